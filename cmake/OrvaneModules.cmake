@@ -1,0 +1,26 @@
+# Every module takes the sources below its folder, so adding a file needs no edit here.
+# Headers are included from the repository root: #include "OrvaneCore/Model/Lantern.h".
+function(orvane_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+  else()
+    file(WRITE ${CMAKE_BINARY_DIR}/empty/${name}.cpp "")
+    add_library(${name} STATIC ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# One GoogleTest executable per module; every test in it is its own CTest case.
+function(orvane_tests name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Widget tests draw off screen, so no test needs a display unless it starts one itself.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
