@@ -1,0 +1,19 @@
+#pragma once
+#include "OrvaneCore/Model/CaptureEvent.h"
+#include "OrvaneCore/Support/AsyncStream.h"
+
+namespace orvane {
+
+// What every capture source offers the application: a stream of the captures it finds, in the
+// order found, read by one consumer per source.
+class CaptureSource {
+public:
+    virtual ~CaptureSource() = default;
+    virtual AsyncStream<CaptureEvent> events() = 0;
+    // Begins watching.
+    virtual void start() = 0;
+    // Stops watching and ends the event stream, so the consumer reading it finishes.
+    virtual void stop() = 0;
+};
+
+} // namespace orvane
