@@ -1,0 +1,148 @@
+#include "OrvaneSystem/Capture/ScrollStitcher.h"
+
+#include "OrvaneCore/Capture/ScrollMatcher.h"
+
+#include <QColorSpace>
+#include <QPainter>
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+int lengthAlong(const QImage& image, ScrollStitcher::Axis axis) {
+    return axis == ScrollStitcher::Axis::vertical ? image.height() : image.width();
+}
+
+int roundedSize(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
+
+} // namespace
+
+RowProfile ScrollStitcher::profile(const QImage& image, Axis axis) {
+    const bool vertical = axis == Axis::vertical;
+    const int length = vertical ? image.height() : image.width();
+    if (image.isNull() || length <= 0) return {};
+    const QSize size = vertical ? QSize(kProfileWidth, length) : QSize(length, kProfileWidth);
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (gray.size() != size) return {};
+    RowProfile rows(length);
+    for (int i = 0; i < length; ++i)
+        for (int j = 0; j < kProfileWidth; ++j)
+            rows[i][j] = vertical ? gray.constScanLine(i)[j] : gray.constScanLine(j)[i];
+    return rows;
+}
+
+std::optional<ScrollStitcher::Axis> ScrollStitcher::currentAxis() const {
+    std::lock_guard lock(mutex_);
+    return axis_;
+}
+
+ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
+    std::lock_guard lock(mutex_);
+    if (frames_.empty()) {
+        frames_.push_back(frame);
+        profiles_[Axis::vertical] = profile(frame, Axis::vertical);
+        profiles_[Axis::horizontal] = profile(frame, Axis::horizontal);
+        return progressLocked(ScrollStep::unchanged());
+    }
+    if (frame.size() != frames_.back().size()) return progressLocked(ScrollStep::unsure());
+
+    std::vector<Axis> axes = axis_ ? std::vector<Axis>{*axis_} : std::vector<Axis>{Axis::vertical, Axis::horizontal};
+    bool someUnsure = false;
+    for (Axis axis : axes) {
+        const auto stored = profiles_.find(axis);
+        if (stored == profiles_.end()) continue;
+        RowProfile current = profile(frame, axis);
+        const auto edges = ScrollMatcher::fixedEdges(stored->second, current);
+        const ScrollStep step = ScrollMatcher::match(stored->second, current, edges.top, edges.bottom);
+        if (step.isMoved()) {
+            accept(frame, axis, std::move(current), step.shift(), edges.bottom);
+            return progressLocked(step);
+        }
+        someUnsure = someUnsure || step.kind() == ScrollStep::Kind::unsure;
+    }
+    return progressLocked(someUnsure ? ScrollStep::unsure() : ScrollStep::unchanged());
+}
+
+void ScrollStitcher::accept(const QImage& frame, Axis axis, RowProfile profile, int shift, int bottom) {
+    if (!axis_) {
+        axis_ = axis;
+        std::erase_if(profiles_, [axis](const auto& entry) { return entry.first != axis; });
+        plan_.start(lengthAlong(frames_.back(), axis));
+    }
+    frames_.push_back(frame);
+    plan_.append(lengthAlong(frame, axis), shift, bottom);
+    profiles_[axis] = std::move(profile);
+}
+
+ScrollStitcher::Progress ScrollStitcher::progress(const ScrollStep& step) const {
+    std::lock_guard lock(mutex_);
+    return progressLocked(step);
+}
+
+ScrollStitcher::Progress ScrollStitcher::progressLocked(const ScrollStep& step) const {
+    Progress result;
+    result.step = step;
+    result.frames = static_cast<int>(frames_.size());
+    result.length = axis_ ? plan_.length() : (frames_.empty() ? 0 : frames_.front().height());
+    result.axis = axis_;
+    result.isFull = result.length >= maxLength_;
+    return result;
+}
+
+QImage ScrollStitcher::image() const {
+    std::lock_guard lock(mutex_);
+    if (frames_.empty()) return {};
+    if (!axis_) return frames_.front();
+    return renderLocked(*axis_, 1.0);
+}
+
+QImage ScrollStitcher::preview(int largestLength) const {
+    std::lock_guard lock(mutex_);
+    if (frames_.empty()) return {};
+    if (!axis_) return frames_.front();
+    const double scale = std::min(static_cast<double>(largestLength) / std::max(plan_.length(), 1), 1.0);
+    return renderLocked(*axis_, scale);
+}
+
+QImage ScrollStitcher::render(Axis axis, double scale) const {
+    std::lock_guard lock(mutex_);
+    return renderLocked(axis, scale);
+}
+
+QImage ScrollStitcher::renderLocked(Axis axis, double scale) const {
+    if (frames_.empty()) return {};
+    const bool vertical = axis == Axis::vertical;
+    const QImage& first = frames_.front();
+    const int cross = vertical ? first.width() : first.height();
+    const int length = plan_.length();
+    const QSize size = vertical ? QSize(roundedSize(cross * scale), roundedSize(length * scale))
+                                : QSize(roundedSize(length * scale), roundedSize(cross * scale));
+    QImage output(size, QImage::Format_ARGB32_Premultiplied);
+    if (output.isNull()) return {};
+    output.setColorSpace(first.colorSpace().isValid() ? first.colorSpace() : QColorSpace(QColorSpace::SRgb));
+    output.fill(Qt::transparent);
+
+    QPainter painter(&output);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    int offset = 0;
+    for (const auto& piece : plan_.pieces()) {
+        const int u = piece.lines.count();
+        if (u <= 0 || piece.frame < 0 || piece.frame >= static_cast<int>(frames_.size())) continue;
+        const QImage& frame = frames_[piece.frame];
+        if (vertical)
+            painter.drawImage(QRectF(0, offset * scale, frame.width() * scale, u * scale), frame,
+                              QRectF(0, piece.lines.lower, frame.width(), u));
+        else
+            painter.drawImage(QRectF(offset * scale, 0, u * scale, frame.height() * scale), frame,
+                              QRectF(piece.lines.lower, 0, u, frame.height()));
+        offset += u;
+    }
+    painter.end();
+    return output;
+}
+
+} // namespace orvane
