@@ -1,0 +1,110 @@
+#include "OrvaneCore/Assistant/CaptureContext.h"
+
+#include "OrvaneCore/Support/HashCombine.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+namespace orvane {
+namespace {
+
+icu::UnicodeString unicode(std::string_view s) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The characters an address may hold as written (RFC 3986); anything else means the text is
+// not an address and stays as the user's app reported it.
+bool isURLCharacter(unsigned char c) {
+    if (std::isalnum(c)) return true;
+    static constexpr std::string_view allowed = "-._~:/?#[]@!$&'()*+,;=%";
+    return allowed.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// The file-system path of a "file://" address, percent-escapes decoded; none when the text
+// does not read as such an address.
+std::optional<std::string> filePath(const std::string& text) {
+    constexpr std::string_view scheme = "file://";
+    if (text.size() < scheme.size()) return std::nullopt;
+    std::string head = text.substr(0, scheme.size());
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (head != scheme) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](unsigned char c) { return isURLCharacter(c); })) return std::nullopt;
+
+    std::string_view rest = std::string_view(text).substr(scheme.size());
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    const auto slash = rest.find('/');
+    std::string_view encoded = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash);
+
+    std::string path;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            path.push_back(encoded[i]);
+            continue;
+        }
+        if (i + 2 >= encoded.size()) return std::nullopt;
+        int hi = hexValue(encoded[i + 1]), lo = hexValue(encoded[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        path.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+    }
+    if (!isValidUTF8(path) || path.find('\0') != std::string::npos) return std::nullopt;
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+const icu::Normalizer2* nfc() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(status);
+    return U_SUCCESS(status) ? n : nullptr;
+}
+
+std::string canonical(const std::string& text) {
+    const icu::Normalizer2* n = nfc();
+    if (!n) return text;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString s = unicode(text);
+    if (n->isNormalized(s, status) && U_SUCCESS(status)) return text;
+    status = U_ZERO_ERROR;
+    icu::UnicodeString normal = n->normalize(s, status);
+    if (U_FAILURE(status)) return text;
+    std::string out;
+    normal.toUTF8String(out);
+    return out;
+}
+
+} // namespace
+
+CaptureContext::CaptureContext(LanternID lanternID, std::string_view windowTitle, std::string_view url,
+                               std::string_view documentPath)
+    : lanternID(lanternID), windowTitle(trimmingWhiteSpaceAndNewlines(windowTitle)), url(trimmingWhiteSpaceAndNewlines(url)) {
+    std::string path = trimmingWhiteSpaceAndNewlines(documentPath);
+    this->documentPath = filePath(path).value_or(std::move(path));
+}
+
+bool operator==(const CaptureContext& a, const CaptureContext& b) {
+    return a.lanternID == b.lanternID && canonical(a.windowTitle) == canonical(b.windowTitle) &&
+           canonical(a.url) == canonical(b.url) && canonical(a.documentPath) == canonical(b.documentPath);
+}
+
+} // namespace orvane
+
+std::size_t std::hash<orvane::CaptureContext>::operator()(const orvane::CaptureContext& c) const noexcept {
+    using orvane::hashCombine;
+    std::size_t seed = 0;
+    hashCombine(seed, c.lanternID);
+    hashCombine(seed, orvane::canonical(c.windowTitle));
+    hashCombine(seed, orvane::canonical(c.url));
+    hashCombine(seed, orvane::canonical(c.documentPath));
+    return seed;
+}

@@ -1,0 +1,106 @@
+#include "OrvaneCore/Database/FullTextQuery.h"
+
+#include <memory>
+#include <sqlite3.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace orvane {
+namespace {
+
+icu::UnicodeString unicode(std::string_view s) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+}
+
+bool startsWordCharacter(UChar32 c) {
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+// Runs a MATCH with the expression on a throw-away FTS5 table: whatever the parser rejects
+// there would fail the real search too.
+bool ftsAccepts(const std::string& expression) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        return false;
+    }
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
+    if (sqlite3_exec(db.get(), "CREATE VIRTUAL TABLE q USING fts5(x)", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT rowid FROM q WHERE q MATCH ?", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(stmt, 1, expression.data(), static_cast<int>(expression.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+void appendPrefixPhrase(std::string& out, std::string_view word) {
+    out += '"';
+    out += word;
+    out += "\"*";
+}
+
+} // namespace
+
+std::vector<std::string> searchWords(std::string_view text) {
+    icu::UnicodeString s = unicode(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return {};
+    it->setText(s);
+
+    std::vector<std::string> words;
+    icu::UnicodeString current;
+    auto flush = [&] {
+        if (current.isEmpty()) return;
+        std::string w;
+        current.toUTF8String(w);
+        words.push_back(std::move(w));
+        current.remove();
+    };
+    for (int32_t start = it->first(), end = it->next(); end != icu::BreakIterator::DONE; start = end, end = it->next()) {
+        if (startsWordCharacter(s.char32At(start)))
+            current.append(s, start, end - start);
+        else
+            flush();
+    }
+    flush();
+    return words;
+}
+
+std::string fullTextTerm(std::string_view word) {
+    std::string alternative;
+    for (char c : word) {
+        if (c == 'd')
+            alternative += "\xC4\x91"; // đ
+        else
+            alternative += c;
+    }
+    std::string term = "(";
+    appendPrefixPhrase(term, word);
+    if (alternative != word) {
+        term += " OR ";
+        appendPrefixPhrase(term, alternative);
+    }
+    term += ')';
+    return term;
+}
+
+std::optional<std::string> fullTextQuery(std::string_view text) {
+    std::string lower;
+    unicode(text).toLower(icu::Locale::getRoot()).toUTF8String(lower);
+    const auto words = searchWords(lower);
+    if (words.empty()) return std::nullopt;
+    std::string expression;
+    for (const auto& w : words) {
+        if (!expression.empty()) expression += " AND ";
+        expression += fullTextTerm(w);
+    }
+    if (!ftsAccepts(expression)) return std::nullopt;
+    return expression;
+}
+
+} // namespace orvane

@@ -1,0 +1,62 @@
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+namespace orvane {
+namespace {
+
+icu::UnicodeString unicode(std::string_view s) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+}
+
+template <class Pred> std::string trimming(std::string_view text, Pred shouldTrim) {
+    icu::UnicodeString s = unicode(text);
+    int32_t start = 0, end = s.length();
+    while (start < end && shouldTrim(s.char32At(start))) start = s.moveIndex32(start, 1);
+    while (end > start) {
+        int32_t before = s.moveIndex32(end, -1);
+        if (!shouldTrim(s.char32At(before))) break;
+        end = before;
+    }
+    std::string out;
+    icu::UnicodeString(s, start, end - start).toUTF8String(out);
+    return out;
+}
+
+} // namespace
+
+std::string trimmingBlanks(std::string_view text) {
+    return trimming(text, [](UChar32 c) { return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR; });
+}
+
+std::string trimmingWhiteSpaceAndNewlines(std::string_view text) {
+    return trimming(text, [](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
+}
+
+std::size_t characterCount(std::string_view text) {
+    if (text.empty()) return 0;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    icu::UnicodeString s = unicode(text);
+    if (U_FAILURE(status)) return static_cast<std::size_t>(s.countChar32());
+    it->setText(s);
+    std::size_t count = 0;
+    for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) ++count;
+    return count;
+}
+
+bool isValidUTF8(std::string_view bytes) {
+    int32_t i = 0, length = static_cast<int32_t>(bytes.size());
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(bytes.data(), i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// Small Unicode text helpers shared by the core (UTF-8 in and out, through ICU).
+
+// Trims blanks from both ends: the Unicode space separators and the tab; line breaks stay.
+std::string trimmingBlanks(std::string_view text);
+
+// Trims every Unicode white-space character from both ends, line breaks included.
+std::string trimmingWhiteSpaceAndNewlines(std::string_view text);
+
+// Counts user-perceived characters: a letter with its combining marks counts once.
+std::size_t characterCount(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8.
+bool isValidUTF8(std::string_view bytes);
+
+} // namespace orvane

@@ -1,0 +1,30 @@
+#include "OrvaneCore/Database/FullTextQuery.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+TEST(FullTextQuery, BuildsOnePrefixTermPerWord) {
+    struct Case { const char* typed; std::optional<std::string> query; };
+    const Case cases[] = {
+        {"Dad", R"(("dad"* OR "đađ"*))"},
+        {"e-mail", R"(("e"*) AND ("mail"*))"},
+        {"Hello, Sky!", R"(("hello"*) AND ("sky"*))"},
+        {"duong 24", R"(("duong"* OR "đuong"*) AND ("24"*))"},
+        {"Đường", R"(("đường"*))"},
+        {"NEAR(a b) OR NOT x", R"(("near"*) AND ("a"*) AND ("b"*) AND ("or"*) AND ("not"*) AND ("x"*))"},
+        {"\"quote\"* (x)", R"(("quote"*) AND ("x"*))"},
+        {"½ Ⅻ", R"(("½"*) AND ("ⅻ"*))"},
+        {"  ,.;!? -- ** ", std::nullopt},
+        {"🙂 ✓", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fullTextQuery(c.typed), c.query) << c.typed;
+}
+
+TEST(FullTextQuery, WordsAreWholeCharactersOfLettersAndNumbers) {
+    EXPECT_EQ(searchWords("Tiê\u0301ng Việt's 3.5kg"),
+              (std::vector<std::string>{"Tiê\u0301ng", "Việt", "s", "3", "5kg"}));
+    EXPECT_EQ(fullTextTerm("wort"), R"(("wort"*))");
+    EXPECT_EQ(fullTextTerm("Dd"), R"(("Dd"* OR "Dđ"*))");
+}
