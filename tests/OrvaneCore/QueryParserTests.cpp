@@ -1,4 +1,4 @@
-#include "OrvaneCore/TextAnalysis/QueryParser.h"
+#include "OrvaneCore/Analysis/QueryParser.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

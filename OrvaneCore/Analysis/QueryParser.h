@@ -1,7 +1,7 @@
 #pragma once
 #include "OrvaneCore/Support/Calendar.h"
 #include "OrvaneCore/Support/Date.h"
-#include "OrvaneCore/TextAnalysis/ParsedQuery.h"
+#include "OrvaneCore/Analysis/ParsedQuery.h"
 
 #include <string_view>
 
