@@ -1,5 +1,6 @@
 #include "OrvaneCore/Database/FullTextQuery.h"
 
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 #include <unicode/brkiter.h>
@@ -71,14 +72,33 @@ std::vector<std::string> searchWords(std::string_view text) {
     return words;
 }
 
-std::string fullTextTerm(std::string_view word) {
-    std::string alternative;
-    for (char c : word) {
-        if (c == 'd')
-            alternative += "\xC4\x91"; // đ
-        else
-            alternative += c;
+namespace {
+
+constexpr std::string_view dStroke = "\xC4\x91"; // đ
+
+std::string replacingAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, from.size()) == from) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
     }
+    return out;
+}
+
+std::string lowercased(std::string_view text) {
+    std::string out;
+    unicode(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+    return out;
+}
+
+} // namespace
+
+std::string fullTextTerm(std::string_view word) {
+    const std::string alternative = replacingAll(word, "d", dStroke);
     std::string term = "(";
     appendPrefixPhrase(term, word);
     if (alternative != word) {
@@ -90,9 +110,7 @@ std::string fullTextTerm(std::string_view word) {
 }
 
 std::optional<std::string> fullTextQuery(std::string_view text) {
-    std::string lower;
-    unicode(text).toLower(icu::Locale::getRoot()).toUTF8String(lower);
-    const auto words = searchWords(lower);
+    const auto words = searchWords(lowercased(text));
     if (words.empty()) return std::nullopt;
     std::string expression;
     for (const auto& w : words) {
@@ -101,6 +119,30 @@ std::optional<std::string> fullTextQuery(std::string_view text) {
     }
     if (!ftsAccepts(expression)) return std::nullopt;
     return expression;
+}
+
+std::optional<std::string> keywordQuery(const std::vector<std::string>& terms) {
+    std::vector<std::string> words;
+    auto add = [&](std::string w) {
+        if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(std::move(w));
+    };
+    for (const auto& term : terms) {
+        for (const auto& word : searchWords(term)) {
+            std::string w = lowercased(word);
+            std::string plain = replacingAll(w, dStroke, "d");
+            std::string stroked = replacingAll(w, "d", dStroke);
+            add(std::move(w));
+            add(std::move(plain));
+            add(std::move(stroked));
+        }
+    }
+    if (words.empty()) return std::nullopt;
+    std::string query;
+    for (const auto& w : words) {
+        if (!query.empty()) query += " OR ";
+        appendPrefixPhrase(query, w);
+    }
+    return query;
 }
 
 } // namespace orvane

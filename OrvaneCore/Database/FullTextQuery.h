@@ -19,4 +19,9 @@ std::string fullTextTerm(std::string_view word);
 // None when the text holds no word, or when the FTS5 parser would reject the expression.
 std::optional<std::string> fullTextQuery(std::string_view text);
 
+// The looser query of the keyword search behind asking: any word of any term may match, each
+// as a prefix, and each word also in its "d"-for-"đ" and "đ"-for-"d" spellings. None when the
+// terms hold no word.
+std::optional<std::string> keywordQuery(const std::vector<std::string>& terms);
+
 } // namespace orvane

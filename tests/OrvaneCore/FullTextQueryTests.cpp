@@ -28,3 +28,18 @@ TEST(FullTextQuery, WordsAreWholeCharactersOfLettersAndNumbers) {
     EXPECT_EQ(fullTextTerm("wort"), R"(("wort"*))");
     EXPECT_EQ(fullTextTerm("Dd"), R"(("Dd"* OR "Dđ"*))");
 }
+
+TEST(FullTextQuery, KeywordQueryOffersEveryWordInBothSpellingsOfD) {
+    struct Case { std::vector<std::string> terms; std::optional<std::string> query; };
+    const Case cases[] = {
+        {{"Hóa"}, R"("hóa"*)"},
+        {{"Dad"}, R"("dad"* OR "đađ"*)"},
+        {{"Đường"}, R"("đường"* OR "dường"*)"},
+        {{"Đổi dữ"}, R"("đổi"* OR "dổi"* OR "dữ"* OR "đữ"*)"},
+        {{"đad"}, R"("đad"* OR "dad"* OR "đađ"*)"},
+        {{"tax invoice", "Invoice, total"}, R"("tax"* OR "invoice"* OR "total"*)"},
+        {{" -- ", "?!"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keywordQuery(c.terms), c.query);
+}
