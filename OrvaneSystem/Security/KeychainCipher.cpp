@@ -1,0 +1,66 @@
+#include "OrvaneSystem/Security/KeychainCipher.h"
+
+#include "OrvaneSystem/Security/KeyFile.h"
+#include "OrvaneSystem/Security/SecretServiceKey.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* account = "key";
+constexpr const char* label = "Orvane copied-text key";
+
+bool usableLength(std::size_t n) { return n == 16 || n == 24 || n == 32; }
+
+Bytes checked(Bytes key, const char* where) {
+    if (!usableLength(key.size()))
+        throw KeychainCipherError(KeychainCipherError::Kind::invalidKey,
+                                  std::string("the key in ") + where + " has " + std::to_string(key.size()) +
+                                      " bytes, which no AES key has");
+    return key;
+}
+
+} // namespace
+
+KeychainCipher::KeychainCipher(Bytes key, KeyStore store) : cipher_(std::move(key)), store_(store) {}
+
+KeychainCipher KeychainCipher::withService(const std::string& service) {
+    if (auto key = secretservice::lookup(service, account))
+        return KeychainCipher(checked(std::move(*key), "the Secret Service"), KeyStore::secretService);
+    Bytes key = AesGcmCipher::makeKey();
+    secretservice::store(service, account, label, key);
+    return KeychainCipher(std::move(key), KeyStore::secretService);
+}
+
+KeychainCipher KeychainCipher::withKeyFile(const std::filesystem::path& keyFile) {
+    auto existing = keyfile::read(keyFile);
+    if (existing && existing->size() == AesGcmCipher::keySize)
+        return KeychainCipher(std::move(*existing), KeyStore::keyFile);
+    // A file of another length cannot hold a key this application made, so nothing sealed
+    // can depend on it; only a missing or such a file gets a new key.
+    Bytes key = keyfile::write(keyFile, AesGcmCipher::makeKey(), existing.has_value());
+    return KeychainCipher(checked(std::move(key), "the key file"), KeyStore::keyFile);
+}
+
+KeychainCipher KeychainCipher::preferred(const std::string& service, const std::filesystem::path& keyFile) {
+    std::optional<Bytes> stored;
+    try {
+        stored = secretservice::lookup(service, account);
+    } catch (const KeychainCipherError& e) {
+        if (e.kind() == KeychainCipherError::Kind::secretServiceUnavailable) return withKeyFile(keyFile);
+        throw;
+    }
+    if (stored) return KeychainCipher(checked(std::move(*stored), "the Secret Service"), KeyStore::secretService);
+
+    // The first run with a Secret Service after runs without one: keep the key those runs made.
+    auto fromFile = keyfile::read(keyFile);
+    bool moving = fromFile && fromFile->size() == AesGcmCipher::keySize;
+    Bytes key = moving ? std::move(*fromFile) : AesGcmCipher::makeKey();
+    secretservice::store(service, account, label, key);
+    if (moving) {
+        std::error_code ignored; // the key is safe in the Secret Service either way
+        std::filesystem::remove(keyFile, ignored);
+    }
+    return KeychainCipher(std::move(key), KeyStore::secretService);
+}
+
+} // namespace orvane

@@ -1,0 +1,83 @@
+#include "OrvaneSystem/Security/SecretServiceKey.h"
+
+#include "OrvaneSystem/Security/KeychainCipher.h"
+
+#include <libsecret/secret.h>
+
+namespace orvane::secretservice {
+namespace {
+
+const SecretSchema* schema() {
+    // Matching on the attributes alone keeps items made by other Secret Service tools findable.
+    static const SecretSchema s = {"org.freedesktop.Secret.Generic",
+                                   SECRET_SCHEMA_DONT_MATCH_NAME,
+                                   {{"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                    {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                    {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                   0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &s;
+}
+
+// Failures that mean nobody is there to answer, as opposed to a service that answered and refused.
+bool nobodyAnswers(const GError* error) {
+    if (error->domain == G_IO_ERROR) return true; // no session bus at all
+    if (error->domain != G_DBUS_ERROR) return false;
+    switch (error->code) {
+    case G_DBUS_ERROR_SERVICE_UNKNOWN:
+    case G_DBUS_ERROR_NAME_HAS_NO_OWNER:
+    case G_DBUS_ERROR_NO_SERVER:
+    case G_DBUS_ERROR_DISCONNECTED:
+    case G_DBUS_ERROR_FILE_NOT_FOUND:
+    case G_DBUS_ERROR_SPAWN_EXEC_FAILED:
+    case G_DBUS_ERROR_SPAWN_FORK_FAILED:
+    case G_DBUS_ERROR_SPAWN_CHILD_EXITED:
+    case G_DBUS_ERROR_SPAWN_CHILD_SIGNALED:
+    case G_DBUS_ERROR_SPAWN_FAILED:
+    case G_DBUS_ERROR_SPAWN_SERVICE_NOT_FOUND:
+    case G_DBUS_ERROR_SPAWN_SERVICE_INVALID:
+    case G_DBUS_ERROR_SPAWN_FILE_INVALID:
+    case G_DBUS_ERROR_SPAWN_NO_MEMORY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void fail(GError* error, const char* doing) {
+    using Kind = KeychainCipherError::Kind;
+    Kind kind = nobodyAnswers(error) ? Kind::secretServiceUnavailable : Kind::secretServiceFailed;
+    std::string what = std::string(doing) + ": " + (error->message ? error->message : "unknown error");
+    g_error_free(error);
+    throw KeychainCipherError(kind, what);
+}
+
+} // namespace
+
+std::optional<Bytes> lookup(const std::string& service, const std::string& account) {
+    GError* error = nullptr;
+    SecretValue* value = secret_password_lookup_binary_sync(schema(), nullptr, &error, "service", service.c_str(),
+                                                            "account", account.c_str(), nullptr);
+    if (error) fail(error, "cannot read the key from the Secret Service");
+    if (!value) return std::nullopt;
+    gsize length = 0;
+    const gchar* data = secret_value_get(value, &length);
+    Bytes bytes(reinterpret_cast<const std::uint8_t*>(data), reinterpret_cast<const std::uint8_t*>(data) + length);
+    secret_value_unref(value);
+    return bytes;
+}
+
+void store(const std::string& service, const std::string& account, const std::string& label, const Bytes& secret) {
+    GError* error = nullptr;
+    SecretValue* value = secret_value_new(reinterpret_cast<const gchar*>(secret.data()),
+                                          static_cast<gssize>(secret.size()), "application/octet-stream");
+    gboolean ok = secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr,
+                                                    &error, "service", service.c_str(), "account", account.c_str(),
+                                                    nullptr);
+    secret_value_unref(value);
+    if (error) fail(error, "cannot store the key in the Secret Service");
+    if (!ok)
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed,
+                                  "the Secret Service did not store the key");
+}
+
+} // namespace orvane::secretservice

@@ -1,0 +1,115 @@
+#include "OrvaneSystem/Security/KeychainCipher.h"
+
+#include "Support/ScratchFolder.h"
+#include "Support/SessionBus.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace orvane;
+using orvane::testing::ScratchFolder;
+using orvane::testing::SessionBus;
+
+namespace {
+
+constexpr const char* service = "mellix.clipboard-history";
+
+mode_t modeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+Bytes fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// No Secret Service can answer: the session bus address leads nowhere.
+void withoutSessionBus() { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvane-test-bus", 1); }
+
+} // namespace
+
+TEST(KeychainCipher, KeyFileIsMadeOnceAsOwnerOnlyAndReadBack) {
+    ScratchFolder folder;
+    auto keyFile = folder / "Orvane/debug-clipboard.key";
+    auto first = KeychainCipher::withKeyFile(keyFile);
+    EXPECT_EQ(first.keyStore(), KeychainCipher::KeyStore::keyFile);
+    EXPECT_EQ(fileBytes(keyFile).size(), 32u);
+    EXPECT_EQ(modeOf(keyFile), 0600u);
+    EXPECT_EQ(modeOf(keyFile.parent_path()), 0700u);
+
+    Bytes blob = first.sealText("kept across starts");
+    EXPECT_EQ(KeychainCipher::withKeyFile(keyFile).openText(blob), "kept across starts");
+}
+
+TEST(KeychainCipher, KeyFileOfAWrongLengthIsReplacedButAnUnreadableOneIsNot) {
+    ScratchFolder folder;
+    auto keyFile = folder / "debug-clipboard.key";
+    std::ofstream(keyFile, std::ios::binary) << std::string(31, 'k');
+    ::chmod(keyFile.c_str(), 0644);
+    KeychainCipher::withKeyFile(keyFile);
+    EXPECT_EQ(fileBytes(keyFile).size(), 32u);
+    EXPECT_EQ(modeOf(keyFile), 0600u);
+
+    // A key that is there but cannot be read stays: replacing it would lose every sealed text.
+    Bytes before = fileBytes(keyFile);
+    std::filesystem::remove(keyFile);
+    std::filesystem::create_directory(keyFile); // reading a folder fails with an error other than "missing"
+    try {
+        KeychainCipher::withKeyFile(keyFile);
+        FAIL() << "an unreadable key file must not get a new key";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::keyFileFailed);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(keyFile));
+}
+
+TEST(KeychainCipher, WithoutASecretServiceFallsBackToTheKeyFile) {
+    ScratchFolder folder;
+    withoutSessionBus();
+    try {
+        KeychainCipher::withService(service);
+        FAIL() << "no Secret Service answers here";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceUnavailable);
+    }
+    auto keyFile = folder / "debug-clipboard.key";
+    auto cipher = KeychainCipher::preferred(service, keyFile);
+    EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::keyFile);
+    EXPECT_EQ(modeOf(keyFile), 0600u);
+}
+
+class KeychainCipherWithSecretService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!orvane::testing::toolInstalled("dbus-daemon") || !orvane::testing::toolInstalled("gnome-keyring-daemon"))
+            GTEST_SKIP() << "dbus-daemon or gnome-keyring-daemon is not installed";
+        bus = std::make_unique<SessionBus>(home);
+        ASSERT_TRUE(bus->startKeyring()) << "gnome-keyring did not take the Secret Service name";
+    }
+    ScratchFolder home;
+    std::unique_ptr<SessionBus> bus;
+};
+
+TEST_F(KeychainCipherWithSecretService, KeyIsStoredThereAndNoKeyFileExists) {
+    auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    auto first = KeychainCipher::preferred(service, keyFile);
+    EXPECT_EQ(first.keyStore(), KeychainCipher::KeyStore::secretService);
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+
+    Bytes blob = first.sealText("secret service");
+    EXPECT_EQ(KeychainCipher::withService(service).openText(blob), "secret service");
+    EXPECT_EQ(KeychainCipher::preferred(service, keyFile).openText(blob), "secret service");
+}
+
+TEST_F(KeychainCipherWithSecretService, KeyLeftInAKeyFileMovesIntoTheSecretService) {
+    auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    Bytes blob = KeychainCipher::withKeyFile(keyFile).sealText("sealed while no keyring ran");
+    auto cipher = KeychainCipher::preferred(service, keyFile);
+    EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::secretService);
+    EXPECT_EQ(cipher.openText(blob), "sealed while no keyring ran");
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+    EXPECT_EQ(KeychainCipher::withService(service).openText(blob), "sealed while no keyring ran");
+}

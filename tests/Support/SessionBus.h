@@ -1,0 +1,69 @@
+#pragma once
+// A private D-Bus session bus for one test, optionally with a Secret Service (gnome-keyring)
+// whose login keyring lives under the test's own home folder. The test's environment points at
+// them, so code under test finds them as it would find the user's session.
+#include "Support/ChildProcess.h"
+#include "Support/ScratchFolder.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+namespace orvane::testing {
+
+class SessionBus {
+public:
+    explicit SessionBus(const ScratchFolder& home) {
+        auto runtime = home / "run";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ::setenv("HOME", home.path().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        int out = -1;
+        bus_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address=1"}, std::nullopt, &out);
+        address_ = readLine(out);
+        ::close(out);
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+    }
+
+    // Starts gnome-keyring's Secret Service on this bus with an unlocked login keyring.
+    bool startKeyring() {
+        keyring_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
+            std::string("test-password"));
+        // Ready once it owns the Secret Service name; asking earlier would let the bus start a
+        // second, locked daemon of its own.
+        bool ready = false;
+        {
+            auto probe = QDBusConnection::connectToBus(QString::fromStdString(address_), "orvane-test-probe");
+            for (int i = 0; i < 200 && !ready; ++i) {
+                ready = probe.interface()->isServiceRegistered("org.freedesktop.secrets");
+                if (!ready) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            }
+        }
+        QDBusConnection::disconnectFromBus("orvane-test-probe");
+        return ready;
+    }
+
+    const std::string& address() const { return address_; }
+
+private:
+    std::unique_ptr<ChildProcess> bus_;
+    std::unique_ptr<ChildProcess> keyring_;
+    std::string address_;
+};
+
+inline bool toolInstalled(const char* name) {
+    std::string cmd = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+} // namespace orvane::testing
