@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace orvane {
+
+// How the access layer opens a database. The defaults are the ones every caller wants: foreign keys
+// enforced, five readers, and no busy timeout, so a file locked by another process fails at once.
+struct DatabaseConfiguration {
+    // Names the database in error messages.
+    std::string label;
+    bool foreignKeysEnabled = true;
+    // The most reader connections a pool opens; reads beyond that wait for a free one.
+    int maximumReaderCount = 5;
+};
+
+} // namespace orvane

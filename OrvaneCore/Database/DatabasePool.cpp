@@ -1,0 +1,98 @@
+#include "OrvaneCore/Database/DatabasePool.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// Every read sees one committed state from its first statement to its end.
+void inReadTransaction(Database& db, const std::function<void(Database&)>& body) {
+    db.execute("BEGIN DEFERRED TRANSACTION");
+    try {
+        body(db);
+    } catch (...) {
+        if (db.isInsideTransaction()) db.executeScript("ROLLBACK TRANSACTION");
+        throw;
+    }
+    db.execute("COMMIT TRANSACTION");
+}
+
+} // namespace
+
+std::shared_ptr<DatabasePool> DatabasePool::open(const std::filesystem::path& path,
+                                                 DatabaseConfiguration configuration) {
+    return std::shared_ptr<DatabasePool>(new DatabasePool(path, std::move(configuration)));
+}
+
+DatabasePool::DatabasePool(std::filesystem::path path, DatabaseConfiguration configuration)
+    : DatabaseWriter(std::move(configuration)), path_(std::move(path)) {
+    writer_ = Database::open(path_.string(), Database::Role::writer, this->configuration());
+    // journal_mode answers the mode it ended in; a file that cannot use WAL must not pass as one.
+    auto mode = writer_->fetchValue<std::string>("PRAGMA journal_mode = WAL");
+    if (mode != "wal")
+        throw DatabaseError(DatabaseErrorKind::sqlite, "the file cannot use write-ahead logging (" + path_.string() + ")",
+                            "PRAGMA journal_mode = WAL", 0, this->configuration().label);
+    writer_->execute("PRAGMA synchronous = NORMAL");
+}
+
+DatabasePool::~DatabasePool() {
+    // Readers close before the writer, so the last connection to close removes the log files.
+    idleReaders_.clear();
+    writer_.reset();
+}
+
+std::unique_ptr<Database> DatabasePool::takeReader() {
+    std::unique_lock lock(readersMutex_);
+    int limit = std::max(1, configuration().maximumReaderCount);
+    readerReturned_.wait(lock, [&] { return !idleReaders_.empty() || openReaders_ < limit; });
+    if (!idleReaders_.empty()) {
+        auto reader = std::move(idleReaders_.back());
+        idleReaders_.pop_back();
+        return reader;
+    }
+    ++openReaders_;
+    lock.unlock();
+    try {
+        return Database::open(path_.string(), Database::Role::reader, configuration());
+    } catch (...) {
+        lock.lock();
+        --openReaders_;
+        readerReturned_.notify_one();
+        throw;
+    }
+}
+
+void DatabasePool::giveBack(std::unique_ptr<Database> reader) {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (reader) idleReaders_.push_back(std::move(reader));
+        else --openReaders_;
+    }
+    readerReturned_.notify_one();
+}
+
+void DatabasePool::runRead(const Body& body) {
+    auto reader = takeReader();
+    try {
+        inReadTransaction(*reader, body);
+    } catch (...) {
+        // A reader left inside a transaction would pin an old state forever; drop it instead.
+        if (reader->isInsideTransaction()) reader.reset();
+        giveBack(std::move(reader));
+        throw;
+    }
+    giveBack(std::move(reader));
+}
+
+void DatabasePool::runWrite(const Body& body) {
+    std::lock_guard lock(writerMutex_);
+    writer_->inTransaction([&] { body(*writer_); });
+}
+
+void DatabasePool::runWriteWithoutTransaction(const Body& body) {
+    std::lock_guard lock(writerMutex_);
+    body(*writer_);
+}
+
+} // namespace orvane

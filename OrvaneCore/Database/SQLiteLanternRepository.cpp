@@ -1,0 +1,124 @@
+#include "OrvaneCore/Database/SQLiteLanternRepository.h"
+
+#include "OrvaneCore/Support/RawEnum.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* selectAll =
+    "SELECT id, file_path, kind, source, created_at, state, pinned_at, extinguished_at, strip_id, source_app, "
+    "wake_at, wake_app, expires_at, shared_by, private_at FROM lantern ORDER BY created_at, rowid";
+
+// Conflicts on `id` update the row in place (so it keeps its insertion order). A conflict on
+// `file_path` is left to fail: updating the other lantern's row would give that row this lantern's
+// fields under the other id, and memory and table would no longer agree.
+constexpr const char* upsert =
+    "INSERT INTO lantern (id, file_path, kind, source, created_at, state, pinned_at, extinguished_at, strip_id, "
+    "source_app, wake_at, wake_app, expires_at, shared_by, private_at) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+    "ON CONFLICT (id) DO UPDATE SET file_path = excluded.file_path, kind = excluded.kind, "
+    "source = excluded.source, created_at = excluded.created_at, state = excluded.state, "
+    "pinned_at = excluded.pinned_at, extinguished_at = excluded.extinguished_at, strip_id = excluded.strip_id, "
+    "source_app = excluded.source_app, wake_at = excluded.wake_at, wake_app = excluded.wake_app, "
+    "expires_at = excluded.expires_at, shared_by = excluded.shared_by, private_at = excluded.private_at";
+
+// Well under SQLite's limit on arguments per statement.
+constexpr std::size_t deleteBatch = 1000;
+
+template <class E> std::optional<E> rawCase(const Row& row, const char* column) {
+    return fromRaw<E>(row.get<std::string>(column));
+}
+
+std::optional<Lantern> lanternFromRow(const Row& row) {
+    auto id = Uuid::parse(row.get<std::string>("id"));
+    auto kind = rawCase<LanternKind>(row, "kind");
+    auto source = rawCase<LanternSource>(row, "source");
+    auto state = rawCase<LanternState>(row, "state");
+    if (!id || !kind || !source || !state) return std::nullopt;
+
+    Lantern l;
+    l.id = LanternID{*id};
+    l.fileURL = std::filesystem::path(row.get<std::string>("file_path"));
+    l.kind = *kind;
+    l.source = *source;
+    l.createdAt = row.get<Date>("created_at");
+    l.state = *state;
+    l.pinnedAt = row.get<std::optional<Date>>("pinned_at");
+    l.extinguishedAt = row.get<std::optional<Date>>("extinguished_at");
+    l.stripID = StripID(row.get<std::string>("strip_id"));
+    l.sourceApp = row.get<std::optional<std::string>>("source_app");
+    if (auto at = row.get<std::optional<Date>>("wake_at")) l.wake = WakeCondition::date(*at);
+    else if (auto app = row.get<std::optional<std::string>>("wake_app")) l.wake = WakeCondition::app(*app);
+    l.expiresAt = row.get<std::optional<Date>>("expires_at");
+    l.sharedBy = row.get<std::optional<std::string>>("shared_by");
+    l.privateAt = row.get<std::optional<Date>>("private_at");
+    return l;
+}
+
+StatementArguments recordOf(const Lantern& l) {
+    const Date* wakeAt = l.wake ? l.wake->wakeDate() : nullptr;
+    const std::string* wakeApp = l.wake ? l.wake->wakeApp() : nullptr;
+    return {l.id.rawValue,
+            l.fileURL.string(),
+            toRaw(l.kind),
+            toRaw(l.source),
+            l.createdAt,
+            toRaw(l.state),
+            l.pinnedAt,
+            l.extinguishedAt,
+            l.stripID.rawValue,
+            l.sourceApp,
+            wakeAt ? DatabaseValue(*wakeAt) : DatabaseValue(),
+            wakeApp ? DatabaseValue(*wakeApp) : DatabaseValue(),
+            l.expiresAt,
+            l.sharedBy,
+            l.privateAt};
+}
+
+void deleteRows(Database& db, const std::vector<LanternID>& ids) {
+    for (std::size_t start = 0; start < ids.size(); start += deleteBatch) {
+        std::size_t end = std::min(ids.size(), start + deleteBatch);
+        std::string sql = "DELETE FROM lantern WHERE id IN (";
+        StatementArguments arguments;
+        for (std::size_t i = start; i < end; ++i) {
+            sql += i == start ? "?" : ", ?";
+            arguments.emplace_back(ids[i].rawValue);
+        }
+        db.execute(sql + ")", arguments);
+    }
+}
+
+} // namespace
+
+SQLiteLanternRepository::SQLiteLanternRepository(const OrvaneDatabase& database) : writer_(database.writer()) {}
+
+SQLiteLanternRepository SQLiteLanternRepository::inMemory() {
+    return SQLiteLanternRepository(OrvaneDatabase::inMemory());
+}
+
+std::vector<Lantern> SQLiteLanternRepository::loadAll() {
+    auto rows = writer_->read([](Database& db) { return db.fetchAll(selectAll); });
+    std::vector<Lantern> lanterns;
+    lanterns.reserve(rows.size());
+    for (const Row& row : rows) {
+        try {
+            if (auto lantern = lanternFromRow(row)) lanterns.push_back(std::move(*lantern));
+        } catch (const DatabaseError& error) {
+            // A value of the wrong kind in a column: the row makes no lantern.
+            if (error.kind() != DatabaseErrorKind::decoding) throw;
+        }
+    }
+    return lanterns;
+}
+
+void SQLiteLanternRepository::save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) {
+    writer_->write([&](Database& db) {
+        if (!deleting.empty()) deleteRows(db, deleting);
+        for (const Lantern& lantern : lanterns) db.execute(upsert, recordOf(lantern));
+    });
+}
+
+} // namespace orvane
