@@ -1,0 +1,74 @@
+// Saves and loads 10,000 lanterns through the lantern table on a file database in WAL mode and
+// reports the cost per lantern. The figure to keep: loadAll of 10,000 lanterns under 100 ms.
+#include "OrvaneCore/Database/SQLiteLanternRepository.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int lanternCount = 10'000;
+
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+std::vector<Lantern> makeLanterns() {
+    std::vector<Lantern> lanterns;
+    for (int i = 0; i < lanternCount; ++i) {
+        Lantern l;
+        l.id = LanternID::make();
+        l.fileURL = "/home/user/.local/share/Orvane/Captures/Screenshot " + std::to_string(i) + ".png";
+        l.createdAt = Date{1'700'000'000.0 + i};
+        l.sourceApp = "org.mozilla.firefox";
+        if (i % 3 == 0) l.pinnedAt = Date{1'700'000'000.5 + i};
+        if (i % 7 == 0) l.wake = WakeCondition::app("org.gnome.Terminal");
+        lanterns.push_back(l);
+    }
+    return lanterns;
+}
+
+void perLantern(benchmark::State& state) {
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * lanternCount);
+    state.counters["per_lantern"] =
+        benchmark::Counter(lanternCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SaveTenThousandLanterns(benchmark::State& state) {
+    auto folder = freshFolder();
+    SQLiteLanternRepository repository(OrvaneDatabase::open(folder / "orvane.sqlite"));
+    auto lanterns = makeLanterns();
+    std::vector<LanternID> ids;
+    for (const auto& l : lanterns) ids.push_back(l.id);
+    for (auto _ : state) {
+        // Every round inserts into an empty table, as the first save of a large history would.
+        state.PauseTiming();
+        repository.save({}, ids);
+        state.ResumeTiming();
+        repository.save(lanterns, {});
+    }
+    perLantern(state);
+    std::filesystem::remove_all(folder);
+}
+
+void BM_LoadAllTenThousandLanterns(benchmark::State& state) {
+    auto folder = freshFolder();
+    SQLiteLanternRepository repository(OrvaneDatabase::open(folder / "orvane.sqlite"));
+    repository.save(makeLanterns(), {});
+    for (auto _ : state) benchmark::DoNotOptimize(repository.loadAll());
+    perLantern(state);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveTenThousandLanterns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAllTenThousandLanterns)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
