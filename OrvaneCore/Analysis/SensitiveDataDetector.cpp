@@ -1,0 +1,152 @@
+#include "OrvaneCore/Analysis/SensitiveDataDetector.h"
+
+#include "OrvaneCore/Privacy/SecretShield.h"
+#include "OrvaneCore/Support/Characters.h"
+#include "OrvaneCore/Support/IcuRegex.h"
+#include "OrvaneCore/Support/IcuText.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+namespace orvane::SensitiveDataDetector {
+
+namespace {
+
+struct PatternRow {
+    SensitiveKind kind;
+    IcuRegex expression;
+};
+
+// Row order is the order of matching: earlier rows claim their characters first.
+const std::vector<PatternRow>& patterns() {
+    static const std::vector<PatternRow> table = [] {
+        std::vector<PatternRow> t;
+        t.push_back({SensitiveKind::email, IcuRegex(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})")});
+        // Payment and AI service secret keys.
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\b(?:sk|pk|rk)-(?:(?:live|test|proj|ant)-)?[A-Za-z0-9_\-]{16,})")});
+        // Code-hosting personal and fine-grained tokens.
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgh[pousr]_[A-Za-z0-9]{20,})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgithub_pat_[A-Za-z0-9_]{20,})")});
+        // Chat workspace tokens.
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bxox[baprs]-[A-Za-z0-9\-]{10,})")});
+        // Cloud provider access key ids and API keys.
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAKIA[A-Z0-9]{16})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAIza[A-Za-z0-9_\-]{30,})")});
+        // JSON Web Tokens: "eyJ" is the start of every encoded JSON object opening with {"<letter>.
+        t.push_back({SensitiveKind::token,
+                     IcuRegex(R"(\beyJ[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,})")});
+        t.push_back({SensitiveKind::cardNumber, IcuRegex(R"((?:\d[ \-]?){12,18}\d)")});
+        t.push_back({SensitiveKind::phone,
+                     IcuRegex(R"((?:\+?\d{1,3}[ .\-]?)?(?:\(?\d{2,4}\)?[ .\-]?)\d{3,4}[ .\-]?\d{3,4})")});
+        return t;
+    }();
+    return table;
+}
+
+constexpr double padding = 0.6; // characters of margin on each side of a finding
+constexpr std::size_t minimumPhoneDigits = 9;
+
+bool overlapsAny(const CharacterRange& range, const std::vector<CharacterRange>& taken) {
+    return std::any_of(taken.begin(), taken.end(), [&](const CharacterRange& r) { return r.overlaps(range); });
+}
+
+std::size_t numericCount(const icu::UnicodeString& s) {
+    std::size_t n = 0;
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1))
+        if (u_getIntPropertyValue(s.char32At(i), UCHAR_NUMERIC_TYPE) != U_NT_NONE) ++n;
+    return n;
+}
+
+Rect boxOf(const Rect& lineBox, std::size_t characterCount, CharacterRange range) {
+    const Rect b = lineBox.standardized();
+    const double n = characterCount < 2 ? 1.0 : static_cast<double>(characterCount);
+    const double c = b.width / n;
+    double x = b.x + static_cast<double>(range.start) * c - padding * c;
+    double w = static_cast<double>(range.length()) * c + 2 * padding * c;
+    w = std::min(w, x >= 0 ? 1 - x : 1.0);
+    x = std::max(x, 0.0);
+    return Rect{x, b.y, w, b.height};
+}
+
+struct Line {
+    const TextLine& line;
+    IcuText text;
+};
+
+void scanLine(const Line& line, const std::set<SensitiveKind>& wanted, std::vector<CharacterRange>& taken,
+              std::vector<SensitiveRegion>& out) {
+    if (wanted.empty()) return;
+    const auto& u = line.text.unicode();
+    for (const auto& row : patterns()) {
+        if (!wanted.contains(row.kind)) continue;
+        for (const auto& match : row.expression.findAll(u)) {
+            CharacterRange range{static_cast<std::size_t>(line.text.characterFloor(match.whole.start)),
+                                 static_cast<std::size_t>(line.text.characterCeil(match.whole.end))};
+            if (overlapsAny(range, taken)) continue;
+            const std::string found = line.text.utf8(match.whole.start, match.whole.end);
+            if (row.kind == SensitiveKind::phone &&
+                numericCount(u.tempSubStringBetween(match.whole.start, match.whole.end)) < minimumPhoneDigits)
+                continue;
+            if (row.kind == SensitiveKind::cardNumber && !passesLuhn(found)) continue;
+            taken.push_back(range);
+            out.push_back({row.kind, boxOf(line.line.box, static_cast<std::size_t>(line.text.characterCount()), range),
+                           found});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const std::set<SensitiveKind>& wanted) {
+    std::vector<SensitiveRegion> out;
+    const bool wantsSecrets = wanted.contains(SensitiveKind::secret);
+    const std::set<std::size_t> keyLines = wantsSecrets ? SecretShield::privateKeyLines(lines) : std::set<std::size_t>{};
+    for (std::size_t i : keyLines) out.push_back({SensitiveKind::secret, lines[i].box, lines[i].text});
+
+    std::set<SensitiveKind> tokens, rest = wanted;
+    if (wanted.contains(SensitiveKind::token)) tokens.insert(SensitiveKind::token);
+    rest.erase(SensitiveKind::token);
+    rest.erase(SensitiveKind::secret);
+    rest.erase(SensitiveKind::face);
+    if (tokens.empty() && rest.empty() && !wantsSecrets) return out;
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (keyLines.contains(i)) continue;
+        const Line line{lines[i], IcuText(lines[i].text)};
+        std::vector<CharacterRange> taken;
+        scanLine(line, tokens, taken, out);
+        if (wantsSecrets) {
+            for (const auto& range : SecretShield::secretRanges(lines[i].text)) {
+                if (overlapsAny(range, taken)) continue;
+                taken.push_back(range);
+                out.push_back({SensitiveKind::secret,
+                               boxOf(lines[i].box, static_cast<std::size_t>(line.text.characterCount()), range),
+                               line.text.characters(static_cast<int32_t>(range.start), static_cast<int32_t>(range.end))});
+            }
+        }
+        scanLine(line, rest, taken, out);
+    }
+    return out;
+}
+
+bool passesLuhn(std::string_view candidate) {
+    std::vector<int> digits;
+    const auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(candidate.data(), static_cast<int32_t>(candidate.size())));
+    for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
+        int32_t d = u_charDigitValue(u.char32At(i));
+        if (d >= 0) digits.push_back(d);
+    }
+    if (digits.size() < 13 || digits.size() > 19) return false;
+    int sum = 0;
+    bool doubled = false;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it, doubled = !doubled) {
+        int d = doubled ? *it * 2 : *it;
+        sum += d > 9 ? d - 9 : d;
+    }
+    return sum % 10 == 0;
+}
+
+Rect rangeBox(const TextLine& line, CharacterRange range) { return boxOf(line.box, characterCount(line.text), range); }
+
+} // namespace orvane::SensitiveDataDetector

@@ -1,0 +1,114 @@
+#include "OrvaneCore/Analysis/SensitiveDataDetector.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+const std::set<SensitiveKind> all(allSensitiveKinds.begin(), allSensitiveKinds.end());
+
+TextLine line(std::string text, Rect box = {0.1, 0.5, 0.8, 0.03}) { return {std::move(text), box}; }
+
+// Kind and text of each finding, in order.
+std::vector<std::pair<SensitiveKind, std::string>> found(const std::vector<TextLine>& lines,
+                                                         const std::set<SensitiveKind>& wanted = all) {
+    std::vector<std::pair<SensitiveKind, std::string>> out;
+    for (const auto& r : SensitiveDataDetector::detect(lines, wanted)) out.emplace_back(r.kind, r.text.value_or("?"));
+    return out;
+}
+
+using K = SensitiveKind;
+
+} // namespace
+
+TEST(SensitiveDataDetector, TableOfLines) {
+    struct Case { std::string text; std::vector<std::pair<SensitiveKind, std::string>> expected; };
+    const std::vector<Case> cases = {
+        {"Card 4111 1111 1111 1111 exp 12/29", {{K::cardNumber, "4111 1111 1111 1111"}}},
+        // Fails Luhn: no card, but the phone row still finds a part of 9 digits or more.
+        {"ref 4111 1111 1111 1112", {{K::phone, "4111 1111 1111"}}},
+        {"call 12 345 678", {}},                        // 8 digits
+        {"call 12 345 6789", {{K::phone, "12 345 6789"}}}, // 9 digits
+        {"mail sk-live-abcdefghijklmnop@example.com", {{K::token, "sk-live-abcdefghijklmnop"}}},
+        {"write to an.nguyen@example.com.vn", {{K::email, "an.nguyen@example.com.vn"}}},
+        {"ghp_abcdefghijklmnopqrstuvwxyz0123", {{K::token, "ghp_abcdefghijklmnopqrstuvwxyz0123"}}},
+        {"github_pat_11ABCDEFG_abcdefghijklmnop", {{K::token, "github_pat_11ABCDEFG_abcdefghijklmnop"}}},
+        {"xoxb-1234567890-abcdef", {{K::token, "xoxb-1234567890-abcdef"}}},
+        {"AKIAIOSFODNN7EXAMPLE", {{K::token, "AKIAIOSFODNN7EXAMPLE"}}},
+        {"AIzaSyA1234567890abcdefghijklmnopqrs", {{K::token, "AIzaSyA1234567890abcdefghijklmnopqrs"}}},
+        {"eyJhbGciOiJIUzI1.eyJzdWIiOiIxMjM0.SflKxwRJSMeKKF2QT4", {{K::token, "eyJhbGciOiJIUzI1.eyJzdWIiOiIxMjM0.SflKxwRJSMeKKF2QT4"}}},
+        // A task name is no key: the prefix must start a word.
+        {"task-management-system-overview", {}},
+        // Tokens first, then keyed secrets that do not overlap them, then the rest.
+        {"token: ghp_abcdefghijklmnopqrstuvwxyz0123 password: hunter22 +84 90 123 4567",
+         {{K::token, "ghp_abcdefghijklmnopqrstuvwxyz0123"}, {K::secret, "hunter22"}, {K::phone, "+84 90 123 4567"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(found({line(c.text)}), c.expected) << c.text;
+}
+
+TEST(SensitiveDataDetector, WantedKindsDecideWhatIsLookedFor) {
+    const std::vector<TextLine> lines{line("a@b.co 4111 1111 1111 1111 password: hunter22")};
+    EXPECT_TRUE(found(lines, {}).empty());
+    EXPECT_TRUE(found(lines, {K::face}).empty());
+    EXPECT_EQ(found(lines, {K::email}), (std::vector<std::pair<K, std::string>>{{K::email, "a@b.co"}}));
+    EXPECT_EQ(found(lines, {K::secret}), (std::vector<std::pair<K, std::string>>{{K::secret, "hunter22"}}));
+}
+
+TEST(SensitiveDataDetector, KeyBlockLinesComeFirstAndWhole) {
+    const std::vector<TextLine> lines{line("mail me: a@b.co"), line("-----BEGIN PRIVATE KEY-----", {0.1, 0.4, 0.5, 0.02}),
+                                      line("MIIEvQIBADANBgkqhkiG9w0BAQEFAASC"), line("-----END PRIVATE KEY-----")};
+    auto regions = SensitiveDataDetector::detect(lines, all);
+    ASSERT_EQ(regions.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(regions[i].kind, K::secret);
+        EXPECT_EQ(regions[i].text, lines[i + 1].text);
+        EXPECT_EQ(regions[i].box, lines[i + 1].box);
+    }
+    EXPECT_EQ(regions[3].kind, K::email);
+    // Without `secret`, the block's lines are scanned like any other.
+    EXPECT_EQ(found(lines, {K::email}).size(), 1u);
+}
+
+TEST(SensitiveDataDetector, LuhnCheck) {
+    EXPECT_TRUE(SensitiveDataDetector::passesLuhn("4111-1111-1111-1111"));
+    EXPECT_TRUE(SensitiveDataDetector::passesLuhn("378282246310005")); // 15 digits
+    EXPECT_FALSE(SensitiveDataDetector::passesLuhn("4111111111111112"));
+    EXPECT_FALSE(SensitiveDataDetector::passesLuhn("4222222222223")); // 13 digits, bad sum
+    EXPECT_TRUE(SensitiveDataDetector::passesLuhn("4222222222222"));
+    EXPECT_FALSE(SensitiveDataDetector::passesLuhn("000000000000"));  // 12 digits
+    EXPECT_FALSE(SensitiveDataDetector::passesLuhn("00000000000000000000")); // 20 digits
+}
+
+TEST(SensitiveDataDetector, RangeBoxesPadAndStayInsideTheImage) {
+    // 10 characters over a width of 0.5: one character is 0.05 wide.
+    const TextLine l = line("0123456789", {0.2, 0.3, 0.5, 0.04});
+    Rect middle = SensitiveDataDetector::rangeBox(l, {2, 5});
+    EXPECT_DOUBLE_EQ(middle.x, 0.2 + 2 * 0.05 - 0.03);
+    EXPECT_DOUBLE_EQ(middle.width, 3 * 0.05 + 0.06);
+    EXPECT_DOUBLE_EQ(middle.y, 0.3);
+    EXPECT_DOUBLE_EQ(middle.height, 0.04);
+
+    Rect atStart = SensitiveDataDetector::rangeBox(line("0123456789", {0, 0, 1, 0.1}), {0, 10});
+    EXPECT_DOUBLE_EQ(atStart.x, 0);
+    EXPECT_DOUBLE_EQ(atStart.width, 1);
+
+    Rect single = SensitiveDataDetector::rangeBox(line("7", {0.5, 0.5, 0.1, 0.1}), {0, 1});
+    EXPECT_DOUBLE_EQ(single.x, 0.5 - 0.06);
+    EXPECT_DOUBLE_EQ(single.width, 0.1 + 0.12);
+
+    // A flipped box measures like its standardized form.
+    Rect flipped = SensitiveDataDetector::rangeBox(line("0123456789", {0.7, 0.34, -0.5, -0.04}), {2, 5});
+    EXPECT_NEAR(flipped.x, middle.x, 1e-12);
+    EXPECT_NEAR(flipped.y, middle.y, 1e-12);
+    EXPECT_NEAR(flipped.width, middle.width, 1e-12);
+    EXPECT_NEAR(flipped.height, middle.height, 1e-12);
+}
+
+TEST(SensitiveDataDetector, BoxesCountUserPerceivedCharacters) {
+    // "Số " is three characters whatever its bytes; the address starts at character 3 of 9.
+    const TextLine l = line("Số a@b.co", {0, 0, 0.9, 0.1});
+    auto regions = SensitiveDataDetector::detect({l}, {K::email});
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_NEAR(regions[0].box.x, 3 * 0.1 - 0.06, 1e-12);
+}
