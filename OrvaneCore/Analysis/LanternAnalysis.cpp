@@ -1,38 +1,12 @@
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 
 #include "OrvaneCore/Support/HashCombine.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 namespace orvane {
 
 namespace {
-
-// Blanks here are Unicode space separators and the tab; line breaks stay.
-bool isBlank(UChar32 c) { return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR; }
-
-std::string_view trimBlanks(std::string_view s) {
-    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-    int32_t length = static_cast<int32_t>(s.size());
-    int32_t start = 0;
-    while (start < length) {
-        int32_t next = start;
-        UChar32 c;
-        U8_NEXT(p, next, length, c);
-        if (!isBlank(c)) break;
-        start = next;
-    }
-    int32_t end = length;
-    while (end > start) {
-        int32_t previous = end;
-        UChar32 c;
-        U8_PREV(p, start, previous, c);
-        if (!isBlank(c)) break;
-        end = previous;
-    }
-    return s.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
 
 template <class F> std::string joinLines(const std::vector<TextLine>& lines, char separator, F piece) {
     std::string out;
@@ -50,7 +24,7 @@ std::string LanternAnalysis::text() const {
 }
 
 std::string LanternAnalysis::spacedText() const {
-    return joinLines(lines, ' ', [](const std::string& t) { return trimBlanks(t); });
+    return joinLines(lines, ' ', [](const std::string& t) { return trimmingBlanks(t); });
 }
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 
 #include "OrvaneCore/Privacy/SecretShield.h"
-#include "OrvaneCore/Support/Characters.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/IcuText.h"
 

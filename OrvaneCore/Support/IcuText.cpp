@@ -1,7 +1,5 @@
 #include "OrvaneCore/Support/IcuText.h"
 
-#include "OrvaneCore/Support/Characters.h"
-
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 
@@ -75,12 +73,6 @@ std::string IcuText::utf8(int32_t from16, int32_t to16) const {
 
 std::string IcuText::characters(int32_t from, int32_t to) const {
     return utf8(offsetOfCharacter(from), offsetOfCharacter(to));
-}
-
-std::size_t characterCount(std::string_view utf8) {
-    bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && utf8.find("\r\n") == std::string_view::npos) return utf8.size();
-    return static_cast<std::size_t>(IcuText(utf8).characterCount());
 }
 
 } // namespace orvane

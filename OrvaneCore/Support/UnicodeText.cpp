@@ -1,5 +1,9 @@
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include "OrvaneCore/Support/IcuText.h"
+
+#include <algorithm>
+
 #include <memory>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
@@ -38,15 +42,11 @@ std::string trimmingWhiteSpaceAndNewlines(std::string_view text) {
 }
 
 std::size_t characterCount(std::string_view text) {
-    if (text.empty()) return 0;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    icu::UnicodeString s = unicode(text);
-    if (U_FAILURE(status)) return static_cast<std::size_t>(s.countChar32());
-    it->setText(s);
-    std::size_t count = 0;
-    for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) ++count;
-    return count;
+    // Recognised text is mostly ASCII, where every byte but the LF of a CR LF is a character;
+    // the break iterator is only needed for the rest.
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && text.find("\r\n") == std::string_view::npos) return text.size();
+    return static_cast<std::size_t>(IcuText(text).characterCount());
 }
 
 bool isValidUTF8(std::string_view bytes) {
