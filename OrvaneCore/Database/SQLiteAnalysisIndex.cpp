@@ -1,0 +1,98 @@
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+#include "OrvaneCore/Database/IndexRows.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace orvane {
+namespace {
+
+constexpr const char* upsert =
+    "INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) VALUES (?, ?, ?, ?, ?, ?)\n"
+    "ON CONFLICT(lantern_id) DO UPDATE SET text = excluded.text, lines_json = excluded.lines_json,\n"
+    "    codes_json = excluded.codes_json, tags = excluded.tags, analyzed_at = excluded.analyzed_at";
+
+constexpr const char* searchSQL = "SELECT analysis.lantern_id FROM analysis\n"
+                                  "JOIN analysis_fts ON analysis_fts.rowid = analysis.rowid\n"
+                                  "WHERE analysis_fts MATCH ? ORDER BY rank";
+
+std::string storedJSON(std::string json) { return isValidUTF8(json) ? json : "[]"; }
+
+std::set<ContentTag> tagsFrom(const std::string& text) {
+    std::set<ContentTag> tags;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        if (auto tag = fromRaw<ContentTag>(word)) tags.insert(*tag);
+    return tags;
+}
+
+std::optional<LanternAnalysis> analysisFromRow(const Row& row) {
+    auto id = indexrows::lanternID(row["lantern_id"]);
+    auto analyzedAt = indexrows::value<Date>(row, "analyzed_at");
+    if (!id || !analyzedAt) return std::nullopt;
+    auto linesJSON = indexrows::value<std::string>(row, "lines_json");
+    auto codesJSON = indexrows::value<std::string>(row, "codes_json");
+    auto lines = linesJSON ? textLinesFromJson(*linesJSON) : std::nullopt;
+    auto codes = codesJSON ? detectedCodesFromJson(*codesJSON) : std::nullopt;
+    return LanternAnalysis{*id, lines.value_or(std::vector<TextLine>{}), codes.value_or(std::vector<DetectedCode>{}),
+                           tagsFrom(indexrows::value<std::string>(row, "tags").value_or("")), *analyzedAt};
+}
+
+} // namespace
+
+SQLiteAnalysisIndex::SQLiteAnalysisIndex(const OrvaneDatabase& database) : writer_(database.writer()) {}
+
+std::string SQLiteAnalysisIndex::tagsText(const std::set<ContentTag>& tags) {
+    std::vector<std::string_view> raws;
+    for (auto tag : tags) raws.push_back(toRaw(tag));
+    std::sort(raws.begin(), raws.end());
+    std::string out;
+    for (auto raw : raws) {
+        if (!out.empty()) out += ' ';
+        out += raw;
+    }
+    return out;
+}
+
+void SQLiteAnalysisIndex::save(const LanternAnalysis& a) {
+    StatementArguments args{a.lanternID.rawValue, a.text(), storedJSON(toJson(a.lines)), storedJSON(toJson(a.codes)),
+                            tagsText(a.tags), a.analyzedAt};
+    writer_->write([&](Database& db) { db.execute(upsert, args); });
+}
+
+std::optional<LanternAnalysis> SQLiteAnalysisIndex::analysis(const LanternID& lanternID) {
+    auto row = writer_->read([&](Database& db) {
+        return db.fetchOne("SELECT * FROM analysis WHERE lantern_id = ?", {lanternID.rawValue});
+    });
+    return row ? analysisFromRow(*row) : std::nullopt;
+}
+
+std::unordered_set<LanternID> SQLiteAnalysisIndex::allLanternIDs() {
+    return writer_->read(
+        [](Database& db) { return indexrows::lanternIDSet(db.fetchAll("SELECT lantern_id FROM analysis")); });
+}
+
+std::vector<LanternID> SQLiteAnalysisIndex::search(std::string_view text) {
+    return indexrows::search(*writer_, searchSQL, text);
+}
+
+std::unordered_set<LanternID> SQLiteAnalysisIndex::lanternIDs(ContentTag taggedWith) {
+    std::string pattern = "% ";
+    pattern += toRaw(taggedWith);
+    pattern += " %";
+    return writer_->read([&](Database& db) {
+        return indexrows::lanternIDSet(
+            db.fetchAll("SELECT lantern_id FROM analysis WHERE (' ' || tags || ' ') LIKE ?", {pattern}));
+    });
+}
+
+void SQLiteAnalysisIndex::remove(const std::vector<LanternID>& lanternIDs) {
+    if (lanternIDs.empty()) return;
+    writer_->write([&](Database& db) {
+        for (const auto& id : lanternIDs) db.execute("DELETE FROM analysis WHERE lantern_id = ?", {id.rawValue});
+    });
+}
+
+} // namespace orvane
