@@ -1,8 +1,9 @@
 #include "OrvaneCore/Database/FullTextQuery.h"
 
+#include "OrvaneCore/Database/FullTextTable.h"
+
 #include <algorithm>
 #include <memory>
-#include <sqlite3.h>
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -16,26 +17,6 @@ icu::UnicodeString unicode(std::string_view s) {
 
 bool startsWordCharacter(UChar32 c) {
     return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
-}
-
-// Runs a MATCH with the expression on a throw-away FTS5 table: whatever the parser rejects
-// there would fail the real search too.
-bool ftsAccepts(const std::string& expression) {
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(raw);
-        return false;
-    }
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
-    if (sqlite3_exec(db.get(), "CREATE VIRTUAL TABLE q USING fts5(x)", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "SELECT rowid FROM q WHERE q MATCH ?", -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_bind_text(stmt, 1, expression.data(), static_cast<int>(expression.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
 void appendPrefixPhrase(std::string& out, std::string_view word) {
@@ -117,7 +98,7 @@ std::optional<std::string> fullTextQuery(std::string_view text) {
         if (!expression.empty()) expression += " AND ";
         expression += fullTextTerm(w);
     }
-    if (!ftsAccepts(expression)) return std::nullopt;
+    if (!isValidFullTextQuery(expression)) return std::nullopt;
     return expression;
 }
 
