@@ -108,7 +108,7 @@ DatabaseValue columnValue(sqlite3_stmt* statement, int column) {
 } // namespace
 
 void Database::run(std::string_view sql, const StatementArguments& arguments,
-                   const std::function<void(sqlite3_stmt*)>& onRow) {
+                   const std::function<bool(sqlite3_stmt*)>& onRow) {
     sqlite3_stmt* statement = prepared(sql);
     StatementReset reset{statement};
     int expected = sqlite3_bind_parameter_count(statement);
@@ -123,7 +123,7 @@ void Database::run(std::string_view sql, const StatementArguments& arguments,
         int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) return;
         if (rc != SQLITE_ROW) fail(sql);
-        if (onRow) onRow(statement);
+        if (onRow && !onRow(statement)) return;
     }
 }
 
@@ -140,6 +140,10 @@ void Database::executeScript(std::string_view sql) {
 }
 
 std::vector<Row> Database::fetchAll(std::string_view sql, const StatementArguments& arguments) {
+    return fetch(sql, arguments, static_cast<std::size_t>(-1));
+}
+
+std::vector<Row> Database::fetch(std::string_view sql, const StatementArguments& arguments, std::size_t limit) {
     std::vector<Row> rows;
     std::shared_ptr<std::vector<std::string>> names;
     run(sql, arguments, [&](sqlite3_stmt* statement) {
@@ -152,12 +156,13 @@ std::vector<Row> Database::fetchAll(std::string_view sql, const StatementArgumen
         values.reserve(static_cast<std::size_t>(count));
         for (int c = 0; c < count; ++c) values.push_back(columnValue(statement, c));
         rows.emplace_back(names, std::move(values));
+        return rows.size() < limit;
     });
     return rows;
 }
 
 std::optional<Row> Database::fetchOne(std::string_view sql, const StatementArguments& arguments) {
-    auto rows = fetchAll(sql, arguments);
+    auto rows = fetch(sql, arguments, 1);
     if (rows.empty()) return std::nullopt;
     return std::move(rows.front());
 }

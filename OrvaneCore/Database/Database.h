@@ -70,9 +70,10 @@ private:
     Database(sqlite3* handle, std::string label);
 
     sqlite3_stmt* prepared(std::string_view sql);
-    // Binds, steps to the end and resets; `onRow` sees each row (it may be empty).
+    // Binds, steps and resets; `onRow` sees each row and answers whether to go on (it may be empty).
     void run(std::string_view sql, const StatementArguments& arguments,
-             const std::function<void(sqlite3_stmt*)>& onRow);
+             const std::function<bool(sqlite3_stmt*)>& onRow);
+    std::vector<Row> fetch(std::string_view sql, const StatementArguments& arguments, std::size_t limit);
     [[noreturn]] void fail(std::string_view sql) const;
 
     sqlite3* handle_;
