@@ -34,8 +34,9 @@ TEST(DatabaseAccess, PoolConnectionsUseWalNormalSyncAndForeignKeysWithoutBusyTim
         return std::tuple(*db.fetchValue<std::string>("PRAGMA journal_mode"), *db.fetchValue<int>("PRAGMA foreign_keys"),
                           *db.fetchValue<int>("PRAGMA busy_timeout"));
     };
-    EXPECT_EQ(pool->write(settings), std::tuple(std::string("wal"), 1, 0));
+    // A read right after creating the file, before any write, already finds the log.
     EXPECT_EQ(pool->read(settings), std::tuple(std::string("wal"), 1, 0));
+    EXPECT_EQ(pool->write(settings), std::tuple(std::string("wal"), 1, 0));
     EXPECT_EQ(pool->write([](Database& db) { return *db.fetchValue<int>("PRAGMA synchronous"); }), 1); // NORMAL
 }
 

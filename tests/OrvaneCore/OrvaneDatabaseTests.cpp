@@ -179,13 +179,16 @@ TEST(OrvaneDatabase, AFileLeftAtAnyEarlierMigrationGainsOnlyTheRestAndKeepsItsRo
         writer.read([&](Database& db) {
             EXPECT_EQ(dump(db, tables), before);
             // Columns added later take their defaults in the old rows.
-            if (tables["lantern"].size() < 15)
+            if (tables["lantern"].size() < 15) {
                 EXPECT_EQ(db.fetchValue<int>("SELECT count(*) FROM lantern WHERE private_at IS NULL"), 2);
-            if (tables["clip_text"].size() < 7)
+            }
+            if (tables["clip_text"].size() < 7) {
                 EXPECT_EQ(db.fetchValues<int>("SELECT pinned FROM clip_text"), (std::vector<int>{0, 0}));
-            if (tables.count("photo_link") && tables["photo_link"].size() < 7)
+            }
+            if (tables.count("photo_link") && tables["photo_link"].size() < 7) {
                 EXPECT_EQ(db.fetchValues<std::string>("SELECT origin FROM photo_link"),
                           (std::vector<std::string>{"screenshot", "screenshot"}));
+            }
             // The old analysis rows are still found through the full-text table.
             EXPECT_EQ(db.fetchValues<int>("SELECT rowid FROM analysis_fts WHERE analysis_fts MATCH 'analysis'"),
                       (std::vector<int>{1, 2}));
