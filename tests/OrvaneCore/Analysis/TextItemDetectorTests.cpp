@@ -1,0 +1,44 @@
+#include "OrvaneCore/Analysis/TextItemDetector.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using Kind = DetectedItem::Kind;
+
+TEST(TextItemDetector, FindsLinksAddressesAndPhonesInOrder) {
+    auto items = TextItemDetector::detect(
+        "See https://example.com/a?b=1, mail an.nguyen@example.com.vn or call +84 (90) 123-4567. "
+        "Again https://example.com/a?b=1 and docs.github.com/en.",
+        "US");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0], (DetectedItem{Kind::link, "https://example.com/a?b=1", "https://example.com/a?b=1"}));
+    EXPECT_EQ(items[1], (DetectedItem{Kind::email, "an.nguyen@example.com.vn", "mailto:an.nguyen@example.com.vn"}));
+    EXPECT_EQ(items[2], (DetectedItem{Kind::phone, "+84 (90) 123-4567", "tel:+84901234567"}));
+    EXPECT_EQ(items[3], (DetectedItem{Kind::link, "docs.github.com/en", "http://docs.github.com/en"}));
+}
+
+TEST(TextItemDetector, LocalNumbersUseTheRegion) {
+    auto items = TextItemDetector::detect("Hotline: 028 3822 9999", "VN");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kind, Kind::phone);
+    EXPECT_EQ(items[0].url, "tel:02838229999");
+}
+
+TEST(TextItemDetector, NothingToFind) {
+    EXPECT_TRUE(TextItemDetector::detect("", "US").empty());
+    EXPECT_TRUE(TextItemDetector::detect("Quarterly report, version 2.1, page 12", "US").empty());
+}
+
+TEST(TextItemDetector, KeepsBracketsTheLinkOpened) {
+    auto items = TextItemDetector::detect("(see https://en.wikipedia.org/wiki/Lantern_(disambiguation))", "US");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].value, "https://en.wikipedia.org/wiki/Lantern_(disambiguation)");
+}
+
+TEST(TextItemDetector, WebURLTakesOnlyWebSchemes) {
+    EXPECT_EQ(TextItemDetector::webURL("https://example.com"), "https://example.com");
+    EXPECT_EQ(TextItemDetector::webURL("HTTP://EXAMPLE.COM/x"), "HTTP://EXAMPLE.COM/x");
+    for (const char* refused : {"ftp://example.com", "mailto:a@b.co", "example.com", "", "https://exa mple.com",
+                                "javascript:alert(1)", "://x"})
+        EXPECT_FALSE(TextItemDetector::webURL(refused)) << refused;
+}
