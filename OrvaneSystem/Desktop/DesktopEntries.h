@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The applications the desktop knows, from the freedesktop desktop entries in the XDG
+// application folders. A desktop-entry id (the file name without ".desktop", with
+// sub-folders joined by "-") is how this system names an application, where a bundle
+// identifier would be used elsewhere.
+class DesktopEntries {
+public:
+    struct Entry {
+        std::string id;
+        std::filesystem::path path;
+        std::map<std::string, std::string> keys; // of the [Desktop Entry] group
+    };
+
+    // Folders in precedence order: an id found in an earlier folder hides later ones.
+    explicit DesktopEntries(std::vector<std::filesystem::path> applicationFolders);
+    // $XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS/applications.
+    static DesktopEntries fromEnvironment();
+
+    std::optional<Entry> entry(const std::string& id) const;
+    // The application whose windows carry these WM_CLASS names (instance, class):
+    // an entry's StartupWMClass first, else an id equal to a name ignoring case.
+    std::optional<std::string> idForWindowClass(const std::vector<std::string>& classNames) const;
+    bool isWebBrowser(const std::string& id) const;
+
+    // The [Desktop Entry] group of one file; none when it cannot be read.
+    static std::optional<std::map<std::string, std::string>> readGroup(const std::filesystem::path& path);
+
+private:
+    std::vector<Entry> all() const;
+
+    std::vector<std::filesystem::path> folders_;
+};
+
+} // namespace orvane
