@@ -1,0 +1,165 @@
+#include "OrvaneCore/Analysis/TableReconstructor.h"
+
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace orvane::TableReconstructor {
+
+namespace {
+
+constexpr double rowOverlap = 0.5;
+constexpr double blockGapHeights = 2.5;
+constexpr int bins = 600;
+constexpr std::size_t longCell = 60;
+constexpr double longCellShare = 0.3;
+constexpr std::size_t medianCellLimit = 41;
+
+double lowestMinY(const Row& row) {
+    double y = std::numeric_limits<double>::infinity();
+    for (const auto& l : row) y = std::min(y, l.box.minY());
+    return y;
+}
+
+double highestMaxY(const Row& row) {
+    double y = -std::numeric_limits<double>::infinity();
+    for (const auto& l : row) y = std::max(y, l.box.maxY());
+    return y;
+}
+
+// A block keeps no trailing one-line rows and needs two rows to count.
+void close(Block& block, std::vector<Block>& out) {
+    while (!block.empty() && block.back().size() < 2) block.pop_back();
+    if (block.size() >= 2) out.push_back(std::move(block));
+    block.clear();
+}
+
+} // namespace
+
+std::vector<Row> rows(const std::vector<TextLine>& lines) {
+    std::vector<TextLine> kept;
+    for (const auto& l : lines)
+        if (!trimmingBlanks(l.text).empty()) kept.push_back(l);
+    std::stable_sort(kept.begin(), kept.end(), [](const TextLine& a, const TextLine& b) { return a.box.midY() > b.box.midY(); });
+
+    std::vector<Row> out;
+    for (const auto& line : kept) {
+        if (!out.empty()) {
+            const Rect& reference = out.back().front().box;
+            const double overlap = std::min(reference.maxY(), line.box.maxY()) - std::max(reference.minY(), line.box.minY());
+            if (overlap >= rowOverlap * std::min(reference.absHeight(), line.box.absHeight())) {
+                out.back().push_back(line);
+                continue;
+            }
+        }
+        out.push_back({line});
+    }
+    for (auto& row : out)
+        std::stable_sort(row.begin(), row.end(), [](const TextLine& a, const TextLine& b) { return a.box.minX() < b.box.minX(); });
+    return out;
+}
+
+std::vector<Block> blocks(const std::vector<Row>& rows) {
+    std::vector<double> heights;
+    for (const auto& row : rows)
+        for (const auto& l : row) heights.push_back(l.box.absHeight());
+    std::sort(heights.begin(), heights.end());
+    const double limit = heights.empty() ? 0 : blockGapHeights * heights[heights.size() / 2];
+
+    std::vector<Block> out;
+    Block current;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (!current.empty() && lowestMinY(current.back()) - highestMaxY(row) > limit) close(current, out);
+        if (row.size() >= 2) {
+            current.push_back(row);
+            continue;
+        }
+        // A single cell between two table rows stays; anywhere else it ends the block.
+        const bool between = !current.empty() && current.back().size() >= 2 && i + 1 < rows.size() && rows[i + 1].size() >= 2;
+        if (between) current.push_back(row);
+        else close(current, out);
+    }
+    close(current, out);
+    return out;
+}
+
+std::optional<TextTable> table(const Block& block) {
+    std::vector<int> coverage(bins, 0);
+    int multiCellRows = 0;
+    for (const auto& row : block) {
+        if (row.size() < 2) continue;
+        ++multiCellRows;
+        std::vector<bool> marked(bins, false);
+        for (const auto& l : row) {
+            const int lo = std::max(0, static_cast<int>(std::trunc(bins * l.box.minX())));
+            const int hi = std::min(bins - 1, static_cast<int>(std::trunc(bins * l.box.maxX())));
+            for (int b = lo; b <= hi; ++b) marked[static_cast<std::size_t>(b)] = true;
+        }
+        for (int b = 0; b < bins; ++b) coverage[static_cast<std::size_t>(b)] += marked[static_cast<std::size_t>(b)];
+    }
+    const int threshold = multiCellRows / 5;
+
+    std::vector<std::pair<double, double>> columns;
+    for (int b = 0; b < bins;) {
+        if (coverage[static_cast<std::size_t>(b)] <= threshold) {
+            ++b;
+            continue;
+        }
+        int end = b;
+        while (end < bins && coverage[static_cast<std::size_t>(end)] > threshold) ++end;
+        columns.emplace_back(double(b) / bins, double(end) / bins);
+        b = end;
+    }
+    if (columns.size() < 2) return std::nullopt;
+
+    std::vector<std::vector<std::string>> cells;
+    for (const auto& row : block) {
+        std::vector<std::string> rowCells(columns.size());
+        for (const auto& l : row) {
+            std::size_t best = 0;
+            double bestOverlap = -std::numeric_limits<double>::infinity();
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const double overlap = std::min(columns[c].second, l.box.maxX()) - std::max(columns[c].first, l.box.minX());
+                if (overlap > bestOverlap) bestOverlap = overlap, best = c;
+            }
+            const std::string text = trimmingBlanks(l.text);
+            std::string& cell = rowCells[best];
+            cell += cell.empty() ? text : " " + text;
+        }
+        cells.push_back(std::move(rowCells));
+    }
+    return TextTable(std::move(cells));
+}
+
+bool cellsLookTabular(const TextTable& table) {
+    std::vector<std::size_t> lengths;
+    for (const auto& row : table.rows())
+        for (const auto& cell : row)
+            if (!cell.empty()) lengths.push_back(characterCount(cell));
+    if (lengths.empty()) return false;
+    const auto longCells = std::count_if(lengths.begin(), lengths.end(), [](std::size_t n) { return n > longCell; });
+    std::sort(lengths.begin(), lengths.end());
+    return static_cast<double>(longCells) / static_cast<double>(lengths.size()) < longCellShare &&
+           lengths[lengths.size() / 2] < medianCellLimit;
+}
+
+std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines) {
+    std::optional<TextTable> best;
+    std::size_t bestCells = 0;
+    for (const auto& block : blocks(rows(lines))) {
+        auto candidate = table(block);
+        if (!candidate || !candidate->looksLikeTable() || !cellsLookTabular(*candidate)) continue;
+        const std::size_t cellCount = candidate->rows().size() * candidate->columnCount();
+        if (cellCount > bestCells) {
+            bestCells = cellCount;
+            best = std::move(candidate);
+        }
+    }
+    return best;
+}
+
+} // namespace orvane::TableReconstructor

@@ -1,0 +1,30 @@
+#pragma once
+#include "OrvaneCore/Analysis/TextLine.h"
+#include "OrvaneCore/Analysis/TextTable.h"
+
+#include <optional>
+#include <vector>
+
+// Rebuilds a table from the recognised lines of an image: lines gather into visual rows, rows of
+// several lines into blocks, and the columns of a block come from where its lines stand.
+namespace orvane::TableReconstructor {
+
+using Row = std::vector<TextLine>;   // left to right
+using Block = std::vector<Row>;      // top to bottom
+
+// The table of the block with the most cells that looks like a table, or none.
+std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines);
+
+// Visual rows, top of the image first, each left to right; blank lines are dropped.
+std::vector<Row> rows(const std::vector<TextLine>& lines);
+
+// Runs of rows of several lines, cut where a gap exceeds 2.5 median line heights.
+std::vector<Block> blocks(const std::vector<Row>& rows);
+
+// The block's cells in the columns its multi-line rows cover; none with fewer than two columns.
+std::optional<TextTable> table(const Block& block);
+
+// Short cells, as tables have: under 30 % longer than 60 characters, median under 41.
+bool cellsLookTabular(const TextTable& table);
+
+} // namespace orvane::TableReconstructor

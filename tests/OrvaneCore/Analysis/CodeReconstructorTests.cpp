@@ -1,0 +1,87 @@
+#include "OrvaneCore/Analysis/CodeReconstructor.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+constexpr double charWidth = 0.01;
+constexpr double pitch = 0.03;
+
+// A piece of text starting `column` character widths from the left margin on row `row`.
+TextLine piece(std::string text, double column, double row) {
+    const double width = charWidth * double(text.size());
+    return {std::move(text), {0.05 + column * charWidth, 0.9 - row * pitch, width, 0.02}};
+}
+
+} // namespace
+
+TEST(CodeReconstructor, NothingOrOneLine) {
+    EXPECT_EQ(CodeReconstructor::reconstruct({}), "");
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("   ", 0, 0)}), "");
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("let x = 1", 0, 0)}), "let x = 1");
+}
+
+TEST(CodeReconstructor, GapsInsideARowBecomeBlanks) {
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("int", 0, 0), piece("value;", 7, 0)}), "int    value;");
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("int", 0, 0), piece("value;", 2.5, 0)}), "int value;");
+}
+
+TEST(CodeReconstructor, IndentationUnits) {
+    struct Case { std::vector<double> columns; std::vector<int> blanks; };
+    const Case cases[] = {{{0, 4, 8}, {0, 4, 8}}, {{0, 2, 4}, {0, 2, 4}}, {{0, 1, 2}, {0, 1, 2}}, {{0, 4, 5}, {0, 4, 4}}};
+    for (const auto& c : cases) {
+        std::vector<TextLine> lines;
+        std::string expected;
+        for (std::size_t i = 0; i < c.columns.size(); ++i) {
+            lines.push_back(piece("statement" + std::to_string(i), c.columns[i], double(i)));
+            if (i > 0) expected += '\n';
+            expected.append(std::size_t(c.blanks[i]), ' ');
+            expected += "statement" + std::to_string(i);
+        }
+        EXPECT_EQ(CodeReconstructor::reconstruct(lines), expected) << c.columns[2];
+    }
+}
+
+TEST(CodeReconstructor, NumberCellsAreRemoved) {
+    std::vector<TextLine> lines;
+    std::string expected;
+    for (int i = 1; i <= 10; ++i) {
+        lines.push_back(piece(std::to_string(i), 0, i));
+        const double indent = (i == 1 || i == 10) ? 0 : 4;
+        lines.push_back(piece("line_of_code" + std::to_string(i), 5 + indent, i));
+        if (i > 1) expected += '\n';
+        expected.append(std::size_t(indent), ' ');
+        expected += "line_of_code" + std::to_string(i);
+    }
+    EXPECT_EQ(CodeReconstructor::reconstruct(lines), expected);
+}
+
+TEST(CodeReconstructor, NumbersGluedToTheCodeAreRemoved) {
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("12 int a;", 0, 0), piece("13 int b;", 0, 1), piece("14 int c;", 0, 2)}),
+              "int a;\nint b;\nint c;");
+    // A tab after the number stays.
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("7\tx;", 0, 0), piece("8\ty;", 0, 1), piece("9\tz;", 0, 2)}),
+              "\tx;\n\ty;\n\tz;");
+}
+
+TEST(CodeReconstructor, NumbersThatAreNoListingStay) {
+    std::vector<TextLine> few;
+    for (int i = 0; i < 10; ++i) few.push_back(piece(i < 3 ? std::to_string(i + 1) + " item" : "plain words", 0, i));
+    EXPECT_NE(CodeReconstructor::reconstruct(few).find("1 item"), std::string::npos);
+    std::vector<TextLine> jumps{piece("3 a", 0, 0), piece("7 b", 0, 1), piece("12 c", 0, 2), piece("20 d", 0, 3)};
+    EXPECT_EQ(CodeReconstructor::reconstruct(jumps), "3 a\n7 b\n12 c\n20 d");
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("123456", 0, 0), piece("42abc", 0, 1)}), "123456\n42abc");
+}
+
+TEST(CodeReconstructor, NumberedBlanksAndParagraphGaps) {
+    // Rows 1..5, the third holding only its number; rows 4 and 5 far apart.
+    std::vector<TextLine> lines{piece("1", 0, 0), piece("a();", 3, 0), piece("2", 0, 1), piece("b();", 3, 1),
+                                piece("3", 0, 2), piece("4", 0, 3), piece("c();", 3, 3), piece("5", 0, 6),
+                                piece("d();", 3, 6)};
+    EXPECT_EQ(CodeReconstructor::reconstruct(lines), "a();\nb();\n\nc();\n\nd();");
+    // Exactly 1.7 pitches apart: no blank line; more: one.
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("x;", 0, 0), piece("y;", 0, 1), piece("z;", 0, 2.7)}), "x;\ny;\nz;");
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("x;", 0, 0), piece("y;", 0, 1), piece("z;", 0, 2.8)}), "x;\ny;\n\nz;");
+}

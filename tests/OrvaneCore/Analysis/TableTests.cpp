@@ -1,0 +1,98 @@
+#include "OrvaneCore/Analysis/TableReconstructor.h"
+#include "OrvaneCore/Analysis/TableWriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using Cells = std::vector<std::vector<std::string>>;
+
+namespace {
+
+constexpr double lineHeight = 0.02;
+
+// A line whose top is at `top`, from x to x + width.
+TextLine at(std::string text, double x, double top, double width = 0.1) {
+    return {std::move(text), {x, top - lineHeight, width, lineHeight}};
+}
+
+// Rows of cells laid out in columns 0.1, 0.4, 0.7, one line pitch of 0.03 apart from `top` down.
+std::vector<TextLine> grid(const Cells& cells, double top = 0.9) {
+    std::vector<TextLine> lines;
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < cells[r].size(); ++c)
+            if (!cells[r][c].empty()) lines.push_back(at(cells[r][c], 0.1 + 0.3 * double(c), top - 0.03 * double(r)));
+    return lines;
+}
+
+} // namespace
+
+TEST(TableReconstructor, GridOfShortWordsIsATable) {
+    const Cells words{{"Name", "Qty", "Price"}, {"Tea", "2", "3.50"}, {"Cake", "1", "4.00"}};
+    auto lines = grid(words);
+    std::reverse(lines.begin(), lines.end()); // input order does not matter
+    auto table = TableReconstructor::reconstruct(lines);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), words);
+}
+
+TEST(TableReconstructor, NothingTabular) {
+    EXPECT_FALSE(TableReconstructor::reconstruct({}));
+    EXPECT_FALSE(TableReconstructor::reconstruct({at("  ", 0.1, 0.9), at("\t", 0.4, 0.9)}));
+    // A paragraph: one line per row.
+    EXPECT_FALSE(TableReconstructor::reconstruct({at("One line", 0.1, 0.9, 0.8), at("Another", 0.1, 0.87, 0.8),
+                                                  at("Third", 0.1, 0.84, 0.8)}));
+    // Long cells are prose, not a table.
+    const std::string sentence(45, 'x');
+    EXPECT_FALSE(TableReconstructor::reconstruct(grid({{sentence, sentence}, {sentence, sentence}})));
+}
+
+TEST(TableReconstructor, HeadingDroppedSingleCellBetweenRowsKept) {
+    auto lines = grid({{"Name", "Qty", "Price"}, {"Tea", "2", "3.50"}, {"", "note", ""}, {"Cake", "1", "4.00"}});
+    lines.push_back(at("Order summary", 0.1, 0.93, 0.5));
+    auto table = TableReconstructor::reconstruct(lines);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), (Cells{{"Name", "Qty", "Price"}, {"Tea", "2", "3.50"}, {"", "note", ""}, {"Cake", "1", "4.00"}}));
+}
+
+TEST(TableReconstructor, LargerBlockWinsAndTiesGoToTheUpper) {
+    auto upper = grid({{"a", "b"}, {"c", "d"}}, 0.9);
+    auto lower = grid({{"e", "f", "g"}, {"h", "i", "j"}}, 0.5);
+    std::vector<TextLine> both = upper;
+    both.insert(both.end(), lower.begin(), lower.end());
+    EXPECT_EQ(TableReconstructor::reconstruct(both)->rows(), (Cells{{"e", "f", "g"}, {"h", "i", "j"}}));
+    auto lowerSame = grid({{"w", "x"}, {"y", "z"}}, 0.5);
+    both = upper;
+    both.insert(both.end(), lowerSame.begin(), lowerSame.end());
+    EXPECT_EQ(TableReconstructor::reconstruct(both)->rows(), (Cells{{"a", "b"}, {"c", "d"}}));
+}
+
+TEST(TableReconstructor, LinesOfOneColumnJoinLeftFirst) {
+    auto lines = grid({{"Name", "Qty"}, {"Tea", "2"}, {"Cake", "1"}});
+    lines.push_back(at("green", 0.16, 0.87, 0.03)); // beside "Tea", inside the first column
+    auto table = TableReconstructor::reconstruct(lines);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows()[1][0], "Tea green");
+}
+
+TEST(TextTable, RowsArePaddedAndPlausibilityIsChecked) {
+    TextTable t({{"a"}, {"b", "c", "d"}, {"e", "f"}});
+    EXPECT_EQ(t.rows(), (Cells{{"a", "", ""}, {"b", "c", "d"}, {"e", "f", ""}}));
+    EXPECT_EQ(t.columnCount(), 3u);
+    EXPECT_TRUE(t.looksLikeTable());
+    EXPECT_FALSE(TextTable({{"a", "b"}, {"c", ""}}).looksLikeTable());
+    EXPECT_EQ(TextTable().columnCount(), 0u);
+}
+
+TEST(TableWriter, WritesTsvCsvAndHtml) {
+    TextTable t({{"1,5", "say \"hi\"", " lead"}, {"plain", "", "tab\there\nnext"}});
+    EXPECT_EQ(TableWriter::tsv(t), "1,5\tsay \"hi\"\t lead\nplain\t\ttab here next");
+    EXPECT_EQ(TableWriter::csv(t), "\"1,5\",\"say \"\"hi\"\"\",\" lead\"\r\nplain,,\"tab\there\nnext\"\r\n");
+    EXPECT_EQ(TableWriter::csvData(t), "\xEF\xBB\xBF" + TableWriter::csv(t));
+    EXPECT_EQ(TableWriter::csv(TextTable()), "\r\n");
+    EXPECT_EQ(TableWriter::tsv(TextTable()), "");
+    EXPECT_EQ(TableWriter::csvField("trail "), "\"trail \"");
+    EXPECT_EQ(TableWriter::csvField("cr\rx"), "\"cr\rx\"");
+    EXPECT_EQ(TableWriter::html(TextTable(Cells{{"a<b & \"c\"", "&lt;'"}})),
+              "<html><head><meta charset=\"utf-8\"></head><body><table><tr><td>a&lt;b &amp; &quot;c&quot;</td>"
+              "<td>&amp;lt;'</td></tr></table></body></html>");
+}
