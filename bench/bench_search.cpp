@@ -1,0 +1,212 @@
+// Search over 100,000 analysed screenshots in a file database: one- and two-word queries through
+// the full-text index, and the same queries as a LIKE scan of the text for comparison. Prints the
+// median and the 95th percentile of one search as counters (milliseconds). The cost of a ranked
+// full-text search grows with the number of captures it finds, so a word found on 5-20% of the
+// captures is measured apart.
+#include "OrvaneCore/Analysis/LanternAnalysis.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int analysisCount = 100'000;
+constexpr int vocabularySize = 60'000;
+
+// The words on screens follow a long-tailed (Zipf) law: a few hundred words (UI chrome, receipt
+// and chat words, Vietnamese banking words) fill most lines, and a long tail of names, products,
+// identifiers and numbers makes each capture distinct. The head is real words; the tail is made of
+// syllables so that it tokenizes like names do.
+const std::vector<std::string> headWords{
+    "the", "and", "to", "of", "a", "in", "is", "for", "you", "on", "ok", "cancel", "save", "done", "settings",
+    "search", "total", "tax", "subtotal", "invoice", "payment", "amount", "date", "due", "order", "number", "qty",
+    "price", "customer", "receipt", "thank", "purchase", "hey", "tonight", "dinner", "tomorrow", "meeting", "sent",
+    "delivered", "read", "yesterday", "photo", "func", "return", "let", "var", "if", "else", "struct", "class",
+    "import", "error", "nil", "self", "guard", "throw", "try", "async", "await", "print", "build", "failed",
+    "warning", "home", "products", "pricing", "about", "contact", "sign", "results", "cookie", "accept", "privacy",
+    "policy", "terms", "subscribe", "download", "documentation", "blog", "display", "brightness", "night", "shift",
+    "battery", "wifi", "bluetooth", "network", "sound", "notifications", "focus", "screen", "time", "keyboard",
+    "password", "account", "email", "address", "phone", "profile", "message", "reply", "forward", "archive",
+    "chuyển", "khoản", "thành", "công", "số", "tiền", "người", "nhận", "ngân", "hàng", "vietcombank", "nội",
+    "dung", "đường", "phố", "hà", "thời", "gian", "giao", "dịch", "mã", "đơn", "hóa", "techcombank", "tài",
+    "khoản", "quét", "chi", "nhánh", "thanh", "toán", "flight", "boarding", "gate", "seat", "booking", "hotel",
+    "check", "calendar", "event", "reminder", "chart", "revenue", "growth", "quarter", "report", "slide", "draft"};
+
+std::string syllableWord(std::mt19937& rng) {
+    static const char* onsets[] = {"b", "c", "d", "f", "g", "h", "k", "l", "m", "n", "p", "r", "s", "t", "v", "z", "br", "tr", "st", "ch"};
+    static const char* nuclei[] = {"a", "e", "i", "o", "u", "ai", "ea", "io", "ou"};
+    std::uniform_int_distribution<int> syllables(2, 4), onset(0, 19), nucleus(0, 8);
+    std::string w;
+    for (int i = 0, n = syllables(rng); i < n; ++i) w += std::string(onsets[onset(rng)]) + nuclei[nucleus(rng)];
+    return w;
+}
+
+struct Vocabulary {
+    std::vector<std::string> words;
+    std::discrete_distribution<int> rank;
+
+    explicit Vocabulary(std::mt19937& rng) {
+        words = headWords;
+        while (words.size() < vocabularySize) words.push_back(syllableWord(rng));
+        std::vector<double> weights;
+        for (std::size_t r = 1; r <= words.size(); ++r) weights.push_back(1.0 / std::pow(double(r), 1.07));
+        rank = std::discrete_distribution<int>(weights.begin(), weights.end());
+    }
+};
+
+LanternAnalysis randomAnalysis(std::mt19937& rng, Vocabulary& vocabulary, std::vector<std::string>& used) {
+    std::uniform_int_distribution<int> lines(10, 40), length(2, 7), number(0, 999999);
+    LanternAnalysis a{LanternID::make(), {}, {}, {ContentTag::document}, Date{1'700'000'000}};
+    used.clear();
+    double y = 1;
+    for (int i = 0, n = lines(rng); i < n; ++i) {
+        std::string line;
+        for (int j = 0, m = length(rng); j < m; ++j) {
+            std::string word = number(rng) % 11 == 0 ? std::to_string(number(rng)) : vocabulary.words[vocabulary.rank(rng)];
+            if (!line.empty()) line += ' ';
+            line += j == 0 && !word.empty() && word[0] >= 'a' && word[0] <= 'z' ? char(word[0] - 32) + word.substr(1) : word;
+            used.push_back(std::move(word));
+        }
+        a.lines.push_back(TextLine{std::move(line), Rect{0.05, y -= 0.02, 0.6, 0.018}});
+    }
+    return a;
+}
+
+struct Fixture {
+    std::filesystem::path folder;
+    std::unique_ptr<OrvaneDatabase> database;
+    // Searches a person makes: words they saw on one capture, which are not on most captures.
+    std::vector<std::vector<std::string>> oneWord, twoWords, commonWord;
+
+    Fixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        database = std::make_unique<OrvaneDatabase>(OrvaneDatabase::open(folder / "orvane.sqlite"));
+        std::mt19937 rng(20241216);
+        Vocabulary vocabulary(rng);
+        std::unordered_map<std::string, int> documentFrequency;
+        std::vector<std::vector<std::string>> sampled;
+        std::vector<std::string> used;
+        // One transaction for the set-up; the rows and their full-text entries are those save() writes.
+        database->writer()->write([&](Database& db) {
+            for (int i = 0; i < analysisCount; ++i) {
+                const auto a = randomAnalysis(rng, vocabulary, used);
+                std::sort(used.begin(), used.end());
+                used.erase(std::unique(used.begin(), used.end()), used.end());
+                for (const auto& w : used) ++documentFrequency[w];
+                if (i % 997 == 0) sampled.push_back(used);
+                db.execute("INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) "
+                           "VALUES (?, ?, ?, ?, ?, ?)",
+                           {a.lanternID.rawValue, a.text(), toJson(a.lines), toJson(a.codes),
+                            SQLiteAnalysisIndex::tagsText(a.tags), a.analyzedAt});
+            }
+        });
+        pickQueries(documentFrequency, sampled, rng);
+    }
+
+    // Words on at most 2% of the captures, taken from sampled captures; "common" words are on 5-20%.
+    void pickQueries(const std::unordered_map<std::string, int>& df, const std::vector<std::vector<std::string>>& sampled,
+                     std::mt19937& rng) {
+        auto share = [&](const std::string& w) { return double(df.at(w)) / analysisCount; };
+        for (const auto& words : sampled) {
+            std::vector<std::string> distinctive, common;
+            for (const auto& w : words) {
+                if (share(w) <= 0.02) distinctive.push_back(w);
+                else if (share(w) >= 0.05 && share(w) <= 0.2) common.push_back(w);
+            }
+            std::shuffle(distinctive.begin(), distinctive.end(), rng);
+            if (distinctive.size() >= 2) {
+                oneWord.push_back({distinctive[0]});
+                twoWords.push_back({distinctive[0], distinctive[1]});
+            }
+            if (!common.empty()) commonWord.push_back({common[0]});
+        }
+    }
+    ~Fixture() {
+        database.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+std::vector<LanternID> likeScan(DatabaseWriter& writer, const std::vector<std::string>& words) {
+    std::string sql = "SELECT lantern_id FROM analysis WHERE text LIKE ?";
+    StatementArguments args{"%" + words[0] + "%"};
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        sql += " AND text LIKE ?";
+        args.emplace_back("%" + words[i] + "%");
+    }
+    return writer.read([&](Database& db) {
+        std::vector<LanternID> ids;
+        for (const auto& row : db.fetchAll(sql, args))
+            if (auto id = Uuid::parse(row.get<std::string>(0))) ids.push_back(LanternID{*id});
+        return ids;
+    });
+}
+
+using Queries = std::vector<std::vector<std::string>> Fixture::*;
+
+template <class Search> void timed(benchmark::State& state, Queries which, Search search) {
+    Fixture& f = fixture();
+    const auto& queries = f.*which;
+    std::vector<double> millis;
+    std::size_t hits = 0, next = 0;
+    for (auto _ : state) {
+        const auto& words = queries[next++ % queries.size()];
+        const auto start = std::chrono::steady_clock::now();
+        auto found = search(f, words);
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        hits += found.size();
+        benchmark::DoNotOptimize(found);
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p95_ms"] = millis[std::min(millis.size() - 1, millis.size() * 95 / 100)];
+    state.counters["hits_per_search"] = double(hits) / double(millis.size());
+}
+
+auto fullText = [](Fixture& f, const std::vector<std::string>& words) {
+    return SQLiteAnalysisIndex(*f.database).search(joined(words));
+};
+auto like = [](Fixture& f, const std::vector<std::string>& words) { return likeScan(*f.database->writer(), words); };
+
+void BM_FullTextOneWord(benchmark::State& s) { timed(s, &Fixture::oneWord, fullText); }
+void BM_FullTextTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, fullText); }
+void BM_FullTextCommonWord(benchmark::State& s) { timed(s, &Fixture::commonWord, fullText); }
+void BM_LikeScanOneWord(benchmark::State& s) { timed(s, &Fixture::oneWord, like); }
+void BM_LikeScanTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, like); }
+
+} // namespace
+
+BENCHMARK(BM_FullTextOneWord)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextTwoWords)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextCommonWord)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LikeScanOneWord)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LikeScanTwoWords)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
