@@ -134,8 +134,10 @@ public:
     AsyncStreamPublisher& operator=(const AsyncStreamPublisher&) = delete;
     ~AsyncStreamPublisher() { finish(); }
 
-    AsyncStream<T> subscribe() {
+    // `first`, when given, is queued for this subscriber alone, ahead of everything published later.
+    AsyncStream<T> subscribe(std::optional<T> first = std::nullopt) {
         auto channel = std::make_shared<detail::AsyncChannel<T>>();
+        if (first) channel->queue.push_back(std::move(*first));
         std::lock_guard lock(mutex_);
         if (finished_) channel->finished = true;
         else channels_.push_back(channel);

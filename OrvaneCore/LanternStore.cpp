@@ -1,0 +1,198 @@
+#include "OrvaneCore/LanternStore.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+LanternStore::Configuration::Configuration(const std::vector<fs::path>& directories, fs::path pinned,
+                                           PinnedPlacement placement, std::optional<fs::path> archive)
+    : pinnedDirectory(std::move(pinned)), pinnedPlacement(placement), archiveDirectory(std::move(archive)) {
+    std::vector<fs::path> owned = directories;
+    owned.push_back(pinnedDirectory);
+    if (archiveDirectory) owned.push_back(*archiveDirectory);
+    ownedDirectories = OwnedDirectories(owned);
+}
+
+LanternStore::LanternStore(std::shared_ptr<LanternRepository> repository, std::shared_ptr<LanternFileSystem> fileSystem,
+                           Configuration configuration, std::shared_ptr<const Clock> clock)
+    : repository_(std::move(repository)), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
+      configuration_(std::move(configuration)) {}
+
+// MARK: - Queries
+
+StripID LanternStore::currentStrip() const {
+    Turn turn(*this);
+    return currentStrip_;
+}
+
+std::vector<Lantern> LanternStore::lanterns() const {
+    Turn turn(*this);
+    return lanterns(currentStrip_);
+}
+
+std::vector<Lantern> LanternStore::lanterns(const StripID& strip) const {
+    Turn turn(*this);
+    std::vector<Lantern> out;
+    for (const auto& l : stored_)
+        if (l.state == LanternState::lit && l.stripID == strip) out.push_back(l);
+    std::ranges::stable_sort(out, {}, &Lantern::createdAt);
+    if (configuration_.pinnedPlacement == PinnedPlacement::front)
+        std::ranges::stable_partition(out, &Lantern::isPinned);
+    // Among the pinned ones (now first), the earliest pin stands first.
+    auto pinnedEnd = std::ranges::find_if_not(out, &Lantern::isPinned);
+    if (configuration_.pinnedPlacement == PinnedPlacement::front)
+        std::stable_sort(out.begin(), pinnedEnd, [](const Lantern& a, const Lantern& b) { return *a.pinnedAt < *b.pinnedAt; });
+    return out;
+}
+
+std::vector<Lantern> LanternStore::basket() const {
+    Turn turn(*this);
+    std::vector<Lantern> out;
+    for (const auto& l : stored_)
+        if (l.state == LanternState::basket) out.push_back(l);
+    constexpr double distantPast = -std::numeric_limits<double>::infinity();
+    std::ranges::stable_sort(out, std::greater<>{}, [](const Lantern& l) {
+        return l.extinguishedAt ? l.extinguishedAt->secondsSince1970 : distantPast;
+    });
+    return out;
+}
+
+std::vector<Lantern> LanternStore::river() const {
+    Turn turn(*this);
+    std::vector<Lantern> out;
+    for (const auto& l : stored_)
+        if (l.state == LanternState::archived) out.push_back(l);
+    std::ranges::stable_sort(out, std::greater<>{}, &Lantern::createdAt);
+    return out;
+}
+
+std::vector<Lantern> LanternStore::allLanterns() const {
+    Turn turn(*this);
+    return stored_;
+}
+
+std::optional<Lantern> LanternStore::lantern(const LanternID& id) const {
+    Turn turn(*this);
+    if (auto l = find(id)) return *l;
+    return std::nullopt;
+}
+
+std::unordered_set<LanternID> LanternStore::allIDs() const {
+    Turn turn(*this);
+    std::unordered_set<LanternID> ids;
+    for (const auto& l : stored_) ids.insert(l.id);
+    return ids;
+}
+
+std::int64_t LanternStore::pinnedCount() const {
+    Turn turn(*this);
+    return std::ranges::count_if(stored_, [](const Lantern& l) { return l.state == LanternState::lit && l.isPinned(); });
+}
+
+std::vector<Lantern> LanternStore::snoozed() const {
+    Turn turn(*this);
+    std::vector<Lantern> out;
+    for (const auto& l : stored_)
+        if (l.state == LanternState::snoozed) out.push_back(l);
+    auto wakeDate = [](const Lantern& l) -> const Date* { return l.wake ? l.wake->wakeDate() : nullptr; };
+    std::ranges::stable_sort(out, [&](const Lantern& a, const Lantern& b) {
+        const Date *da = wakeDate(a), *db = wakeDate(b);
+        if (da && db) return *da < *db;
+        if (da || db) return da != nullptr;
+        return a.createdAt < b.createdAt;
+    });
+    return out;
+}
+
+LanternStore::Configuration LanternStore::configuration() const {
+    Turn turn(*this);
+    return configuration_;
+}
+
+// MARK: - Publishing
+
+StripUpdate LanternStore::snapshot(const StripChange& change) const {
+    return StripUpdate{change, lanterns(currentStrip_), basket(), currentStrip_};
+}
+
+AsyncStream<StripUpdate> LanternStore::updates() {
+    std::unique_lock lock(mutex_);
+    StripUpdate first = snapshot(StripChange::reloaded());
+    // Subscribing under the ordering lock: no update of an operation that ran before this snapshot
+    // can reach the new subscriber after it.
+    std::lock_guard order(publishOrder_);
+    lock.unlock();
+    return publisher_.subscribe(std::move(first));
+}
+
+void LanternStore::publish(const StripChange& change) {
+    Turn turn(*this);
+    // Nobody listens: no snapshot to build (it sorts the whole basket).
+    if (publisher_.subscriberCount() == 0) return;
+    pending_.push_back(snapshot(change));
+}
+
+void LanternStore::publishUpdated(const std::vector<Lantern>& changed) {
+    Turn turn(*this);
+    std::vector<LanternID> visible;
+    bool basketOrSnoozed = false, archived = false;
+    for (const auto& l : changed) {
+        if (l.state == LanternState::lit && l.stripID == currentStrip_) visible.push_back(l.id);
+        basketOrSnoozed = basketOrSnoozed || l.state == LanternState::basket || l.state == LanternState::snoozed;
+        archived = archived || l.state == LanternState::archived;
+    }
+    if (!visible.empty()) publish(StripChange::updated(visible));
+    if (basketOrSnoozed) publish(StripChange::basketChanged());
+    if (archived) publish(StripChange::riverChanged());
+}
+
+// MARK: - Internal steps
+
+Lantern LanternStore::putOut(Lantern lantern) const {
+    lantern.state = LanternState::basket;
+    lantern.pinnedAt.reset();
+    lantern.extinguishedAt = now();
+    return lantern;
+}
+
+const Lantern* LanternStore::find(const LanternID& id) const {
+    auto it = std::ranges::find(stored_, id, &Lantern::id);
+    return it == stored_.end() ? nullptr : &*it;
+}
+
+void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
+    for (const auto& l : lanterns) {
+        auto it = std::ranges::find(stored_, l.id, &Lantern::id);
+        if (it != stored_.end()) *it = l;
+        else stored_.push_back(l);
+    }
+}
+
+void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
+    if (ids.empty()) return;
+    std::erase_if(stored_, [&](const Lantern& l) { return ids.contains(l.id); });
+}
+
+std::vector<Lantern> LanternStore::overflow(const StripID& strip, std::int64_t adding, std::int64_t capacity) const {
+    Turn turn(*this);
+    return overflowExcluding(strip, adding, capacity, {});
+}
+
+std::vector<Lantern> LanternStore::overflowExcluding(const StripID& strip, std::int64_t adding, std::int64_t capacity,
+                                                     const std::unordered_set<LanternID>& excluded) const {
+    const Lantern* oldest = nullptr;
+    std::int64_t candidates = 0;
+    for (const auto& l : stored_) {
+        if (l.state != LanternState::lit || l.stripID != strip || l.isPinned() || excluded.contains(l.id)) continue;
+        ++candidates;
+        // Strictly older only, so the first in stored order wins a tie (a stable sort's first).
+        if (!oldest || l.createdAt < oldest->createdAt) oldest = &l;
+    }
+    if (oldest && candidates + adding > capacity) return {*oldest};
+    return {};
+}
+
+} // namespace orvane

@@ -1,0 +1,217 @@
+#pragma once
+#include "OrvaneCore/LanternFileSystem.h"
+#include "OrvaneCore/LanternRepository.h"
+#include "OrvaneCore/LanternStoreError.h"
+#include "OrvaneCore/Model/CaptureEvent.h"
+#include "OrvaneCore/Model/Lantern.h"
+#include "OrvaneCore/Model/PinnedPlacement.h"
+#include "OrvaneCore/Model/RemovalDisposition.h"
+#include "OrvaneCore/Model/StripUpdate.h"
+#include "OrvaneCore/OwnedDirectories.h"
+#include "OrvaneCore/Support/AsyncStream.h"
+#include "OrvaneCore/Support/Date.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+// The one owner of every lantern: lit on a strip, in the basket, snoozed or on the river.
+//
+// An actor: one lock guards all state and every public operation runs whole under it, its save,
+// file moves and memory change included. Updates are published after the lock is released, in the
+// order the operations ran. Each changing operation saves once through the repository, then changes
+// memory, then publishes; a failed save leaves memory as it was (the exceptions say so).
+// Stream handlers (AsyncStream::setOnAvailable) must only schedule work, never call the store.
+class LanternStore {
+public:
+    struct Configuration {
+        OwnedDirectories ownedDirectories;
+        std::filesystem::path pinnedDirectory;
+        PinnedPlacement pinnedPlacement = PinnedPlacement::front;
+        // Without it nothing goes to the river.
+        std::optional<std::filesystem::path> archiveDirectory;
+
+        Configuration() = default;
+        // The pinned and archive folders are always owned as well.
+        Configuration(const std::vector<std::filesystem::path>& directories, std::filesystem::path pinnedDirectory,
+                      PinnedPlacement pinnedPlacement, std::optional<std::filesystem::path> archiveDirectory);
+    };
+
+    // One entry of the undo history.
+    struct TakenDown {
+        // The lantern as it was before it was taken down.
+        Lantern lantern;
+        // Where its file went in the system trash, when it was trashed and the place is known.
+        std::optional<std::filesystem::path> inTrash;
+        // The lantern that took its place, when it was replaced.
+        std::optional<LanternID> replacedBy;
+        friend bool operator==(const TakenDown&, const TakenDown&) = default;
+    };
+    using TakenDownGroup = std::vector<TakenDown>;
+
+    // The most lit pinned lanterns over all strips.
+    static constexpr std::int64_t pinLimit = 20;
+    // The most groups the undo history keeps.
+    static constexpr std::size_t historyLimit = 30;
+
+    LanternStore(std::shared_ptr<LanternRepository> repository, std::shared_ptr<LanternFileSystem> fileSystem,
+                 Configuration configuration, std::shared_ptr<const Clock> clock);
+    LanternStore(const LanternStore&) = delete;
+    LanternStore& operator=(const LanternStore&) = delete;
+
+    // Queries: computed afresh from the stored lanterns, never publishing.
+    StripID currentStrip() const;
+    std::vector<Lantern> lanterns() const;
+    // A strip's lit lanterns in display order.
+    std::vector<Lantern> lanterns(const StripID& strip) const;
+    // Most recently put out first.
+    std::vector<Lantern> basket() const;
+    // Newest capture first.
+    std::vector<Lantern> river() const;
+    std::vector<Lantern> allLanterns() const;
+    std::optional<Lantern> lantern(const LanternID& id) const;
+    std::unordered_set<LanternID> allIDs() const;
+    // Lit pinned lanterns over all strips.
+    std::int64_t pinnedCount() const;
+    // In wake order: date wakes by date first, then the others by age.
+    std::vector<Lantern> snoozed() const;
+    Configuration configuration() const;
+
+    // A new subscription; its first update (`reloaded`) describes the present.
+    AsyncStream<StripUpdate> updates();
+    void publish(const StripChange& change);
+    // `updated` for those lit on the current strip, `basketChanged` for basket or snoozed ones,
+    // `riverChanged` for archived ones.
+    void publishUpdated(const std::vector<Lantern>& changed);
+
+    // Load and ingest.
+    void load();
+    void setPinnedPlacement(PinnedPlacement placement);
+    // The new lantern, or none when the file has no known kind or is already hung.
+    std::optional<Lantern> ingest(const CaptureEvent& event, std::int64_t capacity,
+                                  const std::optional<StripID>& strip = std::nullopt, bool isPrivate = false);
+    // The single oldest unpinned lit lantern of the strip when `adding` more would pass the capacity.
+    std::vector<Lantern> overflow(const StripID& strip, std::int64_t adding, std::int64_t capacity) const;
+
+    // Taking down and the basket.
+    void takeDown(const std::vector<LanternID>& ids, RemovalDisposition disposition, bool undoable);
+    void clearStrip();
+    void takeDownOlder(const LanternID& than);
+    void takeDownNewer(const LanternID& than);
+    bool takeDownIfPresent(const LanternID& id);
+    std::int64_t pruneMissingFiles();
+    std::int64_t sweepBasket(Date olderThan, bool toRiver, bool permanently);
+    void emptyBasket(bool permanently);
+    // Removes for good, from the undo history too.
+    void discard(const std::vector<Lantern>& lanterns);
+    // Deletes the records; touches no file and publishes nothing.
+    void forget(const std::vector<Lantern>& lanterns);
+
+    // Pins and restore.
+    void pin(const LanternID& id, std::int64_t limit);
+    void unpin(const LanternID& id, std::int64_t capacity);
+    void restore(const LanternID& id, std::int64_t capacity);
+
+    // Snooze, wake, expiry and sharing marks.
+    void snooze(const LanternID& id, const WakeCondition& until);
+    std::vector<LanternID> dueToWake(Date at, const std::optional<std::string>& app) const;
+    std::optional<Date> nextWake() const;
+    void wake(const LanternID& id, std::int64_t capacity);
+    void setExpiry(const std::vector<LanternID>& ids, std::optional<Date> expiresAt);
+    std::vector<LanternID> expireDue(Date at);
+    std::optional<Date> nextExpiry() const;
+    void setSharedBy(const std::optional<std::string>& name, const LanternID& id);
+
+    // Hangs an edited copy in the lantern's place and puts the lantern out.
+    Lantern replace(const LanternID& id, const std::filesystem::path& with, std::optional<LanternKind> kind);
+
+    // Private lanterns.
+    void markPrivate(const std::vector<LanternID>& ids, bool isPrivate);
+    std::vector<LanternID> purgePrivate(Date olderThan);
+    std::optional<Date> nextPrivateDeadline(double after) const;
+    // Every lantern a wipe removes, private or not.
+    std::vector<Lantern> privateLanterns() const;
+    // None discards all of privateLanterns().
+    std::int64_t discardPrivate(const std::optional<std::unordered_set<LanternID>>& ids);
+
+    // Strips.
+    void switchStrip(const StripID& strip);
+    void move(const std::vector<LanternID>& ids, const StripID& toStrip);
+    void deleteStrip(const StripID& strip);
+
+    // Undo history and putting back.
+    void recordTakenDown(TakenDownGroup group);
+    bool canPutBack() const;
+    std::vector<LanternID> putBack(std::int64_t capacity);
+    std::vector<TakenDownGroup> history() const;
+
+    // The river.
+    std::int64_t sendToRiver(const std::vector<LanternID>& ids);
+    std::int64_t archive(const std::vector<Lantern>& lanterns, const std::filesystem::path& into);
+    std::int64_t purgeRiver(Date olderThan);
+
+private:
+    // One whole operation: holds the lock, and when the outermost operation ends hands its updates
+    // to the subscribers after the lock is released, in the order the operations ran (the ordering
+    // lock is taken before the state lock is let go, so no later operation can publish first).
+    class Turn {
+    public:
+        explicit Turn(const LanternStore& store) : store_(const_cast<LanternStore&>(store)), lock_(store_.mutex_) {
+            ++store_.depth_;
+        }
+        ~Turn() {
+            if (--store_.depth_ > 0) return;
+            std::vector<StripUpdate> batch;
+            batch.swap(store_.pending_);
+            if (batch.empty()) return;
+            std::lock_guard order(store_.publishOrder_);
+            lock_.unlock();
+            for (const auto& update : batch) store_.publisher_.publish(update);
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        LanternStore& store_;
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+
+    Date now() const { return clock_->now(); }
+    bool fileExists(const Lantern& lantern) const { return fileSystem_->fileExists(lantern.fileURL); }
+    bool isOwned(const std::filesystem::path& file) const { return configuration_.ownedDirectories.contains(file); }
+    Lantern putOut(Lantern lantern) const;
+    const Lantern* find(const LanternID& id) const;
+    void upsert(const std::vector<Lantern>& lanterns);
+    void removeFromMemory(const std::unordered_set<LanternID>& ids);
+    std::vector<Lantern> overflowExcluding(const StripID& strip, std::int64_t adding, std::int64_t capacity,
+                                           const std::unordered_set<LanternID>& excluded) const;
+    StripUpdate snapshot(const StripChange& change) const;
+    // Shared by restore and wake: lights a lantern on the current strip as its newest.
+    void relight(const Lantern& lantern, Lantern lit, std::int64_t capacity, bool fromRiver);
+    // For records dropped because another lantern took their path.
+    void publishDropped(const std::vector<Lantern>& dropped);
+    void forgetAndThrowMissing(const Lantern& lantern, const StripChange& change);
+
+    std::shared_ptr<LanternRepository> repository_;
+    std::shared_ptr<LanternFileSystem> fileSystem_;
+    std::shared_ptr<const Clock> clock_;
+
+    mutable std::recursive_mutex mutex_;
+    int depth_ = 0;
+    std::vector<StripUpdate> pending_;
+    std::recursive_mutex publishOrder_;
+    AsyncStreamPublisher<StripUpdate> publisher_;
+
+    std::vector<Lantern> stored_;
+    std::vector<TakenDownGroup> takenDown_;
+    StripID currentStrip_ = StripID::main();
+    Configuration configuration_;
+};
+
+} // namespace orvane
