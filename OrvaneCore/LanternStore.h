@@ -1,6 +1,6 @@
 #pragma once
 #include "OrvaneCore/LanternFileSystem.h"
-#include "OrvaneCore/LanternRepository.h"
+#include "OrvaneCore/Model/LanternRepository.h"
 #include "OrvaneCore/LanternStoreError.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Model/Lantern.h"
