@@ -1,0 +1,81 @@
+#include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+
+#include "OrvaneSystem/Capture/PropertyListReader.h"
+
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <exiv2/exiv2.hpp>
+
+#include <cmath>
+#include <mutex>
+#include <sys/xattr.h>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+std::optional<PropertyListValue> ScreenCaptureAttributes::propertyListAttribute(const std::string& name, const fs::path& file) {
+    ssize_t size = ::getxattr(file.c_str(), name.c_str(), nullptr, 0);
+    if (size < 1) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (::getxattr(file.c_str(), name.c_str(), bytes.data(), bytes.size()) != size) return std::nullopt;
+    return PropertyListReader::parse(bytes);
+}
+
+bool ScreenCaptureAttributes::isScreenCapture(const fs::path& file) {
+    if (auto value = propertyListAttribute(isScreenCaptureAttribute, file)) {
+        // A stored false is final: the EXIF comment is not asked.
+        if (auto flag = value->boolValue()) return *flag;
+        if (value->isNumber()) return value->numberValue() != 0;
+    }
+    return exifUserComment(file) == "Screenshot";
+}
+
+std::optional<std::string> ScreenCaptureAttributes::exifUserComment(const fs::path& file) {
+    static std::once_flag quiet;
+    // Exiv2 otherwise prints a warning for every file it cannot make sense of.
+    std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+    try {
+        auto image = Exiv2::ImageFactory::open(file.string());
+        if (image.get() == nullptr) return std::nullopt;
+        image->readMetadata();
+        auto& exif = image->exifData();
+        auto it = exif.findKey(Exiv2::ExifKey("Exif.Photo.UserComment"));
+        if (it == exif.end()) return std::nullopt;
+        if (auto comment = dynamic_cast<const Exiv2::CommentValue*>(&it->value())) return comment->comment();
+        return it->toString();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Rect> ScreenCaptureAttributes::captureRect(const fs::path& file) {
+    auto value = propertyListAttribute(globalRectAttribute, file);
+    if (!value || !value->arrayValue() || value->arrayValue()->size() != 4) return std::nullopt;
+    const auto& items = *value->arrayValue();
+    for (const auto& item : items)
+        if (!item.isNumber()) return std::nullopt;
+    Rect rect{items[0].numberValue(), items[1].numberValue(), items[2].numberValue(), items[3].numberValue()};
+    if (std::fabs(rect.width) == 0 || std::fabs(rect.height) == 0) return std::nullopt;
+    return rect;
+}
+
+Rect ScreenCaptureAttributes::appKitRect(const Rect& rect, double height) {
+    return Rect{rect.minX(), height - rect.maxY(), rect.absWidth(), rect.absHeight()};
+}
+
+std::optional<ScreenCaptureAttributes::PixelSize> ScreenCaptureAttributes::pixelSize(const fs::path& file) {
+    QImageReader reader(QString::fromStdString(file.string()));
+    QSize size = reader.size();
+    if (!size.isValid()) return std::nullopt;
+    return PixelSize{size.width(), size.height()};
+}
+
+bool ScreenCaptureAttributes::hasScreenshotDateName(const fs::path& file) {
+    static const QRegularExpression dateAndTime(R"(\d{4}-\d{2}-\d{2}.*\d{1,2}[.:]\d{2}[.:]\d{2})",
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    return dateAndTime.match(QString::fromStdString(file.stem().string())).hasMatch();
+}
+
+} // namespace orvane

@@ -1,0 +1,109 @@
+#include "CaptureTesting.h"
+
+#include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/xattr.h>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string plist(const std::string& value) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0">)" + value + "</plist>";
+}
+
+void setAttribute(const fs::path& file, const char* name, const std::string& bytes) {
+    ASSERT_EQ(::setxattr(file.c_str(), name, bytes.data(), bytes.size(), 0), 0) << name;
+}
+
+void append16(std::string& out, unsigned v) { out += char(v & 0xFF), out += char(v >> 8); }
+void append32(std::string& out, unsigned v) { append16(out, v & 0xFFFF), append16(out, v >> 16); }
+
+// A small JPEG whose EXIF holds `comment` as its user comment (character code ASCII).
+std::string jpegWithUserComment(const std::string& comment) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    std::string tiff = "II";
+    append16(tiff, 42), append32(tiff, 8);
+    append16(tiff, 1), append16(tiff, 0x8769), append16(tiff, 4), append32(tiff, 1), append32(tiff, 26), append32(tiff, 0);
+    std::string text = std::string("ASCII\0\0\0", 8) + comment;
+    append16(tiff, 1), append16(tiff, 0x9286), append16(tiff, 7), append32(tiff, unsigned(text.size())), append32(tiff, 44), append32(tiff, 0);
+    tiff += text;
+    std::string segment = std::string("Exif\0\0", 6) + tiff;
+    std::size_t length = segment.size() + 2;
+    std::string app1 = "\xFF\xE1";
+    app1 += char(length >> 8), app1 += char(length & 0xFF);
+    return std::string(jpeg.constData(), 2) + app1 + segment + std::string(jpeg.constData() + 2, jpeg.size() - 2);
+}
+
+} // namespace
+
+TEST(ScreenCaptureAttributes, TheMarkDecidesAndTheExifCommentIsTheFallback) {
+    capturetest::Folder folder;
+    struct Case { const char* name; std::optional<std::string> mark; std::string comment; bool expected; };
+    const Case cases[] = {
+        {"false-mark", plist("<false/>"), "Screenshot", false},
+        {"true-mark", plist("<true/>"), "", true},
+        {"number-mark", plist("<integer>1</integer>"), "", true},
+        {"zero-mark", plist("<integer>0</integer>"), "Screenshot", false},
+        {"string-mark", plist("<string>yes</string>"), "Screenshot", true},
+        {"comment", std::nullopt, "Screenshot", true},
+        {"lower-comment", std::nullopt, "screenshot", false},
+        {"longer-comment", std::nullopt, "Screenshot 2", false},
+        {"garbage-mark", "not a plist", "", false},
+    };
+    for (const auto& c : cases) {
+        auto file = folder.write(std::string(c.name) + ".jpg", jpegWithUserComment(c.comment));
+        if (c.mark) setAttribute(file, ScreenCaptureAttributes::isScreenCaptureAttribute, *c.mark);
+        EXPECT_EQ(ScreenCaptureAttributes::isScreenCapture(file), c.expected) << c.name;
+    }
+    EXPECT_EQ(ScreenCaptureAttributes::exifUserComment(folder / "comment.jpg"), "Screenshot");
+    EXPECT_EQ(ScreenCaptureAttributes::exifUserComment(folder.write("plain.txt", "text")), std::nullopt);
+    EXPECT_FALSE(ScreenCaptureAttributes::isScreenCapture(folder / "missing.png"));
+}
+
+TEST(ScreenCaptureAttributes, CaptureRectNeedsFourNumbersAndASize) {
+    capturetest::Folder folder;
+    auto file = folder.write("shot.png", "x");
+    auto rectFor = [&](const std::string& value) {
+        setAttribute(file, ScreenCaptureAttributes::globalRectAttribute, value);
+        return ScreenCaptureAttributes::captureRect(file);
+    };
+    EXPECT_EQ(rectFor(plist("<array><integer>10</integer><real>20.5</real><integer>300</integer><integer>200</integer></array>")),
+              (Rect{10, 20.5, 300, 200}));
+    EXPECT_EQ(rectFor(plist("<array><integer>10</integer><integer>20</integer><integer>300</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer><integer>5</integer></array>")),
+              std::nullopt);
+    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><integer>2</integer><integer>0</integer><integer>4</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><string>2</string><integer>3</integer><integer>4</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor("\x01\x02"), std::nullopt);
+    EXPECT_EQ(ScreenCaptureAttributes::appKitRect(Rect{10, 20, 300, 200}, 1000), (Rect{10, 780, 300, 200}));
+}
+
+TEST(ScreenCaptureAttributes, DateAndTimeNamesAndPixelSizes) {
+    struct Case { const char* name; bool expected; };
+    const Case cases[] = {
+        {"Screenshot 2024-03-05 at 9.41.07.png", true}, {"Screen Recording 2024-03-05 at 21:41:07.mov", true},
+        {"Screenshot_2024-03-05_21-41-07.png", false},  {"Screenshot 2024-03-05.png", false},
+        {"2024.png", false},                            {"shot 2024-03-05 x.mov", false},
+        {"Ảnh chụp ٢٠٢٤-٠٣-٠٥ lúc 9.41.07.png", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenCaptureAttributes::hasScreenshotDateName(fs::path("/x") / c.name), c.expected) << c.name;
+
+    capturetest::Folder folder;
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    image.save(QString::fromStdString((folder / "a.png").string()));
+    EXPECT_EQ(ScreenCaptureAttributes::pixelSize(folder / "a.png"), (ScreenCaptureAttributes::PixelSize{7, 5}));
+    EXPECT_EQ(ScreenCaptureAttributes::pixelSize(folder.write("b.png", "not an image")), std::nullopt);
+}
