@@ -1,0 +1,63 @@
+#pragma once
+#include "OrvaneCore/Support/Date.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+class SerialQueue;
+
+// The application's text log on disk: a current file of at most `maxBytes`, the previous file
+// beside it, a "start" line at every launch and a "quit" line at a clean end, so the next launch
+// can tell that a run ended any other way. A line is "<date> <time><zone> <level> <message>".
+// Lines are formatted on the caller's thread and written on the log's own serial queue, so the
+// caller never waits for disk; file errors never reach the caller.
+class RollingLogFile {
+public:
+    static constexpr std::string_view uncleanEndNotice =
+        "The previous run did not quit normally (crash, force quit or power loss)";
+
+    // `homes` are the texts masked as "~" in every message (entries shorter than two characters
+    // are left out, since masking them would eat ordinary words).
+    RollingLogFile(std::filesystem::path url, std::int64_t maxBytes, std::vector<std::string> homes,
+                   std::function<Date()> now);
+    ~RollingLogFile();
+
+    const std::filesystem::path& url() const { return url_; }
+    const std::filesystem::path& previousURL() const { return previousURL_; }
+
+    void append(std::string_view level, std::string_view message);
+    void start(std::string_view launchLine);
+    // Whether the previous run ended with its quit line (true also when there is no earlier line).
+    bool startAndWait(std::string_view launchLine);
+    // Returns once the quit line is in the file.
+    void writeQuit();
+    std::vector<std::string> recentLines(std::size_t count);
+    void clear();
+
+    std::string scrub(std::string_view text) const;
+    static std::string formatLine(Date date, std::string_view level, std::string_view message);
+    static std::optional<std::string> levelWord(std::string_view line);
+
+private:
+    std::string maskedLine(Date date, std::string_view level, std::string_view message) const;
+    bool beginRun(const std::string& launchLine, Date date);
+    void write(const std::string& line);
+    std::vector<std::string> lastLines(std::size_t count) const;
+
+    std::filesystem::path url_;
+    std::filesystem::path previousURL_;
+    std::int64_t maxBytes_;
+    std::vector<std::string> homes_;
+    std::function<Date()> now_;
+    std::unique_ptr<SerialQueue> queue_;
+};
+
+} // namespace orvane
