@@ -1,0 +1,272 @@
+#include "OrvaneSystem/Capture/FolderCaptureSource.h"
+
+#include "OrvaneCore/Model/FileCompleteness.h"
+#include "OrvaneCore/Model/LanternKind.h"
+#include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneSystem/Support/ThreadSerialQueue.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const SystemClock systemClock;
+
+fs::path standardized(const fs::path& folder) {
+    std::string text = folder.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+// Names in the folder that do not begin with "."; none when it cannot be listed.
+std::optional<std::vector<std::string>> visibleNames(const fs::path& folder) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory) return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(directory))
+        if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+    ::closedir(directory);
+    return names;
+}
+
+// Status without following a symbolic link; the birth time where the file system keeps one,
+// else the last modification.
+struct Status {
+    bool regular;
+    Date created;
+};
+
+std::optional<Status> fileStatus(const fs::path& path) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_BTIME | STATX_MTIME, &info) != 0) return std::nullopt;
+    const statx_timestamp& stamp = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_mtime;
+    return Status{S_ISREG(info.stx_mode), Date{static_cast<double>(stamp.tv_sec) + stamp.tv_nsec / 1e9}};
+}
+
+std::string extensionOf(const fs::path& file) {
+    std::string extension = file.extension().string();
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+} // namespace
+
+FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor)
+    : FolderCaptureSource(std::move(folder), options, startedAt, std::move(originFor),
+                          std::make_shared<ThreadSerialQueue>("folder-watch"), systemClock) {}
+
+FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor,
+                                         std::shared_ptr<SerialQueue> queue, const Clock& clock)
+    : folder_(standardized(folder)), options_(options), startedAt_(startedAt), originFor_(std::move(originFor)),
+      queue_(std::move(queue)), clock_(clock) {
+    firstStream_.emplace(publisher_.subscribe());
+}
+
+FolderCaptureSource::~FolderCaptureSource() {
+    // Unlike a stop this keeps nothing open: the descriptor is closed and no queued item runs on.
+    queue_->sync([this] {
+        endWatching();
+        *alive_ = false;
+    });
+    publisher_.finish();
+}
+
+AsyncStream<CaptureEvent> FolderCaptureSource::events() {
+    std::lock_guard lock(streamMutex_);
+    if (firstStream_) {
+        auto stream = std::move(*firstStream_);
+        firstStream_.reset();
+        return stream;
+    }
+    return publisher_.subscribe();
+}
+
+void FolderCaptureSource::start() {
+    queue_->async([this, alive = alive_] {
+        if (*alive && !stopped_) beginWatching();
+    });
+}
+
+void FolderCaptureSource::stop() {
+    queue_->sync([this] {
+        endWatching();
+        stopped_ = true;
+    });
+    publisher_.finish();
+}
+
+void FolderCaptureSource::beginWatching() {
+    if (descriptor_ >= 0) return;
+    int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) return;
+    // Tools that write a file in place announce its end with a close-write; the screenshot folder
+    // reports files without a completeness check, so there the creation alone does not start a scan.
+    std::uint32_t mask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    if (options_.source != LanternSource::screenshotFolder) mask |= IN_CREATE;
+    if (::inotify_add_watch(fd, folder_.c_str(), mask) < 0) {
+        ::close(fd);
+        return;
+    }
+    descriptor_ = fd;
+    queue_->watch(fd, [this, alive = alive_] {
+        if (*alive) readNotifications();
+    });
+    scan(true);
+}
+
+void FolderCaptureSource::readNotifications() {
+    alignas(inotify_event) char buffer[16 * 1024];
+    bool changed = false;
+    for (;;) {
+        ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
+        if (length <= 0) break;
+        changed = true;
+    }
+    // Whatever the event, the listing decides what is new.
+    if (changed) scheduleScan();
+}
+
+void FolderCaptureSource::scheduleScan() {
+    if (scanning_) {
+        missedWhileScanning_ = true;
+        return;
+    }
+    if (pending_) queue_->cancel(*pending_);
+    pending_ = queue_->after(debounceInterval, [this, alive = alive_] {
+        if (!*alive) return;
+        pending_.reset();
+        scan(false);
+    });
+}
+
+void FolderCaptureSource::scan(bool initial) {
+    scanning_ = true;
+    auto listed = visibleNames(folder_);
+    if (!listed) {
+        scanning_ = false;
+        if (missedWhileScanning_) {
+            missedWhileScanning_ = false;
+            scheduleScan();
+        }
+        return;
+    }
+    std::set<std::string> names(listed->begin(), listed->end());
+    std::vector<std::string> fresh;
+    std::set_difference(names.begin(), names.end(), known_.begin(), known_.end(), std::back_inserter(fresh));
+    known_ = std::move(names);
+
+    std::vector<std::pair<Date, fs::path>> kept;
+    for (const auto& name : fresh) {
+        fs::path file = folder_ / name;
+        auto info = fileStatus(file);
+        if (!info || !info->regular) continue;
+        if (initial && info->created < startedAt_) continue;
+        if (!accepts(file)) continue;
+        kept.emplace_back(info->created, file);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [created, file] : kept) consider(file);
+    scheduleRecheck();
+
+    scanning_ = false;
+    if (missedWhileScanning_) {
+        missedWhileScanning_ = false;
+        scheduleScan();
+    }
+}
+
+bool FolderCaptureSource::accepts(const fs::path& file) const {
+    auto kind = lanternKindFromPathExtension(extensionOf(file));
+    if (!kind) return false;
+    if (*kind == LanternKind::video) {
+        if (!options_.includeRecordings) return false;
+        return !options_.requireScreenCaptureAttribute || ScreenCaptureAttributes::hasScreenshotDateName(file);
+    }
+    return !options_.requireScreenCaptureAttribute || ScreenCaptureAttributes::isScreenCapture(file);
+}
+
+void FolderCaptureSource::consider(const fs::path& file) {
+    if (options_.source == LanternSource::screenshotFolder) {
+        yield(file);
+        return;
+    }
+    std::error_code error;
+    auto size = fs::file_size(file, error);
+    if (error) {
+        unfinished_.erase(file);
+        return;
+    }
+    std::optional<Unfinished> previous;
+    if (auto it = unfinished_.find(file); it != unfinished_.end()) previous = it->second;
+
+    bool complete = false;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        auto read = [fd](std::int64_t offset, std::int64_t length) {
+            std::vector<std::uint8_t> bytes;
+            if (offset < 0 || length <= 0) return bytes;
+            bytes.resize(static_cast<std::size_t>(length));
+            ssize_t got = ::pread(fd, bytes.data(), bytes.size(), offset);
+            bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+            return bytes;
+        };
+        complete = FileCompleteness::isComplete(extensionOf(file), static_cast<std::int64_t>(size),
+                                                previous ? std::optional(previous->size) : std::nullopt, read);
+        ::close(fd);
+    }
+    if (complete) {
+        unfinished_.erase(file);
+        yield(file);
+        return;
+    }
+    Date now = clock_.now();
+    if (previous && now.secondsSince(previous->since) > FileCompleteness::giveUpAge) {
+        unfinished_.erase(file);
+        return;
+    }
+    unfinished_.insert_or_assign(file, Unfinished{static_cast<std::int64_t>(size), previous ? previous->since : now});
+}
+
+void FolderCaptureSource::scheduleRecheck() {
+    if (unfinished_.empty() || recheck_) return;
+    recheck_ = queue_->after(FileCompleteness::recheckInterval, [this, alive = alive_] {
+        if (*alive) recheckUnfinished();
+    });
+}
+
+void FolderCaptureSource::recheckUnfinished() {
+    recheck_.reset();
+    std::vector<std::pair<Date, fs::path>> files;
+    for (const auto& [file, entry] : unfinished_) files.emplace_back(entry.since, file);
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [since, file] : files) consider(file);
+    scheduleRecheck();
+}
+
+void FolderCaptureSource::endWatching() {
+    if (pending_) queue_->cancel(*pending_);
+    if (recheck_) queue_->cancel(*recheck_);
+    pending_.reset();
+    recheck_.reset();
+    unfinished_.clear();
+    if (descriptor_ >= 0) {
+        queue_->unwatch(descriptor_);
+        ::close(descriptor_);
+    }
+    descriptor_ = -1;
+}
+
+void FolderCaptureSource::yield(const fs::path& file) {
+    publisher_.publish(CaptureEvent{file, options_.source, originFor_(file), std::nullopt, std::nullopt});
+}
+
+} // namespace orvane

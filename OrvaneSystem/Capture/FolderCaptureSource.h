@@ -1,0 +1,92 @@
+#pragma once
+#include "OrvaneCore/Model/CaptureSource.h"
+#include "OrvaneCore/Support/Date.h"
+#include "OrvaneSystem/Support/SerialQueue.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace orvane {
+
+// Watches one folder and reports each new capture file in it as a CaptureEvent. Changes of the
+// folder's entries (inotify) start a debounced rescan of its listing; the new files are the names
+// that were not in the previous listing. Outside the screenshot folder a file is reported only once
+// it is completely written, looked at again every 0.5 s and given up 600 s after its first
+// incomplete look. All state lives on the source's own serial queue.
+class FolderCaptureSource final : public CaptureSource {
+public:
+    struct Options {
+        // Images must carry the screen-capture mark and recordings a date-and-time name.
+        bool requireScreenCaptureAttribute = false;
+        bool includeRecordings = true;
+        // Written into every event; `screenshotFolder` also reports files without waiting for completeness.
+        LanternSource source = LanternSource::screenshotFolder;
+    };
+    // Called on the source's queue once per reported file, just before its event.
+    using OriginFor = std::function<CaptureOrigin(const std::filesystem::path& file)>;
+
+    static constexpr double debounceInterval = 0.2;
+
+    FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor);
+    // With the queue and the clock to use (tests drive both).
+    FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor,
+                        std::shared_ptr<SerialQueue> queue, const Clock& clock);
+    ~FolderCaptureSource() override;
+    FolderCaptureSource(const FolderCaptureSource&) = delete;
+    FolderCaptureSource& operator=(const FolderCaptureSource&) = delete;
+
+    // The stream made with the source on the first call (so nothing found before is lost); a new
+    // subscription on later calls.
+    AsyncStream<CaptureEvent> events() override;
+    // Submits the start of watching to the queue and returns at once. Does nothing once stopped.
+    void start() override;
+    // Ends watching on the queue, waiting for it (never call it from the queue), then ends `events`.
+    void stop() override;
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    struct Unfinished {
+        std::int64_t size;
+        Date since;
+    };
+
+    void beginWatching();
+    void endWatching();
+    void readNotifications();
+    void scheduleScan();
+    void scan(bool initial);
+    bool accepts(const std::filesystem::path& file) const;
+    void consider(const std::filesystem::path& file);
+    void scheduleRecheck();
+    void recheckUnfinished();
+    void yield(const std::filesystem::path& file);
+
+    const std::filesystem::path folder_;
+    const Options options_;
+    const Date startedAt_;
+    const OriginFor originFor_;
+    std::shared_ptr<SerialQueue> queue_;
+    const Clock& clock_;
+    AsyncStreamPublisher<CaptureEvent> publisher_;
+    std::optional<AsyncStream<CaptureEvent>> firstStream_;
+    std::mutex streamMutex_;
+
+    // Read and written on the queue only.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool stopped_ = false;
+    int descriptor_ = -1;
+    std::set<std::string> known_;
+    std::optional<SerialQueue::Token> pending_;
+    bool scanning_ = false;
+    bool missedWhileScanning_ = false;
+    std::map<std::filesystem::path, Unfinished> unfinished_;
+    std::optional<SerialQueue::Token> recheck_;
+};
+
+} // namespace orvane

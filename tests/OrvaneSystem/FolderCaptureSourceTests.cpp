@@ -1,0 +1,237 @@
+#include "CaptureTesting.h"
+#include "ManualSerialQueue.h"
+
+#include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string pngEnd("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12);
+const std::string pngStart("\x89PNG\r\n\x1A\n", 8);
+
+Date birthTime(const fs::path& file) {
+    struct statx info {};
+    ::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &info);
+    const auto& stamp = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_mtime;
+    return Date{static_cast<double>(stamp.tv_sec) + stamp.tv_nsec / 1e9};
+}
+
+struct FolderCaptureSourceTest : ::testing::Test {
+    capturetest::Folder folder;
+    std::shared_ptr<capturetest::ManualSerialQueue> queue = std::make_shared<capturetest::ManualSerialQueue>(1'000'000);
+    std::vector<fs::path> originsAsked;
+
+    std::unique_ptr<FolderCaptureSource> makeSource(LanternSource source, bool requireMark = false, bool recordings = true,
+                                                    Date startedAt = Date{0}) {
+        return std::make_unique<FolderCaptureSource>(
+            folder.path(), FolderCaptureSource::Options{requireMark, recordings, source}, startedAt,
+            [this](const fs::path& file) {
+                originsAsked.push_back(file);
+                return CaptureOrigin::region(1, 2, 3, 4);
+            },
+            queue, *queue);
+    }
+    static std::vector<std::string> drain(AsyncStream<CaptureEvent>& events) {
+        std::vector<std::string> names;
+        while (auto event = events.tryNext()) names.push_back(event->fileURL.filename().string());
+        return names;
+    }
+    void append(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary | std::ios::app) << bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(FolderCaptureSourceTest, APngWrittenInTwoHalvesIsReportedOnceAfterItsLastBytes) {
+    auto source = makeSource(LanternSource::watchedFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+
+    append("shot.png", pngStart + std::string(500, 'x'));
+    queue->advance(0.2);
+    queue->advance(0.5);
+    EXPECT_TRUE(drain(events).empty());
+
+    append("shot.png", std::string(500, 'y') + pngEnd);
+    queue->advance(0.5);
+    auto event = events.tryNext();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(*event, (CaptureEvent{folder / "shot.png", LanternSource::watchedFolder, CaptureOrigin::region(1, 2, 3, 4), std::nullopt, std::nullopt}));
+    queue->advance(5);
+    EXPECT_TRUE(drain(events).empty());
+    EXPECT_EQ(originsAsked.size(), 1u);
+}
+
+TEST_F(FolderCaptureSourceTest, OnlyAcceptedRegularVisibleFilesAreReportedOldestFirst) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+
+    folder.write(".hidden.png", "x");
+    fs::create_directory(folder / "folder.png");
+    folder.write("notes.txt", "text");
+    folder.write("README", "text");
+    fs::create_symlink(folder / "notes.txt", folder / "link.png");
+    folder.write("b.PNG", "still being written"); // the screenshot folder does not wait
+    folder.write("a.mov", "movie");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), (std::vector<std::string>{"b.PNG", "a.mov"}));
+
+    // A file moved in is new by its name, however old it is.
+    capturetest::Folder elsewhere;
+    auto old = elsewhere.write("old.jpg", "x");
+    fs::rename(old, folder / "old.jpg");
+    // A file renamed inside the folder is new under its new name.
+    fs::rename(folder / "b.PNG", folder / "c.png");
+    queue->advance(0.2);
+    auto names = drain(events);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"c.png", "old.jpg"}));
+}
+
+TEST_F(FolderCaptureSourceTest, ANameIsNewAgainOnlyAfterAListingNoLongerHeldIt) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    folder.write("a.png", "1");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events).size(), 1u);
+
+    fs::remove(folder / "a.png");
+    folder.write("a.png", "2");
+    queue->advance(0.2);
+    EXPECT_TRUE(drain(events).empty());
+
+    fs::remove(folder / "a.png");
+    queue->advance(0.2);
+    folder.write("a.png", "3");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events).size(), 1u);
+}
+
+TEST_F(FolderCaptureSourceTest, AFileStillIncompleteAfterTenMinutesIsForgotten) {
+    auto source = makeSource(LanternSource::watchedFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    append("late.png", pngStart);
+    append("never.png", pngStart);
+    append("empty.gif", "");
+    queue->advance(0.2);
+    queue->advance(590);
+    append("late.png", pngEnd);
+    queue->advance(0.5);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"late.png"});
+
+    queue->advance(11); // more than 600 s after the first incomplete look
+    append("never.png", pngEnd);
+    append("empty.gif", ";");
+    queue->advance(5);
+    EXPECT_TRUE(drain(events).empty());
+}
+
+TEST_F(FolderCaptureSourceTest, TheInitialScanSkipsFilesMadeBeforeTheStart) {
+    auto before = folder.write("before.png", "x");
+    Date startedAt = birthTime(before).adding(1e-6);
+    // File times come from a coarse clock: write until the new file is born after the start.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto after = folder.write("after.png", "x");
+    while (birthTime(after) < startedAt && std::chrono::steady_clock::now() < deadline) {
+        fs::remove(after);
+        after = folder.write("after.png", "x");
+    }
+    auto source = makeSource(LanternSource::screenshotFolder, false, true, startedAt);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    EXPECT_EQ(drain(events), std::vector<std::string>{"after.png"});
+}
+
+TEST_F(FolderCaptureSourceTest, TheScreenCaptureMarkAndDateNamesFilterWhenRequired) {
+    auto source = makeSource(LanternSource::screenshotFolder, true, true);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    auto marked = folder / ".marked.png";
+    std::ofstream(marked) << "x";
+    std::string yes = R"(<?xml version="1.0"?><plist version="1.0"><true/></plist>)";
+    ASSERT_EQ(::setxattr(marked.c_str(), ScreenCaptureAttributes::isScreenCaptureAttribute, yes.data(), yes.size(), 0), 0);
+    fs::rename(marked, folder / "marked.png");
+    folder.write("downloaded.png", "x");
+    folder.write("Screen Recording 2024-03-05 at 21.41.07.mov", "x");
+    folder.write("holiday.mov", "x");
+    queue->advance(0.2);
+    auto names = drain(events);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Screen Recording 2024-03-05 at 21.41.07.mov", "marked.png"}));
+
+    auto noRecordings = makeSource(LanternSource::screenshotFolder, false, false, Date{1e12});
+    auto quiet = noRecordings->events();
+    noRecordings->start();
+    queue->runReady();
+    folder.write("clip.mp4", "x");
+    queue->advance(0.2);
+    EXPECT_TRUE(drain(quiet).empty());
+}
+
+TEST_F(FolderCaptureSourceTest, StopEndsTheStreamAndAStoppedSourceStaysStopped) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    folder.write("a.png", "x");
+    queue->advance(0.2);
+    source->stop();
+    EXPECT_TRUE(events.tryNext()); // already yielded: still delivered
+    EXPECT_TRUE(events.isFinished());
+    source->start();
+    queue->runReady();
+    folder.write("b.png", "x");
+    queue->advance(1);
+    EXPECT_FALSE(events.tryNext());
+}
+
+TEST(FolderCaptureSource, WatchesOnItsOwnThread) {
+    capturetest::Folder folder;
+    FolderCaptureSource source(folder.path(), {false, true, LanternSource::screenshotFolder}, SystemClock().now(),
+                               [](const fs::path&) { return CaptureOrigin::unknown(); });
+    auto events = source.events();
+    source.start();
+    // The first scan runs on the source's thread; a file written afterwards comes by notification.
+    capturetest::Folder elsewhere;
+    for (int i = 0; i < 100; ++i) {
+        auto file = elsewhere.write("shot.png", "x");
+        fs::rename(file, folder / "shot.png");
+        if (auto event = events.next(std::chrono::milliseconds(100))) {
+            EXPECT_EQ(event->fileURL, folder / "shot.png");
+            break;
+        }
+        fs::remove(folder / "shot.png");
+    }
+    source.stop();
+    EXPECT_TRUE(events.isFinished());
+}
+
+TEST(FolderCaptureSource, AFolderThatCannotBeWatchedReportsNothing) {
+    capturetest::Folder folder;
+    FolderCaptureSource source(folder / "missing", {false, true, LanternSource::screenshotFolder}, Date{0},
+                               [](const fs::path&) { return CaptureOrigin::unknown(); });
+    auto events = source.events();
+    source.start();
+    source.stop();
+    EXPECT_FALSE(events.next());
+}
