@@ -1,0 +1,29 @@
+#include "OrvaneCore/Analysis/ImageInsights.h"
+
+#include "OrvaneCore/Analysis/CodeReconstructor.h"
+#include "OrvaneCore/Analysis/TableReconstructor.h"
+#include "OrvaneCore/Privacy/SecretShield.h"
+
+namespace orvane {
+
+ImageInsights::ImageInsights(const LanternAnalysis& analysis)
+    // E-mail addresses, card and phone numbers and faces are not insights: only what must not
+    // be shared.
+    : secrets(SecretShield::secretRegions(analysis.lines)),
+      table(TableReconstructor::reconstruct(analysis.lines)),
+      code(analysis.tags.contains(ContentTag::code) ? std::optional(CodeReconstructor::reconstruct(analysis.lines))
+                                                    : std::nullopt) {}
+
+} // namespace orvane
+
+std::size_t std::hash<orvane::ImageInsights>::operator()(const orvane::ImageInsights& i) const noexcept {
+    using namespace orvane;
+    std::size_t seed = 0;
+    hashCombine(seed, i.secrets.size());
+    for (const auto& s : i.secrets) hashCombine(seed, s);
+    hashCombine(seed, i.table.has_value());
+    if (i.table) hashCombine(seed, *i.table);
+    hashCombine(seed, i.code.has_value());
+    if (i.code) hashCombine(seed, *i.code);
+    return seed;
+}
