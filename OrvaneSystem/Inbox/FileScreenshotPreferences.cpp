@@ -62,6 +62,11 @@ FileScreenshotPreferences::FileScreenshotPreferences(std::string domainName, fs:
 
 FileScreenshotPreferences::~FileScreenshotPreferences() = default;
 
+std::unique_ptr<FileScreenshotPreferences> FileScreenshotPreferences::standard() {
+    fs::path folder = defaultFolder();
+    return std::make_unique<FileScreenshotPreferences>(defaultDomainName, folder, ScreenshotToolMirror::standard(folder));
+}
+
 void FileScreenshotPreferences::reload() {
     Json domain;
     readDomain(fileURL(), domain);

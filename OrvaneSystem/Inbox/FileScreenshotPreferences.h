@@ -25,6 +25,8 @@ public:
     explicit FileScreenshotPreferences(std::string domainName = defaultDomainName, std::filesystem::path folder = defaultFolder(),
                                        std::shared_ptr<ScreenshotToolMirror> mirror = nullptr);
     ~FileScreenshotPreferences() override;
+    // The system screenshot domain in the default folder, mirrored into the installed screenshot tools.
+    static std::unique_ptr<FileScreenshotPreferences> standard();
 
     std::optional<PreferenceValue> value(std::string_view key) const override;
     void set(const std::optional<PreferenceValue>& value, std::string_view key) override;

@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 
 std::optional<InboxBackup> JSONInboxBackupStorage::load() {
     if (!fs::exists(fileURL_)) return std::nullopt;
+    // Anything but a file in its place is a problem of the folder, not a damaged backup to set aside.
+    if (!fs::is_regular_file(fileURL_))
+        throw fs::filesystem_error("the screenshot settings backup is not a file", fileURL_, std::make_error_code(std::errc::is_a_directory));
     std::ifstream file(fileURL_, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();

@@ -93,6 +93,19 @@ TEST_F(ScreenshotPreferencesTest, BackupStorageLoadsSavesRemovesAndSetsAside) {
     EXPECT_EQ(storage.load(), std::nullopt);
     EXPECT_TRUE(fs::exists(support / "nested/screencapture-backup.json.damaged"));
     storage.remove();
+
+    fs::create_directories(storage.fileURL());
+    EXPECT_THROW(storage.load(), fs::filesystem_error);
+}
+
+TEST_F(ScreenshotPreferencesTest, ADamagedDomainFileIsKeptAsideWhenTheDomainIsWritten) {
+    folder.write("config/Orvane/Domains/com.apple.screencapture.json", "{broken");
+    FileScreenshotPreferences preferences("com.apple.screencapture", domains);
+    EXPECT_EQ(preferences.value("location"), std::nullopt);
+    preferences.set(PreferenceValue::string("/x"), "location");
+    preferences.synchronize();
+    EXPECT_EQ(capturetest::Folder::read(fs::path(domainFile) += ".damaged"), "{broken");
+    EXPECT_EQ(preferences.value("location"), PreferenceValue::string("/x"));
 }
 
 TEST_F(ScreenshotPreferencesTest, LocationUsesTheFirstExistingFolderElseAFallback) {
