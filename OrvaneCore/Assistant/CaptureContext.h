@@ -2,6 +2,7 @@
 #include "OrvaneCore/Model/LanternID.h"
 
 #include <string>
+#include <string_view>
 
 namespace orvane {
 

@@ -4,6 +4,7 @@
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace orvane {
@@ -19,6 +20,12 @@ constexpr const char* searchSQL = "SELECT analysis.lantern_id FROM analysis\n"
                                   "WHERE analysis_fts MATCH ? ORDER BY rank";
 
 std::string storedJSON(std::string json) { return isValidUTF8(json) ? json : "[]"; }
+
+// A box JSON cannot hold would be written as null and make every line unreadable later.
+void requireFiniteBox(const Rect& box) {
+    for (double v : {box.x, box.y, box.width, box.height})
+        if (!std::isfinite(v)) throw AnalysisIndexError(AnalysisIndexError::Kind::invalidNumber);
+}
 
 std::set<ContentTag> tagsFrom(const std::string& text) {
     std::set<ContentTag> tags;
@@ -57,6 +64,8 @@ std::string SQLiteAnalysisIndex::tagsText(const std::set<ContentTag>& tags) {
 }
 
 void SQLiteAnalysisIndex::save(const LanternAnalysis& a) {
+    for (const auto& line : a.lines) requireFiniteBox(line.box);
+    for (const auto& code : a.codes) requireFiniteBox(code.box);
     StatementArguments args{a.lanternID.rawValue, a.text(), storedJSON(toJson(a.lines)), storedJSON(toJson(a.codes)),
                             tagsText(a.tags), a.analyzedAt};
     writer_->write([&](Database& db) { db.execute(upsert, args); });

@@ -5,11 +5,25 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 namespace orvane {
+
+// Why an analysis could not be stored.
+class AnalysisIndexError : public std::runtime_error {
+public:
+    enum class Kind {
+        invalidNumber, // a box holds a number JSON cannot write (infinite or not a number)
+    };
+    explicit AnalysisIndexError(Kind kind) : std::runtime_error("analysis box is not a finite number"), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
 
 // Keeps each lantern's analysis in `analysis` (lines and codes as JSON, tags as words), with the
 // recognised text and the tag words searchable through `analysis_fts`. Every operation is one
@@ -18,7 +32,8 @@ class SQLiteAnalysisIndex final {
 public:
     explicit SQLiteAnalysisIndex(const OrvaneDatabase& database);
 
-    // Inserts, or replaces the lantern's analysis in place (its full-text entry follows).
+    // Inserts, or replaces the lantern's analysis in place (its full-text entry follows). Throws
+    // AnalysisIndexError before writing anything when a box cannot be written as JSON numbers.
     void save(const LanternAnalysis& analysis);
     // Unreadable JSON columns read as empty lists and unknown tag words are dropped.
     std::optional<LanternAnalysis> analysis(const LanternID& lanternID);

@@ -46,6 +46,20 @@ TEST(AnalysisIndex, StoresAndReadsBackTheWholeAnalysis) {
     EXPECT_FALSE(index.analysis(LanternID::make()));
 }
 
+TEST(AnalysisIndex, ABoxJsonCannotHoldIsRefusedBeforeWriting) {
+    auto db = OrvaneDatabase::inMemory();
+    SQLiteAnalysisIndex index(db);
+    auto a = analysisOf(LanternID::make(), {"kept"});
+    index.save(a);
+    auto bad = analysisOf(a.lanternID, {"replaced"});
+    bad.lines[0].box.width = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(index.save(bad), AnalysisIndexError);
+    bad = analysisOf(a.lanternID, {"replaced"});
+    bad.codes.push_back(DetectedCode{"p", "QR", Rect{0, std::numeric_limits<double>::infinity(), 1, 1}});
+    EXPECT_THROW(index.save(bad), AnalysisIndexError);
+    EXPECT_EQ(index.analysis(a.lanternID), a);
+}
+
 TEST(AnalysisIndex, DamagedRowsReadAsFarAsTheyGo) {
     auto db = OrvaneDatabase::inMemory();
     SQLiteAnalysisIndex index(db);
