@@ -11,7 +11,6 @@
 #include <unicode/timezone.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <variant>
 #include <vector>
 
 namespace orvane {
