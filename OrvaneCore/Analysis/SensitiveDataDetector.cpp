@@ -1,6 +1,7 @@
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 
 #include "OrvaneCore/Privacy/SecretShield.h"
+#include "OrvaneCore/Privacy/SecretShieldText.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/IcuText.h"
@@ -16,29 +17,34 @@ namespace {
 struct PatternRow {
     SensitiveKind kind;
     IcuRegex expression;
+    // Every match holds one of these (ASCII, lower case); none listed: no such test.
+    std::vector<std::string> hints;
+    // ASCII digits every match needs at least, when the line is all ASCII.
+    std::size_t minimumDigits = 0;
 };
 
 // Row order is the order of matching: earlier rows claim their characters first.
 const std::vector<PatternRow>& patterns() {
     static const std::vector<PatternRow> table = [] {
         std::vector<PatternRow> t;
-        t.push_back({SensitiveKind::email, IcuRegex(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})")});
+        t.push_back({SensitiveKind::email, IcuRegex(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})"), {"@"}});
         // Payment and AI service secret keys.
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\b(?:sk|pk|rk)-(?:(?:live|test|proj|ant)-)?[A-Za-z0-9_\-]{16,})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\b(?:sk|pk|rk)-(?:(?:live|test|proj|ant)-)?[A-Za-z0-9_\-]{16,})"),
+                     {"sk-", "pk-", "rk-"}});
         // Code-hosting personal and fine-grained tokens.
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgh[pousr]_[A-Za-z0-9]{20,})")});
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgithub_pat_[A-Za-z0-9_]{20,})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgh[pousr]_[A-Za-z0-9]{20,})"), {"gh"}});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bgithub_pat_[A-Za-z0-9_]{20,})"), {"github_pat_"}});
         // Chat workspace tokens.
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\bxox[baprs]-[A-Za-z0-9\-]{10,})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bxox[baprs]-[A-Za-z0-9\-]{10,})"), {"xox"}});
         // Cloud provider access key ids and API keys.
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAKIA[A-Z0-9]{16})")});
-        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAIza[A-Za-z0-9_\-]{30,})")});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAKIA[A-Z0-9]{16})"), {"akia"}});
+        t.push_back({SensitiveKind::token, IcuRegex(R"(\bAIza[A-Za-z0-9_\-]{30,})"), {"aiza"}});
         // JSON Web Tokens: "eyJ" is the start of every encoded JSON object opening with {"<letter>.
         t.push_back({SensitiveKind::token,
-                     IcuRegex(R"(\beyJ[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,})")});
-        t.push_back({SensitiveKind::cardNumber, IcuRegex(R"((?:\d[ \-]?){12,18}\d)")});
+                     IcuRegex(R"(\beyJ[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,})"), {"eyj"}});
+        t.push_back({SensitiveKind::cardNumber, IcuRegex(R"((?:\d[ \-]?){12,18}\d)"), {}, 13});
         t.push_back({SensitiveKind::phone,
-                     IcuRegex(R"((?:\+?\d{1,3}[ .\-]?)?(?:\(?\d{2,4}\)?[ .\-]?)\d{3,4}[ .\-]?\d{3,4})")});
+                     IcuRegex(R"((?:\+?\d{1,3}[ .\-]?)?(?:\(?\d{2,4}\)?[ .\-]?)\d{3,4}[ .\-]?\d{3,4})"), {}, 8});
         return t;
     }();
     return table;
@@ -72,14 +78,32 @@ Rect boxOf(const Rect& lineBox, std::size_t characterCount, CharacterRange range
 struct Line {
     const TextLine& line;
     IcuText text;
+    std::string lowered; // ASCII letters lower-cased
+    bool ascii;
+    std::size_t digits;  // ASCII digits
+
+    explicit Line(const TextLine& l) : line(l), text(l.text), lowered(asciiLowercased(l.text)) {
+        ascii = std::all_of(l.text.begin(), l.text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        digits = static_cast<std::size_t>(std::count_if(l.text.begin(), l.text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    }
 };
+
+// Cheap tests that every match of the row would pass: a line failing them has none.
+bool mayMatch(const PatternRow& row, const Line& line) {
+    if (!row.hints.empty() && std::none_of(row.hints.begin(), row.hints.end(), [&](const std::string& h) {
+            return line.lowered.find(h) != std::string::npos;
+        }))
+        return false;
+    // Digits outside ASCII also match \d, so only an all-ASCII line can be ruled out by its count.
+    return !(line.ascii && line.digits < row.minimumDigits);
+}
 
 void scanLine(const Line& line, const std::set<SensitiveKind>& wanted, std::vector<CharacterRange>& taken,
               std::vector<SensitiveRegion>& out) {
     if (wanted.empty()) return;
     const auto& u = line.text.unicode();
     for (const auto& row : patterns()) {
-        if (!wanted.contains(row.kind)) continue;
+        if (!wanted.contains(row.kind) || !mayMatch(row, line)) continue;
         for (const auto& match : row.expression.findAll(u)) {
             CharacterRange range{static_cast<std::size_t>(line.text.characterFloor(match.whole.start)),
                                  static_cast<std::size_t>(line.text.characterCeil(match.whole.end))};
@@ -113,11 +137,11 @@ std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const st
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (keyLines.contains(i)) continue;
-        const Line line{lines[i], IcuText(lines[i].text)};
+        const Line line(lines[i]);
         std::vector<CharacterRange> taken;
         scanLine(line, tokens, taken, out);
         if (wantsSecrets) {
-            for (const auto& range : SecretShield::secretRanges(lines[i].text)) {
+            for (const auto& range : SecretShield::secretRanges(line.text, line.lowered)) {
                 if (overlapsAny(range, taken)) continue;
                 taken.push_back(range);
                 out.push_back({SensitiveKind::secret,

@@ -1,9 +1,11 @@
 #include "OrvaneCore/Privacy/SecretShield.h"
 
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
+#include "OrvaneCore/Privacy/SecretShieldText.h"
 #include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/IcuText.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -30,7 +32,15 @@ constexpr std::string_view secondAIKeyPrefix = "sk-";
 struct KeyedPattern {
     IcuRegex expression; // exactly one capture group: the secret value
     std::size_t minimumLength;
+    // Every match holds one of these (ASCII, lower case): a line without any is not searched.
+    std::vector<std::string> hints;
 };
+
+bool containsAny(std::string_view lowered, const std::vector<std::string>& hints) {
+    return std::any_of(hints.begin(), hints.end(), [&](const std::string& h) { return lowered.find(h) != std::string_view::npos; });
+}
+
+std::string lower(std::string_view s) { return asciiLowercased(s); }
 
 std::string cat(std::initializer_list<std::string_view> parts) {
     std::string out;
@@ -49,31 +59,42 @@ const std::vector<KeyedPattern>& keyedPatterns() {
         t.push_back({IcuRegex(cat({"((?:https?://)?", vendor::teamChatWebhookHost,
                                    R"(/(?:services|workflows|triggers)/[A-Za-z0-9/_\-]{8,}))"}),
                               ignoreCase),
-                     1});
+                     1, {"hooks.slack.com"}});
         t.push_back({IcuRegex(cat({"((?:https?://)?(?:", vendor::communityChatChannels, R"(\.)?)",
                                    vendor::communityChatDomains, R"(/api/webhooks/\d+/[A-Za-z0-9_\-]{8,}))"}),
                               ignoreCase),
-                     1});
-        t.push_back({IcuRegex(cat({R"(\b()", vendor::paymentKeyCodes, "_(?:live|test)_[A-Za-z0-9]{16,})"})), 1});
-        t.push_back({IcuRegex(cat({R"(\b()", vendor::paymentSigningPrefix, "[A-Za-z0-9]{16,})"})), 1});
-        t.push_back({IcuRegex(cat({R"(\b()", vendor::firstAIKeyPrefix, R"([A-Za-z0-9_\-]{20,}))"})), 1});
+                     1, {"discord"}});
+        t.push_back({IcuRegex(cat({R"(\b()", vendor::paymentKeyCodes, "_(?:live|test)_[A-Za-z0-9]{16,})"})), 1, {"_live_", "_test_"}});
+        t.push_back({IcuRegex(cat({R"(\b()", vendor::paymentSigningPrefix, "[A-Za-z0-9]{16,})"})), 1, {lower(vendor::paymentSigningPrefix)}});
+        t.push_back({IcuRegex(cat({R"(\b()", vendor::firstAIKeyPrefix, R"([A-Za-z0-9_\-]{20,}))"})), 1, {lower(vendor::firstAIKeyPrefix)}});
         t.push_back({IcuRegex(cat({R"(\b()", vendor::secondAIKeyPrefix, R"((?:proj|svcacct|admin)-[A-Za-z0-9_\-]{20,}))"})),
-                     1});
-        t.push_back({IcuRegex(cat({R"(\b()", vendor::secondAIKeyPrefix, "[A-Za-z0-9]{32,})"})), 1});
-        t.push_back({IcuRegex(R"(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s:/@]+:([^\s@/]+)@)"), 1});
-        t.push_back({IcuRegex(R"(\b[Bb]earer\s+([A-Za-z0-9._~+/\-]{20,}=*))"), 1});
+                     1, {lower(vendor::secondAIKeyPrefix)}});
+        t.push_back({IcuRegex(cat({R"(\b()", vendor::secondAIKeyPrefix, "[A-Za-z0-9]{32,})"})), 1, {lower(vendor::secondAIKeyPrefix)}});
+        t.push_back({IcuRegex(R"(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s:/@]+:([^\s@/]+)@)"), 1, {"://"}});
+        t.push_back({IcuRegex(R"(\b[Bb]earer\s+([A-Za-z0-9._~+/\-]{20,}=*))"), 1, {"bearer"}});
         t.push_back({IcuRegex(R"(\b(?:[\p{L}\p{N}]+[_.\-])+(?:key|secret|token|password|passwd|pwd|pass))" + assign +
                                   value,
                               ignoreCase),
-                     4});
+                     4, {":", "="}});
         t.push_back({IcuRegex(R"(\b(?:password|passwd|passphrase|passcode|pwd|pass|mật\s*khẩu|mat\s*khau))" +
                                   assignWide + value,
                               ignoreCase),
-                     3});
-        t.push_back({IcuRegex(R"(\b(?:secret|token))" + assignWide + value, ignoreCase), 12});
+                     3, {":", "=", "\uFF1A"}});
+        t.push_back({IcuRegex(R"(\b(?:secret|token))" + assignWide + value, ignoreCase), 12, {":", "=", "\uFF1A"}});
         return t;
     }();
     return table;
+}
+
+// Far fewer lines hold a run of 40 base64 characters than the expression would have to try.
+bool hasLongRun(std::string_view text, std::size_t length) {
+    std::size_t run = 0;
+    for (char c : text) {
+        const bool inClass = std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '+';
+        run = inClass ? run + 1 : 0;
+        if (run >= length) return true;
+    }
+    return false;
 }
 
 const IcuRegex& longRunPattern() {
@@ -158,11 +179,15 @@ CharacterRange characterRange(const IcuText& text, const IcuRegex::Range& r) {
 } // namespace
 
 std::vector<CharacterRange> secretRanges(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    return secretRanges(IcuText(utf8), asciiLowercased(utf8));
+}
+
+std::vector<CharacterRange> secretRanges(const IcuText& text, std::string_view lowered) {
     std::vector<CharacterRange> ranges;
-    if (utf8.empty()) return ranges;
-    const IcuText text(utf8);
     const auto& u = text.unicode();
     for (const auto& row : keyedPatterns()) {
+        if (!containsAny(lowered, row.hints)) continue;
         for (const auto& match : row.expression.findAll(u)) {
             const auto& group = match.groups.at(0);
             if (!group.matched()) continue;
@@ -174,7 +199,8 @@ std::vector<CharacterRange> secretRanges(std::string_view utf8) {
             ranges.push_back(range);
         }
     }
-    for (const auto& match : longRunPattern().findAll(u)) {
+    const auto runs = hasLongRun(lowered, longRunLength) ? longRunPattern().findAll(u) : std::vector<IcuRegex::Match>{};
+    for (const auto& match : runs) {
         CharacterRange range = characterRange(text, match.whole);
         if (range.length() != longRunLength) continue;
         if (!looksRandom(u.tempSubStringBetween(match.whole.start, match.whole.end))) continue;
@@ -192,15 +218,20 @@ std::set<std::size_t> privateKeyLines(const std::vector<TextLine>& lines) {
     texts.reserve(lines.size());
     for (const auto& line : lines)
         texts.push_back(icu::UnicodeString::fromUTF8(icu::StringPiece(line.text.data(), static_cast<int32_t>(line.text.size()))));
+    // Both markers name the private key; lines without that word need no expression.
+    std::vector<bool> namesPrivate;
+    for (const auto& line : lines) namesPrivate.push_back(asciiLowercased(line.text).find("private") != std::string::npos);
+    auto startsBlock = [&](std::size_t i) { return namesPrivate[i] && keyBlockStart().found(texts[i]); };
+    auto endsBlock = [&](std::size_t i) { return namesPrivate[i] && keyBlockEnd().found(texts[i]); };
     std::size_t i = 0;
     while (i < texts.size()) {
-        if (!keyBlockStart().found(texts[i])) {
+        if (!startsBlock(i)) {
             ++i;
             continue;
         }
         taken.insert(i++);
         while (i < texts.size()) {
-            if (keyBlockEnd().found(texts[i])) {
+            if (endsBlock(i)) {
                 taken.insert(i++);
                 break;
             }
@@ -208,7 +239,7 @@ std::set<std::size_t> privateKeyLines(const std::vector<TextLine>& lines) {
             // The armour's last body line is often shorter than the others; it still belongs to
             // the key when the end marker follows it at once.
             const bool shortLastLine = i + 1 < texts.size() && keyBlockTail().matchesWhole(body) &&
-                                       keyBlockEnd().found(texts[i + 1]);
+                                       endsBlock(i + 1);
             if (!keyBlockBody().matchesWhole(body) && !shortLastLine) break; // examined again as an ordinary line
             taken.insert(i++);
         }

@@ -49,6 +49,13 @@ std::size_t characterCount(std::string_view text) {
     return static_cast<std::size_t>(IcuText(text).characterCount());
 }
 
+std::string asciiLowercased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool isValidUTF8(std::string_view bytes) {
     int32_t i = 0, length = static_cast<int32_t>(bytes.size());
     while (i < length) {

@@ -16,6 +16,10 @@ std::string trimmingWhiteSpaceAndNewlines(std::string_view text);
 // Counts user-perceived characters: a letter with its combining marks counts once.
 std::size_t characterCount(std::string_view text);
 
+// Only the ASCII letters lower-cased, every other byte kept: a cheap key for looking up ASCII
+// words case-insensitively, with offsets unchanged.
+std::string asciiLowercased(std::string_view text);
+
 // Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 
