@@ -69,15 +69,19 @@ DesktopSession::DesktopSession(Options options) : folder_(makeFolder()) {
 }
 
 DesktopSession::~DesktopSession() {
-    for (auto it = clients_.rbegin(); it != clients_.rend(); ++it) end(*it);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
+    while (!clients_.empty()) end(clients_.back());
+    endServer();
     if (!folder_.empty()) {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
+}
+
+void DesktopSession::endServer() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
 }
 
 pid_t DesktopSession::start(const std::vector<std::string>& arguments) {

@@ -32,6 +32,8 @@ public:
     // Starts a program on this desktop; -1 when it cannot be started.
     pid_t start(const std::vector<std::string>& arguments);
     void end(pid_t process);
+    // Ends the X server itself, as when a display goes away under its clients.
+    void endServer();
 
     // Polls until the condition holds or the time is up; for outside processes (a server
     // or window manager getting ready), never for the code under test's timers.

@@ -1,0 +1,33 @@
+#include "OrvaneSystem/Capture/FrameReader.h"
+
+#include <cstring>
+
+namespace orvane {
+
+std::string FrameReader::text(const QImage& frame) const {
+    std::vector<std::string> lines;
+    try {
+        if (recognizer_) lines = recognizer_(frame);
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) joined += '\n';
+        joined += lines[i];
+    }
+    return joined;
+}
+
+std::vector<std::uint8_t> FrameReader::grayscale(const QImage& frame, int side) {
+    if (side <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(side) * side, 0);
+    if (frame.isNull()) return bytes;
+    const QImage gray = frame.convertToFormat(QImage::Format_Grayscale8)
+                            .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (gray.size() != QSize(side, side)) return bytes;
+    for (int row = 0; row < side; ++row) std::memcpy(&bytes[static_cast<std::size_t>(row) * side], gray.constScanLine(row), side);
+    return bytes;
+}
+
+} // namespace orvane

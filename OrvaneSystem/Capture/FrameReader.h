@@ -1,0 +1,30 @@
+#pragma once
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Two small readers of watched-region frames: the text in a frame, and a tiny gray
+// thumbnail for telling whether the region changed.
+class FrameReader {
+public:
+    // The recognised lines of an image in reading order; the text recognition service
+    // plugs in here.
+    using LineRecognizer = std::function<std::vector<std::string>(const QImage&)>;
+
+    explicit FrameReader(LineRecognizer recognizer) : recognizer_(std::move(recognizer)) {}
+
+    // The lines joined by line feeds; a recognition that fails reads as no text.
+    std::string text(const QImage& frame) const;
+    // side × side gray bytes, row 0 the top of the image; zeros where nothing could be drawn.
+    static std::vector<std::uint8_t> grayscale(const QImage& frame, int side);
+
+private:
+    LineRecognizer recognizer_;
+};
+
+} // namespace orvane

@@ -1,0 +1,97 @@
+#pragma once
+#include "OrvaneCore/Support/Rect.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace orvane {
+
+struct X11Monitor;
+class X11Display;
+
+enum class RegionStreamErrorKind { displayNotFound };
+
+class RegionStreamError : public std::runtime_error {
+public:
+    explicit RegionStreamError(RegionStreamErrorKind kind);
+    RegionStreamErrorKind kind() const { return kind_; }
+
+private:
+    RegionStreamErrorKind kind_;
+};
+
+// A steady flow of images of one rectangle of one display, for a watched screen region:
+// timed grabs of the X screen (MIT-SHM when the server offers it), scaled so the longer
+// side is at most 2,400 pixels, delivered to `onFrame` on the stream's own thread.
+//
+// An X server has no way to leave one application's windows out of a grab, so frames
+// show this application's windows too where they cover the region
+// (`excludesOwnWindows` is false); the pointer is never in them.
+class RegionStream {
+public:
+    static constexpr bool excludesOwnWindows = false;
+
+    struct Region {
+        Rect rect;                  // global coordinates in points, origin at the top left
+        std::uint32_t displayID = 0; // the RandR output holding the rectangle
+        Rect displayFrame;          // that display's frame in the same coordinates
+        double scale = 1;           // pixels per point on that display
+    };
+
+    // Where frames are grabbed on the screen (pixels, root coordinates) and their size.
+    struct Configuration {
+        QRect source;
+        QSize output;
+        double minimumFrameInterval = 0;
+        friend bool operator==(const Configuration&, const Configuration&) = default;
+    };
+
+    using FrameHandler = std::function<void(const QImage&)>;
+    // Called on the stream's thread when the display stops answering.
+    using StopHandler = std::function<void(std::exception_ptr)>;
+
+    // `display` names the X display; empty means $DISPLAY.
+    RegionStream(FrameHandler onFrame, StopHandler onStop, std::string display = {});
+    ~RegionStream();
+    RegionStream(const RegionStream&) = delete;
+    RegionStream& operator=(const RegionStream&) = delete;
+
+    // Starts grabbing; the first frame follows at once, then one each interval. Throws
+    // RegionStreamError(displayNotFound) for a display that is not lit, and
+    // std::runtime_error when the X display cannot be reached.
+    void start(const Region& region, double minimumFrameInterval);
+    // Nothing happens while no stream runs.
+    void setFrameInterval(double minimumFrameInterval);
+    void stop();
+    bool isRunning() const;
+    Configuration configuration() const;
+
+    // The grab and frame geometry for a region on a monitor.
+    static Configuration configure(const Region& region, const X11Monitor& monitor, double minimumFrameInterval);
+
+private:
+    void run(std::uint64_t generation, std::shared_ptr<X11Display> display);
+
+    FrameHandler onFrame_;
+    StopHandler onStop_;
+    std::string displayName_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    Configuration configuration_;
+    bool running_ = false;
+    std::uint64_t generation_ = 0;
+    std::thread worker_;
+};
+
+} // namespace orvane

@@ -1,0 +1,168 @@
+#include "DesktopSession.h"
+
+#include "OrvaneSystem/Capture/FrameReader.h"
+#include "OrvaneSystem/Capture/RegionStream.h"
+#include "OrvaneSystem/Desktop/X11Display.h"
+#include "OrvaneSystem/Desktop/X11Monitors.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace orvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+X11Monitor monitorAt(int x, int y, int width, int height) { return X11Monitor{7, "screen", 9, x, y, width, height, true}; }
+
+RegionStream::Region region(Rect rect, double scale, Rect display, std::uint32_t id = 7) {
+    return RegionStream::Region{rect, id, display, scale};
+}
+
+// Frames and stops as the stream's thread hands them over.
+struct Received {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<QImage> frames;
+    int stops = 0;
+
+    RegionStream::FrameHandler frameHandler() {
+        return [this](const QImage& frame) {
+            std::lock_guard lock(mutex);
+            frames.push_back(frame);
+            changed.notify_all();
+        };
+    }
+    RegionStream::StopHandler stopHandler() {
+        return [this](std::exception_ptr) {
+            std::lock_guard lock(mutex);
+            ++stops;
+            changed.notify_all();
+        };
+    }
+    bool waitFor(const std::function<bool()>& condition) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 20s, condition);
+    }
+};
+
+} // namespace
+
+TEST(RegionStream, FrameSizesAndSource) {
+    struct Case {
+        Rect rect;
+        double scale;
+        QSize output;
+    };
+    const Rect display{0, 0, 4000, 2000};
+    for (const auto& c : {Case{{10, 10, 100, 50}, 2, {200, 100}}, Case{{0, 0, 3000, 1000}, 2, {2400, 800}},
+                          Case{{0, 0, 4, 4}, 1, {16, 16}}, Case{{0, 0, 1000, 3000}, 1, {800, 2400}},
+                          Case{{0, 0, 1201, 10}, 2, {2400, 20}}})
+        EXPECT_EQ(RegionStream::configure(region(c.rect, c.scale, display), monitorAt(0, 0, 8000, 4000), 0.5).output,
+                  c.output)
+            << c.rect.width << "x" << c.rect.height << " @" << c.scale;
+
+    // A region on a second display: its offset into that display, in its pixels, from
+    // where RandR placed it.
+    const auto config = RegionStream::configure(region({1380, 100, 200, 300}, 2, {1280, 0, 1280, 800}),
+                                                monitorAt(2560, 0, 2560, 1600), 0.25);
+    EXPECT_EQ(config.source, QRect(2760, 200, 400, 600));
+    EXPECT_EQ(config.minimumFrameInterval, 0.25);
+    // A region at the display's top edge starts at its first row; one reaching past the
+    // display is cut at its edge.
+    EXPECT_EQ(RegionStream::configure(region({0, 0, 500, 300}, 1, {0, 0, 1000, 1000}), monitorAt(0, 0, 1000, 1000), 1)
+                  .source,
+              QRect(0, 0, 500, 300));
+    EXPECT_EQ(RegionStream::configure(region({900, 900, 500, 300}, 1, {0, 0, 1000, 1000}), monitorAt(0, 0, 1000, 1000),
+                                      1)
+                  .source,
+              QRect(900, 900, 100, 100));
+}
+
+TEST(RegionStream, StreamsFramesOfALiveScreen) {
+    DesktopSession session(DesktopSession::Options{.width = 6000, .height = 2000, .windowManager = false});
+    ASSERT_FALSE(session.display().empty());
+    auto display = X11Display::open(session.display());
+    ASSERT_TRUE(display);
+    const auto monitors = x11Monitors(*display);
+    ASSERT_EQ(monitors.size(), 1u);
+
+    // A red window on the black screen, at pixels 100,100 and 400 × 200 large.
+    xcb_connection_t* c = display->connection();
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t red = 0xFF0000;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, display->root(), 100, 100, 400, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &red);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return display->isViewable(window); }));
+
+    Received received;
+    RegionStream stream(received.frameHandler(), received.stopHandler(), session.display());
+    EXPECT_NO_THROW(stream.setFrameInterval(1));
+    EXPECT_NO_THROW(stream.stop());
+
+    try {
+        stream.start(region({0, 0, 3000, 1000}, 2, {0, 0, 3000, 1000}, monitors[0].output + 1), 1);
+        FAIL() << "a display that is not attached was accepted";
+    } catch (const RegionStreamError& error) {
+        EXPECT_EQ(error.kind(), RegionStreamErrorKind::displayNotFound);
+    }
+    EXPECT_FALSE(stream.isRunning());
+
+    // An hour between frames: the first comes at once, the next only when the interval shrinks.
+    stream.start(region({0, 0, 3000, 1000}, 2, {0, 0, 3000, 1000}, monitors[0].output), 3600);
+    ASSERT_TRUE(received.waitFor([&] { return received.frames.size() >= 1; }));
+    {
+        std::lock_guard lock(received.mutex);
+        const QImage& frame = received.frames.front();
+        EXPECT_EQ(frame.size(), QSize(2400, 800));
+        // The window lands at 40,40 to 200,120 after the 0.4 reduction.
+        EXPECT_EQ(QColor(frame.pixel(120, 80)), QColor(Qt::red));
+        EXPECT_EQ(QColor(frame.pixel(1200, 600)), QColor(Qt::black));
+        EXPECT_EQ(received.frames.size(), 1u);
+    }
+    stream.setFrameInterval(0);
+    ASSERT_TRUE(received.waitFor([&] { return received.frames.size() >= 3; }));
+    stream.stop();
+    EXPECT_FALSE(stream.isRunning());
+
+    // A small region at scale 1 reads the window's own pixels.
+    received.frames.clear();
+    stream.start(region({150, 150, 100, 50}, 1, {0, 0, 6000, 2000}, monitors[0].output), 3600);
+    ASSERT_TRUE(received.waitFor([&] { return !received.frames.empty(); }));
+    {
+        std::lock_guard lock(received.mutex);
+        EXPECT_EQ(received.frames.front().size(), QSize(100, 50));
+        EXPECT_EQ(QColor(received.frames.front().pixel(99, 49)), QColor(Qt::red));
+    }
+
+    // The display goes away: the owner hears of it once, and stopping afterwards does nothing.
+    stream.setFrameInterval(0);
+    session.endServer();
+    ASSERT_TRUE(received.waitFor([&] { return received.stops == 1; }));
+    EXPECT_FALSE(stream.isRunning());
+    stream.stop();
+    EXPECT_EQ(received.stops, 1);
+}
+
+TEST(FrameReader, TextAndThumbnail) {
+    FrameReader reader([](const QImage&) { return std::vector<std::string>{"Total", "42 kg"}; });
+    EXPECT_EQ(reader.text(QImage(10, 10, QImage::Format_RGB32)), "Total\n42 kg");
+    FrameReader empty([](const QImage&) { return std::vector<std::string>{}; });
+    EXPECT_EQ(empty.text(QImage()), "");
+    FrameReader failing([](const QImage&) -> std::vector<std::string> { throw std::runtime_error("engine"); });
+    EXPECT_EQ(failing.text(QImage()), "");
+
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) image.setPixel(x, y, qRgb(255, 255, 255));
+    const auto bytes = FrameReader::grayscale(image, 32);
+    ASSERT_EQ(bytes.size(), 1024u);
+    EXPECT_EQ(bytes.front(), 255);
+    EXPECT_EQ(bytes.back(), 0);
+    EXPECT_EQ(FrameReader::grayscale(QImage(), 32), std::vector<std::uint8_t>(1024, 0));
+}
