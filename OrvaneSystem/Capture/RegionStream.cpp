@@ -5,10 +5,12 @@
 
 #include <xcb/shm.h>
 
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -59,14 +61,14 @@ public:
         const auto w = static_cast<std::uint16_t>(source_.width()), h = static_cast<std::uint16_t>(source_.height());
         if (memory_) {
             auto* reply = xcb_shm_get_image_reply(
-                c, xcb_shm_get_image(c, display_->root(), x, y, w, h, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
+                c, xcb_shm_get_image(c, display_->root(), x, y, w, h, planes(), XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
                 nullptr);
             if (!reply) return {};
             std::free(reply);
             return QImage(static_cast<const uchar*>(memory_), w, h, w * 4, QImage::Format_RGB32).copy();
         }
         auto* reply = xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, display_->root(), x, y, w, h, ~0u), nullptr);
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, display_->root(), x, y, w, h, planes()), nullptr);
         if (!reply) return {};
         QImage image(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32);
         image = image.copy();
@@ -75,6 +77,12 @@ public:
     }
 
 private:
+    // Exactly the screen's planes: a wider mask sends the server down its slow path.
+    std::uint32_t planes() const {
+        const unsigned depth = display_->screen().root_depth;
+        return depth >= 32 ? ~0u : (1u << depth) - 1;
+    }
+
     std::shared_ptr<X11Display> display_;
     QRect source_;
     int shmId_ = -1;
@@ -131,6 +139,12 @@ void RegionStream::start(const Region& region, double minimumFrameInterval) {
 }
 
 void RegionStream::run(std::uint64_t generation, std::shared_ptr<X11Display> display) {
+    // A display that goes away makes the next request write to a closed socket; this
+    // thread then sees EPIPE and reports the stop, rather than the signal ending the process.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     QRect source;
     {
         std::lock_guard lock(mutex_);

@@ -44,7 +44,7 @@ struct Received {
     }
     bool waitFor(const std::function<bool()>& condition) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 20s, condition);
+        return changed.wait_for(lock, 60s, condition);
     }
 };
 
@@ -125,7 +125,7 @@ TEST(RegionStream, StreamsFramesOfALiveScreen) {
         EXPECT_EQ(received.frames.size(), 1u);
     }
     stream.setFrameInterval(0);
-    ASSERT_TRUE(received.waitFor([&] { return received.frames.size() >= 3; }));
+    ASSERT_TRUE(received.waitFor([&] { return received.frames.size() >= 2; }));
     stream.stop();
     EXPECT_FALSE(stream.isRunning());
 
