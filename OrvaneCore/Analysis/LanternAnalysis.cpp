@@ -3,7 +3,6 @@
 #include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
-
 namespace orvane {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Analysis/TableWriter.h"
 
+#include "OrvaneCore/Support/CsvFormulaGuard.h"
+
 #include <algorithm>
 
 namespace orvane::TableWriter {
@@ -34,13 +36,21 @@ std::string tsv(const TextTable& table) {
     });
 }
 
-std::string csvField(std::string_view cell) {
+std::string csvField(std::string_view text) {
+    // Cells come from recognised images: one that starts like a formula must not run as one.
+    const std::string cell = guardingFormula(text);
     const bool quoted = cell.find_first_of(",\"\n\r") != std::string_view::npos ||
                         (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
-    if (!quoted) return std::string(cell);
-    std::string out(cell);
-    replaceAll(out, "\"", "\"\"");
-    return "\"" + out + "\"";
+    if (!quoted) return cell;
+    std::string out;
+    out.reserve(cell.size() + 2);
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
 }
 
 std::string csv(const TextTable& table) {

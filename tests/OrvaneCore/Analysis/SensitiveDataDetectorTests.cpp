@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace orvane;
 
 namespace {
@@ -111,4 +113,20 @@ TEST(SensitiveDataDetector, BoxesCountUserPerceivedCharacters) {
     auto regions = SensitiveDataDetector::detect({l}, {K::email});
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_NEAR(regions[0].box.x, 3 * 0.1 - 0.06, 1e-12);
+}
+
+TEST(SensitiveDataDetector, ThreadsShareTheCompiledTablesSafely) {
+    const std::vector<TextLine> lines{line("Mật khẩu: hunter22 an@example.com"), line("ghp_abcdefghijklmnopqrstuvwxyz0123"),
+                                      line("Card 4111 1111 1111 1111, call +84 90 123 4567")};
+    const auto expected = SensitiveDataDetector::detect(lines, all);
+    ASSERT_EQ(expected.size(), 5u);
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i)
+                if (SensitiveDataDetector::detect(lines, all) != expected) ++mismatches[std::size_t(t)];
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }

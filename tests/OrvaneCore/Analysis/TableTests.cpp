@@ -92,6 +92,16 @@ TEST(TableWriter, WritesTsvCsvAndHtml) {
     EXPECT_EQ(TableWriter::tsv(TextTable()), "");
     EXPECT_EQ(TableWriter::csvField("trail "), "\"trail \"");
     EXPECT_EQ(TableWriter::csvField("cr\rx"), "\"cr\rx\"");
+}
+
+TEST(TableWriter, CsvCellsNeverRunAsFormulas) {
+    struct Case { const char* cell; const char* field; };
+    const Case cases[] = {{"=SUM(A1)", "'=SUM(A1)"}, {"+1+1", "'+1+1"}, {"@cmd", "'@cmd"}, {"-x", "'-x"},
+                          {"\tlead", "'\tlead"}, {"=HYPERLINK(\"a\",\"b\")", "\"'=HYPERLINK(\"\"a\"\",\"\"b\"\")\""},
+                          {"-500", "-500"}, {"+3.5", "+3.5"}, {"-1e3", "-1e3"}, {"a=b", "a=b"}};
+    for (const auto& c : cases) EXPECT_EQ(TableWriter::csvField(c.cell), c.field) << c.cell;
+    // Tab-separated text is for pasting, not for files: it keeps cells as recognised.
+    EXPECT_EQ(TableWriter::tsv(TextTable(Cells{{"=1+1", "x"}})), "=1+1\tx");
     EXPECT_EQ(TableWriter::html(TextTable(Cells{{"a<b & \"c\"", "&lt;'"}})),
               "<html><head><meta charset=\"utf-8\"></head><body><table><tr><td>a&lt;b &amp; &quot;c&quot;</td>"
               "<td>&amp;lt;'</td></tr></table></body></html>");
