@@ -1,0 +1,59 @@
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
+
+#include <QColorSpace>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+QSize scaledSize(QSize size, double scale) {
+    return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+} // namespace
+
+double fittingScale(QSize size, int maxPixelSize) {
+    int longer = std::max(size.width(), size.height());
+    if (longer <= 0 || maxPixelSize <= 0 || longer <= maxPixelSize) return 1.0;
+    return double(maxPixelSize) / double(longer);
+}
+
+std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize) {
+    if (maxPixelSize <= 0) return std::nullopt;
+    QImageReader reader(qtPath(file));
+    reader.setAutoTransform(true);
+    // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
+    // and a uniform scale fits the rotated image just the same.
+    QSize stored = reader.size();
+    if (stored.isValid()) {
+        double scale = fittingScale(stored, maxPixelSize);
+        if (scale < 1.0) reader.setScaledSize(scaledSize(stored, scale));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    double scale = fittingScale(image.size(), maxPixelSize);
+    if (scale < 1.0)
+        image = image.scaled(scaledSize(image.size(), scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_RGBA8888);
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
+        image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    image = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
+    QImageReader reader(qtPath(file));
+    reader.setAutoTransform(false);
+    QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    return size;
+}
+
+} // namespace orvane

@@ -1,0 +1,22 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+
+#include <filesystem>
+#include <optional>
+
+namespace orvane {
+
+// The first image of a file, made from the full image (never an embedded preview) with the
+// file's orientation applied, its longer side at most maxPixelSize and never enlarged, as
+// 8-bit RGBA sRGB with premultiplied alpha. None when the file is not a readable image.
+std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize);
+
+// The pixel width and height of the file's first image as stored, before its orientation is
+// applied. None when the file is not an image or does not say.
+std::optional<QSize> storedPixelSize(const std::filesystem::path& file);
+
+// Scale factor that fits a size into maxPixelSize on its longer side without enlarging it.
+double fittingScale(QSize size, int maxPixelSize);
+
+} // namespace orvane

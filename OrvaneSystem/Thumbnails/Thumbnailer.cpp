@@ -1,0 +1,193 @@
+#include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Media/VideoFrames.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace orvane {
+
+namespace {
+
+QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// The shortest decimal that reads back to the same double, always with a fractional part.
+std::string shortestDecimal(double value) {
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc()) return "0.0";
+    std::string text(buffer, end);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+} // namespace
+
+Thumbnailer::Thumbnailer(std::filesystem::path cacheDirectory) : cacheDirectory_(std::move(cacheDirectory)) {}
+
+std::optional<std::string> Thumbnailer::cacheKey(const std::filesystem::path& file, int maxPixelSize) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    double modified = double(info.st_mtim.tv_sec) + double(info.st_mtim.tv_nsec) / 1e9;
+    return file.string() + "|" + shortestDecimal(modified) + "|" + std::to_string(info.st_size) + "|" +
+           std::to_string(maxPixelSize);
+}
+
+std::filesystem::path Thumbnailer::cacheFileURL(const std::string& key) const {
+    QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256);
+    return cacheDirectory_ / (digest.toHex().toStdString() + ".png");
+}
+
+std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& file, LanternKind kind,
+                                                int maxPixelSize) {
+    auto key = cacheKey(file, maxPixelSize);
+    if (kind == LanternKind::video) {
+        {
+            std::lock_guard lock(mutex_);
+            if (key)
+                if (auto hit = memory_.find(*key); hit != memory_.end()) return hit->second;
+        }
+        // Frame extraction is slow; other requests go on meanwhile, so two requests for one
+        // recording may both remember it (the key then stands twice in the order).
+        auto made = videoThumbnail(file, maxPixelSize);
+        if (!made) return std::nullopt;
+        std::lock_guard lock(mutex_);
+        if (key) rememberLocked(*made, *key);
+        return made;
+    }
+
+    std::lock_guard lock(mutex_);
+    if (key)
+        if (auto hit = memory_.find(*key); hit != memory_.end()) return hit->second;
+    std::optional<Thumbnail> made;
+    if (kind == LanternKind::image) {
+        if (key) made = diskThumbnailLocked(*key, file);
+        if (!made) made = imageThumbnail(file, maxPixelSize);
+    } else {
+        made = fileIcon(file, maxPixelSize);
+    }
+    if (!made) return std::nullopt;
+    if (key) {
+        rememberLocked(*made, *key);
+        if (kind == LanternKind::image) writeToDiskLocked(*made, *key);
+    }
+    return made;
+}
+
+std::optional<Thumbnail> Thumbnailer::makeThumbnail(const std::filesystem::path& file, LanternKind kind,
+                                                    int maxPixelSize) {
+    switch (kind) {
+    case LanternKind::image: {
+        std::lock_guard lock(mutex_);
+        return imageThumbnail(file, maxPixelSize);
+    }
+    case LanternKind::video: return videoThumbnail(file, maxPixelSize);
+    case LanternKind::file: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Thumbnailer::forget(const std::filesystem::path& file) {
+    std::string path = file.string();
+    std::lock_guard lock(mutex_);
+    std::erase_if(memory_, [&](const auto& entry) { return startsWith(entry.first, path); });
+    std::erase_if(order_, [&](const std::string& key) { return startsWith(key, path); });
+}
+
+void Thumbnailer::remember(const Thumbnail& thumbnail, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    rememberLocked(thumbnail, key);
+}
+
+void Thumbnailer::rememberLocked(const Thumbnail& thumbnail, const std::string& key) {
+    memory_[key] = thumbnail;
+    bool full = order_.size() >= memoryLimit;
+    order_.push_back(key);
+    // One eviction per call, by the order of remembering, not of use.
+    if (full) {
+        std::string oldest = order_.front();
+        order_.erase(order_.begin());
+        memory_.erase(oldest);
+    }
+}
+
+std::optional<Thumbnail> Thumbnailer::diskThumbnail(const std::string& key, const std::filesystem::path& source) {
+    std::lock_guard lock(mutex_);
+    return diskThumbnailLocked(key, source);
+}
+
+std::optional<Thumbnail> Thumbnailer::diskThumbnailLocked(const std::string& key,
+                                                          const std::filesystem::path& source) const {
+    QImageReader reader(qtPath(cacheFileURL(key)), "png");
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    image = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    // The key carries the source's modification date, size and the pixel size, so the file
+    // needs no other check.
+    QSize original = pixelSize(source).value_or(image.size());
+    return Thumbnail{image, original, std::nullopt};
+}
+
+void Thumbnailer::writeToDisk(const Thumbnail& thumbnail, const std::string& key) {
+    std::lock_guard lock(mutex_);
+    writeToDiskLocked(thumbnail, key);
+}
+
+void Thumbnailer::writeToDiskLocked(const Thumbnail& thumbnail, const std::string& key) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(cacheDirectory_, ignored);
+    // A failed write only costs a decode after the next start: the thumbnail is still in memory.
+    QImageWriter writer(qtPath(cacheFileURL(key)), "png");
+    writer.write(thumbnail.image);
+}
+
+std::unordered_map<std::string, Thumbnail> Thumbnailer::memory() const {
+    std::lock_guard lock(mutex_);
+    return memory_;
+}
+
+std::vector<std::string> Thumbnailer::order() const {
+    std::lock_guard lock(mutex_);
+    return order_;
+}
+
+std::optional<QSize> Thumbnailer::pixelSize(const std::filesystem::path& file) { return storedPixelSize(file); }
+
+std::optional<Thumbnail> Thumbnailer::imageThumbnail(const std::filesystem::path& file, int maxPixelSize) {
+    auto image = decodeScaledImage(file, maxPixelSize);
+    if (!image) return std::nullopt;
+    QSize original = pixelSize(file).value_or(image->size());
+    return Thumbnail{*image, original, std::nullopt};
+}
+
+std::optional<Thumbnail> Thumbnailer::videoThumbnail(const std::filesystem::path& file, int maxPixelSize) {
+    auto frame = readVideoFrame(file, 0.1, maxPixelSize);
+    if (!frame) return std::nullopt;
+    return Thumbnail{frame->image, frame->naturalSize.value_or(frame->image.size()), frame->duration};
+}
+
+std::string Thumbnailer::formatDuration(double seconds) {
+    // Rounding a NaN or an infinity to an integer is undefined: such a duration shows as zero.
+    if (!std::isfinite(seconds)) seconds = 0;
+    constexpr double limit = 9.0e15; // keeps the integer conversion defined for absurd values
+    long long s = static_cast<long long>(std::clamp(std::round(seconds), -limit, limit));
+    char text[64];
+    if (s < 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld", (s % 3600) / 60, s % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, (s % 3600) / 60, s % 60);
+    return text;
+}
+
+} // namespace orvane

@@ -1,0 +1,61 @@
+#pragma once
+#include "OrvaneCore/Model/LanternKind.h"
+#include "OrvaneSystem/Thumbnails/Thumbnail.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orvane {
+
+// Makes and keeps the pictures of lantern files: a memory cache of at most `memoryLimit`
+// entries, evicted oldest-remembered first, and PNG files of image thumbnails in
+// `cacheDirectory` that survive restarts. All state sits behind one mutex; every operation
+// is synchronous and safe from any thread (callers run it off the GUI thread). Image work
+// runs under the mutex; a recording's frame is extracted outside it.
+class Thumbnailer {
+public:
+    static constexpr std::size_t memoryLimit = 160;
+
+    explicit Thumbnailer(std::filesystem::path cacheDirectory);
+
+    // The cached thumbnail of a lantern file, made and cached on a miss.
+    std::optional<Thumbnail> thumbnail(const std::filesystem::path& file, LanternKind kind, int maxPixelSize);
+    // A fresh thumbnail that touches neither cache; nothing for the kind `file`.
+    std::optional<Thumbnail> makeThumbnail(const std::filesystem::path& file, LanternKind kind, int maxPixelSize);
+    // Drops the memory entries whose key starts with the file's path (a plain text prefix).
+    void forget(const std::filesystem::path& file);
+    void remember(const Thumbnail& thumbnail, const std::string& key);
+    std::filesystem::path cacheFileURL(const std::string& key) const;
+    std::optional<Thumbnail> diskThumbnail(const std::string& key, const std::filesystem::path& source);
+    void writeToDisk(const Thumbnail& thumbnail, const std::string& key);
+
+    std::unordered_map<std::string, Thumbnail> memory() const;
+    std::vector<std::string> order() const;
+    const std::filesystem::path& cacheDirectory() const { return cacheDirectory_; }
+
+    // "path|modified|size|pixelSize"; none when the file's attributes cannot be read.
+    static std::optional<std::string> cacheKey(const std::filesystem::path& file, int maxPixelSize);
+    static std::optional<Thumbnail> imageThumbnail(const std::filesystem::path& file, int maxPixelSize);
+    static std::optional<Thumbnail> videoThumbnail(const std::filesystem::path& file, int maxPixelSize);
+    static std::optional<Thumbnail> fileIcon(const std::filesystem::path& file, int maxPixelSize);
+    static std::optional<QSize> pixelSize(const std::filesystem::path& file);
+    // "m:ss" below an hour, "h:mm:ss" from an hour on; a duration that is not a finite number
+    // reads as zero.
+    static std::string formatDuration(double seconds);
+
+private:
+    void rememberLocked(const Thumbnail& thumbnail, const std::string& key);
+    std::optional<Thumbnail> diskThumbnailLocked(const std::string& key, const std::filesystem::path& source) const;
+    void writeToDiskLocked(const Thumbnail& thumbnail, const std::string& key) const;
+
+    const std::filesystem::path cacheDirectory_;
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, Thumbnail> memory_;
+    std::vector<std::string> order_;
+};
+
+} // namespace orvane
