@@ -88,7 +88,7 @@ TEST_F(StoreTest, ADuplicatePathIsRefusedUnlessItLiesOnlyInTheBasket) {
     EXPECT_EQ(back->fileURL, captures / "a.png");
     EXPECT_TRUE(store->basket().empty());
     EXPECT_FALSE(repository->row(a.id));
-    EXPECT_EQ(repository->rows.size(), 1u);
+    EXPECT_EQ(repository->rows().size(), 1u);
 }
 
 TEST_F(StoreTest, IngestBeyondCapacityPutsOutOnlyTheOldestUnpinnedLantern) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Database/SQLiteLanternRepository.h"
 #include "OrvaneCore/LanternStore.h"
 
 #include "Support/TemporaryFolder.h"
@@ -22,15 +23,16 @@ public:
     Date time{1'000'000};
 };
 
-// The lantern table's rules in memory: one record per id and per file path, all-or-nothing writes,
-// and a switch that makes the next writes fail.
-class MemoryLanternRepository final : public LanternRepository {
+// The real lantern table in a database file of the test's own, with a switch that makes the next
+// writes or loads fail.
+class TestLanternRepository final : public LanternRepository {
 public:
+    explicit TestLanternRepository(const fs::path& databaseFile)
+        : database_(OrvaneDatabase::open(databaseFile)), table_(database_) {}
+
     std::vector<Lantern> loadAll() override {
         if (failLoads) throw std::runtime_error("load failed");
-        std::vector<Lantern> out = rows;
-        std::ranges::stable_sort(out, {}, &Lantern::createdAt);
-        return out;
+        return table_.loadAll();
     }
     void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
         ++saves;
@@ -38,27 +40,22 @@ public:
             --failSaves;
             throw std::runtime_error("disk full");
         }
-        std::vector<Lantern> next = rows;
-        std::erase_if(next, [&](const Lantern& l) { return std::ranges::find(deleting, l.id) != deleting.end(); });
-        for (const auto& l : lanterns) {
-            auto same = std::ranges::find(next, l.id, &Lantern::id);
-            if (same != next.end()) *same = l;
-            else next.push_back(l);
-        }
-        std::set<fs::path> paths;
-        for (const auto& l : next)
-            if (!paths.insert(l.fileURL).second) throw std::runtime_error("UNIQUE constraint failed: lantern.file_path");
-        rows = std::move(next);
+        table_.save(lanterns, deleting);
     }
-    std::optional<Lantern> row(const LanternID& id) const {
-        auto it = std::ranges::find(rows, id, &Lantern::id);
-        return it == rows.end() ? std::nullopt : std::optional<Lantern>(*it);
+    std::vector<Lantern> rows() { return table_.loadAll(); }
+    std::optional<Lantern> row(const LanternID& id) {
+        for (auto& l : table_.loadAll())
+            if (l.id == id) return l;
+        return std::nullopt;
     }
 
-    std::vector<Lantern> rows;
     int saves = 0;
     int failSaves = 0;
     bool failLoads = false;
+
+private:
+    OrvaneDatabase database_;
+    SQLiteLanternRepository table_;
 };
 
 // Real files in the test's folder; the trash is a folder beside them, and chosen files refuse it.
@@ -175,7 +172,7 @@ protected:
     fs::path archive = folder / "Archive";
     fs::path trashFolder = folder / "Trash";
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<MemoryLanternRepository> repository = std::make_shared<MemoryLanternRepository>();
+    std::shared_ptr<TestLanternRepository> repository = std::make_shared<TestLanternRepository>(folder / "orvane.sqlite");
     std::shared_ptr<FolderFileSystem> files = std::make_shared<FolderFileSystem>(trashFolder);
     LanternStore::Configuration config;
     std::unique_ptr<LanternStore> store;

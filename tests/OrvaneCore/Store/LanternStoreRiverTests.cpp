@@ -1,0 +1,65 @@
+#include "OrvaneCore/Store/StoreFixture.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+TEST_F(StoreTest, DriftingMovesOwnedFilesAndCopiesForeignOnes) {
+    auto owned = hang("shot.png");
+    auto desktop = folder.write("Desktop/shot.png", "foreign");
+    clock->advance(1);
+    auto foreign = *store->ingest({desktop, LanternSource::shelf, {}, {}, {}}, 25);
+    auto gone = hang("gone.png"), lit = hang("lit.png");
+    store->setExpiry({owned.id}, clock->now().adding(100));
+    store->takeDown({owned.id, foreign.id, gone.id}, RemovalDisposition::basket, false);
+    fs::remove(gone.fileURL);
+    drain();
+    EXPECT_EQ(store->sendToRiver({lit.id}), 0);
+    EXPECT_TRUE(drain().empty());
+
+    EXPECT_EQ(store->sendToRiver({owned.id, foreign.id, gone.id}), 3);
+    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::basketChanged(), StripChange::riverChanged()}));
+    auto a = *store->lantern(owned.id), b = *store->lantern(foreign.id);
+    EXPECT_EQ(a.fileURL, archive / "shot.png");
+    EXPECT_EQ(b.fileURL, archive / "shot 2.png");
+    EXPECT_EQ(a.state, LanternState::archived);
+    EXPECT_FALSE(a.expiresAt);
+    EXPECT_FALSE(fs::exists(owned.fileURL));
+    EXPECT_EQ(TemporaryFolder::read(desktop), "foreign");
+    EXPECT_FALSE(store->lantern(gone.id));
+    EXPECT_EQ(ids(store->river()), (std::vector<LanternID>{foreign.id, owned.id}));
+}
+
+TEST_F(StoreTest, AFailedCopyKeepsTheLanternInTheBasket) {
+    auto foreign = *store->ingest({folder.write("Desktop/x.png"), LanternSource::shelf, {}, {}, {}}, 25);
+    store->takeDown({foreign.id}, RemovalDisposition::basket, false);
+    files->failCopies = true;
+    drain();
+    EXPECT_EQ(store->sendToRiver({foreign.id}), 0);
+    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::basketChanged()}));
+    EXPECT_EQ(store->lantern(foreign.id)->state, LanternState::basket);
+    makeStore(PinnedPlacement::front, false);
+    EXPECT_EQ(store->sendToRiver({foreign.id}), 0);
+}
+
+TEST_F(StoreTest, TheRiverPurgeKeepsTheCutOffAndForeignFiles) {
+    auto owned = hang("owned.png");
+    const Date cutOff = clock->now();
+    clock->advance(1);
+    auto foreign = *store->ingest({folder.write("Elsewhere/f.png"), LanternSource::shelf, {}, {}, {}}, 25);
+    store->takeDown({owned.id, foreign.id}, RemovalDisposition::basket, false);
+    store->sendToRiver({owned.id});
+    // A river lantern whose file lies outside the owned folders (an archive folder that moved).
+    store->archive({*store->lantern(foreign.id)}, folder / "OldArchive");
+    auto outside = store->lantern(foreign.id)->fileURL;
+    ASSERT_EQ(store->lantern(foreign.id)->state, LanternState::archived);
+    drain();
+    EXPECT_EQ(store->purgeRiver(cutOff), 0); // created exactly at the cut-off: kept
+    EXPECT_TRUE(drain().empty());
+    EXPECT_EQ(store->purgeRiver(cutOff.adding(0.5)), 1);
+    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::riverChanged()}));
+    EXPECT_FALSE(fs::exists(archive / "owned.png"));
+    EXPECT_TRUE(fs::exists(trashFolder / "owned.png"));
+    EXPECT_EQ(store->purgeRiver(clock->now().adding(1)), 1);
+    EXPECT_TRUE(fs::exists(outside));
+    EXPECT_TRUE(store->river().empty());
+}
