@@ -1,0 +1,67 @@
+// The cost of hanging one capture: ingest into a store over a database file, save included,
+// with capacity 25 so every arrival past the 25th also puts one lantern out.
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteLanternRepository.h"
+#include "OrvaneCore/LanternStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdlib.h>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ingest never touches files; the port only has to exist.
+class NoFiles final : public LanternFileSystem {
+public:
+    bool fileExists(const fs::path&) const override { return true; }
+    std::optional<fs::path> trash(const fs::path&) override { return std::nullopt; }
+    void move(const fs::path&, const fs::path&) override {}
+    fs::path copyInto(const fs::path& url, const fs::path&) override { return url; }
+    fs::path moveInto(const fs::path& url, const fs::path&) override { return url; }
+    void remove(const fs::path&) override {}
+};
+
+void ingestOneByOne(benchmark::State& state) {
+    const bool subscribed = state.range(0) != 0;
+    constexpr int captures = 10'000;
+    std::string pattern = (fs::temp_directory_path() / "orvane-bench-XXXXXX").string();
+    fs::path folder = ::mkdtemp(pattern.data());
+    std::vector<double> costs;
+    for (auto _ : state) {
+        auto repository = std::make_shared<SQLiteLanternRepository>(OrvaneDatabase::open(folder / "orvane.sqlite"));
+        LanternStore store(repository, std::make_shared<NoFiles>(),
+                           LanternStore::Configuration({folder / "Captures"}, folder / "Pinned", PinnedPlacement::front,
+                                                       folder / "Archive"),
+                           std::make_shared<SystemClock>());
+        std::optional<AsyncStream<StripUpdate>> updates;
+        if (subscribed) updates = store.updates();
+        costs.clear();
+        for (int i = 0; i < captures; ++i) {
+            CaptureEvent event{folder / "Captures" / ("Shot " + std::to_string(i) + ".png"),
+                               LanternSource::screenshotFolder, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(store.ingest(event, 25));
+            costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (updates)
+                while (updates->tryNext()) {
+                }
+        }
+    }
+    std::ranges::nth_element(costs, costs.begin() + costs.size() / 2);
+    state.counters["median_ms"] = costs[costs.size() / 2];
+    std::ranges::sort(costs);
+    state.counters["p95_ms"] = costs[costs.size() * 95 / 100];
+    fs::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(ingestOneByOne)->Arg(0)->Arg(1)->ArgName("subscribed")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
