@@ -1,5 +1,6 @@
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 
+#include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 
 namespace orvane {
@@ -20,20 +21,22 @@ std::optional<xcb_window_t> focusedWindow(X11Display& display, pid_t process) {
     return std::nullopt;
 }
 
-std::optional<WindowContext> readContext(X11Display& display, pid_t process) {
+std::optional<WindowContext> readContext(X11Display& display, const AtspiDocuments* documents, pid_t process) {
     if (display.hasFailed()) return std::nullopt;
     const auto window = focusedWindow(display, process);
     if (!window) return std::nullopt;
     WindowContext context;
     context.windowTitle = display.text(*window, "_NET_WM_NAME").value_or(display.text(*window, "WM_NAME").value_or(""));
+    if (documents) context.document = documents->document(process);
     if (context.windowTitle.empty() && context.document.empty()) return std::nullopt;
     return context;
 }
 
 } // namespace
 
-AccessibilityContextReader::AccessibilityContextReader(std::shared_ptr<X11Display> display)
-    : display_(std::move(display)) {}
+AccessibilityContextReader::AccessibilityContextReader(std::shared_ptr<X11Display> display,
+                                                       std::shared_ptr<const AtspiDocuments> documents)
+    : display_(std::move(display)), documents_(std::move(documents)) {}
 
 bool AccessibilityContextReader::isTrusted() const { return display_ && !display_->hasFailed(); }
 
@@ -44,12 +47,14 @@ std::future<std::optional<WindowContext>> AccessibilityContextReader::context(pi
         return none.get_future();
     }
     // The task holds the display itself, so it may outlive this reader.
-    return std::async(std::launch::async, [display = display_, process] { return readContext(*display, process); });
+    return std::async(std::launch::async, [display = display_, documents = documents_, process] {
+        return readContext(*display, documents.get(), process);
+    });
 }
 
 std::optional<WindowContext> AccessibilityContextReader::read(pid_t process) const {
     if (!isTrusted()) return std::nullopt;
-    return readContext(*display_, process);
+    return readContext(*display_, documents_.get(), process);
 }
 
 } // namespace orvane

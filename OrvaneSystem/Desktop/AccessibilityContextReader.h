@@ -9,6 +9,7 @@
 namespace orvane {
 
 class X11Display;
+class AtspiDocuments;
 
 // Where a capture was taken: the focused window's title and the document it shows.
 struct WindowContext {
@@ -17,10 +18,12 @@ struct WindowContext {
     friend bool operator==(const WindowContext&, const WindowContext&) = default;
 };
 
-// Reads the front window of an application: its title from the window manager (EWMH).
+// Reads the front window of an application: its title from the window manager (EWMH)
+// and, where the application exposes it on the accessibility bus, its document.
 class AccessibilityContextReader {
 public:
-    explicit AccessibilityContextReader(std::shared_ptr<X11Display> display);
+    // Without `documents` (no accessibility bus) the document is always empty.
+    AccessibilityContextReader(std::shared_ptr<X11Display> display, std::shared_ptr<const AtspiDocuments> documents);
 
     // Whether this process may read other applications' windows: on X11, whether the
     // display answers.
@@ -34,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<X11Display> display_;
+    std::shared_ptr<const AtspiDocuments> documents_;
 };
 
 } // namespace orvane

@@ -107,7 +107,7 @@ TEST_F(FrontTerminal, OwnerAndContextReportTheFrontWindow) {
     EXPECT_EQ(WindowOwner(display, DesktopEntries({session.folder() / "none"}), getpid()).bundleID(centreX(), centreY()),
               std::nullopt);
 
-    AccessibilityContextReader reader(display);
+    AccessibilityContextReader reader(display, nullptr);
     EXPECT_TRUE(reader.isTrusted());
     EXPECT_EQ(reader.context(terminal).get(), (WindowContext{"Quarterly report", ""}));
     EXPECT_EQ(reader.context(finishedProcess()).get(), std::nullopt);

@@ -1,0 +1,152 @@
+#include "OrvaneSystem/Desktop/AtspiDocuments.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+constexpr const char* kDocument = "org.a11y.atspi.Document";
+constexpr const char* kRootPath = "/org/a11y/atspi/accessible/root";
+constexpr unsigned kActiveState = 1; // ATSPI_STATE_ACTIVE
+// A document sits a few levels below its window; the walk stays small even in large trees.
+constexpr int kMostNodes = 400;
+constexpr int kDeepest = 8;
+
+struct Node {
+    QString service;
+    QString path;
+};
+
+class Bus {
+public:
+    Bus(const QDBusConnection& connection, int timeoutMs) : connection_(connection), timeoutMs_(timeoutMs) {}
+
+    std::optional<QList<QVariant>> call(const Node& node, const char* interface, const char* method,
+                                        const QList<QVariant>& arguments = {}) const {
+        QDBusMessage message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = connection_.call(message, QDBus::Block, timeoutMs_);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+        return reply.arguments();
+    }
+
+    std::vector<Node> children(const Node& node) const {
+        std::vector<Node> nodes;
+        const auto reply = call(node, kAccessible, "GetChildren");
+        if (!reply || !reply->front().canConvert<QDBusArgument>()) return nodes;
+        const QDBusArgument list = reply->front().value<QDBusArgument>();
+        if (list.currentSignature() != "a(so)") return nodes;
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString service;
+            QDBusObjectPath path;
+            list.beginStructure();
+            list >> service >> path;
+            list.endStructure();
+            nodes.push_back({service, path.path()});
+        }
+        list.endArray();
+        return nodes;
+    }
+
+    bool isActive(const Node& node) const {
+        const auto reply = call(node, kAccessible, "GetState");
+        if (!reply) return false;
+        QList<uint> states;
+        if (reply->front().canConvert<QDBusArgument>())
+            reply->front().value<QDBusArgument>() >> states;
+        else
+            states = reply->front().value<QList<uint>>();
+        return !states.isEmpty() && (states.front() & (1u << kActiveState)) != 0;
+    }
+
+    bool isDocument(const Node& node) const {
+        const auto reply = call(node, kAccessible, "GetInterfaces");
+        return reply && reply->front().toStringList().contains(kDocument);
+    }
+
+    QString attribute(const Node& node, const char* name) const {
+        const auto reply = call(node, kDocument, "GetAttributeValue", {QString::fromLatin1(name)});
+        return reply ? reply->front().toString() : QString();
+    }
+
+    std::optional<uint> processOf(const QString& service) const {
+        const auto reply = call({"org.freedesktop.DBus", "/org/freedesktop/DBus"}, "org.freedesktop.DBus",
+                                "GetConnectionUnixProcessID", {service});
+        if (!reply) return std::nullopt;
+        return reply->front().toUInt();
+    }
+
+private:
+    QDBusConnection connection_;
+    int timeoutMs_;
+};
+
+std::string documentOfApplication(const Bus& bus, const Node& application) {
+    const auto windows = bus.children(application);
+    if (windows.empty()) return {};
+    Node window = windows.front();
+    for (const auto& candidate : windows)
+        if (bus.isActive(candidate)) {
+            window = candidate;
+            break;
+        }
+
+    std::deque<std::pair<Node, int>> queue{{window, 0}};
+    for (int visited = 0; !queue.empty() && visited < kMostNodes; ++visited) {
+        auto [node, depth] = queue.front();
+        queue.pop_front();
+        if (bus.isDocument(node)) {
+            QString uri = bus.attribute(node, "DocURL");
+            if (uri.isEmpty()) uri = bus.attribute(node, "URI");
+            if (!uri.isEmpty()) return uri.toStdString();
+        }
+        if (depth < kDeepest)
+            for (auto& child : bus.children(node)) queue.push_back({std::move(child), depth + 1});
+    }
+    return {};
+}
+
+// A process may hold more than one connection to the bus; the first that shows a
+// document answers.
+std::string findDocument(const Bus& bus, pid_t process) {
+    for (const auto& candidate : bus.children({"org.a11y.atspi.Registry", kRootPath}))
+        if (bus.processOf(candidate.service) == static_cast<uint>(process))
+            if (auto document = documentOfApplication(bus, candidate); !document.empty()) return document;
+    return {};
+}
+
+} // namespace
+
+std::optional<AtspiDocuments> AtspiDocuments::onSessionBus() {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 500);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    const QString address = reply.arguments().front().toString();
+    if (address.isEmpty()) return std::nullopt;
+    return AtspiDocuments(address.toStdString());
+}
+
+std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds timeout) const {
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("orvane-atspi-%1").arg(counter++);
+    std::string result;
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
+        if (connection.isConnected()) result = findDocument(Bus(connection, static_cast<int>(timeout.count())), process);
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return result;
+}
+
+} // namespace orvane
