@@ -55,8 +55,14 @@ std::optional<std::string> kernelRelease() {
 std::optional<std::string> run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    // Looking a file up in the package database reads every package's file list, which
+    // takes seconds on a busy machine; a bug report can wait that long.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
         return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
     return process.readAllStandardOutput().toStdString();
 }
 
