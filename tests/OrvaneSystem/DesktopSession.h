@@ -38,7 +38,7 @@ public:
     // Polls until the condition holds or the time is up; for outside processes (a server
     // or window manager getting ready), never for the code under test's timers.
     static bool waitUntil(const std::function<bool()>& condition,
-                          std::chrono::milliseconds limit = std::chrono::seconds(15));
+                          std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 private:
     pid_t spawn(const std::vector<std::string>& arguments);

@@ -79,7 +79,10 @@ protected:
     void remove(xcb_window_t window) {
         xcb_destroy_window(display->connection(), window);
         xcb_flush(display->connection());
-        DesktopSession::waitUntil([&] { return display->clientsFrontToBack().front() != window; });
+        DesktopSession::waitUntil([&] {
+            const auto front = display->clientsFrontToBack();
+            return front.empty() || front.front() != window;
+        });
     }
 
     DesktopSession session;
