@@ -144,6 +144,18 @@ public:
         return AsyncStream<T>(std::move(channel));
     }
 
+    // Like subscribe(), with `first` queued ahead of every later publication: a new subscriber learns
+    // the current state at once and misses no change after it.
+    AsyncStream<T> subscribe(const T& first) {
+        auto channel = std::make_shared<detail::AsyncChannel<T>>();
+        channel->queue.push_back(first);
+        std::lock_guard order(publishMutex_);
+        std::lock_guard lock(mutex_);
+        if (finished_) channel->finished = true;
+        else channels_.push_back(channel);
+        return AsyncStream<T>(std::move(channel));
+    }
+
     void publish(const T& value) {
         std::vector<std::shared_ptr<detail::AsyncChannel<T>>> notifiers;
         {

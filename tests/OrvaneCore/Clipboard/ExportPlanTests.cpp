@@ -10,6 +10,7 @@ TEST(DropDestination, SortsAppsByExactIdentifier) {
     EXPECT_EQ(dropDestination(std::nullopt), DropDestination::original);
     EXPECT_EQ(dropDestination(""), DropDestination::original);
     EXPECT_EQ(dropDestination("com.apple.finder"), DropDestination::original);
+    EXPECT_EQ(dropDestination("com.apple.dock"), DropDestination::original);
     EXPECT_EQ(dropDestination("com.vng.zalo"), DropDestination::chat);
     EXPECT_EQ(dropDestination("com.openai.chat"), DropDestination::assistant);
     EXPECT_EQ(dropDestination("com.figma.Desktop"), DropDestination::design);

@@ -1,0 +1,153 @@
+#include "OrvaneCore/Clipboard/ClipText.h"
+
+#include "OrvaneCore/Support/HashCombine.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace orvane {
+namespace {
+
+icu::UnicodeString unicode(std::string_view s) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
+}
+
+std::string canonical(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString normalized = nfc->normalize(unicode(text), status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string out;
+    normalized.toUTF8String(out);
+    return out;
+}
+
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+bool isColorText(std::string_view t) {
+    if (t.empty() || t.front() != '#') return false;
+    const std::string_view digits = t.substr(1);
+    if (digits.size() != 3 && digits.size() != 6 && digits.size() != 8) return false;
+    return std::all_of(digits.begin(), digits.end(), isHex);
+}
+
+bool hasWhiteSpace(std::string_view t) {
+    const icu::UnicodeString s = unicode(t);
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1))
+        if (u_isUWhiteSpace(s.char32At(i))) return true;
+    return false;
+}
+
+// Characters an address may hold as written: RFC 3986's unreserved and reserved sets, "%" before two hex
+// digits, and anything beyond ASCII (which parsers percent-encode). Anything else makes no address.
+bool isAddressText(std::string_view t) {
+    static constexpr std::string_view allowed = "-._~:/?#[]@!$&'()*+,;=";
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x80 || std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string_view::npos) continue;
+        if (c == '%' && i + 2 < t.size() && isHex(t[i + 1]) && isHex(t[i + 2])) {
+            i += 2;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+struct Address {
+    std::string scheme; // lower-cased
+    bool hasHost = false;
+};
+
+// Splits an address the way an RFC 3986 parser does, as far as scheme and host go.
+std::optional<Address> parseAddress(std::string_view t) {
+    if (!isAddressText(t)) return std::nullopt;
+    const auto colon = t.find(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    const std::string_view scheme = t.substr(0, colon);
+    if (!std::isalpha(static_cast<unsigned char>(scheme.front()))) return std::nullopt;
+    for (char c : scheme)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return std::nullopt;
+    Address address;
+    for (char c : scheme) address.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view rest = t.substr(colon + 1);
+    if (rest.starts_with("//")) {
+        std::string_view authority = rest.substr(2);
+        authority = authority.substr(0, authority.find_first_of("/?#"));
+        if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+        std::string_view host = authority;
+        if (host.starts_with('[')) host = host.substr(0, host.find(']') + 1);
+        else host = host.substr(0, host.find(':'));
+        address.hasHost = !host.empty();
+    }
+    return address;
+}
+
+std::size_t hashText(std::string_view text) { return std::hash<std::string>{}(canonical(text)); }
+
+} // namespace
+
+bool sameClipText(std::string_view a, std::string_view b) { return a == b || canonical(a) == canonical(b); }
+
+ClipText ClipText::make(Uuid id, std::string text, std::optional<ClipTextKind> kind, Date createdAt,
+                        std::optional<std::string> sourceApp, std::optional<std::vector<std::uint8_t>> rich,
+                        bool isPinned) {
+    const ClipTextKind decided = kind ? *kind : ClipTextClassifier::classify(text);
+    return ClipText{id, std::move(text), decided, createdAt, std::move(sourceApp), std::move(rich), isPinned};
+}
+
+bool operator==(const ClipText& a, const ClipText& b) {
+    return a.id == b.id && sameClipText(a.text, b.text) && a.kind == b.kind && a.createdAt == b.createdAt &&
+           a.sourceApp == b.sourceApp && a.rich == b.rich && a.isPinned == b.isPinned;
+}
+
+namespace ClipTextClassifier {
+
+ClipTextKind classify(std::string_view text) {
+    const std::string trimmed = trimmingWhiteSpaceAndNewlines(text);
+    if (isColorText(trimmed)) return ClipTextKind::color;
+    if (hasWhiteSpace(trimmed)) return ClipTextKind::text;
+    const auto address = parseAddress(trimmed);
+    if (!address) return ClipTextKind::text;
+    static const std::array<std::string_view, 4> schemes{"http", "https", "mailto", "ftp"};
+    if (std::find(schemes.begin(), schemes.end(), address->scheme) == schemes.end()) return ClipTextKind::text;
+    if (address->hasHost) return ClipTextKind::link;
+    return address->scheme == "mailto" ? ClipTextKind::link : ClipTextKind::text;
+}
+
+std::optional<RGBA> rgba(std::string_view hex) {
+    std::string digits = trimmingWhiteSpaceAndNewlines(hex);
+    if (digits.empty() || digits.front() != '#') return std::nullopt;
+    digits.erase(0, 1);
+    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), isHex)) return std::nullopt;
+    const unsigned long long value = std::stoull(digits, nullptr, 16);
+    auto byte = [&](int shift) { return static_cast<double>((value >> shift) & 0xFF) / 255.0; };
+    if (digits.size() == 6) return RGBA{byte(16), byte(8), byte(0), 1};
+    return RGBA{byte(24), byte(16), byte(8), byte(0)};
+}
+
+} // namespace ClipTextClassifier
+} // namespace orvane
+
+std::size_t std::hash<orvane::ClipText>::operator()(const orvane::ClipText& clip) const noexcept {
+    using namespace orvane;
+    std::size_t seed = 0;
+    hashCombine(seed, clip.id);
+    seed ^= hashText(clip.text) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    hashCombine(seed, std::string(toRaw(clip.kind)));
+    hashCombine(seed, clip.createdAt);
+    hashCombine(seed, clip.sourceApp.has_value());
+    if (clip.sourceApp) hashCombine(seed, *clip.sourceApp);
+    hashCombine(seed, clip.rich.has_value());
+    if (clip.rich) hashCombine(seed, std::string(clip.rich->begin(), clip.rich->end()));
+    hashCombine(seed, clip.isPinned);
+    return seed;
+}

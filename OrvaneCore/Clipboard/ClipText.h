@@ -1,0 +1,68 @@
+#pragma once
+#include "OrvaneCore/Support/Date.h"
+#include "OrvaneCore/Support/RawEnum.h"
+#include "OrvaneCore/Support/Uuid.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+// What a copied text is, decided once when it is recorded or edited; readers never recompute it.
+enum class ClipTextKind { text, link, color };
+
+template <> struct RawCases<ClipTextKind> {
+    static constexpr std::array<std::pair<ClipTextKind, std::string_view>, 3> cases{{
+        {ClipTextKind::text, "text"},
+        {ClipTextKind::link, "link"},
+        {ClipTextKind::color, "color"},
+    }};
+};
+
+// One copied text the history keeps: a card on the strip's text line and an item the paste queue can place.
+struct ClipText {
+    Uuid id;                              // never changes
+    std::string text;                     // as copied, surrounding blanks and line breaks included
+    ClipTextKind kind = ClipTextKind::text;
+    Date createdAt;
+    std::optional<std::string> sourceApp; // desktop-entry id of the application it came from
+    std::optional<std::vector<std::uint8_t>> rich; // RTF flavour of the copy
+    bool isPinned = false;                // pinned texts never count toward the history's limit
+
+    // An absent kind is classified from the text.
+    static ClipText make(Uuid id, std::string text, std::optional<ClipTextKind> kind, Date createdAt,
+                         std::optional<std::string> sourceApp, std::optional<std::vector<std::uint8_t>> rich,
+                         bool isPinned);
+
+    // Texts compare under Unicode canonical equivalence (a precomposed é equals e plus its accent),
+    // case- and space-sensitive; every other field exactly.
+    friend bool operator==(const ClipText& a, const ClipText& b);
+};
+
+// Whether two copied texts are the same text: canonical equivalence, nothing folded.
+bool sameClipText(std::string_view a, std::string_view b);
+
+namespace ClipTextClassifier {
+
+// Colour (# and 3, 6 or 8 hex digits), link (http, https, ftp with a host, or mailto), else text.
+ClipTextKind classify(std::string_view text);
+
+struct RGBA {
+    double red = 0, green = 0, blue = 0, alpha = 1;
+    friend bool operator==(const RGBA&, const RGBA&) = default;
+};
+// The colour of a "#rgb", "#rrggbb" or "#rrggbbaa" text, components 0 to 1; none otherwise.
+std::optional<RGBA> rgba(std::string_view hex);
+
+} // namespace ClipTextClassifier
+
+} // namespace orvane
+
+template <> struct std::hash<orvane::ClipText> {
+    std::size_t operator()(const orvane::ClipText& clip) const noexcept;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "OrvaneCore/Support/Date.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Which clipboard changes the application records: none while the history is paused, none from an
+// excluded application, none that the copying application marked as concealed, transient or generated.
+// Also which copied files count as fresh captures, and which paths lie in other applications' containers.
+namespace ClipboardPolicy {
+
+// Clipboard formats whose presence marks a copy as not to be recorded.
+const std::set<std::string>& markerTypes();
+// Password managers: the default of the excluded applications.
+const std::set<std::string>& defaultExcludedApps();
+// Files copied from these are existing files, never fresh captures.
+const std::set<std::string>& fileManagerApps();
+// How old, in seconds, a copied file may be and still count as fresh; it may also be up to 5 s ahead.
+inline constexpr double freshCopyWindow = 30;
+
+bool shouldIgnore(const std::vector<std::string>& types, const std::optional<std::string>& sourceApp,
+                  const std::set<std::string>& excludedApps, const std::optional<Date>& pausedUntil, Date now);
+
+bool isFreshCopiedFile(const std::optional<Date>& creationDate, const std::optional<std::string>& sourceApp, Date now);
+
+// Whether the path lies inside home/Library/Containers or home/Library/Group Containers. Both sides
+// are compared in their canonical form, so ".." steps and symbolic links cannot walk a container's
+// file out of it (or another file into it).
+bool isAppContainerPath(const std::string& path, const std::string& home);
+
+} // namespace ClipboardPolicy
+} // namespace orvane

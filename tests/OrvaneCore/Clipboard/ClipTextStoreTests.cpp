@@ -1,0 +1,186 @@
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace orvane;
+
+namespace {
+
+class FakeClock final : public Clock {
+public:
+    Date now() const override { return Date{seconds += 1}; } // every reading one second later
+    mutable double seconds = 1000;
+};
+
+// Counts writes and fails them on request, so tests see what reached the repository.
+class RecordingRepository final : public ClipTextRepository {
+public:
+    std::vector<ClipText> all() override {
+        if (failReads) throw std::runtime_error("read failed");
+        return inner.all();
+    }
+    void save(const std::vector<ClipText>& texts, const std::vector<Uuid>& removing) override {
+        if (failWrites) throw std::runtime_error("write failed");
+        ++saves;
+        inner.save(texts, removing);
+    }
+    void removeAll() override {
+        if (failWrites) throw std::runtime_error("write failed");
+        inner.removeAll();
+    }
+    InMemoryClipTextRepository inner;
+    bool failWrites = false;
+    bool failReads = false;
+    int saves = 0;
+};
+
+std::vector<std::string> texts(const std::vector<ClipText>& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list) out.push_back(c.text);
+    return out;
+}
+
+struct ClipTextStoreTest : ::testing::Test {
+    std::shared_ptr<RecordingRepository> repository = std::make_shared<RecordingRepository>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    ClipTextStore store{repository, 3, clock};
+    using Strings = std::vector<std::string>;
+};
+
+} // namespace
+
+TEST_F(ClipTextStoreTest, RecordingMovesRepeatsToTheTopAndKeepsTheirPinAndStyle) {
+    auto updates = store.updates();
+    EXPECT_EQ(updates.tryNext(), std::vector<ClipText>{}); // the current list at once, even empty
+    EXPECT_FALSE(store.add(" \n\t", std::nullopt, std::nullopt, false));
+    EXPECT_FALSE(updates.tryNext());
+
+    const auto first = store.add("abc", std::vector<std::uint8_t>{'{', '}'}, "org.gnome.TextEditor", true);
+    ASSERT_TRUE(first);
+    store.add("abc ", std::nullopt, std::nullopt, false); // equality is on the untrimmed text
+    const auto again = store.add("abc", std::nullopt, "org.gnome.Terminal", false);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->id, first->id);
+    EXPECT_GT(again->createdAt, first->createdAt);
+    EXPECT_TRUE(again->isPinned);
+    EXPECT_EQ(again->rich, first->rich);
+    EXPECT_EQ(again->sourceApp, "org.gnome.Terminal");
+    EXPECT_EQ(texts(store.items()), (Strings{"abc", "abc "}));
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"abc", "abc "}));
+    EXPECT_EQ(store.add("#fff", std::nullopt, std::nullopt, false)->kind, ClipTextKind::color);
+
+    int published = 0;
+    while (auto list = updates.tryNext()) ++published;
+    EXPECT_EQ(published, 4);
+}
+
+TEST_F(ClipTextStoreTest, TheLimitDropsTheOldestUnpinnedTextsFromTheRepositoryToo) {
+    store.setLimit(2);
+    store.add("one", std::nullopt, std::nullopt, false);
+    store.add("two", std::nullopt, std::nullopt, false);
+    store.add("three", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(texts(store.items()), (Strings{"three", "two"}));
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"three", "two"}));
+
+    store.setPinned({store.items()[1].id}, true);
+    store.add("four", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(texts(store.items()), (Strings{"four", "three", "two"})); // two pinned, two unpinned
+
+    store.setPinned({store.items()[2].id}, false); // unpinning when full drops the oldest unpinned
+    EXPECT_EQ(texts(store.items()), (Strings{"four", "three"}));
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"four", "three"}));
+
+    for (int n : {0, -5}) {
+        store.setLimit(n);
+        EXPECT_EQ(store.limit(), 1);
+    }
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"four"}));
+}
+
+TEST_F(ClipTextStoreTest, AFailedWriteChangesNothing) {
+    store.add("kept", std::nullopt, std::nullopt, false);
+    auto updates = store.updates();
+    updates.tryNext();
+    repository->failWrites = true;
+    EXPECT_THROW(store.add("lost", std::nullopt, std::nullopt, false), std::runtime_error);
+    EXPECT_THROW(store.remove(store.items()[0].id), std::runtime_error);
+    EXPECT_THROW(store.removeAll(), std::runtime_error);
+    EXPECT_EQ(texts(store.items()), (Strings{"kept"}));
+    EXPECT_FALSE(updates.tryNext());
+}
+
+TEST_F(ClipTextStoreTest, EditingKeepsThePlaceAndAbsorbsAnEqualText) {
+    const auto a = store.add("a", std::nullopt, std::nullopt, true);
+    const auto b = store.add("b", std::nullopt, std::nullopt, false);
+    auto updates = store.updates();
+    updates.tryNext();
+    EXPECT_FALSE(store.updateText(Uuid::random(), "x", std::nullopt));
+    EXPECT_FALSE(store.updateText(b->id, "  ", std::nullopt));
+    EXPECT_FALSE(updates.tryNext());
+
+    const auto edited = store.updateText(b->id, "a", std::nullopt);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->id, b->id);
+    EXPECT_EQ(edited->createdAt, b->createdAt);
+    EXPECT_TRUE(edited->isPinned);
+    ASSERT_EQ(store.items().size(), 1u);
+    EXPECT_EQ(store.items()[0].id, b->id);
+    EXPECT_EQ(repository->inner.all().size(), 1u);
+    EXPECT_EQ(store.updateText(b->id, "https://example.com", std::nullopt)->kind, ClipTextKind::link);
+    (void)a;
+}
+
+TEST_F(ClipTextStoreTest, SwitchingStorageWritesTheNewRepositoryFirst) {
+    store.add("one", std::nullopt, std::nullopt, false);
+    store.add("two", std::nullopt, std::nullopt, false);
+    auto updates = store.updates();
+    updates.tryNext();
+
+    auto failing = std::make_shared<RecordingRepository>();
+    failing->failWrites = true;
+    EXPECT_THROW(store.moveToRepository(failing), std::runtime_error);
+    EXPECT_EQ(repository->inner.all().size(), 2u); // the old storage still holds the history
+
+    auto next = std::make_shared<RecordingRepository>();
+    store.moveToRepository(next);
+    EXPECT_TRUE(repository->inner.all().empty());
+    EXPECT_EQ(texts(next->inner.all()), (Strings{"two", "one"}));
+    store.moveToRepository(next); // onto itself: nothing is emptied
+    EXPECT_EQ(next->inner.all().size(), 2u);
+    EXPECT_FALSE(updates.tryNext());
+}
+
+TEST_F(ClipTextStoreTest, AdoptingAStoredHistoryTrimsItInTheRepositoryToo) {
+    auto stored = std::make_shared<RecordingRepository>();
+    for (int i = 0; i < 5; ++i)
+        stored->inner.save({ClipText::make(Uuid::random(), "old " + std::to_string(i), std::nullopt, Date{double(i)},
+                                           std::nullopt, std::nullopt, false)},
+                           {});
+    store.add("while starting", std::nullopt, std::nullopt, false);
+    store.adoptRepository(stored);
+    EXPECT_EQ(texts(store.items()), (Strings{"while starting", "old 4", "old 3"}));
+    EXPECT_EQ(texts(stored->inner.all()), (Strings{"while starting", "old 4", "old 3"}));
+
+    auto memory = std::make_shared<RecordingRepository>();
+    store.replaceRepository(memory);
+    EXPECT_EQ(texts(memory->inner.all()), (Strings{"while starting", "old 4", "old 3"}));
+    memory->inner.save({ClipText::make(Uuid::random(), "elsewhere", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});
+    store.reload();
+    EXPECT_EQ(store.items().size(), 4u); // reloading does not trim
+}
+
+TEST(ClipTextSearch, MatchesEveryWordFoldingCaseAndAccents) {
+    auto make = [](std::string text) {
+        return ClipText::make(Uuid::random(), std::move(text), std::nullopt, Date{}, std::nullopt, std::nullopt, false);
+    };
+    const std::vector<ClipText> all{make("RESUME cafe"), make("cafe only"), make("Đà Nẵng trip")};
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(texts(clipTextsMatching(all, "caf\xC3\xA9 r\xC3\xA9sum\xC3\xA9")), (Strings{"RESUME cafe"}));
+    EXPECT_EQ(texts(clipTextsMatching(all, "  \n")), texts(all));
+    EXPECT_EQ(texts(clipTextsMatching(all, "da nang")), (Strings{"Đà Nẵng trip"}));
+    EXPECT_TRUE(clipTextsMatching(all, "absent").empty());
+    EXPECT_TRUE(clipTextsMatching({}, "cafe").empty());
+}
