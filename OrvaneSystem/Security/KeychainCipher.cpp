@@ -1,7 +1,10 @@
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
+#include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/KeyFile.h"
 #include "OrvaneSystem/Security/SecretServiceKey.h"
+
+#include <mutex>
 
 namespace orvane {
 namespace {
@@ -46,8 +49,13 @@ KeychainCipher KeychainCipher::preferred(const std::string& service, const std::
     try {
         stored = secretservice::lookup(service, account);
     } catch (const KeychainCipherError& e) {
-        if (e.kind() == KeychainCipherError::Kind::secretServiceUnavailable) return withKeyFile(keyFile);
-        throw;
+        if (e.kind() != KeychainCipherError::Kind::secretServiceUnavailable) throw;
+        static std::once_flag told;
+        std::call_once(told, [&] {
+            logNotice("No Secret Service answers (" + std::string(e.what()) +
+                      "), so the copied-text key is kept in a key file only you can read: " + keyFile.string());
+        });
+        return withKeyFile(keyFile);
     }
     if (stored) return KeychainCipher(checked(std::move(*stored), "the Secret Service"), KeyStore::secretService);
 

@@ -35,7 +35,8 @@ public:
     // The key in the file: 32 raw bytes, mode 0600, in a folder of mode 0700.
     static KeychainCipher withKeyFile(const std::filesystem::path& keyFile);
     // The Secret Service whenever one answers (a key left in the key file by earlier runs moves
-    // there, so nothing sealed under it is lost); the key file only when none answers.
+    // there, so nothing sealed under it is lost); the key file only when none answers, which is
+    // logged once per process as the weaker store.
     static KeychainCipher preferred(const std::string& service, const std::filesystem::path& keyFile);
 
     KeyStore keyStore() const { return store_; }

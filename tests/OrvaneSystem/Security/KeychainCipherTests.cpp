@@ -1,5 +1,6 @@
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
+#include "OrvaneSystem/Log/AppLog.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SessionBus.h"
 
@@ -66,9 +67,10 @@ TEST(KeychainCipher, KeyFileOfAWrongLengthIsReplacedButAnUnreadableOneIsNot) {
     EXPECT_TRUE(std::filesystem::is_directory(keyFile));
 }
 
-TEST(KeychainCipher, WithoutASecretServiceFallsBackToTheKeyFile) {
+TEST(KeychainCipher, WithoutASecretServiceFallsBackToTheKeyFileAndSaysSoOnce) {
     ScratchFolder folder;
     withoutSessionBus();
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
     try {
         KeychainCipher::withService(service);
         FAIL() << "no Secret Service answers here";
@@ -79,6 +81,10 @@ TEST(KeychainCipher, WithoutASecretServiceFallsBackToTheKeyFile) {
     auto cipher = KeychainCipher::preferred(service, keyFile);
     EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::keyFile);
     EXPECT_EQ(modeOf(keyFile), 0600u);
+    KeychainCipher::preferred(service, keyFile);
+    auto lines = appLogFile().recentLines(10);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("notice No Secret Service answers"), std::string::npos) << lines[0];
 }
 
 class KeychainCipherWithSecretService : public ::testing::Test {

@@ -1,0 +1,20 @@
+#pragma once
+#include "OrvaneCore/Input/KeyCombo.h"
+
+#include <QKeySequence>
+
+#include <optional>
+
+namespace orvane {
+
+// The keys a person presses for a stored combination, as menus show them: control is Ctrl,
+// option Alt, shift Shift and command Super (Qt's Meta), as the hot keys are grabbed. Empty
+// for a key Qt has no name for.
+QKeySequence keySequence(const KeyCombo& combo);
+
+// The combination of a key press seen by Qt (its keysym, `QKeyEvent::nativeVirtualKey()`, and
+// modifiers), for the shortcut recorder; none when the key has no Mac key code or the press is
+// not acceptable as a shortcut.
+std::optional<KeyCombo> keyComboFromKeyPress(quint32 keysym, Qt::KeyboardModifiers modifiers);
+
+} // namespace orvane

@@ -1,0 +1,24 @@
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+TEST(KeyComboQt, MenusShowTheKeysAsTheyArePressed) {
+    EXPECT_EQ(keySequence(KeyCombo::defaultToggle), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L));
+    EXPECT_EQ(keySequence(KeyCombo::defaultWipe), QKeySequence(Qt::CTRL | Qt::ALT | Qt::META | Qt::Key_Backspace));
+    EXPECT_EQ(keySequence(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), QKeySequence(Qt::SHIFT | Qt::META | Qt::Key_A));
+    EXPECT_EQ(keySequence(KeyCombo{122, 0}), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(keySequence(KeyCombo{27, KeyCombo::control}), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    EXPECT_TRUE(keySequence(KeyCombo{52, KeyCombo::control}).isEmpty());
+}
+
+TEST(KeyComboQt, RecorderTakesOnlyAcceptablePresses) {
+    EXPECT_EQ(keyComboFromKeyPress('v', Qt::MetaModifier), (KeyCombo{9, KeyCombo::command}));
+    EXPECT_EQ(keyComboFromKeyPress('V', Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier),
+              (KeyCombo{9, KeyCombo::control | KeyCombo::shift}));
+    EXPECT_EQ(keyComboFromKeyPress('v', Qt::ShiftModifier), std::nullopt);
+    EXPECT_EQ(keyComboFromKeyPress(0xffc2 /* F5 */, Qt::NoModifier), (KeyCombo{96, 0}));
+    EXPECT_EQ(keyComboFromKeyPress(0xff51 /* Left */, Qt::NoModifier), std::nullopt);
+    EXPECT_EQ(keyComboFromKeyPress(0x10000e9 /* a keysym with no Mac key */, Qt::ControlModifier), std::nullopt);
+}
