@@ -1,0 +1,328 @@
+#include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+
+#include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/ClipboardPolicy.h"
+#include "OrvaneSystem/Clipboard/RichText.h"
+#include "OrvaneSystem/UniqueFileName.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace orvane {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* fileURLType = "text/uri-list";
+constexpr const char* pngType = "image/png";
+constexpr const char* tiffType = "image/tiff";
+constexpr const char* htmlType = "text/html";
+constexpr std::array<const char*, 3> rtfTypes{"text/rtf", "application/rtf", "text/richtext"};
+
+bool has(const std::vector<std::string>& types, std::string_view type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool hasPlainString(const std::vector<std::string>& types) {
+    return std::any_of(types.begin(), types.end(),
+                       [](const std::string& t) { return t == "text/plain" || t.starts_with("text/plain;"); });
+}
+
+std::vector<std::uint8_t> bytes(const QByteArray& data) { return {data.begin(), data.end()}; }
+
+// Runs `work` on the pool, off the GUI thread.
+template <class F> void detached(F work) {
+    QThreadPool::globalInstance()->start(std::move(work));
+}
+
+// Hands `fn` to the GUI thread; dropped when `context` is gone by then.
+template <class F> void onGuiThread(QObject* context, F fn) {
+    QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+}
+
+std::optional<Date> creationDate(const fs::path& file) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_CTIME, &info) != 0) return std::nullopt;
+    // Where the file system keeps no birth time, the last status change stands in: for a file just
+    // written it is the moment it was made.
+    const statx_timestamp t = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
+    return Date{static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9};
+}
+
+bool isImageFile(const fs::path& file) {
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(QString::fromStdString(file.string()), QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() && type.name().startsWith(QLatin1String("image/"));
+}
+
+} // namespace
+
+std::string clipboardImageName(Date moment) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(moment.secondsSince1970 * 1000));
+    return "Clipboard " + local.toString(QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss")).toStdString() + ".png";
+}
+
+std::optional<fs::path> writeClipboardImage(const QByteArray& png, const fs::path& folder, Date moment) {
+    // Only the folders made here get 0700; an existing folder keeps its permissions.
+    fs::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        ::mkdir(partial.c_str(), 0700);
+    }
+    const std::string name = clipboardImageName(moment);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path file = UniqueFileName::url(name, folder);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        ::fchmod(fd, 0600);
+        const char* data = png.constData();
+        qsizetype left = png.size();
+        bool written = true;
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                written = false;
+                break;
+            }
+            data += n;
+            left -= n;
+        }
+        if (::close(fd) != 0) written = false;
+        if (written) return file;
+        ::unlink(file.c_str());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ClipboardWatcher::pngData(const QByteArray& bytes) {
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    QImageReader reader(&input);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0) return std::nullopt;
+    if (static_cast<std::int64_t>(size.width()) * size.height() > maxImagePixels) return std::nullopt;
+    // The pixel limit above is the bound; Qt's own default allocation cap is lower than its 320 MB.
+    QImageReader::setAllocationLimit(std::max(QImageReader::allocationLimit(), 400));
+    const QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    QByteArray png;
+    QBuffer output(&png);
+    output.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&output, "png").write(image)) return std::nullopt;
+    return png;
+}
+
+ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::shared_ptr<FrontApplication> front,
+                                   Configuration configuration, Environment environment)
+    : pasteboard_(std::move(pasteboard)), front_(std::move(front)), configuration_(std::move(configuration)),
+      environment_(std::move(environment)), outputs_(std::make_shared<Outputs>()),
+      images_(outputs_->images.subscribe()), texts_(outputs_->texts.subscribe()),
+      lastChangeCount_(pasteboard_->changeCount()) {
+    if (!environment_.mouseLocation)
+        environment_.mouseLocation = [] {
+            const QPoint p = QCursor::pos();
+            return CaptureOrigin::Cursor{double(p.x()), double(p.y())};
+        };
+    if (!environment_.secureInputActive) environment_.secureInputActive = [] { return false; };
+    if (!environment_.clock) environment_.clock = std::make_shared<SystemClock>();
+    if (environment_.home.empty()) environment_.home = QDir::homePath().toStdString();
+}
+
+ClipboardWatcher::~ClipboardWatcher() {
+    stop();
+    // Work still running may finish, but yields nothing more.
+    outputs_->images.finish();
+    outputs_->texts.finish();
+}
+
+void ClipboardWatcher::start() {
+    if (timer_) return;
+    lastChangeCount_ = pasteboard_->changeCount();
+    const auto front = front_ ? front_->frontmost() : std::nullopt;
+    lastOtherApp_ = front && *front != environment_.ownID ? front : std::nullopt;
+    if (front_)
+        front_->observeActivations([this](std::optional<std::string> app) {
+            if (app && *app != environment_.ownID) lastOtherApp_ = std::move(app);
+        });
+    timer_ = new QTimer(this);
+    timer_->setInterval(static_cast<int>(pollInterval * 1000));
+    timer_->setTimerType(Qt::CoarseTimer);
+    connect(timer_, &QTimer::timeout, this, &ClipboardWatcher::poll);
+    timer_->start();
+}
+
+void ClipboardWatcher::stop() {
+    if (!timer_) return;
+    delete timer_;
+    timer_ = nullptr;
+    if (front_) front_->observeActivations(nullptr);
+}
+
+std::optional<std::string> ClipboardWatcher::sourceApp() {
+    const auto front = front_ ? front_->frontmost() : std::nullopt;
+    if (!front || *front == environment_.ownID) return lastOtherApp_;
+    return front;
+}
+
+void ClipboardWatcher::poll() {
+    const std::int64_t change = pasteboard_->changeCount();
+    if (change == lastChangeCount_) return;
+    lastChangeCount_ = change;
+    const std::vector<std::string> types = pasteboard_->types();
+    if (has(types, ownPasteboardType)) return;
+    const auto app = sourceApp();
+    const Configuration& config = configuration_;
+    if (ClipboardPolicy::shouldIgnore(types, app, config.excludedApps, config.pausedUntil, environment_.clock->now())) {
+        const bool secret = std::any_of(types.begin(), types.end(),
+                                        [](const std::string& t) { return ClipboardPolicy::markerTypes().contains(t); }) ||
+                            (app && config.excludedApps.contains(*app));
+        if (secret && onIgnored_) onIgnored_();
+        return;
+    }
+    const bool files = has(types, fileURLType);
+    const bool string = hasPlainString(types);
+    const std::optional<std::string> imageType =
+        has(types, pngType) ? std::optional<std::string>(pngType)
+                            : (has(types, tiffType) ? std::optional<std::string>(tiffType) : std::nullopt);
+    if (files) {
+        if (config.captureImages) takeFiles(app, change, imageType);
+        return;
+    }
+    if (config.captureImages && imageType && !string) {
+        if (auto data = pasteboard_->data(*imageType)) takeImageData(*data, change, environment_.mouseLocation());
+        return;
+    }
+    if ((config.captureText || config.captureLinks) && string)
+        if (auto text = pasteboard_->string()) takeText(*text, app, types);
+}
+
+void ClipboardWatcher::takeFiles(const std::optional<std::string>& app,
+                                 std::int64_t change, const std::optional<std::string>& imageType) {
+    std::vector<fs::path> urls = pasteboard_->fileURLs();
+    if (urls.empty() || urls.size() > maxCopiedFiles) return;
+    for (auto& url : urls) url = url.lexically_normal();
+    std::erase_if(urls, [&](const fs::path& url) {
+        return ClipboardPolicy::isAppContainerPath(url.string(), environment_.home.string());
+    });
+    const CaptureOrigin::Cursor mouse = environment_.mouseLocation();
+    if (urls.empty()) {
+        if (!imageType || (app && ClipboardPolicy::fileManagerApps().contains(*app))) return;
+        if (auto data = pasteboard_->data(*imageType)) takeImageData(*data, change, mouse);
+        return;
+    }
+    std::string ownFolder = configuration_.imageDirectory.parent_path().lexically_normal().string();
+    if (!ownFolder.ends_with('/')) ownFolder += '/';
+    const auto clock = environment_.clock;
+    QPointer<ClipboardWatcher> self(this);
+    detached([self, urls, ownFolder, app, change, mouse, clock] {
+        const Date started = clock->now();
+        std::vector<QByteArray> pngs;
+        for (const fs::path& url : urls) {
+            if (url.string().starts_with(ownFolder) || !isImageFile(url)) continue;
+            std::error_code error;
+            const auto status = fs::symlink_status(url, error);
+            if (error || !fs::is_regular_file(status)) continue;
+            const auto size = fs::file_size(url, error);
+            if (error || size > static_cast<std::uintmax_t>(maxImageBytes)) continue;
+            if (!ClipboardPolicy::isFreshCopiedFile(creationDate(url), app, started)) continue;
+            QFile file(QString::fromStdString(url.string()));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            if (auto png = pngData(file.readAll())) pngs.push_back(std::move(*png));
+        }
+        if (pngs.empty() || !self) return;
+        onGuiThread(self.data(), [self, pngs, change, mouse] {
+            if (self) self->storeImages(pngs, change, mouse);
+        });
+    });
+}
+
+void ClipboardWatcher::takeImageData(const QByteArray& data, std::int64_t change, CaptureOrigin::Cursor mouse) {
+    if (data.size() > maxImageBytes) return;
+    QPointer<ClipboardWatcher> self(this);
+    detached([self, data, change, mouse] {
+        auto png = pngData(data);
+        if (!png || !self) return;
+        onGuiThread(self.data(), [self, png = std::move(*png), change, mouse] {
+            if (self) self->storeImages({png}, change, mouse);
+        });
+    });
+}
+
+void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, std::int64_t change,
+                                   CaptureOrigin::Cursor mouse) {
+    std::vector<QByteArray> accepted;
+    for (const QByteArray& png : pngs) {
+        if (pasteboard_->changeCount() != change) return; // a newer copy arrived meanwhile
+        const QByteArray hash = QCryptographicHash::hash(png, QCryptographicHash::Sha256);
+        Digest digest{};
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(hash.constData()), digest.size(), digest.begin());
+        if (digest == lastImageDigest_) continue; // the same picture copied again
+        lastImageDigest_ = digest;                 // before the write: a failed write is not retried
+        accepted.push_back(png);
+    }
+    if (accepted.empty()) return;
+    const auto outputs = outputs_;
+    const fs::path folder = configuration_.imageDirectory;
+    const auto clock = environment_.clock;
+    detached([outputs, accepted, folder, mouse, clock] {
+        for (const QByteArray& png : accepted)
+            if (auto file = writeClipboardImage(png, folder, clock->now()))
+                outputs->images.publish(CaptureEvent{*file, LanternSource::clipboard,
+                                                     CaptureOrigin::cursor(mouse.x, mouse.y), std::nullopt, std::nullopt});
+    });
+}
+
+void ClipboardWatcher::takeText(const std::string& text, const std::optional<std::string>& app,
+                                const std::vector<std::string>& types) {
+    const ClipTextKind kind = ClipTextClassifier::classify(text);
+    if (kind == ClipTextKind::link ? !configuration_.captureLinks : !configuration_.captureText) return;
+    if (environment_.secureInputActive()) {
+        if (onIgnored_) onIgnored_();
+        return;
+    }
+    const auto outputs = outputs_;
+    if (kind != ClipTextKind::link) {
+        for (const char* rtfType : rtfTypes) {
+            if (!has(types, rtfType)) continue;
+            if (auto rtf = pasteboard_->data(rtfType)) {
+                detached([outputs, text, app, rtf = *rtf] {
+                    outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromRTF(bytes(rtf))});
+                });
+                return;
+            }
+        }
+        if (has(types, htmlType))
+            if (auto html = pasteboard_->data(htmlType); html && html->size() <= qsizetype(RichText::maxHTMLBytes)) {
+                onGuiThread(this, [outputs, text, app, html = *html] {
+                    outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromHTML(bytes(html))});
+                });
+                return;
+            }
+    }
+    outputs->texts.publish(CopiedText{text, app, std::nullopt});
+}
+
+} // namespace orvane

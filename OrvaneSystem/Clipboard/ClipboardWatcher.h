@@ -1,0 +1,118 @@
+#pragma once
+#include "OrvaneCore/Model/CaptureEvent.h"
+#include "OrvaneCore/Support/AsyncStream.h"
+#include "OrvaneCore/Support/Date.h"
+#include "OrvaneSystem/Clipboard/FrontApplication.h"
+#include "OrvaneSystem/Clipboard/Pasteboard.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace orvane {
+
+// Polls the clipboard and turns each new copy made in another application into one of two outputs:
+// copied images and fresh image files become PNG files in the clipboard folder, announced as capture
+// events on `images`; copied texts, links and colours are announced on `texts`, with an RTF flavour
+// when their styling means something. It never changes the clipboard, reports nothing and logs
+// nothing: a copy it cannot take is dropped. Lives on the GUI thread; conversions and writes run on
+// the thread pool and come back to it.
+class ClipboardWatcher final : public QObject {
+public:
+    struct Configuration {
+        bool captureImages = false;
+        bool captureText = false;
+        bool captureLinks = false;
+        std::filesystem::path imageDirectory; // the "Clipboard" folder of the data folder
+        std::set<std::string> excludedApps;
+        std::optional<Date> pausedUntil;
+    };
+
+    struct CopiedText {
+        std::string text; // as on the clipboard, untrimmed
+        std::optional<std::string> sourceApp;
+        std::optional<std::vector<std::uint8_t>> rich;
+        friend bool operator==(const CopiedText&, const CopiedText&) = default;
+    };
+
+    // Hooks onto the desktop that tests replace.
+    struct Environment {
+        std::string ownID = "orvane";                      // this application's desktop-entry id
+        std::function<CaptureOrigin::Cursor()> mouseLocation; // screen coordinates
+        // X11 has no secure keyboard entry; a desktop that can tell is plugged in here.
+        std::function<bool()> secureInputActive;
+        std::shared_ptr<const Clock> clock;
+        std::filesystem::path home; // whose app containers are skipped; empty: $HOME
+    };
+
+    static constexpr const char* ownPasteboardType = "mellix.own";
+    static constexpr std::int64_t maxImageBytes = 67'108'864;
+    static constexpr std::int64_t maxImagePixels = 80'000'000;
+    static constexpr std::size_t maxCopiedFiles = 10;
+    static constexpr double pollInterval = 0.5;
+
+    ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::shared_ptr<FrontApplication> front,
+                     Configuration configuration, Environment environment);
+    ~ClipboardWatcher() override;
+
+    void start();
+    void stop();
+    bool isRunning() const { return timer_ != nullptr; }
+    // One look at the clipboard; the timer calls it every 0.5 s.
+    void poll();
+
+    const Configuration& configuration() const { return configuration_; }
+    void setConfiguration(Configuration configuration) { configuration_ = std::move(configuration); }
+    void setOnIgnored(std::function<void()> onIgnored) { onIgnored_ = std::move(onIgnored); }
+
+    AsyncStream<CaptureEvent>& images() { return images_; }
+    AsyncStream<CopiedText>& texts() { return texts_; }
+
+    // The first image of the bytes re-encoded alone as PNG; none when unreadable or above the pixel limit.
+    static std::optional<QByteArray> pngData(const QByteArray& bytes);
+
+private:
+    struct Outputs {
+        AsyncStreamPublisher<CaptureEvent> images;
+        AsyncStreamPublisher<CopiedText> texts;
+    };
+    using Digest = std::array<std::uint8_t, 32>;
+
+    std::optional<std::string> sourceApp();
+    void takeFiles(const std::optional<std::string>& app, std::int64_t change,
+                   const std::optional<std::string>& imageType);
+    void takeImageData(const QByteArray& data, std::int64_t change, CaptureOrigin::Cursor mouse);
+    void takeText(const std::string& text, const std::optional<std::string>& app, const std::vector<std::string>& types);
+    void storeImages(const std::vector<QByteArray>& pngs, std::int64_t change, CaptureOrigin::Cursor mouse);
+
+    std::shared_ptr<Pasteboard> pasteboard_;
+    std::shared_ptr<FrontApplication> front_;
+    Configuration configuration_;
+    Environment environment_;
+    std::function<void()> onIgnored_;
+    std::shared_ptr<Outputs> outputs_;
+    AsyncStream<CaptureEvent> images_;
+    AsyncStream<CopiedText> texts_;
+    QTimer* timer_ = nullptr;
+    std::int64_t lastChangeCount_ = 0;
+    std::optional<Digest> lastImageDigest_;
+    std::optional<std::string> lastOtherApp_;
+};
+
+// "Clipboard 2026-12-16 at 04.59.07.png": the name of a copied image taken at that moment, local time.
+std::string clipboardImageName(Date moment);
+// Writes the PNG under a free name in the folder (made 0700 when missing), the file 0600; none on failure.
+std::optional<std::filesystem::path> writeClipboardImage(const QByteArray& png, const std::filesystem::path& folder,
+                                                         Date moment);
+
+} // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+#include "OrvaneCore/Clipboard/StyledText.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Whether a copied text keeps a rich flavour, and that flavour as an RTF document. Styling is kept
+// only when it means something: bold or italic type, coloured text, links, highlights, underlines,
+// strikethroughs or a mix of typefaces. HTML is read offline: scripts, embedded objects, pictures,
+// resource attributes and CSS url() references are cut first, and no resource is ever fetched.
+// Every operation answers none instead of failing.
+namespace RichText {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr std::size_t maxRTFBytes = 4'194'304;
+inline constexpr std::size_t maxHTMLBytes = 524'288;
+
+std::optional<Bytes> richRTFFromRTF(std::span<const std::uint8_t> rtf);
+// Reads HTML with Qt's text document; call it on the GUI thread.
+std::optional<Bytes> richRTFFromHTML(std::span<const std::uint8_t> html);
+
+std::optional<StyledText> fromRTF(std::span<const std::uint8_t> rtf);
+// Trailing line feeds dropped, text colours cleaned, dark or invisible highlights removed.
+StyledText normalize(StyledText text);
+std::optional<Bytes> rtfData(const StyledText& text);
+std::string sanitizeHTML(const std::string& html);
+// Whether the styling means something (see above).
+bool isStyled(const StyledText& text);
+
+} // namespace RichText
+} // namespace orvane

@@ -1,0 +1,53 @@
+#include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
+
+#include "OrvaneSystem/Desktop/X11Display.h"
+
+#include <QSocketNotifier>
+
+#include <cstdlib>
+
+namespace orvane {
+
+EwmhFrontApplication::EwmhFrontApplication(std::shared_ptr<X11Display> display, DesktopEntries entries,
+                                           pid_t ownProcess, std::string ownID)
+    : display_(std::move(display)), entries_(std::move(entries)), ownProcess_(ownProcess), ownID_(std::move(ownID)) {}
+
+EwmhFrontApplication::~EwmhFrontApplication() = default;
+
+std::optional<std::string> EwmhFrontApplication::frontmost() {
+    if (!display_ || display_->hasFailed()) return std::nullopt;
+    const auto window = display_->activeWindow();
+    if (!window || *window == XCB_NONE) return std::nullopt;
+    if (const auto pid = display_->cardinal(*window, "_NET_WM_PID"); pid && static_cast<pid_t>(*pid) == ownProcess_)
+        return ownID_;
+    return entries_.idForWindowClass(display_->windowClass(*window));
+}
+
+void EwmhFrontApplication::observeActivations(std::function<void(std::optional<std::string>)> handler) {
+    handler_ = std::move(handler);
+    if (!handler_) {
+        notifier_.reset();
+        return;
+    }
+    if (notifier_ || !display_ || display_->hasFailed()) return;
+    xcb_connection_t* c = display_->connection();
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, display_->root(), XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+}
+
+void EwmhFrontApplication::readEvents() {
+    const xcb_atom_t active = display_->atom("_NET_ACTIVE_WINDOW");
+    bool activated = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
+        if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == active)
+            activated = true;
+        std::free(event);
+    }
+    if (activated && handler_) handler_(frontmost());
+}
+
+} // namespace orvane

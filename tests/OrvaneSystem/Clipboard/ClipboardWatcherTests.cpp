@@ -1,0 +1,297 @@
+#include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+
+#include "GuiApplication.h"
+#include "Support/ScratchFolder.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakePasteboard final : public Pasteboard {
+public:
+    std::int64_t changeCount() const override { return count; }
+    std::vector<std::string> types() const override {
+        std::vector<std::string> out;
+        for (const auto& [type, data] : items) out.push_back(type);
+        return out;
+    }
+    std::optional<QByteArray> data(const std::string& type) const override {
+        const auto it = items.find(type);
+        if (it == items.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::string> string() const override {
+        const auto text = data("text/plain");
+        if (!text) return std::nullopt;
+        return text->toStdString();
+    }
+    std::vector<fs::path> fileURLs() const override { return files; }
+
+    void copy(std::map<std::string, QByteArray> flavours, std::vector<fs::path> urls = {}) {
+        items = std::move(flavours);
+        files = std::move(urls);
+        if (!files.empty()) items["text/uri-list"] = QByteArray();
+        ++count;
+    }
+
+    std::int64_t count = 7;
+    std::map<std::string, QByteArray> items;
+    std::vector<fs::path> files;
+};
+
+class FakeFront final : public FrontApplication {
+public:
+    std::optional<std::string> frontmost() override { return app; }
+    void observeActivations(std::function<void(std::optional<std::string>)> h) override { handler = std::move(h); }
+    void activate(std::optional<std::string> next) {
+        app = next;
+        if (handler) handler(next);
+    }
+    std::optional<std::string> app = "org.gnome.TextEditor";
+    std::function<void(std::optional<std::string>)> handler;
+};
+
+class SettableClock final : public Clock {
+public:
+    Date now() const override { return at; }
+    Date at{double(::time(nullptr))};
+};
+
+QByteArray png(int width, int height, QColor color, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(width, height, format);
+    image.fill(color);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+class WatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(orvane::testing::guiApplication());
+        ClipboardWatcher::Configuration configuration;
+        configuration.captureImages = configuration.captureText = configuration.captureLinks = true;
+        configuration.imageDirectory = folder / "data/Orvane/Clipboard";
+        ClipboardWatcher::Environment environment;
+        environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
+        environment.secureInputActive = [this] { return secureInput; };
+        environment.clock = clock;
+        environment.home = folder / "home";
+        watcher = std::make_unique<ClipboardWatcher>(pasteboard, front, configuration, environment);
+        watcher->setOnIgnored([this] { ++ignored; });
+        watcher->start();
+    }
+
+    // Polls once and lets conversions and writes on other threads come back.
+    std::vector<CaptureEvent> images(std::size_t expected) {
+        watcher->poll();
+        std::vector<CaptureEvent> out;
+        orvane::testing::processEventsUntil([&] {
+            while (auto e = watcher->images().tryNext()) out.push_back(*e);
+            return out.size() >= expected;
+        }, expected ? 15000 : 300);
+        return out;
+    }
+    std::vector<ClipboardWatcher::CopiedText> texts(std::size_t expected) {
+        watcher->poll();
+        std::vector<ClipboardWatcher::CopiedText> out;
+        orvane::testing::processEventsUntil([&] {
+            while (auto t = watcher->texts().tryNext()) out.push_back(*t);
+            return out.size() >= expected;
+        }, expected ? 15000 : 300);
+        return out;
+    }
+
+    fs::path freshImageFile(const std::string& name) {
+        fs::create_directories(folder / "shots");
+        const fs::path file = folder / "shots" / name;
+        const QByteArray data = png(4, 4, Qt::red);
+        std::ofstream(file, std::ios::binary).write(data.constData(), data.size());
+        return file;
+    }
+
+    orvane::testing::ScratchFolder folder;
+    std::shared_ptr<FakePasteboard> pasteboard = std::make_shared<FakePasteboard>();
+    std::shared_ptr<FakeFront> front = std::make_shared<FakeFront>();
+    std::shared_ptr<SettableClock> clock = std::make_shared<SettableClock>();
+    std::unique_ptr<ClipboardWatcher> watcher;
+    bool secureInput = false;
+    int ignored = 0;
+};
+
+} // namespace
+
+TEST_F(WatcherTest, TextsAreTakenOnceAndOwnCopiesNever) {
+    pasteboard->copy({{"text/plain", "before start"}});
+    watcher->stop();
+    watcher->start();
+    EXPECT_TRUE(texts(0).empty()); // copied before the watcher started
+    pasteboard->copy({{"text/plain", " hello "}});
+    const auto got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], (ClipboardWatcher::CopiedText{" hello ", "org.gnome.TextEditor", std::nullopt}));
+    EXPECT_TRUE(texts(0).empty()); // no change, nothing new
+
+    pasteboard->copy({{"text/plain", "ours"}, {"mellix.own", ""}, {"image/png", png(2, 2, Qt::blue)}});
+    EXPECT_TRUE(texts(0).empty());
+    EXPECT_TRUE(images(0).empty());
+}
+
+TEST_F(WatcherTest, SecretsCallOnIgnoredAndPausesDoNot) {
+    pasteboard->copy({{"text/plain", "hunter2"}, {"org.nspasteboard.ConcealedType", ""}});
+    EXPECT_TRUE(texts(0).empty());
+    EXPECT_EQ(ignored, 1);
+
+    auto configuration = watcher->configuration();
+    configuration.pausedUntil = clock->at.adding(60);
+    watcher->setConfiguration(configuration);
+    pasteboard->copy({{"text/plain", "paused"}});
+    EXPECT_TRUE(texts(0).empty());
+    EXPECT_EQ(ignored, 1);
+
+    configuration.pausedUntil.reset();
+    configuration.excludedApps = {"org.keepassxc.KeePassXC"};
+    watcher->setConfiguration(configuration);
+    front->activate("org.keepassxc.KeePassXC");
+    pasteboard->copy({{"text/plain", "from the vault"}});
+    EXPECT_TRUE(texts(0).empty());
+    EXPECT_EQ(ignored, 2);
+
+    front->activate("org.gnome.TextEditor");
+    secureInput = true;
+    pasteboard->copy({{"text/plain", "typed into a password field"}});
+    EXPECT_TRUE(texts(0).empty());
+    EXPECT_EQ(ignored, 3);
+    pasteboard->copy({{"image/png", png(3, 3, Qt::green)}});
+    EXPECT_EQ(images(1).size(), 1u); // images are still taken
+}
+
+TEST_F(WatcherTest, CopiesWhileOrvaneIsInFrontBelongToTheAppBefore) {
+    front->activate("org.mozilla.firefox");
+    front->activate("orvane");
+    pasteboard->copy({{"text/plain", "https://example.com"}});
+    const auto got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].sourceApp, "org.mozilla.firefox");
+}
+
+TEST_F(WatcherTest, ImagesBecomePrivatePngFilesOncePerPicture) {
+    const QByteArray red = png(5, 4, Qt::red), blue = png(5, 4, Qt::blue);
+    pasteboard->copy({{"image/png", red}});
+    const auto first = images(1);
+    ASSERT_EQ(first.size(), 1u);
+    const CaptureEvent& event = first[0];
+    EXPECT_EQ(event.source, LanternSource::clipboard);
+    EXPECT_EQ(event.origin, CaptureOrigin::cursor(12, 34));
+    EXPECT_EQ(event.fileURL.parent_path(), folder / "data/Orvane/Clipboard");
+    EXPECT_TRUE(event.fileURL.filename().string().starts_with("Clipboard "));
+    EXPECT_EQ(event.fileURL.extension(), ".png");
+    struct stat info {};
+    ASSERT_EQ(::stat(event.fileURL.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(event.fileURL.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(QImage(QString::fromStdString(event.fileURL.string())).pixelColor(2, 2), QColor(Qt::red));
+
+    pasteboard->copy({{"image/png", red}});
+    EXPECT_TRUE(images(0).empty()); // the same picture again
+    pasteboard->copy({{"image/png", blue}});
+    EXPECT_EQ(images(1).size(), 1u);
+    pasteboard->copy({{"image/png", red}});
+    EXPECT_EQ(images(1).size(), 1u);
+
+    pasteboard->copy({{"image/png", png(6, 6, Qt::yellow)}, {"text/plain", "caption"}});
+    EXPECT_TRUE(images(0).empty()); // an image with a string is a text
+    EXPECT_EQ(texts(1).size(), 1u);
+}
+
+TEST_F(WatcherTest, ImageLimitsHoldAtTheirEdges) {
+    QByteArray padded = png(7, 7, Qt::cyan);
+    padded.append(QByteArray(ClipboardWatcher::maxImageBytes - padded.size(), '\0')); // trailing bytes after the end
+    ASSERT_EQ(padded.size(), ClipboardWatcher::maxImageBytes);
+    pasteboard->copy({{"image/png", padded}});
+    EXPECT_EQ(images(1).size(), 1u);
+    padded.append('\0');
+    padded.replace(20, 1, "x"); // another picture, so the digest differs
+    pasteboard->copy({{"image/png", padded}});
+    EXPECT_TRUE(images(0).empty());
+
+    EXPECT_TRUE(ClipboardWatcher::pngData(png(10'000, 8'000, Qt::black, QImage::Format_Grayscale8)));
+    EXPECT_FALSE(ClipboardWatcher::pngData(png(10'000, 8'001, Qt::black, QImage::Format_Grayscale8)));
+    EXPECT_FALSE(ClipboardWatcher::pngData("not an image"));
+}
+
+TEST_F(WatcherTest, CopiedFilesMustBeFreshFewAndOutsideContainers) {
+    std::vector<fs::path> ten;
+    for (int i = 0; i < 11; ++i) ten.push_back(freshImageFile("shot " + std::to_string(i) + ".png"));
+    const fs::path eleventh = ten.back();
+    pasteboard->copy({}, ten);
+    EXPECT_TRUE(images(0).empty()); // eleven files: nothing
+    ten.pop_back();
+    // Every file is the same picture; different pictures make separate captures.
+    for (std::size_t i = 0; i < ten.size(); ++i) {
+        const QByteArray data = png(4, 4, QColor(int(i) * 20, 0, 0));
+        std::ofstream(ten[i], std::ios::binary | std::ios::trunc).write(data.constData(), data.size());
+    }
+    pasteboard->copy({}, ten);
+    EXPECT_EQ(images(10).size(), 10u);
+
+    front->activate("com.apple.finder");
+    pasteboard->copy({}, {freshImageFile("from the file manager.png")});
+    EXPECT_TRUE(images(0).empty());
+    front->activate("org.gnome.Nautilus");
+    clock->at = clock->at.adding(31);
+    pasteboard->copy({}, {freshImageFile("stale.png")});
+    EXPECT_TRUE(images(0).empty());
+    clock->at = clock->at.adding(-31);
+
+    fs::create_directories(folder / "home/Library/Containers/app");
+    const fs::path contained = folder / "home/Library/Containers/app/in.png";
+    fs::copy_file(eleventh, contained);
+    pasteboard->copy({}, {contained});
+    EXPECT_TRUE(images(0).empty());
+
+    auto configuration = watcher->configuration();
+    configuration.captureImages = false;
+    watcher->setConfiguration(configuration);
+    pasteboard->copy({{"text/plain", "shot 1.png"}}, {freshImageFile("named.png")});
+    EXPECT_TRUE(images(0).empty());
+    EXPECT_TRUE(texts(0).empty()); // a copy with files never yields text
+}
+
+TEST_F(WatcherTest, RichFlavoursComeFromRtfOrSmallHtml) {
+    pasteboard->copy({{"text/plain", "bold move"}, {"text/rtf", "{\\rtf1\\ansi {\\b bold} move}"}});
+    auto got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].rich);
+
+    pasteboard->copy({{"text/plain", "https://example.com"}, {"text/html", "<a href='https://example.com'>x</a>"}});
+    got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(got[0].rich); // links never carry a rich flavour
+
+    QByteArray html = "<b>big</b>";
+    html.append(QByteArray(524'289 - html.size(), ' '));
+    pasteboard->copy({{"text/plain", "big"}, {"text/html", html}});
+    got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_FALSE(got[0].rich);
+    html.chop(1);
+    pasteboard->copy({{"text/plain", "big"}, {"text/html", html}});
+    got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].rich);
+}

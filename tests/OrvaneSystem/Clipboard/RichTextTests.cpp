@@ -1,0 +1,146 @@
+#include "OrvaneSystem/Clipboard/RichText.h"
+
+#include "OrvaneCore/Clipboard/RtfDocument.h"
+
+#include "GuiApplication.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using Color = InkCleaner::Color;
+
+namespace {
+
+std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::string rtf(const std::string& body) {
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Helvetica;}{\\f1\\fmodern Courier;}}"
+           "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green255\\blue0;"
+           "\\red139\\green0\\blue0;\\red5\\green5\\blue5;\\red0\\green0\\blue128;}\\pard " +
+           body + "}";
+}
+
+std::optional<StyledText> richRead(const std::string& document) {
+    auto rich = RichText::richRTFFromRTF(bytes(document));
+    if (!rich) return std::nullopt;
+    return RtfDocument::read(*rich);
+}
+
+} // namespace
+
+TEST(RichText, KeepsOnlyMeaningfulStyling) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool rich;
+    };
+    const std::vector<Case> cases{
+        {"plain black text", "\\cf1 Plain black text\\par", false},
+        {"one bold word", "Plain {\\b bold} text", true},
+        {"a link", "See {\\field{\\*\\fldinst{HYPERLINK \"https://example.com\"}}{\\fldrslt here}}", true},
+        {"an underline", "Plain {\\ul under} text", true},
+        {"a second typeface", "Plain {\\f1 code} text", true},
+        {"white text", "{\\cf2 white} text", false},
+        {"light yellow text", "{\\cf3 yellow} text", true},
+        {"dark red text", "{\\cf4 dark red} text", true},
+        {"near-black text", "{\\cf5 near black} text", false},
+        {"a dark highlight", "{\\cb6 dark} text", false},
+        {"a light yellow highlight", "{\\highlight3 marked} text", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RichText::richRTFFromRTF(bytes(rtf(c.body))).has_value(), c.rich) << c.name;
+
+    const auto yellow = richRead(rtf("{\\cf3 yellow} text"));
+    ASSERT_TRUE(yellow);
+    EXPECT_LT(InkCleaner::relativeLuminance(*yellow->runs.front().style.foreground), 0.18);
+    const auto red = richRead(rtf("{\\cf4 dark red} text"));
+    ASSERT_TRUE(red);
+    EXPECT_NEAR(red->runs.front().style.foreground->red, 139 / 255.0, 1e-9);
+}
+
+TEST(RichText, NormalizingDropsTrailingLineFeedsAndInvisibleHighlights) {
+    StyledText text;
+    TextStyle faint;
+    faint.background = Color{1, 1, 0, 0.04};
+    TextStyle white;
+    white.foreground = Color{1, 1, 1, 1};
+    text.append("faint ", faint);
+    text.append("white\n\n", white);
+    text.append("\n", TextStyle{});
+    const StyledText clean = RichText::normalize(text);
+    EXPECT_EQ(clean.plainText(), "faint white");
+    EXPECT_FALSE(clean.runs[0].style.background);
+    EXPECT_FALSE(clean.runs[1].style.foreground);
+    EXPECT_FALSE(RichText::isStyled(clean));
+    EXPECT_FALSE(RichText::richRTFFromRTF(bytes(rtf("\\par\\par"))));
+}
+
+TEST(RichText, RtfRoundTripsWhatItKeeps) {
+    StyledText text;
+    TextStyle link;
+    link.link = "https://example.com/?q=\"x\"";
+    link.underline = 1;
+    TextStyle styled;
+    styled.fontFamily = "DejaVu Sans";
+    styled.pointSize = 13;
+    styled.bold = styled.italic = true;
+    styled.strikethrough = 1;
+    styled.foreground = Color{0.2, 0.4, 0.6, 1};
+    styled.background = Color{1, 1, 0.6, 1};
+    text.append("Tiếng Việt {braces} \\ 😀\ttab\n", styled);
+    text.append("link", link);
+    const auto back = RtfDocument::read(RtfDocument::write(text));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->runs.size(), 2u);
+    EXPECT_EQ(back->runs[0].text, text.runs[0].text);
+    EXPECT_EQ(back->runs[0].style.fontFamily, "DejaVu Sans");
+    EXPECT_EQ(back->runs[0].style.pointSize, 13);
+    EXPECT_TRUE(back->runs[0].style.bold && back->runs[0].style.italic);
+    EXPECT_EQ(back->runs[0].style.strikethrough, 1);
+    EXPECT_NEAR(back->runs[0].style.foreground->blue, 0.6, 0.003);
+    EXPECT_TRUE(back->runs[0].style.background);
+    EXPECT_EQ(back->runs[1].style.link, "https://example.com/?q=%22x%22");
+    EXPECT_FALSE(RtfDocument::read(bytes("plain text")));
+    EXPECT_EQ(RtfDocument::read(bytes("{\\rtf1\\ansi caf\\'e9 \\u8364? \\'80}"))->plainText(), "café € €");
+}
+
+TEST(RichText, SizeLimitsHoldAtTheirEdges) {
+    std::string exact = rtf("{\\b bold}");
+    exact.resize(RichText::maxRTFBytes, ' ');
+    EXPECT_TRUE(RichText::richRTFFromRTF(bytes(exact)));
+    exact.push_back(' ');
+    EXPECT_FALSE(RichText::richRTFFromRTF(bytes(exact)));
+
+    ASSERT_TRUE(orvane::testing::guiApplication());
+    std::string html = "<b>bold</b>";
+    html.resize(RichText::maxHTMLBytes, ' ');
+    EXPECT_TRUE(RichText::richRTFFromHTML(bytes(html)));
+    html.push_back(' ');
+    EXPECT_FALSE(RichText::richRTFFromHTML(bytes(html)));
+}
+
+TEST(RichText, HtmlLosesEverythingThatCouldFetch) {
+    const std::string html =
+        "<html><head><link rel=\"stylesheet\" href=\"https://evil.example/a.css\"><meta http-equiv=refresh>"
+        "<style>p{color:red}</style></head><body background='https://evil.example/bg.png'>"
+        "<script type=\"text/javascript\">\nalert(1)\n</script><p style=\"background-image: url(https://evil.example/t.png)\">"
+        "Hello <img src=\"https://evil.example/pixel.gif\"> <b>world</b></p>"
+        "<video poster=x.png><source src=a.mp4></video><svg><image href=x.png/></svg></body></html>";
+    const std::string clean = RichText::sanitizeHTML(html);
+    for (const char* gone : {"<script", "alert", "<img", "<link", "<meta", "<style", "url(", "background=", "poster",
+                             "<source", "<svg", "evil.example/bg", "evil.example/pixel"})
+        EXPECT_EQ(clean.find(gone), std::string::npos) << gone;
+    EXPECT_NE(clean.find("background-image: none"), std::string::npos);
+
+    ASSERT_TRUE(orvane::testing::guiApplication());
+    const auto rich = RichText::richRTFFromHTML(bytes(html));
+    ASSERT_TRUE(rich);
+    const auto text = RtfDocument::read(*rich);
+    ASSERT_TRUE(text);
+    const std::string plain = text->plainText();
+    EXPECT_NE(plain.find("Hello"), std::string::npos);
+    EXPECT_NE(plain.find("world"), std::string::npos);
+    EXPECT_EQ(plain.find("alert"), std::string::npos);
+    EXPECT_EQ(plain.find("color"), std::string::npos);
+    EXPECT_FALSE(RichText::richRTFFromHTML(bytes("<p>just plain words</p>")));
+    EXPECT_FALSE(RichText::richRTFFromHTML(bytes("\xff\xfe<b>bad bytes</b>")));
+}
