@@ -1,5 +1,7 @@
 #include "Orvane/Settings/AppSettings.h"
 
+#include "OrvaneCore/Clipboard/ClipboardPolicy.h"
+
 #include "OrvaneCore/Support/RawEnum.h"
 
 #include <QDateTime>
@@ -153,12 +155,9 @@ std::vector<std::string> sensitiveKindRawNames(const std::vector<SensitiveKind>&
 }
 
 const std::vector<std::string>& AppSettings::defaultExcludedApps() {
-    static const std::vector<std::string> apps = [] {
-        std::vector<std::string> v{"com.1password.1password", "com.agilebits.onepassword7", "com.apple.Passwords",
-                                   "com.apple.keychainaccess", "com.bitwarden.desktop", "org.keepassxc.keepassxc"};
-        std::sort(v.begin(), v.end());
-        return v;
-    }();
+    // The clipboard policy's password managers, in ascending order.
+    static const std::vector<std::string> apps(ClipboardPolicy::defaultExcludedApps().begin(),
+                                               ClipboardPolicy::defaultExcludedApps().end());
     return apps;
 }
 
