@@ -86,6 +86,9 @@ bool HotKeyCenter::registerHotKey(const std::optional<KeyCombo>& combo, std::uin
     }
     references_[id] = grab;
     handlers_[id] = std::move(action);
+    // Waiting for the grab's answer may have read key events off the socket already; the
+    // notifier would not see them, so they are handled on the next turn of the event loop.
+    QMetaObject::invokeMethod(notifier_.get(), [this] { readEvents(); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -111,6 +114,22 @@ void HotKeyCenter::ungrab(const Grab& grab) {
         xcb_ungrab_key(display_->connection(), grab.keycode, display_->root(), grab.modifiers | lock);
 }
 
+// A new keyboard mapping (another layout) may put the grabbed keysyms on other keys.
+void HotKeyCenter::followKeyboardMapping() {
+    auto* connection = display_->connection();
+    for (auto& [id, grab] : references_) {
+        auto keysym = keysymForMacKeyCode(grab.combo.keyCode);
+        auto keycode = keysym ? keycodeFor(connection, *keysym) : std::nullopt;
+        if (!keycode || *keycode == grab.keycode) continue;
+        ungrab(grab);
+        grab.keycode = *keycode;
+        for (auto lock : lockMasks)
+            xcb_grab_key(connection, 1, display_->root(), grab.modifiers | lock, grab.keycode, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC);
+    }
+    xcb_flush(connection);
+}
+
 void HotKeyCenter::readEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
         if ((event->response_type & 0x7f) == XCB_KEY_PRESS) {
@@ -120,6 +139,9 @@ void HotKeyCenter::readEvents() {
             for (const auto& [id, grab] : references_)
                 if (grab.keycode == press->detail && grab.modifiers == held) hit = id;
             if (hit) fire(*hit);
+        } else if ((event->response_type & 0x7f) == XCB_MAPPING_NOTIFY &&
+                   reinterpret_cast<const xcb_mapping_notify_event_t*>(event)->request == XCB_MAPPING_KEYBOARD) {
+            followKeyboardMapping();
         }
         std::free(event);
     }

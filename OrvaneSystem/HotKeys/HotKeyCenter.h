@@ -50,6 +50,7 @@ private:
     };
     void ungrab(const Grab& grab);
     void readEvents();
+    void followKeyboardMapping();
 
     std::shared_ptr<X11Display> display_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -85,6 +85,39 @@ TEST_F(HotKeys, ACombinationAnotherClientHoldsIsReportedAsTaken) {
     EXPECT_FALSE(center.registerHotKey(KeyCombo::defaultVeil, 7, [] {})) << "id 5 holds it already";
 }
 
+TEST_F(HotKeys, AGrabFollowsItsKeyToAnotherKeycodeWhenTheMappingChanges) {
+    HotKeyCenter center(session->display());
+    int fired = 0;
+    ASSERT_TRUE(center.registerHotKey(KeyCombo::defaultToggle, 1, [&] { ++fired; }));
+
+    // Another client swaps the keys of L and Q, as a layout switch moves letters.
+    auto other = X11Display::open(session->display());
+    ASSERT_TRUE(other);
+    auto* c = other->connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    auto* map = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1), nullptr);
+    ASSERT_TRUE(map);
+    const int per = map->keysyms_per_keycode;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    auto row = [&](xcb_keysym_t wanted) {
+        for (int code = setup->min_keycode; code <= setup->max_keycode; ++code)
+            if (syms[(code - setup->min_keycode) * per] == wanted) return code;
+        return -1;
+    };
+    const int l = row('l'), q = row('q');
+    ASSERT_GT(l, 0);
+    ASSERT_GT(q, 0);
+    std::vector<xcb_keysym_t> lRow(syms + (l - setup->min_keycode) * per, syms + (l - setup->min_keycode + 1) * per);
+    std::vector<xcb_keysym_t> qRow(syms + (q - setup->min_keycode) * per, syms + (q - setup->min_keycode + 1) * per);
+    std::free(map);
+    xcb_change_keyboard_mapping(c, 1, static_cast<xcb_keycode_t>(l), static_cast<std::uint8_t>(per), qRow.data());
+    xcb_change_keyboard_mapping(c, 1, static_cast<xcb_keycode_t>(q), static_cast<std::uint8_t>(per), lRow.data());
+    xcb_flush(c);
+
+    EXPECT_TRUE(press("ctrl+alt+l", [&] { return fired == 1; }));
+}
+
 TEST_F(HotKeys, IdleTimeCountsFromTheLastInput) {
     auto before = IdleTime::seconds(session->display());
     ASSERT_TRUE(before);
