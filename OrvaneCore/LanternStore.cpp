@@ -23,6 +23,15 @@ LanternStore::LanternStore(std::shared_ptr<LanternRepository> repository, std::s
 
 // MARK: - Queries
 
+// Queries sort pointers and copy each lantern once: snapshots of a long basket are built on every
+// published change.
+static std::vector<Lantern> copies(const std::vector<const Lantern*>& lanterns) {
+    std::vector<Lantern> out;
+    out.reserve(lanterns.size());
+    for (const Lantern* l : lanterns) out.push_back(*l);
+    return out;
+}
+
 StripID LanternStore::currentStrip() const {
     Turn turn(*this);
     return currentStrip_;
@@ -35,29 +44,28 @@ std::vector<Lantern> LanternStore::lanterns() const {
 
 std::vector<Lantern> LanternStore::lanterns(const StripID& strip) const {
     Turn turn(*this);
-    std::vector<Lantern> out;
+    std::vector<const Lantern*> shown;
     for (const auto& l : stored_)
-        if (l.state == LanternState::lit && l.stripID == strip) out.push_back(l);
-    std::ranges::stable_sort(out, {}, &Lantern::createdAt);
-    if (configuration_.pinnedPlacement == PinnedPlacement::front)
-        std::ranges::stable_partition(out, &Lantern::isPinned);
-    // Among the pinned ones (now first), the earliest pin stands first.
-    auto pinnedEnd = std::ranges::find_if_not(out, &Lantern::isPinned);
-    if (configuration_.pinnedPlacement == PinnedPlacement::front)
-        std::stable_sort(out.begin(), pinnedEnd, [](const Lantern& a, const Lantern& b) { return *a.pinnedAt < *b.pinnedAt; });
-    return out;
+        if (l.state == LanternState::lit && l.stripID == strip) shown.push_back(&l);
+    std::ranges::stable_sort(shown, {}, [](const Lantern* l) { return l->createdAt; });
+    if (configuration_.pinnedPlacement == PinnedPlacement::front) {
+        // Pinned ones first, the earliest pin first; the rest keep their creation order.
+        auto rest = std::stable_partition(shown.begin(), shown.end(), [](const Lantern* l) { return l->isPinned(); });
+        std::stable_sort(shown.begin(), rest, [](const Lantern* a, const Lantern* b) { return *a->pinnedAt < *b->pinnedAt; });
+    }
+    return copies(shown);
 }
 
 std::vector<Lantern> LanternStore::basket() const {
     Turn turn(*this);
-    std::vector<Lantern> out;
+    std::vector<const Lantern*> out;
     for (const auto& l : stored_)
-        if (l.state == LanternState::basket) out.push_back(l);
+        if (l.state == LanternState::basket) out.push_back(&l);
     constexpr double distantPast = -std::numeric_limits<double>::infinity();
-    std::ranges::stable_sort(out, std::greater<>{}, [](const Lantern& l) {
-        return l.extinguishedAt ? l.extinguishedAt->secondsSince1970 : distantPast;
+    std::ranges::stable_sort(out, std::greater<>{}, [](const Lantern* l) {
+        return l->extinguishedAt ? l->extinguishedAt->secondsSince1970 : distantPast;
     });
-    return out;
+    return copies(out);
 }
 
 std::vector<Lantern> LanternStore::river() const {

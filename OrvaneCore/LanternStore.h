@@ -172,7 +172,7 @@ private:
             if (batch.empty()) return;
             std::lock_guard order(store_.publishOrder_);
             lock_.unlock();
-            for (const auto& update : batch) store_.publisher_.publish(update);
+            for (auto& update : batch) store_.publisher_.publish(std::move(update));
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;

@@ -134,10 +134,8 @@ public:
     AsyncStreamPublisher& operator=(const AsyncStreamPublisher&) = delete;
     ~AsyncStreamPublisher() { finish(); }
 
-    // `first`, when given, is queued for this subscriber alone, ahead of everything published later.
-    AsyncStream<T> subscribe(std::optional<T> first = std::nullopt) {
+    AsyncStream<T> subscribe() {
         auto channel = std::make_shared<detail::AsyncChannel<T>>();
-        if (first) channel->queue.push_back(std::move(*first));
         std::lock_guard lock(mutex_);
         if (finished_) channel->finished = true;
         else channels_.push_back(channel);
@@ -156,16 +154,22 @@ public:
         return AsyncStream<T>(std::move(channel));
     }
 
-    void publish(const T& value) {
+    void publish(const T& value) { publish(T(value)); }
+
+    // The last subscriber takes the value itself; the others get copies.
+    void publish(T&& value) {
         std::vector<std::shared_ptr<detail::AsyncChannel<T>>> notifiers;
         {
             // Serialised so that every subscriber sees concurrent publications in one same order.
             std::lock_guard order(publishMutex_);
-            for (auto& channel : liveChannels()) {
+            auto channels = liveChannels();
+            for (std::size_t i = 0; i < channels.size(); ++i) {
+                auto& channel = channels[i];
                 {
                     std::lock_guard lock(channel->mutex);
                     if (channel->cancelled || channel->finished) continue;
-                    channel->queue.push_back(value);
+                    if (i + 1 == channels.size()) channel->queue.push_back(std::move(value));
+                    else channel->queue.push_back(value);
                 }
                 notifiers.push_back(channel);
                 channel->ready.notify_one();
