@@ -17,10 +17,12 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@if [ -z "$$DISPLAY" ]; then xvfb-run -a $(BUILD)/bin/orvane; else $(BUILD)/bin/orvane; fi
+	@bus=; [ -n "$$DBUS_SESSION_BUS_ADDRESS" ] || bus="dbus-run-session --"; \
+	if [ -z "$$DISPLAY" ]; then xvfb-run -a $$bus $(BUILD)/bin/orvane; else $$bus $(BUILD)/bin/orvane; fi
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for s in bench/bench_*.sh; do [ -x "$$s" ] && "$$s" $(BUILD); done
 
 clean:
 	rm -rf $(BUILD)

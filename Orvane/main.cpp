@@ -1,39 +1,42 @@
-#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "Orvane/AppDelegate.h"
+#include "OrvaneSystem/Desktop/DesktopIntegration.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
 
-namespace fs = std::filesystem;
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName("Orvane");
+    // Orvane lives in the menu bar: closing its last window does not end it.
+    application.setQuitOnLastWindowClosed(false);
 
-// $XDG_DATA_HOME/Orvane, or ~/.local/share/Orvane; a relative XDG_DATA_HOME is ignored, as the
-// base-directory rules ask.
-static fs::path dataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "Orvane";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
-    return fs::path(home) / ".local" / "share" / "Orvane";
-}
+    auto options = orvane::AppDelegate::defaultOptions();
+    options.showStartupFailure = [](const std::string& description) {
+        QMessageBox alert(QMessageBox::Critical, "Orvane", QObject::tr("Orvane could not start."), QMessageBox::Ok);
+        alert.setInformativeText(QString::fromStdString(description));
+        alert.exec();
+    };
+    orvane::AppDelegate delegate(std::move(options));
+    QStringList arguments = application.arguments().mid(1);
+    if (!delegate.launch(arguments)) return 0;
 
-int main() {
-    fs::path database;
     try {
-        fs::path folder = dataFolder();
-        fs::create_directories(folder.parent_path());
-        // The folder holds the user's captures and copied text: only the user may enter it.
-        if (fs::create_directory(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
-        database = folder / "orvane.sqlite";
-        orvane::OrvaneDatabase::open(database);
+        orvane::DesktopIntegration::forCurrentUser(QCoreApplication::applicationFilePath().toStdString()).install();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "orvane: cannot open the database%s%s: %s\n", database.empty() ? "" : " at ",
-                     database.c_str(), error.what());
-        return 1;
+        orvane::logNotice(std::string("Could not register the orvane: links: ") + error.what());
     }
-    std::printf("Orvane: opened and migrated the database at %s; the rest of the application is not built yet.\n",
-                database.c_str());
-    return 0;
+
+    int status = application.exec();
+    delegate.willTerminate();
+    if (delegate.endedBySignal()) {
+        // The signal thread may still be finishing; end here without tearing down what it uses.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    return status;
 }

@@ -56,6 +56,12 @@ std::string asciiLowercased(std::string_view text) {
     return out;
 }
 
+std::string prefixCharacters(std::string_view text, std::size_t count) {
+    if (characterCount(text) <= count) return std::string(text);
+    IcuText characters(text);
+    return characters.characters(0, static_cast<int32_t>(count));
+}
+
 bool isValidUTF8(std::string_view bytes) {
     int32_t i = 0, length = static_cast<int32_t>(bytes.size());
     while (i < length) {

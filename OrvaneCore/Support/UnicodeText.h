@@ -20,6 +20,9 @@ std::size_t characterCount(std::string_view text);
 // words case-insensitively, with offsets unchanged.
 std::string asciiLowercased(std::string_view text);
 
+// The first `count` user-perceived characters; a shorter text whole.
+std::string prefixCharacters(std::string_view text, std::size_t count);
+
 // Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 

@@ -11,7 +11,7 @@ namespace orvane {
 // blocked there so that threads started afterwards leave them to the restorer.
 class SignalRestorer {
 public:
-    SignalRestorer(std::vector<int> signals, std::function<void()> restore);
+    SignalRestorer(std::vector<int> signalNumbers, std::function<void()> restore);
     // Stops listening; the signals are ignored from then on.
     ~SignalRestorer();
     SignalRestorer(const SignalRestorer&) = delete;

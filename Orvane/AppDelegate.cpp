@@ -1,0 +1,265 @@
+#include "Orvane/AppDelegate.h"
+
+#include "Orvane/AppEnvironment.h"
+#include "Orvane/Automation/AutomationURL.h"
+#include "Orvane/Automation/IntentsService.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/SingleInstance.h"
+#include "OrvaneSystem/Inbox/SignalRestorer.h"
+#include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Search/SpotlightSearchProvider.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace orvane {
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long the signal thread lets the normal quit path run before it ends the process itself.
+constexpr auto signalQuitGrace = std::chrono::seconds(2);
+
+bool isURLArgument(const QString& argument) {
+    QUrl url(argument);
+    return url.isValid() && url.scheme().size() > 1;
+}
+
+// Runs `work` on the main thread (the object's thread), unless the object is gone by then.
+template <class Work> void onMain(QObject* object, Work work) {
+    QMetaObject::invokeMethod(object, std::move(work), Qt::QueuedConnection);
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+
+AppDelegate::~AppDelegate() {
+    setCurrentController(nullptr);
+}
+
+fs::path AppDelegate::defaultSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && fs::path(config).is_absolute()) return fs::path(config) / "Orvane" / "Orvane.conf";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : "/") / ".config" / "Orvane" / "Orvane.conf";
+}
+
+AppDelegate::Options AppDelegate::defaultOptions() {
+    Options options;
+    options.settingsFile = defaultSettingsFile();
+    options.instanceFolder = SingleInstance::defaultFolder();
+    return options;
+}
+
+bool AppDelegate::launch(const QStringList& arguments) {
+    // A later copy with nothing to hand over asks the running one for its settings window.
+    QStringList handed = arguments.isEmpty() ? QStringList{"orvane://settings"} : arguments;
+    instance_ = std::make_unique<SingleInstance>(options_.instanceFolder);
+    auto role = instance_->claim(handed);
+    if (role == SingleInstance::Role::forwarded) return false;
+    connect(instance_.get(), &SingleInstance::argumentsReceived, this, &AppDelegate::openArguments);
+
+    logLaunch();
+    if (role == SingleInstance::Role::failed)
+        logError("Orvane cannot tell whether another copy runs: its folder " + options_.instanceFolder.string() +
+                 " is not the user's own");
+    if (options_.catchSignals) installSignalRestorer();
+
+    defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
+    settings_ = std::make_unique<AppSettings>(*defaults_);
+
+    intents_ = std::make_unique<IntentsService>(OrvaneIntents([] { return currentController(); }));
+    if (!intents_->registerOnSessionBus()) logNotice("The intents are not offered: no session bus answered");
+
+    openArguments(arguments);
+    buildEnvironment();
+    return true;
+}
+
+void AppDelegate::buildEnvironment() {
+    phase_ = Phase::building;
+    PinnedPlacement placement = settings_->pinnedPlacement();
+    std::int64_t clipboardLimit = settings_->clipboardLimit();
+    OrvaneDirectories directories = options_.directories;
+    QPointer<AppDelegate> self(this);
+    // The folders and the database open never run on the main thread.
+    QThreadPool::globalInstance()->start([self, directories, placement, clipboardLimit] {
+        try {
+            auto environment = std::make_shared<AppEnvironment>(directories, placement, clipboardLimit);
+            if (self) onMain(self.data(), [self, environment] { if (self) self->environmentBuilt(environment); });
+        } catch (const std::exception& error) {
+            std::string description = error.what();
+            if (self) onMain(self.data(), [self, description] { if (self) self->startupFailed(description); });
+        }
+    });
+}
+
+void AppDelegate::startupFailed(const std::string& description) {
+    phase_ = Phase::failing;
+    logError("Startup failed: " + description);
+    emit environmentReady();
+    if (options_.showStartupFailure) options_.showStartupFailure(description);
+    QCoreApplication::quit();
+}
+
+void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) {
+    environment_ = std::move(environment);
+    signalEnvironment_ = environment_.get();
+    offerDesktopServices();
+    logInfo("Environment ready");
+    emit environmentReady();
+
+    phase_ = Phase::starting;
+    if (options_.makeHub) hub_ = options_.makeHub(*settings_, *environment_);
+    if (!hub_) {
+        phase_ = Phase::running;
+        handleWithoutHub();
+        return;
+    }
+    setCurrentController(hub_.get());
+    QPointer<AppDelegate> self(this);
+    hub_->start([self] { if (self) self->hubStarted(); });
+}
+
+void AppDelegate::hubStarted() {
+    phase_ = Phase::running;
+    auto urls = std::move(pendingURLs_);
+    pendingURLs_.clear();
+    for (const auto& url : urls) handleAutomationURL(url, *hub_);
+    auto files = std::move(pendingFiles_);
+    pendingFiles_.clear();
+    if (!files.empty()) hub_->hangFiles(files);
+}
+
+// Without a hub in this build the application stays as it is while starting: commands that need
+// the hub keep waiting for it, other schemes are dropped, and unknown commands are told at once.
+void AppDelegate::handleWithoutHub() {
+    std::vector<std::string> waiting;
+    for (const auto& url : pendingURLs_) {
+        auto command = parseAutomationURL(url);
+        if (!command) continue;
+        if (isKnownAutomationCommand(command->command))
+            waiting.push_back(url);
+        else
+            logNotice("Unknown URL command " + command->command);
+    }
+    pendingURLs_ = std::move(waiting);
+}
+
+void AppDelegate::offerDesktopServices() {
+    QPointer<AppDelegate> self(this);
+    searchProvider_ = std::make_unique<SpotlightSearchProvider>(
+        environment_->spotlight(),
+        [self](const std::string& type, const std::map<std::string, std::string>& userInfo) {
+            return self && self->continueActivity(type, userInfo);
+        },
+        [self](const std::string& text) {
+            if (!self) return;
+            QUrl url("orvane://search");
+            url.setQuery("q=" + QString::fromStdString(text).toUtf8().toPercentEncoding());
+            self->openURLs({url.toString(QUrl::FullyEncoded).toStdString()});
+        });
+    if (!searchProvider_->registerOnSessionBus())
+        logNotice("The desktop search provider is not offered: no session bus answered");
+}
+
+void AppDelegate::openArguments(const QStringList& arguments) {
+    std::vector<std::string> urls;
+    std::vector<fs::path> files;
+    for (const auto& argument : arguments) {
+        if (isURLArgument(argument))
+            urls.push_back(argument.toStdString());
+        else
+            files.push_back(argument.toStdString());
+    }
+    openURLs(urls);
+    if (files.empty()) return;
+    if (hub_ && phase_ == Phase::running)
+        hub_->hangFiles(files);
+    else
+        pendingFiles_.insert(pendingFiles_.end(), files.begin(), files.end());
+}
+
+void AppDelegate::openURLs(const std::vector<std::string>& urls) {
+    if (hub_) {
+        for (const auto& url : urls) handleAutomationURL(url, *hub_);
+        return;
+    }
+    pendingURLs_.insert(pendingURLs_.end(), urls.begin(), urls.end());
+    if (phase_ == Phase::running) handleWithoutHub();
+}
+
+bool AppDelegate::continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo) {
+    if (type != SpotlightIndexer::activityType) return false;
+    auto id = SpotlightIndexer::lanternID(userInfo);
+    if (!id) return false;
+    if (hub_) {
+        LanternID lantern = *id;
+        QPointer<AppDelegate> self(this);
+        onMain(this, [self, lantern] { if (self && self->hub_) self->hub_->revealLantern(lantern); });
+    }
+    return true;
+}
+
+void AppDelegate::requestQuit() {
+    if (quitting_) return;
+    quitting_ = true;
+    if (!hub_ || !hub_->hasPendingWipe()) {
+        QCoreApplication::quit();
+        return;
+    }
+    hub_->commitWipe([] { QCoreApplication::quit(); });
+}
+
+void AppDelegate::willTerminate() {
+    if (hub_) hub_->removeSharedFiles();
+    if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
+        try {
+            environment_->makeInboxController()->restore();
+        } catch (...) {
+            // Ending goes on: the next start applies the setting again.
+        }
+    }
+    if (logOpened()) appLogFile().writeQuit();
+    {
+        std::lock_guard guard(endLock_);
+        ended_ = true;
+    }
+    endChanged_.notify_all();
+}
+
+void AppDelegate::installSignalRestorer() {
+    signalRestorer_ = std::make_unique<SignalRestorer>(std::vector<int>{SIGTERM, SIGINT, SIGHUP},
+                                                       [this] { restoreOnSignal(); });
+}
+
+// On the signal thread: the screenshot settings go back first, whatever the setting, since the
+// process may not get further; then the normal quit path runs on the main thread. Should that not
+// finish in time, the restorer ends the process when this returns.
+void AppDelegate::restoreOnSignal() {
+    signalled_ = true;
+    try {
+        ChosenFolder none;
+        AppEnvironment* environment = signalEnvironment_.load();
+        auto controller = environment ? environment->makeInboxController()
+                                      : AppEnvironment::makeInboxController(options_.directories, none);
+        controller->restore();
+    } catch (...) {
+        // Nothing more can be given back; ending goes on.
+    }
+    onMain(this, [this] { requestQuit(); });
+    std::unique_lock guard(endLock_);
+    endChanged_.wait_for(guard, signalQuitGrace, [this] { return ended_; });
+}
+
+} // namespace orvane

@@ -1,0 +1,116 @@
+#pragma once
+#include "Orvane/Automation/StripHub.h"
+#include "OrvaneCore/Capture/OrvaneDirectories.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+namespace orvane {
+
+class AppEnvironment;
+class AppSettings;
+class IntentsService;
+class SignalRestorer;
+class SingleInstance;
+class SpotlightSearchProvider;
+
+// The process's start and end. At launch it makes sure only one copy runs, writes the launch line,
+// reads the settings, builds the environment on a worker thread and then makes and starts the hub;
+// URLs and files that arrive before the hub runs wait and are handed on afterwards, in order. At the
+// end it carries out a pending wipe, empties the sharing folder, gives the screenshot settings
+// back and writes the quit line. A termination signal ends it through the same path.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Phase { launching, building, starting, running, failing };
+    // Makes the hub over the settings and the environment; none where no hub is built in.
+    using HubFactory = std::function<std::unique_ptr<StripHub>(AppSettings&, AppEnvironment&)>;
+
+    struct Options {
+        OrvaneDirectories directories;
+        std::filesystem::path settingsFile;
+        std::filesystem::path instanceFolder;
+        HubFactory makeHub;
+        // Shows the start-up failure and returns once the user dismissed it.
+        std::function<void(const std::string& description)> showStartupFailure;
+        // The termination signals: restore on the signal thread, then quit here.
+        bool catchSignals = true;
+    };
+
+    explicit AppDelegate(Options options, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    static Options defaultOptions();
+    // $XDG_CONFIG_HOME/Orvane/Orvane.conf.
+    static std::filesystem::path defaultSettingsFile();
+
+    // The launch steps; false when another copy runs and took the arguments, or when none can be
+    // told apart (then this copy ends at once).
+    bool launch(const QStringList& arguments);
+
+    // URLs and files from the command line, a later copy or the desktop.
+    void openArguments(const QStringList& arguments);
+    void openURLs(const std::vector<std::string>& urls);
+    // A continued activity (a search result opened): whether it was taken.
+    bool continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo);
+    // The termination gate: a pending wipe is carried out first.
+    void requestQuit();
+    // The termination steps, after the event loop ended.
+    void willTerminate();
+
+    Phase phase() const { return phase_; }
+    AppEnvironment* environment() const { return environment_.get(); }
+    StripHub* hub() const { return hub_.get(); }
+    const std::vector<std::string>& pendingURLs() const { return pendingURLs_; }
+    // Whether a termination signal ended this run.
+    bool endedBySignal() const { return signalled_.load(); }
+
+signals:
+    // The environment is built (or failed: then no hub follows).
+    void environmentReady();
+
+private:
+    void buildEnvironment();
+    void environmentBuilt(std::shared_ptr<AppEnvironment> environment);
+    void startupFailed(const std::string& description);
+    void hubStarted();
+    void handleWithoutHub();
+    void installSignalRestorer();
+    void restoreOnSignal();
+    void offerDesktopServices();
+
+    Options options_;
+    Phase phase_ = Phase::launching;
+    std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<QSettings> defaults_;
+    std::unique_ptr<AppSettings> settings_;
+    std::shared_ptr<AppEnvironment> environment_;
+    std::atomic<AppEnvironment*> signalEnvironment_{nullptr};
+    std::unique_ptr<StripHub> hub_;
+    std::unique_ptr<IntentsService> intents_;
+    std::unique_ptr<SpotlightSearchProvider> searchProvider_;
+    std::unique_ptr<SignalRestorer> signalRestorer_;
+    std::vector<std::string> pendingURLs_;
+    std::vector<std::filesystem::path> pendingFiles_;
+    bool quitting_ = false;
+
+    std::atomic<bool> signalled_{false};
+    std::mutex endLock_;
+    std::condition_variable endChanged_;
+    bool ended_ = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,78 @@
+#include "Orvane/AppEnvironment.h"
+
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternRepository.h"
+#include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+#include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/FileManagerLanternFileSystem.h"
+#include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
+#include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
+#include "OrvaneSystem/Security/KeychainCipher.h"
+
+namespace orvane {
+namespace fs = std::filesystem;
+
+InboxControllerHandle::InboxControllerHandle() = default;
+InboxControllerHandle::InboxControllerHandle(InboxControllerHandle&&) noexcept = default;
+InboxControllerHandle::~InboxControllerHandle() = default;
+
+namespace {
+
+// Folders first, so the database file has somewhere to go; the database before anything is made
+// over it, so a failure leaves nothing half made.
+OrvaneDatabase openDatabase(const OrvaneDirectories& directories) {
+    directories.create();
+    return OrvaneDatabase::open(directories.database());
+}
+
+} // namespace
+
+AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit)
+    : spotlight_(spotlightFolder(directories)),
+      inboxFolder_(std::make_shared<ChosenFolder>()),
+      directories_(directories),
+      database_(openDatabase(directories)),
+      clipboardLimit_(clipboardLimit) {
+    LanternStore::Configuration configuration(directories_.lanternFolders(), directories_.pinned(), pinnedPlacement,
+                                              directories_.archive());
+    store_ = std::make_shared<LanternStore>(std::make_shared<SQLiteLanternRepository>(database_),
+                                            std::make_shared<FileManagerLanternFileSystem>(), std::move(configuration),
+                                            std::make_shared<SystemClock>());
+    analysis_ = std::make_unique<SQLiteAnalysisIndex>(database_);
+    summaries_ = std::make_unique<SQLiteSummaryIndex>(database_);
+}
+
+AppEnvironment::~AppEnvironment() = default;
+
+fs::path AppEnvironment::capturesFolder() const {
+    auto chosen = inboxFolder_->value();
+    return chosen ? *chosen : directories_.captures();
+}
+
+InboxControllerHandle AppEnvironment::makeInboxController() const {
+    return makeInboxController(directories_, *inboxFolder_);
+}
+
+InboxControllerHandle AppEnvironment::makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen) {
+    auto folder = chosen.value();
+    InboxControllerHandle handle;
+    handle.preferences = FileScreenshotPreferences::standard();
+    handle.backupStorage = std::make_unique<JSONInboxBackupStorage>(directories.inboxBackup());
+    // After the user chose another folder, a system location still naming "Captures" is ours too.
+    std::vector<fs::path> others;
+    if (folder) others.push_back(directories.captures());
+    handle.controller = std::make_unique<InboxController>(*handle.preferences, *handle.backupStorage,
+                                                          folder ? *folder : directories.captures(), others);
+    return handle;
+}
+
+std::unique_ptr<TextCipher> AppEnvironment::makeClipboardCipher(const OrvaneDirectories& directories) {
+    return std::make_unique<KeychainCipher>(
+        KeychainCipher::preferred("mellix.clipboard-history", directories.support / "debug-clipboard.key"));
+}
+
+fs::path AppEnvironment::spotlightFolder(const OrvaneDirectories& directories) {
+    return directories.support / "Spotlight";
+}
+
+} // namespace orvane

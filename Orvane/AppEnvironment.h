@@ -1,0 +1,78 @@
+#pragma once
+#include "Orvane/ChosenFolder.h"
+#include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Inbox/InboxController.h"
+#include "OrvaneCore/Model/PinnedPlacement.h"
+#include "OrvaneSystem/Search/SpotlightIndexer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace orvane {
+
+class InboxBackupStorage;
+class LanternStore;
+class ScreenshotPreferencesStore;
+class SQLiteAnalysisIndex;
+class SQLiteSummaryIndex;
+class TextCipher;
+
+// An InboxController together with the preference store and backup storage it works on.
+struct InboxControllerHandle {
+    std::unique_ptr<ScreenshotPreferencesStore> preferences;
+    std::unique_ptr<InboxBackupStorage> backupStorage;
+    std::unique_ptr<InboxController> controller;
+
+    InboxControllerHandle();
+    InboxControllerHandle(InboxControllerHandle&&) noexcept;
+    ~InboxControllerHandle();
+    InboxController* operator->() const { return controller.get(); }
+};
+
+// The composition root: the long-lived services, made once, off the main thread, at start. Every
+// field is set by the constructor and never replaced.
+class AppEnvironment {
+public:
+    // Creates the folders and opens (and migrates) the database; throws what those throw, and then
+    // no partial environment escapes.
+    AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit);
+    ~AppEnvironment();
+    AppEnvironment(const AppEnvironment&) = delete;
+    AppEnvironment& operator=(const AppEnvironment&) = delete;
+
+    const OrvaneDirectories& directories() const { return directories_; }
+    const OrvaneDatabase& database() const { return database_; }
+    LanternStore& store() const { return *store_; }
+    SQLiteAnalysisIndex& analysis() const { return *analysis_; }
+    SQLiteSummaryIndex& summaries() const { return *summaries_; }
+    const SpotlightIndexer& spotlight() const { return spotlight_; }
+    ChosenFolder& inboxFolder() const { return *inboxFolder_; }
+    // The setting the copied-text store is to start with.
+    std::int64_t clipboardLimit() const { return clipboardLimit_; }
+
+    // Where kept screenshots go: the chosen Inbox folder, else "Captures".
+    std::filesystem::path capturesFolder() const;
+    // A new controller for the current Inbox folder.
+    InboxControllerHandle makeInboxController() const;
+    // The same, for code that runs before the environment exists (the signal thread at start).
+    static InboxControllerHandle makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen);
+    // The cipher of the encrypted copied-text history; throws what the key store throws.
+    static std::unique_ptr<TextCipher> makeClipboardCipher(const OrvaneDirectories& directories);
+
+    // The lantern items of the desktop's search live here, in the data folder.
+    static std::filesystem::path spotlightFolder(const OrvaneDirectories& directories);
+
+private:
+    SpotlightIndexer spotlight_;
+    std::shared_ptr<ChosenFolder> inboxFolder_;
+    OrvaneDirectories directories_;
+    OrvaneDatabase database_;
+    std::shared_ptr<LanternStore> store_;
+    std::unique_ptr<SQLiteAnalysisIndex> analysis_;
+    std::unique_ptr<SQLiteSummaryIndex> summaries_;
+    std::int64_t clipboardLimit_;
+};
+
+} // namespace orvane

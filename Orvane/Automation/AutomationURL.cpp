@@ -1,0 +1,137 @@
+#include "Orvane/Automation/AutomationURL.h"
+
+#include "Orvane/Automation/StripHub.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QString>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace orvane {
+
+namespace {
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool isSchemeText(const std::string& scheme) {
+    if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
+    return std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+std::string trimmingSlashes(const std::string& text) {
+    auto first = text.find_first_not_of('/');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of('/') - first + 1);
+}
+
+constexpr std::array knownCommands = {"show", "hide", "toggle", "clipboard", "search", "copy-latest", "look",
+                                      "pin-latest", "beautify-latest", "basket", "river", "settings",
+                                      "roadmap", "scroll-capture"};
+
+// Runs `act` at once, or after the owner check when the application is locked or the lantern is
+// private: these commands hand a capture to whoever sent the URL.
+void handOut(StripHub& hub, const Lantern& lantern, std::function<void()> act) {
+    if (hub.isLocked() || lantern.isPrivate())
+        hub.authenticate(std::move(act));
+    else
+        act();
+}
+
+} // namespace
+
+std::optional<AutomationCommand> parseAutomationURL(const std::string& url) {
+    auto colon = url.find(':');
+    if (colon == std::string::npos || !isSchemeText(url.substr(0, colon))) return std::nullopt;
+    if (lowercased(url.substr(0, colon)) != "orvane") return std::nullopt;
+    std::string rest = url.substr(colon + 1);
+    std::string fragmentless = rest.substr(0, rest.find('#'));
+    auto question = fragmentless.find('?');
+    std::string beforeQuery = fragmentless.substr(0, question);
+    std::optional<std::string> queryText;
+    if (question != std::string::npos) queryText = fragmentless.substr(question + 1);
+
+    std::string host, path = beforeQuery;
+    if (beforeQuery.rfind("//", 0) == 0) {
+        auto slash = beforeQuery.find('/', 2);
+        std::string authority = beforeQuery.substr(2, slash == std::string::npos ? std::string::npos : slash - 2);
+        path = slash == std::string::npos ? "" : beforeQuery.substr(slash);
+        auto at = authority.rfind('@');
+        host = at == std::string::npos ? authority : authority.substr(at + 1);
+        host = host.substr(0, host.find(':'));
+    }
+    AutomationCommand command;
+    command.command = lowercased(trimmingSlashes(host.empty() ? path : host));
+    if (queryText) {
+        QUrlQuery query(QString::fromStdString(*queryText));
+        if (query.hasQueryItem("q")) command.query = query.queryItemValue("q", QUrl::FullyDecoded).toStdString();
+    }
+    return command;
+}
+
+bool isKnownAutomationCommand(const std::string& command) {
+    return std::find(knownCommands.begin(), knownCommands.end(), command) != knownCommands.end();
+}
+
+std::optional<Lantern> latestLantern(const std::vector<Lantern>& lanterns) {
+    std::optional<Lantern> newest;
+    for (const auto& lantern : lanterns) {
+        if (lantern.kind == LanternKind::file) continue;
+        if (!newest || lantern.createdAt > newest->createdAt) newest = lantern;
+    }
+    return newest;
+}
+
+void handleAutomationURL(const std::string& url, StripHub& hub) {
+    auto parsed = parseAutomationURL(url);
+    if (!parsed) return;
+    const std::string& command = parsed->command;
+    if (command == "show") {
+        if (!hub.isStripShown()) hub.toggleStrip();
+    } else if (command == "hide") {
+        if (hub.isStripShown()) hub.toggleStrip();
+    } else if (command == "toggle") {
+        hub.toggleStrip();
+    } else if (command == "clipboard") {
+        if (hub.offersClipboardMode()) {
+            hub.setStripMode(StripMode::clipboard);
+            hub.beginSearch(std::nullopt);
+        }
+    } else if (command == "search") {
+        hub.beginSearch(StripMode::images);
+        if (parsed->query) {
+            hub.setSearchQuery(*parsed->query);
+            hub.runSearch();
+        }
+    } else if (command == "copy-latest" || command == "look" || command == "pin-latest" || command == "beautify-latest") {
+        auto latest = latestLantern(hub.lanterns());
+        if (!latest) return;
+        Lantern lantern = *latest;
+        StripHub* target = &hub;
+        if (command == "copy-latest") handOut(hub, lantern, [target, lantern] { target->copyLantern(lantern); });
+        else if (command == "look") handOut(hub, lantern, [target, lantern] { target->quickLook(lantern); });
+        else if (command == "pin-latest") handOut(hub, lantern, [target, lantern] { target->togglePin(lantern); });
+        else handOut(hub, lantern, [target, lantern] { target->openEditor(lantern, true); });
+    } else if (command == "basket") {
+        hub.showBasket("");
+    } else if (command == "river") {
+        hub.showRiver(std::nullopt);
+    } else if (command == "settings") {
+        hub.showSettings(SettingsPane::strip);
+    } else if (command == "roadmap") {
+        hub.showSettings(SettingsPane::roadmap);
+    } else if (command == "scroll-capture") {
+        hub.startScrollingCapture();
+    } else {
+        logNotice("Unknown URL command " + command);
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,69 @@
+#include "Orvane/Automation/IntentsService.h"
+
+#include "Orvane/Automation/OrvaneIntentError.h"
+
+#include <QDBusConnection>
+
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+QString errorName(OrvaneIntentError::Kind kind) {
+    switch (kind) {
+    case OrvaneIntentError::Kind::notRunning: return "app.orvane.Orvane.Error.NotRunning";
+    case OrvaneIntentError::Kind::nothingOnStrip: return "app.orvane.Orvane.Error.NothingOnStrip";
+    case OrvaneIntentError::Kind::locked: return "app.orvane.Orvane.Error.Locked";
+    }
+    return "app.orvane.Orvane.Error.Failed";
+}
+
+QString path(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+} // namespace
+
+IntentsService::IntentsService(OrvaneIntents intents, QObject* parent) : QObject(parent), intents_(std::move(intents)) {}
+
+bool IntentsService::registerOnSessionBus() {
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return false;
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportAllSlots)) return false;
+    return bus.registerService(busName);
+}
+
+template <class Body> auto IntentsService::answer(Body body) -> decltype(body()) {
+    using Result = decltype(body());
+    try {
+        return body();
+    } catch (const OrvaneIntentError& error) {
+        if (calledFromDBus()) sendErrorReply(errorName(error.kind()), QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        if (calledFromDBus()) sendErrorReply("app.orvane.Orvane.Error.Failed", QString::fromStdString(error.what()));
+    }
+    if constexpr (!std::is_void_v<Result>) return Result{};
+}
+
+void IntentsService::ToggleStrip() { answer([&] { intents_.toggleStrip(); }); }
+
+QString IntentsService::GetLatestCapture() { return answer([&] { return path(intents_.latestCapture()); }); }
+
+void IntentsService::PinLatestCapture() { answer([&] { intents_.pinLatest(); }); }
+
+QString IntentsService::GetTextFromLatestCapture() {
+    return answer([&] { return QString::fromStdString(intents_.recognizeLatestText()); });
+}
+
+QStringList IntentsService::FindCapturesWithText(const QString& text) {
+    return answer([&] {
+        QStringList files;
+        for (const auto& file : intents_.findCaptures(text.toStdString())) files << path(file);
+        return files;
+    });
+}
+
+QString IntentsService::CombineLatestCaptures(int count) {
+    return answer([&] { return path(intents_.combineLatest(count)); });
+}
+
+} // namespace orvane

@@ -1,0 +1,181 @@
+#include "Orvane/Automation/OrvaneIntents.h"
+
+#include "Orvane/AppEnvironment.h"
+#include "Orvane/Automation/AutomationURL.h"
+#include "Orvane/Automation/OrvaneIntentError.h"
+#include "Orvane/Automation/StripHub.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/UniqueFileName.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace orvane {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<Lantern> withoutPrivate(std::vector<Lantern> lanterns) {
+    std::erase_if(lanterns, [](const Lantern& l) { return l.isPrivate(); });
+    return lanterns;
+}
+
+QImage loadFullImage(const fs::path& file) {
+    QImageReader reader(QString::fromStdString(file.string()));
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+// One above the other, the first on top, on white, without spacing.
+QImage combineVertically(const std::vector<QImage>& images) {
+    int width = 0, height = 0;
+    for (const auto& image : images) {
+        width = std::max(width, image.width());
+        height += image.height();
+    }
+    if (width == 0 || height == 0) return {};
+    QImage combined(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (combined.isNull()) return {};
+    combined.fill(Qt::white);
+    QPainter painter(&combined);
+    int y = 0;
+    for (const auto& image : images) {
+        painter.drawImage(0, y, image);
+        y += image.height();
+    }
+    return combined;
+}
+
+// Writes under the first free name, creating the file exclusively so nothing is ever replaced.
+fs::path writeUniquePNG(const QImage& image, const std::string& name, const fs::path& folder) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw std::runtime_error("The combined image could not be written.");
+    fs::create_directories(folder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path target = UniqueFileName::url(name, folder);
+        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) throw fs::filesystem_error("cannot create the file", target, std::error_code(errno, std::generic_category()));
+        const char* data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                int error = errno;
+                ::close(fd);
+                fs::remove(target);
+                throw fs::filesystem_error("cannot write the file", target, std::error_code(error, std::generic_category()));
+            }
+            data += written;
+            left -= written;
+        }
+        ::close(fd);
+        return target;
+    }
+    throw std::runtime_error("No free name for " + name + ".");
+}
+
+} // namespace
+
+OrvaneIntents::OrvaneIntents(std::function<StripHub*()> hub, Recognizer recognizer)
+    : hub_(std::move(hub)), recognizer_(std::move(recognizer)) {}
+
+StripHub& OrvaneIntents::runningHub(bool startingMeansEmpty) {
+    StripHub* hub = hub_ ? hub_() : nullptr;
+    if (!hub)
+        throw OrvaneIntentError(startingMeansEmpty ? OrvaneIntentError::Kind::nothingOnStrip
+                                                   : OrvaneIntentError::Kind::notRunning);
+    return *hub;
+}
+
+void OrvaneIntents::refuseWhileLocked(StripHub& hub) {
+    if (hub.isLocked()) throw OrvaneIntentError(OrvaneIntentError::Kind::locked);
+}
+
+Lantern OrvaneIntents::latestForCaller(StripHub& hub) {
+    auto latest = latestLantern(withoutPrivate(hub.lanterns()));
+    if (!latest) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    return *latest;
+}
+
+void OrvaneIntents::toggleStrip() {
+    if (StripHub* hub = hub_ ? hub_() : nullptr) hub->toggleStrip();
+}
+
+fs::path OrvaneIntents::latestCapture() {
+    StripHub& hub = runningHub(true);
+    refuseWhileLocked(hub);
+    return latestForCaller(hub).fileURL;
+}
+
+void OrvaneIntents::pinLatest() {
+    StripHub& hub = runningHub(true);
+    refuseWhileLocked(hub);
+    Lantern latest = latestForCaller(hub);
+    if (latest.isPinned()) return;
+    hub.environment().store().pin(latest.id, pinLimit);
+}
+
+std::string OrvaneIntents::recognizeLatestText() {
+    StripHub& hub = runningHub(false);
+    refuseWhileLocked(hub);
+    Lantern latest = latestForCaller(hub);
+    if (latest.kind != LanternKind::image) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    if (!recognizer_) throw std::runtime_error("Text recognition is not available.");
+    return recognizer_(latest.fileURL, latest.id).text();
+}
+
+// A failed search is reported, not answered as "nothing found": the caller could not tell the two apart.
+std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
+    StripHub& hub = runningHub(false);
+    refuseWhileLocked(hub);
+    auto found = hub.environment().analysis().search(text);
+    std::unordered_set<LanternID> ids(found.begin(), found.end());
+    std::vector<fs::path> files;
+    for (const auto& list : {hub.lanterns(), hub.basket()})
+        for (const auto& lantern : list)
+            if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
+    return files;
+}
+
+fs::path OrvaneIntents::combineLatest(std::int64_t count) {
+    StripHub& hub = runningHub(false);
+    refuseWhileLocked(hub);
+    count = std::clamp<std::int64_t>(count, 2, 20);
+    std::vector<Lantern> images;
+    for (const auto& lantern : withoutPrivate(hub.lanterns()))
+        if (lantern.kind == LanternKind::image) images.push_back(lantern);
+    std::stable_sort(images.begin(), images.end(),
+                     [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
+    if (static_cast<std::int64_t>(images.size()) > count) images.resize(static_cast<std::size_t>(count));
+    std::vector<QImage> read;
+    for (auto it = images.rbegin(); it != images.rend(); ++it) {
+        QImage image = loadFullImage(it->fileURL);
+        if (!image.isNull()) read.push_back(std::move(image));
+    }
+    if (read.size() < 2) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    QImage combined = combineVertically(read);
+    if (combined.isNull()) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    fs::path file = writeUniquePNG(combined, "Combined.png", hub.environment().directories().made());
+    CaptureEvent event;
+    event.fileURL = file;
+    event.source = LanternSource::derived;
+    event.origin = CaptureOrigin::unknown();
+    hub.hangCapture(event);
+    return file;
+}
+
+} // namespace orvane

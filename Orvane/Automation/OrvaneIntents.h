@@ -1,0 +1,52 @@
+#pragma once
+#include "OrvaneCore/Analysis/LanternAnalysis.h"
+#include "OrvaneCore/Model/Lantern.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+class StripHub;
+
+// The application's actions for scripts and the desktop (offered over D-Bus by IntentsService).
+// Each finds the running hub through `hub()` (none while the application starts) and throws
+// OrvaneIntentError, or the error of the operation it called. Main thread only.
+class OrvaneIntents {
+public:
+    // Reads the text of an image afresh; throws when it cannot.
+    using Recognizer = std::function<LanternAnalysis(const std::filesystem::path& file, const LanternID& id)>;
+    static constexpr std::int64_t pinLimit = 20;
+    static constexpr int recognitionPixelSize = 4096;
+
+    // Without a recognizer, reading text reports that recognition is not available.
+    OrvaneIntents(std::function<StripHub*()> hub, Recognizer recognizer = nullptr);
+
+    // "Show or Hide the Strip": does nothing while the application starts.
+    void toggleStrip();
+    // "Get Latest Capture": the newest capture's file.
+    std::filesystem::path latestCapture();
+    // "Pin Latest Capture": an already pinned capture stays as it is.
+    void pinLatest();
+    // "Get Text from Latest Capture".
+    std::string recognizeLatestText();
+    // "Find Captures with Text": current strip first, then the basket, in their order.
+    std::vector<std::filesystem::path> findCaptures(const std::string& text);
+    // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new
+    // capture and answered as its file.
+    std::filesystem::path combineLatest(std::int64_t count);
+
+private:
+    StripHub& runningHub(bool startingMeansEmpty);
+    // The newest capture an outside caller may have: private captures are never handed out.
+    Lantern latestForCaller(StripHub& hub);
+    void refuseWhileLocked(StripHub& hub);
+
+    std::function<StripHub*()> hub_;
+    Recognizer recognizer_;
+};
+
+} // namespace orvane

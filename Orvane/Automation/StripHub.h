@@ -1,0 +1,71 @@
+#pragma once
+#include "Orvane/Automation/SettingsPane.h"
+#include "Orvane/Automation/StripMode.h"
+#include "OrvaneCore/Model/CaptureEvent.h"
+#include "OrvaneCore/Model/Lantern.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+class AppEnvironment;
+
+// What the launch, the URL commands and the intents ask of the running strip hub. The hub
+// implements it; until one runs, callers answer as they do while the application is starting.
+// Every call is made on the main thread.
+class StripHub {
+public:
+    virtual ~StripHub() = default;
+
+    // Sets up everything the running application needs; `done` runs on the main thread once it is.
+    virtual void start(std::function<void()> done) = 0;
+    virtual AppEnvironment& environment() = 0;
+
+    // The current strip's lit lanterns in strip order, and the basket's lanterns.
+    virtual std::vector<Lantern> lanterns() const = 0;
+    virtual std::vector<Lantern> basket() const = 0;
+
+    // Peeking, summoned or hovering.
+    virtual bool isStripShown() const = 0;
+    virtual void toggleStrip() = 0;
+    virtual bool offersClipboardMode() const = 0;
+    virtual void setStripMode(StripMode mode) = 0;
+    virtual void beginSearch(std::optional<StripMode> mode) = 0;
+    virtual void setSearchQuery(const std::string& query) = 0;
+    virtual void runSearch() = 0;
+
+    // Puts the lantern on the clipboard (image and file) and shows "Copied" under it.
+    virtual void copyLantern(const Lantern& lantern) = 0;
+    virtual void quickLook(const Lantern& lantern) = 0;
+    virtual void togglePin(const Lantern& lantern) = 0;
+    virtual void openEditor(const Lantern& lantern, bool beautify) = 0;
+    virtual void showBasket(const std::string& searchText) = 0;
+    virtual void showRiver(const std::optional<LanternID>& scrollTo) = 0;
+    virtual void showSettings(SettingsPane pane) = 0;
+    virtual void startScrollingCapture() = 0;
+
+    virtual void revealLantern(const LanternID& id) = 0;
+    virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;
+    virtual void hangFiles(const std::vector<std::filesystem::path>& files) = 0;
+
+    // The application lock, and the owner check that ends it: `then` runs only when the owner
+    // proved who they are (at once when nothing needs proving).
+    virtual bool isLocked() const = 0;
+    virtual void authenticate(std::function<void()> then) = 0;
+
+    // A wipe waiting for its undo time, carried out before the application ends.
+    virtual bool hasPendingWipe() const = 0;
+    virtual void commitWipe(std::function<void()> done) = 0;
+    // Empties the sharing folder at termination.
+    virtual void removeSharedFiles() = 0;
+};
+
+// The running hub, for the intents; none until the start sequence made it. Main thread only.
+StripHub* currentController();
+void setCurrentController(StripHub* hub);
+
+} // namespace orvane

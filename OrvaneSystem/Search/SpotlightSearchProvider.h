@@ -1,0 +1,50 @@
+#pragma once
+#include "OrvaneSystem/Search/SpotlightIndexer.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace orvane {
+
+// Offers the lantern items to the desktop's search: GNOME Shell's search-provider interface
+// (org.gnome.Shell.SearchProvider2) over the indexer's items. Opening a result hands the desktop
+// the same continuation a system search result gives, an activity of `SpotlightIndexer::activityType`
+// whose user info names the item.
+class SpotlightSearchProvider : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
+
+public:
+    static constexpr const char* objectPath = "/app/orvane/Orvane/SearchProvider";
+    // The bus name it is offered under; owned once the items can be read.
+    static constexpr const char* busName = "app.orvane.Orvane.SearchProvider";
+
+    using Continue = std::function<bool(const std::string& activityType, const std::map<std::string, std::string>& userInfo)>;
+    using SearchLauncher = std::function<void(const std::string& text)>;
+
+    SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue, SearchLauncher onLaunchSearch,
+                            QObject* parent = nullptr);
+
+    // Puts the object on the session bus and asks for `busName`; false when either fails.
+    bool registerOnSessionBus();
+
+public slots:
+    QStringList GetInitialResultSet(const QStringList& terms);
+    QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
+    QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
+    void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
+    void LaunchSearch(const QStringList& terms, uint timestamp);
+
+private:
+    SpotlightIndexer indexer_;
+    Continue onContinue_;
+    SearchLauncher onLaunchSearch_;
+};
+
+} // namespace orvane

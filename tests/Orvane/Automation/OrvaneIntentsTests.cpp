@@ -1,0 +1,161 @@
+#include "FakeHub.h"
+
+#include "Orvane/Automation/OrvaneIntentError.h"
+#include "Orvane/Automation/OrvaneIntents.h"
+#include "OrvaneCore/Database/Database.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/LanternStore.h"
+#include "Support/ScratchFolder.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace orvane;
+using orvane::testing::FakeHub;
+using orvane::testing::lanternAt;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Body> std::optional<OrvaneIntentError::Kind> intentError(Body body) {
+    try {
+        body();
+    } catch (const OrvaneIntentError& error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+struct IntentsFixture {
+    orvane::testing::ScratchFolder folder;
+    AppEnvironment environment{OrvaneDirectories(folder / "support", folder / "caches"), PinnedPlacement::front, 100};
+    FakeHub hub{&environment};
+    OrvaneIntents intents{[this] { return &hub; }};
+
+    // A real image file in the Captures folder, `height` pixels high in one colour.
+    Lantern image(const std::string& name, double createdAt, int height, QColor colour) {
+        fs::path file = environment.directories().captures() / name;
+        QImage picture(4, height, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(QString::fromStdString(file.string()), "PNG");
+        Lantern lantern = lanternAt(name, createdAt);
+        lantern.fileURL = file;
+        return lantern;
+    }
+};
+
+} // namespace
+
+TEST(OrvaneIntents, WhileStartingEachIntentAnswersAsTheApplicationCan) {
+    OrvaneIntents intents([] { return static_cast<StripHub*>(nullptr); });
+    using Kind = OrvaneIntentError::Kind;
+    EXPECT_EQ(intentError([&] { intents.toggleStrip(); }), std::nullopt);
+    EXPECT_EQ(intentError([&] { intents.latestCapture(); }), Kind::nothingOnStrip);
+    EXPECT_EQ(intentError([&] { intents.pinLatest(); }), Kind::nothingOnStrip);
+    EXPECT_EQ(intentError([&] { intents.recognizeLatestText(); }), Kind::notRunning);
+    EXPECT_EQ(intentError([&] { intents.findCaptures("x"); }), Kind::notRunning);
+    EXPECT_EQ(intentError([&] { intents.combineLatest(2); }), Kind::notRunning);
+    EXPECT_EQ(OrvaneIntentError(Kind::nothingOnStrip).what(), std::string("There is no capture on the strip."));
+    EXPECT_EQ(OrvaneIntentError(Kind::notRunning).what(), std::string("Orvane is still starting."));
+}
+
+TEST(OrvaneIntents, LatestCaptureSkipsFilesAndPrivateCapturesAndRefusesWhileLocked) {
+    IntentsFixture f;
+    auto visible = lanternAt("seen.png", 10);
+    auto hidden = lanternAt("hidden.png", 20);
+    hidden.privateAt = Date{21};
+    f.hub.strip = {visible, hidden, lanternAt("doc.pdf", 30, LanternKind::file)};
+    EXPECT_EQ(f.intents.latestCapture(), visible.fileURL);
+
+    f.hub.locked = true;
+    EXPECT_EQ(intentError([&] { f.intents.latestCapture(); }), OrvaneIntentError::Kind::locked);
+    EXPECT_EQ(intentError([&] { f.intents.findCaptures("x"); }), OrvaneIntentError::Kind::locked);
+
+    f.hub.locked = false;
+    f.hub.strip = {hidden};
+    EXPECT_EQ(intentError([&] { f.intents.latestCapture(); }), OrvaneIntentError::Kind::nothingOnStrip);
+}
+
+TEST(OrvaneIntents, TextOfARecordingOrWithoutRecognitionIsRefused) {
+    IntentsFixture f;
+    f.hub.strip = {lanternAt("clip.mov", 10, LanternKind::video)};
+    EXPECT_EQ(intentError([&] { f.intents.recognizeLatestText(); }), OrvaneIntentError::Kind::nothingOnStrip);
+    f.hub.strip = {lanternAt("shot.png", 10)};
+    EXPECT_THROW(f.intents.recognizeLatestText(), std::runtime_error);
+
+    OrvaneIntents reading([&] { return &f.hub; }, [](const fs::path&, const LanternID& id) {
+        LanternAnalysis analysis;
+        analysis.lanternID = id;
+        analysis.lines = {TextLine{"first", {}}, TextLine{"second", {}}};
+        return analysis;
+    });
+    EXPECT_EQ(reading.recognizeLatestText(), "first\nsecond");
+}
+
+TEST(OrvaneIntents, FindCapturesKeepsStripThenBasketOrderAndReportsASearchError) {
+    IntentsFixture f;
+    auto a = lanternAt("a.png", 1), b = lanternAt("b.png", 2), c = lanternAt("c.png", 3), d = lanternAt("d.png", 4);
+    for (const auto& lantern : {a, b, c, d}) {
+        LanternAnalysis analysis;
+        analysis.lanternID = lantern.id;
+        analysis.lines = {TextLine{lantern.id == c.id ? "nothing here" : "receipt total", {}}};
+        f.environment.analysis().save(analysis);
+    }
+    f.hub.strip = {b, c, a};
+    f.hub.basketLanterns = {d};
+    EXPECT_EQ(f.intents.findCaptures("receipt"), (std::vector<fs::path>{b.fileURL, a.fileURL, d.fileURL}));
+    EXPECT_TRUE(f.intents.findCaptures("absent").empty());
+    // A search the database cannot run is an error for the caller, not an empty answer.
+    f.environment.database().writer()->write([](Database& db) {
+        db.executeScript("DROP TRIGGER __analysis_fts_ai; DROP TRIGGER __analysis_fts_ad; "
+                         "DROP TRIGGER __analysis_fts_au; DROP TABLE analysis_fts");
+    });
+    EXPECT_ANY_THROW(f.intents.findCaptures("receipt"));
+}
+
+TEST(OrvaneIntents, CombineTakesTheNewestImagesOldestOnTopAndNamesEachFileAnew) {
+    IntentsFixture f;
+    auto oldest = f.image("1.png", 10, 3, Qt::red);
+    auto middle = f.image("2.png", 20, 5, Qt::green);
+    auto newest = f.image("3.png", 30, 7, Qt::blue);
+    f.hub.strip = {newest, oldest, middle};
+
+    fs::path first = f.intents.combineLatest(2);
+    EXPECT_EQ(first, f.environment.directories().made() / "Combined.png");
+    QImage combined(QString::fromStdString(first.string()));
+    ASSERT_EQ(combined.height(), 12);
+    EXPECT_EQ(combined.pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(combined.pixelColor(0, 11), QColor(Qt::blue));
+    ASSERT_EQ(f.hub.hung.size(), 1u);
+    EXPECT_EQ(f.hub.hung[0].source, LanternSource::derived);
+    EXPECT_EQ(f.hub.hung[0].fileURL, first);
+
+    fs::path second = f.intents.combineLatest(50);
+    EXPECT_EQ(second, f.environment.directories().made() / "Combined 2.png");
+    EXPECT_EQ(QImage(QString::fromStdString(second.string())).height(), 15);
+
+    fs::remove(middle.fileURL);
+    f.hub.strip = {newest, middle};
+    EXPECT_EQ(intentError([&] { f.intents.combineLatest(2); }), OrvaneIntentError::Kind::nothingOnStrip);
+}
+
+TEST(OrvaneIntents, PinLatestPinsThroughTheStoreAndLeavesAPinnedOneAlone) {
+    IntentsFixture f;
+    fs::create_directories(f.environment.directories().captures());
+    CaptureEvent event;
+    event.fileURL = f.environment.directories().captures() / "shot.png";
+    std::ofstream(event.fileURL) << "png";
+    auto lantern = f.environment.store().ingest(event, 10);
+    ASSERT_TRUE(lantern);
+    f.hub.strip = f.environment.store().lanterns();
+    f.intents.pinLatest();
+    auto pinned = f.environment.store().lantern(lantern->id);
+    ASSERT_TRUE(pinned && pinned->isPinned());
+    f.hub.strip = f.environment.store().lanterns();
+    EXPECT_NO_THROW(f.intents.pinLatest());
+    EXPECT_EQ(f.environment.store().lantern(lantern->id)->pinnedAt, pinned->pinnedAt);
+}

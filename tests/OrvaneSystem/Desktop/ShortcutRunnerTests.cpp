@@ -1,0 +1,74 @@
+#include "OrvaneSystem/Desktop/DesktopIntegration.h"
+#include "OrvaneSystem/Desktop/ShortcutRunner.h"
+#include "Support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(ShortcutRunner, RunsOnlyPlainNamesInsideItsFolderWithAnArgumentVector) {
+    orvane::testing::ScratchFolder folder;
+    auto shortcuts = folder / "Shortcuts";
+    fs::create_directories(shortcuts);
+    auto out = folder / "out.txt";
+    auto script = shortcuts / "Save it";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << out.string() << ".tmp' && mv '" << out.string()
+                          << ".tmp' '" << out.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    auto outside = folder / "outside";
+    std::ofstream(outside) << "#!/bin/sh\ntouch " << (folder / "escaped").string() << "\n";
+    fs::permissions(outside, fs::perms::owner_all);
+    std::ofstream(shortcuts / "not-executable") << "#!/bin/sh\n";
+
+    ShortcutRunner runner(shortcuts);
+    for (std::string name : {"", ".", "..", "../outside", "/bin/true", "not-executable", "missing"})
+        EXPECT_FALSE(runner.run(name, "/tmp/x.png")) << name;
+
+    ASSERT_TRUE(runner.run("Save it", "/tmp/a b;$(rm -rf x).png"));
+    // The shortcut is another process: give it time to write, without timing anything.
+    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(read(out), "--input-path|/tmp/a b;$(rm -rf x).png|");
+    EXPECT_FALSE(fs::exists(folder / "escaped"));
+}
+
+TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
+    orvane::testing::ScratchFolder folder;
+    fs::create_directories(folder / "config");
+    std::ofstream(folder / "config" / "mimeapps.list") << "[Default Applications]\ntext/plain=editor.desktop\n";
+    DesktopIntegration integration(folder / "data", folder / "config", "/opt/My Apps/orvane");
+    integration.install();
+    auto entry = read(integration.desktopEntry());
+    EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;\n"), std::string::npos);
+    EXPECT_EQ(read(integration.mimeApps()),
+              "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
+    EXPECT_NE(read(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
+
+    auto written = fs::last_write_time(integration.desktopEntry());
+    integration.install();
+    EXPECT_EQ(fs::last_write_time(integration.desktopEntry()), written);
+    EXPECT_EQ(read(integration.mimeApps()),
+              "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
+
+    // A handler the user chose stays theirs.
+    std::ofstream(integration.mimeApps()) << "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n";
+    integration.install();
+    EXPECT_EQ(read(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n");
+}

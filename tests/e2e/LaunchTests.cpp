@@ -1,0 +1,149 @@
+#include "OrvaneProcess.h"
+
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Inbox/InboxController.h"
+#include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
+#include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace orvane;
+using namespace orvane::e2e;
+
+namespace {
+
+// "type name" of every schema object but SQLite's own, sorted.
+std::vector<std::string> schemaOf(sqlite3* db) {
+    std::vector<std::string> names;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'", -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> schemaOfFile(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    auto names = schemaOf(db);
+    sqlite3_close(db);
+    return names;
+}
+
+std::vector<std::string> fullSchema() {
+    auto migrated = std::filesystem::temp_directory_path() / ("orvane-schema-" + std::to_string(::getpid()) + ".sqlite");
+    OrvaneDatabase::open(migrated);
+    auto names = schemaOfFile(migrated);
+    for (auto suffix : {"", "-wal", "-shm"}) fs::remove(migrated.string() + suffix);
+    return names;
+}
+
+bool logHas(const World& world, const std::string& text) {
+    auto log = world.log();
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+std::string levelOf(const std::string& line) {
+    // "<date> <time><zone> <level> <message>"
+    std::istringstream in(line);
+    std::string date, time, level;
+    in >> date >> time >> level;
+    return level;
+}
+
+} // namespace
+
+TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
+    World world;
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    for (auto folder : {"Captures", "Clipboard", "Pinned", "Made", "Shelf", "Shared"})
+        EXPECT_TRUE(fs::is_directory(world.support() / folder)) << folder;
+    EXPECT_EQ(schemaOfFile(world.support() / "orvane.sqlite"), fullSchema());
+    ASSERT_TRUE(waitUntil([&] { return world.log().size() == 1; }));
+    EXPECT_EQ(levelOf(world.log()[0]), "start");
+    EXPECT_NE(world.log()[0].find("Orvane "), std::string::npos);
+    EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
+
+    // A second copy hands over and ends at once; the running one has nothing to say about it.
+    Process second(orvaneCommand());
+    EXPECT_EQ(second.wait(), 0);
+    // Commands of another scheme are dropped; unknown ones are told, whatever the case of the
+    // scheme and a trailing slash.
+    Process third(orvaneCommand({"mailto:launch", "orvane://settings", "ORVANE://Launch/", "orvane:nope"}));
+    EXPECT_EQ(third.wait(), 0);
+    ASSERT_TRUE(waitUntil([&] { return logHas(world, "Unknown URL command nope"); }));
+    auto log = world.log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[1].find("notice Unknown URL command launch"), std::string::npos);
+    EXPECT_NE(log[2].find("notice Unknown URL command nope"), std::string::npos);
+    EXPECT_EQ(app.pid() > 0 && ::kill(app.pid(), 0) == 0, true);
+}
+
+TEST(Launch, TheFirstCopysOwnArgumentsAreCommandsToo) {
+    World world;
+    Process app(orvaneCommand({"orvane://launch"}));
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(waitUntil([&] { return logHas(world, "Unknown URL command launch"); }));
+}
+
+TEST(Launch, AnIntentOnAnEmptyStripSaysThereIsNoCapture) {
+    World world;
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    auto call = [](const std::string& method, std::vector<std::string> arguments = {}) {
+        std::vector<std::string> argv = {"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path",
+                                         "/app/orvane/Orvane", "--method", "app.orvane.Orvane.Intents." + method};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        Process gdbus(argv, true);
+        auto status = gdbus.wait();
+        return std::make_pair(status, gdbus.errors());
+    };
+    auto [status, errors] = call("GetLatestCapture");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(errors.find("There is no capture on the strip."), std::string::npos) << errors;
+    std::tie(status, errors) = call("PinLatestCapture");
+    EXPECT_NE(errors.find("There is no capture on the strip."), std::string::npos) << errors;
+    std::tie(status, errors) = call("FindCapturesWithText", {"receipt"});
+    EXPECT_NE(errors.find("Orvane is still starting."), std::string::npos) << errors;
+    std::tie(status, errors) = call("ToggleStrip");
+    EXPECT_EQ(status, 0) << errors;
+}
+
+TEST(Launch, SigtermQuitsThroughTheNormalPathAndGivesTheScreenshotSettingsBack) {
+    World world;
+    auto domain = world.home() / "config" / "Orvane" / "Domains" / "com.apple.screencapture.json";
+    fs::create_directories(domain.parent_path());
+    std::ofstream(domain) << R"({"location":"/home/ann/Pictures"})";
+    std::string original = readFile(domain);
+    {
+        // A takeover left behind by an earlier run, as the hub makes it.
+        FileScreenshotPreferences preferences("com.apple.screencapture", domain.parent_path());
+        JSONInboxBackupStorage storage(world.support() / "screencapture-backup.json");
+        fs::create_directories(world.support());
+        InboxController(preferences, storage, world.support() / "Captures").takeOver();
+    }
+    ASSERT_NE(readFile(domain), original);
+
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(waitUntil([&] { return world.log().size() == 1; }));
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.wait(), 0);
+    auto log = world.log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(levelOf(log[1]), "quit");
+    EXPECT_NE(readFile(domain).find("/home/ann/Pictures"), std::string::npos) << readFile(domain);
+    EXPECT_FALSE(fs::exists(world.support() / "screencapture-backup.json"));
+
+    Process again(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(waitUntil([&] { return world.log().size() >= 3; }));
+    EXPECT_FALSE(logHas(world, "did not quit normally"));
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The real orvane binary in a world of its own: a temporary HOME with its own XDG folders, on the
+// display and session bus the test runs under (xvfb-run and dbus-run-session around it).
+#include "Support/ScratchFolder.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace orvane::e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// Polls an outside process's visible effect until it shows or the time is up.
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+class World {
+public:
+    World() {
+        for (auto [variable, folder] : std::vector<std::pair<const char*, std::string>>{
+                 {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
+                 {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "run"}}) {
+            fs::create_directories(home_ / folder);
+            ::setenv(variable, (home_ / folder).c_str(), 1);
+        }
+        fs::permissions(home_ / "run", fs::perms::owner_all, fs::perm_options::replace);
+        ::setenv("HOME", home_.path().c_str(), 1);
+        ::unsetenv("XDG_DATA_DIRS");
+    }
+
+    fs::path home() const { return home_.path(); }
+    fs::path support() const { return home_ / "data" / "Orvane"; }
+    fs::path logFile() const { return home_ / "state" / "Orvane" / "Orvane.log"; }
+    std::vector<std::string> log() const { return lines(readFile(logFile())); }
+
+private:
+    orvane::testing::ScratchFolder home_;
+};
+
+// One started process; ended with SIGKILL at the end of the test when still running.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& argv, bool captureErrors = false) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        int errors[2] = {-1, -1};
+        if (captureErrors && ::pipe(errors) == 0) {
+            posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+            posix_spawn_file_actions_addclose(&actions, errors[0]);
+        }
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        if (errors[1] >= 0) ::close(errors[1]);
+        errors_ = errors[0];
+    }
+    ~Process() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (errors_ >= 0) ::close(errors_);
+    }
+
+    pid_t pid() const { return pid_; }
+    void signal(int number) const { ::kill(pid_, number); }
+
+    // The exit status, or none when it did not end in time (or died of a signal).
+    std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        int status = 0;
+        bool ended = waitUntil([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
+        if (!ended) return std::nullopt;
+        pid_ = -1;
+        if (!WIFEXITED(status)) return std::nullopt;
+        return WEXITSTATUS(status);
+    }
+
+    std::string errors() const {
+        std::string text;
+        char buffer[512];
+        ssize_t n;
+        while (errors_ >= 0 && (n = ::read(errors_, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+        return text;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int errors_ = -1;
+};
+
+inline std::vector<std::string> orvaneCommand(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), ORVANE_BINARY);
+    return arguments;
+}
+
+// The environment is ready once the search provider's name is on the bus.
+inline bool waitForEnvironment() {
+    Process wait({"gdbus", "wait", "--session", "--timeout", "20", "app.orvane.Orvane.SearchProvider"});
+    return wait.wait(std::chrono::seconds(25)) == 0;
+}
+
+} // namespace orvane::e2e
