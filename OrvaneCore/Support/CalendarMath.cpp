@@ -1,0 +1,102 @@
+#include "OrvaneCore/Support/CalendarMath.h"
+
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+
+namespace orvane::CalendarMath {
+
+namespace {
+
+std::unique_ptr<icu::GregorianCalendar> make(const Calendar& calendar) {
+    std::unique_ptr<icu::TimeZone> zone(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID)));
+    if (!zone || *zone == icu::TimeZone::getUnknown()) return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    auto cal = std::make_unique<icu::GregorianCalendar>(zone.release(), icu::Locale(calendar.localeID.c_str()), status);
+    if (U_FAILURE(status)) return nullptr;
+    cal->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+    cal->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    return cal;
+}
+
+std::optional<Date> instant(icu::GregorianCalendar& cal) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate t = cal.getTime(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return Date{t / 1000.0};
+}
+
+std::optional<DateParts> partsIn(icu::GregorianCalendar& cal, Date date) {
+    UErrorCode status = U_ZERO_ERROR;
+    cal.setTime(date.secondsSince1970 * 1000.0, status);
+    DateParts p{cal.get(UCAL_EXTENDED_YEAR, status), cal.get(UCAL_MONTH, status) + 1, cal.get(UCAL_DATE, status),
+                cal.get(UCAL_HOUR_OF_DAY, status), cal.get(UCAL_MINUTE, status), cal.get(UCAL_SECOND, status)};
+    if (U_FAILURE(status)) return std::nullopt;
+    return p;
+}
+
+// Lenient on purpose: day 32 of a month is the first of the next, which the callers rely on.
+std::optional<Date> wallTime(icu::GregorianCalendar& cal, int year, int month, int day) {
+    cal.clear();
+    cal.setLenient(true);
+    cal.set(UCAL_EXTENDED_YEAR, year);
+    cal.set(UCAL_MONTH, month - 1);
+    cal.set(UCAL_DATE, day);
+    return instant(cal);
+}
+
+} // namespace
+
+std::optional<DateParts> parts(Date date, const Calendar& calendar) {
+    auto cal = make(calendar);
+    return cal ? partsIn(*cal, date) : std::nullopt;
+}
+
+std::optional<Date> date(const DateParts& p, const Calendar& calendar) {
+    auto cal = make(calendar);
+    if (!cal || p.month < 1 || p.month > 12 || p.day < 1 || p.hour < 0 || p.hour > 23 || p.minute < 0 ||
+        p.minute > 59 || p.second < 0 || p.second > 59)
+        return std::nullopt;
+    cal->clear();
+    cal->set(UCAL_EXTENDED_YEAR, p.year);
+    cal->set(UCAL_MONTH, p.month - 1);
+    UErrorCode status = U_ZERO_ERROR;
+    const int lastDay = cal->getActualMaximum(UCAL_DATE, status);
+    if (U_FAILURE(status) || p.day > lastDay) return std::nullopt;
+    cal->set(UCAL_DATE, p.day);
+    cal->set(UCAL_HOUR_OF_DAY, p.hour);
+    cal->set(UCAL_MINUTE, p.minute);
+    cal->set(UCAL_SECOND, p.second);
+    return instant(*cal);
+}
+
+std::optional<Date> startOfDay(Date date, const Calendar& calendar) {
+    auto cal = make(calendar);
+    auto p = cal ? partsIn(*cal, date) : std::nullopt;
+    return p ? wallTime(*cal, p->year, p->month, p->day) : std::nullopt;
+}
+
+std::optional<Date> addingDays(Date date, int days, const Calendar& calendar) {
+    auto cal = make(calendar);
+    if (!cal) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    cal->setTime(date.secondsSince1970 * 1000.0, status);
+    cal->add(UCAL_DATE, days, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return instant(*cal);
+}
+
+std::optional<DateInterval> monthInterval(Date date, const Calendar& calendar) {
+    auto cal = make(calendar);
+    auto p = cal ? partsIn(*cal, date) : std::nullopt;
+    if (!p) return std::nullopt;
+    auto start = wallTime(*cal, p->year, p->month, 1);
+    auto end = wallTime(*cal, p->year, p->month + 1, 1);
+    if (!start || !end || *end <= *start) return std::nullopt;
+    return DateInterval{*start, *end};
+}
+
+} // namespace orvane::CalendarMath
