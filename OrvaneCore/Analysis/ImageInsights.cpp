@@ -1,18 +1,26 @@
 #include "OrvaneCore/Analysis/ImageInsights.h"
 
 #include "OrvaneCore/Analysis/CodeReconstructor.h"
+#include "OrvaneCore/Analysis/SmartActionDetector.h"
 #include "OrvaneCore/Analysis/TableReconstructor.h"
 #include "OrvaneCore/Privacy/SecretShield.h"
 
 namespace orvane {
 
-ImageInsights::ImageInsights(const LanternAnalysis& analysis)
+ImageInsights::ImageInsights(const LanternAnalysis& analysis, Date now, const Calendar& calendar)
     // E-mail addresses, card and phone numbers and faces are not insights: only what must not
     // be shared.
     : secrets(SecretShield::secretRegions(analysis.lines)),
+      actions(SmartActionDetector::detect(analysis.lines, analysis.codes, now, calendar)),
       table(TableReconstructor::reconstruct(analysis.lines)),
       code(analysis.tags.contains(ContentTag::code) ? std::optional(CodeReconstructor::reconstruct(analysis.lines))
                                                     : std::nullopt) {}
+
+std::optional<SmartAction> ImageInsights::primaryAction() const {
+    for (const auto& action : actions)
+        if (action.isPrimary()) return action;
+    return std::nullopt;
+}
 
 } // namespace orvane
 
@@ -21,6 +29,8 @@ std::size_t std::hash<orvane::ImageInsights>::operator()(const orvane::ImageInsi
     std::size_t seed = 0;
     hashCombine(seed, i.secrets.size());
     for (const auto& s : i.secrets) hashCombine(seed, s);
+    hashCombine(seed, i.actions.size());
+    for (const auto& a : i.actions) hashCombine(seed, a);
     hashCombine(seed, i.table.has_value());
     if (i.table) hashCombine(seed, *i.table);
     hashCombine(seed, i.code.has_value());

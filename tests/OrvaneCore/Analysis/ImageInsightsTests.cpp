@@ -6,6 +6,9 @@ using namespace orvane;
 
 namespace {
 
+const Date now{1740816000};
+const Calendar utc{"UTC", "en_US_POSIX", std::nullopt};
+
 LanternAnalysis analysisOf(std::vector<std::string> texts, std::set<ContentTag> tags = {}) {
     LanternAnalysis a;
     double y = 0.9;
@@ -22,26 +25,38 @@ LanternAnalysis analysisOf(std::vector<std::string> texts, std::set<ContentTag> 
 
 TEST(ImageInsights, CodeOnlyForCodeTaggedAnalyses) {
     auto source = analysisOf({"int main() {", "return 0;", "}"});
-    EXPECT_EQ(ImageInsights(source).code, std::nullopt);
+    EXPECT_EQ(ImageInsights(source, now, utc).code, std::nullopt);
     source.tags = {ContentTag::code};
-    EXPECT_EQ(ImageInsights(source).code, "int main() {\nreturn 0;\n}");
-    EXPECT_EQ(ImageInsights(analysisOf({}, {ContentTag::code})).code, std::string());
+    EXPECT_EQ(ImageInsights(source, now, utc).code, "int main() {\nreturn 0;\n}");
+    EXPECT_EQ(ImageInsights(analysisOf({}, {ContentTag::code}), now, utc).code, std::string());
 }
 
 TEST(ImageInsights, SecretsAreTokensAndSecretsOnly) {
-    EXPECT_TRUE(ImageInsights(analysisOf({"mail a@b.co", "card 4111 1111 1111 1111"})).secrets.empty());
-    auto insights = ImageInsights(analysisOf({"GITHUB=ghp_abcdefghijklmnopqrstuvwxyz0123", "password: hunter22"}));
+    EXPECT_TRUE(ImageInsights(analysisOf({"mail a@b.co", "card 4111 1111 1111 1111"}), now, utc).secrets.empty());
+    auto insights = ImageInsights(analysisOf({"GITHUB=ghp_abcdefghijklmnopqrstuvwxyz0123", "password: hunter22"}), now, utc);
     ASSERT_EQ(insights.secrets.size(), 2u);
     EXPECT_EQ(insights.secrets[0].kind, SensitiveKind::token);
     EXPECT_EQ(insights.secrets[1].kind, SensitiveKind::secret);
 }
 
 TEST(ImageInsights, EmptyAnalysisAndRepeatability) {
-    const ImageInsights empty{LanternAnalysis{}};
+    const ImageInsights empty{LanternAnalysis{}, now, utc};
     EXPECT_TRUE(empty.secrets.empty());
     EXPECT_FALSE(empty.table);
     EXPECT_FALSE(empty.code);
+    EXPECT_TRUE(empty.actions.empty());
+    EXPECT_FALSE(empty.primaryAction());
     auto a = analysisOf({"password: hunter22", "x"}, {ContentTag::code});
-    EXPECT_EQ(ImageInsights(a), ImageInsights(a));
-    EXPECT_EQ(std::hash<ImageInsights>{}(ImageInsights(a)), std::hash<ImageInsights>{}(ImageInsights(a)));
+    EXPECT_EQ(ImageInsights(a, now, utc), ImageInsights(a, now, utc));
+    EXPECT_EQ(std::hash<ImageInsights>{}(ImageInsights(a, now, utc)), std::hash<ImageInsights>{}(ImageInsights(a, now, utc)));
+}
+
+TEST(ImageInsights, ActionsAndThePrimaryOne) {
+    auto withCode = analysisOf({"Your OTP is 483920", "Meeting 15/03/2025 at 10:30"});
+    const ImageInsights insights(withCode, now, utc);
+    ASSERT_EQ(insights.actions.size(), 2u);
+    EXPECT_EQ(insights.primaryAction(), SmartAction::oneTimeCode("483920"));
+    const ImageInsights dateOnly(analysisOf({"Meeting 15/03/2025 at 10:30"}), now, utc);
+    EXPECT_EQ(dateOnly.actions.size(), 1u);
+    EXPECT_FALSE(dateOnly.primaryAction());
 }
