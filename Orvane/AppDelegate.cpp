@@ -78,11 +78,11 @@ bool AppDelegate::launch(const QStringList& arguments) {
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
     settings_ = std::make_unique<AppSettings>(*defaults_);
 
+    buildEnvironment();
+    // While the environment is built: the intents answer as the application starts.
     intents_ = std::make_unique<IntentsService>(OrvaneIntents([] { return currentController(); }));
     if (!intents_->registerOnSessionBus()) logNotice("The intents are not offered: no session bus answered");
-
     openArguments(arguments);
-    buildEnvironment();
     return true;
 }
 

@@ -1,13 +1,21 @@
 #include "Orvane/AppEnvironment.h"
 
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
+#include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/FileManagerLanternFileSystem.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
 #include "OrvaneSystem/Security/KeychainCipher.h"
+#include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -38,8 +46,15 @@ AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pi
     store_ = std::make_shared<LanternStore>(std::make_shared<SQLiteLanternRepository>(database_),
                                             std::make_shared<FileManagerLanternFileSystem>(), std::move(configuration),
                                             std::make_shared<SystemClock>());
+    // The setting reaches the store unchanged; only a value no int can hold is brought in range.
+    int limit = static_cast<int>(std::clamp<std::int64_t>(clipboardLimit, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+    clips_ = std::make_shared<ClipTextStore>(std::make_shared<InMemoryClipTextRepository>(), limit,
+                                             std::make_shared<SystemClock>());
     analysis_ = std::make_unique<SQLiteAnalysisIndex>(database_);
     summaries_ = std::make_unique<SQLiteSummaryIndex>(database_);
+    strips_ = std::make_unique<SQLiteStripRepository>(database_);
+    thumbnailer_ = std::make_unique<Thumbnailer>(directories_.thumbnails());
 }
 
 AppEnvironment::~AppEnvironment() = default;
@@ -64,6 +79,20 @@ InboxControllerHandle AppEnvironment::makeInboxController(const OrvaneDirectorie
     handle.controller = std::make_unique<InboxController>(*handle.preferences, *handle.backupStorage,
                                                           folder ? *folder : directories.captures(), others);
     return handle;
+}
+
+std::shared_ptr<ClipTextRepository> AppEnvironment::makeClipRepository(ClipboardStorage storage,
+                                                                     const OrvaneDatabase& database,
+                                                                     const OrvaneDirectories& directories) {
+    if (storage == ClipboardStorage::encrypted) {
+        try {
+            std::shared_ptr<const TextCipher> cipher = makeClipboardCipher(directories);
+            return std::make_shared<SQLiteClipTextRepository>(database, std::move(cipher));
+        } catch (const std::exception&) {
+            // Without a key the history must not be written in the clear: it stays in memory.
+        }
+    }
+    return std::make_shared<InMemoryClipTextRepository>();
 }
 
 std::unique_ptr<TextCipher> AppEnvironment::makeClipboardCipher(const OrvaneDirectories& directories) {

@@ -3,6 +3,7 @@
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Inbox/InboxController.h"
+#include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/PinnedPlacement.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 
@@ -12,12 +13,16 @@
 
 namespace orvane {
 
+class ClipTextRepository;
+class ClipTextStore;
 class InboxBackupStorage;
 class LanternStore;
 class ScreenshotPreferencesStore;
 class SQLiteAnalysisIndex;
+class SQLiteStripRepository;
 class SQLiteSummaryIndex;
 class TextCipher;
+class Thumbnailer;
 
 // An InboxController together with the preference store and backup storage it works on.
 struct InboxControllerHandle {
@@ -45,6 +50,10 @@ public:
     const OrvaneDirectories& directories() const { return directories_; }
     const OrvaneDatabase& database() const { return database_; }
     LanternStore& store() const { return *store_; }
+    // Starts in memory; the hub hands it the repository of the chosen storage.
+    ClipTextStore& clips() const { return *clips_; }
+    SQLiteStripRepository& strips() const { return *strips_; }
+    Thumbnailer& thumbnailer() const { return *thumbnailer_; }
     SQLiteAnalysisIndex& analysis() const { return *analysis_; }
     SQLiteSummaryIndex& summaries() const { return *summaries_; }
     const SpotlightIndexer& spotlight() const { return spotlight_; }
@@ -58,6 +67,10 @@ public:
     InboxControllerHandle makeInboxController() const;
     // The same, for code that runs before the environment exists (the signal thread at start).
     static InboxControllerHandle makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen);
+    // Where the copied texts live for a storage choice: the sealed table, or memory alone when the
+    // cipher cannot be made (the history is then kept for this run only). Never throws.
+    static std::shared_ptr<ClipTextRepository> makeClipRepository(ClipboardStorage storage, const OrvaneDatabase& database,
+                                                                  const OrvaneDirectories& directories);
     // The cipher of the encrypted copied-text history; throws what the key store throws.
     static std::unique_ptr<TextCipher> makeClipboardCipher(const OrvaneDirectories& directories);
 
@@ -70,6 +83,9 @@ private:
     OrvaneDirectories directories_;
     OrvaneDatabase database_;
     std::shared_ptr<LanternStore> store_;
+    std::shared_ptr<ClipTextStore> clips_;
+    std::unique_ptr<SQLiteStripRepository> strips_;
+    std::unique_ptr<Thumbnailer> thumbnailer_;
     std::unique_ptr<SQLiteAnalysisIndex> analysis_;
     std::unique_ptr<SQLiteSummaryIndex> summaries_;
     std::int64_t clipboardLimit_;
