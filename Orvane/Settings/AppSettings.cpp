@@ -242,6 +242,8 @@ AppSettings::AppSettings(QSettings& defaults, QObject* parent) : QObject(parent)
     hideFromScreenSharing_ = readBool(defaults, "hideFromScreenSharing", true);
     spotlightEnabled_ = readBool(defaults, "spotlightEnabled", true);
     smartTitlesEnabled_ = readBool(defaults, "smartTitlesEnabled", true);
+    languageModelAddress_ = readText(defaults, "languageModelAddress").value_or("");
+    languageModelName_ = readText(defaults, "languageModelName").value_or("");
     notchAnnounce_ = readFlag(defaults, "notchAnnounce");
     focusQuietStrip_ = readFlag(defaults, "focusQuietStrip");
     focusPausesClipboard_ = readFlag(defaults, "focusPausesClipboard");
@@ -318,6 +320,8 @@ void AppSettings::setClustersEnabled(bool value) { assign(clustersEnabled_, valu
 void AppSettings::setHideFromScreenSharing(bool value) { assign(hideFromScreenSharing_, value, "hideFromScreenSharing", &AppSettings::hideFromScreenSharingChanged); }
 void AppSettings::setSpotlightEnabled(bool value) { assign(spotlightEnabled_, value, "spotlightEnabled", &AppSettings::spotlightEnabledChanged); }
 void AppSettings::setSmartTitlesEnabled(bool value) { assign(smartTitlesEnabled_, value, "smartTitlesEnabled", &AppSettings::smartTitlesEnabledChanged); }
+void AppSettings::setLanguageModelAddress(const std::string& value) { assign(languageModelAddress_, value, "languageModelAddress", &AppSettings::languageModelAddressChanged); }
+void AppSettings::setLanguageModelName(const std::string& value) { assign(languageModelName_, value, "languageModelName", &AppSettings::languageModelNameChanged); }
 void AppSettings::setNotchAnnounce(bool value) { assign(notchAnnounce_, value, "notchAnnounce", &AppSettings::notchAnnounceChanged); }
 void AppSettings::setFocusQuietStrip(bool value) { assign(focusQuietStrip_, value, "focusQuietStrip", &AppSettings::focusQuietStripChanged); }
 void AppSettings::setFocusPausesClipboard(bool value) { assign(focusPausesClipboard_, value, "focusPausesClipboard", &AppSettings::focusPausesClipboardChanged); }

@@ -137,6 +137,12 @@ public:
     void setSpotlightEnabled(bool value);
     bool smartTitlesEnabled() const { return smartTitlesEnabled_; }
     void setSmartTitlesEnabled(bool value);
+    // The base address of a local OpenAI-compatible model server, and the model's name there;
+    // an empty address means no language model.
+    const std::string& languageModelAddress() const { return languageModelAddress_; }
+    void setLanguageModelAddress(const std::string& value);
+    const std::string& languageModelName() const { return languageModelName_; }
+    void setLanguageModelName(const std::string& value);
     bool notchAnnounce() const { return notchAnnounce_; }
     void setNotchAnnounce(bool value);
     bool focusQuietStrip() const { return focusQuietStrip_; }
@@ -235,6 +241,8 @@ signals:
     void hideFromScreenSharingChanged();
     void spotlightEnabledChanged();
     void smartTitlesEnabledChanged();
+    void languageModelAddressChanged();
+    void languageModelNameChanged();
     void notchAnnounceChanged();
     void focusQuietStripChanged();
     void focusPausesClipboardChanged();
@@ -307,6 +315,8 @@ private:
     bool hideFromScreenSharing_;
     bool spotlightEnabled_;
     bool smartTitlesEnabled_;
+    std::string languageModelAddress_;
+    std::string languageModelName_;
     bool notchAnnounce_;
     bool focusQuietStrip_;
     bool focusPausesClipboard_;

@@ -64,7 +64,9 @@ TEST(AppSettings, FreshStoreReadsEveryDefault) {
     EXPECT_EQ(s.wipeShortcut(), (KeyCombo{51, 0x1900}));
     EXPECT_EQ(s.redactionStyle(), "blur");
     EXPECT_EQ(s.beautifyPreset(), "gradient");
-    EXPECT_EQ(s.translationTarget() + s.brandPresetsJSON() + s.selectedBrandPreset() + s.editorLookJSON(), "");
+    EXPECT_EQ(s.translationTarget() + s.brandPresetsJSON() + s.selectedBrandPreset() + s.editorLookJSON() +
+                  s.languageModelAddress() + s.languageModelName(),
+              "");
     EXPECT_FALSE(s.loginOfferedVersion() || s.copyOfferedVersion() || s.inboxFolderBookmark() ||
                  s.clipboardPausedUntil());
     EXPECT_TRUE(s.watchedFolders().empty());

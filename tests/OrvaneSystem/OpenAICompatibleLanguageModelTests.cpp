@@ -1,0 +1,109 @@
+#include "FakeModelServer.h"
+#include "GuiApplication.h"
+
+#include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
+#include "OrvaneCore/Support/Json.h"
+#include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using json::Json;
+
+struct OpenAICompatibleLanguageModelTest : ::testing::Test {
+    void SetUp() override { test::ensureGuiApplication(); }
+    test::FakeModelServer server;
+    OpenAICompatibleLanguageModel model{{server.address(), "tiny"}, std::chrono::seconds(20)};
+
+    Json lastRequest() { return *json::parse(server.requests().back()); }
+};
+
+TEST_F(OpenAICompatibleLanguageModelTest, SummaryComesFromTheModelWithTheRequestItAsksFor) {
+    server.answerContent(R"({"title":"“Quarterly invoice 2024.”","description":"An invoice for the last quarter."})");
+    auto summary = OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {"document"}, std::string("Mail"));
+    ASSERT_EQ(summary, (CaptureSummary{"Quarterly invoice 2024", "An invoice for the last quarter."}));
+
+    ASSERT_EQ(server.paths(), std::vector<std::string>{"/v1/chat/completions"});
+    Json request = lastRequest();
+    EXPECT_EQ(request["model"], "tiny");
+    EXPECT_EQ(request["temperature"], 0);
+    EXPECT_FALSE(request.contains("max_tokens"));
+    ASSERT_EQ(request["messages"].size(), 2u);
+    EXPECT_EQ(request["messages"][0]["role"], "system");
+    EXPECT_EQ(request["messages"][0]["content"], OnDeviceSummarizer::instructions);
+    std::string prompt = request["messages"][1]["content"];
+    EXPECT_EQ(prompt.rfind("Text in the screenshot:\nQuarterly invoice 2024\nApp: Mail\nLabels: document\n\n", 0), 0u) << prompt;
+    EXPECT_NE(prompt.find(jsonSchemaText(OnDeviceSummarizer::schema())), std::string::npos);
+    Json schema = request["response_format"]["json_schema"]["schema"];
+    EXPECT_EQ(schema["required"], Json::array({"title", "description"}));
+    EXPECT_EQ(schema["properties"]["title"]["description"], OnDeviceSummarizer::schema().fields[0].description);
+}
+
+TEST_F(OpenAICompatibleLanguageModelTest, AnswersThatBreakTheSchemaOrFailAreRejected) {
+    struct Case {
+        int status;
+        std::string body;
+        LanguageModelError::Kind kind;
+    } cases[] = {
+        {200, R"({"choices":[{"message":{"role":"assistant","content":"{\"title\":\"A title\"}"}}]})", LanguageModelError::Kind::schemaMismatch},
+        {200, R"({"choices":[{"message":{"role":"assistant","content":"Sure! Here is a title: Invoice"}}]})", LanguageModelError::Kind::schemaMismatch},
+        {200, R"({"choices":[{"message":{"role":"assistant","content":"{\"title\":7,\"description\":\"d\"}"}}]})", LanguageModelError::Kind::schemaMismatch},
+        {200, R"({"choices":[]})", LanguageModelError::Kind::malformedAnswer},
+        {200, "<html>", LanguageModelError::Kind::malformedAnswer},
+        {200, R"({"choices":[{"message":{"role":"assistant","content":null,"refusal":"no"}}]})", LanguageModelError::Kind::requestFailed},
+        {500, R"({"error":"model crashed"})", LanguageModelError::Kind::requestFailed},
+    };
+    for (const Case& c : cases) {
+        server.answer(c.status, c.body);
+        auto session = model.makeSession("Be brief.");
+        try {
+            session->respond("Name it", OnDeviceSummarizer::schema(), {SamplingMode::greedy});
+            ADD_FAILURE() << c.body;
+        } catch (const LanguageModelError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.body;
+        }
+        EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {}, std::nullopt)) << c.body;
+    }
+}
+
+TEST_F(OpenAICompatibleLanguageModelTest, SessionKeepsItsTranscriptAndSkipsFailedQuestions) {
+    auto session = model.makeSession("Be brief.");
+    server.answerContent("Paris");
+    EXPECT_EQ(session->respond("Capital of France?", {}), "Paris");
+    EXPECT_FALSE(lastRequest().contains("temperature"));
+    server.answer(503, "{}");
+    EXPECT_THROW(session->respond("Lost question", {}), LanguageModelError);
+    server.answerContent("Berlin");
+    EXPECT_EQ(session->respond("And Germany?", {}), "Berlin");
+    std::vector<std::string> contents;
+    for (const Json& m : lastRequest()["messages"]) contents.push_back(m["content"]);
+    EXPECT_EQ(contents, (std::vector<std::string>{"Be brief.", "Capital of France?", "Paris", "And Germany?"}));
+    // A new session starts afresh.
+    model.makeSession("Again.")->respond("Hi", {});
+    EXPECT_EQ(lastRequest()["messages"].size(), 2u);
+}
+
+TEST(OpenAICompatibleLanguageModel, NoAddressMeansUnavailable) {
+    test::ensureGuiApplication();
+    for (std::string address : {"", "   ", "ftp://127.0.0.1:21", "127.0.0.1:8080", "not a url"}) {
+        OpenAICompatibleLanguageModel model({address, "m"});
+        EXPECT_FALSE(model.isAvailable()) << address;
+        EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {}, std::nullopt));
+    }
+    EXPECT_EQ(chatCompletionsAddress("http://127.0.0.1:8080/"), "http://127.0.0.1:8080/v1/chat/completions");
+    EXPECT_EQ(chatCompletionsAddress("http://localhost:11434/v1"), "http://localhost:11434/v1/chat/completions");
+}
+
+TEST(OpenAICompatibleLanguageModel, StoppedServerGivesNoSummary) {
+    test::ensureGuiApplication();
+    std::string address;
+    { address = test::FakeModelServer().address(); }
+    OpenAICompatibleLanguageModel model({address, "m"}, std::chrono::seconds(20));
+    EXPECT_TRUE(model.isAvailable());
+    EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {}, std::nullopt));
+}
+
+} // namespace
+} // namespace orvane
