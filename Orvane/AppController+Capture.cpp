@@ -1,0 +1,218 @@
+#include "Orvane/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/OwnedDirectories.h"
+#include "OrvaneCore/StripRouter.h"
+#include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+namespace orvane {
+
+namespace {
+
+std::filesystem::path standardized(const std::filesystem::path& path) {
+    return std::filesystem::path(OwnedDirectories::standardizedPath(path));
+}
+
+std::string extensionOf(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+} // namespace
+
+std::vector<AppController::CaptureFolder> AppController::captureFolders() const {
+    std::vector<CaptureFolder> folders;
+    auto append = [&](const std::filesystem::path& url, bool flag, LanternSource source) {
+        if (url.empty()) return;
+        const auto folder = standardized(url);
+        if (std::none_of(folders.begin(), folders.end(), [&](const CaptureFolder& f) { return f.url == folder; }))
+            folders.push_back({folder, flag, source});
+    };
+    const auto desktop = services_.desktopFolder ? standardized(services_.desktopFolder()) : std::filesystem::path();
+    if (settings_.inboxEnabled() && services_.inboxPointsAtCaptureFolder && services_.inboxPointsAtCaptureFolder()) {
+        if (services_.capturesFolder) append(services_.capturesFolder(), false, LanternSource::screenshotFolder);
+        append(desktop, true, LanternSource::screenshotFolder);
+    }
+    if (services_.screenshotFolder) {
+        const auto folder = standardized(services_.screenshotFolder());
+        append(folder, folder == desktop, LanternSource::screenshotFolder);
+    }
+    if (services_.recordingFolder) {
+        const auto folder = standardized(services_.recordingFolder());
+        append(folder, folder == desktop, LanternSource::screenshotFolder);
+    }
+    const auto& watched = settings_.watchedFolders();
+    for (std::size_t i = 0; i < watched.size() && i < 3; ++i)
+        append(std::filesystem::path(watched[i]), false, LanternSource::watchedFolder);
+    return folders;
+}
+
+FolderCaptureSource::OriginFor AppController::originFunction(LanternSource source) const {
+    auto geometry = geometry_;
+    return [geometry, source](const std::filesystem::path& file) -> CaptureOrigin {
+        if (const auto rect = ScreenCaptureAttributes::captureRect(file))
+            return CaptureOrigin{ScreenCaptureAttributes::appKitRect(*rect, geometry->height())};
+        if (source == LanternSource::screenshotFolder &&
+            lanternKindFromPathExtension(extensionOf(file)) == LanternKind::image &&
+            ScreenCaptureAttributes::isScreenCapture(file))
+            if (const auto size = ScreenCaptureAttributes::pixelSize(file))
+                return geometry->captureOrigin(size->width, size->height);
+        return CaptureOrigin::unknown();
+    };
+}
+
+void AppController::refreshCaptureSources() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) geometry_->refresh();
+    const auto folders = captureFolders();
+    std::vector<std::filesystem::path> urls;
+    for (const auto& folder : folders) urls.push_back(folder.url);
+    if (urls == watchedLocations_) return;
+
+    // Stopping waits for each source's queue, so it happens away from the main thread.
+    std::vector<Intake> old;
+    old.swap(captureSources_);
+    for (auto& intake : old) intake.events->cancel();
+    if (!old.empty())
+        QThreadPool::globalInstance()->start([old = std::move(old)] {
+            for (const auto& intake : old) intake.source->stop();
+        });
+
+    watchedLocations_ = urls;
+    if (!services_.makeFolderSource) return;
+    const Date now = services_.clock->now();
+    for (const auto& folder : folders) {
+        FolderCaptureSource::Options options{folder.requireScreenCaptureAttribute, settings_.recordingsOnStrip(),
+                                             folder.source};
+        startIntake(services_.makeFolderSource(folder.url, options, now, originFunction(folder.source)));
+    }
+}
+
+void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
+    auto events = std::make_shared<AsyncStream<CaptureEvent>>(source->events());
+    captureSources_.push_back({source, events});
+    QPointer<AppController> self(this);
+    std::weak_ptr<CaptureSource> weakSource = source;
+    events->setOnAvailable([self, weakSource] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, weakSource] {
+                if (auto source = weakSource.lock(); self && source) self->drainSource(source);
+            },
+            Qt::QueuedConnection);
+    });
+    source->start();
+}
+
+void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
+    const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
+                                     [&](const Intake& i) { return i.source == source; });
+    if (intake == captureSources_.end()) return;
+    auto events = intake->events;
+    while (auto event = events->tryNext()) hangCapture(*event);
+}
+
+bool AppController::isFromPrivateApp(const CaptureEvent& event) const {
+    if (!settings_.privateFromApps() || !event.sourceApp) return false;
+    const auto& apps = settings_.privateApps();
+    return std::find(apps.begin(), apps.end(), *event.sourceApp) != apps.end();
+}
+
+void AppController::dropCopiedImage(const CaptureEvent& event) {
+    // A copied image's file exists only for its lantern: one that does not hang must not linger in
+    // the application's own folder.
+    if (event.source != LanternSource::clipboard) return;
+    if (!OwnedDirectories({services_.directories.clipboard()}).contains(event.fileURL)) return;
+    std::error_code ignored;
+    std::filesystem::remove(event.fileURL, ignored);
+}
+
+void AppController::hangCapture(const CaptureEvent& incoming) {
+    const auto kind = lanternKindFromPathExtension(extensionOf(incoming.fileURL));
+    if (kind == LanternKind::video && !settings_.recordingsOnStrip() && incoming.source != LanternSource::shelf)
+        return;
+
+    CaptureEvent event = incoming;
+    if (!event.sourceApp && event.source != LanternSource::shelf && event.source != LanternSource::sync &&
+        services_.frontApplication) {
+        const auto front = services_.frontApplication();
+        if (front && (!services_.ownApplicationID || *front != *services_.ownApplicationID)) event.sourceApp = front;
+    }
+
+    auto& store = *services_.store;
+    std::optional<StripID> chosen;
+    if (!strips_.empty()) {
+        const auto front = services_.frontApplication ? services_.frontApplication() : std::nullopt;
+        const StripID route = StripRouter::route(front, strips_, currentStrip_);
+        if (route != currentStrip_) {
+            try {
+                store.switchStrip(route);
+            } catch (const std::exception& error) {
+                logError(std::string("Could not switch strips: ") + error.what());
+            }
+        }
+        chosen = route;
+    }
+
+    if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
+        dropCopiedImage(event);
+        return;
+    }
+
+    std::int64_t capacity;
+    if (settings_.capacity() != 0 || event.kind == LanternKind::file) {
+        capacity = stripCapacity();
+    } else {
+        const auto size = services_.pixelSize ? services_.pixelSize(event.fileURL) : std::nullopt;
+        capacity = stripCapacity(size);
+    }
+
+    std::optional<Lantern> lantern;
+    try {
+        lantern = store.ingest(event, capacity, chosen, isFromPrivateApp(event));
+    } catch (const std::exception& error) {
+        logError("Could not hang " + event.fileURL.filename().string() + ": " + error.what());
+        dropCopiedImage(event);
+        return;
+    }
+    if (!lantern) {
+        dropCopiedImage(event);
+        return;
+    }
+    rules_.applyPending(*lantern);
+}
+
+void AppController::checkCaptureFolders() {
+    std::vector<std::filesystem::path> urls;
+    for (const auto& folder : captureFolders()) urls.push_back(folder.url);
+    if (urls != watchedLocations_) refreshCaptureSources();
+}
+
+void AppController::watchFolder(const std::filesystem::path& folder) {
+    const std::string path = OwnedDirectories::standardizedPath(folder);
+    std::vector<std::string> list;
+    for (const auto& entry : settings_.watchedFolders())
+        if (entry != path) list.push_back(entry);
+    list.push_back(path);
+    if (list.size() > 3) list.erase(list.begin(), list.end() - 3);
+    settings_.setWatchedFolders(list);
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
+void AppController::unwatchFolder(const std::string& path) {
+    std::vector<std::string> list = settings_.watchedFolders();
+    std::erase(list, path);
+    settings_.setWatchedFolders(list);
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
+} // namespace orvane

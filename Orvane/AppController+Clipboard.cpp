@@ -1,0 +1,152 @@
+#include "Orvane/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orvane {
+
+namespace {
+
+// A pause without end: as far ahead as a date goes.
+const Date distantFuture{std::numeric_limits<double>::max()};
+
+} // namespace
+
+bool AppController::clipboardPaused() const {
+    const auto until = settings_.clipboardPausedUntil();
+    return (until && *until > services_.clock->now()) || settings_.focusPausesClipboard();
+}
+
+void AppController::setOverlayPaused(bool paused) {
+    if (overlay_.clipboardPaused == paused) return;
+    overlay_.clipboardPaused = paused;
+    services_.surface->setClipboardPaused(paused);
+}
+
+void AppController::updateClipboardWatcher() {
+    ClipboardConfiguration configuration;
+    configuration.captureImages = settings_.hangCopiedImages();
+    configuration.captureText = settings_.clipboardHistoryEnabled();
+    configuration.captureLinks = settings_.hangCopiedLinks();
+    configuration.imageDirectory = services_.directories.clipboard();
+    configuration.excludedApps = {settings_.excludedApps().begin(), settings_.excludedApps().end()};
+    configuration.pausedUntil = settings_.focusPausesClipboard() ? std::optional(distantFuture)
+                                                                  : settings_.clipboardPausedUntil();
+
+    if (!clipboard_ && services_.makeClipboardWatcher) {
+        clipboard_ = services_.makeClipboardWatcher();
+        if (clipboard_) {
+            QPointer<AppController> self(this);
+            clipboard_->setOnIgnored([self] {
+                if (!self) return;
+                ++self->skippedSecrets_;
+                if (self->overlay_.skippedSecrets != self->skippedSecrets_) {
+                    self->overlay_.skippedSecrets = self->skippedSecrets_;
+                    self->services_.surface->setSkippedSecrets(self->skippedSecrets_);
+                }
+            });
+            clipboardImages_ = clipboard_->images();
+            clipboardTexts_ = clipboard_->texts();
+            clipboardImages_->setOnAvailable([self] {
+                QMetaObject::invokeMethod(self.data(), [self] { if (self) self->drainClipboardImages(); },
+                                          Qt::QueuedConnection);
+            });
+            clipboardTexts_->setOnAvailable([self] {
+                QMetaObject::invokeMethod(self.data(), [self] { if (self) self->drainClipboardTexts(); },
+                                          Qt::QueuedConnection);
+            });
+        }
+    }
+    if (clipboard_) {
+        clipboard_->setConfiguration(configuration);
+        if (configuration.captureImages || configuration.captureText || configuration.captureLinks)
+            clipboard_->start();
+        else
+            clipboard_->stop();
+    }
+    setOverlayPaused(clipboardPaused());
+    scheduleClipboardPauseEnd();
+}
+
+void AppController::scheduleClipboardPauseEnd() {
+    // A timed pause ends by itself; without this the strip would still read "paused" afterwards,
+    // and the next press would start a new pause instead of ending this one.
+    const auto until = settings_.clipboardPausedUntil();
+    if (!until || *until <= services_.clock->now()) {
+        if (pauseTimer_) pauseTimer_->stop();
+        return;
+    }
+    if (!pauseTimer_) {
+        pauseTimer_ = new QTimer(this);
+        pauseTimer_->setSingleShot(true);
+        connect(pauseTimer_, &QTimer::timeout, this, [this] { setOverlayPaused(clipboardPaused()); scheduleClipboardPauseEnd(); });
+    }
+    const double seconds = until->secondsSince(services_.clock->now());
+    pauseTimer_->start(static_cast<int>(std::min(std::ceil(seconds * 1000), double(std::numeric_limits<int>::max()))));
+}
+
+void AppController::drainClipboardImages() {
+    if (!clipboardImages_) return;
+    while (auto event = clipboardImages_->tryNext()) {
+        if (!settings_.hangCopiedImages()) {
+            dropCopiedImage(*event);
+            continue;
+        }
+        hangCapture(*event);
+    }
+}
+
+void AppController::drainClipboardTexts() {
+    if (!clipboardTexts_) return;
+    while (auto copied = clipboardTexts_->tryNext()) {
+        const bool wanted = copied->kind == CopiedTextKind::link ? settings_.hangCopiedLinks()
+                                                                 : settings_.clipboardHistoryEnabled();
+        if (wanted && services_.recordCopiedText) services_.recordCopiedText(*copied);
+    }
+}
+
+void AppController::toggleHangCopiedImages() {
+    settings_.setHangCopiedImages(!settings_.hangCopiedImages());
+    updateClipboardWatcher();
+}
+
+void AppController::toggleClipboardPause() {
+    const auto until = settings_.clipboardPausedUntil();
+    const Date now = services_.clock->now();
+    if (until && *until > now)
+        settings_.setClipboardPausedUntil(std::nullopt);
+    else
+        settings_.setClipboardPausedUntil(now.adding(clipboardPauseSeconds));
+    updateClipboardWatcher();
+}
+
+bool AppController::offersClipboardMode() const {
+    return settings_.clipboardHistoryEnabled() || settings_.hangCopiedLinks() || hasPinnedClips_;
+}
+
+void AppController::refreshOffersTextTab() {
+    const bool offers = offersClipboardMode();
+    if (overlay_.offersTextTab == offers) return;
+    overlay_.offersTextTab = offers;
+    services_.surface->setOffersTextTab(offers);
+}
+
+void AppController::applyClipSnapshot(bool hasPinned) {
+    hasPinnedClips_ = hasPinned;
+    refreshOffersTextTab();
+}
+
+void AppController::applyClipboardChoices(std::optional<bool> history, std::optional<bool> links) {
+    if (history) settings_.setClipboardHistoryEnabled(*history);
+    if (links) settings_.setHangCopiedLinks(*links);
+    updateClipboardWatcher();
+    refreshOffersTextTab();
+}
+
+} // namespace orvane

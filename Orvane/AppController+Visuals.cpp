@@ -1,0 +1,99 @@
+#include "Orvane/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/CapacityPolicy.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// The width the strip is sized for when no screen can be asked.
+constexpr double fallbackScreenWidth = 1512;
+
+double screenUnderPointerWidth() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return fallbackScreenWidth;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : fallbackScreenWidth;
+}
+
+} // namespace
+
+std::vector<Lantern> AppController::lanternsNewestFirst() const {
+    std::vector<Lantern> counted;
+    for (const auto& lantern : lanterns_)
+        if (!lantern.isPinned()) counted.push_back(lantern);
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
+    return counted;
+}
+
+double AppController::slotWidth(std::optional<std::pair<int, int>> size) const {
+    const double card = size && size->second > 0 ? metrics_.cardWidth(double(size->first) / size->second)
+                                                  : metrics_.cardWidth;
+    return card + metrics_.slotSpacing();
+}
+
+std::int64_t AppController::stripCapacity(std::optional<std::pair<int, int>> incoming) const {
+    if (settings_.capacity() != 0) return std::max<std::int64_t>(settings_.capacity(), 1);
+    const double screenWidth = services_.surface->screenWidth().value_or(screenUnderPointerWidth());
+    std::vector<double> widths;
+    if (incoming) widths.push_back(slotWidth(incoming));
+    for (const auto& lantern : lanternsNewestFirst()) {
+        const auto cached = thumbnails_.find(lantern.id);
+        if (lantern.kind == LanternKind::file || cached == thumbnails_.end()) {
+            widths.push_back(metrics_.cardWidth + metrics_.slotSpacing());
+            continue;
+        }
+        const QSize original = cached->second.originalSize;
+        widths.push_back(slotWidth(std::pair(original.width(), original.height())));
+    }
+    return CapacityPolicy::capacity(CapacitySetting::fitScreen(), widths, screenWidth,
+                                    metrics_.cardWidth + metrics_.slotSpacing());
+}
+
+LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const {
+    LanternVisual visual;
+    visual.lantern = lantern;
+    visual.glow = glow;
+    if (const auto cached = thumbnails_.find(lantern.id); cached != thumbnails_.end()) {
+        visual.thumbnail = cached->second.image;
+        visual.duration = cached->second.duration;
+        const QSize original = cached->second.originalSize;
+        if (lantern.kind != LanternKind::file && original.width() > 0 && original.height() > 0)
+            visual.aspect = double(original.width()) / original.height();
+    }
+    if (searchMatches_)
+        visual.highlight = searchMatches_->contains(lantern.id) ? SearchHighlight::match : SearchHighlight::miss;
+    return visual;
+}
+
+std::vector<LanternVisual> AppController::visuals(const std::vector<Lantern>& lanterns) const {
+    std::vector<LanternVisual> result;
+    result.reserve(lanterns.size());
+    for (const auto& lantern : lanterns) result.push_back(makeVisual(lantern, Glow::bright));
+    return result;
+}
+
+void AppController::refreshVisual(const LanternID& id) {
+    const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), [&](const Lantern& l) { return l.id == id; });
+    if (found == lanterns_.end()) return;
+    services_.surface->refreshLantern(makeVisual(*found, Glow::bright));
+}
+
+void AppController::setSearchMatches(std::optional<std::unordered_set<LanternID>> matches) {
+    searchMatches_ = std::move(matches);
+    reloadLanterns();
+}
+
+void AppController::applyAppearance() {
+    metrics_ = StripMetrics::forSize(settings_.lanternSize());
+    services_.surface->applyMetrics(metrics_);
+    reloadLanterns();
+}
+
+} // namespace orvane

@@ -1,0 +1,192 @@
+#include "Orvane/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+
+#include <QMetaObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <exception>
+
+namespace orvane {
+
+AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
+    : QObject(parent), settings_(settings), services_(std::move(services)) {
+    if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
+    if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
+    metrics_ = StripMetrics::forSize(settings_.lanternSize());
+}
+
+AppController::~AppController() {
+    // Cancelling waits for a notice in flight, so no stream calls back into a half-destroyed hub.
+    if (updates_) updates_->cancel();
+    if (clipboardImages_) clipboardImages_->cancel();
+    if (clipboardTexts_) clipboardTexts_->cancel();
+    for (auto& intake : captureSources_) intake.events->cancel();
+    for (auto& intake : captureSources_) intake.source->stop();
+    if (clipboard_) clipboard_->stop();
+}
+
+void AppController::logError(const std::string& message) const {
+    if (services_.logError) services_.logError(message);
+}
+
+void AppController::start() {
+    applyAppearance();
+    if (services_.loadStrips) {
+        try {
+            setStrips(services_.loadStrips());
+        } catch (const std::exception&) {
+        }
+    }
+    if (services_.loadAnalyzedIDs) {
+        try {
+            analyzed_ = services_.loadAnalyzedIDs();
+        } catch (const std::exception&) {
+        }
+    }
+    // Subscribed before the load: the stream opens with the store's present state, so nothing the
+    // load publishes is missed.
+    followStore();
+    try {
+        services_.store->load();
+    } catch (const std::exception& error) {
+        logError(std::string("Loading failed: ") + error.what());
+    }
+    try {
+        services_.store->setPinnedPlacement(settings_.pinnedPlacement());
+    } catch (const std::exception& error) {
+        logError(std::string("Could not apply the pinned placement: ") + error.what());
+    }
+    refreshCaptureSources();
+    updateClipboardWatcher();
+
+    locationTimer_ = new QTimer(this);
+    locationTimer_->setInterval(3000);
+    connect(locationTimer_, &QTimer::timeout, this, &AppController::checkCaptureFolders);
+    locationTimer_->start();
+}
+
+void AppController::setStrips(std::vector<Strip> strips) {
+    const bool changed = strips != strips_;
+    strips_ = std::move(strips);
+    if (changed) emit stripsDidChange();
+}
+
+void AppController::followStore() {
+    updates_ = services_.store->updates();
+    QPointer<AppController> self(this);
+    updates_->setOnAvailable([self] {
+        QMetaObject::invokeMethod(self, [self] { if (self) self->drainUpdates(); }, Qt::QueuedConnection);
+    });
+}
+
+void AppController::drainUpdates() {
+    if (!updates_) return;
+    while (auto update = updates_->tryNext()) pendingUpdates_.push_back(std::move(*update));
+    applyNext();
+}
+
+void AppController::enqueue(StripUpdate update) {
+    pendingUpdates_.push_back(std::move(update));
+    applyNext();
+}
+
+void AppController::applyNext() {
+    if (applying_ || pendingUpdates_.empty()) return;
+    applying_ = true;
+    StripUpdate update = std::move(pendingUpdates_.front());
+    pendingUpdates_.pop_front();
+
+    std::unordered_set<LanternID> before;
+    for (const auto& lantern : lanterns_) before.insert(lantern.id);
+    lanterns_ = update.lanterns;
+    basket_ = update.basket;
+    currentStrip_ = update.stripID;
+
+    // Thumbnails are made off the main thread, one lantern after another, only for those without
+    // one; the next update waits until this one is applied whole.
+    std::vector<Lantern> missing;
+    for (const auto& lantern : lanterns_)
+        if (!thumbnails_.contains(lantern.id)) missing.push_back(lantern);
+    if (missing.empty() || !services_.thumbnail) {
+        finishApply(update, before);
+        return;
+    }
+    auto make = services_.thumbnail;
+    const int size = metrics_.thumbnailPixelSize();
+    QPointer<AppController> self(this);
+    QThreadPool::globalInstance()->start([self, make, size, missing, update, before] {
+        std::vector<std::pair<LanternID, Thumbnail>> made;
+        for (const auto& lantern : missing) {
+            std::optional<Thumbnail> thumbnail;
+            try {
+                thumbnail = make(lantern.fileURL, lantern.kind, size);
+            } catch (const std::exception&) {
+            }
+            if (thumbnail) made.emplace_back(lantern.id, std::move(*thumbnail));
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, made = std::move(made), update, before] {
+                if (!self) return;
+                for (const auto& [id, thumbnail] : made) self->thumbnails_.insert_or_assign(id, thumbnail);
+                self->finishApply(update, before);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
+    actOnChange(update, before);
+    updateBasketCount();
+    try {
+        canPutBack_ = services_.store->canPutBack();
+    } catch (const std::exception&) {
+    }
+    ++appliedUpdates_;
+    applying_ = false;
+    emit updateApplied();
+    applyNext();
+}
+
+void AppController::actOnChange(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
+    auto& surface = *services_.surface;
+    const StripChange& change = update.change;
+    if (const auto* lit = change.as<StripChange::Lit>()) {
+        surface.landLantern(lit->id, lit->origin);
+        reloadLanterns();
+    } else if (const auto* out = change.as<StripChange::Extinguished>()) {
+        for (const auto& id : out->ids)
+            if (before.contains(id)) surface.extinguishLantern(id);
+        reloadLanterns();
+    } else if (const auto* replaced = change.as<StripChange::Replaced>()) {
+        reloadLanterns();
+        surface.igniteLantern(replaced->newID, false);
+    } else if (const auto* restored = change.as<StripChange::Restored>()) {
+        reloadLanterns();
+        surface.igniteLantern(restored->id, true);
+        if (surface.mode() == StripMode::images) surface.layoutImages(true);
+    } else if (const auto* back = change.as<StripChange::PutBack>()) {
+        reloadLanterns();
+        for (const auto& id : back->ids) surface.igniteLantern(id, true);
+    } else if (change.is<StripChange::StripSwitched>()) {
+        reloadLanterns();
+        if (surface.mode() == StripMode::images) surface.layoutImages(false);
+    } else if (!change.is<StripChange::RiverChanged>()) {
+        reloadLanterns();
+    }
+}
+
+void AppController::updateBasketCount() {
+    const int count = static_cast<int>(basket_.size());
+    if (count == basketCount_) return;
+    const bool tagComesOrGoes = (basketCount_ == 0) != (count == 0);
+    basketCount_ = count;
+    services_.surface->setBasketCount(count);
+    if (tagComesOrGoes) services_.surface->layoutImages(true);
+}
+
+void AppController::reloadLanterns() { services_.surface->reloadLanterns(visuals(lanterns_)); }
+
+} // namespace orvane

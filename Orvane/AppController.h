@@ -1,0 +1,181 @@
+#pragma once
+#include "Orvane/HubServices.h"
+#include "Orvane/RulesFeature.h"
+#include "Orvane/ScreenGeometry.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class QTimer;
+
+namespace orvane {
+
+class AppSettings;
+
+// The hub of the running application, on the main thread only. It keeps a copy of the store's
+// current strip, turns every capture into a lantern on the right strip, applies the store's updates
+// one at a time, and hands what the strip window draws to its StripSurface.
+class AppController final : public QObject {
+    Q_OBJECT
+
+public:
+    // One folder to watch: the folder, whether only screen captures count, and the source stamped on its events.
+    struct CaptureFolder {
+        std::filesystem::path url;
+        bool requireScreenCaptureAttribute = false;
+        LanternSource source = LanternSource::screenshotFolder;
+        friend bool operator==(const CaptureFolder&, const CaptureFolder&) = default;
+    };
+
+    // The overlay's values the hub writes; the surface hears of a change only.
+    struct Overlay {
+        bool clipboardPaused = false;
+        int skippedSecrets = 0;
+        bool offersTextTab = false;
+    };
+
+    // How long the pause button stops recording copies.
+    static constexpr double clipboardPauseSeconds = 900;
+
+    AppController(AppSettings& settings, HubServices services, QObject* parent = nullptr);
+    ~AppController() override;
+    AppController(const AppController&) = delete;
+    AppController& operator=(const AppController&) = delete;
+
+    // Starts every source of work once: the store-following task, the store's load, the capture
+    // sources and the pasteboard watcher. Failures are logged and start-up goes on.
+    void start();
+
+    // The copy of the strip, as the last applied update left it.
+    const std::vector<Lantern>& lanterns() const { return lanterns_; }
+    const std::vector<Lantern>& basket() const { return basket_; }
+    const StripID& currentStrip() const { return currentStrip_; }
+    bool canPutBack() const { return canPutBack_; }
+    bool stripIsEmpty() const { return lanterns_.empty(); }
+    const std::unordered_map<LanternID, Thumbnail>& thumbnails() const { return thumbnails_; }
+    const std::unordered_set<LanternID>& analyzed() const { return analyzed_; }
+    const Overlay& overlay() const { return overlay_; }
+    int basketCount() const { return basketCount_; }
+    // How many updates were applied completely.
+    std::size_t appliedUpdates() const { return appliedUpdates_; }
+
+    const std::vector<Strip>& strips() const { return strips_; }
+    // Announces stripsDidChange only when the list differs.
+    void setStrips(std::vector<Strip> strips);
+
+    // Applying the store's updates, one at a time (normally fed by the update task).
+    void enqueue(StripUpdate update);
+
+    // Capacity, thumbnails and visuals.
+    std::int64_t stripCapacity(std::optional<std::pair<int, int>> incoming = std::nullopt) const;
+    double slotWidth(std::optional<std::pair<int, int>> size) const;
+    const StripMetrics& metrics() const { return metrics_; }
+    std::vector<LanternVisual> visuals(const std::vector<Lantern>& lanterns) const;
+    LanternVisual makeVisual(const Lantern& lantern, Glow glow) const;
+    void refreshVisual(const LanternID& id);
+    void applyAppearance();
+    void setSearchMatches(std::optional<std::unordered_set<LanternID>> matches);
+
+    // Capture intake: the one door for every capture that becomes a lantern.
+    void hangCapture(const CaptureEvent& event);
+    std::vector<CaptureFolder> captureFolders() const;
+    void refreshCaptureSources();
+    const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
+    RulesFeature& rules() { return rules_; }
+
+    // Capture folders.
+    void checkCaptureFolders();
+    void watchFolder(const std::filesystem::path& folder);
+    void unwatchFolder(const std::string& path);
+
+    // Copied content.
+    void updateClipboardWatcher();
+    void toggleHangCopiedImages();
+    void toggleClipboardPause();
+    bool offersClipboardMode() const;
+    void applyClipboardChoices(std::optional<bool> history, std::optional<bool> links);
+    ClipboardWatching* clipboard() const { return clipboard_.get(); }
+    bool clipboardPaused() const;
+    int skippedSecrets() const { return skippedSecrets_; }
+    // The copied-text history changed: only whether it holds a pinned text matters here.
+    void applyClipSnapshot(bool hasPinned);
+
+signals:
+    void stripsDidChange();
+    // After each update is applied completely.
+    void updateApplied();
+
+private:
+    void followStore();
+    void drainUpdates();
+    void applyNext();
+    void finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before);
+    void actOnChange(const StripUpdate& update, const std::unordered_set<LanternID>& before);
+    void reloadLanterns();
+    void updateBasketCount();
+    std::vector<Lantern> lanternsNewestFirst() const;
+
+    void startIntake(const std::shared_ptr<CaptureSource>& source);
+    void drainSource(const std::shared_ptr<CaptureSource>& source);
+    FolderCaptureSource::OriginFor originFunction(LanternSource source) const;
+    void dropCopiedImage(const CaptureEvent& event);
+    bool isFromPrivateApp(const CaptureEvent& event) const;
+
+    void drainClipboardImages();
+    void drainClipboardTexts();
+    void scheduleClipboardPauseEnd();
+    void setOverlayPaused(bool paused);
+    void refreshOffersTextTab();
+
+    void logError(const std::string& message) const;
+
+    AppSettings& settings_;
+    HubServices services_;
+    RulesFeature rules_;
+    std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
+
+    std::vector<Lantern> lanterns_;
+    std::vector<Lantern> basket_;
+    StripID currentStrip_ = StripID::main();
+    std::vector<Strip> strips_;
+    std::unordered_map<LanternID, Thumbnail> thumbnails_;
+    std::unordered_set<LanternID> analyzed_;
+    std::optional<std::unordered_set<LanternID>> searchMatches_;
+    bool canPutBack_ = false;
+    int basketCount_ = 0;
+    Overlay overlay_;
+    int skippedSecrets_ = 0;
+    // Whether the copied-text history holds a pinned text (from its snapshots).
+    bool hasPinnedClips_ = false;
+    StripMetrics metrics_;
+
+    std::deque<StripUpdate> pendingUpdates_;
+    bool applying_ = false;
+    std::size_t appliedUpdates_ = 0;
+    std::optional<AsyncStream<StripUpdate>> updates_;
+
+    struct Intake {
+        std::shared_ptr<CaptureSource> source;
+        std::shared_ptr<AsyncStream<CaptureEvent>> events;
+    };
+    std::vector<Intake> captureSources_;
+    std::vector<std::filesystem::path> watchedLocations_;
+
+    std::unique_ptr<ClipboardWatching> clipboard_;
+    std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
+    std::optional<AsyncStream<CopiedText>> clipboardTexts_;
+    QTimer* pauseTimer_ = nullptr;
+    QTimer* locationTimer_ = nullptr;
+};
+
+} // namespace orvane

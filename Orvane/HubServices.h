@@ -1,0 +1,64 @@
+#pragma once
+#include "Orvane/ClipboardWatching.h"
+#include "Orvane/StripSurface.h"
+#include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/LanternStore.h"
+#include "OrvaneCore/Model/CaptureSource.h"
+#include "OrvaneCore/Model/Strip.h"
+#include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Thumbnails/Thumbnail.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+// What the hub uses of the application's object graph, each part replaceable by a test. The
+// application builds it from its environment; every function may be called on the main thread,
+// and `thumbnail` and `pixelSize` also off it.
+struct HubServices {
+    std::shared_ptr<LanternStore> store;
+    OrvaneDirectories directories;
+    std::shared_ptr<const Clock> clock;
+    std::unique_ptr<StripSurface> surface = std::make_unique<NullStripSurface>();
+
+    // Both may throw; the hub then starts with nothing.
+    std::function<std::vector<Strip>()> loadStrips;
+    std::function<std::unordered_set<LanternID>()> loadAnalyzedIDs;
+
+    // The cached thumbnail of a lantern file at most this many pixels on its larger side.
+    std::function<std::optional<Thumbnail>(const std::filesystem::path&, LanternKind, int)> thumbnail;
+    // A capture's stored pixel size; none when it cannot be read.
+    std::function<std::optional<std::pair<int, int>>(const std::filesystem::path&)> pixelSize;
+
+    // The desktop-entry id of the application in front, and this application's own.
+    std::function<std::optional<std::string>()> frontApplication;
+    std::optional<std::string> ownApplicationID;
+
+    // Where the system saves screenshots and recordings, the user's desktop, and whether the system
+    // screenshot settings point at the Inbox.
+    std::function<std::filesystem::path()> screenshotFolder;
+    std::function<std::filesystem::path()> recordingFolder;
+    std::function<std::filesystem::path()> desktopFolder;
+    std::function<std::filesystem::path()> capturesFolder;
+    std::function<bool()> inboxPointsAtCaptureFolder;
+
+    std::function<std::shared_ptr<CaptureSource>(const std::filesystem::path&, FolderCaptureSource::Options, Date,
+                                                 FolderCaptureSource::OriginFor)>
+        makeFolderSource;
+
+    // The pasteboard watcher, made once on first use; none where there is no pasteboard.
+    std::function<std::unique_ptr<ClipboardWatching>()> makeClipboardWatcher;
+    // Records one copied text in the history; errors are the recorder's to absorb.
+    std::function<void(const CopiedText&)> recordCopiedText;
+
+    std::function<void(const std::string&)> logError;
+    std::function<void(const std::string&)> logNotice;
+};
+
+} // namespace orvane

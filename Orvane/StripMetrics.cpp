@@ -1,0 +1,34 @@
+#include "Orvane/StripMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+StripMetrics StripMetrics::forSize(LanternSize size) {
+    switch (size) {
+    case LanternSize::small: return {100, 77, 5, 12, 8};
+    case LanternSize::large: return {168, 130, 7, 16, 10};
+    case LanternSize::medium: break;
+    }
+    return {128, 99, 6, 14, 9};
+}
+
+double StripMetrics::narrowestCard() const { return std::round(cardWidth * 50 / 128); }
+
+double StripMetrics::widestCard() const { return std::round(cardWidth * 200 / 128); }
+
+double StripMetrics::slotSpacing() const { return std::round(1.1875 * cardWidth) - cardWidth; }
+
+double StripMetrics::cardWidth(double aspect) const {
+    if (!std::isfinite(aspect) || aspect <= 0) return cardWidth;
+    const double fitted = std::round(2 * padding + aspect * (cardHeight - 2 * padding));
+    return std::min(widestCard(), std::max(narrowestCard(), fitted));
+}
+
+int StripMetrics::thumbnailPixelSize() const {
+    const double side = (std::max(widestCard(), cardHeight) - 2 * padding) * 2.6;
+    return std::max(320, static_cast<int>(std::floor(side)));
+}
+
+} // namespace orvane

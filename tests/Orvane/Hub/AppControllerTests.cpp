@@ -1,0 +1,127 @@
+#include "Hub/HubFixture.h"
+
+#include <QSignalSpy>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+std::vector<std::string> namesOf(const std::vector<Lantern>& lanterns) {
+    std::vector<std::string> names;
+    for (const auto& l : lanterns) names.push_back(l.fileURL.filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(AppController, StartFollowsTheStoreAndPostsStripsOnlyWhenTheyChange) {
+    Hub h;
+    h.strips = {{StripID::main(), "Main Strip", 0, {}, std::nullopt}, {StripID("work"), "Work", 1, {}, std::nullopt}};
+    auto& hub = h.make();
+    QSignalSpy changed(&hub, &AppController::stripsDidChange);
+    EXPECT_EQ(hub.currentStrip(), StripID::main());
+    hub.start();
+    EXPECT_EQ(changed.count(), 1);
+    hub.setStrips(h.strips);
+    EXPECT_EQ(changed.count(), 1);
+    auto renamed = h.strips;
+    renamed[1].name = "Job";
+    hub.setStrips(renamed);
+    EXPECT_EQ(changed.count(), 2);
+
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() > 0; }));
+    EXPECT_TRUE(hub.stripIsEmpty());
+    h.store->ingest(h.capture("one.png"), 5);
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    EXPECT_EQ(namesOf(hub.lanterns()), std::vector<std::string>{"one.png"});
+}
+
+TEST(AppController, AFailedLoadIsLoggedAndCapturesStillHang) {
+    Hub h;
+    h.repository->failLoads = true;
+    auto& hub = h.started();
+    ASSERT_EQ(h.errors.size(), 1u);
+    EXPECT_EQ(h.errors[0].rfind("Loading failed: ", 0), 0u);
+    hub.hangCapture(h.capture("after.png"));
+    EXPECT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+}
+
+TEST(AppController, UpdatesApplyInOrderWithThumbnailsAndTheBasketTag) {
+    Hub h("capacity=1");
+    h.pictureSizes["a.png"] = QSize(1600, 1000);
+    auto& hub = h.started();
+    hub.hangCapture(h.capture("a.png"));
+    hub.hangCapture(h.capture("b.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1 && hub.lanterns().size() == 1; }));
+    EXPECT_EQ(namesOf(hub.lanterns()), std::vector<std::string>{"b.png"});
+    EXPECT_EQ(namesOf(hub.basket()), std::vector<std::string>{"a.png"});
+    EXPECT_EQ(hub.basketCount(), 1);
+    // "a" got its thumbnail while it hung; "b" has no picture and is asked again next time.
+    EXPECT_EQ(hub.thumbnails().size(), 1u);
+    for (int size : h.askedSizes) EXPECT_EQ(size, 488);
+    const auto& calls = h.surface->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "basket 1"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "layout-animated"), calls.end());
+    // Only lanterns that were on the strip go out on it.
+    const auto out = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("out ", 0) == 0; });
+    ASSERT_NE(out, calls.end());
+    EXPECT_EQ(*out, "out " + hub.basket()[0].id.description());
+}
+
+TEST(AppController, AnExtinguishedIdThatWasNotOnTheStripGetsNoOutAnimation) {
+    Hub h;
+    auto& hub = h.started();
+    Lantern gone;
+    gone.id = LanternID::make();
+    hub.enqueue(StripUpdate{StripChange::extinguished({gone.id}, ExtinguishReason::removed), {}, {}, StripID::main()});
+    ASSERT_TRUE(serveUntil([&] { return h.surface->calls.back() == "reload"; }));
+    for (const auto& call : h.surface->calls) EXPECT_NE(call.rfind("out ", 0), 0u);
+}
+
+TEST(AppController, CapacityFollowsTheSettingAndTheScreen) {
+    struct Case {
+        std::int64_t setting;
+        std::optional<double> screen;
+        std::int64_t expected;
+    };
+    for (const Case& c : std::vector<Case>{{5, 800, 5}, {-1, std::nullopt, 1}, {0, std::nullopt, 8}, {0, 500, 3},
+                                          {0, 3000, 12}}) {
+        Hub h;
+        h.surface->screenWidth = c.screen;
+        h.settings->setCapacity(c.setting);
+        auto& hub = h.make();
+        EXPECT_EQ(hub.stripCapacity(), c.expected) << c.setting;
+    }
+    Hub h;
+    h.surface->screenWidth = 1000;
+    auto& hub = h.make();
+    // 800 points of budget: eight plain slots of 152 would not fit, but a panorama takes the widest card.
+    EXPECT_EQ(hub.slotWidth(std::pair(4000, 500)), 200 + 24);
+    EXPECT_EQ(hub.slotWidth(std::pair(100, 4000)), 50 + 24);
+    EXPECT_EQ(hub.slotWidth(std::nullopt), 152);
+    EXPECT_EQ(hub.stripCapacity(std::pair(4000, 500)), 4);
+}
+
+TEST(AppController, ThumbnailSizesFollowTheLanternSize) {
+    EXPECT_EQ(StripMetrics::forSize(LanternSize::small).thumbnailPixelSize(), 379);
+    EXPECT_EQ(StripMetrics::forSize(LanternSize::medium).thumbnailPixelSize(), 488);
+    EXPECT_EQ(StripMetrics::forSize(LanternSize::large).thumbnailPixelSize(), 647);
+}
+
+TEST(AppController, VisualsCarryAspectAndSearchHighlight) {
+    Hub h;
+    h.pictureSizes["wide.png"] = QSize(300, 100);
+    auto& hub = h.started();
+    hub.hangCapture(h.capture("wide.png"));
+    hub.hangCapture(h.capture("plain.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2 && !hub.thumbnails().empty(); }));
+    const Lantern wide = *std::find_if(hub.lanterns().begin(), hub.lanterns().end(),
+                                       [](const Lantern& l) { return l.fileURL.filename() == "wide.png"; });
+    EXPECT_EQ(hub.makeVisual(wide, Glow::bright).aspect, 3.0);
+    hub.setSearchMatches(std::unordered_set<LanternID>{wide.id});
+    for (const auto& visual : h.surface->lastVisuals)
+        EXPECT_EQ(visual.highlight, visual.lantern.id == wide.id ? SearchHighlight::match : SearchHighlight::miss);
+    hub.setSearchMatches(std::nullopt);
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+}

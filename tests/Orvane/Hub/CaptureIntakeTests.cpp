@@ -1,0 +1,126 @@
+#include "Hub/HubFixture.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+TEST(CaptureIntake, FoldersAreListedOnceWithTheirFlagsAndOnlyThreeWatched) {
+    Hub h;
+    h.settings->setInboxEnabled(true);
+    h.inboxPointsAtCaptures = true;
+    std::vector<std::string> watched;
+    for (int i = 1; i <= 5; ++i) watched.push_back((h.folder / ("w" + std::to_string(i))).string());
+    h.settings->setWatchedFolders(watched);
+    auto& hub = h.make();
+    const auto folders = hub.captureFolders();
+    ASSERT_EQ(folders.size(), 6u);
+    EXPECT_EQ(folders[0].url, h.directories.captures());
+    EXPECT_FALSE(folders[0].requireScreenCaptureAttribute);
+    EXPECT_EQ(folders[1].url, h.desktop);
+    EXPECT_TRUE(folders[1].requireScreenCaptureAttribute);
+    EXPECT_EQ(folders[2].url, h.screenshots); // the recording folder is the same and not listed twice
+    EXPECT_EQ(folders[5].url, h.folder / "w3");
+    EXPECT_EQ(folders[5].source, LanternSource::watchedFolder);
+}
+
+TEST(CaptureIntake, WatchingAFourthFolderDropsTheOldestAndRebuildsTheSources) {
+    Hub h;
+    auto& hub = h.started();
+    const std::size_t before = h.madeSources.size();
+    for (const char* name : {"a", "b", "c", "b", "d"}) hub.watchFolder(h.folder / name);
+    EXPECT_EQ(h.settings->watchedFolders(),
+              (std::vector<std::string>{(h.folder / "c").string(), (h.folder / "b").string(), (h.folder / "d").string()}));
+    EXPECT_GT(h.madeSources.size(), before);
+    hub.unwatchFolder((h.folder / "b").string());
+    EXPECT_EQ(h.settings->watchedFolders().size(), 2u);
+    // Nothing moved: the periodic check builds nothing.
+    const std::size_t made = h.madeSources.size();
+    hub.checkCaptureFolders();
+    EXPECT_EQ(h.madeSources.size(), made);
+}
+
+TEST(CaptureIntake, FilesInTheScreenshotAndWatchedFoldersHang) {
+    Hub h;
+    const auto watched = h.folder / "Exports";
+    fs::create_directories(watched);
+    h.settings->setWatchedFolders({watched.string()});
+    auto& hub = h.started();
+    h.writeImage(h.screenshots, "Screenshot.png");
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].source, LanternSource::screenshotFolder);
+    h.writeImage(watched, "export.png");
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
+    EXPECT_EQ(named(hub.lanterns(), "export.png").source, LanternSource::watchedFolder);
+}
+
+TEST(CaptureIntake, TheFrontApplicationNamesTheSourceAndPicksTheStrip) {
+    Hub h;
+    h.strips = {{StripID::main(), "Main Strip", 0, {}, std::nullopt},
+                {StripID("design"), "Design", 1, {"org.gimp.GIMP"}, std::nullopt}};
+    auto& hub = h.started();
+    h.front = "org.gimp.GIMP";
+    hub.hangCapture(h.capture("gimp.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.currentStrip() == StripID("design") && hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].sourceApp, "org.gimp.GIMP");
+    EXPECT_EQ(hub.lanterns()[0].stripID, StripID("design"));
+
+    // The application itself in front names no source and routes nowhere new.
+    h.front = "orvane";
+    hub.hangCapture(h.capture("own.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
+    EXPECT_FALSE(named(hub.lanterns(), "own.png").sourceApp.has_value());
+}
+
+TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
+    Hub h;
+    h.settings->setRecordingsOnStrip(false);
+    h.settings->setPrivateFromApps(true);
+    h.settings->setPrivateApps({"org.keepassxc.KeePassXC"});
+    auto& hub = h.started();
+    std::ofstream(h.screenshots / "clip.mp4") << "video";
+    hub.hangCapture({h.screenshots / "clip.mp4", LanternSource::screenshotFolder, {}, std::nullopt, std::nullopt});
+    hub.hangCapture({h.screenshots / "clip.mp4", LanternSource::shelf, {}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].source, LanternSource::shelf);
+
+    h.front = "org.keepassxc.KeePassXC";
+    hub.hangCapture(h.capture("secret.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
+    EXPECT_TRUE(named(hub.lanterns(), "secret.png").isPrivate());
+
+    hub.rules().setEvaluator([](const CaptureEvent&) { return RulesFeature::Outcome{false, std::nullopt}; });
+    hub.hangCapture(h.capture("kept.png"));
+    EXPECT_EQ(h.notices, std::vector<std::string>{"A rule kept kept.png off the strip"});
+    EXPECT_EQ(h.store->lanterns().size(), 2u);
+}
+
+TEST(CaptureIntake, AFailedIngestIsLoggedAndLaterCapturesStillHang) {
+    Hub h;
+    auto& hub = h.started();
+    h.repository->failSaves = 1;
+    hub.hangCapture(h.capture("lost.png"));
+    EXPECT_EQ(h.errors, std::vector<std::string>{"Could not hang lost.png: disk full"});
+    hub.hangCapture(h.capture("kept.png"));
+    EXPECT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+}
+
+TEST(CaptureIntake, AFourthCaptureAtCapacityThreePutsTheOldestUnpinnedInTheBasket) {
+    Hub h("capacity=3");
+    auto& hub = h.started();
+    for (const char* name : {"1.png", "2.png", "3.png"}) {
+        hub.hangCapture(h.capture(name));
+        h.clock->advance(1);
+    }
+    hub.hangCapture(h.capture("4.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1 && hub.lanterns().size() == 3; }));
+    EXPECT_EQ(hub.basket()[0].fileURL.filename(), "1.png");
+
+    // A pinned lantern never counts, so the oldest unpinned one goes next.
+    h.store->pin(named(hub.lanterns(), "2.png").id, LanternStore::pinLimit);
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("5.png"));
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("6.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 2 && hub.lanterns().size() == 4; }));
+    EXPECT_EQ(hub.basket()[0].fileURL.filename(), "3.png");
+    EXPECT_EQ(hub.lanterns().size(), 4u);
+}

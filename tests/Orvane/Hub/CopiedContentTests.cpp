@@ -1,0 +1,96 @@
+#include "Hub/HubFixture.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+TEST(CopiedContent, OneWatcherStartsAndStopsWithTheSettings) {
+    Hub h;
+    auto& hub = h.started();
+    EXPECT_EQ(h.clipboard->made, 1);
+    EXPECT_TRUE(h.clipboard->running);
+    EXPECT_EQ(h.clipboard->configuration.imageDirectory, h.directories.clipboard());
+    h.settings->setClipboardHistoryEnabled(false);
+    h.settings->setHangCopiedLinks(false);
+    hub.updateClipboardWatcher();
+    EXPECT_FALSE(h.clipboard->running);
+    hub.toggleHangCopiedImages();
+    EXPECT_TRUE(h.clipboard->running);
+    EXPECT_TRUE(h.clipboard->configuration.captureImages);
+    EXPECT_EQ(h.clipboard->made, 1);
+}
+
+TEST(CopiedContent, ImagesHangAndTextsAreRecordedByTheirSettings) {
+    Hub h;
+    h.settings->setHangCopiedImages(true);
+    h.settings->setHangCopiedLinks(false);
+    auto& hub = h.started();
+    const auto image = h.writeImage(h.directories.clipboard(), "copied.png");
+    h.clipboard->images.publish({image, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].source, LanternSource::clipboard);
+
+    h.clipboard->texts.publish({"https://example.org", std::nullopt, std::nullopt, CopiedTextKind::link});
+    h.clipboard->texts.publish({"#ff8800", std::nullopt, std::nullopt, CopiedTextKind::color});
+    ASSERT_TRUE(serveUntil([&] { return h.recorded.size() == 1; }));
+    EXPECT_EQ(h.recorded[0].text, "#ff8800");
+
+    h.clipboard->onIgnored();
+    h.clipboard->onIgnored();
+    EXPECT_EQ(hub.overlay().skippedSecrets, 2);
+}
+
+TEST(CopiedContent, ACopiedImageThatDoesNotHangLeavesNoFileBehind) {
+    Hub h;
+    auto& hub = h.started();
+    // Turned off after the watcher had yielded it.
+    const auto late = h.writeImage(h.directories.clipboard(), "late.png");
+    h.clipboard->images.publish({late, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return !fs::exists(late); }));
+
+    h.settings->setHangCopiedImages(true);
+    hub.rules().setEvaluator([](const CaptureEvent&) { return RulesFeature::Outcome{false, std::nullopt}; });
+    const auto kept = h.writeImage(h.directories.clipboard(), "kept.png");
+    h.clipboard->images.publish({kept, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return !fs::exists(kept); }));
+    EXPECT_TRUE(hub.lanterns().empty());
+    // A file of the user's own is never removed.
+    const auto own = h.writeImage(h.folder / "mine", "mine.png");
+    hub.hangCapture({own, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
+    EXPECT_TRUE(fs::exists(own));
+}
+
+TEST(CopiedContent, APauseEndsByItselfAndThePauseButtonThenStartsANewOne) {
+    Hub h;
+    auto& hub = h.started();
+    hub.toggleClipboardPause();
+    EXPECT_TRUE(hub.overlay().clipboardPaused);
+    EXPECT_EQ(h.settings->clipboardPausedUntil(), h.clock->now().adding(900));
+    hub.toggleClipboardPause();
+    EXPECT_FALSE(hub.overlay().clipboardPaused);
+    EXPECT_FALSE(h.settings->clipboardPausedUntil().has_value());
+
+    // A pause about to end: its timer clears the paused look without any other call.
+    h.settings->setClipboardPausedUntil(h.clock->now().adding(0.05));
+    hub.updateClipboardWatcher();
+    EXPECT_TRUE(hub.overlay().clipboardPaused);
+    h.clock->advance(1);
+    ASSERT_TRUE(serveUntil([&] { return !hub.overlay().clipboardPaused; }));
+    hub.toggleClipboardPause();
+    EXPECT_TRUE(hub.overlay().clipboardPaused);
+
+    h.settings->setClipboardPausedUntil(std::nullopt);
+    h.settings->setFocusPausesClipboard(true);
+    hub.updateClipboardWatcher();
+    EXPECT_TRUE(hub.overlay().clipboardPaused);
+}
+
+TEST(CopiedContent, TheTextTabIsOfferedWhileAnyTextSettingIsOnOrATextIsPinned) {
+    Hub h;
+    auto& hub = h.started();
+    EXPECT_TRUE(hub.offersClipboardMode());
+    hub.applyClipboardChoices(false, false);
+    EXPECT_FALSE(hub.offersClipboardMode());
+    hub.applyClipSnapshot(true);
+    EXPECT_TRUE(hub.offersClipboardMode());
+    EXPECT_TRUE(hub.overlay().offersTextTab);
+}

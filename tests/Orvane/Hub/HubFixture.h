@@ -1,0 +1,202 @@
+#pragma once
+#include "Orvane/AppController.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Store/StoreFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSettings>
+
+#include <fstream>
+#include <functional>
+#include <map>
+
+namespace orvane::testing {
+
+// One offscreen GUI application for every hub test.
+inline void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "hub-tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// Serves the event loop until the condition holds; false after five seconds.
+inline bool serveUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+inline const Lantern& named(const std::vector<Lantern>& lanterns, const std::string& name) {
+    const auto found = std::find_if(lanterns.begin(), lanterns.end(),
+                                    [&](const Lantern& l) { return l.fileURL.filename() == name; });
+    if (found == lanterns.end()) throw std::runtime_error("no lantern " + name);
+    return *found;
+}
+
+// Remembers what the hub handed to the strip window.
+class RecordingSurface final : public StripSurface {
+public:
+    struct Log {
+        std::vector<std::string> calls;
+        std::vector<LanternVisual> lastVisuals;
+        StripMode mode = StripMode::images;
+        std::optional<double> screenWidth;
+    };
+    explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    StripMode mode() const override { return log_->mode; }
+    std::optional<double> screenWidth() const override { return log_->screenWidth; }
+    void applyMetrics(const StripMetrics&) override { log_->calls.push_back("metrics"); }
+    void reloadLanterns(const std::vector<LanternVisual>& visuals) override {
+        log_->calls.push_back("reload");
+        log_->lastVisuals = visuals;
+    }
+    void refreshLantern(const LanternVisual&) override { log_->calls.push_back("refresh"); }
+    void extinguishLantern(const LanternID& id) override { log_->calls.push_back("out " + id.description()); }
+    void igniteLantern(const LanternID& id, bool fadeIn) override {
+        log_->calls.push_back(std::string(fadeIn ? "ignite-fade " : "ignite ") + id.description());
+    }
+    void landLantern(const LanternID& id, const CaptureOrigin&) override { log_->calls.push_back("land " + id.description()); }
+    void setBasketCount(int count) override { log_->calls.push_back("basket " + std::to_string(count)); }
+    void layoutImages(bool animated) override { log_->calls.push_back(animated ? "layout-animated" : "layout"); }
+    void setClipboardPaused(bool paused) override { log_->calls.push_back(paused ? "paused" : "unpaused"); }
+    void setSkippedSecrets(int count) override { log_->calls.push_back("secrets " + std::to_string(count)); }
+    void setOffersTextTab(bool offers) override { log_->calls.push_back(offers ? "text-tab" : "no-text-tab"); }
+
+private:
+    std::shared_ptr<Log> log_;
+};
+
+// A pasteboard the test copies into.
+class FakeClipboard final : public ClipboardWatching {
+public:
+    struct State {
+        ClipboardConfiguration configuration;
+        bool running = false;
+        int made = 0;
+        AsyncStreamPublisher<CaptureEvent> images;
+        AsyncStreamPublisher<CopiedText> texts;
+        std::function<void()> onIgnored;
+    };
+    explicit FakeClipboard(std::shared_ptr<State> state) : state_(std::move(state)) { ++state_->made; }
+    void setConfiguration(const ClipboardConfiguration& c) override { state_->configuration = c; }
+    void start() override { state_->running = true; }
+    void stop() override { state_->running = false; }
+    AsyncStream<CaptureEvent> images() override { return state_->images.subscribe(); }
+    AsyncStream<CopiedText> texts() override { return state_->texts.subscribe(); }
+    void setOnIgnored(std::function<void()> handler) override { state_->onIgnored = std::move(handler); }
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// A hub over a store in memory, real files in its own folder, and fakes for the desktop.
+struct Hub {
+    explicit Hub(const std::string& iniText = "") {
+        ensureApplication();
+        if (!iniText.empty()) std::ofstream(folder / "Orvane.conf") << "[General]\n" << iniText;
+        defaults = std::make_unique<QSettings>(QString::fromStdString((folder / "Orvane.conf").string()),
+                                               QSettings::IniFormat);
+        settings = std::make_unique<AppSettings>(*defaults);
+        directories = OrvaneDirectories(folder / "support", folder / "caches");
+        directories.create();
+        fs::create_directories(screenshots);
+        fs::create_directories(desktop);
+    }
+
+    HubServices services() {
+        HubServices s;
+        s.store = store;
+        s.directories = directories;
+        s.clock = clock;
+        s.surface = std::make_unique<RecordingSurface>(surface);
+        s.loadStrips = [this] { return strips; };
+        s.loadAnalyzedIDs = [] { return std::unordered_set<LanternID>{}; };
+        s.thumbnail = [this](const fs::path& file, LanternKind, int size) -> std::optional<Thumbnail> {
+            askedSizes.push_back(size);
+            const auto found = pictureSizes.find(file.filename().string());
+            if (found == pictureSizes.end()) return std::nullopt;
+            return Thumbnail{QImage(8, 8, QImage::Format_ARGB32), found->second, std::nullopt};
+        };
+        s.pixelSize = [this](const fs::path& file) -> std::optional<std::pair<int, int>> {
+            const auto found = pictureSizes.find(file.filename().string());
+            if (found == pictureSizes.end()) return std::nullopt;
+            return std::pair(found->second.width(), found->second.height());
+        };
+        s.frontApplication = [this] { return front; };
+        s.ownApplicationID = "orvane";
+        s.screenshotFolder = [this] { return screenshots; };
+        s.recordingFolder = [this] { return screenshots; };
+        s.desktopFolder = [this] { return desktop; };
+        s.capturesFolder = [this] { return directories.captures(); };
+        s.inboxPointsAtCaptureFolder = [this] { return inboxPointsAtCaptures; };
+        s.makeFolderSource = [this](const fs::path& folder, FolderCaptureSource::Options options, Date started,
+                                    FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
+            madeSources.push_back({folder, options.requireScreenCaptureAttribute, options.source});
+            return std::make_shared<FolderCaptureSource>(folder, options, started, std::move(origin));
+        };
+        s.makeClipboardWatcher = [this] { return std::make_unique<FakeClipboard>(clipboard); };
+        s.recordCopiedText = [this](const CopiedText& text) { recorded.push_back(text); };
+        s.logError = [this](const std::string& line) { errors.push_back(line); };
+        s.logNotice = [this](const std::string& line) { notices.push_back(line); };
+        return s;
+    }
+
+    AppController& make() {
+        hub = std::make_unique<AppController>(*settings, services());
+        return *hub;
+    }
+    AppController& started() {
+        make().start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+
+    // A small PNG in the folder, written and closed.
+    fs::path writeImage(const fs::path& into, const std::string& name, QSize size = {40, 30}) {
+        fs::create_directories(into);
+        const fs::path file = into / name;
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(QString::fromStdString(file.string()), "PNG");
+        return file;
+    }
+    CaptureEvent capture(const std::string& name, LanternSource source = LanternSource::screenshotFolder) {
+        return CaptureEvent{writeImage(screenshots, name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+    }
+
+    TemporaryFolder folder;
+    fs::path screenshots = folder / "Pictures" / "Screenshots";
+    fs::path desktop = folder / "Desktop";
+    OrvaneDirectories directories;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<MemoryLanternRepository> repository = std::make_shared<MemoryLanternRepository>();
+    std::shared_ptr<LanternStore> store = std::make_shared<LanternStore>(
+        repository, std::make_shared<FolderFileSystem>(folder / "Trash"),
+        LanternStore::Configuration({folder / "support" / "Captures"}, folder / "support" / "Pinned",
+                                    PinnedPlacement::front, std::nullopt),
+        clock);
+    std::shared_ptr<RecordingSurface::Log> surface = std::make_shared<RecordingSurface::Log>();
+    std::shared_ptr<FakeClipboard::State> clipboard = std::make_shared<FakeClipboard::State>();
+    std::vector<Strip> strips;
+    std::optional<std::string> front;
+    bool inboxPointsAtCaptures = false;
+    std::map<std::string, QSize> pictureSizes;
+    std::vector<int> askedSizes;
+    std::vector<AppController::CaptureFolder> madeSources;
+    std::vector<CopiedText> recorded;
+    std::vector<std::string> errors, notices;
+    std::unique_ptr<QSettings> defaults;
+    std::unique_ptr<AppSettings> settings;
+    std::unique_ptr<AppController> hub;
+};
+
+} // namespace orvane::testing
