@@ -37,7 +37,11 @@ std::vector<AppController::CaptureFolder> AppController::captureFolders() const 
             folders.push_back({folder, flag, source});
     };
     const auto desktop = services_.desktopFolder ? standardized(services_.desktopFolder()) : std::filesystem::path();
-    if (settings_.inboxEnabled() && services_.inboxPointsAtCaptureFolder && services_.inboxPointsAtCaptureFolder()) {
+    const bool inboxWatched = settings_.inboxEnabled() && services_.makeInboxController && [&] {
+        const auto inbox = services_.makeInboxController();
+        return inbox && inbox->pointsAtCaptureFolder();
+    }();
+    if (inboxWatched) {
         if (services_.capturesFolder) append(services_.capturesFolder(), false, LanternSource::screenshotFolder);
         append(desktop, true, LanternSource::screenshotFolder);
     }

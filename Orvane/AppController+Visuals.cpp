@@ -33,7 +33,7 @@ std::vector<Lantern> AppController::lanternsNewestFirst() const {
 }
 
 double AppController::slotWidth(std::optional<std::pair<int, int>> size) const {
-    const double card = size && size->second > 0 ? metrics_.cardWidth(double(size->first) / size->second)
+    const double card = size && size->second > 0 ? metrics_.cardWidthFor(double(size->first) / size->second)
                                                   : metrics_.cardWidth;
     return card + metrics_.slotSpacing();
 }

@@ -1,3 +1,6 @@
+// Before any Qt header: its parameter is named like the Qt keyword macro.
+#include "OrvaneSystem/Inbox/SignalRestorer.h"
+
 #include "Orvane/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
@@ -6,6 +9,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <csignal>
 #include <exception>
 
 namespace orvane {
@@ -33,6 +37,7 @@ void AppController::logError(const std::string& message) const {
 
 void AppController::start() {
     applyAppearance();
+    reconcileInbox();
     if (services_.loadStrips) {
         try {
             setStrips(services_.loadStrips());
@@ -65,6 +70,23 @@ void AppController::start() {
     locationTimer_->setInterval(3000);
     connect(locationTimer_, &QTimer::timeout, this, &AppController::checkCaptureFolders);
     locationTimer_->start();
+}
+
+void AppController::reconcileInbox() {
+    if (!services_.makeInboxController) return;
+    try {
+        if (auto inbox = services_.makeInboxController()) inbox->apply(settings_.inboxEnabled());
+    } catch (const std::exception& error) {
+        logError(std::string("Inbox reconcile failed: ") + error.what());
+    }
+    // A termination by signal gives the system its screenshot settings back before the process ends.
+    auto make = services_.makeInboxController;
+    signalRestorer_ = std::make_unique<SignalRestorer>(std::vector<int>{SIGTERM, SIGINT, SIGHUP}, [make] {
+        try {
+            if (auto inbox = make()) inbox->restore();
+        } catch (const std::exception&) {
+        }
+    });
 }
 
 void AppController::setStrips(std::vector<Strip> strips) {

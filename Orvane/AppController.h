@@ -19,6 +19,10 @@
 class QTimer;
 
 namespace orvane {
+class SignalRestorer;
+}
+
+namespace orvane {
 
 class AppSettings;
 
@@ -116,6 +120,7 @@ signals:
     void updateApplied();
 
 private:
+    void reconcileInbox();
     void followStore();
     void drainUpdates();
     void applyNext();
@@ -176,6 +181,7 @@ private:
     std::optional<AsyncStream<CopiedText>> clipboardTexts_;
     QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
+    std::unique_ptr<SignalRestorer> signalRestorer_;
 };
 
 } // namespace orvane

@@ -2,6 +2,7 @@
 #include "Orvane/ClipboardWatching.h"
 #include "Orvane/StripSurface.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/Inbox/InboxController.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Model/CaptureSource.h"
 #include "OrvaneCore/Model/Strip.h"
@@ -17,6 +18,10 @@
 #include <vector>
 
 namespace orvane {
+
+class OrvaneDatabase;
+class ScreenshotPreferencesStore;
+class Thumbnailer;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -46,7 +51,8 @@ struct HubServices {
     std::function<std::filesystem::path()> recordingFolder;
     std::function<std::filesystem::path()> desktopFolder;
     std::function<std::filesystem::path()> capturesFolder;
-    std::function<bool()> inboxPointsAtCaptureFolder;
+    // A controller of the screenshot-settings takeover for the Inbox folder chosen now.
+    std::function<std::unique_ptr<InboxController>()> makeInboxController;
 
     std::function<std::shared_ptr<CaptureSource>(const std::filesystem::path&, FolderCaptureSource::Options, Date,
                                                  FolderCaptureSource::OriginFor)>
@@ -59,6 +65,15 @@ struct HubServices {
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;
+
+    // The running application's parts on this desktop: the database's tables, the thumbnailer, the
+    // screenshot settings, the active window of the X server, inotify folder sources and the log.
+    // The Inbox's folder and the takeover state come from the application, which owns them.
+    static HubServices desktop(std::shared_ptr<LanternStore> store, const OrvaneDatabase& database,
+                               OrvaneDirectories directories, std::shared_ptr<Thumbnailer> thumbnailer,
+                               std::shared_ptr<ScreenshotPreferencesStore> preferences,
+                               std::function<std::filesystem::path()> capturesFolder,
+                               std::function<std::unique_ptr<InboxController>()> makeInboxController);
 };
 
 } // namespace orvane

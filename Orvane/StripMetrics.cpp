@@ -20,7 +20,7 @@ double StripMetrics::widestCard() const { return std::round(cardWidth * 200 / 12
 
 double StripMetrics::slotSpacing() const { return std::round(1.1875 * cardWidth) - cardWidth; }
 
-double StripMetrics::cardWidth(double aspect) const {
+double StripMetrics::cardWidthFor(double aspect) const {
     if (!std::isfinite(aspect) || aspect <= 0) return cardWidth;
     const double fitted = std::round(2 * padding + aspect * (cardHeight - 2 * padding));
     return std::min(widestCard(), std::max(narrowestCard(), fitted));

@@ -19,7 +19,7 @@ struct StripMetrics {
     // The gap after a card: a plain card's pitch is cardWidth + spacing.
     double slotSpacing() const;
     // The card width for a picture of this shape; a shape that is not a positive finite number gets the plain width.
-    double cardWidth(double aspect) const;
+    double cardWidthFor(double aspect) const;
     // The larger side, in pixels, asked of the thumbnailer.
     int thumbnailPixelSize() const;
 

@@ -1,6 +1,5 @@
-#include "Hub/HubFixture.h"
+#include "Orvane/Hub/HubFixture.h"
 
-#include <QSignalSpy>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -19,16 +18,17 @@ TEST(AppController, StartFollowsTheStoreAndPostsStripsOnlyWhenTheyChange) {
     Hub h;
     h.strips = {{StripID::main(), "Main Strip", 0, {}, std::nullopt}, {StripID("work"), "Work", 1, {}, std::nullopt}};
     auto& hub = h.make();
-    QSignalSpy changed(&hub, &AppController::stripsDidChange);
+    int changed = 0;
+    QObject::connect(&hub, &AppController::stripsDidChange, [&] { ++changed; });
     EXPECT_EQ(hub.currentStrip(), StripID::main());
     hub.start();
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed, 1);
     hub.setStrips(h.strips);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed, 1);
     auto renamed = h.strips;
     renamed[1].name = "Job";
     hub.setStrips(renamed);
-    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed, 2);
 
     ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() > 0; }));
     EXPECT_TRUE(hub.stripIsEmpty());
@@ -52,8 +52,10 @@ TEST(AppController, UpdatesApplyInOrderWithThumbnailsAndTheBasketTag) {
     h.pictureSizes["a.png"] = QSize(1600, 1000);
     auto& hub = h.started();
     hub.hangCapture(h.capture("a.png"));
+    h.clock->advance(1);
     hub.hangCapture(h.capture("b.png"));
-    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1 && hub.lanterns().size() == 1; }));
+    // The copy changes when an update arrives; its drawing and the basket tag once it is applied.
+    ASSERT_TRUE(serveUntil([&] { return hub.basketCount() == 1 && hub.lanterns().size() == 1; }));
     EXPECT_EQ(namesOf(hub.lanterns()), std::vector<std::string>{"b.png"});
     EXPECT_EQ(namesOf(hub.basket()), std::vector<std::string>{"a.png"});
     EXPECT_EQ(hub.basketCount(), 1);
@@ -85,7 +87,7 @@ TEST(AppController, CapacityFollowsTheSettingAndTheScreen) {
         std::optional<double> screen;
         std::int64_t expected;
     };
-    for (const Case& c : std::vector<Case>{{5, 800, 5}, {-1, std::nullopt, 1}, {0, std::nullopt, 8}, {0, 500, 3},
+    for (const Case& c : std::vector<Case>{{5, 800, 5}, {-1, std::nullopt, 1}, {0, 1512, 8}, {0, 500, 3},
                                           {0, 3000, 12}}) {
         Hub h;
         h.surface->screenWidth = c.screen;
@@ -95,6 +97,7 @@ TEST(AppController, CapacityFollowsTheSettingAndTheScreen) {
     }
     Hub h;
     h.surface->screenWidth = 1000;
+    h.settings->setCapacity(0);
     auto& hub = h.make();
     // 800 points of budget: eight plain slots of 152 would not fit, but a panorama takes the widest card.
     EXPECT_EQ(hub.slotWidth(std::pair(4000, 500)), 200 + 24);

@@ -1,4 +1,4 @@
-#include "Hub/HubFixture.h"
+#include "Orvane/Hub/HubFixture.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -6,7 +6,7 @@ using namespace orvane::testing;
 TEST(CaptureIntake, FoldersAreListedOnceWithTheirFlagsAndOnlyThreeWatched) {
     Hub h;
     h.settings->setInboxEnabled(true);
-    h.inboxPointsAtCaptures = true;
+    h.makeInbox()->takeOver();
     std::vector<std::string> watched;
     for (int i = 1; i <= 5; ++i) watched.push_back((h.folder / ("w" + std::to_string(i))).string());
     h.settings->setWatchedFolders(watched);
@@ -76,9 +76,10 @@ TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
     h.settings->setPrivateFromApps(true);
     h.settings->setPrivateApps({"org.keepassxc.KeePassXC"});
     auto& hub = h.started();
-    std::ofstream(h.screenshots / "clip.mp4") << "video";
-    hub.hangCapture({h.screenshots / "clip.mp4", LanternSource::screenshotFolder, {}, std::nullopt, std::nullopt});
-    hub.hangCapture({h.screenshots / "clip.mp4", LanternSource::shelf, {}, std::nullopt, std::nullopt});
+    fs::create_directories(h.folder / "Incoming");
+    std::ofstream(h.folder / "Incoming" / "clip.mp4") << "video";
+    hub.hangCapture({h.folder / "Incoming" / "clip.mp4", LanternSource::screenshotFolder, {}, std::nullopt, std::nullopt});
+    hub.hangCapture({h.folder / "Incoming" / "clip.mp4", LanternSource::shelf, {}, std::nullopt, std::nullopt});
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
     EXPECT_EQ(hub.lanterns()[0].source, LanternSource::shelf);
 

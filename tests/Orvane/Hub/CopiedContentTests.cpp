@@ -1,4 +1,4 @@
-#include "Hub/HubFixture.h"
+#include "Orvane/Hub/HubFixture.h"
 
 using namespace orvane;
 using namespace orvane::testing;

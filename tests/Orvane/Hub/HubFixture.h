@@ -2,11 +2,14 @@
 #include "Orvane/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Store/StoreFixture.h"
+#include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
+#include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSettings>
+#include <QThreadPool>
 
 #include <fstream>
 #include <functional>
@@ -112,6 +115,14 @@ struct Hub {
         fs::create_directories(desktop);
     }
 
+    // Thumbnails are made on the pool with this fixture's fakes: none may outlive it.
+    ~Hub() {
+        hub.reset();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    Hub(const Hub&) = delete;
+    Hub& operator=(const Hub&) = delete;
+
     HubServices services() {
         HubServices s;
         s.store = store;
@@ -137,7 +148,7 @@ struct Hub {
         s.recordingFolder = [this] { return screenshots; };
         s.desktopFolder = [this] { return desktop; };
         s.capturesFolder = [this] { return directories.captures(); };
-        s.inboxPointsAtCaptureFolder = [this] { return inboxPointsAtCaptures; };
+        s.makeInboxController = [this] { return makeInbox(); };
         s.makeFolderSource = [this](const fs::path& folder, FolderCaptureSource::Options options, Date started,
                                     FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
             madeSources.push_back({folder, options.requireScreenCaptureAttribute, options.source});
@@ -148,6 +159,11 @@ struct Hub {
         s.logError = [this](const std::string& line) { errors.push_back(line); };
         s.logNotice = [this](const std::string& line) { notices.push_back(line); };
         return s;
+    }
+
+    std::unique_ptr<InboxController> makeInbox() {
+        return std::make_unique<InboxController>(preferences, backups, directories.captures(),
+                                                 std::vector<fs::path>{}, folder.path());
     }
 
     AppController& make() {
@@ -170,7 +186,8 @@ struct Hub {
         return file;
     }
     CaptureEvent capture(const std::string& name, LanternSource source = LanternSource::screenshotFolder) {
-        return CaptureEvent{writeImage(screenshots, name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+        // Outside every watched folder, so only this call hangs it.
+        return CaptureEvent{writeImage(folder / "Incoming", name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
     }
 
     TemporaryFolder folder;
@@ -178,7 +195,7 @@ struct Hub {
     fs::path desktop = folder / "Desktop";
     OrvaneDirectories directories;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<MemoryLanternRepository> repository = std::make_shared<MemoryLanternRepository>();
+    std::shared_ptr<TestLanternRepository> repository = std::make_shared<TestLanternRepository>(folder / "orvane.sqlite");
     std::shared_ptr<LanternStore> store = std::make_shared<LanternStore>(
         repository, std::make_shared<FolderFileSystem>(folder / "Trash"),
         LanternStore::Configuration({folder / "support" / "Captures"}, folder / "support" / "Pinned",
@@ -188,7 +205,8 @@ struct Hub {
     std::shared_ptr<FakeClipboard::State> clipboard = std::make_shared<FakeClipboard::State>();
     std::vector<Strip> strips;
     std::optional<std::string> front;
-    bool inboxPointsAtCaptures = false;
+    FileScreenshotPreferences preferences{"com.apple.screencapture", folder / "Domains"};
+    JSONInboxBackupStorage backups{folder / "support" / "screencapture-backup.json"};
     std::map<std::string, QSize> pictureSizes;
     std::vector<int> askedSizes;
     std::vector<AppController::CaptureFolder> madeSources;

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Capture latency of the running application: copies 50 screenshots, one after another, into the
+# watched screenshot folder of an `orvane` started under Xvfb with a temporary home, and reports
+# the median and slowest time from each file's close to its committed row in orvane.sqlite.
+# Usage: bench/bench_hub_latency.sh [build folder]   (needs xvfb-run and sqlite3)
+set -euo pipefail
+
+binary=$(realpath "${1:-build}/bin/orvane")
+count=50
+work=$(mktemp -d)
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME="$work/home"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+shots="$HOME/Pictures/Screenshots"
+database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
+mkdir -p "$shots" "$XDG_CONFIG_HOME"
+
+# A small PNG, written once and copied for every capture.
+base64 -d > "$work/shot.png" <<'PNG'
+iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
+PNG
+
+xvfb-run -a "$binary" > "$work/orvane.log" 2>&1 &
+app=$!
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+row_for() { sqlite3 -readonly "$database" "SELECT count(*) FROM lantern WHERE file_path = '$1';" 2>/dev/null || echo 0; }
+
+# The application is ready once its database exists and a first capture hangs.
+deadline=$(( $(now_ms) + 30000 ))
+until [ -f "$database" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || { echo "orvane did not start"; cat "$work/orvane.log"; exit 1; }
+    sleep 0.1
+done
+cp "$work/shot.png" "$shots/warmup.png"
+until [ "$(row_for "$shots/warmup.png")" = 1 ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || { echo "the warm-up capture never hung"; cat "$work/orvane.log"; exit 1; }
+    sleep 0.05
+done
+
+times=()
+for i in $(seq 1 "$count"); do
+    file="$shots/Screenshot $i.png"
+    cp "$work/shot.png" "$file"
+    closed=$(now_ms)
+    until [ "$(row_for "$file")" = 1 ]; do
+        [ $(( $(now_ms) - closed )) -lt 10000 ] || { echo "capture $i never hung"; exit 1; }
+    done
+    times+=( $(( $(now_ms) - closed )) )
+done
+
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+median=$(echo "$sorted" | sed -n "$(( (count + 1) / 2 ))p")
+slowest=$(echo "$sorted" | tail -1)
+echo "bench_hub_latency: $count screenshots, median ${median} ms, slowest ${slowest} ms (target: median under 300 ms)"
