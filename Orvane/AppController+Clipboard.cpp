@@ -1,6 +1,7 @@
 #include "Orvane/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -105,8 +106,9 @@ void AppController::drainClipboardImages() {
 void AppController::drainClipboardTexts() {
     if (!clipboardTexts_) return;
     while (auto copied = clipboardTexts_->tryNext()) {
-        const bool wanted = copied->kind == CopiedTextKind::link ? settings_.hangCopiedLinks()
-                                                                 : settings_.clipboardHistoryEnabled();
+        const bool wanted = ClipTextClassifier::classify(copied->text) == ClipTextKind::link
+                                ? settings_.hangCopiedLinks()
+                                : settings_.clipboardHistoryEnabled();
         if (wanted && services_.recordCopiedText) services_.recordCopiedText(*copied);
     }
 }

@@ -27,15 +27,11 @@ struct ClipboardConfiguration {
     friend bool operator==(const ClipboardConfiguration&, const ClipboardConfiguration&) = default;
 };
 
-// What a copied text is, for deciding which setting records it.
-enum class CopiedTextKind { text, link, color };
-
 struct CopiedText {
     std::string text;
     std::optional<std::string> sourceApp;
     // The styled flavour of the copy, when it had one.
     std::optional<std::vector<std::uint8_t>> rich;
-    CopiedTextKind kind = CopiedTextKind::text;
 
     friend bool operator==(const CopiedText&, const CopiedText&) = default;
 };
@@ -49,6 +45,7 @@ public:
     // Both do nothing when already in that state.
     virtual void start() = 0;
     virtual void stop() = 0;
+    // Each is asked for once.
     virtual AsyncStream<CaptureEvent> images() = 0;
     virtual AsyncStream<CopiedText> texts() = 0;
     // Called on the main thread for every copy skipped because it looked like a secret.

@@ -4,13 +4,58 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
-#include "OrvaneSystem/Desktop/FrontApplication.h"
+#include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
+#include <unistd.h>
+
 namespace orvane {
+
+namespace {
+
+// The hub's port over the watcher of the desktop's clipboard.
+class DesktopClipboard final : public ClipboardWatching {
+public:
+    DesktopClipboard()
+        : watcher_(std::make_shared<SystemPasteboard>(),
+                   std::make_shared<EwmhFrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment(),
+                                                          getpid(), "orvane"),
+                   {}, ClipboardWatcher::Environment{}) {}
+
+    void setConfiguration(const ClipboardConfiguration& c) override {
+        watcher_.setConfiguration({c.captureImages, c.captureText, c.captureLinks, c.imageDirectory, c.excludedApps,
+                                   c.pausedUntil});
+    }
+    void start() override { watcher_.start(); }
+    void stop() override { watcher_.stop(); }
+    AsyncStream<CaptureEvent> images() override { return std::move(watcher_.images()); }
+    AsyncStream<CopiedText> texts() override {
+        // The watcher's texts, re-published in the hub's terms by a forwarding notice.
+        auto forwarded = std::make_shared<AsyncStreamPublisher<CopiedText>>();
+        auto source = std::make_shared<AsyncStream<ClipboardWatcher::CopiedText>>(std::move(watcher_.texts()));
+        AsyncStream<CopiedText> stream = forwarded->subscribe();
+        source->setOnAvailable([forwarded, weak = std::weak_ptr(source)] {
+            if (auto texts = weak.lock())
+                while (auto text = texts->tryNext()) forwarded->publish({text->text, text->sourceApp, text->rich});
+        });
+        forwarders_.push_back(source);
+        publishers_.push_back(forwarded);
+        return stream;
+    }
+    void setOnIgnored(std::function<void()> handler) override { watcher_.setOnIgnored(std::move(handler)); }
+
+private:
+    ClipboardWatcher watcher_;
+    std::vector<std::shared_ptr<AsyncStream<ClipboardWatcher::CopiedText>>> forwarders_;
+    std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
+};
+
+} // namespace
 
 HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const OrvaneDatabase& database,
                                  OrvaneDirectories directories, std::shared_ptr<Thumbnailer> thumbnailer,
@@ -33,9 +78,11 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
         if (!size) return std::nullopt;
         return std::pair(size->width, size->height);
     };
-    auto front = std::make_shared<FrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment());
-    s.frontApplication = [front] { return front->bundleID(); };
     s.ownApplicationID = "orvane";
+    auto front = std::make_shared<EwmhFrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment(), getpid(),
+                                                        "orvane");
+    s.frontApplication = [front] { return front->frontmost(); };
+    s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };
     s.screenshotFolder = [preferences] { return ScreenshotLocation::screenshotFolder(*preferences); };
     s.recordingFolder = [preferences] { return ScreenshotLocation::recordingFolder(*preferences); };
     s.desktopFolder = [] { return ScreenshotLocation::desktopFolder(); };

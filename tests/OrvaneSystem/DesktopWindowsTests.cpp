@@ -3,7 +3,6 @@
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFullScreenDetector.h"
-#include "OrvaneSystem/Desktop/FrontApplication.h"
 #include "OrvaneSystem/Desktop/MirrorOnlyWatchDetector.h"
 #include "OrvaneSystem/Desktop/WindowOwner.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
@@ -187,11 +186,4 @@ TEST(DesktopDetectors, MirrorSets) {
     EXPECT_FALSE(monitorsMirror({left, right}));
     EXPECT_TRUE(monitorsMirror({left, sameCrtc}));
     EXPECT_TRUE(monitorsMirror({left, right, sameArea}));
-}
-
-TEST_F(FrontTerminal, FrontApplicationIsTheActiveWindowsEntry) {
-    EXPECT_EQ(FrontApplication(display, DesktopEntries({applications})).bundleID(), "org.example.Terminal");
-    // An application the desktop has no entry for is not named.
-    EXPECT_EQ(FrontApplication(display, DesktopEntries({session.folder() / "none"})).bundleID(), std::nullopt);
-    EXPECT_EQ(FrontApplication(nullptr, DesktopEntries({applications})).bundleID(), std::nullopt);
 }

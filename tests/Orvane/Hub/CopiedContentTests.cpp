@@ -29,8 +29,8 @@ TEST(CopiedContent, ImagesHangAndTextsAreRecordedByTheirSettings) {
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
     EXPECT_EQ(hub.lanterns()[0].source, LanternSource::clipboard);
 
-    h.clipboard->texts.publish({"https://example.org", std::nullopt, std::nullopt, CopiedTextKind::link});
-    h.clipboard->texts.publish({"#ff8800", std::nullopt, std::nullopt, CopiedTextKind::color});
+    h.clipboard->texts.publish({"https://example.org", std::nullopt, std::nullopt});
+    h.clipboard->texts.publish({"#ff8800", std::nullopt, std::nullopt});
     ASSERT_TRUE(serveUntil([&] { return h.recorded.size() == 1; }));
     EXPECT_EQ(h.recorded[0].text, "#ff8800");
 
