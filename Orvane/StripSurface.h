@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/Automation/StripMode.h"
 #include "Orvane/LanternVisual.h"
 #include "Orvane/StripMetrics.h"
 #include "OrvaneCore/Model/CaptureOrigin.h"
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace orvane {
-
-// Which side the strip shows: the captures or the copied texts.
-enum class StripMode { images, clipboard };
 
 // Everything the hub hands to the strip window. The hub keeps its own copy of the strip and of the
 // overlay's values; the surface only draws them, so the hub never reads state back from it except
