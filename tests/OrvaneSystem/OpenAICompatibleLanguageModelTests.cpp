@@ -78,7 +78,8 @@ TEST_F(OpenAICompatibleLanguageModelTest, SessionKeepsItsTranscriptAndSkipsFaile
     server.answerContent("Berlin");
     EXPECT_EQ(session->respond("And Germany?", {}), "Berlin");
     std::vector<std::string> contents;
-    for (const Json& m : lastRequest()["messages"]) contents.push_back(m["content"]);
+    Json request = lastRequest();
+    for (const Json& m : request["messages"]) contents.push_back(m["content"]);
     EXPECT_EQ(contents, (std::vector<std::string>{"Be brief.", "Capital of France?", "Paris", "And Germany?"}));
     // A new session starts afresh.
     model.makeSession("Again.")->respond("Hi", {});
