@@ -2,7 +2,7 @@
 
 #include "OrvaneCore/Capture/ScreenshotAppFolder.h"
 #include "OrvaneSystem/Capture/PropertyListReader.h"
-#include "OrvaneSystem/Support/DesktopEntries.h"
+#include "OrvaneSystem/Desktop/DesktopEntries.h"
 
 namespace orvane {
 
@@ -18,12 +18,13 @@ const std::vector<std::string>& ScreenshotApps::knownBundleIDs() {
 
 std::vector<ScreenshotApp> ScreenshotApps::installed(const fs::path& home, const std::vector<fs::path>& applicationFolders) {
     std::vector<ScreenshotApp> apps;
+    const DesktopEntries entries(applicationFolders);
     for (const auto& id : knownBundleIDs()) {
-        auto entry = DesktopEntries::find(id, applicationFolders);
+        auto entry = entries.entry(id);
         if (!entry) continue;
         std::string name = DesktopEntries::displayName(*entry);
         for (auto at = name.find(".app"); at != std::string::npos; at = name.find(".app")) name.erase(at, 4);
-        apps.push_back({id, name, *entry, saveFolder(id, home)});
+        apps.push_back({id, name, entry->path, saveFolder(id, home)});
     }
     return apps;
 }

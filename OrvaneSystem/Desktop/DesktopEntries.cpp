@@ -42,15 +42,21 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
 
 DesktopEntries::DesktopEntries(std::vector<fs::path> applicationFolders) : folders_(std::move(applicationFolders)) {}
 
-DesktopEntries DesktopEntries::fromEnvironment() {
+std::vector<fs::path> DesktopEntries::applicationFolders() {
     std::vector<fs::path> folders;
     std::string dataHome = environment("XDG_DATA_HOME");
-    if (dataHome.empty() && !environment("HOME").empty()) dataHome = environment("HOME") + "/.local/share";
+    if (!dataHome.starts_with("/")) dataHome = environment("HOME").empty() ? "" : environment("HOME") + "/.local/share";
     if (!dataHome.empty()) folders.push_back(fs::path(dataHome) / "applications");
     std::string dataDirs = environment("XDG_DATA_DIRS");
     if (dataDirs.empty()) dataDirs = "/usr/local/share:/usr/share";
-    for (const auto& dir : splitList(dataDirs, ':')) folders.push_back(fs::path(dir) / "applications");
-    return DesktopEntries(std::move(folders));
+    for (const auto& dir : splitList(dataDirs, ':'))
+        if (dir.starts_with("/")) folders.push_back(fs::path(dir) / "applications");
+    return folders;
+}
+
+std::string DesktopEntries::displayName(const Entry& entry) {
+    auto name = entry.keys.find("Name");
+    return name != entry.keys.end() && !name->second.empty() ? name->second : entry.id;
 }
 
 std::optional<std::map<std::string, std::string>> DesktopEntries::readGroup(const fs::path& path) {

@@ -21,8 +21,13 @@ public:
 
     // Folders in precedence order: an id found in an earlier folder hides later ones.
     explicit DesktopEntries(std::vector<std::filesystem::path> applicationFolders);
-    // $XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS/applications.
-    static DesktopEntries fromEnvironment();
+    // $XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS/applications (default
+    // /usr/local/share:/usr/share); relative values are ignored, as the XDG rules ask.
+    static std::vector<std::filesystem::path> applicationFolders();
+    static DesktopEntries fromEnvironment() { return DesktopEntries(applicationFolders()); }
+
+    // The entry's unlocalised Name, or its id when it has none.
+    static std::string displayName(const Entry& entry);
 
     std::optional<Entry> entry(const std::string& id) const;
     // The application whose windows carry these WM_CLASS names (instance, class):

@@ -2,7 +2,7 @@
 
 #include "OrvaneCore/Support/Json.h"
 #include "OrvaneSystem/Support/AtomicFile.h"
-#include "OrvaneSystem/Support/DesktopEntries.h"
+#include "OrvaneSystem/Desktop/DesktopEntries.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -28,8 +28,9 @@ std::string readText(const fs::path& file) {
 }
 
 bool anyEntry(const std::vector<std::string>& ids, const std::vector<fs::path>& folders) {
+    const DesktopEntries entries(folders);
     for (const auto& id : ids)
-        if (DesktopEntries::find(id, folders)) return true;
+        if (entries.entry(id)) return true;
     return false;
 }
 
