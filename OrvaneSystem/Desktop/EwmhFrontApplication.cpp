@@ -20,7 +20,12 @@ std::optional<std::string> EwmhFrontApplication::frontmost() {
     if (!window || *window == XCB_NONE) return std::nullopt;
     if (const auto pid = display_->cardinal(*window, "_NET_WM_PID"); pid && static_cast<pid_t>(*pid) == ownProcess_)
         return ownID_;
-    return entries_.idForWindowClass(display_->windowClass(*window));
+    auto id = entries_.idForWindowClass(display_->windowClass(*window));
+    // Waiting for the replies above may have pulled activation events off the socket into
+    // xcb's own queue, where the socket notifier never sees them: hand them on from here.
+    if (notifier_ && takeActivations(false))
+        QMetaObject::invokeMethod(notifier_.get(), [this] { if (handler_) handler_(frontmost()); }, Qt::QueuedConnection);
+    return id;
 }
 
 void EwmhFrontApplication::observeActivations(std::function<void(std::optional<std::string>)> handler) {
@@ -38,16 +43,21 @@ void EwmhFrontApplication::observeActivations(std::function<void(std::optional<s
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
 }
 
-void EwmhFrontApplication::readEvents() {
+bool EwmhFrontApplication::takeActivations(bool readSocket) {
     const xcb_atom_t active = display_->atom("_NET_ACTIVE_WINDOW");
+    xcb_connection_t* c = display_->connection();
     bool activated = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
+    while (xcb_generic_event_t* event = readSocket ? xcb_poll_for_event(c) : xcb_poll_for_queued_event(c)) {
         if ((event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
             reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == active)
             activated = true;
         std::free(event);
     }
-    if (activated && handler_) handler_(frontmost());
+    return activated;
+}
+
+void EwmhFrontApplication::readEvents() {
+    if (takeActivations(true) && handler_) handler_(frontmost());
 }
 
 } // namespace orvane

@@ -27,6 +27,7 @@ public:
 
 private:
     void readEvents();
+    bool takeActivations(bool readSocket);
 
     std::shared_ptr<X11Display> display_;
     DesktopEntries entries_;
