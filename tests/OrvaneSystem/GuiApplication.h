@@ -11,7 +11,8 @@ inline void ensureGuiApplication() {
     static char name[] = "OrvaneSystemTests";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: tearing it down at exit races the font and icon caches' own statics.
+    new QGuiApplication(argc, argv);
 }
 
 } // namespace orvane::test

@@ -1,0 +1,143 @@
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
+
+#include "OrvaneCore/Analysis/ContentTagger.h"
+#include "OrvaneCore/Support/Date.h"
+#include "OrvaneCore/Support/RawEnum.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Vision/CodeDetector.h"
+#include "OrvaneSystem/Vision/FaceDetector.h"
+#include "OrvaneSystem/Vision/ImageLabeller.h"
+#include "OrvaneSystem/Vision/TextRecognizer.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <future>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::array<const char*, 2> preferredLanguages{"vi-VN", "en-US"};
+constexpr int faceMaxPixelSize = 2048;
+constexpr double labelThreshold = 0.3;
+constexpr double maskGrowth = 0.03;
+constexpr double sameRowDistance = 0.01;
+
+std::string errorText(VisionAnalyzerErrorKind kind) {
+    switch (kind) {
+    case VisionAnalyzerErrorKind::fileReadCorruptFile: return "The file could not be read as an image.";
+    case VisionAnalyzerErrorKind::textRecognitionFailed: return "The text in the image could not be recognised.";
+    }
+    return {};
+}
+
+// Line a goes before line b: a higher row first; on the same row, the one further left.
+bool readsBefore(const TextLine& a, const TextLine& b) {
+    double ay = a.box.midY(), by = b.box.midY();
+    if (std::fabs(ay - by) > sameRowDistance) return ay > by;
+    return a.box.minX() < b.box.minX();
+}
+
+// Painted white so the payload of a code is not read again as text.
+QImage maskedCopy(const QImage& image, const std::vector<DetectedCode>& codes) {
+    QImage masked = image.copy();
+    if (masked.isNull()) return image;
+    QPainter painter(&masked);
+    for (const auto& code : codes) {
+        PixelBox area = VisionAnalyzer::maskArea(code.box, image.width(), image.height());
+        painter.fillRect(QRectF(area.x, area.y, area.width, area.height), Qt::white);
+    }
+    painter.end();
+    return masked;
+}
+
+std::vector<DetectedCode> detectCodes(const QImage& image) {
+    auto found = CodeDetector::detect(image);
+    std::vector<FoundCode> codes = found ? *found : CodeDetector::detectQRCodes(image);
+    std::vector<DetectedCode> detected;
+    for (auto& code : codes)
+        detected.push_back({std::move(code.payload), std::move(code.symbology),
+                            normalizedBox(code.box, image.width(), image.height())});
+    return detected;
+}
+
+} // namespace
+
+VisionAnalyzerError::VisionAnalyzerError(VisionAnalyzerErrorKind kind) : std::runtime_error(errorText(kind)), kind_(kind) {}
+
+std::vector<std::string> VisionAnalyzer::recognitionLanguages(const std::optional<std::vector<std::string>>& supported) {
+    std::vector<std::string> available = supported.value_or(std::vector<std::string>{"en-US"});
+    std::vector<std::string> chosen;
+    for (const char* language : preferredLanguages)
+        if (std::find(available.begin(), available.end(), language) != available.end()) chosen.emplace_back(language);
+    return chosen;
+}
+
+void VisionAnalyzer::sortIntoReadingOrder(std::vector<TextLine>& lines) {
+    // The rule is not a strict weak order (rows within 0.01 of each other chain), which a
+    // library sort may not be given; an insertion sort only ever compares neighbours and stays
+    // stable and in bounds whatever the boxes are.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        TextLine line = std::move(lines[i]);
+        std::size_t j = i;
+        while (j > 0 && readsBefore(line, lines[j - 1])) {
+            lines[j] = std::move(lines[j - 1]);
+            --j;
+        }
+        lines[j] = std::move(line);
+    }
+}
+
+std::set<std::string> VisionAnalyzer::acceptedLabels(const std::vector<ImageLabel>& labels) {
+    std::set<std::string> accepted;
+    for (const auto& label : labels)
+        if (label.confidence > labelThreshold) accepted.insert(label.identifier);
+    return accepted;
+}
+
+PixelBox VisionAnalyzer::maskArea(const Rect& codeBox, int imageWidth, int imageHeight) {
+    PixelBox box = pixelBox(codeBox, imageWidth, imageHeight);
+    double dx = box.width * maskGrowth, dy = box.height * maskGrowth;
+    return PixelBox{box.x - dx, box.y - dy, box.width + 2 * dx, box.height + 2 * dy};
+}
+
+LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, LanternID lanternID) const {
+    auto loaded = decodeScaledImage(file, maxPixelSize);
+    if (!loaded) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile);
+    const QImage image = *loaded;
+
+    std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
+    std::vector<DetectedCode> codes = detectCodes(image);
+    // Labelling needs nothing of the text pass, so it runs beside it.
+    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
+
+    std::vector<RecognizedLine> recognized;
+    try {
+        recognized = TextRecognizer::recognize(codes.empty() ? image : maskedCopy(image, codes), languages);
+    } catch (const TextRecognitionError&) {
+        labelling.wait();
+        throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);
+    }
+    std::vector<TextLine> lines;
+    for (auto& line : recognized)
+        lines.push_back({std::move(line.text), normalizedBox(line.box, image.width(), image.height())});
+    sortIntoReadingOrder(lines);
+
+    std::set<std::string> labels = acceptedLabels(labelling.get());
+    std::set<ContentTag> tags = ContentTagger::tags(lines, labels);
+    return LanternAnalysis{lanternID, std::move(lines), std::move(codes), std::move(tags), SystemClock().now()};
+}
+
+std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) const {
+    auto image = decodeScaledImage(file, faceMaxPixelSize);
+    if (!image) return {};
+    auto faces = FaceDetector::detect(*image);
+    if (!faces) return {};
+    std::vector<Rect> rects;
+    for (const auto& face : *faces) rects.push_back(normalizedBox(face.box, image->width(), image->height()));
+    return rects;
+}
+
+} // namespace orvane

@@ -1,0 +1,217 @@
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
+
+#include "OrvaneSystem/Vision/ImageBox.h"
+#include "OrvaneSystem/Vision/ImageLabeller.h"
+
+#include "GuiApplication.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+TextLine line(const std::string& text, double x, double midY, double width = 0.2, double height = 0.04) {
+    return TextLine{text, Rect{x, midY - height / 2, width, height}};
+}
+
+std::vector<std::string> texts(const std::vector<TextLine>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(l.text);
+    return out;
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Images drawn with DejaVu Sans, which has every Vietnamese letter.
+class VisionAnalyzerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureGuiApplication();
+        ASSERT_TRUE(dir.isValid());
+        static int family = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        ASSERT_GE(family, 0) << "fonts-dejavu-core is missing";
+        font = QFont(QFontDatabase::applicationFontFamilies(family).first());
+        font.setPixelSize(34);
+    }
+
+    fs::path path(const std::string& name) const { return fs::path(dir.path().toStdString()) / name; }
+
+    // Draws a text with its baseline-left at (x, y) and gives the area it covers, normalised
+    // with the origin at the lower-left, grown by a few pixels for the recognizer's rounding.
+    Rect draw(QPainter& painter, const QString& text, int x, int y, QSize canvas) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(x, y, text);
+        QRect area = QFontMetrics(font).boundingRect(text).translated(x, y).adjusted(-6, -6, 6, 6);
+        return normalizedBox(PixelBox{double(area.x()), double(area.y()), double(area.width()), double(area.height())},
+                             canvas.width(), canvas.height());
+    }
+
+    QTemporaryDir dir;
+    QFont font;
+};
+
+} // namespace
+
+TEST(ImageBox, FlipsTopLeftPixelsToNormalisedLowerLeftAndBack) {
+    Rect box = normalizedBox(PixelBox{100, 50, 200, 100}, 1000, 500);
+    EXPECT_DOUBLE_EQ(box.x, 0.1);
+    EXPECT_DOUBLE_EQ(box.y, 0.7);
+    EXPECT_DOUBLE_EQ(box.width, 0.2);
+    EXPECT_DOUBLE_EQ(box.height, 0.2);
+    PixelBox back = pixelBox(box, 1000, 500);
+    EXPECT_NEAR(back.x, 100, 1e-9);
+    EXPECT_NEAR(back.y, 50, 1e-9);
+    EXPECT_NEAR(back.width, 200, 1e-9);
+    EXPECT_NEAR(back.height, 100, 1e-9);
+}
+
+TEST(VisionAnalyzerRules, MaskGrowsTheCodeByThreePercentOnEachSide) {
+    PixelBox area = VisionAnalyzer::maskArea(Rect{0.5, 0.5, 0.2, 0.1}, 1000, 500);
+    EXPECT_NEAR(area.x, 494, 1e-9);
+    EXPECT_NEAR(area.width, 212, 1e-9);
+    EXPECT_NEAR(area.y, 198.5, 1e-9);
+    EXPECT_NEAR(area.height, 53, 1e-9);
+}
+
+TEST(VisionAnalyzerRules, RecognitionLanguagesKeepThePreferredOrder) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(VisionAnalyzer::recognitionLanguages(List{"en-US", "vi-VN", "fr-FR"}), (List{"vi-VN", "en-US"}));
+    EXPECT_EQ(VisionAnalyzer::recognitionLanguages(List{"en-US"}), (List{"en-US"}));
+    EXPECT_EQ(VisionAnalyzer::recognitionLanguages(List{"de-DE"}), List{});
+    EXPECT_EQ(VisionAnalyzer::recognitionLanguages(std::nullopt), (List{"en-US"}));
+}
+
+TEST(VisionAnalyzerRules, LabelsMustBeMoreThanThirtyPercentSure) {
+    EXPECT_EQ(VisionAnalyzer::acceptedLabels({{"sky", 0.3}, {"people", 0.31}, {"food", 0.05}}),
+              (std::set<std::string>{"people"}));
+    EXPECT_TRUE(ImageLabeller::labels(std::vector<FoundFace>{}).empty());
+    auto people = ImageLabeller::labels({FoundFace{PixelBox{0, 0, 40, 40}, 6}, FoundFace{PixelBox{}, 30}});
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].identifier, "people");
+    EXPECT_GT(people[0].confidence, 0.3);
+    EXPECT_LT(people[0].confidence, 1.0);
+}
+
+TEST(VisionAnalyzerRules, ReadingOrderIsRowsTopDownThenLeftToRight) {
+    // Centres 0.005 apart share a row: left edge decides. 0.02 apart: the higher comes first.
+    std::vector<TextLine> sameRow{line("right", 0.6, 0.500), line("left", 0.1, 0.505)};
+    VisionAnalyzer::sortIntoReadingOrder(sameRow);
+    EXPECT_EQ(texts(sameRow), (std::vector<std::string>{"left", "right"}));
+
+    std::vector<TextLine> twoRows{line("left low", 0.1, 0.50), line("right high", 0.6, 0.52)};
+    VisionAnalyzer::sortIntoReadingOrder(twoRows);
+    EXPECT_EQ(texts(twoRows), (std::vector<std::string>{"right high", "left low"}));
+
+    std::vector<TextLine> page{line("c", 0.1, 0.2), line("a2", 0.5, 0.9), line("a1", 0.1, 0.9), line("b", 0.3, 0.5)};
+    VisionAnalyzer::sortIntoReadingOrder(page);
+    EXPECT_EQ(texts(page), (std::vector<std::string>{"a1", "a2", "b", "c"}));
+
+    // Centres that creep down by less than 0.01 each chain rows into each other, which no
+    // ordering can satisfy; the sort must still finish with every line once.
+    std::vector<TextLine> creeping;
+    for (int i = 0; i < 300; ++i) creeping.push_back(line(std::to_string(i), (i % 7) * 0.1, 0.9 - i * 0.002));
+    VisionAnalyzer::sortIntoReadingOrder(creeping);
+    std::set<std::string> seen;
+    for (const auto& l : creeping) seen.insert(l.text);
+    EXPECT_EQ(seen.size(), 300u);
+}
+
+TEST_F(VisionAnalyzerTest, ReadsEnglishAndVietnameseLinesInReadingOrderWithTheirBoxes) {
+    QSize canvas(1400, 520);
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::vector<std::pair<std::string, Rect>> drawn{
+        {"Meeting notes for Tuesday", draw(painter, "Meeting notes for Tuesday", 80, 110, canvas)},
+        {"Xin chào các bạn thân mến", draw(painter, "Xin chào các bạn thân mến", 80, 250, canvas)},
+        {"Tổng cộng 250.000 đồng", draw(painter, "Tổng cộng 250.000 đồng", 80, 390, canvas)},
+    };
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(path("notes.png").string()), "png"));
+
+    LanternID id = LanternID::make();
+    Date before = SystemClock().now();
+    LanternAnalysis analysis = VisionAnalyzer{}.analyze(path("notes.png"), id);
+    EXPECT_EQ(analysis.lanternID, id);
+    EXPECT_GE(analysis.analyzedAt, before);
+    ASSERT_EQ(analysis.lines.size(), drawn.size()) << analysis.text();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(analysis.lines[i].text, drawn[i].first);
+        EXPECT_TRUE(inside(analysis.lines[i].box, drawn[i].second)) << drawn[i].first;
+    }
+    EXPECT_TRUE(analysis.codes.empty());
+    EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
+}
+
+TEST_F(VisionAnalyzerTest, QRCodeIsDecodedAndItsAreaIsNotReadAsText) {
+    const std::string payload = "https://orvane.example/pay?amount=250000";
+    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::QRCode);
+    writer.setMargin(0);
+    ZXing::BitMatrix matrix = writer.encode(payload, 0, 0);
+
+    QSize canvas(1200, 600);
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Rect caption = draw(painter, "Scan to pay", 80, 300, canvas);
+    const int module = 8, left = 700, top = 120;
+    for (int y = 0; y < matrix.height(); ++y)
+        for (int x = 0; x < matrix.width(); ++x)
+            if (matrix.get(x, y)) painter.fillRect(left + x * module, top + y * module, module, module, Qt::black);
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(path("pay.png").string()), "png"));
+    Rect drawnCode = normalizedBox(PixelBox{double(left), double(top), double(matrix.width() * module),
+                                            double(matrix.height() * module)},
+                                   canvas.width(), canvas.height());
+
+    LanternAnalysis analysis = VisionAnalyzer{}.analyze(path("pay.png"), LanternID::make());
+    ASSERT_EQ(analysis.codes.size(), 1u);
+    EXPECT_EQ(analysis.codes[0].payload, payload);
+    EXPECT_EQ(analysis.codes[0].symbology, "QRCode");
+    Rect slack{drawnCode.x - 0.01, drawnCode.y - 0.01, drawnCode.width + 0.02, drawnCode.height + 0.02};
+    EXPECT_TRUE(inside(analysis.codes[0].box, slack));
+    EXPECT_GT(analysis.codes[0].box.width, drawnCode.width * 0.9);
+
+    ASSERT_EQ(analysis.lines.size(), 1u) << analysis.text();
+    EXPECT_EQ(analysis.lines[0].text, "Scan to pay");
+    EXPECT_TRUE(inside(analysis.lines[0].box, caption));
+    for (const auto& l : analysis.lines) EXPECT_FALSE(overlaps(l.box, drawnCode)) << l.text;
+}
+
+TEST_F(VisionAnalyzerTest, AFileThatIsNotAnImageIsCorruptAndHasNoFaces) {
+    QFile text(QString::fromStdString(path("notes.png").string()));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("these are words, not pixels");
+    text.close();
+    try {
+        VisionAnalyzer{}.analyze(path("notes.png"), LanternID::make());
+        FAIL() << "no error";
+    } catch (const VisionAnalyzerError& error) {
+        EXPECT_EQ(error.kind(), VisionAnalyzerErrorKind::fileReadCorruptFile);
+    }
+    EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
+    EXPECT_THROW(VisionAnalyzer{}.analyze(path("missing.png"), LanternID::make()), VisionAnalyzerError);
+}
