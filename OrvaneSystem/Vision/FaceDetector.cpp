@@ -7,6 +7,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace orvane {
 
@@ -19,23 +21,47 @@ std::filesystem::path cascadeFile() {
     return "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
 }
 
-cv::CascadeClassifier* cascade() {
-    thread_local std::unique_ptr<cv::CascadeClassifier> loaded;
-    thread_local bool tried = false;
-    if (!tried) {
-        tried = true;
-        auto classifier = std::make_unique<cv::CascadeClassifier>();
-        if (classifier->load(cascadeFile().string()) && !classifier->empty()) loaded = std::move(classifier);
+using Cascade = std::unique_ptr<cv::CascadeClassifier>;
+
+// A cascade may serve one detection at a time; parsing its file is slow, so cascades are
+// loaded once for each detection running at the same time and then handed round.
+class CascadePool {
+public:
+    Cascade take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                Cascade cascade = std::move(idle_.back());
+                idle_.pop_back();
+                return cascade;
+            }
+        }
+        auto cascade = std::make_unique<cv::CascadeClassifier>();
+        if (!cascade->load(cascadeFile().string()) || cascade->empty()) return nullptr;
+        return cascade;
     }
-    return loaded.get();
+    void give(Cascade cascade) {
+        std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(cascade));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Cascade> idle_;
+};
+
+CascadePool& pool() {
+    static CascadePool shared;
+    return shared;
 }
 
 } // namespace
 
 std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) {
     if (image.isNull()) return std::nullopt;
-    cv::CascadeClassifier* classifier = cascade();
-    if (!classifier) return std::nullopt;
+    Cascade cascade = pool().take();
+    if (!cascade) return std::nullopt;
+    std::optional<std::vector<FoundFace>> faces;
     try {
         QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
         cv::Mat mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
@@ -44,16 +70,17 @@ std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) 
         cv::equalizeHist(mat, equalized);
         std::vector<cv::Rect> rects;
         std::vector<int> neighbours;
-        classifier->detectMultiScale(equalized, rects, neighbours, 1.1, minimumNeighbours, 0, cv::Size(24, 24));
-        std::vector<FoundFace> faces;
+        cascade->detectMultiScale(equalized, rects, neighbours, 1.1, minimumNeighbours, 0, cv::Size(24, 24));
+        faces.emplace();
         for (std::size_t i = 0; i < rects.size(); ++i)
-            faces.push_back({PixelBox{double(rects[i].x), double(rects[i].y), double(rects[i].width),
-                                      double(rects[i].height)},
-                             i < neighbours.size() ? neighbours[i] : minimumNeighbours});
-        return faces;
+            faces->push_back({PixelBox{double(rects[i].x), double(rects[i].y), double(rects[i].width),
+                                       double(rects[i].height)},
+                              i < neighbours.size() ? neighbours[i] : minimumNeighbours});
     } catch (const std::exception&) {
-        return std::nullopt;
+        faces.reset();
     }
+    pool().give(std::move(cascade));
+    return faces;
 }
 
 } // namespace orvane

@@ -13,8 +13,8 @@ struct FoundFace {
     int neighbours = 0; // how many overlapping detections agreed on it: the detector's evidence
 };
 
-// Frontal faces through OpenCV's Haar cascade from opencv-data. Each thread loads the cascade
-// once and keeps it.
+// Frontal faces through OpenCV's Haar cascade from opencv-data. Cascades are loaded once and
+// reused by later detections; safe from any thread.
 namespace FaceDetector {
 
 // None when the cascade cannot be loaded or detection fails.
