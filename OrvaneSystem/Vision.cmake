@@ -2,7 +2,6 @@
 pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract lept)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 find_package(ZXing REQUIRED)
-find_package(OpenMP REQUIRED COMPONENTS CXX)
 # Debian ships OpenCV's CMake and pkg-config files only with the full development package,
 # so the three modules used here are found directly.
 find_path(OPENCV_INCLUDE_DIR opencv2/objdetect.hpp PATH_SUFFIXES opencv4 REQUIRED)
@@ -11,4 +10,4 @@ foreach(module core imgproc objdetect)
   list(APPEND OPENCV_LIBRARIES ${OPENCV_${module}_LIBRARY})
 endforeach()
 target_include_directories(OrvaneSystem SYSTEM PRIVATE ${OPENCV_INCLUDE_DIR})
-target_link_libraries(OrvaneSystem PRIVATE PkgConfig::TESSERACT PkgConfig::FFMPEG ZXing::ZXing OpenMP::OpenMP_CXX ${OPENCV_LIBRARIES})
+target_link_libraries(OrvaneSystem PRIVATE PkgConfig::TESSERACT PkgConfig::FFMPEG ZXing::ZXing ${OPENCV_LIBRARIES})

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include <omp.h>
+#include <dlfcn.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -48,8 +48,13 @@ tesseract::TessBaseAPI& engineFor(const std::string& languages) {
     thread_local Engine engine;
     // The engine parallelises with OpenMP, whose spinning threads stall when the cores are busy
     // (tens of seconds instead of one for a page under load); dynamic teams size themselves to
-    // the idle cores instead.
-    thread_local bool dynamicTeams = (omp_set_dynamic(1), true);
+    // the idle cores instead. The runtime comes with the engine's library and is looked up
+    // there, so nothing else in the application loads it.
+    thread_local bool dynamicTeams = [] {
+        using SetDynamic = void (*)(int);
+        if (auto setDynamic = reinterpret_cast<SetDynamic>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"))) setDynamic(1);
+        return true;
+    }();
     (void)dynamicTeams;
     if (engine.api && engine.languages == languages) return *engine.api;
     engine.api.reset();
