@@ -36,7 +36,9 @@ SignalRestorer::SignalRestorer(std::vector<int> signals, std::function<void()> r
     sigemptyset(&set);
     for (int number : signals_) sigaddset(&set, number);
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    signalDescriptor_ = ::signalfd(-1, &set, SFD_CLOEXEC);
+    // Non-blocking: a thread that does not block these signals may take one between the poll and the
+    // read (its handler forwards it through the pipe), and a blocking read would then wait for ever.
+    signalDescriptor_ = ::signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
     if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) == 0) forwardDescriptor = wakePipe_[1];
     struct sigaction action {};
     action.sa_handler = forwardSignal;
