@@ -11,8 +11,8 @@ namespace orvane::testing {
 // A fresh folder per test, removed afterwards; tests run in parallel, so nothing is shared.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-test-XXXXXX").string();
+    explicit TemporaryFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "orvane-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = std::filesystem::canonical(pattern);
     }
