@@ -114,6 +114,14 @@ public:
     // The copied-text history changed: only whether it holds a pinned text matters here.
     void applyClipSnapshot(bool hasPinned);
 
+    // Titles and desktop-search items of analysed lanterns, one after another.
+    void queueSummaries();
+    // Drops what is kept about lanterns the store no longer knows.
+    void forgetLanternData();
+
+    // Re-runs the open search, if one runs.
+    void runSearch();
+
 signals:
     void stripsDidChange();
     // After each update is applied completely.

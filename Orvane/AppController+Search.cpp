@@ -1,0 +1,7 @@
+#include "Orvane/AppController.h"
+
+namespace orvane {
+
+void AppController::runSearch() {}
+
+} // namespace orvane
