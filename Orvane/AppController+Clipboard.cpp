@@ -134,6 +134,7 @@ bool AppController::offersClipboardMode() const {
 
 void AppController::refreshOffersTextTab() {
     const bool offers = offersClipboardMode();
+    stripOverlay_->setOffersTextTab(offers);
     if (overlay_.offersTextTab == offers) return;
     overlay_.offersTextTab = offers;
     services_.surface->setOffersTextTab(offers);

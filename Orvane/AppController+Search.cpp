@@ -1,7 +1,280 @@
 #include "Orvane/AppController.h"
 
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Analysis/QueryParser.h"
+#include "OrvaneCore/Assistant/AskQuery.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <exception>
+
 namespace orvane {
 
-void AppController::runSearch() {}
+namespace {
+
+// The ids an index gives for the text, or none when it fails: a search never stops at one source.
+template <class Lookup> void addMatches(std::unordered_set<LanternID>& into, const Lookup& lookup,
+                                        const std::string& text) {
+    if (!lookup) return;
+    try {
+        for (const auto& id : lookup(text)) into.insert(id);
+    } catch (const std::exception&) {
+    }
+}
+
+std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& a,
+                                           const std::unordered_set<LanternID>& b) {
+    std::unordered_set<LanternID> out;
+    for (const auto& id : a)
+        if (b.contains(id)) out.insert(id);
+    return out;
+}
+
+icu::UnicodeString lowercased(std::string_view text) {
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    s.toLower();
+    return s;
+}
+
+// The candidate with the latest creation date; on equal dates the earlier one in the list.
+template <class T> const T* latest(const std::vector<T>& items) {
+    const T* best = nullptr;
+    for (const auto& item : items)
+        if (!best || item.createdAt > best->createdAt) best = &item;
+    return best;
+}
+
+} // namespace
+
+void AppController::configureStripOverlay() {
+    StripOverlayModel& overlay = *stripOverlay_;
+    QPointer<AppController> self(this);
+    overlay.onQueryChange = [self](const std::string& text) {
+        if (!self) return;
+        if (self->askedQuery_ && *self->askedQuery_ != text) self->clearAsk();
+        self->runSearch();
+        self->switchModeToMatches();
+    };
+    overlay.onSubmitQuery = [self](const std::string& text) {
+        if (self) self->askIfQuestion(text);
+    };
+    overlay.onFilterChange = [self] {
+        if (self) self->runSearch();
+    };
+    overlay.onCloseSearch = [self] {
+        if (self) self->endSearch();
+    };
+    overlay.onModeChange = [self](StripMode mode) {
+        if (!self) return;
+        self->setStripMode(mode);
+        // The panel keeps the keyboard while the field is open.
+        if (self->stripOverlay_->isSearching()) self->services_.surface->presentSearch();
+    };
+    overlay.onPauseClipboard = [self] {
+        if (self) self->toggleClipboardPause();
+    };
+    overlay.onBeginSearch = [self] {
+        if (self) self->beginSearch(std::nullopt);
+    };
+    const auto& shortcut = settings_.clipboardShortcut();
+    overlay.setClipboardShortcut(shortcut ? shortcut->displayString() : std::string());
+    overlay.setOffersTextTab(offersClipboardMode());
+}
+
+void AppController::beginSearch(std::optional<StripMode> mode) {
+    if (mode && *mode != stripOverlay_->mode()) setStripMode(*mode);
+    stripOverlay_->setSearching(true);
+    services_.surface->presentSearch();
+    runSearch();
+}
+
+void AppController::endSearch() {
+    StripOverlayModel& overlay = *stripOverlay_;
+    overlay.setSearching(false);
+    overlay.setQuery("");
+    overlay.setTagFilter(std::nullopt);
+    overlay.setIncludeBasket(false);
+    overlay.setClipKindFilter(std::nullopt);
+    clearAsk();
+    searchMatches_.reset();
+    reloadLanterns();
+    reloadClipCards();
+    services_.surface->layoutOverlay();
+}
+
+void AppController::setSearchQuery(const std::string& query) { stripOverlay_->setQuery(query); }
+
+void AppController::runSearch() {
+    StripOverlayModel& overlay = *stripOverlay_;
+    if (!overlay.isSearching()) return;
+    const std::string trimmed = trimmingBlanks(overlay.query());
+    const Date now = services_.clock->now();
+    const Calendar calendar = Calendar::current();
+    std::string text = AskQuery::searchText(trimmed, now, calendar);
+    std::optional<DateInterval> range;
+    const bool smartTitles = settings_.smartTitlesEnabled();
+    if (smartTitles) {
+        ParsedQuery parsed = QueryParser::parse(text, now, calendar);
+        text = std::move(parsed.text);
+        range = parsed.range;
+    }
+
+    auto matches = computeSearchMatches(text, range, smartTitles);
+    // A veiled capture is never found by what is typed; a tag chip alone still counts it.
+    if (matches && !trimmed.empty())
+        for (const auto& id : veiledLanternIDs()) matches->erase(id);
+    searchMatches_ = std::move(matches);
+
+    int count = static_cast<int>(lanterns_.size());
+    if (searchMatches_)
+        count = static_cast<int>(std::count_if(lanterns_.begin(), lanterns_.end(),
+                                               [&](const Lantern& l) { return searchMatches_->contains(l.id); }));
+    overlay.setMatchCount(count);
+    overlay.setClipMatchCount(static_cast<int>(visibleClips().size()));
+    reloadLanterns();
+    reloadClipCards();
+    if (overlay.includeBasket() && services_.showBasket) services_.showBasket(text);
+}
+
+std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches(
+    const std::string& text, const std::optional<DateInterval>& range, bool smartTitles) const {
+    std::optional<std::unordered_set<LanternID>> matches;
+    const auto everyLantern = [&](const auto& visit) {
+        for (const auto& lantern : lanterns_) visit(lantern);
+        for (const auto& lantern : basket_) visit(lantern);
+    };
+    if (!text.empty()) {
+        std::unordered_set<LanternID> found;
+        addMatches(found, services_.searchRecognizedText, text);
+        if (smartTitles) addMatches(found, services_.searchSummaries, text);
+        const icu::UnicodeString wanted = lowercased(text);
+        everyLantern([&](const Lantern& lantern) {
+            if (lowercased(lantern.fileURL.filename().string()).indexOf(wanted) >= 0) found.insert(lantern.id);
+        });
+        for (const auto& id : noteAndContextMatches(text)) found.insert(id);
+        matches = std::move(found);
+    }
+    if (range) {
+        std::unordered_set<LanternID> inSpan;
+        everyLantern([&](const Lantern& lantern) {
+            if (lantern.createdAt >= range->start && lantern.createdAt <= range->end) inSpan.insert(lantern.id);
+        });
+        matches = matches ? intersection(*matches, inSpan) : std::move(inSpan);
+    }
+    if (const auto tag = stripOverlay_->tagFilter()) {
+        std::unordered_set<LanternID> tagged;
+        if (services_.lanternsTagged) {
+            try {
+                tagged = services_.lanternsTagged(*tag);
+            } catch (const std::exception&) {
+            }
+        }
+        matches = matches ? intersection(*matches, tagged) : std::move(tagged);
+    }
+    return matches;
+}
+
+std::unordered_set<LanternID> AppController::noteAndContextMatches(const std::string& text) const {
+    std::unordered_set<LanternID> found;
+    addMatches(found, services_.searchNotes, text);
+    addMatches(found, services_.searchContexts, text);
+    return found;
+}
+
+std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
+    // Nothing opens private captures for a while yet, so they are always sealed; the veil switch
+    // veils everything.
+    std::unordered_set<LanternID> veiled;
+    const bool veilOn = settings_.veilOn();
+    for (const auto* side : {&lanterns_, &basket_})
+        for (const auto& lantern : *side)
+            if (veilOn || lantern.isPrivate()) veiled.insert(lantern.id);
+    return veiled;
+}
+
+void AppController::switchModeToMatches() {
+    const StripOverlayModel& overlay = *stripOverlay_;
+    if (!overlay.offersTextTab() || trimmingBlanks(overlay.query()).empty()) return;
+    if (overlay.mode() == StripMode::images && overlay.matchCount() == 0 && overlay.clipMatchCount() > 0)
+        setStripMode(StripMode::clipboard);
+    else if (overlay.mode() == StripMode::clipboard && overlay.clipMatchCount() == 0 && overlay.matchCount() > 0)
+        setStripMode(StripMode::images);
+}
+
+void AppController::copyTopSearchResult() {
+    if (stripOverlay_->mode() == StripMode::clipboard) {
+        const auto visible = visibleClips();
+        if (const ClipText* top = latest(visible); top && services_.copyClipTexts) services_.copyClipTexts({*top});
+        return;
+    }
+    std::vector<Lantern> candidates;
+    for (const auto& lantern : lanterns_) {
+        if (searchMatches_ && !searchMatches_->contains(lantern.id)) continue;
+        // A sealed capture is never copied without its owner.
+        if (lantern.isPrivate()) continue;
+        candidates.push_back(lantern);
+    }
+    if (const Lantern* top = latest(candidates); top && services_.copyLantern) services_.copyLantern(*top);
+}
+
+void AppController::askIfQuestion(const std::string& text) {
+    if (!AskQuestion::isQuestion(text)) {
+        copyTopSearchResult();
+        return;
+    }
+    askedQuery_ = text;
+    const AskQuery query = AskQuery::fromText(text, services_.clock->now(), Calendar::current());
+    // Nothing here can answer a question yet; the card says so instead of staying silent.
+    AskCard card{query.question, AskCard::Phase::unavailable, {}};
+    if (query.keywords.empty() && !query.range) card.phase = AskCard::Phase::empty;
+    if (!stripOverlay_->isSearching()) return;
+    stripOverlay_->setAskCard(std::move(card));
+    services_.surface->layoutOverlay();
+}
+
+void AppController::clearAsk() {
+    askedQuery_.reset();
+    if (!stripOverlay_->askCard()) return;
+    stripOverlay_->setAskCard(std::nullopt);
+    services_.surface->layoutOverlay();
+}
+
+void AppController::setStripMode(StripMode mode) {
+    services_.surface->setMode(mode);
+    stripOverlay_->setMode(mode);
+    if (mode == StripMode::clipboard)
+        reloadClipCards();
+    else
+        reloadLanterns();
+    services_.surface->layoutOverlay();
+}
+
+std::vector<ClipText> AppController::visibleClips() const {
+    const StripOverlayModel& overlay = *stripOverlay_;
+    if (!overlay.isSearching()) return clips_;
+    std::vector<ClipText> visible = clipTextsMatching(clips_, overlay.query());
+    if (const auto kind = overlay.clipKindFilter())
+        std::erase_if(visible, [&](const ClipText& clip) { return clip.kind != *kind; });
+    return visible;
+}
+
+void AppController::reloadClipCards() {
+    StripOverlayModel& overlay = *stripOverlay_;
+    const auto visible = visibleClips();
+    overlay.setClipCount(static_cast<int>(visible.size()));
+    if (overlay.isSearching()) overlay.setClipMatchCount(static_cast<int>(visible.size()));
+    overlay.setHasClips(!clips_.empty());
+    services_.surface->setClips(visible);
+    services_.surface->layoutOverlay();
+}
+
+void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
+    clips_ = std::move(clips);
+    applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
+    if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
+}
 
 } // namespace orvane

@@ -37,6 +37,7 @@ void AppController::logError(const std::string& message) const {
 
 void AppController::start() {
     applyAppearance();
+    configureStripOverlay();
     reconcileInbox();
     if (services_.loadStrips) {
         try {

@@ -2,6 +2,8 @@
 #include "Orvane/HubServices.h"
 #include "Orvane/RulesFeature.h"
 #include "Orvane/ScreenGeometry.h"
+#include "Orvane/StripOverlayModel.h"
+#include "OrvaneCore/Support/DateInterval.h"
 
 #include <QObject>
 #include <QPointer>
@@ -122,6 +124,31 @@ public:
     // Re-runs the open search, if one runs.
     void runSearch();
 
+    // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
+    // what Return does with them.
+    StripOverlayModel& stripOverlay() { return *stripOverlay_; }
+    void configureStripOverlay();
+    // Absent mode: the strip keeps the side it shows.
+    void beginSearch(std::optional<StripMode> mode);
+    void endSearch();
+    // The field's text, as the controls would write it (the search runs on runSearch).
+    void setSearchQuery(const std::string& query);
+    // Absent while no lantern filter applies; an empty set makes every card a miss.
+    const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    std::unordered_set<LanternID> noteAndContextMatches(const std::string& text) const;
+    void switchModeToMatches();
+    void copyTopSearchResult();
+    void askIfQuestion(const std::string& text);
+    void clearAsk();
+    const std::optional<std::string>& askedQuery() const { return askedQuery_; }
+    void setStripMode(StripMode mode);
+    // Every copied text, or while searching those that match.
+    std::vector<ClipText> visibleClips() const;
+    void reloadClipCards();
+    // The copied-text history's latest snapshot, newest first.
+    void applyClipSnapshot(std::vector<ClipText> clips);
+    const std::vector<ClipText>& clips() const { return clips_; }
+
 signals:
     void stripsDidChange();
     // After each update is applied completely.
@@ -151,6 +178,12 @@ private:
     void refreshOffersTextTab();
 
     void logError(const std::string& message) const;
+
+    // Strip search.
+    std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
+                                                                      const std::optional<DateInterval>& range,
+                                                                      bool smartTitles) const;
+    std::unordered_set<LanternID> veiledLanternIDs() const;
 
     AppSettings& settings_;
     HubServices services_;
@@ -190,6 +223,11 @@ private:
     QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
+
+    // Strip search.
+    std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
+    std::vector<ClipText> clips_;
+    std::optional<std::string> askedQuery_;
 };
 
 } // namespace orvane

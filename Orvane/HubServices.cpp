@@ -2,6 +2,9 @@
 
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteNoteIndex.h"
+#include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
@@ -11,6 +14,12 @@
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -55,6 +64,34 @@ private:
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };
 
+// Copied texts joined by a blank line; a single text keeps its styled flavour.
+void writeClipTexts(const std::vector<ClipText>& clips) {
+    auto* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || clips.empty()) return;
+    std::string joined;
+    for (const auto& clip : clips) joined += (joined.empty() ? "" : "\n\n") + clip.text;
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromStdString(joined));
+    if (clips.size() == 1 && clips.front().rich)
+        data->setData("text/rtf", QByteArray(reinterpret_cast<const char*>(clips.front().rich->data()),
+                                             static_cast<qsizetype>(clips.front().rich->size())));
+    clipboard->setMimeData(data.release());
+}
+
+// The lantern's file, and its picture when it has one.
+void writeLantern(const Lantern& lantern) {
+    auto* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    auto data = std::make_unique<QMimeData>();
+    const QString path = QString::fromStdString(lantern.fileURL.string());
+    if (lantern.kind == LanternKind::image) {
+        const QImage image(path);
+        if (!image.isNull()) data->setImageData(image);
+    }
+    data->setUrls({QUrl::fromLocalFile(path)});
+    clipboard->setMimeData(data.release());
+}
+
 } // namespace
 
 HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const OrvaneDatabase& database,
@@ -70,6 +107,16 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     s.loadStrips = [strips] { return strips->all(); };
     auto analysis = std::make_shared<SQLiteAnalysisIndex>(database);
     s.loadAnalyzedIDs = [analysis] { return analysis->allLanternIDs(); };
+    auto summaries = std::make_shared<SQLiteSummaryIndex>(database);
+    auto notes = std::make_shared<SQLiteNoteIndex>(database);
+    auto contexts = std::make_shared<SQLiteContextIndex>(database);
+    s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
+    s.searchSummaries = [summaries](const std::string& text) { return summaries->search(text); };
+    s.lanternsTagged = [analysis](ContentTag tag) { return analysis->lanternIDs(tag); };
+    s.searchNotes = [notes](const std::string& text) { return notes->search(text); };
+    s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
+    s.copyLantern = writeLantern;
+    s.copyClipTexts = writeClipTexts;
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {
         return thumbnailer->thumbnail(file, kind, size);
     };

@@ -2,6 +2,8 @@
 #include "Orvane/ClipboardWatching.h"
 #include "Orvane/StripSurface.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/Analysis/ContentTag.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Inbox/InboxController.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Model/CaptureSource.h"
@@ -62,6 +64,18 @@ struct HubServices {
     std::function<std::unique_ptr<ClipboardWatching>()> makeClipboardWatcher;
     // Records one copied text in the history; errors are the recorder's to absorb.
     std::function<void(const CopiedText&)> recordCopiedText;
+
+    // Strip search: the full-text indexes it reads (each may throw; a failing one adds no ids), the
+    // basket window it opens on the same search, and what Return copies.
+    std::function<std::vector<LanternID>(const std::string&)> searchRecognizedText;
+    std::function<std::vector<LanternID>(const std::string&)> searchSummaries;
+    std::function<std::unordered_set<LanternID>(ContentTag)> lanternsTagged;
+    std::function<std::vector<LanternID>(const std::string&)> searchNotes;
+    std::function<std::vector<LanternID>(const std::string&)> searchContexts;
+    std::function<void(const std::string&)> showBasket;
+    // The lantern's image and file, and copied texts, onto the desktop's clipboard.
+    std::function<void(const Lantern&)> copyLantern;
+    std::function<void(const std::vector<ClipText>&)> copyClipTexts;
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;

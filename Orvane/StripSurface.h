@@ -2,6 +2,7 @@
 #include "Orvane/Automation/StripMode.h"
 #include "Orvane/LanternVisual.h"
 #include "Orvane/StripMetrics.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Model/CaptureOrigin.h"
 #include "OrvaneCore/Model/LanternID.h"
 
@@ -37,6 +38,14 @@ public:
     virtual void setClipboardPaused(bool paused) = 0;
     virtual void setSkippedSecrets(int count) = 0;
     virtual void setOffersTextTab(bool offers) = 0;
+
+    // The search's side of the window: which side the strip shows, the copied-text cards it
+    // draws, laying the controls under the strip out again, and bringing the strip out with the
+    // keyboard in its search field.
+    virtual void setMode(StripMode mode) = 0;
+    virtual void setClips(const std::vector<ClipText>& clips) = 0;
+    virtual void layoutOverlay() = 0;
+    virtual void presentSearch() = 0;
 };
 
 // The surface until the strip window exists: draws nothing, shows images, is placed on no screen.
@@ -55,6 +64,10 @@ public:
     void setClipboardPaused(bool) override {}
     void setSkippedSecrets(int) override {}
     void setOffersTextTab(bool) override {}
+    void setMode(StripMode) override {}
+    void setClips(const std::vector<ClipText>&) override {}
+    void layoutOverlay() override {}
+    void presentSearch() override {}
 };
 
 } // namespace orvane

@@ -53,6 +53,7 @@ public:
         std::vector<LanternVisual> lastVisuals;
         StripMode mode = StripMode::images;
         std::optional<double> screenWidth;
+        std::vector<ClipText> clips;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     StripMode mode() const override { return log_->mode; }
@@ -73,6 +74,16 @@ public:
     void setClipboardPaused(bool paused) override { log_->calls.push_back(paused ? "paused" : "unpaused"); }
     void setSkippedSecrets(int count) override { log_->calls.push_back("secrets " + std::to_string(count)); }
     void setOffersTextTab(bool offers) override { log_->calls.push_back(offers ? "text-tab" : "no-text-tab"); }
+    void setMode(StripMode mode) override {
+        log_->mode = mode;
+        log_->calls.push_back(mode == StripMode::images ? "mode images" : "mode clipboard");
+    }
+    void setClips(const std::vector<ClipText>& clips) override {
+        log_->clips = clips;
+        log_->calls.push_back("clips " + std::to_string(clips.size()));
+    }
+    void layoutOverlay() override { log_->calls.push_back("layout-overlay"); }
+    void presentSearch() override { log_->calls.push_back("present-search"); }
 
 private:
     std::shared_ptr<Log> log_;

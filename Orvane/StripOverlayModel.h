@@ -1,0 +1,96 @@
+#pragma once
+#include "Orvane/AskCard.h"
+#include "Orvane/Automation/StripMode.h"
+#include "OrvaneCore/Analysis/ContentTag.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Model/LanternID.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+// The state the strip's controls show and the callbacks through which they report what the user
+// did. The hub writes the state and installs the callbacks; the controls read and call them. It
+// holds no logic: a write of an equal value changes nothing and notifies nobody, a different value
+// emits the property's signal. Main thread only.
+class StripOverlayModel final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StripOverlayModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    StripMode mode() const { return mode_; }
+    void setMode(StripMode value);
+    bool isSearching() const { return isSearching_; }
+    void setSearching(bool value);
+    const std::string& query() const { return query_; }
+    void setQuery(const std::string& value);
+    int matchCount() const { return matchCount_; }
+    void setMatchCount(int value);
+    int clipMatchCount() const { return clipMatchCount_; }
+    void setClipMatchCount(int value);
+    std::optional<ClipTextKind> clipKindFilter() const { return clipKindFilter_; }
+    void setClipKindFilter(std::optional<ClipTextKind> value);
+    std::optional<ContentTag> tagFilter() const { return tagFilter_; }
+    void setTagFilter(std::optional<ContentTag> value);
+    bool includeBasket() const { return includeBasket_; }
+    void setIncludeBasket(bool value);
+    int clipCount() const { return clipCount_; }
+    void setClipCount(int value);
+    bool hasClips() const { return hasClips_; }
+    void setHasClips(bool value);
+    const std::string& clipboardShortcut() const { return clipboardShortcut_; }
+    void setClipboardShortcut(const std::string& value);
+    bool offersTextTab() const { return offersTextTab_; }
+    void setOffersTextTab(bool value);
+    const std::optional<AskCard>& askCard() const { return askCard_; }
+    // Replacing the card is always a change.
+    void setAskCard(std::optional<AskCard> value);
+
+    // What the controls call; each does nothing until the hub installs it.
+    std::function<void(const std::string&)> onQueryChange = [](const std::string&) {};
+    std::function<void(const std::string&)> onSubmitQuery = [](const std::string&) {};
+    std::function<void(const LanternID&)> onAskSource = [](const LanternID&) {};
+    std::function<void()> onFilterChange = [] {};
+    std::function<void()> onCloseSearch = [] {};
+    std::function<void(StripMode)> onModeChange = [](StripMode) {};
+    std::function<void()> onPauseClipboard = [] {};
+    std::function<void()> onBeginSearch = [] {};
+    std::function<void()> onDismiss = [] {};
+
+signals:
+    void modeChanged();
+    void searchingChanged();
+    void queryChanged();
+    void matchCountChanged();
+    void clipMatchCountChanged();
+    void clipKindFilterChanged();
+    void tagFilterChanged();
+    void includeBasketChanged();
+    void clipCountChanged();
+    void hasClipsChanged();
+    void clipboardShortcutChanged();
+    void offersTextTabChanged();
+    void askCardChanged();
+
+private:
+    StripMode mode_ = StripMode::images;
+    bool isSearching_ = false;
+    std::string query_;
+    int matchCount_ = 0;
+    int clipMatchCount_ = 0;
+    std::optional<ClipTextKind> clipKindFilter_;
+    std::optional<ContentTag> tagFilter_;
+    bool includeBasket_ = false;
+    int clipCount_ = 0;
+    bool hasClips_ = false;
+    std::string clipboardShortcut_ = "⌃⌥V";
+    bool offersTextTab_ = true;
+    std::optional<AskCard> askCard_;
+};
+
+} // namespace orvane

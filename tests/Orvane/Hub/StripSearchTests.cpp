@@ -1,0 +1,289 @@
+#include "Orvane/Hub/HubFixture.h"
+
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteNoteIndex.h"
+#include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+using Names = std::set<std::string>;
+
+// Wednesday 2025-03-12, 12:00 UTC: "yesterday" is the day before in every nearby time zone.
+constexpr double noon = 1741780800;
+
+// The hub over the real indexes of the store's own database file.
+struct SearchHub : Hub {
+    SearchHub() { clock->time = Date{noon}; }
+    ~SearchHub() { hub.reset(); }
+
+    AppController& start() {
+        HubServices s = services();
+        s.searchRecognizedText = [this](const std::string& text) {
+            if (analysisFails) throw std::runtime_error("disk I/O error");
+            return analysis.search(text);
+        };
+        s.searchSummaries = [this](const std::string& text) { return summaries.search(text); };
+        s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
+        s.searchNotes = [this](const std::string& text) { return notes.search(text); };
+        s.searchContexts = [this](const std::string& text) { return contexts.search(text); };
+        s.showBasket = [this](const std::string& text) { basketSearches.push_back(text); };
+        s.copyLantern = [this](const Lantern& lantern) { copied.push_back(lantern.fileURL.filename().string()); };
+        s.copyClipTexts = [this](const std::vector<ClipText>& clips) {
+            for (const auto& clip : clips) copied.push_back(clip.text);
+        };
+        hub = std::make_unique<AppController>(*settings, std::move(s));
+        hub->start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+
+    // Hangs a capture made `daysAgo` days before noon; the clock is back at noon afterwards.
+    LanternID hang(const std::string& name, double daysAgo = 0) {
+        const std::size_t before = hub->lanterns().size();
+        clock->time = Date{noon - daysAgo * 86400};
+        hub->hangCapture(capture(name));
+        clock->time = Date{noon};
+        if (!serveUntil([&] { return hub->lanterns().size() > before; })) throw std::runtime_error("not hung");
+        return named(hub->lanterns(), name).id;
+    }
+
+    void recognised(const LanternID& id, const std::string& text, std::set<ContentTag> tags = {}) {
+        analysis.save(LanternAnalysis{id, {TextLine{text, {}}}, {}, std::move(tags), Date{noon}});
+    }
+
+    Names search(const std::string& query) {
+        hub->setSearchQuery(query);
+        hub->runSearch();
+        return matchNames();
+    }
+    Names matchNames() const {
+        Names names;
+        const auto& matches = hub->searchMatches();
+        if (!matches) throw std::runtime_error("no lantern filter");
+        for (const auto* side : {&hub->lanterns(), &hub->basket()})
+            for (const auto& lantern : *side)
+                if (matches->contains(lantern.id)) names.insert(lantern.fileURL.filename().string());
+        return names;
+    }
+
+    OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
+    SQLiteAnalysisIndex analysis{database};
+    SQLiteSummaryIndex summaries{database};
+    SQLiteNoteIndex notes{database};
+    SQLiteContextIndex contexts{database};
+    bool analysisFails = false;
+    std::vector<std::string> basketSearches;
+    std::vector<std::string> copied;
+};
+
+ClipText clip(const std::string& text, double at, bool pinned = false) {
+    return ClipText::make(Uuid::random(), text, std::nullopt, Date{at}, std::nullopt, std::nullopt, pinned);
+}
+
+} // namespace
+
+TEST(StripSearch, FindsLanternsByTheirTextTitlesFileNamesNotesAndContexts) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("a.png"), "Quarterly invoice 2024");
+    h.summaries.save(LanternSummary{h.hang("b.png"), "Boarding pass", "A boarding pass to Hanoi",
+                                    LanternSummary::Origin::text});
+    h.hang("Receipt-cafe.png");
+    const auto noted = h.hang("d.png");
+    h.notes.save(LanternNote{noted, "call the dentist", LanternNote::audioFileName(noted), 2, Date{noon}});
+    h.contexts.save(CaptureContext(h.hang("e.png"), "Pull request #42", "https://example.org/pull/42", ""));
+
+    hub.beginSearch(std::nullopt);
+    const std::pair<const char*, Names> cases[] = {
+        {"invoice", {"a.png"}},
+        {"  QUARTER inv\t", {"a.png"}},
+        {"boarding", {"b.png"}},
+        {"receipt", {"Receipt-cafe.png"}},
+        {"dentist", {"d.png"}},
+        {"pull request", {"e.png"}},
+        {"png", {"a.png", "b.png", "Receipt-cafe.png", "d.png", "e.png"}},
+        {"zebra", {}},
+        // A question is searched by its keywords.
+        {"where is my invoice?", {"a.png"}},
+    };
+    for (const auto& [query, expected] : cases) EXPECT_EQ(h.search(query), expected) << query;
+
+    EXPECT_EQ(h.search("invoice"), Names{"a.png"});
+    EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
+    for (const auto& visual : h.surface->lastVisuals)
+        EXPECT_EQ(visual.highlight, visual.lantern.fileURL.filename() == "a.png" ? SearchHighlight::match
+                                                                                  : SearchHighlight::miss);
+
+    // Titles are searched only while smart titles are on.
+    h.settings->setSmartTitlesEnabled(false);
+    EXPECT_EQ(h.search("boarding"), Names{});
+}
+
+TEST(StripSearch, DateWordsNarrowToTheirDaysAndBasketMatchesAreNotCounted) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("today.png"), "invoice");
+    h.recognised(h.hang("y1.png", 1), "invoice");
+    h.hang("y2.png", 1.01);
+    h.recognised(h.hang("older.png", 3), "invoice");
+    hub.beginSearch(std::nullopt);
+
+    EXPECT_EQ(h.search("yesterday"), (Names{"y1.png", "y2.png"}));
+    EXPECT_EQ(hub.stripOverlay().matchCount(), 2);
+    EXPECT_EQ(h.search("invoice yesterday"), Names{"y1.png"});
+
+    // A basket lantern matches, but the count is the strip's.
+    h.store->takeDown({named(hub.lanterns(), "y2.png").id}, RemovalDisposition::basket, false);
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1; }));
+    EXPECT_EQ(h.search("yesterday"), (Names{"y1.png", "y2.png"}));
+    EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
+
+    // Without smart titles the word is only text.
+    h.settings->setSmartTitlesEnabled(false);
+    EXPECT_EQ(h.search("yesterday"), Names{});
+    h.settings->setSmartTitlesEnabled(true);
+    EXPECT_EQ(h.search("last week"), Names{});
+}
+
+TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
+    SearchHub h;
+    auto& hub = h.start();
+    const auto code = h.hang("code.png");
+    h.recognised(code, "let x = 1", {ContentTag::code});
+    const auto secret = h.hang("secret.png");
+    h.recognised(secret, "let password = 2", {ContentTag::code});
+    h.hang("photo.png");
+    h.store->markPrivate({secret}, true);
+    ASSERT_TRUE(serveUntil([&] { return named(hub.lanterns(), "secret.png").isPrivate(); }));
+    hub.beginSearch(std::nullopt);
+
+    // A chip alone counts a private capture; anything typed hides it.
+    hub.stripOverlay().setTagFilter(ContentTag::code);
+    EXPECT_EQ(h.search(""), (Names{"code.png", "secret.png"}));
+    EXPECT_EQ(h.search("let"), Names{"code.png"});
+    EXPECT_EQ(h.search("password"), Names{});
+
+    hub.stripOverlay().setTagFilter(std::nullopt);
+    hub.setSearchQuery("");
+    hub.runSearch();
+    EXPECT_FALSE(hub.searchMatches());
+    EXPECT_EQ(hub.stripOverlay().matchCount(), 3);
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+
+    // Closing resets the field, every filter and the matches.
+    hub.stripOverlay().setTagFilter(ContentTag::code);
+    hub.stripOverlay().setIncludeBasket(true);
+    hub.stripOverlay().setClipKindFilter(ClipTextKind::link);
+    h.search("let");
+    EXPECT_EQ(h.basketSearches, std::vector<std::string>{"let"});
+    hub.endSearch();
+    const auto& overlay = hub.stripOverlay();
+    EXPECT_FALSE(overlay.isSearching());
+    EXPECT_EQ(overlay.query(), "");
+    EXPECT_FALSE(overlay.tagFilter() || overlay.clipKindFilter() || overlay.includeBasket());
+    EXPECT_FALSE(hub.searchMatches());
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+}
+
+TEST(StripSearch, EachRunStartsFromScratchAndAFailingIndexOnlyDropsItsOwnIds) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("a.png"), "invoice");
+    h.recognised(h.hang("b.png"), "boarding pass");
+    h.hang("invoice-scan.png");
+
+    // Finished analyses re-run an open search only.
+    hub.setSearchQuery("invoice");
+    hub.runSearch();
+    EXPECT_FALSE(hub.searchMatches());
+
+    hub.beginSearch(std::nullopt);
+    EXPECT_EQ(h.search("invoice"), (Names{"a.png", "invoice-scan.png"}));
+    EXPECT_EQ(h.search("boarding"), Names{"b.png"});
+    EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
+
+    h.analysisFails = true;
+    EXPECT_EQ(h.search("invoice"), Names{"invoice-scan.png"});
+    // A lantern analysed meanwhile is found by the next run.
+    h.analysisFails = false;
+    h.recognised(named(hub.lanterns(), "b.png").id, "boarding pass invoice");
+    hub.runSearch();
+    EXPECT_EQ(h.matchNames(), (Names{"a.png", "b.png", "invoice-scan.png"}));
+}
+
+TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("a.png"), "invoice");
+    hub.applyClipSnapshot(std::vector<ClipText>{clip("Café Résumé draft", 30), clip("https://example.org/cafe", 20),
+                                                clip("cafe menu", 30), clip("#ff8800", 10, true)});
+    ASSERT_TRUE(hub.stripOverlay().offersTextTab());
+    EXPECT_EQ(hub.visibleClips().size(), 4u);
+
+    auto& overlay = hub.stripOverlay();
+    hub.beginSearch(StripMode::images);
+    const auto type = [&](const std::string& text) {
+        overlay.setQuery(text);
+        overlay.onQueryChange(text);
+    };
+    type("cafe");
+    EXPECT_EQ(overlay.clipMatchCount(), 3);
+    EXPECT_EQ(overlay.mode(), StripMode::clipboard);
+    EXPECT_EQ(h.surface->mode, StripMode::clipboard);
+    EXPECT_EQ(h.surface->clips.size(), 3u);
+    overlay.setClipKindFilter(ClipTextKind::link);
+    overlay.onFilterChange();
+    ASSERT_EQ(hub.visibleClips().size(), 1u);
+    EXPECT_EQ(hub.visibleClips()[0].text, "https://example.org/cafe");
+    overlay.setClipKindFilter(std::nullopt);
+    overlay.onFilterChange();
+
+    // Return copies the newest match; on equal dates the earlier in the list.
+    overlay.onSubmitQuery("cafe");
+    EXPECT_EQ(h.copied, std::vector<std::string>{"Café Résumé draft"});
+
+    type("invoice");
+    EXPECT_EQ(overlay.mode(), StripMode::images);
+    overlay.onSubmitQuery("invoice");
+    EXPECT_EQ(h.copied.back(), "a.png");
+
+    // An empty field never switches sides.
+    overlay.onModeChange(StripMode::clipboard);
+    type("");
+    EXPECT_EQ(overlay.mode(), StripMode::clipboard);
+    EXPECT_EQ(overlay.clipMatchCount(), 4);
+}
+
+TEST(StripSearch, AQuestionGetsACardThatSaysAskingIsUnavailableAndEditingDropsIt) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("a.png"), "invoice");
+    auto& overlay = hub.stripOverlay();
+    hub.beginSearch(std::nullopt);
+
+    overlay.setQuery("where is my invoice?");
+    overlay.onQueryChange(overlay.query());
+    overlay.onSubmitQuery(overlay.query());
+    EXPECT_TRUE(h.copied.empty());
+    EXPECT_EQ(hub.askedQuery(), "where is my invoice?");
+    ASSERT_TRUE(overlay.askCard());
+    EXPECT_EQ(overlay.askCard()->question, "where is my invoice");
+    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::unavailable);
+
+    overlay.onSubmitQuery("what is this?");
+    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::empty);
+
+    overlay.setQuery("invoice");
+    overlay.onQueryChange("invoice");
+    EXPECT_FALSE(hub.askedQuery());
+    EXPECT_FALSE(overlay.askCard());
+
+    overlay.onSubmitQuery("a?");
+    hub.endSearch();
+    EXPECT_FALSE(hub.askedQuery());
+    EXPECT_FALSE(overlay.askCard());
+}
