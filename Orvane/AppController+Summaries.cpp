@@ -1,9 +1,257 @@
 #include "Orvane/AppController.h"
 
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Analysis/SmartName.h"
+#include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
+#include "OrvaneCore/Database/ForgottenLanternData.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+
+#include <QMetaObject>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <exception>
+
 namespace orvane {
 
-void AppController::queueSummaries() {}
+namespace {
 
-void AppController::forgetLanternData() {}
+constexpr std::size_t textTitleWords = 8;
+
+// What one summary is made from, read on the main thread before the work leaves it.
+struct SummaryInput {
+    LanternID id;
+    std::string text;
+    std::vector<std::string> lines;
+    std::vector<std::string> tags;
+    std::optional<std::string> appName;
+    // None: the title comes from the recognised text alone.
+    std::shared_ptr<LanguageModel> model;
+};
+
+// Blocks while the model answers, so it runs off the main thread.
+std::optional<LanternSummary> makeSummary(const SummaryInput& input) {
+    if (input.model)
+        if (auto answer = OnDeviceSummarizer::summarize(*input.model, input.text, input.tags, input.appName))
+            return LanternSummary{input.id, answer->title, answer->description, LanternSummary::Origin::model};
+    if (auto title = SmartName::title(input.lines, textTitleWords))
+        return LanternSummary{input.id, *title, "", LanternSummary::Origin::text};
+    return std::nullopt;
+}
+
+} // namespace
+
+void AppController::loadSummaries() {
+    if (!services_.summaries) return;
+    try {
+        summaries_ = services_.summaries->all();
+    } catch (const std::exception&) {
+        summaries_.clear();
+    }
+}
+
+std::shared_ptr<LanguageModel> AppController::availableModel() const {
+    if (!settings_.smartTitlesEnabled() || !services_.languageModel) return nullptr;
+    auto model = services_.languageModel({settings_.languageModelAddress(), settings_.languageModelName()});
+    if (!model || !model->isAvailable()) return nullptr;
+    return model;
+}
+
+void AppController::queueSummaries(const std::vector<LanternID>& ids) {
+    if (!settings_.smartTitlesEnabled() && !settings_.spotlightEnabled()) return;
+    const bool modelAvailable = availableModel() != nullptr;
+    for (const LanternID& id : ids) {
+        if (summaryTried_.contains(id)) continue;
+        const auto known = summaries_.find(id);
+        // A title taken from the text gives way to the model's once the model can be asked.
+        const bool wanted =
+            known == summaries_.end() || (modelAvailable && known->second.origin == LanternSummary::Origin::text);
+        if (!wanted) continue;
+        summaryTried_.insert(id);
+        summaryQueue_.push_back(id);
+    }
+    summarizeNext();
+}
+
+void AppController::summarizeNext() {
+    while (!summarizing_ && !summaryQueue_.empty()) {
+        const LanternID id = summaryQueue_.front();
+        summaryQueue_.pop_front();
+        std::optional<Lantern> lantern;
+        std::optional<LanternAnalysis> analysis;
+        try {
+            lantern = services_.store->lantern(id);
+            if (lantern && !lantern->isPrivate() && services_.analysis) analysis = services_.analysis->analysis(id);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!lantern || lantern->isPrivate() || !analysis) continue;
+
+        summarizing_ = true;
+        SummaryInput input{id, analysis->text(), {}, {}, std::nullopt, availableModel()};
+        for (const auto& line : analysis->lines) input.lines.push_back(line.text);
+        for (ContentTag tag : analysis->tags) input.tags.emplace_back(toRaw(tag));
+        std::sort(input.tags.begin(), input.tags.end());
+        if (lantern->sourceApp && services_.appDisplayName) input.appName = services_.appDisplayName(*lantern->sourceApp);
+
+        QPointer<AppController> self(this);
+        QThreadPool::globalInstance()->start([self, input = std::move(input), lantern = *lantern] {
+            auto summary = makeSummary(input);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, lantern, summary = std::move(summary)] {
+                    if (self) self->finishSummary(lantern, summary);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void AppController::finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary) {
+    // The model may take long: a lantern made private or removed meanwhile keeps neither a
+    // summary nor an item.
+    std::optional<Lantern> now;
+    try {
+        now = services_.store->lantern(lantern.id);
+    } catch (const std::exception&) {
+        now = lantern;
+    }
+    std::vector<Lantern> toIndex;
+    if (now && !now->isPrivate()) {
+        if (summary) {
+            if (services_.summaries) {
+                try {
+                    services_.summaries->save(*summary);
+                } catch (const std::exception&) {
+                }
+            }
+            summaries_.insert_or_assign(lantern.id, *summary);
+        }
+        toIndex.push_back(*now);
+    }
+    QPointer<AppController> self(this);
+    indexForSpotlight(toIndex, [self] {
+        if (!self) return;
+        self->summarizing_ = false;
+        self->summarizeNext();
+    });
+}
+
+void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done) {
+    if (!settings_.spotlightEnabled() || !services_.spotlight) {
+        if (done) done();
+        return;
+    }
+    // Voice notes are not kept yet, so no item carries a note.
+    const std::unordered_map<LanternID, std::string> notes;
+    std::vector<SpotlightIndexer::Entry> entries;
+    for (const auto& lantern : lanterns)
+        if (auto entry = spotlightEntry(lantern, notes)) entries.push_back(std::move(*entry));
+    auto spotlight = services_.spotlight;
+    QPointer<AppController> self(this);
+    runOnSpotlightQueue([spotlight, entries = std::move(entries), self, done = std::move(done)] {
+        std::optional<std::string> failure;
+        try {
+            spotlight->index(entries);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, failure, done] {
+                if (!self) return;
+                if (failure) self->logError("Spotlight indexing failed: " + *failure);
+                if (done) done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<SpotlightIndexer::Entry>
+AppController::spotlightEntry(const Lantern& lantern, const std::unordered_map<LanternID, std::string>& notes) const {
+    if (lantern.kind != LanternKind::image || lantern.isPrivate() || !services_.analysis) return std::nullopt;
+    std::optional<LanternAnalysis> analysis;
+    try {
+        analysis = services_.analysis->analysis(lantern.id);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!analysis) return std::nullopt;
+
+    SpotlightIndexer::Entry entry;
+    entry.id = lantern.id;
+    const auto summary = summaries_.find(lantern.id);
+    entry.title = summary != summaries_.end() ? summary->second.title : lantern.fileURL.stem().string();
+    entry.text = analysis->text();
+    if (summary != summaries_.end() && !summary->second.altText.empty()) entry.summary = summary->second.altText;
+    for (ContentTag tag : analysis->tags) entry.keywords.emplace_back(toRaw(tag));
+    entry.keywords.emplace_back("Orvane");
+    if (lantern.sourceApp && services_.appDisplayName) entry.appName = services_.appDisplayName(*lantern.sourceApp);
+    entry.createdAt = lantern.createdAt;
+    entry.fileURL = lantern.fileURL;
+    if (const auto note = notes.find(lantern.id); note != notes.end()) entry.note = note->second;
+    return entry;
+}
+
+void AppController::forgetLanternData() {
+    // After a failed load the store holds nothing, which says nothing about what is gone.
+    if (!storeLoaded_) return;
+    std::unordered_set<LanternID> known;
+    try {
+        known = services_.store->allIDs();
+    } catch (const std::exception&) {
+        return;
+    }
+    // Every lantern the store no longer knows loses its summary, its analysis and its item,
+    // whether or not it ever had a summary: its recognised text must not outlive it.
+    if (services_.summaries && services_.analysis)
+        orvane::forgetLanternData(known, *services_.summaries, *services_.analysis);
+    std::erase_if(summaries_, [&](const auto& entry) { return !known.contains(entry.first); });
+    if (!services_.spotlight) return;
+    runOnSpotlightQueue([spotlight = services_.spotlight, known = std::move(known)] {
+        try {
+            std::vector<LanternID> gone;
+            for (const auto& item : spotlight->items())
+                if (const auto uuid = Uuid::parse(item.uniqueIdentifier); uuid && !known.contains(LanternID{*uuid}))
+                    gone.push_back(LanternID{*uuid});
+            spotlight->remove(gone);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void AppController::applySpotlightSetting() {
+    if (settings_.spotlightEnabled()) {
+        std::vector<Lantern> shown = lanterns_;
+        shown.insert(shown.end(), basket_.begin(), basket_.end());
+        indexForSpotlight(shown);
+        return;
+    }
+    if (!services_.spotlight) return;
+    runOnSpotlightQueue([spotlight = services_.spotlight] {
+        try {
+            spotlight->removeAll();
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+std::string AppController::suggestedFileName(const Lantern& lantern, const std::string& fileExtension) const {
+    if (settings_.smartTitlesEnabled())
+        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end())
+            if (auto name = SmartName::fileName(summary->second.title, lantern.createdAt, fileExtension,
+                                                Calendar::current()))
+                return *name;
+    return lantern.fileURL.stem().string() + "." + fileExtension;
+}
+
+void AppController::runOnSpotlightQueue(std::function<void()> work) {
+    if (!spotlightQueue_) {
+        spotlightQueue_ = std::make_unique<QThreadPool>();
+        spotlightQueue_->setMaxThreadCount(1);
+    }
+    spotlightQueue_->start(std::move(work));
+}
 
 } // namespace orvane

@@ -38,6 +38,7 @@ void AppController::logError(const std::string& message) const {
 void AppController::start() {
     applyAppearance();
     configureStripOverlay();
+    loadSummaries();
     reconcileInbox();
     if (services_.loadStrips) {
         try {
@@ -56,6 +57,7 @@ void AppController::start() {
     followStore();
     try {
         services_.store->load();
+        storeLoaded_ = true;
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
     }
@@ -71,6 +73,8 @@ void AppController::start() {
     locationTimer_->setInterval(3000);
     connect(locationTimer_, &QTimer::timeout, this, &AppController::checkCaptureFolders);
     locationTimer_->start();
+
+    forgetLanternData();
 }
 
 void AppController::reconcileInbox() {

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+class QThreadPool;
 class QTimer;
 
 namespace orvane {
@@ -116,10 +117,25 @@ public:
     // The copied-text history changed: only whether it holds a pinned text matters here.
     void applyClipSnapshot(bool hasPinned);
 
-    // Titles and desktop-search items of analysed lanterns, one after another.
-    void queueSummaries();
-    // Drops what is kept about lanterns the store no longer knows.
+    // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
+    // Every known title and description, by lantern.
+    const std::unordered_map<LanternID, LanternSummary>& summaries() const { return summaries_; }
+    bool summarizing() const { return summarizing_; }
+    // Queues titles (then desktop-search items) of analysed lanterns, each at most once a run, and
+    // makes them one after another.
+    void queueSummaries(const std::vector<LanternID>& ids);
+    void summarizeNext();
+    // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
+    // index has them (at once when the setting is off).
+    void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
+    std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
+                                                          const std::unordered_map<LanternID, std::string>& notes) const;
+    // Drops the summaries, analyses and desktop-search items of lanterns the store no longer knows.
     void forgetLanternData();
+    // Indexes the strip and the basket, or empties the desktop-search index.
+    void applySpotlightSetting();
+    // A copy's file name: the smart title with the date, else the file's own base name.
+    std::string suggestedFileName(const Lantern& lantern, const std::string& fileExtension) const;
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -228,6 +244,21 @@ private:
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
     std::vector<ClipText> clips_;
     std::optional<std::string> askedQuery_;
+
+    // --- Summaries and desktop-search items ---
+    // The language model when titles may use it and it can be asked now; else none.
+    std::shared_ptr<LanguageModel> availableModel() const;
+    void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
+    void runOnSpotlightQueue(std::function<void()> work);
+    void loadSummaries();
+    std::unordered_map<LanternID, LanternSummary> summaries_;
+    std::deque<LanternID> summaryQueue_;
+    std::unordered_set<LanternID> summaryTried_;
+    bool summarizing_ = false;
+    // Whether the store loaded in this run: only then does its set of ids say what is gone.
+    bool storeLoaded_ = false;
+    // Desktop-search changes run off the main thread, one at a time, in the order they were asked.
+    std::unique_ptr<QThreadPool> spotlightQueue_;
 };
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "Orvane/HubServices.h"
 
+#include "Orvane/AppEnvironment.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
@@ -9,6 +10,7 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
@@ -20,6 +22,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+
+#include <map>
 
 #include <unistd.h>
 
@@ -141,6 +145,20 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     };
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };
+
+    s.languageModel = [](const LanguageModelEndpoint& endpoint) {
+        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint);
+    };
+    s.summaries = summaries;
+    s.analysis = analysis;
+    s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
+    // Every look-up reads all desktop entries, so each name is looked up once a run.
+    auto names = std::make_shared<std::map<std::string, std::string>>();
+    s.appDisplayName = [names](const std::string& id) {
+        if (auto known = names->find(id); known != names->end()) return known->second;
+        const auto entry = DesktopEntries::fromEnvironment().entry(id);
+        return names->emplace(id, entry ? DesktopEntries::displayName(*entry) : id).first->second;
+    };
     return s;
 }
 

@@ -7,8 +7,11 @@
 #include "OrvaneCore/Inbox/InboxController.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Model/CaptureSource.h"
+#include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
 
 #include <filesystem>
@@ -22,6 +25,8 @@
 namespace orvane {
 
 class OrvaneDatabase;
+class SQLiteAnalysisIndex;
+class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
 class Thumbnailer;
 
@@ -79,6 +84,17 @@ struct HubServices {
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;
+
+    // --- Summaries and desktop-search items ---
+    // The language model served at that address under that name (asked afresh, on the main
+    // thread, whenever a summary is to be made); none leaves titles to the recognised text.
+    std::function<std::shared_ptr<LanguageModel>(const LanguageModelEndpoint&)> languageModel;
+    // Any of these missing: the hub keeps no summaries, reads no analyses or keeps no items.
+    std::shared_ptr<SQLiteSummaryIndex> summaries;
+    std::shared_ptr<SQLiteAnalysisIndex> analysis;
+    std::shared_ptr<SpotlightIndexer> spotlight;
+    // The name a user knows an application by, from its desktop-entry id.
+    std::function<std::string(const std::string&)> appDisplayName;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

@@ -1,0 +1,372 @@
+#include "Orvane/Hub/HubFixture.h"
+#include "OrvaneSystem/FakeModelServer.h"
+
+#include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+#include "OrvaneCore/Support/Json.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <regex>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+// A language model that names every screenshot alike and counts what it is asked. While `held`,
+// an answer waits until the test lets it go.
+class FakeModel final : public LanguageModel {
+public:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool available = true;
+        bool held = false;
+        int asked = 0;
+        int inFlight = 0;
+        int mostAtOnce = 0;
+        std::vector<std::string> prompts;
+    };
+
+    explicit FakeModel(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    bool isAvailable() const override { return state_->available; }
+    std::unique_ptr<LanguageModelSession> makeSession(const std::string&) override {
+        return std::make_unique<Session>(state_);
+    }
+
+private:
+    class Session final : public LanguageModelSession {
+    public:
+        explicit Session(std::shared_ptr<State> state) : state_(std::move(state)) {}
+        GeneratedContent respond(const std::string& prompt, const GenerationSchema&, const GenerationOptions&) override {
+            std::unique_lock lock(state_->mutex);
+            ++state_->asked;
+            state_->mostAtOnce = std::max(state_->mostAtOnce, ++state_->inFlight);
+            state_->prompts.push_back(prompt);
+            state_->released.wait(lock, [&] { return !state_->held; });
+            --state_->inFlight;
+            return GeneratedContent{{{"title", std::string("Invoice from Acme")},
+                                     {"description", std::string("An invoice from Acme for the last quarter.")}}};
+        }
+        std::string respond(const std::string&, const GenerationOptions&) override { return ""; }
+
+    private:
+        std::shared_ptr<State> state_;
+    };
+    std::shared_ptr<State> state_;
+};
+
+const std::vector<std::string> invoiceLines{"Quarterly invoice 2024", "Acme Corporation", "Total due 1,250.00"};
+
+// The hub with real summary and analysis tables beside the store's, a real desktop-search index
+// and a language model chosen per test. The analysis queue stays off: the tests store analyses.
+struct SummaryHub : Hub {
+    explicit SummaryHub(const std::string& ini = "") : Hub("textRecognitionEnabled=false\n" + ini) {}
+    ~SummaryHub() {
+        hub.reset();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    AppController& start() {
+        HubServices s = services();
+        s.summaries = summaryIndex;
+        s.analysis = analysisIndex;
+        s.spotlight = spotlight;
+        s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
+        s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
+        hub = std::make_unique<AppController>(*settings, std::move(s));
+        hub->start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+
+    // A lantern on the strip with a stored analysis of these lines.
+    Lantern hang(const std::string& name, const std::vector<std::string>& lines, std::set<ContentTag> tags = {},
+                 std::optional<std::string> sourceApp = std::nullopt) {
+        CaptureEvent event = capture(name);
+        event.sourceApp = std::move(sourceApp);
+        auto lantern = store->ingest(event, capacity);
+        if (!lantern) throw std::runtime_error("not hung: " + name);
+        LanternAnalysis analysis{lantern->id, {}, {}, std::move(tags), Date{0}};
+        for (const auto& line : lines) analysis.lines.push_back(TextLine{line, {}});
+        analysisIndex->save(analysis);
+        return *lantern;
+    }
+
+    // Queues the lanterns and serves the event loop until the queue is done with them.
+    bool summarize(const std::vector<LanternID>& ids) {
+        hub->queueSummaries(ids);
+        return serveUntil([&] { return !hub->summarizing(); });
+    }
+
+    std::vector<std::string> itemTitles() {
+        std::vector<std::string> titles;
+        for (const auto& item : spotlight->items()) titles.push_back(item.title);
+        return titles;
+    }
+
+    std::int64_t capacity = 25;
+    OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
+    std::shared_ptr<SQLiteSummaryIndex> summaryIndex = std::make_shared<SQLiteSummaryIndex>(database);
+    std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
+    std::shared_ptr<SpotlightIndexer> spotlight = std::make_shared<SpotlightIndexer>(folder / "Search");
+    std::shared_ptr<FakeModel::State> model = std::make_shared<FakeModel::State>();
+    // Unset: the model at the configured address is the fake; set: the real client is made.
+    std::function<std::shared_ptr<LanguageModel>(const LanguageModelEndpoint&)> modelFor =
+        [this](const LanguageModelEndpoint& endpoint) -> std::shared_ptr<LanguageModel> {
+        if (endpoint.address.empty()) return std::make_shared<OpenAICompatibleLanguageModel>(endpoint);
+        return std::make_shared<FakeModel>(model);
+    };
+};
+
+} // namespace
+
+TEST(Summaries, WithoutAModelTheTitleComesFromTheTextAndTheItemCarriesIt) {
+    SummaryHub h;
+    auto& hub = h.start();
+    const Lantern invoice = h.hang("invoice.png", invoiceLines, {ContentTag::document, ContentTag::code},
+                                   "org.gnome.Evince");
+    const Lantern blank = h.hang("blank.png", {});
+    ASSERT_TRUE(h.summarize({invoice.id, blank.id}));
+
+    const LanternSummary expected{invoice.id, "Quarterly invoice 2024", "", LanternSummary::Origin::text};
+    EXPECT_EQ(hub.summaries(), (std::unordered_map<LanternID, LanternSummary>{{invoice.id, expected}}));
+    EXPECT_EQ(h.summaryIndex->all(), hub.summaries());
+    EXPECT_EQ(h.model->asked, 0);
+
+    // The screenshot without text still gets an item, under its file's name.
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 2; }));
+    const auto items = h.spotlight->items();
+    EXPECT_EQ(h.itemTitles(), (std::vector<std::string>{"Quarterly invoice 2024", "blank"}));
+    EXPECT_EQ(items[0].textContent, "Quarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00");
+    EXPECT_EQ(items[0].contentURL, invoice.fileURL);
+    const auto entry = hub.spotlightEntry(invoice, {{invoice.id, "Spoken note"}});
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->keywords, (std::vector<std::string>{"code", "document", "Orvane"}));
+    EXPECT_EQ(entry->appName, "Document Viewer");
+    EXPECT_EQ(entry->summary, std::nullopt);
+    EXPECT_EQ(entry->note, "Spoken note");
+    EXPECT_EQ(entry->createdAt, invoice.createdAt);
+
+    // Each lantern is tried at most once a run.
+    h.spotlight->remove({blank.id});
+    ASSERT_TRUE(h.summarize({blank.id}));
+    EXPECT_EQ(h.itemTitles(), std::vector<std::string>{"Quarterly invoice 2024"});
+}
+
+TEST(Summaries, TheModelNamesScreenshotsOneAtATimeWithWhatTheScreenshotHolds) {
+    SummaryHub h("languageModelAddress=http://127.0.0.1:9\nlanguageModelName=tiny");
+    auto& hub = h.start();
+    const Lantern first = h.hang("first.png", invoiceLines, {ContentTag::document, ContentTag::chart}, "org.gnome.Evince");
+    const Lantern second = h.hang("second.png", invoiceLines);
+    h.model->held = true;
+    hub.queueSummaries({first.id, second.id});
+    ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hub.summarizing());
+    {
+        std::lock_guard lock(h.model->mutex);
+        h.model->held = false;
+    }
+    h.model->released.notify_all();
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().size() == 2 && !hub.summarizing(); }));
+
+    EXPECT_EQ(h.model->mostAtOnce, 1);
+    EXPECT_EQ(h.model->prompts[0].rfind("Text in the screenshot:\nQuarterly invoice 2024\nAcme Corporation\n"
+                                        "Total due 1,250.00\nApp: Document Viewer\nLabels: chart, document",
+                                        0),
+              0u)
+        << h.model->prompts[0];
+    const LanternSummary expected{first.id, "Invoice from Acme", "An invoice from Acme for the last quarter.",
+                                  LanternSummary::Origin::model};
+    EXPECT_EQ(hub.summaries().at(first.id), expected);
+    EXPECT_EQ(h.summaryIndex->summary(first.id), expected);
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 2; }));
+    EXPECT_EQ(h.spotlight->items()[0].contentDescription, "An invoice from Acme for the last quarter.");
+}
+
+TEST(Summaries, SettingsDecideWhetherAndHowSummariesAreMade) {
+    // Both off: nothing is queued at all.
+    {
+        SummaryHub h("smartTitlesEnabled=false\nspotlightEnabled=false\nlanguageModelAddress=http://127.0.0.1:9");
+        auto& hub = h.start();
+        const Lantern lantern = h.hang("a.png", invoiceLines);
+        ASSERT_TRUE(h.summarize({lantern.id}));
+        EXPECT_TRUE(hub.summaries().empty());
+        EXPECT_TRUE(h.spotlight->items().empty());
+    }
+    // Smart titles off, the desktop search on: titles from the text, never the model.
+    {
+        SummaryHub h("smartTitlesEnabled=false\nlanguageModelAddress=http://127.0.0.1:9");
+        auto& hub = h.start();
+        const Lantern lantern = h.hang("a.png", invoiceLines);
+        ASSERT_TRUE(h.summarize({lantern.id}));
+        EXPECT_EQ(hub.summaries().at(lantern.id).origin, LanternSummary::Origin::text);
+        EXPECT_EQ(h.model->asked, 0);
+        EXPECT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
+    }
+    // A title taken from the text in an earlier run is made again, once, when the model can be asked.
+    {
+        SummaryHub h("languageModelAddress=http://127.0.0.1:9");
+        const Lantern lantern = h.hang("a.png", invoiceLines);
+        h.summaryIndex->save({lantern.id, "Quarterly invoice 2024", "", LanternSummary::Origin::text});
+        auto& hub = h.start();
+        EXPECT_EQ(hub.summaries().at(lantern.id).origin, LanternSummary::Origin::text);
+        ASSERT_TRUE(h.summarize({lantern.id}));
+        ASSERT_TRUE(h.summarize({lantern.id}));
+        EXPECT_EQ(h.model->asked, 1);
+        EXPECT_EQ(h.summaryIndex->summary(lantern.id)->origin, LanternSummary::Origin::model);
+    }
+    // Without a model that title stays as it is.
+    {
+        SummaryHub h;
+        const Lantern lantern = h.hang("a.png", invoiceLines);
+        h.summaryIndex->save({lantern.id, "Kept title", "", LanternSummary::Origin::text});
+        auto& hub = h.start();
+        ASSERT_TRUE(h.summarize({lantern.id}));
+        EXPECT_EQ(hub.summaries().at(lantern.id).title, "Kept title");
+    }
+}
+
+TEST(Summaries, ThroughTheModelServerAnAnswerThatBreaksTheSchemaFallsBackToTheText) {
+    test::FakeModelServer server;
+    SummaryHub h("languageModelAddress=" + server.address() + "\nlanguageModelName=tiny");
+    h.modelFor = [](const LanguageModelEndpoint& endpoint) {
+        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::seconds(20));
+    };
+    auto& hub = h.start();
+    const Lantern good = h.hang("good.png", invoiceLines, {ContentTag::document});
+    const Lantern broken = h.hang("broken.png", invoiceLines);
+
+    server.answerContent(R"({"title":"Acme invoice.","description":"An invoice from Acme."})");
+    ASSERT_TRUE(h.summarize({good.id}));
+    EXPECT_EQ(hub.summaries().at(good.id),
+              (LanternSummary{good.id, "Acme invoice", "An invoice from Acme.", LanternSummary::Origin::model}));
+    ASSERT_EQ(server.requests().size(), 1u);
+    const auto request = *json::parse(server.requests()[0]);
+    EXPECT_EQ(request["model"], "tiny");
+    EXPECT_EQ(request["messages"][0]["content"], OnDeviceSummarizer::instructions);
+    EXPECT_EQ(std::string(request["messages"][1]["content"])
+                  .rfind("Text in the screenshot:\nQuarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00\n"
+                         "Labels: document",
+                         0),
+              0u);
+
+    server.answerContent(R"({"title":"Acme invoice"})");
+    ASSERT_TRUE(h.summarize({broken.id}));
+    EXPECT_EQ(hub.summaries().at(broken.id),
+              (LanternSummary{broken.id, "Quarterly invoice 2024", "", LanternSummary::Origin::text}));
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
+    SummaryHub h("languageModelAddress=http://127.0.0.1:9");
+    auto& hub = h.start();
+    const Lantern hidden = h.hang("hidden.png", invoiceLines);
+    const Lantern later = h.hang("later.png", invoiceLines);
+    const Lantern shown = h.hang("shown.png", invoiceLines);
+    h.store->markPrivate({hidden.id}, true);
+
+    // Made private while the model was naming it.
+    h.model->held = true;
+    hub.queueSummaries({hidden.id, later.id, shown.id});
+    ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
+    h.store->markPrivate({later.id}, true);
+    {
+        std::lock_guard lock(h.model->mutex);
+        h.model->held = false;
+    }
+    h.model->released.notify_all();
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(shown.id) && !hub.summarizing(); }));
+
+    EXPECT_EQ(hub.summaries().size(), 1u);
+    EXPECT_EQ(h.summaryIndex->all().size(), 1u);
+    EXPECT_EQ(h.model->asked, 2);
+    ASSERT_TRUE(serveUntil([&] { return !h.spotlight->items().empty(); }));
+    EXPECT_EQ(h.itemTitles(), std::vector<std::string>{"Invoice from Acme"});
+    EXPECT_FALSE(hub.spotlightEntry(*h.store->lantern(hidden.id), {}));
+}
+
+TEST(Summaries, StartUpForgetsSummariesAnalysesAndItemsOfEveryLanternTheStoreNoLongerKnows) {
+    SummaryHub h;
+    const Lantern kept = h.hang("kept.png", invoiceLines);
+    h.summaryIndex->save({kept.id, "Kept", "", LanternSummary::Origin::text});
+    h.spotlight->index({{kept.id, "Kept", "text", std::nullopt, {"Orvane"}, std::nullopt, Date{0}, kept.fileURL, std::nullopt}});
+    // Gone lanterns: one with everything, one never summarised (private or textless), one with an item only.
+    const LanternID summarised = LanternID::make(), unsummarised = LanternID::make(), itemOnly = LanternID::make();
+    for (const LanternID& id : {summarised, unsummarised}) h.analysisIndex->save({id, {{"Secret text", {}}}, {}, {}, Date{0}});
+    h.summaryIndex->save({summarised, "Gone", "", LanternSummary::Origin::text});
+    for (const LanternID& id : {summarised, unsummarised, itemOnly})
+        h.spotlight->index({{id, "Gone", "Secret text", std::nullopt, {"Orvane"}, std::nullopt, Date{0}, "/gone.png", std::nullopt}});
+
+    auto& hub = h.start();
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
+    EXPECT_EQ(h.itemTitles(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
+    EXPECT_TRUE(h.analysisIndex->search("Secret").empty());
+    EXPECT_EQ(h.summaryIndex->all().size(), 1u);
+    EXPECT_EQ(hub.summaries().size(), 1u);
+    EXPECT_TRUE(hub.summaries().contains(kept.id));
+}
+
+TEST(Summaries, AStoreThatFailedToLoadForgetsNothing) {
+    SummaryHub h;
+    const LanternID unknown = LanternID::make();
+    h.analysisIndex->save({unknown, {{"Some text", {}}}, {}, {}, Date{0}});
+    h.summaryIndex->save({unknown, "Some text", "", LanternSummary::Origin::text});
+    h.repository->failLoads = true;
+    auto& hub = h.start();
+    hub.forgetLanternData();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{unknown});
+    EXPECT_EQ(h.summaryIndex->all().size(), 1u);
+    EXPECT_EQ(hub.summaries().size(), 1u);
+}
+
+TEST(Summaries, TurningTheDesktopSearchOffEmptiesItAndOnIndexesStripAndBasket) {
+    SummaryHub h;
+    h.capacity = 3;
+    auto& hub = h.start();
+    std::vector<Lantern> hung;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+        hung.push_back(h.hang(name, invoiceLines));
+        h.clock->advance(1);
+    }
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3 && hub.basket().size() == 1; }));
+    h.settings->setSpotlightEnabled(false);
+    ASSERT_TRUE(h.summarize({hung[0].id}));
+    EXPECT_EQ(hub.summaries().size(), 1u);
+    EXPECT_TRUE(h.spotlight->items().empty());
+
+    h.spotlight->index({*hub.spotlightEntry(hung[1], {})});
+    hub.applySpotlightSetting();
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().empty(); }));
+
+    h.settings->setSpotlightEnabled(true);
+    hub.applySpotlightSetting();
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 4; }));
+    auto titles = h.itemTitles();
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Quarterly invoice 2024", "b", "c", "d"}));
+}
+
+TEST(Summaries, SuggestedFileNamesUseTheSmartTitleWhenItMakesOne) {
+    SummaryHub h;
+    const Lantern titled = h.hang("Screenshot 1.png", invoiceLines);
+    const Lantern short_ = h.hang("Screenshot 2.png", {"Ab"});
+    const Lantern untitled = h.hang("Screenshot 3.png", {});
+    h.summaryIndex->save({titled.id, "Quarterly invoice 2024", "", LanternSummary::Origin::text});
+    h.summaryIndex->save({short_.id, "Ab", "", LanternSummary::Origin::text});
+    auto& hub = h.start();
+
+    EXPECT_TRUE(std::regex_match(hub.suggestedFileName(titled, "PNG"),
+                                 std::regex(R"(quarterly-invoice-2024-\d{4}-\d{2}-\d{2}\.png)")))
+        << hub.suggestedFileName(titled, "PNG");
+    EXPECT_EQ(hub.suggestedFileName(short_, "PNG"), "Screenshot 2.PNG");
+    EXPECT_EQ(hub.suggestedFileName(untitled, "png"), "Screenshot 3.png");
+    h.settings->setSmartTitlesEnabled(false);
+    EXPECT_EQ(hub.suggestedFileName(titled, "png"), "Screenshot 1.png");
+}
