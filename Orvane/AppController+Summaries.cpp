@@ -246,6 +246,59 @@ std::string AppController::suggestedFileName(const Lantern& lantern, const std::
     return lantern.fileURL.stem().string() + "." + fileExtension;
 }
 
+void AppController::revealLantern(const LanternID& id) {
+    std::optional<Lantern> lantern;
+    try {
+        lantern = services_.store->lantern(id);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!lantern) return;
+    switch (lantern->state) {
+    case LanternState::basket:
+        if (services_.showBasket) services_.showBasket("");
+        return;
+    case LanternState::snoozed: {
+        QPointer<AppController> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self, id] {
+                if (!self) return;
+                try {
+                    self->services_.store->wake(id, self->stripCapacity());
+                } catch (const std::exception&) {
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    case LanternState::archived:
+        if (services_.showRiver) services_.showRiver(id);
+        return;
+    case LanternState::lit:
+        break;
+    }
+    if (lantern->stripID == currentStrip_) {
+        showOnStrip(id);
+        return;
+    }
+    // The strip changes when the store's switch has been applied; the lantern is shown then.
+    const StripID target = lantern->stripID;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &AppController::updateApplied, this, [this, connection, target, id] {
+        if (currentStrip_ != target) return;
+        disconnect(*connection);
+        showOnStrip(id);
+    });
+    services_.store->switchStrip(target);
+}
+
+void AppController::showOnStrip(const LanternID& id) {
+    if (services_.surface->mode() == StripMode::clipboard) setStripMode(StripMode::images);
+    reloadLanterns();
+    services_.surface->igniteLantern(id, false);
+}
+
 void AppController::runOnSpotlightQueue(std::function<void()> work) {
     if (!spotlightQueue_) {
         spotlightQueue_ = std::make_unique<QThreadPool>();

@@ -136,6 +136,9 @@ public:
     void applySpotlightSetting();
     // A copy's file name: the smart title with the date, else the file's own base name.
     std::string suggestedFileName(const Lantern& lantern, const std::string& fileExtension) const;
+    // Shows a lantern where it lives (an opened desktop-search item, an answer's source): on its
+    // strip, switched to and lit; in the basket or on the river; a snoozed one is woken.
+    void revealLantern(const LanternID& id);
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -251,6 +254,7 @@ private:
     void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
     void runOnSpotlightQueue(std::function<void()> work);
     void loadSummaries();
+    void showOnStrip(const LanternID& id);
     std::unordered_map<LanternID, LanternSummary> summaries_;
     std::deque<LanternID> summaryQueue_;
     std::unordered_set<LanternID> summaryTried_;

@@ -95,6 +95,8 @@ struct HubServices {
     std::shared_ptr<SpotlightIndexer> spotlight;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
+    // Opens the river scrolled to that lantern; none while there is no river window.
+    std::function<void(const LanternID&)> showRiver;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

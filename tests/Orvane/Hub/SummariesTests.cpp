@@ -77,6 +77,8 @@ struct SummaryHub : Hub {
         s.spotlight = spotlight;
         s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
+        s.showBasket = [this](const std::string& text) { basketsShown.push_back(text); };
+        s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -109,6 +111,8 @@ struct SummaryHub : Hub {
     }
 
     std::int64_t capacity = 25;
+    std::vector<std::string> basketsShown;
+    std::vector<LanternID> riverShown;
     OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
     std::shared_ptr<SQLiteSummaryIndex> summaryIndex = std::make_shared<SQLiteSummaryIndex>(database);
     std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
@@ -369,4 +373,32 @@ TEST(Summaries, SuggestedFileNamesUseTheSmartTitleWhenItMakesOne) {
     EXPECT_EQ(hub.suggestedFileName(untitled, "png"), "Screenshot 3.png");
     h.settings->setSmartTitlesEnabled(false);
     EXPECT_EQ(hub.suggestedFileName(titled, "png"), "Screenshot 1.png");
+}
+
+TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
+    SummaryHub h;
+    auto& hub = h.start();
+    const Lantern elsewhere = *h.store->ingest(h.capture("work.png"), 25, StripID("work"));
+    const Lantern putOut = h.hang("out.png", {});
+    const Lantern asleep = h.hang("asleep.png", {});
+    const Lantern here = h.hang("here.png", {});
+    h.store->takeDown({putOut.id}, RemovalDisposition::basket, false);
+    h.store->snooze(asleep.id, WakeCondition::date(Date{4e9}));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && hub.basket().size() == 1; }));
+
+    hub.revealLantern(LanternID::make());
+    hub.revealLantern(putOut.id);
+    EXPECT_EQ(h.basketsShown, std::vector<std::string>{""});
+    hub.revealLantern(asleep.id);
+    EXPECT_TRUE(serveUntil([&] { return h.store->lantern(asleep.id)->state == LanternState::lit; }));
+
+    h.surface->mode = StripMode::clipboard;
+    h.surface->calls.clear();
+    hub.revealLantern(elsewhere.id);
+    ASSERT_TRUE(serveUntil([&] { return hub.currentStrip() == StripID("work") && !h.surface->calls.empty() &&
+                                        h.surface->calls.back() == "ignite " + elsewhere.id.description(); }));
+    EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), "mode images"), h.surface->calls.end());
+    EXPECT_EQ(h.store->currentStrip(), StripID("work"));
+    EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
+    EXPECT_EQ(h.riverShown, std::vector<LanternID>{});
 }
