@@ -143,8 +143,9 @@ void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std:
         if (done) done();
         return;
     }
-    // Voice notes are not kept yet, so no item carries a note.
-    const std::unordered_map<LanternID, std::string> notes;
+    std::vector<LanternID> ids;
+    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
+    const auto notes = voiceNotes(ids);
     std::vector<SpotlightIndexer::Entry> entries;
     for (const auto& lantern : lanterns)
         if (auto entry = spotlightEntry(lantern, notes)) entries.push_back(std::move(*entry));
@@ -203,6 +204,7 @@ void AppController::forgetLanternData() {
     } catch (const std::exception&) {
         return;
     }
+    pruneVoiceNotes(known);
     // Every lantern the store no longer knows loses its summary, its analysis and its item,
     // whether or not it ever had a summary: its recognised text must not outlive it.
     if (services_.summaries && services_.analysis)

@@ -139,6 +139,12 @@ public:
     // Shows a lantern where it lives (an opened desktop-search item, an answer's source): on its
     // strip, switched to and lit; in the basket or on the river; a snoozed one is woken.
     void revealLantern(const LanternID& id);
+    // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
+    // the note index cannot be read.
+    std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
+    // Removes, off the main thread, the voice notes (rows and recordings) and capture contexts of
+    // every lantern not in `live`; an empty set removes nothing.
+    void pruneVoiceNotes(const std::unordered_set<LanternID>& live);
 
     // Re-runs the open search, if one runs.
     void runSearch();

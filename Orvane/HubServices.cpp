@@ -152,6 +152,8 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     s.summaries = summaries;
     s.analysis = analysis;
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
+    s.notes = notes;
+    s.contexts = contexts;
     // Every look-up reads all desktop entries, so each name is looked up once a run.
     auto names = std::make_shared<std::map<std::string, std::string>>();
     s.appDisplayName = [names](const std::string& id) {

@@ -26,6 +26,8 @@ namespace orvane {
 
 class OrvaneDatabase;
 class SQLiteAnalysisIndex;
+class SQLiteContextIndex;
+class SQLiteNoteIndex;
 class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
 class Thumbnailer;
@@ -93,6 +95,9 @@ struct HubServices {
     std::shared_ptr<SQLiteSummaryIndex> summaries;
     std::shared_ptr<SQLiteAnalysisIndex> analysis;
     std::shared_ptr<SpotlightIndexer> spotlight;
+    // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
+    std::shared_ptr<SQLiteNoteIndex> notes;
+    std::shared_ptr<SQLiteContextIndex> contexts;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
     // Opens the river scrolled to that lantern; none while there is no river window.

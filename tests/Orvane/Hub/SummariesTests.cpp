@@ -4,6 +4,8 @@
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Support/Json.h"
 
@@ -75,6 +77,8 @@ struct SummaryHub : Hub {
         s.summaries = summaryIndex;
         s.analysis = analysisIndex;
         s.spotlight = spotlight;
+        s.notes = noteIndex;
+        s.contexts = contextIndex;
         s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
         s.showBasket = [this](const std::string& text) { basketsShown.push_back(text); };
@@ -117,6 +121,8 @@ struct SummaryHub : Hub {
     std::shared_ptr<SQLiteSummaryIndex> summaryIndex = std::make_shared<SQLiteSummaryIndex>(database);
     std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
     std::shared_ptr<SpotlightIndexer> spotlight = std::make_shared<SpotlightIndexer>(folder / "Search");
+    std::shared_ptr<SQLiteNoteIndex> noteIndex = std::make_shared<SQLiteNoteIndex>(database);
+    std::shared_ptr<SQLiteContextIndex> contextIndex = std::make_shared<SQLiteContextIndex>(database);
     std::shared_ptr<FakeModel::State> model = std::make_shared<FakeModel::State>();
     // Unset: the model at the configured address is the fake; set: the real client is made.
     std::function<std::shared_ptr<LanguageModel>(const LanguageModelEndpoint&)> modelFor =
@@ -134,6 +140,8 @@ TEST(Summaries, WithoutAModelTheTitleComesFromTheTextAndTheItemCarriesIt) {
     const Lantern invoice = h.hang("invoice.png", invoiceLines, {ContentTag::document, ContentTag::code},
                                    "org.gnome.Evince");
     const Lantern blank = h.hang("blank.png", {});
+    h.noteIndex->save({invoice.id, "Pay before Friday", LanternNote::audioFileName(invoice.id), 2, Date{0}});
+    h.noteIndex->save({blank.id, "", LanternNote::audioFileName(blank.id), 1, Date{0}});
     ASSERT_TRUE(h.summarize({invoice.id, blank.id}));
 
     const LanternSummary expected{invoice.id, "Quarterly invoice 2024", "", LanternSummary::Origin::text};
@@ -145,7 +153,11 @@ TEST(Summaries, WithoutAModelTheTitleComesFromTheTextAndTheItemCarriesIt) {
     ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 2; }));
     const auto items = h.spotlight->items();
     EXPECT_EQ(h.itemTitles(), (std::vector<std::string>{"Quarterly invoice 2024", "blank"}));
-    EXPECT_EQ(items[0].textContent, "Quarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00");
+    EXPECT_NE(items[0].textContent.find("Quarterly invoice 2024\nAcme Corporation\nTotal due 1,250.00"),
+              std::string::npos);
+    EXPECT_NE(items[0].textContent.find("Pay before Friday"), std::string::npos);
+    EXPECT_EQ(hub.voiceNotes({invoice.id, blank.id}),
+              (std::unordered_map<LanternID, std::string>{{invoice.id, "Pay before Friday"}}));
     EXPECT_EQ(items[0].contentURL, invoice.fileURL);
     const auto entry = hub.spotlightEntry(invoice, {{invoice.id, "Spoken note"}});
     ASSERT_TRUE(entry);
@@ -294,7 +306,7 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
     EXPECT_FALSE(hub.spotlightEntry(*h.store->lantern(hidden.id), {}));
 }
 
-TEST(Summaries, StartUpForgetsSummariesAnalysesAndItemsOfEveryLanternTheStoreNoLongerKnows) {
+TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) {
     SummaryHub h;
     const Lantern kept = h.hang("kept.png", invoiceLines);
     h.summaryIndex->save({kept.id, "Kept", "", LanternSummary::Origin::text});
@@ -306,9 +318,23 @@ TEST(Summaries, StartUpForgetsSummariesAnalysesAndItemsOfEveryLanternTheStoreNoL
     for (const LanternID& id : {summarised, unsummarised, itemOnly})
         h.spotlight->index({{id, "Gone", "Secret text", std::nullopt, {"Orvane"}, std::nullopt, Date{0}, "/gone.png", std::nullopt}});
 
+    // Voice notes with their recordings, and capture contexts, of the kept and a gone lantern.
+    fs::create_directories(h.directories.notes());
+    for (const LanternID& id : {kept.id, summarised}) {
+        h.noteIndex->save({id, "Spoken", LanternNote::audioFileName(id), 1, Date{0}});
+        std::ofstream(h.directories.notes() / LanternNote::audioFileName(id)) << "audio";
+        h.contextIndex->save(CaptureContext(id, "Secret window", "https://example.com", ""));
+    }
+
     auto& hub = h.start();
     ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
     EXPECT_EQ(h.itemTitles(), std::vector<std::string>{"Kept"});
+    ASSERT_TRUE(serveUntil([&] { return h.noteIndex->allLanternIDs().size() == 1; }));
+    EXPECT_EQ(h.noteIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
+    EXPECT_TRUE(fs::exists(h.directories.notes() / LanternNote::audioFileName(kept.id)));
+    EXPECT_TRUE(serveUntil([&] { return !fs::exists(h.directories.notes() / LanternNote::audioFileName(summarised)); }));
+    EXPECT_TRUE(serveUntil([&] { return h.contextIndex->allLanternIDs().size() == 1; }));
+    EXPECT_TRUE(h.contextIndex->context(kept.id));
     EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
     EXPECT_TRUE(h.analysisIndex->search("Secret").empty());
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
