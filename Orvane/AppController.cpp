@@ -68,6 +68,7 @@ void AppController::start() {
     }
     refreshCaptureSources();
     updateClipboardWatcher();
+    followAnalysisSettings();
 
     locationTimer_ = new QTimer(this);
     locationTimer_->setInterval(3000);
@@ -203,6 +204,11 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     } else if (!change.is<StripChange::RiverChanged>()) {
         reloadLanterns();
     }
+    // What may bring an image without an analysis onto the strip or into the basket.
+    if (change.is<StripChange::Lit>() || change.is<StripChange::Updated>() || change.is<StripChange::Replaced>() ||
+        change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
+        change.is<StripChange::BasketChanged>())
+        analyzeNewLanterns();
 }
 
 void AppController::updateBasketCount() {

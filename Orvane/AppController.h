@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/AnalysisQueue.h"
 #include "Orvane/HubServices.h"
 #include "Orvane/RulesFeature.h"
 #include "Orvane/ScreenGeometry.h"
@@ -174,6 +175,15 @@ public:
     void applyClipSnapshot(std::vector<ClipText> clips);
     const std::vector<ClipText>& clips() const { return clips_; }
 
+    // Content analysis: every image on the strip and in the basket is analysed once, off the main
+    // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
+    void analyzeNewLanterns();
+    void lanternAnalyzed(const Lantern& lantern);
+    // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
+    void markPrivateFromContent(const LanternID& id);
+    void queueEmbedding(const LanternID& id);
+    bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
+
 signals:
     void stripsDidChange();
     // After each update is applied completely.
@@ -209,6 +219,10 @@ private:
                                                                       const std::optional<DateInterval>& range,
                                                                       bool smartTitles) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
+
+    // Content analysis.
+    void followAnalysisSettings();
+    AnalysisQueue::Job analysisJob() const;
 
     AppSettings& settings_;
     HubServices services_;
@@ -269,6 +283,10 @@ private:
     bool storeLoaded_ = false;
     // Desktop-search changes run off the main thread, one at a time, in the order they were asked.
     std::unique_ptr<QThreadPool> spotlightQueue_;
+
+    // Content analysis.
+    std::unique_ptr<AnalysisQueue> analysisQueue_;
+    bool embedderUnavailableNoted_ = false;
 };
 
 } // namespace orvane

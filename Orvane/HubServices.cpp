@@ -16,6 +16,7 @@
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,6 +31,9 @@
 namespace orvane {
 
 namespace {
+
+// Images are analysed at no more than this on their longer side.
+constexpr int analysisPixelSize = 4096;
 
 // The hub's port over the watcher of the desktop's clipboard.
 class DesktopClipboard final : public ClipboardWatching {
@@ -121,6 +125,12 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
     s.copyLantern = writeLantern;
     s.copyClipTexts = writeClipTexts;
+
+    s.analyzeImage = [](const std::filesystem::path& file, const LanternID& id) {
+        return VisionAnalyzer{analysisPixelSize}.analyze(file, id);
+    };
+    s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
+
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {
         return thumbnailer->thumbnail(file, kind, size);
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/ClipboardWatching.h"
 #include "Orvane/StripSurface.h"
+#include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
@@ -102,6 +103,14 @@ struct HubServices {
     std::function<std::string(const std::string&)> appDisplayName;
     // Opens the river scrolled to that lantern; none while there is no river window.
     std::function<void(const LanternID&)> showRiver;
+
+    // --- Content analysis ---
+    // Both run on the analysis workers, as many at once as there are workers, and may throw.
+    // Without an analyser nothing is analysed; the stored analyses are read through `analysis`.
+    std::function<LanternAnalysis(const std::filesystem::path&, const LanternID&)> analyzeImage;
+    std::function<void(const LanternAnalysis&)> saveAnalysis;
+    // How many images are analysed at once; each worker keeps its own engine. 0 suits the machine.
+    int analysisWorkers = 0;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

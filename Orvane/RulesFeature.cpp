@@ -18,4 +18,8 @@ void RulesFeature::applyPending(const Lantern& lantern) const {
     if (pending_) pending_(lantern);
 }
 
+void RulesFeature::runAfterAnalysis(const LanternID& id) const {
+    if (afterAnalysis_) afterAnalysis_(id);
+}
+
 } // namespace orvane

@@ -1,0 +1,111 @@
+#include "Orvane/AnalysisQueue.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <unordered_set>
+
+namespace orvane {
+
+struct AnalysisQueue::State {
+    // A lantern handed to a worker, kept until its completion has run.
+    struct Started {
+        std::size_t ticket;
+        Lantern lantern;
+        Completion completion;
+        bool finished = false;
+    };
+
+    // None once the queue is gone: nothing more starts and nothing more completes.
+    QThreadPool* pool = nullptr;
+    int workers = 1;
+    int onWorkers = 0;
+    std::size_t nextTicket = 0;
+    std::deque<Lantern> pending;
+    // Never emptied, so a lantern is accepted at most once per run.
+    std::unordered_set<LanternID> queued;
+    // In acceptance order: completions run from the front only.
+    std::deque<Started> started;
+};
+
+int AnalysisQueue::defaultWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 2); }
+
+AnalysisQueue::AnalysisQueue(int workers) : state_(std::make_shared<State>()), pool_(std::make_unique<QThreadPool>()) {
+    state_->workers = std::max(workers, 1);
+    pool_->setMaxThreadCount(state_->workers);
+    // Workers live as long as the queue, so each one's engine is made once and reused.
+    pool_->setExpiryTimeout(-1);
+    // Analysis is background work: a new capture must still hang at once.
+    pool_->setThreadPriority(QThread::LowPriority);
+    state_->pool = pool_.get();
+}
+
+AnalysisQueue::~AnalysisQueue() {
+    state_->pool = nullptr;
+    state_->pending.clear();
+    // The pool's destruction waits for the jobs on the workers; their completions find no queue.
+    pool_.reset();
+}
+
+bool AnalysisQueue::isRunning() const { return state_->onWorkers > 0 || !state_->started.empty(); }
+
+std::size_t AnalysisQueue::pendingCount() const { return state_->pending.size(); }
+
+int AnalysisQueue::workers() const { return state_->workers; }
+
+void AnalysisQueue::enqueue(const std::vector<Lantern>& lanterns, Job job, Completion completion) {
+    for (const auto& lantern : lanterns) {
+        if (lantern.kind != LanternKind::image) continue;
+        if (!state_->queued.insert(lantern.id).second) continue;
+        state_->pending.push_back(lantern);
+    }
+    runNext(state_, job, completion);
+}
+
+void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job, const Completion& completion) {
+    while (state->pool && state->onWorkers < state->workers && !state->pending.empty()) {
+        Lantern lantern = std::move(state->pending.front());
+        state->pending.pop_front();
+        const std::size_t ticket = state->nextTicket++;
+        state->started.push_back({ticket, lantern, completion});
+        ++state->onWorkers;
+        std::weak_ptr<State> weak = state;
+        state->pool->start([weak, lantern = std::move(lantern), job, completion, ticket] {
+            try {
+                job(lantern);
+            } catch (...) {
+                // A failed analysis only means the lantern has none; it counts as done all the same.
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weak, ticket, job, completion] {
+                    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+                    if (auto alive = weak.lock()) jobFinished(alive, ticket, job, completion);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void AnalysisQueue::jobFinished(const std::shared_ptr<State>& state, std::size_t ticket, const Job& job,
+                                const Completion& completion) {
+    if (!state->pool) return;
+    --state->onWorkers;
+    for (auto& started : state->started)
+        if (started.ticket == ticket) started.finished = true;
+    while (!state->started.empty() && state->started.front().finished) {
+        State::Started done = std::move(state->started.front());
+        state->started.pop_front();
+        done.completion(done.lantern);
+        // A completion may have ended the queue's owner, and the queue with it.
+        if (!state->pool) return;
+    }
+    runNext(state, job, completion);
+}
+
+} // namespace orvane

@@ -1,0 +1,89 @@
+#include "Orvane/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Analysis/SensitiveDataDetector.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
+
+#include <exception>
+
+namespace orvane {
+
+void AppController::followAnalysisSettings() {
+    // Switching recognition or titles on catches up with every image still without an analysis.
+    connect(&settings_, &AppSettings::textRecognitionEnabledChanged, this, &AppController::analyzeNewLanterns);
+    connect(&settings_, &AppSettings::smartTitlesEnabledChanged, this, &AppController::analyzeNewLanterns);
+}
+
+void AppController::analyzeNewLanterns() {
+    if (!settings_.textRecognitionEnabled()) return;
+    std::vector<LanternID> known;
+    std::vector<Lantern> fresh;
+    for (const auto* list : {&lanterns_, &basket_})
+        for (const auto& lantern : *list) {
+            if (lantern.kind != LanternKind::image) continue;
+            if (analyzed_.contains(lantern.id))
+                known.push_back(lantern.id);
+            else
+                fresh.push_back(lantern);
+        }
+    // Also with nothing new: the summaries skip what they already made or tried.
+    queueSummaries(known);
+    if (fresh.empty() || !services_.analyzeImage) return;
+    if (!analysisQueue_)
+        analysisQueue_ = std::make_unique<AnalysisQueue>(
+            services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers());
+    QPointer<AppController> self(this);
+    analysisQueue_->enqueue(fresh, analysisJob(), [self](const Lantern& lantern) {
+        if (self) self->lanternAnalyzed(lantern);
+    });
+}
+
+AnalysisQueue::Job AppController::analysisJob() const {
+    // Copies of the services, so a job still on a worker never reaches into a hub that is gone.
+    return [analyze = services_.analyzeImage, save = services_.saveAnalysis](const Lantern& lantern) {
+        LanternAnalysis analysis = analyze(lantern.fileURL, lantern.id);
+        if (save) save(analysis);
+    };
+}
+
+void AppController::lanternAnalyzed(const Lantern& lantern) {
+    // Whether or not an analysis was kept: a failed one is not tried again before the next launch.
+    analyzed_.insert(lantern.id);
+    queueSummaries({lantern.id});
+    markPrivateFromContent(lantern.id);
+    queueEmbedding(lantern.id);
+    rules_.runAfterAnalysis(lantern.id);
+    refreshVisual(lantern.id);
+    // The new text may bring the lantern into the open search.
+    runSearch();
+}
+
+void AppController::markPrivateFromContent(const LanternID& id) {
+    if (!settings_.privateFromContent() || !services_.analysis) return;
+    try {
+        const auto lantern = services_.store->lantern(id);
+        if (!lantern || lantern->isPrivate()) return;
+        const auto analysis = services_.analysis->analysis(id);
+        if (!analysis) return;
+        const auto found = SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds());
+        if (PrivacyRules::hasPrivateContent(found)) services_.store->markPrivate({id}, true);
+    } catch (const std::exception&) {
+        // The lantern simply stays as it is.
+    }
+}
+
+void AppController::queueEmbedding(const LanternID& id) {
+    try {
+        const auto lantern = services_.store->lantern(id);
+        if (lantern && lantern->isPrivate()) return;
+    } catch (const std::exception&) {
+    }
+    // No sentence embedder is installed on this system, so questions use the words alone. It
+    // cannot appear while the application runs, so saying so once is enough.
+    if (embedderUnavailableNoted_) return;
+    embedderUnavailableNoted_ = true;
+    if (services_.logNotice) services_.logNotice("Sentence embedding unavailable: questions use full-text search only");
+}
+
+} // namespace orvane

@@ -1,0 +1,16 @@
+#pragma once
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
+
+#include <set>
+#include <vector>
+
+// Which recognised content makes a capture private. Pure; any thread.
+namespace orvane::PrivacyRules {
+
+// Secrets, tokens and card numbers. E-mail addresses, phone numbers and faces do not.
+const std::set<SensitiveKind>& privateKinds();
+
+// Whether any finding is of a private kind; false for none.
+bool hasPrivateContent(const std::vector<SensitiveRegion>& regions);
+
+} // namespace orvane::PrivacyRules

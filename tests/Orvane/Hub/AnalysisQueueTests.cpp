@@ -1,0 +1,350 @@
+#include "Orvane/Hub/HubFixture.h"
+
+#include "Orvane/AnalysisQueue.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QPainter>
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+Lantern lanternNamed(const std::string& name, LanternKind kind = LanternKind::image) {
+    Lantern lantern;
+    lantern.id = LanternID::make();
+    lantern.fileURL = fs::path("/nowhere") / name;
+    lantern.kind = kind;
+    return lantern;
+}
+
+std::string nameOf(const Lantern& lantern) { return lantern.fileURL.filename().string(); }
+
+// Holds every job until the test lets its lantern go, and counts how many run at once.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<std::string> released;
+    std::vector<std::string> entered;
+    std::vector<std::string> failing;
+    int running = 0;
+    int mostAtOnce = 0;
+
+    void pass(const Lantern& lantern) {
+        const std::string name = nameOf(lantern);
+        std::unique_lock lock(mutex);
+        entered.push_back(name);
+        mostAtOnce = std::max(mostAtOnce, ++running);
+        changed.notify_all();
+        changed.wait(lock, [&] { return released.contains(name); });
+        --running;
+        if (std::find(failing.begin(), failing.end(), name) != failing.end())
+            throw std::runtime_error("unreadable " + name);
+    }
+    void release(const std::string& name) {
+        std::lock_guard lock(mutex);
+        released.insert(name);
+        changed.notify_all();
+    }
+    std::size_t enteredCount() {
+        std::lock_guard lock(mutex);
+        return entered.size();
+    }
+};
+
+// Completions, with whether each ran on the main thread.
+struct Completions {
+    std::vector<std::string> names;
+    bool allOnMain = true;
+    AnalysisQueue::Completion record() {
+        return [this](const Lantern& lantern) {
+            allOnMain = allOnMain && QThread::currentThread() == QCoreApplication::instance()->thread();
+            names.push_back(nameOf(lantern));
+        };
+    }
+};
+
+// A stand-in for the recogniser: an image's text is what the test wrote for its file name; a file
+// it has no text for cannot be read. Called on the analysis workers.
+struct FakeVision {
+    std::mutex mutex;
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> analysed;
+    std::map<LanternID, LanternAnalysis> stored;
+
+    std::vector<std::string> analysedNames() {
+        std::lock_guard lock(mutex);
+        return analysed;
+    }
+};
+
+HubServices withAnalysis(Hub& h, const std::shared_ptr<FakeVision>& vision) {
+    HubServices s = h.services();
+    s.analysisWorkers = 1;
+    s.analyzeImage = [vision](const fs::path& file, const LanternID& id) {
+        std::lock_guard lock(vision->mutex);
+        const std::string name = file.filename().string();
+        vision->analysed.push_back(name);
+        const auto text = vision->texts.find(name);
+        if (text == vision->texts.end()) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile);
+        LanternAnalysis analysis;
+        analysis.lanternID = id;
+        std::istringstream lines(text->second);
+        for (std::string line; std::getline(lines, line);) analysis.lines.push_back({line, Rect{0.1, 0.5, 0.8, 0.05}});
+        return analysis;
+    };
+    s.analysis = std::make_shared<SQLiteAnalysisIndex>(OrvaneDatabase::open(h.folder / "analysis.sqlite"));
+    s.saveAnalysis = [vision, index = s.analysis](const LanternAnalysis& analysis) {
+        index->save(analysis);
+        std::lock_guard lock(vision->mutex);
+        vision->stored[analysis.lanternID] = analysis;
+    };
+    return s;
+}
+
+AppController& startHub(Hub& h, HubServices services) {
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    h.hub->start();
+    serveUntil([&] { return h.hub->appliedUpdates() > 0; });
+    return *h.hub;
+}
+
+// Hangs the images one second apart, so their order on the strip is the order given.
+std::vector<LanternID> hangAll(Hub& h, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        h.hub->hangCapture(h.capture(name));
+        h.clock->advance(1);
+    }
+    serveUntil([&] { return h.hub->lanterns().size() + h.hub->basket().size() >= names.size(); });
+    std::vector<LanternID> ids;
+    for (const auto& name : names) {
+        std::vector<Lantern> all = h.hub->lanterns();
+        all.insert(all.end(), h.hub->basket().begin(), h.hub->basket().end());
+        ids.push_back(named(all, name).id);
+    }
+    return ids;
+}
+
+std::size_t count(const std::vector<std::string>& calls, const std::string& call) {
+    return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+}
+
+} // namespace
+
+TEST(AnalysisQueue, AcceptsEachImageOnceAndNeverVideosOrFiles) {
+    ensureApplication();
+    AnalysisQueue queue(2);
+    std::mutex mutex;
+    std::vector<std::string> analysed;
+    AnalysisQueue::Job job = [&](const Lantern& lantern) {
+        std::lock_guard lock(mutex);
+        analysed.push_back(nameOf(lantern));
+    };
+    Completions done;
+    const Lantern a = lanternNamed("a.png"), b = lanternNamed("b.png");
+    queue.enqueue({a, lanternNamed("clip.mov", LanternKind::video), lanternNamed("notes.pdf", LanternKind::file), a},
+                  job, done.record());
+    // Offered again before and after its job ran: still one analysis.
+    queue.enqueue({a, b}, job, done.record());
+    ASSERT_TRUE(serveUntil([&] { return !queue.isRunning(); }));
+    queue.enqueue({b, a}, job, done.record());
+    EXPECT_FALSE(queue.isRunning());
+    EXPECT_EQ(done.names, (std::vector<std::string>{"a.png", "b.png"}));
+    std::sort(analysed.begin(), analysed.end());
+    EXPECT_EQ(analysed, (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_TRUE(done.allOnMain);
+}
+
+TEST(AnalysisQueue, RunsAtMostItsWorkersAtOnceAndCompletesInTheOrderAccepted) {
+    ensureApplication();
+    Gate gate;
+    Completions done;
+    AnalysisQueue queue(2);
+    ASSERT_EQ(queue.workers(), 2);
+    std::vector<Lantern> five;
+    for (const char* name : {"1.png", "2.png", "3.png", "4.png", "5.png"}) five.push_back(lanternNamed(name));
+    gate.failing = {"2.png"};
+    queue.enqueue(five, [&](const Lantern& l) { gate.pass(l); }, done.record());
+    ASSERT_TRUE(serveUntil([&] { return gate.enteredCount() == 2; }));
+    EXPECT_EQ(queue.pendingCount(), 3u);
+
+    // The second finishes first, and fails: its completion waits for the first, and then runs all the same.
+    gate.release("2.png");
+    ASSERT_TRUE(serveUntil([&] { return gate.enteredCount() == 3; }));
+    EXPECT_TRUE(done.names.empty());
+    gate.release("1.png");
+    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 2; }));
+    EXPECT_EQ(done.names, (std::vector<std::string>{"1.png", "2.png"}));
+
+    for (const char* name : {"5.png", "4.png", "3.png"}) gate.release(name);
+    ASSERT_TRUE(serveUntil([&] { return !queue.isRunning(); }));
+    EXPECT_EQ(done.names, (std::vector<std::string>{"1.png", "2.png", "3.png", "4.png", "5.png"}));
+    // Each ran once; the first two started together, in either order.
+    std::sort(gate.entered.begin(), gate.entered.end());
+    EXPECT_EQ(gate.entered, done.names);
+    EXPECT_EQ(gate.mostAtOnce, 2);
+    EXPECT_TRUE(done.allOnMain);
+}
+
+TEST(AnalysisQueue, AQueueGoneBeforeItsJobEndsCompletesNothing) {
+    ensureApplication();
+    Gate gate;
+    Completions done;
+    auto queue = std::make_unique<AnalysisQueue>(1);
+    queue->enqueue({lanternNamed("a.png"), lanternNamed("b.png")}, [&](const Lantern& l) { gate.pass(l); },
+                   done.record());
+    ASSERT_TRUE(serveUntil([&] { return gate.enteredCount() == 1; }));
+    gate.release("a.png");
+    gate.release("b.png");
+    // Waits for the job on the worker; the one not started is dropped.
+    queue.reset();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(done.names.empty());
+    EXPECT_EQ(gate.entered, std::vector<std::string>{"a.png"});
+}
+
+TEST(AnalysisQueueHub, ABurstIsAnalysedOnceEachInOrderAndEachResultFansOut) {
+    Hub h;
+    auto vision = std::make_shared<FakeVision>();
+    const std::vector<std::string> names{"a.png", "b.png", "c.png", "d.png", "e.png"};
+    for (const auto& name : names) vision->texts[name] = "Text of " + name;
+    auto& hub = startHub(h, withAnalysis(h, vision));
+    std::vector<LanternID> ruled;
+    std::vector<std::size_t> refreshesWhenRuled;
+    hub.rules().setAfterAnalysis([&](const LanternID& id) {
+        // Marked analysed before the rules run, and its card is redrawn after them.
+        EXPECT_TRUE(hub.analyzed().contains(id));
+        ruled.push_back(id);
+        refreshesWhenRuled.push_back(count(h.surface->calls, "refresh"));
+    });
+    const auto ids = hangAll(h, names);
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == names.size() && !hub.isAnalyzing(); }));
+
+    EXPECT_EQ(vision->analysedNames(), names);
+    EXPECT_EQ(ruled, ids);
+    EXPECT_EQ(refreshesWhenRuled, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(count(h.surface->calls, "refresh"), names.size());
+    EXPECT_EQ(vision->stored.size(), names.size());
+    EXPECT_EQ(vision->stored.at(ids[2]).text(), "Text of c.png");
+    // No embedder on this system: said once, not once per image.
+    EXPECT_EQ(std::count(h.notices.begin(), h.notices.end(),
+                         "Sentence embedding unavailable: questions use full-text search only"),
+              1);
+
+    // Later updates offer the same lanterns again: nothing is analysed twice.
+    hub.enqueue(StripUpdate{StripChange::reloaded(), hub.lanterns(), hub.basket(), hub.currentStrip()});
+    ASSERT_TRUE(serveUntil([&] { return !hub.isAnalyzing(); }));
+    EXPECT_EQ(vision->analysedNames().size(), names.size());
+}
+
+TEST(AnalysisQueueHub, OnlyImagesAreAnalysedOnlyWhileRecognitionIsOnAndTheStripComesFirst) {
+    Hub h("capacity=3\ntextRecognitionEnabled=false");
+    auto vision = std::make_shared<FakeVision>();
+    vision->texts = {{"old.png", "old"}, {"new.png", "new"}, {"clip.mov", "x"}, {"notes.pdf", "x"}};
+    auto& hub = startHub(h, withAnalysis(h, vision));
+    hub.hangCapture(h.capture("old.png"));
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("clip.mov"));
+    h.clock->advance(1);
+    CaptureEvent file = h.capture("notes.pdf");
+    file.kind = LanternKind::file;
+    hub.hangCapture(file);
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("new.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3 && hub.basket().size() == 1; }));
+    EXPECT_EQ(hub.basket()[0].fileURL.filename(), "old.png");
+    EXPECT_TRUE(vision->analysedNames().empty());
+
+    h.settings->setTextRecognitionEnabled(true);
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
+    EXPECT_EQ(vision->analysedNames(), (std::vector<std::string>{"new.png", "old.png"}));
+}
+
+TEST(AnalysisQueueHub, AnImageThatCannotBeReadIsDroppedSilentlyAndCountsAsAnalysed) {
+    Hub h;
+    auto vision = std::make_shared<FakeVision>();
+    vision->texts["fine.png"] = "fine";
+    auto& hub = startHub(h, withAnalysis(h, vision));
+    const auto ids = hangAll(h, {"broken.png", "fine.png"});
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
+    EXPECT_EQ(vision->stored.size(), 1u);
+    EXPECT_TRUE(vision->stored.contains(ids[1]));
+    EXPECT_TRUE(hub.analyzed().contains(ids[0]));
+    EXPECT_TRUE(h.errors.empty());
+    EXPECT_EQ(count(h.surface->calls, "refresh"), 2u);
+}
+
+TEST(AnalysisQueueHub, TextWithASecretMakesTheCapturePrivateOnlyWhenTheSettingAsks) {
+    struct Case {
+        std::string text;
+        bool settingOn;
+        bool becomesPrivate;
+    };
+    for (const Case& c : std::vector<Case>{{"Card 4111 1111 1111 1111 exp 12/29", true, true},
+                                          {"Card 4111 1111 1111 1111 exp 12/29", false, false},
+                                          {"Write to anna@example.com or call +1 415 555 0100", true, false},
+                                          {"password: hunter22", true, true},
+                                          {"token: ghp_abcdefghijklmnopqrstuvwxyz0123", true, true}}) {
+        Hub h(c.settingOn ? "" : "privateFromContent=false");
+        auto vision = std::make_shared<FakeVision>();
+        vision->texts["shot.png"] = c.text;
+        auto& hub = startHub(h, withAnalysis(h, vision));
+        const auto id = hangAll(h, {"shot.png"})[0];
+        ASSERT_TRUE(serveUntil([&] { return hub.analyzed().contains(id); }));
+        EXPECT_EQ(h.store->lantern(id)->isPrivate(), c.becomesPrivate) << c.text;
+    }
+}
+
+// The real recogniser on a rendered screenshot, stored in the real index and found by its words.
+TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndFoundByItsWords) {
+    Hub h;
+    auto database = OrvaneDatabase::open(h.folder / "index.sqlite");
+    auto index = std::make_shared<SQLiteAnalysisIndex>(database);
+    HubServices s = h.services();
+    s.analyzeImage = [](const fs::path& file, const LanternID& id) { return VisionAnalyzer{4096}.analyze(file, id); };
+    s.analysis = index;
+    s.saveAnalysis = [index](const LanternAnalysis& analysis) { index->save(analysis); };
+    auto& hub = startHub(h, std::move(s));
+
+    // The installed font, not an application font: the shared application outlives the font
+    // cache at exit and would crash dropping one.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(34);
+    ASSERT_EQ(QFontInfo(font).family(), "DejaVu Sans") << "fonts-dejavu-core is missing";
+    QImage image(900, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(60, 130, "Quarterly invoice 2024");
+    painter.end();
+    fs::create_directories(h.folder / "Incoming");
+    const fs::path file = h.folder / "Incoming" / "invoice.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+
+    hub.hangCapture(CaptureEvent{file, LanternSource::screenshotFolder, CaptureOrigin::unknown(), std::nullopt,
+                                 std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    const LanternID id = hub.lanterns()[0].id;
+    // A cold engine under a loaded machine may take longer than the usual wait.
+    QElapsedTimer timer;
+    timer.start();
+    while (!hub.analyzed().contains(id) && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(hub.analyzed().contains(id));
+
+    const auto stored = index->analysis(id);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(stored->text().find("Quarterly invoice 2024"), std::string::npos) << stored->text();
+    EXPECT_EQ(index->search("invoice"), std::vector<LanternID>{id});
+}
