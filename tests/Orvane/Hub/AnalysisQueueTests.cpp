@@ -306,7 +306,7 @@ TEST(AnalysisQueueHub, TextWithASecretMakesTheCapturePrivateOnlyWhenTheSettingAs
 }
 
 // The real recogniser on a rendered screenshot, stored in the real index and found by its words.
-TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndFoundByItsWords) {
+TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     Hub h;
     auto database = OrvaneDatabase::open(h.folder / "index.sqlite");
     auto index = std::make_shared<SQLiteAnalysisIndex>(database);
@@ -314,7 +314,12 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndFoundByItsWords) {
     s.analyzeImage = [](const fs::path& file, const LanternID& id) { return VisionAnalyzer{4096}.analyze(file, id); };
     s.analysis = index;
     s.saveAnalysis = [index](const LanternAnalysis& analysis) { index->save(analysis); };
+    s.searchRecognizedText = [index](const std::string& text) { return index->search(text); };
     auto& hub = startHub(h, std::move(s));
+    // A search already open when the capture comes finds it once its text is read.
+    hub.beginSearch(std::nullopt);
+    hub.setSearchQuery("invoice");
+    hub.runSearch();
 
     // The installed font, not an application font: the shared application outlives the font
     // cache at exit and would crash dropping one.
@@ -347,4 +352,6 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndFoundByItsWords) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_NE(stored->text().find("Quarterly invoice 2024"), std::string::npos) << stored->text();
     EXPECT_EQ(index->search("invoice"), std::vector<LanternID>{id});
+    ASSERT_TRUE(hub.searchMatches().has_value());
+    EXPECT_EQ(*hub.searchMatches(), std::unordered_set<LanternID>{id});
 }
