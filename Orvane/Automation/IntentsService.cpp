@@ -3,6 +3,8 @@
 #include "Orvane/Automation/OrvaneIntentError.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QThreadPool>
 
 #include <exception>
 
@@ -51,7 +53,23 @@ QString IntentsService::GetLatestCapture() { return answer([&] { return path(int
 void IntentsService::PinLatestCapture() { answer([&] { intents_.pinLatest(); }); }
 
 QString IntentsService::GetTextFromLatestCapture() {
-    return answer([&] { return QString::fromStdString(intents_.recognizeLatestText()); });
+    if (!calledFromDBus()) return answer([&] { return QString::fromStdString(intents_.recognizeLatestText()); });
+    std::function<std::string()> read;
+    answer([&] { read = intents_.latestTextReading(); });
+    if (!read) return {};
+    // Reading an image takes a while: the answer follows from a worker, and the application
+    // goes on meanwhile.
+    setDelayedReply(true);
+    QThreadPool::globalInstance()->start([read, request = message(), bus = connection()]() mutable {
+        QDBusMessage reply;
+        try {
+            reply = request.createReply(QString::fromStdString(read()));
+        } catch (const std::exception& error) {
+            reply = request.createErrorReply("app.orvane.Orvane.Error.Failed", QString::fromStdString(error.what()));
+        }
+        bus.send(reply);
+    });
+    return {};
 }
 
 QStringList IntentsService::FindCapturesWithText(const QString& text) {

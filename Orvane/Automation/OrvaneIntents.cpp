@@ -7,6 +7,7 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/UniqueFileName.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -129,14 +130,21 @@ void OrvaneIntents::pinLatest() {
     hub.environment().store().pin(latest.id, pinLimit);
 }
 
-std::string OrvaneIntents::recognizeLatestText() {
+OrvaneIntents::Recognizer OrvaneIntents::visionRecognizer() {
+    return [](const fs::path& file, const LanternID& id) { return VisionAnalyzer{recognitionPixelSize}.analyze(file, id); };
+}
+
+std::function<std::string()> OrvaneIntents::latestTextReading() {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub);
     Lantern latest = latestForCaller(hub);
     if (latest.kind != LanternKind::image) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
     if (!recognizer_) throw std::runtime_error("Text recognition is not available.");
-    return recognizer_(latest.fileURL, latest.id).text();
+    // The stored analysis is not used: the file may have been edited since it was read.
+    return [recognizer = recognizer_, file = latest.fileURL, id = latest.id] { return recognizer(file, id).text(); };
 }
+
+std::string OrvaneIntents::recognizeLatestText() { return latestTextReading()(); }
 
 // A failed search is reported, not answered as "nothing found": the caller could not tell the two apart.
 std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {

@@ -22,8 +22,12 @@ public:
     static constexpr std::int64_t pinLimit = 20;
     static constexpr int recognitionPixelSize = 4096;
 
-    // Without a recognizer, reading text reports that recognition is not available.
-    OrvaneIntents(std::function<StripHub*()> hub, Recognizer recognizer = nullptr);
+    // Reads with the image analysis unless told otherwise; without a recognizer, reading text
+    // reports that recognition is not available.
+    OrvaneIntents(std::function<StripHub*()> hub, Recognizer recognizer = visionRecognizer());
+
+    // The image analysis at no more than recognitionPixelSize on the longer side.
+    static Recognizer visionRecognizer();
 
     // "Show or Hide the Strip": does nothing while the application starts.
     void toggleStrip();
@@ -33,6 +37,10 @@ public:
     void pinLatest();
     // "Get Text from Latest Capture".
     std::string recognizeLatestText();
+    // The same in two halves, so the reading can run off the main thread: this half picks the
+    // capture and throws as the intent does; the reading it answers runs on any thread, reads the
+    // image afresh and throws when it cannot.
+    std::function<std::string()> latestTextReading();
     // "Find Captures with Text": current strip first, then the basket, in their order.
     std::vector<std::filesystem::path> findCaptures(const std::string& text);
     // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new

@@ -5,10 +5,14 @@
 #include "OrvaneCore/Database/Database.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
 #include "Support/ScratchFolder.h"
+#include "OrvaneSystem/GuiApplication.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +89,8 @@ TEST(OrvaneIntents, TextOfARecordingOrWithoutRecognitionIsRefused) {
     f.hub.strip = {lanternAt("clip.mov", 10, LanternKind::video)};
     EXPECT_EQ(intentError([&] { f.intents.recognizeLatestText(); }), OrvaneIntentError::Kind::nothingOnStrip);
     f.hub.strip = {lanternAt("shot.png", 10)};
-    EXPECT_THROW(f.intents.recognizeLatestText(), std::runtime_error);
+    OrvaneIntents blind([&] { return &f.hub; }, nullptr);
+    EXPECT_THROW(blind.recognizeLatestText(), std::runtime_error);
 
     OrvaneIntents reading([&] { return &f.hub; }, [](const fs::path&, const LanternID& id) {
         LanternAnalysis analysis;
@@ -94,6 +99,31 @@ TEST(OrvaneIntents, TextOfARecordingOrWithoutRecognitionIsRefused) {
         return analysis;
     });
     EXPECT_EQ(reading.recognizeLatestText(), "first\nsecond");
+}
+
+TEST(OrvaneIntents, TextIsReadAfreshFromTheLatestImage) {
+    orvane::test::ensureGuiApplication();
+    IntentsFixture f;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(34);
+    QImage picture(900, 240, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(60, 130, "Quarterly invoice 2024");
+    painter.end();
+    Lantern shot = lanternAt("invoice.png", 10);
+    shot.fileURL = f.environment.directories().captures() / "invoice.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(shot.fileURL.string()), "PNG"));
+    // A stored analysis of other text is not what is answered.
+    f.environment.analysis().save(LanternAnalysis{shot.id, {TextLine{"stale text", {}}}, {}, {}, Date{1}});
+    f.hub.strip = {shot};
+    EXPECT_NE(f.intents.recognizeLatestText().find("Quarterly invoice 2024"), std::string::npos);
+
+    // An image that cannot be read is an error, not an empty text.
+    f.hub.strip = {lanternAt("gone.png", 20)};
+    EXPECT_THROW(f.intents.recognizeLatestText(), VisionAnalyzerError);
 }
 
 TEST(OrvaneIntents, FindCapturesKeepsStripThenBasketOrderAndReportsASearchError) {
