@@ -1,6 +1,8 @@
 #include "Orvane/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/ChosenFolder.h"
+#include "OrvaneCore/Inbox/InboxFolderPolicy.h"
 #include "OrvaneCore/OwnedDirectories.h"
 #include "OrvaneCore/StripRouter.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
@@ -12,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace orvane {
 
@@ -138,10 +142,10 @@ void AppController::dropCopiedImage(const CaptureEvent& event) {
     std::filesystem::remove(event.fileURL, ignored);
 }
 
-void AppController::hangCapture(const CaptureEvent& incoming) {
+std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) {
     const auto kind = lanternKindFromPathExtension(extensionOf(incoming.fileURL));
     if (kind == LanternKind::video && !settings_.recordingsOnStrip() && incoming.source != LanternSource::shelf)
-        return;
+        return std::nullopt;
 
     CaptureEvent event = incoming;
     if (!event.sourceApp && event.source != LanternSource::shelf && event.source != LanternSource::sync &&
@@ -167,7 +171,7 @@ void AppController::hangCapture(const CaptureEvent& incoming) {
 
     if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
         dropCopiedImage(event);
-        return;
+        return std::nullopt;
     }
 
     std::int64_t capacity;
@@ -184,13 +188,14 @@ void AppController::hangCapture(const CaptureEvent& incoming) {
     } catch (const std::exception& error) {
         logError("Could not hang " + event.fileURL.filename().string() + ": " + error.what());
         dropCopiedImage(event);
-        return;
+        return std::nullopt;
     }
     if (!lantern) {
         dropCopiedImage(event);
-        return;
+        return std::nullopt;
     }
     rules_.applyPending(*lantern);
+    return lantern;
 }
 
 void AppController::checkCaptureFolders() {
@@ -217,6 +222,123 @@ void AppController::unwatchFolder(const std::string& path) {
     settings_.setWatchedFolders(list);
     watchedLocations_.clear();
     refreshCaptureSources();
+}
+
+void AppController::chooseFolderToWatch() {
+    if (!services_.chooseFolder) return;
+    if (auto folder = services_.chooseFolder("Watch", "New images in this folder will light up on the strip.", false))
+        watchFolder(*folder);
+}
+
+void AppController::chooseCaptureFolder(const std::string& appName) {
+    if (!services_.chooseFolder) return;
+    if (auto folder = services_.chooseFolder("Watch", "Choose the folder where " + appName + " saves its captures.", false))
+        watchFolder(*folder);
+}
+
+void AppController::setInboxEnabled(bool on) {
+    try {
+        auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr;
+        if (!inbox) throw std::runtime_error("no Inbox here");
+        if (on)
+            inbox->takeOver();
+        else
+            inbox->restore();
+        settings_.setInboxEnabled(on);
+    } catch (const std::exception& error) {
+        logError(std::string("Inbox change failed: ") + error.what());
+        showAlert("Orvane could not change the screenshot settings.");
+    }
+    settings_.setInboxPrompted(true);
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
+void AppController::turnOffInbox() {
+    try {
+        if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->restore();
+    } catch (const std::exception&) {
+        // The user already agreed to give the settings back; a failure changes nothing for them.
+    }
+    settings_.setInboxEnabled(false);
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
+void AppController::chooseInboxFolder() {
+    if (!services_.chooseFolder) return;
+    if (auto folder = services_.chooseFolder("Use This Folder",
+                                             "Captures will be saved in this folder and stay there after they leave the strip.",
+                                             true))
+        useInboxFolder(*folder);
+}
+
+void AppController::useInboxFolder(const std::filesystem::path& picked) {
+    const auto chosen = standardized(picked);
+    const auto problem = InboxFolderPolicy::problem(chosen, services_.homeFolder, services_.directories.support,
+                                                    settings_.watchedFolders());
+    if (problem == InboxFolderPolicy::Problem::insideOrvane) {
+        setInboxFolder(std::nullopt, std::nullopt);
+        return;
+    }
+    if (problem == InboxFolderPolicy::Problem::alreadyWatched) {
+        showAlert("Orvane already watches this folder. Stop watching it first.");
+        return;
+    }
+    if (problem == InboxFolderPolicy::Problem::busyFolder) {
+        showAlert("Choose a folder of its own: every image that lands in this one would hang on the strip.");
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(chosen, error) || ::access(chosen.c_str(), W_OK) != 0) {
+        showAlert("Orvane cannot save to this folder.");
+        return;
+    }
+    // The folder's path stands for it: a folder on Linux has no bookmark that follows it when moved.
+    const std::string path = chosen.string();
+    setInboxFolder(chosen, std::vector<std::uint8_t>(path.begin(), path.end()));
+}
+
+void AppController::setInboxFolder(std::optional<std::filesystem::path> folder,
+                                   std::optional<std::vector<std::uint8_t>> bookmark) {
+    const bool enabled = settings_.inboxEnabled();
+    bool restored = false;
+    try {
+        if (enabled) {
+            if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->restore();
+        }
+        restored = true;
+        if (services_.inboxFolder) services_.inboxFolder->setValue(folder);
+        settings_.setInboxFolderBookmark(bookmark);
+        if (enabled) {
+            if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->takeOver();
+        }
+    } catch (const std::exception& error) {
+        logError(std::string("Inbox folder change failed: ") + error.what());
+        showAlert("Orvane could not change the screenshot settings.");
+        // A failed restore keeps the old folder: the system still saves there.
+        if (!restored) return;
+    }
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
+std::optional<std::filesystem::path> AppController::resolveInboxFolder() {
+    const auto& bookmark = settings_.inboxFolderBookmark();
+    if (!bookmark) return std::nullopt;
+    const std::filesystem::path folder(std::string(bookmark->begin(), bookmark->end()));
+    if (folder.empty() || !folder.is_absolute()) {
+        if (services_.logNotice) services_.logNotice("The chosen Inbox folder is gone; using Orvane's own");
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return standardized(folder);
+    if (services_.logNotice) services_.logNotice("The chosen Inbox folder is not available; using Orvane's own");
+    return std::nullopt;
+}
+
+void AppController::showAlert(const std::string& message) const {
+    if (services_.showAlert) services_.showAlert(message);
 }
 
 } // namespace orvane

@@ -2,12 +2,16 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 
 #include <QMetaObject>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 namespace orvane {
@@ -16,6 +20,11 @@ namespace {
 
 // A pause without end: as far ahead as a date goes.
 const Date distantFuture{std::numeric_limits<double>::max()};
+
+// The history never holds more than this, whatever the setting says.
+constexpr std::int64_t largestClipHistory = 500;
+
+int clipHistoryLimit(std::int64_t setting) { return static_cast<int>(std::min(setting, largestClipHistory)); }
 
 } // namespace
 
@@ -150,6 +159,58 @@ void AppController::applyClipboardChoices(std::optional<bool> history, std::opti
     if (links) settings_.setHangCopiedLinks(*links);
     updateClipboardWatcher();
     refreshOffersTextTab();
+}
+
+void AppController::applyClipboardStorage() {
+    if (!services_.clips || !services_.makeClipRepository) return;
+    auto repository = services_.makeClipRepository(settings_.clipboardStorage());
+    try {
+        services_.clips->moveToRepository(std::move(repository));
+    } catch (const std::exception&) {
+        // The history stays where it was; the limit still applies.
+    }
+    try {
+        services_.clips->setLimit(clipHistoryLimit(settings_.clipboardLimit()));
+    } catch (const std::exception&) {
+    }
+}
+
+void AppController::prepareClipHistory() {
+    if (!services_.clips) return;
+    const int limit = clipHistoryLimit(settings_.clipboardLimit());
+    if (settings_.clipboardStorage() == ClipboardStorage::memory || !services_.makeClipRepository) {
+        try {
+            services_.clips->replaceRepository(std::make_shared<InMemoryClipTextRepository>());
+        } catch (const std::exception&) {
+        }
+        try {
+            services_.clips->setLimit(limit);
+        } catch (const std::exception&) {
+        }
+        return;
+    }
+    try {
+        services_.clips->setLimit(limit);
+    } catch (const std::exception&) {
+    }
+    // The key store and the database may take their time: the repository is made off the main
+    // thread, and adopted (texts copied so far saved into it, the stored ones loaded) when it is ready.
+    auto make = services_.makeClipRepository;
+    std::weak_ptr<ClipTextStore> clips = services_.clips;
+    QThreadPool::globalInstance()->start([make, clips] {
+        std::shared_ptr<ClipTextRepository> repository;
+        try {
+            repository = make(ClipboardStorage::encrypted);
+        } catch (const std::exception&) {
+            repository = std::make_shared<InMemoryClipTextRepository>();
+        }
+        if (auto store = clips.lock()) {
+            try {
+                store->adoptRepository(std::move(repository));
+            } catch (const std::exception&) {
+            }
+        }
+    });
 }
 
 } // namespace orvane

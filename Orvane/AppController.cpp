@@ -3,12 +3,15 @@
 
 #include "Orvane/AppController.h"
 
+#include "Orvane/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
 
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 
@@ -26,6 +29,7 @@ AppController::~AppController() {
     if (updates_) updates_->cancel();
     if (clipboardImages_) clipboardImages_->cancel();
     if (clipboardTexts_) clipboardTexts_->cancel();
+    if (clipSnapshots_) clipSnapshots_->cancel();
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
@@ -39,6 +43,7 @@ void AppController::start() {
     applyAppearance();
     configureStripOverlay();
     loadSummaries();
+    if (services_.inboxFolder) services_.inboxFolder->setValue(resolveInboxFolder());
     reconcileInbox();
     if (services_.loadStrips) {
         try {
@@ -55,9 +60,13 @@ void AppController::start() {
     // Subscribed before the load: the stream opens with the store's present state, so nothing the
     // load publishes is missed.
     followStore();
+    followClips();
     try {
         services_.store->load();
         storeLoaded_ = true;
+        // The history's storage follows only a good load: a store that failed is no place to start writing.
+        QPointer<AppController> self(this);
+        QMetaObject::invokeMethod(this, [self] { if (self) self->prepareClipHistory(); }, Qt::QueuedConnection);
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
     }
@@ -86,6 +95,7 @@ void AppController::reconcileInbox() {
         logError(std::string("Inbox reconcile failed: ") + error.what());
     }
     // A termination by signal gives the system its screenshot settings back before the process ends.
+    if (!services_.restoreOnSignals) return;
     auto make = services_.makeInboxController;
     signalRestorer_ = std::make_unique<SignalRestorer>(std::vector<int>{SIGTERM, SIGINT, SIGHUP}, [make] {
         try {
@@ -106,6 +116,23 @@ void AppController::followStore() {
     QPointer<AppController> self(this);
     updates_->setOnAvailable([self] {
         QMetaObject::invokeMethod(self, [self] { if (self) self->drainUpdates(); }, Qt::QueuedConnection);
+    });
+}
+
+void AppController::followClips() {
+    if (!services_.clips) return;
+    clipSnapshots_ = services_.clips->updates();
+    QPointer<AppController> self(this);
+    clipSnapshots_->setOnAvailable([self] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (!self || !self->clipSnapshots_) return;
+                std::optional<std::vector<ClipText>> last;
+                while (auto snapshot = self->clipSnapshots_->tryNext()) last = std::move(snapshot);
+                if (last) self->applyClipSnapshot(std::move(*last));
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/AnalysisQueue.h"
 #include "Orvane/HubServices.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
 #include "Orvane/RulesFeature.h"
 #include "Orvane/ScreenGeometry.h"
 #include "Orvane/StripOverlayModel.h"
@@ -94,8 +95,14 @@ public:
     void applyAppearance();
     void setSearchMatches(std::optional<std::unordered_set<LanternID>> matches);
 
-    // Capture intake: the one door for every capture that becomes a lantern.
-    void hangCapture(const CaptureEvent& event);
+    // Puts the lantern's picture and file on the desktop's clipboard.
+    void copyLantern(const Lantern& lantern) const {
+        if (services_.copyLantern) services_.copyLantern(lantern);
+    }
+
+    // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
+    // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
+    std::optional<Lantern> hangCapture(const CaptureEvent& event);
     std::vector<CaptureFolder> captureFolders() const;
     void refreshCaptureSources();
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
@@ -105,6 +112,21 @@ public:
     void checkCaptureFolders();
     void watchFolder(const std::filesystem::path& folder);
     void unwatchFolder(const std::string& path);
+    // Ask the user for a folder to watch, or for the folder where a screenshot app saves.
+    void chooseFolderToWatch();
+    void chooseCaptureFolder(const std::string& appName);
+
+    // The Inbox: the takeover of the system screenshot settings and the folder it saves into.
+    void setInboxEnabled(bool on);
+    void turnOffInbox();
+    void chooseInboxFolder();
+    // The checks and the change after a folder was picked.
+    void useInboxFolder(const std::filesystem::path& folder);
+    void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
+    // The chosen folder of the stored bookmark, when it still exists.
+    std::optional<std::filesystem::path> resolveInboxFolder();
+    // A message with one "OK" button; the call returns at once.
+    void showAlert(const std::string& message) const;
 
     // Copied content.
     void updateClipboardWatcher();
@@ -117,6 +139,9 @@ public:
     int skippedSecrets() const { return skippedSecrets_; }
     // The copied-text history changed: only whether it holds a pinned text matters here.
     void applyClipSnapshot(bool hasPinned);
+    // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
+    void prepareClipHistory();
+    void applyClipboardStorage();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // Every known title and description, by lantern.
@@ -192,6 +217,7 @@ signals:
 private:
     void reconcileInbox();
     void followStore();
+    void followClips();
     void drainUpdates();
     void applyNext();
     void finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before);
@@ -259,6 +285,7 @@ private:
     std::unique_ptr<ClipboardWatching> clipboard_;
     std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
     std::optional<AsyncStream<CopiedText>> clipboardTexts_;
+    std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
     QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;

@@ -50,14 +50,17 @@ public:
     const OrvaneDirectories& directories() const { return directories_; }
     const OrvaneDatabase& database() const { return database_; }
     LanternStore& store() const { return *store_; }
+    const std::shared_ptr<LanternStore>& sharedStore() const { return store_; }
     // Starts in memory; the hub hands it the repository of the chosen storage.
     ClipTextStore& clips() const { return *clips_; }
+    const std::shared_ptr<ClipTextStore>& sharedClips() const { return clips_; }
     SQLiteStripRepository& strips() const { return *strips_; }
     Thumbnailer& thumbnailer() const { return *thumbnailer_; }
     SQLiteAnalysisIndex& analysis() const { return *analysis_; }
     SQLiteSummaryIndex& summaries() const { return *summaries_; }
     const SpotlightIndexer& spotlight() const { return spotlight_; }
     ChosenFolder& inboxFolder() const { return *inboxFolder_; }
+    const std::shared_ptr<ChosenFolder>& sharedInboxFolder() const { return inboxFolder_; }
     // The setting the copied-text store is to start with.
     std::int64_t clipboardLimit() const { return clipboardLimit_; }
 

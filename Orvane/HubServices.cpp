@@ -1,6 +1,7 @@
 #include "Orvane/HubServices.h"
 
 #include "Orvane/AppEnvironment.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
@@ -13,6 +14,7 @@
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
+#include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
@@ -23,6 +25,9 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 
 #include <map>
 
@@ -83,6 +88,8 @@ void writeClipTexts(const std::vector<ClipText>& clips) {
     if (clips.size() == 1 && clips.front().rich)
         data->setData("text/rtf", QByteArray(reinterpret_cast<const char*>(clips.front().rich->data()),
                                              static_cast<qsizetype>(clips.front().rich->size())));
+    // Our own copy: the history already holds these texts.
+    data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
     clipboard->setMimeData(data.release());
 }
 
@@ -97,20 +104,19 @@ void writeLantern(const Lantern& lantern) {
         if (!image.isNull()) data->setImageData(image);
     }
     data->setUrls({QUrl::fromLocalFile(path)});
+    // Our own copy: the clipboard watcher must not take it back in as a new capture.
+    data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
     clipboard->setMimeData(data.release());
 }
 
 } // namespace
 
-HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const OrvaneDatabase& database,
-                                 OrvaneDirectories directories, std::shared_ptr<Thumbnailer> thumbnailer,
-                                 std::shared_ptr<ScreenshotPreferencesStore> preferences,
-                                 std::function<std::filesystem::path()> capturesFolder,
-                                 std::function<std::unique_ptr<InboxController>()> makeInboxController) {
+HubServices HubServices::desktop(AppEnvironment& environment) {
     HubServices s;
-    s.store = std::move(store);
-    s.directories = std::move(directories);
+    s.store = environment.sharedStore();
+    s.directories = environment.directories();
     s.clock = std::make_shared<SystemClock>();
+    const OrvaneDatabase& database = environment.database();
     auto strips = std::make_shared<SQLiteStripRepository>(database);
     s.loadStrips = [strips] { return strips->all(); };
     auto analysis = std::make_shared<SQLiteAnalysisIndex>(database);
@@ -124,6 +130,7 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     s.searchNotes = [notes](const std::string& text) { return notes->search(text); };
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
     s.copyLantern = writeLantern;
+    s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
     s.copyClipTexts = writeClipTexts;
 
     s.analyzeImage = [](const std::filesystem::path& file, const LanternID& id) {
@@ -131,6 +138,7 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
 
+    Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {
         return thumbnailer->thumbnail(file, kind, size);
     };
@@ -144,14 +152,60 @@ HubServices HubServices::desktop(std::shared_ptr<LanternStore> store, const Orva
                                                         "orvane");
     s.frontApplication = [front] { return front->frontmost(); };
     s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };
+
+    std::shared_ptr<ScreenshotPreferencesStore> preferences = FileScreenshotPreferences::standard();
     s.screenshotFolder = [preferences] { return ScreenshotLocation::screenshotFolder(*preferences); };
     s.recordingFolder = [preferences] { return ScreenshotLocation::recordingFolder(*preferences); };
     s.desktopFolder = [] { return ScreenshotLocation::desktopFolder(); };
-    s.capturesFolder = std::move(capturesFolder);
-    s.makeInboxController = std::move(makeInboxController);
+    AppEnvironment* env = &environment;
+    s.capturesFolder = [env] { return env->capturesFolder(); };
+    s.makeInboxController = [env]() -> std::shared_ptr<InboxController> {
+        // The controller works on the preference store and backup of its handle: they live together.
+        auto handle = std::make_shared<InboxControllerHandle>(env->makeInboxController());
+        return std::shared_ptr<InboxController>(handle, handle->controller.get());
+    };
+    s.inboxFolder = environment.sharedInboxFolder();
+    s.restoreOnSignals = false;
+    s.homeFolder = QDir::homePath().toStdString();
     s.makeFolderSource = [](const std::filesystem::path& folder, FolderCaptureSource::Options options, Date startedAt,
                             FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
         return std::make_shared<FolderCaptureSource>(folder, options, startedAt, std::move(origin));
+    };
+
+    s.clips = environment.sharedClips();
+    std::weak_ptr<ClipTextStore> clips = s.clips;
+    s.recordCopiedText = [clips](const CopiedText& text) {
+        auto store = clips.lock();
+        if (!store) return;
+        try {
+            store->add(text.text, text.rich, text.sourceApp, false);
+        } catch (const std::exception&) {
+            // A copy that cannot be recorded is lost without a message.
+        }
+    };
+    const OrvaneDirectories directories = environment.directories();
+    s.makeClipRepository = [env, directories](ClipboardStorage storage) {
+        return AppEnvironment::makeClipRepository(storage, env->database(), directories);
+    };
+
+    s.chooseFolder = [](const std::string& prompt, const std::string& message,
+                        bool canCreateFolders) -> std::optional<std::filesystem::path> {
+        QFileDialog dialog(nullptr, QString::fromStdString(message));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setOption(QFileDialog::ReadOnly, !canCreateFolders);
+        dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(prompt));
+        dialog.setLabelText(QFileDialog::LookIn, QString::fromStdString(message));
+        dialog.activateWindow();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    };
+    s.showAlert = [](const std::string& message) {
+        auto* alert = new QMessageBox(QMessageBox::NoIcon, "Orvane", QString::fromStdString(message), QMessageBox::Ok);
+        alert->setAttribute(Qt::WA_DeleteOnClose);
+        alert->setWindowModality(Qt::NonModal);
+        alert->setWindowFlag(Qt::WindowStaysOnTopHint);
+        alert->show();
     };
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };

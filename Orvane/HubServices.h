@@ -9,6 +9,7 @@
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Model/CaptureSource.h"
 #include "OrvaneCore/Model/LanternSummary.h"
+#include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
@@ -32,6 +33,10 @@ class SQLiteNoteIndex;
 class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
 class Thumbnailer;
+class AppEnvironment;
+class ChosenFolder;
+class ClipTextRepository;
+class ClipTextStore;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -61,8 +66,12 @@ struct HubServices {
     std::function<std::filesystem::path()> recordingFolder;
     std::function<std::filesystem::path()> desktopFolder;
     std::function<std::filesystem::path()> capturesFolder;
+    // Whether the hub gives the screenshot settings back on a termination signal itself. The
+    // application's delegate already does, and then quits through the normal path: two readers of
+    // one signal would race, and the hub's would end the process without its quit line.
+    bool restoreOnSignals = true;
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now.
-    std::function<std::unique_ptr<InboxController>()> makeInboxController;
+    std::function<std::shared_ptr<InboxController>()> makeInboxController;
 
     std::function<std::shared_ptr<CaptureSource>(const std::filesystem::path&, FolderCaptureSource::Options, Date,
                                                  FolderCaptureSource::OriginFor)>
@@ -84,6 +93,24 @@ struct HubServices {
     // The lantern's image and file, and copied texts, onto the desktop's clipboard.
     std::function<void(const Lantern&)> copyLantern;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
+    // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
+    // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
+    // back to memory when no cipher can be made.
+    std::shared_ptr<ClipTextStore> clips;
+    std::function<std::shared_ptr<ClipTextRepository>(ClipboardStorage)> makeClipRepository;
+
+    // The Inbox folder the user chose, shared with everything that builds an InboxController; none
+    // in a hub without Inbox choices. The home folder and the application's own folder, against
+    // which a chosen folder is judged.
+    std::shared_ptr<ChosenFolder> inboxFolder;
+    std::filesystem::path homeFolder;
+    // Asks the user for a folder (prompt, message, whether new folders may be made); none when
+    // cancelled or where nobody can be asked.
+    std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& message,
+                                                       bool canCreateFolders)>
+        chooseFolder;
+    // A message with one "OK" button that does not block the caller.
+    std::function<void(const std::string&)> showAlert;
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;
@@ -120,6 +147,10 @@ struct HubServices {
                                std::shared_ptr<ScreenshotPreferencesStore> preferences,
                                std::function<std::filesystem::path()> capturesFolder,
                                std::function<std::unique_ptr<InboxController>()> makeInboxController);
+    // The running application's parts on this desktop, over the environment (which outlives the
+    // hub): the database's tables, the thumbnailer, the screenshot settings, the active window of
+    // the X server, inotify folder sources, folder dialogs and alerts, and the log.
+    static HubServices desktop(AppEnvironment& environment);
 };
 
 } // namespace orvane

@@ -1,4 +1,5 @@
 #include "Orvane/AppDelegate.h"
+#include "Orvane/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     application.setQuitOnLastWindowClosed(false);
 
     auto options = orvane::AppDelegate::defaultOptions();
+    options.makeHub = &orvane::RunningHub::make;
     options.showStartupFailure = [](const std::string& description) {
         QMessageBox alert(QMessageBox::Critical, "Orvane", QObject::tr("Orvane could not start."), QMessageBox::Ok);
         alert.setInformativeText(QString::fromStdString(description));

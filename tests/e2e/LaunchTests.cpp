@@ -79,10 +79,14 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     Process third(orvaneCommand({"mailto:launch", "orvane://settings", "ORVANE://Launch/", "orvane:nope"}));
     EXPECT_EQ(third.wait(), 0);
     ASSERT_TRUE(waitUntil([&] { return logHas(world, "Unknown URL command nope"); }));
-    auto log = world.log();
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_NE(log[1].find("notice Unknown URL command launch"), std::string::npos);
-    EXPECT_NE(log[2].find("notice Unknown URL command nope"), std::string::npos);
+    // In order, and nothing about the other scheme.
+    std::vector<std::string> unknown;
+    for (const auto& line : world.log())
+        if (line.find("Unknown URL command") != std::string::npos) unknown.push_back(line);
+    ASSERT_EQ(unknown.size(), 2u);
+    EXPECT_NE(unknown[0].find("notice Unknown URL command launch"), std::string::npos);
+    EXPECT_NE(unknown[1].find("notice Unknown URL command nope"), std::string::npos);
+    EXPECT_FALSE(logHas(world, "mailto"));
     EXPECT_EQ(app.pid() > 0 && ::kill(app.pid(), 0) == 0, true);
 }
 
@@ -110,8 +114,11 @@ TEST(Launch, AnIntentOnAnEmptyStripSaysThereIsNoCapture) {
     EXPECT_NE(errors.find("There is no capture on the strip."), std::string::npos) << errors;
     std::tie(status, errors) = call("PinLatestCapture");
     EXPECT_NE(errors.find("There is no capture on the strip."), std::string::npos) << errors;
-    std::tie(status, errors) = call("FindCapturesWithText", {"receipt"});
-    EXPECT_NE(errors.find("Orvane is still starting."), std::string::npos) << errors;
+    // Searching an empty strip finds nothing, and that is no error.
+    Process find({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                  "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "receipt"},
+                 true);
+    EXPECT_EQ(find.wait(), 0) << find.errors();
     std::tie(status, errors) = call("ToggleStrip");
     EXPECT_EQ(status, 0) << errors;
 }

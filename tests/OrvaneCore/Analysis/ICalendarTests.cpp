@@ -17,7 +17,7 @@ const Date stamp{1740816000}; // 2025-03-01 08:00:00 UTC
 const Calendar berlin{"Europe/Berlin", "en_US_POSIX", std::nullopt};
 
 std::string golden(const std::string& name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "Golden" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(ORVANE_GOLDEN_DIR) / name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -32,7 +32,7 @@ Expense expense(LanternID lantern, const char* amount, const char* currency, Dir
 Date saigonTime(int y, int mo, int d, int h = 0, int mi = 0) { return *CalendarMath::date({y, mo, d, h, mi, 0}, saigon); }
 
 std::string golden(const std::string& name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "Golden" / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(ORVANE_GOLDEN_DIR) / name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -1,0 +1,105 @@
+#include "Orvane/RunningHub.h"
+
+#include "Orvane/AppEnvironment.h"
+#include "Orvane/Security/PasswordDialog.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Security/PamOwnerAuthenticator.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <exception>
+#include <system_error>
+
+namespace orvane {
+
+RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment)
+    : settings_(settings),
+      environment_(environment),
+      controller_(std::make_unique<AppController>(settings, HubServices::desktop(environment))),
+      authenticator_(std::make_unique<PamOwnerAuthenticator>(PasswordDialog::handler())) {}
+
+RunningHub::~RunningHub() = default;
+
+std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
+    return std::make_unique<RunningHub>(settings, environment);
+}
+
+void RunningHub::start(std::function<void()> done) {
+    controller_->start();
+    done();
+}
+
+void RunningHub::unavailable(const std::string& what) {
+    if (toldUnavailable_.insert(what).second) logNotice(what + " is not available in this build");
+}
+
+void RunningHub::toggleStrip() { unavailable("The strip window"); }
+void RunningHub::setStripMode(StripMode mode) { controller_->setStripMode(mode); }
+
+void RunningHub::beginSearch(std::optional<StripMode> mode) { controller_->beginSearch(mode); }
+void RunningHub::setSearchQuery(const std::string& query) { controller_->setSearchQuery(query); }
+void RunningHub::runSearch() { controller_->runSearch(); }
+
+void RunningHub::copyLantern(const Lantern& lantern) { controller_->copyLantern(lantern); }
+
+void RunningHub::quickLook(const Lantern& lantern) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lantern.fileURL.string()))))
+        logNotice("No application opened " + lantern.fileURL.filename().string());
+}
+
+void RunningHub::togglePin(const Lantern& lantern) {
+    try {
+        if (lantern.isPinned())
+            environment_.store().unpin(lantern.id, controller_->stripCapacity());
+        else
+            environment_.store().pin(lantern.id, LanternStore::pinLimit);
+    } catch (const std::exception& error) {
+        logError(std::string("Could not change the pin: ") + error.what());
+    }
+}
+
+void RunningHub::openEditor(const Lantern&, bool beautify) {
+    unavailable(beautify ? "The beautify studio" : "The editor");
+}
+void RunningHub::showBasket(const std::string&) { unavailable("The basket window"); }
+void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
+void RunningHub::showSettings(SettingsPane) { unavailable("The settings window"); }
+void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
+void RunningHub::revealLantern(const LanternID&) { unavailable("The strip window"); }
+
+void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(file, error);
+        if (error || !std::filesystem::is_regular_file(absolute, error)) {
+            logNotice("Not a file to hang: " + file.string());
+            continue;
+        }
+        controller_->hangCapture(
+            CaptureEvent{absolute, LanternSource::shelf, CaptureOrigin::unknown(), std::nullopt, std::nullopt});
+    }
+}
+
+void RunningHub::authenticate(std::function<void()> then) {
+    try {
+        if (authenticator_->authenticate("unlock Orvane")) then();
+    } catch (const OwnerAuthenticationError& error) {
+        if (error.kind() != OwnerAuthenticationError::Kind::userCancel)
+            logNotice(std::string("The owner check did not pass: ") + error.what());
+    }
+}
+
+void RunningHub::removeSharedFiles() {
+    // Files handed to other applications for sharing live only for the run.
+    const auto folder = environment_.directories().caches / "Sharing";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+} // namespace orvane
