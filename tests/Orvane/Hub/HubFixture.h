@@ -1,5 +1,8 @@
 #pragma once
 #include "Orvane/AppController.h"
+#include "Orvane/ChosenFolder.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Store/StoreFixture.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
@@ -158,8 +161,23 @@ struct Hub {
         s.screenshotFolder = [this] { return screenshots; };
         s.recordingFolder = [this] { return screenshots; };
         s.desktopFolder = [this] { return desktop; };
-        s.capturesFolder = [this] { return directories.captures(); };
-        s.makeInboxController = [this] { return makeInbox(); };
+        s.capturesFolder = [this] { return inboxFolder->value().value_or(directories.captures()); };
+        s.makeInboxController = [this]() -> std::shared_ptr<InboxController> {
+            if (inboxBroken) throw std::runtime_error("the screenshot settings are locked");
+            return makeInbox();
+        };
+        s.inboxFolder = inboxFolder;
+        s.homeFolder = folder.path();
+        s.chooseFolder = [this](const std::string& prompt, const std::string&, bool) {
+            prompts.push_back(prompt);
+            return nextChoice;
+        };
+        s.showAlert = [this](const std::string& message) { alerts.push_back(message); };
+        s.clips = clips;
+        s.makeClipRepository = [this](ClipboardStorage storage) -> std::shared_ptr<ClipTextRepository> {
+            madeRepositories.push_back(storage);
+            return storage == ClipboardStorage::encrypted ? sealed : std::make_shared<InMemoryClipTextRepository>();
+        };
         s.makeFolderSource = [this](const fs::path& folder, FolderCaptureSource::Options options, Date started,
                                     FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
             madeSources.push_back({folder, options.requireScreenCaptureAttribute, options.source});
@@ -173,7 +191,7 @@ struct Hub {
     }
 
     std::unique_ptr<InboxController> makeInbox() {
-        return std::make_unique<InboxController>(preferences, backups, directories.captures(),
+        return std::make_unique<InboxController>(preferences, backups, inboxFolder->value().value_or(directories.captures()),
                                                  std::vector<fs::path>{}, folder.path());
     }
 
@@ -223,6 +241,16 @@ struct Hub {
     std::vector<AppController::CaptureFolder> madeSources;
     std::vector<CopiedText> recorded;
     std::vector<std::string> errors, notices;
+    // The Inbox: the chosen folder, the folder the next dialog answers, and what was shown.
+    std::shared_ptr<ChosenFolder> inboxFolder = std::make_shared<ChosenFolder>();
+    bool inboxBroken = false;
+    std::optional<fs::path> nextChoice;
+    std::vector<std::string> prompts, alerts;
+    // The copied-text history; "sealed" stands in for the encrypted table.
+    std::shared_ptr<ClipTextStore> clips =
+        std::make_shared<ClipTextStore>(std::make_shared<InMemoryClipTextRepository>(), 200, clock);
+    std::shared_ptr<InMemoryClipTextRepository> sealed = std::make_shared<InMemoryClipTextRepository>();
+    std::vector<ClipboardStorage> madeRepositories;
     std::unique_ptr<QSettings> defaults;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<AppController> hub;
