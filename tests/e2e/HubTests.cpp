@@ -55,7 +55,9 @@ class HubWorld {
 public:
     explicit HubWorld(const std::string& settings = "") {
         fs::create_directories(config().parent_path());
-        std::ofstream(config()) << "[General]\n" << settings;
+        std::ofstream(config()) << "[General]\n"
+                                << (settings.find("clipboardStorage") == std::string::npos ? "clipboardStorage=memory\n" : "")
+                                << settings;
         fs::create_directories(screenshots());
     }
     fs::path home() const { return world.home(); }
@@ -103,7 +105,7 @@ std::unique_ptr<Process> copyToClipboard(const fs::path& file, const std::string
 } // namespace
 
 TEST(Hub, EveryDoorLeadsToTheStrip) {
-    HubWorld w("hangCopiedImages=true\n");
+    HubWorld w("hangCopiedImages=true\nclipboardStorage=encrypted\n");
     std::vector<fs::path> watched;
     for (int i = 1; i <= 4; ++i) watched.push_back(w.home() / ("Watched" + std::to_string(i)));
     for (const auto& folder : watched) fs::create_directories(folder);
@@ -178,8 +180,8 @@ TEST(Hub, AFourthCaptureAtCapacityThreePutsTheOldestInTheBasket) {
 }
 
 TEST(Hub, ACaptureLandsOnTheStripWhoseAppRuleNamesTheFrontApplication) {
-    // History in memory: no keyring prompt may take the focus from the terminal.
-    HubWorld w("clipboardStorage=memory\n");
+    // The history is in memory: no keyring prompt takes the focus from the terminal.
+    HubWorld w;
     {
         auto first = w.start();
         ASSERT_TRUE(first);

@@ -60,6 +60,11 @@ public:
         fs::permissions(home_ / "run", fs::perms::owner_all, fs::perm_options::replace);
         ::setenv("HOME", home_.path().c_str(), 1);
         ::unsetenv("XDG_DATA_DIRS");
+        // The copied-text history in memory unless a test asks for the sealed one: reaching for the
+        // Secret Service would have the bus start a keyring daemon that outlives the test and holds
+        // its output open.
+        fs::create_directories(home_ / "config" / "Orvane");
+        std::ofstream(home_ / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=memory\n";
     }
 
     fs::path home() const { return home_.path(); }
