@@ -1,0 +1,134 @@
+// Puts 100 realistic 1920x1080 screenshots (ORVANE_BENCH_SHOTS overrides the count) through the
+// application's analysis queue with the real image analysis and an analysis index, once with one
+// worker and once with two. For each it reports the time until every completion came back on
+// the main thread, the longest the main thread went without serving its events meanwhile (what a
+// capture hanging at that moment would wait for), and the peak memory of the run.
+#include "Orvane/AnalysisQueue.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
+#include "bench/tools/BenchScreenshots.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+// As the application analyses them.
+constexpr int analysisPixelSize = 4096;
+
+std::vector<fs::path> screenshots;
+
+struct Figures {
+    double seconds = 0;
+    double longestGapMs = 0;
+    long peakMiB = 0;
+};
+std::map<int, Figures> figures;
+
+// The peak resident size is reset before each run, so each run reports its own.
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+long peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+Figures analyseAll(int workers) {
+    auto index = std::make_shared<SQLiteAnalysisIndex>(OrvaneDatabase::inMemory());
+    std::vector<Lantern> lanterns;
+    for (const auto& file : screenshots) {
+        Lantern lantern;
+        lantern.id = LanternID::make();
+        lantern.fileURL = file;
+        lanterns.push_back(lantern);
+    }
+    resetPeakMemory();
+    Figures result;
+    std::size_t done = 0;
+    QEventLoop loop;
+    // A tick every 5 ms: a late tick is time the main thread could not serve a new capture.
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        result.longestGapMs = std::max(result.longestGapMs, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    QElapsedTimer total;
+    total.start();
+    sinceTick.start();
+    ticker.start();
+    {
+        AnalysisQueue queue(workers);
+        queue.enqueue(
+            lanterns,
+            [index](const Lantern& lantern) {
+                index->save(VisionAnalyzer{analysisPixelSize}.analyze(lantern.fileURL, lantern.id));
+            },
+            [&](const Lantern&) {
+                if (++done == lanterns.size()) loop.quit();
+            });
+        loop.exec();
+    }
+    result.seconds = double(total.nsecsElapsed()) / 1e9;
+    result.peakMiB = peakMemoryMiB();
+    return result;
+}
+
+void BM_AnalysisQueue(benchmark::State& state) {
+    const int workers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        figures[workers] = analyseAll(workers);
+        state.SetIterationTime(figures[workers].seconds);
+    }
+    const Figures& f = figures[workers];
+    state.counters["ms_per_image"] = f.seconds * 1000 / double(screenshots.size());
+    state.counters["longest_main_gap_ms"] = f.longestGapMs;
+    state.counters["peak_MiB"] = double(f.peakMiB);
+}
+
+BENCHMARK(BM_AnalysisQueue)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    const int count = std::max(1, qEnvironmentVariableIntValue("ORVANE_BENCH_SHOTS"));
+    screenshots = orvane::bench::makeScreenshots(folder.path().toStdString(),
+                                                 qEnvironmentVariableIsSet("ORVANE_BENCH_SHOTS") ? count : 100);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\n%zu 1920x1080 screenshots through the analysis queue (default workers here: %d)\n",
+                screenshots.size(), AnalysisQueue::defaultWorkers());
+    for (const auto& [workers, f] : figures)
+        std::printf("  %d worker%s: all analysed in %6.1f s (%5.0f ms per image), main thread never kept "
+                    "waiting more than %5.1f ms, peak memory %ld MiB\n",
+                    workers, workers == 1 ? " " : "s", f.seconds, f.seconds * 1000 / double(screenshots.size()),
+                    f.longestGapMs, f.peakMiB);
+    return 0;
+}
