@@ -78,8 +78,11 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
             logNotice("Not a file to hang: " + file.string());
             continue;
         }
-        controller_->hangCapture(
-            CaptureEvent{absolute, LanternSource::shelf, CaptureOrigin::unknown(), std::nullopt, std::nullopt});
+        // What is neither an image nor a recording hangs as a plain file.
+        std::string extension = absolute.extension().string();
+        if (!extension.empty()) extension.erase(0, 1);
+        const LanternKind kind = lanternKindFromPathExtension(extension).value_or(LanternKind::file);
+        controller_->hangCapture(CaptureEvent{absolute, LanternSource::shelf, CaptureOrigin::unknown(), kind, std::nullopt});
     }
 }
 

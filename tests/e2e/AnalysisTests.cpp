@@ -1,0 +1,155 @@
+// The running hub reads what lands on the strip: recognised text, titles and the desktop's search.
+#include "e2e/HubWorld.h"
+#include "FakeModelServer.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+using namespace orvane::e2e;
+
+namespace {
+
+// A screenshot of a few dark lines on white, as the text engine likes them.
+void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+    static int argc = 3;
+    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)application;
+    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(40);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
+    painter.end();
+    fs::create_directories(file.parent_path());
+    const auto partial = file.parent_path() / ("." + file.filename().string());
+    image.save(QString::fromStdString(partial.string()), "PNG");
+    fs::rename(partial, file);
+}
+
+std::string lanternID(const HubWorld& w, const fs::path& file) {
+    const auto found = w.lantern(file, "id");
+    return found.empty() ? "" : found.front();
+}
+
+std::vector<std::string> summary(const HubWorld& w, const fs::path& file) {
+    return rows(w.database(), "SELECT title, generated_by FROM lantern_summary WHERE lantern_id = '" + lanternID(w, file) + "'");
+}
+
+std::string spotlightItems(const HubWorld& w) { return readFile(w.world.support() / "Spotlight" / "Orvane.json"); }
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto invoice = w.screenshots() / "Invoice.png";
+    writeTextImage(invoice, {"Quarterly invoice 2024"});
+    ASSERT_TRUE(w.hangs(invoice));
+    const std::string id = lanternID(w, invoice);
+
+    ASSERT_TRUE(waitUntil([&] { return summary(w, invoice).size() == 1; }, std::chrono::seconds(40)));
+    const auto text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
+    ASSERT_EQ(text.size(), 1u);
+    for (const char* word : {"Quarterly", "invoice", "2024"}) EXPECT_NE(text[0].find(word), std::string::npos) << text[0];
+    EXPECT_EQ(summary(w, invoice).front().substr(summary(w, invoice).front().rfind('|')), "|text");
+
+    // One item for the desktop's search, which finds it by a word of its text.
+    ASSERT_TRUE(waitUntil([&] { return spotlightItems(w).find("invoice") != std::string::npos; }));
+    Process search({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane.SearchProvider", "--object-path",
+                    "/app/orvane/Orvane/SearchProvider", "--method", "org.gnome.Shell.SearchProvider2.GetInitialResultSet",
+                    "['invoice']"},
+                   true);
+    EXPECT_EQ(search.wait(), 0) << search.errors();
+    // The strip's own search takes the same words from a link.
+    Process command(orvaneCommand({"orvane://search?q=invoice"}));
+    EXPECT_EQ(command.wait(), 0);
+    EXPECT_FALSE(w.logHas("Unknown URL command"));
+
+    // Read once: a second run finds it analysed and leaves its row as it was.
+    const auto before = rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id + "'");
+    app->signal(SIGTERM);
+    ASSERT_EQ(app->wait(), 0);
+    auto again = w.start();
+    ASSERT_TRUE(again);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id + "'"), before);
+}
+
+TEST(Analysis, TheModelTitlesACaptureAndAnAnswerOutsideItsSchemaIsRejected) {
+    orvane::test::FakeModelServer model;
+    model.answerContent(R"({"title":"Invoice for the first quarter","description":"An invoice dated 2024."})");
+    HubWorld w("languageModelAddress=" + model.address() + "\nlanguageModelName=test-model\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    const auto first = w.screenshots() / "First.png";
+    writeTextImage(first, {"Quarterly invoice 2024"});
+    ASSERT_TRUE(w.hangs(first));
+    ASSERT_TRUE(waitUntil([&] { return summary(w, first).size() == 1; }, std::chrono::seconds(40)));
+    EXPECT_EQ(summary(w, first).front(), "Invoice for the first quarter|model");
+    const auto requests = model.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests.back().find("You name screenshots for a personal screenshot shelf."), std::string::npos)
+        << requests.back();
+    EXPECT_NE(requests.back().find("Quarterly invoice 2024"), std::string::npos) << requests.back();
+    EXPECT_NE(requests.back().find("test-model"), std::string::npos);
+
+    // A reply that is not the asked-for object is not used: the title comes from the text.
+    model.answerContent(R"({"headline":"Something else"})");
+    const auto second = w.screenshots() / "Second.png";
+    writeTextImage(second, {"Delivery note 17"});
+    ASSERT_TRUE(w.hangs(second));
+    ASSERT_TRUE(waitUntil([&] { return summary(w, second).size() == 1; }, std::chrono::seconds(40)));
+    EXPECT_EQ(summary(w, second).front().substr(summary(w, second).front().rfind('|')), "|text");
+    EXPECT_EQ(occurrences(spotlightItems(w), "Something else"), 0u);
+}
+
+TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    const auto video = w.screenshots() / "Recording.mp4";
+    writeBytes(video, std::string(4096, '\0'));
+    const auto document = w.home() / "notes.pdf";
+    writeBytes(document, "%PDF-1.4\n%%EOF\n");
+    Process hand(orvaneCommand({document.string()}));
+    EXPECT_EQ(hand.wait(), 0);
+    // Text that holds a card number makes its capture private.
+    const auto card = w.screenshots() / "Card.png";
+    writeTextImage(card, {"Card 4111 1111 1111 1111", "Expires 12/29"});
+    ASSERT_TRUE(w.hangs(video));
+    ASSERT_TRUE(w.hangs(document));
+    EXPECT_EQ(w.lantern(document, "kind, source"), std::vector<std::string>{"file|shelf"});
+    ASSERT_TRUE(w.hangs(card));
+
+    // A capture with text after them is read and titled; by then the earlier ones were offered too.
+    const auto later = w.screenshots() / "Later.png";
+    writeTextImage(later, {"Quarterly invoice 2024"});
+    ASSERT_TRUE(w.hangs(later));
+    ASSERT_TRUE(waitUntil([&] { return summary(w, later).size() == 1; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(waitUntil([&] { return w.lantern(card, "private_at IS NOT NULL") == std::vector<std::string>{"1"}; }));
+
+    for (const auto& file : {video, document})
+        EXPECT_TRUE(rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + lanternID(w, file) + "'").empty())
+            << file;
+    EXPECT_TRUE(summary(w, card).empty());
+    const std::string items = spotlightItems(w);
+    EXPECT_EQ(items.find(lanternID(w, card)), std::string::npos);
+    EXPECT_EQ(items.find("4111"), std::string::npos);
+}
