@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Analysis throughput of the running application: drops 100 realistic 1920x1080 screenshots at
+# once into the watched screenshot folder of an `orvane` started under Xvfb with a temporary home,
+# and reports the time until every one has its row in `analysis`, the application's peak memory,
+# and how long small captures dropped one by one while the analysis works take to hang (from the
+# file's close to its committed lantern row).
+# Usage: bench/bench_analysis_throughput.sh [build folder]   (needs xvfb-run and sqlite3;
+# ORVANE_BENCH_SHOTS changes the number of screenshots)
+set -euo pipefail
+
+build=$(realpath "${1:-build}")
+binary="$build/bin/orvane"
+count=${ORVANE_BENCH_SHOTS:-100}
+probes=10
+work=$(mktemp -d)
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME="$work/home"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# A runtime folder of its own, or a copy already running elsewhere would take the capture over.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+shots="$HOME/Pictures/Screenshots"
+database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
+mkdir -p "$shots" "$XDG_CONFIG_HOME"
+
+"$build/bin/orvane_bench_screenshots" "$work/prepared" "$count"
+# A small PNG for the warm-up and the hang probes.
+base64 -d > "$work/small.png" <<'PNG'
+iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
+PNG
+
+xvfb-run -a "$binary" > "$work/orvane.log" 2>&1 &
+app=$!
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+query() { sqlite3 -readonly "$database" "$1" 2>/dev/null || echo 0; }
+row_for() { query "SELECT count(*) FROM lantern WHERE file_path = '$1';"; }
+analysed() {
+    query "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
+           WHERE l.file_path LIKE '$shots/Screenshot %';"
+}
+# The orvane process under xvfb-run, found by its executable among the launcher's descendants.
+orvane_pid() {
+    local pids=$app next
+    while [ -n "$pids" ]; do
+        for pid in $pids; do
+            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return; }
+        done
+        next=""
+        for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
+        pids=$(echo $next)
+    done
+}
+
+deadline=$(( $(now_ms) + 30000 ))
+until [ -f "$database" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || { echo "orvane did not start"; cat "$work/orvane.log"; exit 1; }
+    sleep 0.1
+done
+cp "$work/small.png" "$shots/warmup.png"
+until [ "$(row_for "$shots/warmup.png")" = 1 ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || { echo "the warm-up capture never hung"; cat "$work/orvane.log"; exit 1; }
+    sleep 0.05
+done
+pid=$(orvane_pid)
+
+started=$(now_ms)
+cp "$work/prepared/"*.png "$shots/"
+
+# While the analysis works, a small capture every second must still hang at once.
+times=()
+for i in $(seq 1 "$probes"); do
+    sleep 1
+    file="$shots/probe $i.png"
+    cp "$work/small.png" "$file"
+    closed=$(now_ms)
+    until [ "$(row_for "$file")" = 1 ]; do
+        [ $(( $(now_ms) - closed )) -lt 10000 ] || { echo "probe $i never hung"; exit 1; }
+    done
+    times+=( $(( $(now_ms) - closed )) )
+done
+
+deadline=$(( started + 1800000 ))
+until [ "$(analysed)" -ge "$count" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || { echo "only $(analysed) of $count analysed"; exit 1; }
+    sleep 0.5
+done
+seconds=$(( ($(now_ms) - started) / 1000 ))
+peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
+with_text=$(query "SELECT count(*) FROM analysis WHERE text LIKE '%invoice%' OR text LIKE '%Weekly%' OR text LIKE '%include%';")
+
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+median=$(echo "$sorted" | sed -n "$(( (probes + 1) / 2 ))p")
+slowest=$(echo "$sorted" | tail -1)
+echo "bench_analysis_throughput: $count screenshots analysed in ${seconds} s, peak memory ${peak} MiB," \
+     "$with_text with their words found; captures hung meanwhile: median ${median} ms, slowest ${slowest} ms"
