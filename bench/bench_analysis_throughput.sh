@@ -94,10 +94,11 @@ until [ "$(analysed)" -ge "$count" ]; do
 done
 seconds=$(( ($(now_ms) - started) / 1000 ))
 peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
-with_text=$(query "SELECT count(*) FROM analysis WHERE text LIKE '%invoice%' OR text LIKE '%Weekly%' OR text LIKE '%include%';")
+with_text=$(query "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
+                    WHERE l.file_path LIKE '$shots/Screenshot %' AND length(a.text) > 0;")
 
 sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 median=$(echo "$sorted" | sed -n "$(( (probes + 1) / 2 ))p")
 slowest=$(echo "$sorted" | tail -1)
 echo "bench_analysis_throughput: $count screenshots analysed in ${seconds} s, peak memory ${peak} MiB," \
-     "$with_text with their words found; captures hung meanwhile: median ${median} ms, slowest ${slowest} ms"
+     "$with_text with text read; captures hung meanwhile: median ${median} ms, slowest ${slowest} ms"
