@@ -236,6 +236,11 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
         change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
         change.is<StripChange::BasketChanged>())
         analyzeNewLanterns();
+    // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone.
+    const auto* out = change.as<StripChange::Extinguished>();
+    if ((out && (out->reason == ExtinguishReason::trashed || out->reason == ExtinguishReason::fileGone)) ||
+        change.is<StripChange::BasketChanged>() || change.is<StripChange::RiverChanged>())
+        forgetLanternData();
 }
 
 void AppController::updateBasketCount() {

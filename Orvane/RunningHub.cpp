@@ -68,7 +68,7 @@ void RunningHub::showBasket(const std::string&) { unavailable("The basket window
 void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
 void RunningHub::showSettings(SettingsPane) { unavailable("The settings window"); }
 void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
-void RunningHub::revealLantern(const LanternID&) { unavailable("The strip window"); }
+void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
     for (const auto& file : files) {

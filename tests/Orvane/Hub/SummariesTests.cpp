@@ -428,3 +428,18 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
     EXPECT_EQ(h.riverShown, std::vector<LanternID>{});
 }
+
+TEST(Summaries, ALanternTrashedWhileRunningLosesItsTextTitleAndItem) {
+    SummaryHub h;
+    const Lantern trashed = h.hang("trashed.png", invoiceLines);
+    const Lantern kept = h.hang("kept.png", {"Delivery note 17"});
+    auto& hub = h.start();
+    ASSERT_TRUE(h.summarize({trashed.id, kept.id}));
+    ASSERT_EQ(h.spotlight->items().size(), 2u);
+
+    h.store->takeDown({trashed.id}, RemovalDisposition::trash, false);
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
+    EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
+    EXPECT_EQ(h.summaryIndex->all().size(), 1u);
+    EXPECT_FALSE(hub.summaries().contains(trashed.id));
+}
