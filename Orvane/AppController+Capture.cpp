@@ -194,6 +194,8 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
         dropCopiedImage(event);
         return std::nullopt;
     }
+    if (lantern->isPrivate()) rescheduleBurn();
+    recordContext(*lantern);
     rules_.applyPending(*lantern);
     return lantern;
 }

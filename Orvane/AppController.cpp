@@ -77,6 +77,8 @@ void AppController::start() {
     }
     refreshCaptureSources();
     updateClipboardWatcher();
+    rescheduleBurn();
+    connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, &AppController::rescheduleBurn);
     followAnalysisSettings();
 
     locationTimer_ = new QTimer(this);

@@ -125,6 +125,16 @@ public:
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
     // The chosen folder of the stored bookmark, when it still exists.
     std::optional<std::filesystem::path> resolveInboxFolder();
+    // Notes where a new capture was taken (the page or document in front), when that is wanted.
+    void recordContext(const Lantern& lantern);
+
+    // Private captures go to the trash once they were private for the set lifetime; the timer
+    // wakes for the next one due.
+    void rescheduleBurn();
+    // What was made from captures that just became private: their titles and desktop-search items.
+    void forgetDerivedData(const std::vector<LanternID>& ids);
+    QTimer* burnTimer() const { return burnTimer_; }
+
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
 
@@ -239,6 +249,7 @@ private:
     void refreshOffersTextTab();
 
     void logError(const std::string& message) const;
+    void burnPrivate(double lifetime);
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
@@ -288,6 +299,7 @@ private:
     std::optional<AsyncStream<std::vector<ClipText>>> clipSnapshots_;
     QTimer* pauseTimer_ = nullptr;
     QTimer* locationTimer_ = nullptr;
+    QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
 
     // Strip search.

@@ -11,6 +11,9 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
+#include "OrvaneSystem/Desktop/AtspiDocuments.h"
+#include "OrvaneSystem/Desktop/BrowserContextReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
@@ -207,6 +210,32 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         alert->setWindowFlag(Qt::WindowStaysOnTopHint);
         alert->show();
     };
+    auto queries = X11Display::open();
+    s.frontProcess = [queries]() -> std::optional<pid_t> {
+        if (!queries || queries->hasFailed()) return std::nullopt;
+        const auto window = queries->activeWindow();
+        if (!window) return std::nullopt;
+        const auto pid = queries->cardinal(*window, "_NET_WM_PID");
+        if (!pid) return std::nullopt;
+        return static_cast<pid_t>(*pid);
+    };
+    auto browsers = std::make_shared<BrowserContextReader>(DesktopEntries::fromEnvironment());
+    s.isWebBrowser = [browsers](const std::string& id) { return browsers->supports(id); };
+    s.browserPage = [browsers](const std::string& id) -> std::optional<std::pair<std::string, std::string>> {
+        const auto tab = browsers->frontTab(id).get();
+        if (!tab) return std::nullopt;
+        return std::pair(tab->url, tab->title);
+    };
+    std::shared_ptr<const AtspiDocuments> documents;
+    if (auto bus = AtspiDocuments::onSessionBus()) documents = std::make_shared<const AtspiDocuments>(*bus);
+    auto windows = std::make_shared<AccessibilityContextReader>(X11Display::open(), documents);
+    s.windowContext = [windows](pid_t process) -> std::optional<std::pair<std::string, std::string>> {
+        const auto context = windows->read(process);
+        if (!context) return std::nullopt;
+        return std::pair(context->windowTitle, context->document);
+    };
+    s.saveContext = [contexts](const CaptureContext& context) { contexts->save(context); };
+
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };
 

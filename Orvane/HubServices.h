@@ -7,6 +7,7 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Inbox/InboxController.h"
 #include "OrvaneCore/LanternStore.h"
+#include "OrvaneCore/Assistant/CaptureContext.h"
 #include "OrvaneCore/Model/CaptureSource.h"
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/types.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +113,15 @@ struct HubServices {
         chooseFolder;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
+
+    // Where a capture was taken. `frontProcess` runs on the main thread; the two readers may take
+    // their time and are called off it: the page a web browser shows (`isWebBrowser` tells which
+    // applications are browsers), and the window title and document of any other application.
+    std::function<std::optional<pid_t>()> frontProcess;
+    std::function<bool(const std::string&)> isWebBrowser;
+    std::function<std::optional<std::pair<std::string, std::string>>(const std::string&)> browserPage; // url, title
+    std::function<std::optional<std::pair<std::string, std::string>>(pid_t)> windowContext;         // title, document
+    std::function<void(const CaptureContext&)> saveContext;
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;

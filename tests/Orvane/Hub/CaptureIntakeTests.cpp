@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include <QTimer>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -124,4 +125,78 @@ TEST(CaptureIntake, AFourthCaptureAtCapacityThreePutsTheOldestUnpinnedInTheBaske
     ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 2 && hub.lanterns().size() == 4; }));
     EXPECT_EQ(hub.basket()[0].fileURL.filename(), "3.png");
     EXPECT_EQ(hub.lanterns().size(), 4u);
+}
+
+TEST(CaptureIntake, TheContextOfANewCaptureIsKeptWhenWantedAndOnlyFromWhereItWasTaken) {
+    const std::pair<std::string, std::string> document{"Report.pdf \u2014 Document Viewer", "file:///home/ann/Report.pdf"};
+    const std::pair<std::string, std::string> tab{"https://example.com/plan", "The plan"};
+    const struct {
+        const char* name;
+        std::string ini;
+        std::optional<std::string> front;
+        LanternSource source;
+        std::optional<std::string> sourceApp;
+        bool expected;
+    } cases[] = {
+        {"a document", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::screenshotFolder, std::nullopt, true},
+        {"a browser page", "captureContextEnabled=true", "firefox", LanternSource::clipboard, "firefox", true},
+        {"setting off", "", "org.gnome.Evince", LanternSource::screenshotFolder, std::nullopt, false},
+        {"watched folder", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::watchedFolder, std::nullopt, false},
+        {"another app in front", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::clipboard, "org.gimp.GIMP", false},
+        {"private app", "captureContextEnabled=true\nprivateApps=org.gnome.Evince", "org.gnome.Evince",
+         LanternSource::screenshotFolder, std::nullopt, false},
+        {"own window", "captureContextEnabled=true", "orvane", LanternSource::screenshotFolder, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        Hub h(c.ini);
+        h.front = c.front;
+        h.window = document;
+        h.page = tab;
+        auto& hub = h.started();
+        CaptureEvent event = h.capture("shot.png", c.source);
+        event.sourceApp = c.sourceApp;
+        const auto lantern = hub.hangCapture(event);
+        ASSERT_TRUE(lantern) << c.name;
+        QThreadPool::globalInstance()->waitForDone();
+        std::lock_guard guard(h.contextsLock);
+        ASSERT_EQ(h.savedContexts.size(), c.expected ? 1u : 0u) << c.name;
+        if (!c.expected) continue;
+        const auto& saved = h.savedContexts.front();
+        EXPECT_EQ(saved.lanternID, lantern->id);
+        if (*c.front == "firefox") {
+            EXPECT_EQ(saved.url, "https://example.com/plan");
+            EXPECT_EQ(saved.windowTitle, "The plan");
+        } else {
+            EXPECT_EQ(saved.windowTitle, document.first);
+            EXPECT_EQ(saved.documentPath, "/home/ann/Report.pdf");
+        }
+    }
+}
+
+TEST(CaptureIntake, PrivateCapturesBurnAfterTheirLifetimeButPinnedOnesStay) {
+    Hub h("privateLifetimeMinutes=1\nprivateApps=org.gnome.Evince");
+    h.front = "org.gnome.Evince";
+    auto& hub = h.started();
+    const auto secret = hub.hangCapture(h.capture("secret.png"));
+    const auto pinned = hub.hangCapture(h.capture("pinned.png"));
+    ASSERT_TRUE(secret && secret->isPrivate());
+    h.store->pin(pinned->id, LanternStore::pinLimit);
+    ASSERT_TRUE(hub.burnTimer() && hub.burnTimer()->isActive());
+    EXPECT_NEAR(hub.burnTimer()->interval(), 60000, 1000);
+
+    h.clock->advance(61);
+    hub.rescheduleBurn();
+
+    const auto left = h.store->allLanterns();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left.front().isPinned());
+    EXPECT_EQ(left.front().fileURL.filename(), "pinned.png");
+    EXPECT_FALSE(hub.burnTimer()->isActive());
+
+    // No lifetime keeps them.
+    h.settings->setPrivateLifetimeMinutes(0);
+    const auto kept = hub.hangCapture(h.capture("kept.png"));
+    h.clock->advance(3600);
+    hub.rescheduleBurn();
+    EXPECT_TRUE(h.store->lantern(kept->id));
 }

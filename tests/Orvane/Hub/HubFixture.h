@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 
 namespace orvane::testing {
 
@@ -185,6 +186,14 @@ struct Hub {
         };
         s.makeClipboardWatcher = [this] { return std::make_unique<FakeClipboard>(clipboard); };
         s.recordCopiedText = [this](const CopiedText& text) { recorded.push_back(text); };
+        s.frontProcess = [this] { return frontProcess; };
+        s.isWebBrowser = [](const std::string& id) { return id == "firefox"; };
+        s.browserPage = [this](const std::string&) { return page; };
+        s.windowContext = [this](pid_t) { return window; };
+        s.saveContext = [this](const CaptureContext& context) {
+            std::lock_guard guard(contextsLock);
+            savedContexts.push_back(context);
+        };
         s.logError = [this](const std::string& line) { errors.push_back(line); };
         s.logNotice = [this](const std::string& line) { notices.push_back(line); };
         return s;
@@ -241,6 +250,11 @@ struct Hub {
     std::vector<AppController::CaptureFolder> madeSources;
     std::vector<CopiedText> recorded;
     std::vector<std::string> errors, notices;
+    // The place in front when a capture is taken; contexts are saved off the main thread.
+    std::optional<pid_t> frontProcess = 4242;
+    std::optional<std::pair<std::string, std::string>> page, window;
+    std::mutex contextsLock;
+    std::vector<CaptureContext> savedContexts;
     // The Inbox: the chosen folder, the folder the next dialog answers, and what was shown.
     std::shared_ptr<ChosenFolder> inboxFolder = std::make_shared<ChosenFolder>();
     bool inboxBroken = false;

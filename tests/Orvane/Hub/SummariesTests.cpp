@@ -443,3 +443,20 @@ TEST(Summaries, ALanternTrashedWhileRunningLosesItsTextTitleAndItem) {
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
     EXPECT_FALSE(hub.summaries().contains(trashed.id));
 }
+
+TEST(Summaries, ACaptureMadePrivateByItsTextLosesTheTitleAndItemMadeJustBefore) {
+    SummaryHub h;
+    const Lantern card = h.hang("card.png", {"Card 4111 1111 1111 1111", "Expires 12/29"});
+    const Lantern plain = h.hang("plain.png", invoiceLines);
+    auto& hub = h.start();
+    ASSERT_TRUE(h.summarize({card.id, plain.id}));
+    ASSERT_EQ(h.spotlight->items().size(), 2u);
+
+    hub.markPrivateFromContent(card.id);
+    EXPECT_TRUE(h.store->lantern(card.id)->isPrivate());
+    ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
+    EXPECT_EQ(h.summaryIndex->all().size(), 1u);
+    EXPECT_FALSE(hub.summaries().contains(card.id));
+    // Its text stays, for the owner's own search.
+    EXPECT_TRUE(h.analysisIndex->allLanternIDs().contains(card.id));
+}
