@@ -18,6 +18,9 @@ trap cleanup EXIT
 export HOME="$work/home"
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# A runtime folder of its own, so an orvane the user already runs does not take the start over.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 shots="$HOME/Pictures/Screenshots"
 database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
 mkdir -p "$shots" "$XDG_CONFIG_HOME"
