@@ -59,16 +59,8 @@ orvane_pid() {
     done
 }
 
-deadline=$(( $(now_ms) + 30000 ))
-until [ -f "$database" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "orvane did not start"; cat "$work/orvane.log"; exit 1; }
-    sleep 0.1
-done
-cp "$work/small.png" "$shots/warmup.png"
-until [ "$(row_for "$shots/warmup.png")" = 1 ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "the warm-up capture never hung"; cat "$work/orvane.log"; exit 1; }
-    sleep 0.05
-done
+source "$(dirname "$0")/tools/running_app.sh"
+wait_until_hanging "$work/small.png"
 pid=$(orvane_pid)
 
 started=$(now_ms)

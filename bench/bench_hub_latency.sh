@@ -37,16 +37,8 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 row_for() { sqlite3 -readonly "$database" "SELECT count(*) FROM lantern WHERE file_path = '$1';" 2>/dev/null || echo 0; }
 
 # The application is ready once its database exists and a first capture hangs.
-deadline=$(( $(now_ms) + 30000 ))
-until [ -f "$database" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "orvane did not start"; cat "$work/orvane.log"; exit 1; }
-    sleep 0.1
-done
-cp "$work/shot.png" "$shots/warmup.png"
-until [ "$(row_for "$shots/warmup.png")" = 1 ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "the warm-up capture never hung"; cat "$work/orvane.log"; exit 1; }
-    sleep 0.05
-done
+source "$(dirname "$0")/tools/running_app.sh"
+wait_until_hanging "$work/shot.png"
 
 times=()
 for i in $(seq 1 "$count"); do
