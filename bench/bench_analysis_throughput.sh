@@ -12,23 +12,7 @@ build=$(realpath "${1:-build}")
 binary="$build/bin/orvane"
 count=${ORVANE_BENCH_SHOTS:-100}
 probes=10
-work=$(mktemp -d)
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME="$work/home"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-# A runtime folder of its own, or a copy already running elsewhere would take the capture over.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-shots="$HOME/Pictures/Screenshots"
-database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
-mkdir -p "$shots" "$XDG_CONFIG_HOME"
+source "$(dirname "$0")/tools/running_app.sh"
 
 "$build/bin/orvane_bench_screenshots" "$work/prepared" "$count"
 # A small PNG for the warm-up and the hang probes.
@@ -39,9 +23,7 @@ PNG
 xvfb-run -a "$binary" > "$work/orvane.log" 2>&1 &
 app=$!
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null || echo 0; }
-row_for() { query "SELECT count(*) FROM lantern WHERE file_path = '$1';"; }
 analysed() {
     query "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
            WHERE l.file_path LIKE '$shots/Screenshot %';"
@@ -59,7 +41,6 @@ orvane_pid() {
     done
 }
 
-source "$(dirname "$0")/tools/running_app.sh"
 wait_until_hanging "$work/small.png"
 pid=$(orvane_pid)
 

@@ -7,23 +7,7 @@ set -euo pipefail
 
 binary=$(realpath "${1:-build}/bin/orvane")
 count=50
-work=$(mktemp -d)
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME="$work/home"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-# A runtime folder of its own, so an orvane the user already runs does not take the start over.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-shots="$HOME/Pictures/Screenshots"
-database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
-mkdir -p "$shots" "$XDG_CONFIG_HOME"
+source "$(dirname "$0")/tools/running_app.sh"
 
 # A small PNG, written once and copied for every capture.
 base64 -d > "$work/shot.png" <<'PNG'
@@ -33,11 +17,7 @@ PNG
 xvfb-run -a "$binary" > "$work/orvane.log" 2>&1 &
 app=$!
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-row_for() { sqlite3 -readonly "$database" "SELECT count(*) FROM lantern WHERE file_path = '$1';" 2>/dev/null || echo 0; }
-
 # The application is ready once its database exists and a first capture hangs.
-source "$(dirname "$0")/tools/running_app.sh"
 wait_until_hanging "$work/shot.png"
 
 times=()

@@ -84,23 +84,6 @@ template <class Pred> icu::UnicodeString trimmed(const icu::UnicodeString& s, Pr
     return icu::UnicodeString(s, start, end - start);
 }
 
-std::vector<std::string> splitAtWhiteSpace(std::string_view text) {
-    icu::UnicodeString s = unicode(text);
-    std::vector<std::string> words;
-    icu::UnicodeString current;
-    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
-        UChar32 c = s.char32At(i);
-        if (u_isUWhiteSpace(c)) {
-            if (!current.isEmpty()) words.push_back(utf8(current));
-            current.remove();
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty()) words.push_back(utf8(current));
-    return words;
-}
-
 std::string keyOf(const std::string& word) {
     return utf8(trimmed(unicode(foldText(word)), [](UChar32 c) { return u_ispunct(c) != 0; }));
 }

@@ -41,23 +41,6 @@ std::string lowercased(std::string_view text) {
     return utf8(s);
 }
 
-std::vector<std::string> splitAtWhiteSpace(std::string_view text) {
-    std::vector<std::string> out;
-    const icu::UnicodeString s = unicode(text);
-    icu::UnicodeString current;
-    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
-        const UChar32 c = s.char32At(i);
-        if (u_isUWhiteSpace(c)) {
-            if (!current.isEmpty()) out.push_back(utf8(current));
-            current.remove();
-        } else {
-            current.append(c);
-        }
-    }
-    if (!current.isEmpty()) out.push_back(utf8(current));
-    return out;
-}
-
 std::vector<std::string> splitAtSpaces(std::string_view text) {
     std::vector<std::string> out;
     std::istringstream in{std::string(text)};

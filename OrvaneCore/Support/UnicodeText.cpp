@@ -72,4 +72,26 @@ bool isValidUTF8(std::string_view bytes) {
     return true;
 }
 
+std::vector<std::string> splitAtWhiteSpace(std::string_view text) {
+    const icu::UnicodeString s = unicode(text);
+    std::vector<std::string> words;
+    icu::UnicodeString current;
+    auto flush = [&] {
+        if (current.isEmpty()) return;
+        std::string word;
+        current.toUTF8String(word);
+        words.push_back(std::move(word));
+        current.remove();
+    };
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
+        const UChar32 c = s.char32At(i);
+        if (u_isUWhiteSpace(c))
+            flush();
+        else
+            current.append(c);
+    }
+    flush();
+    return words;
+}
+
 } // namespace orvane

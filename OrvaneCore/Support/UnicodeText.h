@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -22,6 +23,9 @@ std::string asciiLowercased(std::string_view text);
 
 // The first `count` user-perceived characters; a shorter text whole.
 std::string prefixCharacters(std::string_view text, std::size_t count);
+
+// The runs of text between Unicode white space, in order; none for a blank text.
+std::vector<std::string> splitAtWhiteSpace(std::string_view text);
 
 // Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);

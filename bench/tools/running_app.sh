@@ -1,5 +1,26 @@
 # Shared by the benchmark scripts that start a real orvane: sourced, not run.
-# Needs $database, $shots and $work set, and row_for and now_ms defined by the script.
+
+# A world of its own in a new temporary folder ($work): a home with its XDG folders and screenshot
+# folder ($shots), and a runtime folder, so an orvane the user already runs does not take the start
+# over. The application ($app, once started) and the folder go when the script ends.
+work=$(mktemp -d)
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+shots="$HOME/Pictures/Screenshots"
+database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
+mkdir -p "$shots" "$XDG_CONFIG_HOME"
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+row_for() { sqlite3 -readonly "$database" "SELECT count(*) FROM lantern WHERE file_path = '$1';" 2>/dev/null || echo 0; }
 
 # Waits until the application hangs a capture. A file written before its folder source started is
 # not a new capture, so one more small screenshot is dropped every second until one hangs.
