@@ -25,11 +25,6 @@ std::filesystem::path standardized(const std::filesystem::path& path) {
     return std::filesystem::path(OwnedDirectories::standardizedPath(path));
 }
 
-std::string extensionOf(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    return extension.empty() ? extension : extension.substr(1);
-}
-
 } // namespace
 
 std::vector<AppController::CaptureFolder> AppController::captureFolders() const {
@@ -41,8 +36,8 @@ std::vector<AppController::CaptureFolder> AppController::captureFolders() const 
             folders.push_back({folder, flag, source});
     };
     const auto desktop = services_.desktopFolder ? standardized(services_.desktopFolder()) : std::filesystem::path();
-    const bool inboxWatched = settings_.inboxEnabled() && services_.makeInboxController && [&] {
-        const auto inbox = services_.makeInboxController();
+    const bool inboxWatched = settings_.inboxEnabled() && [&] {
+        const auto inbox = inboxController();
         return inbox && inbox->pointsAtCaptureFolder();
     }();
     if (inboxWatched) {
@@ -69,7 +64,7 @@ FolderCaptureSource::OriginFor AppController::originFunction(LanternSource sourc
         if (const auto rect = ScreenCaptureAttributes::captureRect(file))
             return CaptureOrigin{ScreenCaptureAttributes::appKitRect(*rect, geometry->height())};
         if (source == LanternSource::screenshotFolder &&
-            lanternKindFromPathExtension(extensionOf(file)) == LanternKind::image &&
+            lanternKindOfFile(file) == LanternKind::image &&
             ScreenCaptureAttributes::isScreenCapture(file))
             if (const auto size = ScreenCaptureAttributes::pixelSize(file))
                 return geometry->captureOrigin(size->width, size->height);
@@ -143,7 +138,7 @@ void AppController::dropCopiedImage(const CaptureEvent& event) {
 }
 
 std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) {
-    const auto kind = lanternKindFromPathExtension(extensionOf(incoming.fileURL));
+    const auto kind = lanternKindOfFile(incoming.fileURL);
     if (kind == LanternKind::video && !settings_.recordingsOnStrip() && incoming.source != LanternSource::shelf)
         return std::nullopt;
 
@@ -226,6 +221,10 @@ void AppController::unwatchFolder(const std::string& path) {
     refreshCaptureSources();
 }
 
+std::shared_ptr<InboxController> AppController::inboxController() const {
+    return services_.makeInboxController ? services_.makeInboxController() : nullptr;
+}
+
 void AppController::chooseFolderToWatch() {
     if (!services_.chooseFolder) return;
     if (auto folder = services_.chooseFolder("Watch", "New images in this folder will light up on the strip.", false))
@@ -240,7 +239,7 @@ void AppController::chooseCaptureFolder(const std::string& appName) {
 
 void AppController::setInboxEnabled(bool on) {
     try {
-        auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr;
+        auto inbox = inboxController();
         if (!inbox) throw std::runtime_error("no Inbox here");
         if (on)
             inbox->takeOver();
@@ -258,7 +257,7 @@ void AppController::setInboxEnabled(bool on) {
 
 void AppController::turnOffInbox() {
     try {
-        if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->restore();
+        if (auto inbox = inboxController()) inbox->restore();
     } catch (const std::exception&) {
         // The user already agreed to give the settings back; a failure changes nothing for them.
     }
@@ -307,13 +306,13 @@ void AppController::setInboxFolder(std::optional<std::filesystem::path> folder,
     bool restored = false;
     try {
         if (enabled) {
-            if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->restore();
+            if (auto inbox = inboxController()) inbox->restore();
         }
         restored = true;
         if (services_.inboxFolder) services_.inboxFolder->setValue(folder);
         settings_.setInboxFolderBookmark(bookmark);
         if (enabled) {
-            if (auto inbox = services_.makeInboxController ? services_.makeInboxController() : nullptr) inbox->takeOver();
+            if (auto inbox = inboxController()) inbox->takeOver();
         }
     } catch (const std::exception& error) {
         logError(std::string("Inbox folder change failed: ") + error.what());

@@ -198,12 +198,8 @@ void AppController::prepareClipHistory() {
     auto make = services_.makeClipRepository;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
     QThreadPool::globalInstance()->start([make, clips] {
-        std::shared_ptr<ClipTextRepository> repository;
-        try {
-            repository = make(ClipboardStorage::encrypted);
-        } catch (const std::exception&) {
-            repository = std::make_shared<InMemoryClipTextRepository>();
-        }
+        // Falls back to memory by itself when no key can be had.
+        auto repository = make(ClipboardStorage::encrypted);
         if (auto store = clips.lock()) {
             try {
                 store->adoptRepository(std::move(repository));

@@ -226,6 +226,8 @@ signals:
 
 private:
     void reconcileInbox();
+    // A controller of the screenshot-settings takeover for the Inbox folder chosen now; none here without one.
+    std::shared_ptr<InboxController> inboxController() const;
     void followStore();
     void followClips();
     void drainUpdates();

@@ -186,9 +186,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
             // A copy that cannot be recorded is lost without a message.
         }
     };
-    const OrvaneDirectories directories = environment.directories();
-    s.makeClipRepository = [env, directories](ClipboardStorage storage) {
-        return AppEnvironment::makeClipRepository(storage, env->database(), directories);
+    s.makeClipRepository = [env](ClipboardStorage storage) {
+        return AppEnvironment::makeClipRepository(storage, env->database(), env->directories());
     };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,

@@ -79,9 +79,7 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
             continue;
         }
         // What is neither an image nor a recording hangs as a plain file.
-        std::string extension = absolute.extension().string();
-        if (!extension.empty()) extension.erase(0, 1);
-        const LanternKind kind = lanternKindFromPathExtension(extension).value_or(LanternKind::file);
+        const LanternKind kind = lanternKindOfFile(absolute).value_or(LanternKind::file);
         controller_->hangCapture(CaptureEvent{absolute, LanternSource::shelf, CaptureOrigin::unknown(), kind, std::nullopt});
     }
 }

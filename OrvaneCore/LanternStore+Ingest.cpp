@@ -30,11 +30,7 @@ std::optional<Lantern> LanternStore::ingest(const CaptureEvent& event, std::int6
     Turn turn(*this);
     const std::filesystem::path url = event.fileURL.lexically_normal();
     std::optional<LanternKind> kind = event.kind;
-    if (!kind) {
-        std::string extension = url.extension().string();
-        if (!extension.empty()) extension.erase(0, 1);
-        kind = lanternKindFromPathExtension(extension);
-    }
+    if (!kind) kind = lanternKindOfFile(url);
     if (!kind) return std::nullopt;
 
     std::vector<LanternID> stale;

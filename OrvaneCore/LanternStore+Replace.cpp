@@ -11,11 +11,7 @@ Lantern LanternStore::replace(const LanternID& id, const std::filesystem::path& 
     // The copy must be a new file: on the lantern's own path the two would share one record's path
     // and the old lantern would be deleted as stale.
     if (url == old.fileURL) throw LanternStoreError::unknownLantern();
-    if (!kind) {
-        std::string extension = url.extension().string();
-        if (!extension.empty()) extension.erase(0, 1);
-        kind = lanternKindFromPathExtension(extension);
-    }
+    if (!kind) kind = lanternKindOfFile(url);
 
     Lantern copy;
     copy.id = LanternID::make();

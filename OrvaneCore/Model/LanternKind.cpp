@@ -19,4 +19,9 @@ std::optional<LanternKind> lanternKindFromPathExtension(std::string_view extensi
     return std::nullopt;
 }
 
+std::optional<LanternKind> lanternKindOfFile(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return lanternKindFromPathExtension(extension.empty() ? extension : extension.substr(1));
+}
+
 } // namespace orvane

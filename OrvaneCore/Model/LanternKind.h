@@ -2,6 +2,7 @@
 #include "OrvaneCore/Support/RawEnum.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -17,5 +18,7 @@ template <> struct RawCases<LanternKind> {
 
 // Never answers `file`: the caller decides what an unknown extension means.
 std::optional<LanternKind> lanternKindFromPathExtension(std::string_view extension);
+// The same, from a file's name.
+std::optional<LanternKind> lanternKindOfFile(const std::filesystem::path& file);
 
 } // namespace orvane

@@ -185,7 +185,7 @@ void FolderCaptureSource::scan(bool initial) {
 }
 
 bool FolderCaptureSource::accepts(const fs::path& file) const {
-    auto kind = lanternKindFromPathExtension(extensionOf(file));
+    auto kind = lanternKindOfFile(file);
     if (!kind) return false;
     if (*kind == LanternKind::video) {
         if (!options_.includeRecordings) return false;

@@ -70,11 +70,16 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
 
     // One item for the desktop's search, which finds it by a word of its text.
     ASSERT_TRUE(waitUntil([&] { return spotlightItems(w).find("invoice") != std::string::npos; }));
-    Process search({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane.SearchProvider", "--object-path",
-                    "/app/orvane/Orvane/SearchProvider", "--method", "org.gnome.Shell.SearchProvider2.GetInitialResultSet",
-                    "['invoice']"},
-                   true);
-    EXPECT_EQ(search.wait(), 0) << search.errors();
+    const auto found = [&](const std::string& word) {
+        Process search({"sh", "-c",
+                        "gdbus call --session --dest app.orvane.Orvane.SearchProvider --object-path "
+                        "/app/orvane/Orvane/SearchProvider --method org.gnome.Shell.SearchProvider2.GetInitialResultSet "
+                        "\"['$1']\" | grep -q -- \"$0\"",
+                        id, word});
+        return search.wait() == 0;
+    };
+    EXPECT_TRUE(found("invoice"));
+    EXPECT_FALSE(found("receipt"));
     // The strip's own search takes the same words from a link.
     Process command(orvaneCommand({"orvane://search?q=invoice"}));
     EXPECT_EQ(command.wait(), 0);
