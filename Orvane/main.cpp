@@ -1,5 +1,5 @@
-#include "Orvane/AppDelegate.h"
-#include "Orvane/RunningHub.h"
+#include "Orvane/App/AppDelegate.h"
+#include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Log/AppLog.h"
 

@@ -3,7 +3,7 @@
 // worker and once with two. For each it reports the time until every completion came back on
 // the main thread, the longest the main thread went without serving its events meanwhile (what a
 // capture hanging at that moment would wait for), and the peak memory of the run.
-#include "Orvane/AnalysisQueue.h"
+#include "Orvane/Hub/AnalysisQueue.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"

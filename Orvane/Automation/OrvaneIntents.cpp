@@ -1,6 +1,6 @@
 #include "Orvane/Automation/OrvaneIntents.h"
 
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/StripHub.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/StripHub.h"
 
 #include <string>

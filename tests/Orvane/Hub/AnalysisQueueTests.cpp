@@ -1,6 +1,6 @@
 #include "Orvane/Hub/HubFixture.h"
 
-#include "Orvane/AnalysisQueue.h"
+#include "Orvane/Hub/AnalysisQueue.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Orvane/AppController.h"
-#include "Orvane/ChosenFolder.h"
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/ChosenFolder.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "Orvane/Settings/AppSettings.h"

@@ -1,6 +1,6 @@
-#include "Orvane/RunningHub.h"
+#include "Orvane/Hub/RunningHub.h"
 
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"

@@ -1,4 +1,4 @@
-#include "Orvane/ScreenGeometry.h"
+#include "Orvane/Hub/ScreenGeometry.h"
 
 #include "OrvaneSystem/Desktop/X11Display.h"
 

@@ -1,4 +1,4 @@
-#include "Orvane/StripOverlayModel.h"
+#include "Orvane/Strip/StripOverlayModel.h"
 
 #include <gtest/gtest.h>
 

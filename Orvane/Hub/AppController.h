@@ -1,10 +1,10 @@
 #pragma once
-#include "Orvane/AnalysisQueue.h"
-#include "Orvane/HubServices.h"
+#include "Orvane/Hub/AnalysisQueue.h"
+#include "Orvane/Hub/HubServices.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
-#include "Orvane/RulesFeature.h"
-#include "Orvane/ScreenGeometry.h"
-#include "Orvane/StripOverlayModel.h"
+#include "Orvane/Hub/RulesFeature.h"
+#include "Orvane/Hub/ScreenGeometry.h"
+#include "Orvane/Strip/StripOverlayModel.h"
 #include "OrvaneCore/Support/DateInterval.h"
 
 #include <QObject>

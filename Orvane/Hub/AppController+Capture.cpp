@@ -1,7 +1,7 @@
-#include "Orvane/AppController.h"
+#include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
-#include "Orvane/ChosenFolder.h"
+#include "Orvane/Hub/ChosenFolder.h"
 #include "OrvaneCore/Inbox/InboxFolderPolicy.h"
 #include "OrvaneCore/OwnedDirectories.h"
 #include "OrvaneCore/StripRouter.h"

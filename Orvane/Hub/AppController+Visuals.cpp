@@ -1,4 +1,4 @@
-#include "Orvane/AppController.h"
+#include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/CapacityPolicy.h"

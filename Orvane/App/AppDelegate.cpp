@@ -1,10 +1,10 @@
-#include "Orvane/AppDelegate.h"
+#include "Orvane/App/AppDelegate.h"
 
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Settings/AppSettings.h"
-#include "Orvane/SingleInstance.h"
+#include "Orvane/App/SingleInstance.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Search/SpotlightSearchProvider.h"

@@ -1,4 +1,4 @@
-#include "Orvane/RulesFeature.h"
+#include "Orvane/Hub/RulesFeature.h"
 
 namespace orvane {
 

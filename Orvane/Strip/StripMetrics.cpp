@@ -1,4 +1,4 @@
-#include "Orvane/StripMetrics.h"
+#include "Orvane/Strip/StripMetrics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"

@@ -1,4 +1,4 @@
-#include "Orvane/SingleInstance.h"
+#include "Orvane/App/SingleInstance.h"
 
 #include <QDataStream>
 #include <QFileInfo>

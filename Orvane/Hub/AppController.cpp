@@ -1,9 +1,9 @@
 // Before any Qt header: its parameter is named like the Qt keyword macro.
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 
-#include "Orvane/AppController.h"
+#include "Orvane/Hub/AppController.h"
 
-#include "Orvane/ChosenFolder.h"
+#include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 

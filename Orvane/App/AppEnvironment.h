@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/ChosenFolder.h"
+#include "Orvane/Hub/ChosenFolder.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Inbox/InboxController.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/AskCard.h"
+#include "Orvane/Hub/AskCard.h"
 #include "Orvane/Automation/StripMode.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
 #include "OrvaneCore/Clipboard/ClipText.h"

@@ -1,6 +1,6 @@
-#include "Orvane/HubServices.h"
+#include "Orvane/Hub/HubServices.h"
 
-#include "Orvane/AppEnvironment.h"
+#include "Orvane/App/AppEnvironment.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"

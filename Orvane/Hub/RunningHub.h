@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/AppController.h"
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Automation/StripHub.h"
 
 #include <memory>

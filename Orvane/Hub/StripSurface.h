@@ -1,7 +1,7 @@
 #pragma once
 #include "Orvane/Automation/StripMode.h"
-#include "Orvane/LanternVisual.h"
-#include "Orvane/StripMetrics.h"
+#include "Orvane/Hub/LanternVisual.h"
+#include "Orvane/Strip/StripMetrics.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Model/CaptureOrigin.h"
 #include "OrvaneCore/Model/LanternID.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Orvane/ClipboardWatching.h"
-#include "Orvane/StripSurface.h"
+#include "Orvane/Hub/ClipboardWatching.h"
+#include "Orvane/Hub/StripSurface.h"
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Analysis/ContentTag.h"

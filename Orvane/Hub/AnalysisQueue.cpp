@@ -1,4 +1,4 @@
-#include "Orvane/AnalysisQueue.h"
+#include "Orvane/Hub/AnalysisQueue.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
