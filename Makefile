@@ -13,10 +13,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# A test that fails gets two more runs (its failure is still printed): the desktop and end-to-end
-# cases wait on real X servers and processes, which a busy machine can stretch past their waits.
+# Unit tests run once. An end-to-end case that fails gets one more run (tests/e2e/one-retry), and
+# every case that needed it is named at the end, whatever the outcome.
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:3
+	@rm -rf $(BUILD)/e2e-retried.txt $(BUILD)/e2e-retried; \
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; \
+	if [ -s e2e-retried.txt ]; then echo "End-to-end cases that needed a second run (first outputs in $(BUILD)/e2e-retried/):"; sed 's/^/  /' e2e-retried.txt; fi; \
+	exit $$status
 
 run: build
 	@bus=; [ -n "$$DBUS_SESSION_BUS_ADDRESS" ] || bus="dbus-run-session --"; \

@@ -19,8 +19,9 @@ std::string plist(const std::string& body) {
 } // namespace
 
 TEST(ScreenshotApps, FindsInstalledAppsAndTheirSaveFoldersInAFixtureHome) {
-    // Not under /tmp: folders there are never chosen as save folders.
-    capturetest::Folder folder(fs::current_path());
+    // Folders under /tmp or /var are never chosen as save folders, and the checkout (with its build
+    // folder) may live under either; the shared-memory file system is neither.
+    capturetest::Folder folder("/dev/shm");
     auto home = folder / "home";
     fs::create_directories(home / "Pictures/CleanShot");
     fs::create_directories(home / "Exports");

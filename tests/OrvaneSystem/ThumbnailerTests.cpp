@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -118,13 +119,15 @@ TEST_F(ThumbnailerTest, DiskCacheServesANewProcessAndIsWrittenAgain) {
     QImage marker(7, 3, QImage::Format_RGB32);
     marker.fill(Qt::green);
     ASSERT_TRUE(marker.save(QString::fromStdString(second.cacheFileURL(key).string())));
-    auto before = fs::last_write_time(second.cacheFileURL(key));
+    // Dated an hour back, so that writing it again shows whatever the file system's time resolution.
+    const auto before = fs::last_write_time(second.cacheFileURL(key)) - std::chrono::hours(1);
+    fs::last_write_time(second.cacheFileURL(key), before);
 
     auto thumbnail = second.thumbnail(file, LanternKind::image, 100);
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->image.size(), QSize(7, 3));
     EXPECT_EQ(thumbnail->originalSize, QSize(400, 200)) << "the source's size, not the PNG's";
-    EXPECT_GE(fs::last_write_time(second.cacheFileURL(key)), before);
+    EXPECT_GT(fs::last_write_time(second.cacheFileURL(key)), before);
 
     // A changed file gets a new key and a new thumbnail.
     writeImage("shot.png", 300, 300);

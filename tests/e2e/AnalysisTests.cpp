@@ -91,7 +91,13 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     ASSERT_EQ(app->wait(), 0);
     auto again = w.start();
     ASSERT_TRUE(again);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A capture of this run is read after anything the start offered, so once it has its analysis
+    // the earlier one would have been read again too.
+    const auto next = w.screenshots() / "Next.png";
+    writeTextImage(next, {"Delivery note 17"});
+    ASSERT_TRUE(w.hangs(next));
+    ASSERT_TRUE(waitUntil([&] { return !rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + lanternID(w, next) + "'").empty(); },
+                          std::chrono::seconds(40)));
     EXPECT_EQ(rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id + "'"), before);
 }
 

@@ -33,7 +33,10 @@ TEST(Hub, EveryDoorLeadsToTheStrip) {
     const auto partial = watched[0] / "export.png";
     writeBytes(watched[3] / "fourth.png", png);
     writeBytes(partial, png.substr(0, 40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // A whole file written after it hangs from a scan that already saw the partial one.
+    const auto whole = watched[0] / "whole.png";
+    writeBytes(whole, png);
+    ASSERT_TRUE(w.hangs(whole));
     EXPECT_TRUE(w.lantern(partial).empty());
     writeBytes(partial, png.substr(40), std::ios::app);
     ASSERT_TRUE(w.hangs(partial));

@@ -71,9 +71,13 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     EXPECT_NE(world.log()[0].find("Orvane "), std::string::npos);
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
 
-    // A second copy hands over and ends at once; the running one has nothing to say about it.
+    // A second copy with nothing to hand over ends at once and asks the running one for its settings
+    // window; it neither starts a second world nor writes a launch line of its own.
     Process second(orvaneCommand());
     EXPECT_EQ(second.wait(), 0);
+    ASSERT_TRUE(waitUntil([&] { return logHas(world, "The settings window is not available in this build"); }));
+    const auto starts = world.log();
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](const std::string& line) { return levelOf(line) == "start"; }), 1);
     // Commands of another scheme are dropped; unknown ones are told, whatever the case of the
     // scheme and a trailing slash.
     Process third(orvaneCommand({"mailto:launch", "orvane://settings", "ORVANE://Launch/", "orvane:nope"}));
