@@ -61,4 +61,10 @@ const std::vector<std::string_view>& pmWords() {
     return list;
 }
 
+const std::vector<std::string_view>& dateContextWords() {
+    static const std::vector<std::string_view> list = {"date", "dated", "due", "deadline", "on",
+                                                       "ngày", "hạn", "hạn chót", "hết hạn"};
+    return list;
+}
+
 } // namespace orvane::DatePhrases

@@ -19,5 +19,6 @@ const std::vector<std::string_view>& nextWords();       // "next", "tới", "sau
 const std::vector<std::string_view>& dateTimeJoiners(); // "at", "lúc", "@": between a date and its time
 const std::vector<std::string_view>& rangeJoiners();    // "-", "to", "until", "đến": between two times
 const std::vector<std::string_view>& pmWords();         // day parts after which an hour below 12 is in the afternoon
+const std::vector<std::string_view>& dateContextWords(); // "due", "deadline", "ngày": a bare "15/3" after them is a date
 
 } // namespace orvane::DatePhrases

@@ -68,6 +68,8 @@ struct Patterns {
     IcuRegex dayPart{R"(\b(?:buổi\s+)?()" + words(DatePhrases::dayParts()) + R"()\b)", caseless};
     IcuRegex rangeGap{R"(^\s*)" + words(DatePhrases::rangeJoiners()) + R"(\s*$)", caseless};
     IcuRegex joinGap{R"(^\s*,?\s*(?:)" + words(DatePhrases::dateTimeJoiners()) + R"(\s*)?$)", caseless};
+    // A word that announces a date, ending right before a token ("Due: 15/3").
+    IcuRegex contextBefore{R"((?<!\p{L})(?:)" + words(DatePhrases::dateContextWords()) + R"()\s*:?\s*$)", caseless};
 };
 
 const Patterns& patterns() {
@@ -104,6 +106,9 @@ struct Day {
 struct DateToken {
     int32_t start, end;
     Day day;
+    // A bare "12/10" or "3-5", with no date word before it and no padded part, is as often a
+    // size, a score or a range of pages: it counts as a date only when joined to a time.
+    bool needsTime = false;
 };
 
 struct TimeToken {
@@ -193,23 +198,32 @@ icu::UnicodeString groupText(const icu::UnicodeString& text, const IcuRegex::Ran
     return r.matched() ? text.tempSubStringBetween(r.start, r.end) : icu::UnicodeString();
 }
 
+// Without a year, "05/03" (a padded part) and "Due 5/3" (a date word before it) read as dates.
+bool hasDateContext(const icu::UnicodeString& text, const IcuRegex::Match& m) {
+    for (const auto& part : {m.groups[0], m.groups[2]})
+        if (part.end - part.start == 2 && text.charAt(part.start) == u'0') return true;
+    return patterns().contextBefore.found(text.tempSubString(0, m.whole.start));
+}
+
 std::vector<DateToken> dateTokens(const icu::UnicodeString& text, const Resolver& resolver) {
     const auto& p = patterns();
     std::vector<DateToken> all;
-    auto add = [&](const IcuRegex::Match& m, std::optional<Day> day) {
-        if (day) all.push_back({m.whole.start, m.whole.end, *day});
+    auto add = [&](const IcuRegex::Match& m, std::optional<Day> day, bool needsTime = false) {
+        if (day) all.push_back({m.whole.start, m.whole.end, *day, needsTime});
     };
     for (const auto& m : p.iso.findAll(text))
         add(m, resolver.exact(number(text, m.groups[0]), number(text, m.groups[1]), number(text, m.groups[2])));
     for (const auto& m : p.numeric.findAll(text)) {
         int day = number(text, m.groups[0]), month = number(text, m.groups[2]);
         const int year = number(text, m.groups[3]);
+        const icu::UnicodeString separator = groupText(text, m.groups[1]);
         // "7.15" without a year is a time of day, not a date.
-        if (year < 0 && groupText(text, m.groups[1]) == u".") continue;
-        // Day first, as Vietnamese and most of the world write it, unless only the other order exists.
-        if (month > 12 && day <= 12) std::swap(day, month);
+        if (year < 0 && separator == u".") continue;
+        // Day first, as Vietnamese and most of the world write it, unless only the other order
+        // exists; with a dash the other order is a range ("pages 12-15"), never a date.
+        if (month > 12 && day <= 12 && separator != u"-") std::swap(day, month);
         if (year >= 0) add(m, resolver.exact(year < 100 ? 2000 + year : year, month, day));
-        else add(m, resolver.nearest(month, day));
+        else add(m, resolver.nearest(month, day), !hasDateContext(text, m));
     }
     auto named = [&](const IcuRegex::Match& m, int dayGroup, int monthGroup, int yearGroup) {
         const int day = number(text, m.groups[dayGroup]);
@@ -322,6 +336,7 @@ std::vector<DateMatch> RuleDateDetector::matches(std::string_view utf8) const {
                 break;
             }
         }
+        if (!time && d.needsTime) continue;
         if (time) {
             time->used = true;
             start = std::min(start, time->start);

@@ -202,6 +202,11 @@ TEST(RuleDateDetector, ResolvesEnglishAndVietnamesePhrases) {
         {"Gặp lúc 9h sáng mai", "9h sáng mai", saigonTime(2025, 3, 2, 9), true},
         {"Pick up at 5pm", "5pm", saigonTime(2025, 3, 1, 17), true},
         {"Seen 28/02", "28/02", saigonTime(2025, 2, 28), false},
+        // Without a year a date needs a padded part, a date word before it or a time joined to it.
+        {"Due: 5/3", "5/3", saigonTime(2025, 3, 5), false},
+        {"Invoice 15-03", "15-03", saigonTime(2025, 3, 15), false},
+        {"Họp 5/3 lúc 9h", "5/3 lúc 9h", saigonTime(2025, 3, 5, 9), true},
+        {"Payment 3/15 at 2pm", "3/15 at 2pm", saigonTime(2025, 3, 15, 14), true},
     };
     for (const auto& c : cases) {
         const auto found = SAD::dates(rows({c.row}), now, saigon);
@@ -212,6 +217,7 @@ TEST(RuleDateDetector, ResolvesEnglishAndVietnamesePhrases) {
         EXPECT_EQ(found[0].duration, c.duration) << c.row;
     }
     for (const char* none : {"10:30", "tomorrow", "Friday", "31/02/2025", "Total 1.500.000 VND", "Call 0901-234-567",
-                             "Version 2.0.1", "12:30-45", "Dinner 20:00"})
+                             "Version 2.0.1", "12:30-45", "Dinner 20:00", "pages 12-15", "Ages 3-5", "score 2-1",
+                             "Size 10/12", "Mix 1/2 cup", "Rated 4/5", "Dated 03-15-2025", "Done 3-15"})
         EXPECT_TRUE(SAD::dates(rows({none}), now, saigon).empty()) << none;
 }
