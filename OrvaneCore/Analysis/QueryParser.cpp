@@ -1,5 +1,6 @@
 #include "OrvaneCore/Analysis/QueryParser.h"
 
+#include "OrvaneCore/Support/IcuTimeZone.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -8,7 +9,6 @@
 #include <sstream>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <vector>
@@ -94,9 +94,11 @@ std::string keyOf(const std::string& word) {
 class Reckoner {
 public:
     explicit Reckoner(const Calendar& calendar) {
-        icu::TimeZone* zone = icu::TimeZone::createTimeZone(unicode(calendar.timeZoneID));
+        // A zone that is not known names no day at all, rather than the days of GMT.
+        std::unique_ptr<icu::TimeZone> zone = knownTimeZone(calendar.timeZoneID);
+        if (!zone) return;
         UErrorCode status = U_ZERO_ERROR;
-        cal_ = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale(calendar.localeID.c_str()), status);
+        cal_ = std::make_unique<icu::GregorianCalendar>(zone.release(), icu::Locale(calendar.localeID.c_str()), status);
         if (U_FAILURE(status)) {
             cal_.reset();
             return;

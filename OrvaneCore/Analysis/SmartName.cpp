@@ -1,11 +1,11 @@
 #include "OrvaneCore/Analysis/SmartName.h"
 
+#include "OrvaneCore/Support/IcuTimeZone.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -160,9 +160,9 @@ std::optional<std::string> fileName(const std::optional<std::string>& title, Dat
     const std::string s = slug(*title, fileNameSlugLength);
     if (s.size() < 3) return std::nullopt;
 
+    std::unique_ptr<icu::TimeZone> zone = knownTimeZone(calendar.timeZoneID);
+    if (!zone) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID)));
     icu::GregorianCalendar gregorian(zone.release(), icu::Locale(calendar.localeID.c_str()), status);
     gregorian.setTime(date.secondsSince1970 * 1000.0, status);
     // A part the calendar cannot give counts as 0.

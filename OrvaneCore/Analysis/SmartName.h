@@ -20,8 +20,8 @@ std::optional<std::string> title(const std::vector<std::string>& lines, std::siz
 // characters (a hyphen comes with the character after it).
 std::string slug(std::string_view text, std::size_t maxLength);
 
-// "<slug>-YYYY-MM-DD.<extension>", the date taken in `calendar`; none without a title or when
-// the slug is shorter than 3 characters.
+// "<slug>-YYYY-MM-DD.<extension>", the date taken in `calendar`; none without a title, when
+// the slug is shorter than 3 characters, or when the calendar's time zone is not known.
 std::optional<std::string> fileName(const std::optional<std::string>& title, Date date, std::string_view fileExtension,
                                     const Calendar& calendar);
 

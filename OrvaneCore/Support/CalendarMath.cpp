@@ -1,8 +1,9 @@
 #include "OrvaneCore/Support/CalendarMath.h"
 
+#include "OrvaneCore/Support/IcuTimeZone.h"
+
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
 
 #include <memory>
 
@@ -11,9 +12,8 @@ namespace orvane::CalendarMath {
 namespace {
 
 std::unique_ptr<icu::GregorianCalendar> make(const Calendar& calendar) {
-    std::unique_ptr<icu::TimeZone> zone(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID)));
-    if (!zone || *zone == icu::TimeZone::getUnknown()) return nullptr;
+    std::unique_ptr<icu::TimeZone> zone = knownTimeZone(calendar.timeZoneID);
+    if (!zone) return nullptr;
     UErrorCode status = U_ZERO_ERROR;
     auto cal = std::make_unique<icu::GregorianCalendar>(zone.release(), icu::Locale(calendar.localeID.c_str()), status);
     if (U_FAILURE(status)) return nullptr;

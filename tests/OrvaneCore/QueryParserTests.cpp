@@ -60,6 +60,15 @@ TEST(QueryParser, TakesOutOnePhraseAndKeepsTheOtherWordsAsTyped) {
     }
 }
 
+TEST(QueryParser, AZoneNobodyKnowsNamesNoTime) {
+    // ICU alone would reckon its days in GMT; the words then stay words.
+    for (const char* text : {"invoice yesterday", "hôm nay", "last week"}) {
+        const ParsedQuery q = QueryParser::parse(text, wednesday, zone("Mars/Olympus_Mons"));
+        EXPECT_EQ(q.text, text);
+        EXPECT_EQ(q.range, std::nullopt) << text;
+    }
+}
+
 TEST(QueryParser, MonthsClampAndWeeksFollowTheFirstWeekday) {
     auto q = QueryParser::parse("last month", at(2025, 3, 31, 20, 2), berlin);
     EXPECT_EQ(q.range, (DateInterval{at(2025, 2, 1, 0, 1), at(2025, 3, 1, 0, 1)}));

@@ -51,4 +51,7 @@ TEST(SmartName, FileNames) {
     // The day is the calendar's: late evening in Los Angeles is still the 4th there.
     Calendar la{"America/Los_Angeles", "en_US_POSIX", std::nullopt};
     EXPECT_EQ(SmartName::fileName("Team Offsite Plan", Date{1741154400}, "jpg", la), "team-offsite-plan-2025-03-04.jpg");
+    // A zone nobody knows gives no name rather than the day in GMT.
+    Calendar nowhere{"Mars/Olympus_Mons", "en_US_POSIX", std::nullopt};
+    EXPECT_EQ(SmartName::fileName("Team Offsite Plan", noon, "png", nowhere), std::nullopt);
 }
