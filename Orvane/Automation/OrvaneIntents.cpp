@@ -6,12 +6,12 @@
 #include "Orvane/Automation/StripHub.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/UniqueFileName.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -29,12 +29,6 @@ namespace {
 std::vector<Lantern> withoutPrivate(std::vector<Lantern> lanterns) {
     std::erase_if(lanterns, [](const Lantern& l) { return l.isPrivate(); });
     return lanterns;
-}
-
-QImage loadFullImage(const fs::path& file) {
-    QImageReader reader(QString::fromStdString(file.string()));
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 // One above the other, the first on top, on white, without spacing.
@@ -171,7 +165,7 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
     if (static_cast<std::int64_t>(images.size()) > count) images.resize(static_cast<std::size_t>(count));
     std::vector<QImage> read;
     for (auto it = images.rbegin(); it != images.rend(); ++it) {
-        QImage image = loadFullImage(it->fileURL);
+        QImage image = decodeFullImage(it->fileURL).value_or(QImage());
         if (!image.isNull()) read.push_back(std::move(image));
     }
     if (read.size() < 2) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);

@@ -17,6 +17,7 @@
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -103,8 +104,7 @@ void writeLantern(const Lantern& lantern) {
     auto data = std::make_unique<QMimeData>();
     const QString path = QString::fromStdString(lantern.fileURL.string());
     if (lantern.kind == LanternKind::image) {
-        const QImage image(path);
-        if (!image.isNull()) data->setImageData(image);
+        if (const auto image = decodeFullImage(lantern.fileURL)) data->setImageData(*image);
     }
     data->setUrls({QUrl::fromLocalFile(path)});
     // Our own copy: the clipboard watcher must not take it back in as a new capture.

@@ -1,8 +1,8 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 
 #include "OrvaneSystem/Capture/PropertyListReader.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 
-#include <QImageReader>
 #include <QRegularExpression>
 
 #include <exiv2/exiv2.hpp>
@@ -66,10 +66,9 @@ Rect ScreenCaptureAttributes::appKitRect(const Rect& rect, double height) {
 }
 
 std::optional<ScreenCaptureAttributes::PixelSize> ScreenCaptureAttributes::pixelSize(const fs::path& file) {
-    QImageReader reader(QString::fromStdString(file.string()));
-    QSize size = reader.size();
-    if (!size.isValid()) return std::nullopt;
-    return PixelSize{size.width(), size.height()};
+    const auto size = storedPixelSize(file);
+    if (!size) return std::nullopt;
+    return PixelSize{size->width(), size->height()};
 }
 
 bool ScreenCaptureAttributes::hasScreenshotDateName(const fs::path& file) {

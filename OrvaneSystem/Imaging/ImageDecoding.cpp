@@ -1,10 +1,13 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
+#include "OrvaneSystem/Imaging/HeifImage.h"
+
 #include <QColorSpace>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane {
 
@@ -14,6 +17,19 @@ QString qtPath(const std::filesystem::path& file) { return QString::fromStdStrin
 
 QSize scaledSize(QSize size, double scale) {
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+QImage readWithQt(const std::filesystem::path& file, int maxPixelSize) {
+    QImageReader reader(qtPath(file));
+    reader.setAutoTransform(true);
+    // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
+    // and a uniform scale fits the rotated image just the same.
+    QSize stored = reader.size();
+    if (stored.isValid()) {
+        double scale = fittingScale(stored, maxPixelSize);
+        if (scale < 1.0) reader.setScaledSize(scaledSize(stored, scale));
+    }
+    return reader.read();
 }
 
 } // namespace
@@ -26,16 +42,7 @@ double fittingScale(QSize size, int maxPixelSize) {
 
 std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
-    QImageReader reader(qtPath(file));
-    reader.setAutoTransform(true);
-    // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
-    // and a uniform scale fits the rotated image just the same.
-    QSize stored = reader.size();
-    if (stored.isValid()) {
-        double scale = fittingScale(stored, maxPixelSize);
-        if (scale < 1.0) reader.setScaledSize(scaledSize(stored, scale));
-    }
-    QImage image = reader.read();
+    QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file).value_or(QImage()) : readWithQt(file, maxPixelSize);
     if (image.isNull()) return std::nullopt;
     double scale = fittingScale(image.size(), maxPixelSize);
     if (scale < 1.0)
@@ -48,7 +55,12 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
     return image;
 }
 
+std::optional<QImage> decodeFullImage(const std::filesystem::path& file) {
+    return decodeScaledImage(file, std::numeric_limits<int>::max());
+}
+
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
+    if (HeifImage::isHeif(file)) return HeifImage::storedSize(file);
     QImageReader reader(qtPath(file));
     reader.setAutoTransform(false);
     QSize size = reader.size();

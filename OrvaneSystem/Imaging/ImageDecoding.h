@@ -7,10 +7,13 @@
 
 namespace orvane {
 
-// The first image of a file, made from the full image (never an embedded preview) with the
-// file's orientation applied, its longer side at most maxPixelSize and never enlarged, as
+// The first image of a file (a HEIF file's primary image), made from the full image (never an
+// embedded preview) with the file's orientation applied, its longer side at most maxPixelSize and never enlarged, as
 // 8-bit RGBA sRGB with premultiplied alpha. None when the file is not a readable image.
 std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize);
+
+// The same at its full size.
+std::optional<QImage> decodeFullImage(const std::filesystem::path& file);
 
 // The pixel width and height of the file's first image as stored, before its orientation is
 // applied. None when the file is not an image or does not say.

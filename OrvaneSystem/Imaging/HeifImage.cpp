@@ -1,0 +1,104 @@
+#include "OrvaneSystem/Imaging/HeifImage.h"
+
+#include <QByteArray>
+#include <QColorSpace>
+
+#include <libheif/heif.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+
+namespace orvane::HeifImage {
+
+namespace {
+
+using Context = std::unique_ptr<heif_context, decltype([](heif_context* c) { heif_context_free(c); })>;
+using Handle =
+    std::unique_ptr<heif_image_handle, decltype([](heif_image_handle* h) { heif_image_handle_release(h); })>;
+using Image = std::unique_ptr<heif_image, decltype([](heif_image* i) { heif_image_release(i); })>;
+
+// The decoder plug-ins load once for the process and stay.
+void initialise() {
+    static const bool ready = [] {
+        heif_init(nullptr);
+        return true;
+    }();
+    (void)ready;
+}
+
+Handle primaryImage(const std::filesystem::path& file, Context& context) {
+    initialise();
+    context.reset(heif_context_alloc());
+    if (!context || heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok)
+        return nullptr;
+    heif_image_handle* handle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &handle).code != heif_error_Ok) return nullptr;
+    return Handle(handle);
+}
+
+// An embedded ICC profile, else Display P3 when the file names its primaries; sRGB otherwise.
+QColorSpace colorSpace(heif_image_handle* handle) {
+    if (const std::size_t size = heif_image_handle_get_raw_color_profile_size(handle); size > 0) {
+        QByteArray profile(static_cast<qsizetype>(size), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, profile.data()).code == heif_error_Ok)
+            if (QColorSpace icc = QColorSpace::fromIccProfile(profile); icc.isValid()) return icc;
+    }
+    heif_color_profile_nclx* nclx = nullptr;
+    QColorSpace space(QColorSpace::SRgb);
+    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
+        // Phones take their pictures in Display P3.
+        if (nclx->color_primaries == heif_color_primaries_SMPTE_EG_432_1)
+            space = QColorSpace(QColorSpace::DisplayP3);
+        heif_nclx_color_profile_free(nclx);
+    }
+    return space;
+}
+
+} // namespace
+
+bool isHeif(const std::filesystem::path& file) {
+    std::array<char, 64> head{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), head.size());
+    const auto length = static_cast<int>(in.gcount());
+    return length >= 12 && heif_check_filetype(reinterpret_cast<const std::uint8_t*>(head.data()), length) ==
+                               heif_filetype_yes_supported;
+}
+
+std::optional<QImage> decode(const std::filesystem::path& file) {
+    Context context;
+    Handle handle = primaryImage(file, context);
+    if (!handle) return std::nullopt;
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    heif_image* decoded = nullptr;
+    // Default options apply the file's rotation and mirroring (irot, imir).
+    if (heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
+            .code != heif_error_Ok)
+        return std::nullopt;
+    Image image(decoded);
+    int stride = 0;
+    const std::uint8_t* pixels =
+        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (!pixels || width <= 0 || height <= 0) return std::nullopt;
+    QImage copy =
+        QImage(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888).copy();
+    if (copy.isNull()) return std::nullopt;
+    copy.setColorSpace(colorSpace(handle.get()));
+    return copy;
+}
+
+std::optional<QSize> storedSize(const std::filesystem::path& file) {
+    Context context;
+    Handle handle = primaryImage(file, context);
+    if (!handle) return std::nullopt;
+    const QSize size(heif_image_handle_get_ispe_width(handle.get()),
+                     heif_image_handle_get_ispe_height(handle.get()));
+    if (size.isEmpty()) return std::nullopt;
+    return size;
+}
+
+} // namespace orvane::HeifImage
