@@ -1,8 +1,18 @@
 #include "OrvaneSystem/Capture/FrameReader.h"
 
+#include "OrvaneSystem/Vision/TextRecognizer.h"
+
 #include <cstring>
 
 namespace orvane {
+
+FrameReader FrameReader::withTextRecognition() {
+    return FrameReader([](const QImage& frame) {
+        std::vector<std::string> lines;
+        for (auto& line : TextRecognizer::recognize(frame, {})) lines.push_back(std::move(line.text));
+        return lines;
+    });
+}
 
 std::string FrameReader::text(const QImage& frame) const {
     std::vector<std::string> lines;

@@ -12,11 +12,13 @@ namespace orvane {
 // thumbnail for telling whether the region changed.
 class FrameReader {
 public:
-    // The recognised lines of an image in reading order; the text recognition service
-    // plugs in here.
+    // The recognised lines of an image in reading order.
     using LineRecognizer = std::function<std::vector<std::string>(const QImage&)>;
 
     explicit FrameReader(LineRecognizer recognizer) : recognizer_(std::move(recognizer)) {}
+    // Reads with the application's text recognition, in its base language: every thread that
+    // reads frames keeps one engine of its own, warm from one frame to the next.
+    static FrameReader withTextRecognition();
 
     // The lines joined by line feeds; a recognition that fails reads as no text.
     std::string text(const QImage& frame) const;

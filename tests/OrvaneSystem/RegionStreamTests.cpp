@@ -1,4 +1,5 @@
 #include "DesktopSession.h"
+#include "GuiApplication.h"
 
 #include "OrvaneSystem/Capture/FrameReader.h"
 #include "OrvaneSystem/Capture/RegionStream.h"
@@ -7,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 using namespace orvane;
@@ -165,4 +171,30 @@ TEST(FrameReader, TextAndThumbnail) {
     EXPECT_EQ(bytes.front(), 255);
     EXPECT_EQ(bytes.back(), 0);
     EXPECT_EQ(FrameReader::grayscale(QImage(), 32), std::vector<std::uint8_t>(1024, 0));
+}
+
+TEST(FrameReader, ReadsAFramesTextWithTheRecognitionOnEveryThread) {
+    test::ensureGuiApplication();
+    const int family = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_GE(family, 0) << "fonts-dejavu-core is missing";
+    QFont font(QFontDatabase::applicationFontFamilies(family).first());
+    font.setPixelSize(36);
+    QImage frame(640, 120, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter painter(&frame);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(30, 75, "Boarding gate B12");
+    painter.end();
+    QImage blank(640, 120, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+
+    const FrameReader reader = FrameReader::withTextRecognition();
+    EXPECT_EQ(reader.text(frame), "Boarding gate B12");
+    EXPECT_EQ(reader.text(blank), "");
+    EXPECT_EQ(reader.text(QImage()), "") << "a frame the engine cannot take reads as no text";
+    // Two watch threads at once, each with an engine of its own.
+    auto other = std::async(std::launch::async, [&] { return reader.text(frame); });
+    EXPECT_EQ(reader.text(frame), "Boarding gate B12");
+    EXPECT_EQ(other.get(), "Boarding gate B12");
 }
