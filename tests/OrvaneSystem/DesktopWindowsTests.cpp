@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 using namespace orvane;
@@ -132,7 +133,7 @@ TEST_F(FrontTerminal, OwnerLooksThroughOwnAndClearWindows) {
 }
 
 TEST_F(FrontTerminal, FullScreenWindowIsDetected) {
-    auto detector = EwmhFullScreenDetector::make(display);
+    auto detector = EwmhFullScreenDetector::make(display, getpid());
     ASSERT_TRUE(detector);
     const auto monitors = x11Monitors(*display);
     ASSERT_EQ(monitors.size(), 1u);
@@ -158,13 +159,112 @@ TEST_F(FrontTerminal, FullScreenWindowIsDetected) {
     EXPECT_TRUE(detector->isFullScreen(monitors[0].output + 1000));
 }
 
+namespace {
+
+// Two displays side by side on one X server with no window manager: the test keeps the window
+// manager's books itself (the stacking list, states and types), so each case is exact.
+class TwoDisplays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(session.display().empty()) << "Xvfb did not start";
+        display = X11Display::open(session.display());
+        ASSERT_TRUE(display);
+        setAtoms(display->root(), "_NET_SUPPORTED", {"_NET_WM_STATE_FULLSCREEN"});
+        detector = EwmhFullScreenDetector::make(display, getpid(), [] {
+            return std::vector<X11Monitor>{{41, "left", 1, 0, 0, 640, 800, true},
+                                           {42, "right", 2, 640, 0, 640, 800, false}};
+        });
+        ASSERT_TRUE(detector);
+    }
+
+    struct Window {
+        int x, y, width, height;
+        std::vector<std::string> states;
+        std::vector<std::string> types = {};
+        std::uint32_t pid = 1;
+        bool mapped = true;
+    };
+
+    // Adds a window on top of the others.
+    xcb_window_t show(const Window& w) {
+        xcb_connection_t* c = display->connection();
+        const xcb_window_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, display->root(), static_cast<std::int16_t>(w.x),
+                          static_cast<std::int16_t>(w.y), static_cast<std::uint16_t>(w.width),
+                          static_cast<std::uint16_t>(w.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        setAtoms(window, "_NET_WM_STATE", w.states);
+        if (!w.types.empty()) setAtoms(window, "_NET_WM_WINDOW_TYPE", w.types);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, display->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &w.pid);
+        if (w.mapped) xcb_map_window(c, window);
+        stacking.push_back(window);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root(), display->atom("_NET_CLIENT_LIST_STACKING"),
+                            XCB_ATOM_WINDOW, 32, static_cast<std::uint32_t>(stacking.size()), stacking.data());
+        // Focus goes to the newest window, as a window manager would give it.
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, display->root(), display->atom("_NET_ACTIVE_WINDOW"),
+                            XCB_ATOM_WINDOW, 32, 1, &window);
+        // A round trip: every request before it has been carried out.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        return window;
+    }
+
+    void setAtoms(xcb_window_t window, const char* property, const std::vector<std::string>& names) {
+        std::vector<xcb_atom_t> atoms;
+        for (const auto& name : names) atoms.push_back(display->atom(name));
+        xcb_change_property(display->connection(), XCB_PROP_MODE_REPLACE, window, display->atom(property),
+                            XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    }
+
+    bool left() const { return detector->isFullScreen(41); }
+    bool right() const { return detector->isFullScreen(42); }
+
+    DesktopSession session{DesktopSession::Options{.width = 1280, .height = 800, .windowManager = false}};
+    std::shared_ptr<X11Display> display;
+    std::unique_ptr<EwmhFullScreenDetector> detector;
+    std::vector<xcb_window_t> stacking;
+};
+
+} // namespace
+
+TEST_F(TwoDisplays, EachDisplayIsJudgedByItsTopMostNormalWindow) {
+    EXPECT_FALSE(left());
+    show({0, 0, 640, 800, {"_NET_WM_STATE_FULLSCREEN"}});
+    EXPECT_TRUE(left());
+    EXPECT_FALSE(right());
+
+    // Working on the other display leaves this one full screen.
+    show({700, 100, 400, 300, {}, {"_NET_WM_WINDOW_TYPE_NORMAL"}});
+    EXPECT_TRUE(left());
+    EXPECT_FALSE(right());
+
+    // What floats over it without being an application's window of its own does not end it.
+    show({200, 300, 200, 100, {}, {"_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL"}});
+    show({0, 0, 640, 30, {"_NET_WM_STATE_ABOVE"}, {"_NET_WM_WINDOW_TYPE_DOCK"}});
+    show({100, 100, 300, 300, {"_NET_WM_STATE_HIDDEN"}});
+    show({100, 100, 300, 300, {}, {}, 1, /*mapped*/ false});
+    show({0, 0, 640, 100, {"_NET_WM_STATE_ABOVE"}, {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL"},
+          static_cast<std::uint32_t>(getpid())});
+    EXPECT_TRUE(left());
+
+    // An ordinary window raised over it does.
+    show({100, 100, 300, 300, {}, {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL"}});
+    EXPECT_FALSE(left());
+    show({640, 0, 640, 800, {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_FOCUSED"}});
+    EXPECT_TRUE(right());
+    EXPECT_FALSE(left());
+    // A display the list does not name is never full screen.
+    EXPECT_FALSE(detector->isFullScreen(43));
+}
+
 TEST(DesktopDetectors, NeedAWindowManagerAndReportMirroringOnly) {
     DesktopSession bare(DesktopSession::Options{.windowManager = false});
     ASSERT_FALSE(bare.display().empty());
     auto display = X11Display::open(bare.display());
     ASSERT_TRUE(display);
-    EXPECT_EQ(EwmhFullScreenDetector::make(display), nullptr);
-    EXPECT_EQ(EwmhFullScreenDetector::make(nullptr), nullptr);
+    EXPECT_EQ(EwmhFullScreenDetector::make(display, getpid()), nullptr);
+    EXPECT_EQ(EwmhFullScreenDetector::make(nullptr, getpid()), nullptr);
 
     MirrorOnlyWatchDetector watch(display);
     EXPECT_FALSE(watch.isScreenWatched());
