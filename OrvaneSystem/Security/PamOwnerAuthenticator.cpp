@@ -77,6 +77,18 @@ int converse(int count, const pam_message** messages, pam_response** responses, 
     return PAM_SUCCESS;
 }
 
+// The conversation of a probe: every question is put off, so PAM freezes the stack right there
+// (PAM_INCOMPLETE) instead of running on to modules that would count a failed attempt.
+int postpone(int count, const pam_message** messages, pam_response** responses, void* data) {
+    for (int i = 0; i < count; ++i)
+        if (messages[i]->msg_style == PAM_PROMPT_ECHO_OFF || messages[i]->msg_style == PAM_PROMPT_ECHO_ON) {
+            *static_cast<bool*>(data) = true;
+            return PAM_CONV_AGAIN;
+        }
+    *responses = static_cast<pam_response*>(std::calloc(static_cast<std::size_t>(count), sizeof(pam_response)));
+    return *responses ? PAM_SUCCESS : PAM_BUF_ERR;
+}
+
 int startPam(const PamOwnerAuthenticator::Options& options, const std::string& user, const pam_conv* conv,
              pam_handle_t** handle) {
     if (options.configFolder.empty()) return pam_start(options.service.c_str(), user.c_str(), conv, handle);
@@ -112,21 +124,26 @@ bool hasUsablePassword(const std::string& user) {
 PamOwnerAuthenticator::PamOwnerAuthenticator(OwnerPromptHandler prompt, Options options)
     : prompt_(std::move(prompt)), options_(std::move(options)) {}
 
-bool PamOwnerAuthenticator::canStart() const {
-    const std::string user = userName();
-    if (user.empty()) return false;
-    Conversation conversation{&prompt_, {}, {}, false};
-    pam_conv conv{converse, &conversation};
+bool PamOwnerAuthenticator::stackCanConfirm(const std::string& user, bool runModules) const {
+    bool asked = false;
+    pam_conv conv{postpone, &asked};
     pam_handle_t* handle = nullptr;
     int rc = startPam(options_, user, &conv, &handle);
+    if (rc == PAM_SUCCESS && runModules) rc = pam_authenticate(handle, PAM_SILENT);
     if (handle) pam_end(handle, rc);
-    return rc == PAM_SUCCESS;
+    // A stack that wants an answer can be satisfied by the right one; one that ends without asking
+    // confirms everyone or no one.
+    return asked || rc == PAM_INCOMPLETE || rc == PAM_SUCCESS;
 }
 
 OwnerAuthenticator::Availability PamOwnerAuthenticator::availability() {
     const std::string user = userName();
-    if (user.empty() || !canStart()) return Availability::unavailable;
-    if (options_.askFingerprintService && fingerprintEnrolled(user)) return Availability::touchID;
+    if (user.empty()) return Availability::unavailable;
+    // A fingerprint module waits for the finger even in a probe: with an enrolled finger the stack
+    // is only started, not run.
+    const bool finger = options_.askFingerprintService && fingerprintEnrolled(user);
+    if (!stackCanConfirm(user, !finger)) return Availability::unavailable;
+    if (finger) return Availability::touchID;
     // A stack of the caller's own need not ask for the account password at all.
     if (options_.configFolder.empty() && !hasUsablePassword(user)) return Availability::unavailable;
     return Availability::passwordOnly;

@@ -28,6 +28,15 @@ struct PamRules {
                                          << check.string() << "\n"
                                          << "auth requisite pam_deny.so\nauth required pam_permit.so\n";
         std::ofstream(folder / "other") << "auth required pam_deny.so\n";
+        // As "secret", with a module after the password that records every failed attempt.
+        auto count = folder / "count-failure";
+        std::ofstream(count) << "#!/bin/sh\necho failed >> " << (folder / "failures").string() << "\n";
+        std::filesystem::permissions(count, std::filesystem::perms::owner_all);
+        std::ofstream(folder / "counted") << "auth [success=2 default=ignore] pam_exec.so expose_authtok quiet "
+                                          << check.string() << "\n"
+                                          << "auth optional pam_exec.so quiet " << count.string() << "\n"
+                                          << "auth requisite pam_deny.so\nauth required pam_permit.so\n";
+        std::ofstream(folder / "broken") << "auth required pam_orvane_missing.so\n";
     }
     PamOwnerAuthenticator::Options options(const std::string& service) const {
         return {service, folder.path(), /*askFingerprintService*/ false};
@@ -93,10 +102,28 @@ TEST(PamOwnerAuthenticator, AWrongPasswordCancellingAndARefusingStackThrow) {
     EXPECT_TRUE(none.asked.empty());
 }
 
-TEST(PamOwnerAuthenticator, AvailabilityIsPasswordOnlyWithoutAFingerprintService) {
+TEST(PamOwnerAuthenticator, AvailabilityRunsTheStackUpToItsFirstQuestionOnly) {
+    using Availability = OwnerAuthenticator::Availability;
     PamRules rules;
+    const std::pair<const char*, Availability> cases[] = {
+        {"secret", Availability::passwordOnly},
+        {"counted", Availability::passwordOnly},
+        {"permit", Availability::passwordOnly},
+        // A stack that fails on its own can never confirm the owner, whatever is typed.
+        {"deny", Availability::unavailable},
+        {"broken", Availability::unavailable},
+    };
     ScriptedPrompt none;
-    PamOwnerAuthenticator authenticator(none.handler(), rules.options("secret"));
-    EXPECT_EQ(authenticator.availability(), OwnerAuthenticator::Availability::passwordOnly);
+    for (const auto& [service, expected] : cases) {
+        PamOwnerAuthenticator authenticator(none.handler(), rules.options(service));
+        EXPECT_EQ(authenticator.availability(), expected) << service;
+    }
     EXPECT_TRUE(none.asked.empty()) << "asking for the availability prompts for nothing";
+    EXPECT_FALSE(std::filesystem::exists(rules.folder / "failures")) << "the probe counted as a failed attempt";
+
+    // The module after the password does record a real failure.
+    ScriptedPrompt wrong({"open barley"});
+    PamOwnerAuthenticator counted(wrong.handler(), rules.options("counted"));
+    EXPECT_EQ(failure(counted, "unlock Orvane"), Kind::authenticationFailed);
+    EXPECT_TRUE(std::filesystem::exists(rules.folder / "failures"));
 }
