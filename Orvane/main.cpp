@@ -13,6 +13,9 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName("Orvane");
+    // What the launch line names this build.
+    application.setApplicationVersion(ORVANE_VERSION);
+    application.setProperty("buildNumber", QStringLiteral(ORVANE_BUILD));
     // Orvane lives in the menu bar: closing its last window does not end it.
     application.setQuitOnLastWindowClosed(false);
 

@@ -68,7 +68,8 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     EXPECT_EQ(schemaOfFile(world.support() / "orvane.sqlite"), fullSchema());
     ASSERT_TRUE(waitUntil([&] { return world.log().size() == 1; }));
     EXPECT_EQ(levelOf(world.log()[0]), "start");
-    EXPECT_NE(world.log()[0].find("Orvane "), std::string::npos);
+    EXPECT_NE(world.log()[0].find("start Orvane " ORVANE_VERSION " (" ORVANE_BUILD ") on macOS "), std::string::npos)
+        << world.log()[0];
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
 
     // A second copy with nothing to hand over ends at once and asks the running one for its settings
