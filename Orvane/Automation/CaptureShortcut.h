@@ -1,15 +1,13 @@
 #pragma once
-#include "OrvaneCore/Model/Lantern.h"
+#include <optional>
+#include <string>
 
 class QSettings;
 
 namespace orvane {
 
-class ShortcutRunner;
-
-// Runs the user's capture shortcut (the setting "captureShortcut", spaces and tabs trimmed) with a
-// new lantern's file. Lanterns the application made itself run nothing. Whatever the shortcut does,
-// or a shortcut that cannot start, leaves no trace here. Answers whether one was started.
-bool runCaptureShortcut(QSettings& defaults, const Lantern& lantern, const ShortcutRunner& runner);
+// The name of the user's capture shortcut: the setting "captureShortcut" with spaces and tabs
+// trimmed from both ends; none when it is missing, not a text, or blank.
+std::optional<std::string> captureShortcutName(QSettings& defaults);
 
 } // namespace orvane

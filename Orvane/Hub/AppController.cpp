@@ -243,6 +243,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     if ((out && (out->reason == ExtinguishReason::trashed || out->reason == ExtinguishReason::fileGone)) ||
         change.is<StripChange::BasketChanged>() || change.is<StripChange::RiverChanged>())
         forgetLanternData();
+    if (const auto* lit = change.as<StripChange::Lit>()) followNewLantern(lit->id);
 }
 
 void AppController::updateBasketCount() {

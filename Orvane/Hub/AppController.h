@@ -95,6 +95,13 @@ public:
     void applyAppearance();
     void setSearchMatches(std::optional<std::unordered_set<LanternID>> matches);
 
+    // What follows a capture that has just hung on the strip: the user's capture shortcut runs on
+    // its file, and a new screenshot goes to the clipboard when the settings ask; lanterns made
+    // from other lanterns get neither.
+    void followNewLantern(const LanternID& id);
+    void runCaptureShortcut(const Lantern& lantern) const;
+    void copyNewScreenshot(const Lantern& lantern) const;
+
     // Puts the lantern's picture and file on the desktop's clipboard.
     void copyLantern(const Lantern& lantern) const {
         if (services_.copyLantern) services_.copyLantern(lantern);

@@ -16,6 +16,7 @@
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
+#include "OrvaneSystem/Desktop/ShortcutRunner.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
@@ -133,6 +134,10 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.searchNotes = [notes](const std::string& text) { return notes->search(text); };
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
     s.copyLantern = writeLantern;
+    auto shortcuts = std::make_shared<const ShortcutRunner>();
+    s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
+        return shortcuts->run(name, file);
+    };
     s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
     s.copyClipTexts = writeClipTexts;
 

@@ -92,6 +92,9 @@ struct HubServices {
     std::function<std::vector<LanternID>(const std::string&)> searchNotes;
     std::function<std::vector<LanternID>(const std::string&)> searchContexts;
     std::function<void(const std::string&)> showBasket;
+    // Starts the user's shortcut of that name with the file as its input and returns without
+    // waiting for it; false when it cannot be started. None runs no shortcut.
+    std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
     // The lantern's image and file, and copied texts, onto the desktop's clipboard.
     std::function<void(const Lantern&)> copyLantern;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;

@@ -46,6 +46,10 @@ public:
     static const std::vector<std::string>& defaultExcludedApps();
     static const std::vector<std::string>& defaultPrivateApps();
 
+    // The store behind the settings, for the keys that are no setting of this object
+    // ("captureShortcut" is read afresh for every capture).
+    QSettings& defaults() const { return defaults_; }
+
     // The kinds named in `sensitiveKinds`; unknown names are skipped.
     std::set<SensitiveKind> enabledSensitiveKinds() const;
 
