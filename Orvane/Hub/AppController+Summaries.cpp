@@ -276,6 +276,7 @@ void AppController::revealLantern(const LanternID& id) {
     }
     case LanternState::archived:
         if (services_.showRiver) services_.showRiver(id);
+        else if (services_.logNotice) services_.logNotice("The river window is not available in this build");
         return;
     case LanternState::lit:
         break;
@@ -284,15 +285,24 @@ void AppController::revealLantern(const LanternID& id) {
         showOnStrip(id);
         return;
     }
-    // The strip changes when the store's switch has been applied; the lantern is shown then.
+    // The strip changes when the store's switch has been applied; the lantern is shown then. The
+    // wait ends with the updates already on their way: when none of them brings that strip (the
+    // store was there already, or moved on), nothing is revealed later, unasked.
     const StripID target = lantern->stripID;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &AppController::updateApplied, this, [this, connection, target, id] {
-        if (currentStrip_ != target) return;
-        disconnect(*connection);
-        showOnStrip(id);
-    });
     services_.store->switchStrip(target);
+    collectUpdates();
+    const std::size_t due = appliedUpdates_ + (applying_ ? 1 : 0) + pendingUpdates_.size();
+    if (appliedUpdates_ >= due) return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &AppController::updateApplied, this, [this, connection, target, id, due] {
+        if (currentStrip_ == target) {
+            disconnect(*connection);
+            showOnStrip(id);
+        } else if (appliedUpdates_ >= due) {
+            disconnect(*connection);
+        }
+    });
+    applyNext();
 }
 
 void AppController::showOnStrip(const LanternID& id) {

@@ -138,9 +138,13 @@ void AppController::followClips() {
     });
 }
 
-void AppController::drainUpdates() {
+void AppController::collectUpdates() {
     if (!updates_) return;
     while (auto update = updates_->tryNext()) pendingUpdates_.push_back(std::move(*update));
+}
+
+void AppController::drainUpdates() {
+    collectUpdates();
     applyNext();
 }
 

@@ -237,6 +237,8 @@ private:
     std::shared_ptr<InboxController> inboxController() const;
     void followStore();
     void followClips();
+    // Takes the store's published updates into the queue; drainUpdates also applies them.
+    void collectUpdates();
     void drainUpdates();
     void applyNext();
     void finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before);

@@ -82,7 +82,7 @@ struct SummaryHub : Hub {
         s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
         s.showBasket = [this](const std::string& text) { basketsShown.push_back(text); };
-        s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
+        if (riverWindow) s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -114,7 +114,17 @@ struct SummaryHub : Hub {
         return titles;
     }
 
+    // A store whose basket drifts to the river; before start.
+    void useRiver() {
+        store = std::make_shared<LanternStore>(
+            repository, std::make_shared<FolderFileSystem>(folder / "Trash"),
+            LanternStore::Configuration({folder / "support" / "Captures"}, folder / "support" / "Pinned",
+                                        PinnedPlacement::front, folder / "support" / "River"),
+            clock);
+    }
+
     std::int64_t capacity = 25;
+    bool riverWindow = true;
     std::vector<std::string> basketsShown;
     std::vector<LanternID> riverShown;
     OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
@@ -427,6 +437,41 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     EXPECT_EQ(h.store->currentStrip(), StripID("work"));
     EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
     EXPECT_EQ(h.riverShown, std::vector<LanternID>{});
+}
+
+TEST(Summaries, ARiverItemWithoutARiverWindowIsToldAndARevealEndsWithTheUpdatesOnTheirWay) {
+    SummaryHub h;
+    h.riverWindow = false;
+    h.useRiver();
+    // Opened before the hub's own, so both streams carry the same updates.
+    AsyncStream<StripUpdate> published = h.store->updates();
+    std::size_t publishedCount = 0;
+    auto allApplied = [&] {
+        while (published.tryNext()) ++publishedCount;
+        return h.hub->appliedUpdates() == publishedCount;
+    };
+    auto& hub = h.start();
+    const Lantern drifted = h.hang("drifted.png", {});
+    h.store->takeDown({drifted.id}, RemovalDisposition::basket, false);
+    ASSERT_EQ(h.store->sendToRiver({drifted.id}), 1);
+    hub.revealLantern(drifted.id);
+    EXPECT_EQ(std::count(h.notices.begin(), h.notices.end(), "The river window is not available in this build"), 1);
+
+    const Lantern here = h.hang("here.png", {});
+    ASSERT_TRUE(serveUntil(allApplied));
+    // The hub's copy behind the store: it holds the work strip while the store stays on the main one,
+    // so the reveal's switch brings no update.
+    hub.enqueue(StripUpdate{StripChange::reloaded(), {}, {}, StripID("work")});
+    ASSERT_EQ(hub.currentStrip(), StripID("work"));
+    const std::size_t applied = hub.appliedUpdates();
+    h.surface->calls.clear();
+    hub.revealLantern(here.id);
+    h.store->switchStrip(StripID("work"));
+    h.store->switchStrip(StripID::main());
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() == applied + 2; }));
+    EXPECT_EQ(hub.currentStrip(), StripID::main());
+    EXPECT_EQ(std::count(h.surface->calls.begin(), h.surface->calls.end(), "ignite " + here.id.description()), 0)
+        << "a later switch back revealed the lantern unasked";
 }
 
 TEST(Summaries, ALanternTrashedWhileRunningLosesItsTextTitleAndItem) {
