@@ -6,6 +6,7 @@
 #include <unicode/locid.h>
 
 #include <memory>
+#include <utility>
 
 namespace orvane::CalendarMath {
 
@@ -73,6 +74,16 @@ std::optional<Date> date(const DateParts& p, const Calendar& calendar) {
     return instant(*cal);
 }
 
+std::optional<int> weekday(Date date, const Calendar& calendar) {
+    auto cal = make(calendar);
+    if (!cal) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    cal->setTime(date.secondsSince1970 * 1000.0, status);
+    const int day = cal->get(UCAL_DAY_OF_WEEK, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return day;
+}
+
 std::optional<Date> startOfDay(Date date, const Calendar& calendar) {
     auto cal = make(calendar);
     auto p = cal ? partsIn(*cal, date) : std::nullopt;
@@ -87,6 +98,24 @@ std::optional<Date> addingDays(Date date, int days, const Calendar& calendar) {
     cal->add(UCAL_DATE, days, status);
     if (U_FAILURE(status)) return std::nullopt;
     return instant(*cal);
+}
+
+std::optional<UnitAmount> largestDifference(Date from, Date to, const Calendar& calendar) {
+    static constexpr std::pair<CalendarUnit, UCalendarDateFields> fields[]{
+        {CalendarUnit::year, UCAL_YEAR},   {CalendarUnit::month, UCAL_MONTH},         {CalendarUnit::week, UCAL_WEEK_OF_MONTH},
+        {CalendarUnit::day, UCAL_DATE},    {CalendarUnit::hour, UCAL_HOUR_OF_DAY},    {CalendarUnit::minute, UCAL_MINUTE},
+        {CalendarUnit::second, UCAL_SECOND}};
+    auto cal = make(calendar);
+    if (!cal) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    cal->setTime(from.secondsSince1970 * 1000.0, status);
+    // Each difference moves the calendar on by the whole units counted, so the next unit counts the rest.
+    for (const auto& [unit, field] : fields) {
+        const int value = cal->fieldDifference(to.secondsSince1970 * 1000.0, field, status);
+        if (U_FAILURE(status)) return std::nullopt;
+        if (value != 0) return UnitAmount{unit, value};
+    }
+    return UnitAmount{CalendarUnit::second, 0};
 }
 
 std::optional<DateInterval> monthInterval(Date date, const Calendar& calendar) {

@@ -28,12 +28,29 @@ std::optional<DateParts> parts(Date date, const Calendar& calendar);
 // change skips resolves to the next one that exists; a repeated one to its first occurrence.
 std::optional<Date> date(const DateParts& parts, const Calendar& calendar);
 
+// The day of the week of `date`: 1 = Sunday ... 7 = Saturday.
+std::optional<int> weekday(Date date, const Calendar& calendar);
+
 // The first instant of the day holding `date` (not always midnight: some zones skip it).
 std::optional<Date> startOfDay(Date date, const Calendar& calendar);
 
 // `date` moved by whole calendar days, keeping its wall-clock time (so across a clock change a
 // day lasts 23 or 25 hours).
 std::optional<Date> addingDays(Date date, int days, const Calendar& calendar);
+
+enum class CalendarUnit { year, month, week, day, hour, minute, second };
+
+struct UnitAmount {
+    CalendarUnit unit = CalendarUnit::second;
+    int value = 0;
+
+    friend bool operator==(const UnitAmount&, const UnitAmount&) = default;
+};
+
+// The largest whole unit from `from` to `to`, counted as the calendar counts it (years first, then
+// months, weeks, days, hours, minutes, seconds); negative when `to` is earlier. Less than a
+// second apart gives zero seconds.
+std::optional<UnitAmount> largestDifference(Date from, Date to, const Calendar& calendar);
 
 // The month holding `date`, from its first instant to the first instant of the next month.
 std::optional<DateInterval> monthInterval(Date date, const Calendar& calendar);

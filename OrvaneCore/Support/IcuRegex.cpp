@@ -33,17 +33,23 @@ icu::RegexMatcher& IcuRegex::matcher(const icu::UnicodeString& text) const {
     return *m;
 }
 
+namespace {
+
+IcuRegex::Match currentMatch(icu::RegexMatcher& m) {
+    UErrorCode status = U_ZERO_ERROR;
+    IcuRegex::Match match;
+    match.whole = {m.start(status), m.end(status)};
+    for (int32_t g = 1; g <= m.groupCount(); ++g) match.groups.push_back({m.start(g, status), m.end(g, status)});
+    return match;
+}
+
+} // namespace
+
 std::vector<IcuRegex::Match> IcuRegex::findAll(const icu::UnicodeString& text) const {
     std::vector<Match> out;
     auto& m = matcher(text);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t groupCount = m.groupCount();
-    while (m.find(status) && U_SUCCESS(status)) {
-        Match match;
-        match.whole = {m.start(status), m.end(status)};
-        for (int32_t g = 1; g <= groupCount; ++g) match.groups.push_back({m.start(g, status), m.end(g, status)});
-        out.push_back(std::move(match));
-    }
+    while (m.find(status) && U_SUCCESS(status)) out.push_back(currentMatch(m));
     m.reset(icu::UnicodeString()); // drop the alias to the caller's text
     return out;
 }
@@ -60,6 +66,15 @@ bool IcuRegex::matchesWhole(const icu::UnicodeString& text) const {
     auto& m = matcher(text);
     UErrorCode status = U_ZERO_ERROR;
     bool result = m.matches(status) && U_SUCCESS(status);
+    m.reset(icu::UnicodeString());
+    return result;
+}
+
+std::optional<IcuRegex::Match> IcuRegex::wholeMatch(const icu::UnicodeString& text) const {
+    auto& m = matcher(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::optional<Match> result;
+    if (m.matches(status) && U_SUCCESS(status)) result = currentMatch(m);
     m.reset(icu::UnicodeString());
     return result;
 }

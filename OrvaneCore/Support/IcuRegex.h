@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     std::vector<Match> findAll(const icu::UnicodeString& text) const;
     bool found(const icu::UnicodeString& text) const;
     bool matchesWhole(const icu::UnicodeString& text) const;
+    // The match that covers the whole text, with its groups; none when there is no such match.
+    std::optional<Match> wholeMatch(const icu::UnicodeString& text) const;
 
 private:
     icu::RegexMatcher& matcher(const icu::UnicodeString& text) const;

@@ -8,6 +8,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 namespace orvane {
@@ -57,9 +58,22 @@ std::string asciiLowercased(std::string_view text) {
 }
 
 std::string prefixCharacters(std::string_view text, std::size_t count) {
-    if (characterCount(text) <= count) return std::string(text);
-    IcuText characters(text);
-    return characters.characters(0, static_cast<int32_t>(count));
+    // Walks only the characters it keeps, so a short prefix of a huge text stays cheap.
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UText, decltype(&utext_close)> utf8(
+        utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status), &utext_close);
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return std::string(text);
+    characters->setText(utf8.get(), status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::size_t end = 0;
+    for (std::size_t kept = 0; kept < count && end < text.size(); ++kept) {
+        const int32_t next = characters->next();
+        end = next == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(next);
+    }
+    characters.reset(); // before the text it reads is closed
+    return std::string(text.substr(0, end));
 }
 
 bool isValidUTF8(std::string_view bytes) {

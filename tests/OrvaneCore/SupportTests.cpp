@@ -1,5 +1,8 @@
+#include "OrvaneCore/Support/CalendarMath.h"
 #include "OrvaneCore/Support/Json.h"
+#include "OrvaneCore/Support/RelativeDateText.h"
 #include "OrvaneCore/Support/TextFolding.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Support/Uuid.h"
 
 #include <gtest/gtest.h>
@@ -28,4 +31,35 @@ TEST(Json, StringListsRoundTripAndRejectOtherShapes) {
     EXPECT_FALSE(json::readStrings("[1]"));
     EXPECT_FALSE(json::readStrings("{"));
     EXPECT_EQ(json::write(json::Json{{"b", 1}, {"a", 2}}), R"({"a":2,"b":1})");
+}
+
+TEST(UnicodeText, PrefixesCountUserPerceivedCharacters) {
+    EXPECT_EQ(prefixCharacters("abcdef", 3), "abc");
+    EXPECT_EQ(prefixCharacters("abc", 10), "abc");
+    EXPECT_EQ(prefixCharacters("abc", 0), "");
+    EXPECT_EQ(prefixCharacters("e\u0301e\u0301e", 2), "e\u0301e\u0301");
+    EXPECT_EQ(prefixCharacters("a\r\nb", 2), "a\r\n");
+    EXPECT_EQ(prefixCharacters("\U0001F468\u200D\U0001F469\u200D\U0001F467x", 1), "\U0001F468\u200D\U0001F469\u200D\U0001F467");
+}
+
+TEST(CalendarMath, WeekdaysAndTheLargestWholeUnitBetweenTwoInstants) {
+    Calendar berlin;
+    berlin.timeZoneID = "Europe/Berlin";
+    const Date monday = *CalendarMath::date({2024, 3, 11, 23, 30, 0}, berlin);
+    EXPECT_EQ(CalendarMath::weekday(monday, berlin), 2);
+    EXPECT_EQ(CalendarMath::weekday(monday.adding(3600), berlin), 3) << "past midnight in Berlin";
+    using CalendarMath::CalendarUnit;
+    using Amount = CalendarMath::UnitAmount;
+    const std::vector<std::pair<double, Amount>> cases{
+        {0.5, {CalendarUnit::second, 0}},        {-59, {CalendarUnit::second, -59}}, {-61, {CalendarUnit::minute, -1}},
+        {-2 * 3600, {CalendarUnit::hour, -2}},   {-6 * 86400, {CalendarUnit::day, -6}}, {-15 * 86400, {CalendarUnit::week, -2}},
+        {-40 * 86400, {CalendarUnit::month, -1}}, {-800 * 86400, {CalendarUnit::year, -2}}, {3 * 86400, {CalendarUnit::day, 3}},
+    };
+    for (const auto& [seconds, amount] : cases)
+        EXPECT_EQ(CalendarMath::largestDifference(monday, monday.adding(seconds), berlin), amount) << seconds;
+    berlin.localeID = "en_US";
+    EXPECT_EQ(relativeDateText(monday.adding(-3 * 60), monday, berlin), "3 minutes ago");
+    EXPECT_EQ(relativeDateText(monday.adding(2 * 86400), monday, berlin), "in 2 days");
+    berlin.localeID = "vi_VN";
+    EXPECT_EQ(relativeDateText(monday.adding(-3 * 60), monday, berlin), "3 phút trước");
 }
