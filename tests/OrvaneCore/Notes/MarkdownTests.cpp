@@ -1,0 +1,140 @@
+#include "OrvaneCore/Notes/Markdown.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace orvane;
+using Block = MarkdownBlock;
+using Marker = MarkdownMarker;
+using Blocks = std::vector<MarkdownBlock>;
+
+namespace orvane {
+void PrintTo(const MarkdownBlock& block, std::ostream* os) {
+    static const char* kinds[]{"heading", "paragraph", "item", "quote", "code", "rule"};
+    *os << kinds[static_cast<int>(block.kind)] << "(level " << block.level << ", depth " << block.depth << ", marker "
+        << static_cast<int>(block.marker.kind) << "/" << block.marker.number << "/" << block.marker.done << ", language "
+        << block.language.value_or("-") << ", \"" << block.text << "\")";
+}
+} // namespace orvane
+
+namespace {
+
+std::optional<Block> line(const std::string& raw) {
+    const auto start = raw.find_first_not_of(" \t"), end = raw.find_last_not_of(" \t");
+    return Markdown::lineBlock(raw, raw.substr(start, end - start + 1));
+}
+
+} // namespace
+
+TEST(Markdown, LineClassification) {
+    const std::vector<std::pair<std::string, std::optional<Block>>> cases{
+        {"# Title #", Block::heading(1, "Title")},
+        {"## Title ##", Block::heading(2, "Title")},
+        {"###### six", Block::heading(6, "six")},
+        {"####### seven", std::nullopt},
+        {"#Title", std::nullopt},
+        {"#", std::nullopt},
+        {"- - -", Block::rule()},
+        {"***", Block::rule()},
+        {"___", Block::rule()},
+        {"* * *", Block::rule()},
+        {"--", std::nullopt},
+        {"-*-", std::nullopt},
+        {"- [x] done", Block::item(Marker::task(true), 0, "done")},
+        {"* [ ] milk", Block::item(Marker::task(false), 0, "milk")},
+        {"+ [X] Done", Block::item(Marker::task(true), 0, "Done")},
+        {"-  [ ] x", Block::item(Marker::bullet(), 0, "[ ] x")},
+        {"- a", Block::item(Marker::bullet(), 0, "a")},
+        {"  - a", Block::item(Marker::bullet(), 1, "a")},
+        {"\t- a", Block::item(Marker::bullet(), 2, "a")},
+        {" \t- a", Block::item(Marker::bullet(), 2, "a")},
+        {"          - a", Block::item(Marker::bullet(), 4, "a")},
+        {"12) step", Block::item(Marker::numbered(12), 0, "step")},
+        {"0. zero", Block::item(Marker::numbered(0), 0, "zero")},
+        {"123456789. nine", Block::item(Marker::numbered(123456789), 0, "nine")},
+        {"1234567890. ten", std::nullopt},
+        {"\u0663. three", Block::item(Marker::numbered(1), 0, "three")}, // an Arabic-Indic digit
+        {"> quote", Block::quote("quote")},
+        {">> nested", Block::quote("nested")},
+        {"> > nested", Block::quote("> nested")},
+        {">tight", Block::quote("tight")},
+        {"plain words", std::nullopt},
+    };
+    for (const auto& [raw, block] : cases) EXPECT_EQ(line(raw), block) << raw;
+}
+
+TEST(Markdown, ParsingBlocks) {
+    const std::vector<std::pair<std::string, Blocks>> cases{
+        {"", {}},
+        {"one\ntwo  \n\nthree", {Block::paragraph("one\ntwo"), Block::paragraph("three")}},
+        {"Title\n---", {Block::paragraph("Title"), Block::rule()}},
+        {"> a\n\n> b", {Block::quote("a\nb")}},
+        {"> a\nmiddle\n> b", {Block::quote("a"), Block::paragraph("middle"), Block::quote("b")}},
+        {"- a\nafter", {Block::item(Marker::bullet(), 0, "a"), Block::paragraph("after")}},
+        {"```json\n{\n  \"a\": 1\n\n# not a heading", {Block::code("json", "{\n  \"a\": 1\n\n# not a heading")}},
+        {"~~~\n```\ncode\n~~~ trailing\nafter", {Block::code(std::nullopt, "```\ncode"), Block::paragraph("after")}},
+        {"text\n  ``` swift  \n  let a\n```", {Block::paragraph("text"), Block::code("swift", "  let a")}},
+        {"```\u0301\nnot a fence", {Block::paragraph("```\u0301\nnot a fence")}},
+        {"# Head\npara\n1. one\n2) two\n***", {Block::heading(1, "Head"), Block::paragraph("para"),
+                                               Block::item(Marker::numbered(1), 0, "one"),
+                                               Block::item(Marker::numbered(2), 0, "two"), Block::rule()}},
+    };
+    for (const auto& [text, blocks] : cases) EXPECT_EQ(Markdown::parse(text), blocks) << text;
+}
+
+TEST(Markdown, DetectionScore) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"", false},
+        {"Hello **world**", false},                 // bold: 1
+        {"Hello **world** and `x`", true},          // bold and a code span: 2
+        {"- milk\n- eggs", false},                  // two list lines: 1
+        {"- [ ] buy milk", true},                   // a task: 2; one list line is no list
+        {"[notes](#top)", true},                    // a link: 2
+        {"[notes](ftp://x)", false},
+        {"# Title", true},
+        {"#Title", false},
+        {"```", true},
+        {"> quoted\n---", true},                     // quote and rule
+        {"> quoted", false},
+        {"1. one\n2. two\n> q", true},               // list and quote
+        {"plain text, nothing else", false},
+    };
+    for (const auto& [text, markdown] : cases) EXPECT_EQ(Markdown::looksLikeMarkdown(text), markdown) << text;
+
+    const std::string late = std::string(20000, 'a') + "\n# Heading after the limit";
+    EXPECT_FALSE(Markdown::looksLikeMarkdown(late));
+    EXPECT_TRUE(Markdown::looksLikeMarkdown(std::string(19000, 'a') + "\n# Heading before it"));
+    // Combined characters count once: 19,990 of them are more than 20,000 code points.
+    std::string accented;
+    for (int i = 0; i < 19990; ++i) accented += "e\u0301";
+    EXPECT_TRUE(Markdown::looksLikeMarkdown(accented + "\n# Heading"));
+}
+
+TEST(Markdown, CRLFReadsLikeLF) {
+    const std::string lf = "# Title\n\n- [x] done\n  - nested\n> a\n> b\n```\ncode\n```\nend";
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(Markdown::parse(crlf), Markdown::parse(lf));
+    EXPECT_EQ(Markdown::looksLikeMarkdown("- a\r\n- b"), Markdown::looksLikeMarkdown("- a\n- b"));
+    EXPECT_TRUE(Markdown::looksLikeMarkdown("x\r\n# Heading\r\n"));
+    EXPECT_EQ(Markdown::titleAndBody("Title\r\n\r\nbody"), Markdown::titleAndBody("Title\n\nbody"));
+}
+
+TEST(Markdown, TitleDetection) {
+    using Split = std::pair<std::optional<std::string>, std::string>;
+    const std::string longLine(121, 'a'), longest(120, 'a');
+    const std::vector<std::pair<std::string, Split>> cases{
+        {"", {std::nullopt, ""}},
+        {"Shopping\n\n\nmilk\n\neggs", {"Shopping", "milk\n\neggs"}},
+        {"  Shopping  \n  milk  ", {"Shopping", "  milk"}},
+        {"one line", {std::nullopt, "one line"}},
+        {"\n\n one line \n", {std::nullopt, "one line"}},
+        {longLine + "\nbody", {std::nullopt, longLine + "\nbody"}},
+        {longest + "\nbody", {longest, "body"}},
+        {"Title\n \t\nbody", {"Title", "body"}},
+    };
+    for (const auto& [text, split] : cases) EXPECT_EQ(Markdown::titleAndBody(text), split) << text;
+    EXPECT_EQ(Markdown::titleAndBody(std::string(60, 'x') + "\u00e9\u0301" + std::string(59, 'x') + "\nb").first.has_value(), true)
+        << "120 characters, one of them combined";
+}
