@@ -2,6 +2,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/CapacityPolicy.h"
+#include "OrvaneCore/Layers/GlowPolicy.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,25 +65,31 @@ LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const
         visual.thumbnail = cached->second.image;
         visual.duration = cached->second.duration;
         const QSize original = cached->second.originalSize;
-        if (lantern.kind != LanternKind::file && original.width() > 0 && original.height() > 0)
-            visual.aspect = double(original.width()) / original.height();
+        visual.aspect = lanternAspect(lantern.kind, original.width(), original.height());
     }
-    if (searchMatches_)
-        visual.highlight = searchMatches_->contains(lantern.id) ? SearchHighlight::match : SearchHighlight::miss;
+    visual.highlight = lanternHighlight(lantern.id, searchMatches_);
     return visual;
 }
 
-std::vector<LanternVisual> AppController::visuals(const std::vector<Lantern>& lanterns) const {
+std::vector<LanternVisual> AppController::visuals(const std::vector<Lantern>& lanterns,
+                                                  const std::vector<Glow>& glows) const {
     std::vector<LanternVisual> result;
-    result.reserve(lanterns.size());
-    for (const auto& lantern : lanterns) result.push_back(makeVisual(lantern, Glow::bright));
+    const std::size_t count = std::min(lanterns.size(), glows.size());
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) result.push_back(makeVisual(lanterns[i], glows[i]));
     return result;
 }
 
+std::vector<LanternVisual> AppController::currentVisuals() const {
+    return visuals(lanterns_, GlowPolicy::glows(lanterns_, stripCapacity()));
+}
+
 void AppController::refreshVisual(const LanternID& id) {
-    const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), [&](const Lantern& l) { return l.id == id; });
-    if (found == lanterns_.end()) return;
-    services_.surface->refreshLantern(makeVisual(*found, Glow::bright));
+    for (const auto& visual : currentVisuals()) {
+        if (visual.lantern.id != id) continue;
+        services_.surface->refreshLantern(visual);
+        return;
+    }
 }
 
 void AppController::setSearchMatches(std::optional<std::unordered_set<LanternID>> matches) {

@@ -259,6 +259,6 @@ void AppController::updateBasketCount() {
     if (tagComesOrGoes) services_.surface->layoutImages(true);
 }
 
-void AppController::reloadLanterns() { services_.surface->reloadLanterns(visuals(lanterns_)); }
+void AppController::reloadLanterns() { services_.surface->reloadLanterns(currentVisuals()); }
 
 } // namespace orvane

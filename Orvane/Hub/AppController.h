@@ -89,7 +89,10 @@ public:
     std::int64_t stripCapacity(std::optional<std::pair<int, int>> incoming = std::nullopt) const;
     double slotWidth(std::optional<std::pair<int, int>> size) const;
     const StripMetrics& metrics() const { return metrics_; }
-    std::vector<LanternVisual> visuals(const std::vector<Lantern>& lanterns) const;
+    // Pairs each lantern with the glow at its position; the longer list's extra elements are ignored.
+    std::vector<LanternVisual> visuals(const std::vector<Lantern>& lanterns, const std::vector<Glow>& glows) const;
+    // The current strip's lanterns lit by their age on the strip.
+    std::vector<LanternVisual> currentVisuals() const;
     LanternVisual makeVisual(const Lantern& lantern, Glow glow) const;
     void refreshVisual(const LanternID& id);
     void applyAppearance();

@@ -1,5 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
-
+#include "OrvaneCore/Layers/GlowPolicy.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -112,6 +112,20 @@ TEST(AppController, ThumbnailSizesFollowTheLanternSize) {
     EXPECT_EQ(StripMetrics::forSize(LanternSize::large).thumbnailPixelSize(), 647);
 }
 
+TEST(AppController, VisualsAreLitByAgeAndTheNextToGoOutBreathesOnAFullStrip) {
+    Hub h("capacity=2");
+    auto& hub = h.started();
+    hub.hangCapture(h.capture("old.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("new.png"));
+    ASSERT_TRUE(serveUntil([&] { return h.surface->lastVisuals.size() == 2; }));
+    for (const auto& visual : h.surface->lastVisuals) {
+        const bool newest = visual.lantern.fileURL.filename() == "new.png";
+        EXPECT_EQ(visual.glow, newest ? GlowPolicy::glow(0, false) : GlowPolicy::glow(1, true));
+    }
+}
+
 TEST(AppController, VisualsCarryAspectAndSearchHighlight) {
     Hub h;
     h.pictureSizes["wide.png"] = QSize(300, 100);
@@ -121,10 +135,10 @@ TEST(AppController, VisualsCarryAspectAndSearchHighlight) {
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2 && !hub.thumbnails().empty(); }));
     const Lantern wide = *std::find_if(hub.lanterns().begin(), hub.lanterns().end(),
                                        [](const Lantern& l) { return l.fileURL.filename() == "wide.png"; });
-    EXPECT_EQ(hub.makeVisual(wide, Glow::bright).aspect, 3.0);
+    EXPECT_EQ(hub.makeVisual(wide, GlowPolicy::pinned).aspect, 3.0);
     hub.setSearchMatches(std::unordered_set<LanternID>{wide.id});
     for (const auto& visual : h.surface->lastVisuals)
-        EXPECT_EQ(visual.highlight, visual.lantern.id == wide.id ? SearchHighlight::match : SearchHighlight::miss);
+        EXPECT_EQ(visual.highlight, visual.lantern.id == wide.id ? LanternHighlight::match : LanternHighlight::miss);
     hub.setSearchMatches(std::nullopt);
-    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, LanternHighlight::none);
 }

@@ -115,8 +115,8 @@ TEST(StripSearch, FindsLanternsByTheirTextTitlesFileNamesNotesAndContexts) {
     EXPECT_EQ(h.search("invoice"), Names{"a.png"});
     EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
     for (const auto& visual : h.surface->lastVisuals)
-        EXPECT_EQ(visual.highlight, visual.lantern.fileURL.filename() == "a.png" ? SearchHighlight::match
-                                                                                  : SearchHighlight::miss);
+        EXPECT_EQ(visual.highlight, visual.lantern.fileURL.filename() == "a.png" ? LanternHighlight::match
+                                                                                  : LanternHighlight::miss);
 
     // Titles are searched only while smart titles are on.
     h.settings->setSmartTitlesEnabled(false);
@@ -172,7 +172,7 @@ TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
     hub.runSearch();
     EXPECT_FALSE(hub.searchMatches());
     EXPECT_EQ(hub.stripOverlay().matchCount(), 3);
-    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, LanternHighlight::none);
 
     // Closing resets the field, every filter and the matches.
     hub.stripOverlay().setTagFilter(ContentTag::code);
@@ -186,7 +186,7 @@ TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
     EXPECT_EQ(overlay.query(), "");
     EXPECT_FALSE(overlay.tagFilter() || overlay.clipKindFilter() || overlay.includeBasket());
     EXPECT_FALSE(hub.searchMatches());
-    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, SearchHighlight::none);
+    for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, LanternHighlight::none);
 }
 
 TEST(StripSearch, EachRunStartsFromScratchAndAFailingIndexOnlyDropsItsOwnIds) {
