@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace orvane {
 
@@ -175,19 +173,6 @@ std::optional<Thumbnail> Thumbnailer::videoThumbnail(const std::filesystem::path
     auto frame = readVideoFrame(file, 0.1, maxPixelSize);
     if (!frame) return std::nullopt;
     return Thumbnail{frame->image, frame->naturalSize.value_or(frame->image.size()), frame->duration};
-}
-
-std::string Thumbnailer::formatDuration(double seconds) {
-    // Rounding a NaN or an infinity to an integer is undefined: such a duration shows as zero.
-    if (!std::isfinite(seconds)) seconds = 0;
-    constexpr double limit = 9.0e15; // keeps the integer conversion defined for absurd values
-    long long s = static_cast<long long>(std::clamp(std::round(seconds), -limit, limit));
-    char text[64];
-    if (s < 3600)
-        std::snprintf(text, sizeof text, "%lld:%02lld", (s % 3600) / 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, (s % 3600) / 60, s % 60);
-    return text;
 }
 
 } // namespace orvane

@@ -43,9 +43,6 @@ public:
     static std::optional<Thumbnail> videoThumbnail(const std::filesystem::path& file, int maxPixelSize);
     static std::optional<Thumbnail> fileIcon(const std::filesystem::path& file, int maxPixelSize);
     static std::optional<QSize> pixelSize(const std::filesystem::path& file);
-    // "m:ss" below an hour, "h:mm:ss" from an hour on; a duration that is not a finite number
-    // reads as zero.
-    static std::string formatDuration(double seconds);
 
 private:
     void rememberLocked(const Thumbnail& thumbnail, const std::string& key);

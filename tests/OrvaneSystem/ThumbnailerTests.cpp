@@ -1,5 +1,7 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
+#include "OrvaneCore/Layers/DurationText.h"
+
 #include "GuiApplication.h"
 
 #include <QBuffer>
@@ -14,9 +16,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -234,17 +234,6 @@ TEST_F(ThumbnailerTest, FileKindGivesTheThemeIconOnlyThroughTheCache) {
     EXPECT_FALSE(thumbnailer.makeThumbnail(path("notes.txt"), LanternKind::file, 64));
 }
 
-TEST(ThumbnailerDuration, FormatsMinutesAndHours) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<std::pair<double, std::string>> cases{
-        {0, "0:00"},      {65.4, "1:05"},       {59.5, "1:00"},       {3599.4, "59:59"},
-        {3599.5, "1:00:00"}, {3600, "1:00:00"}, {3725, "1:02:05"},    {36000, "10:00:00"},
-        {nan, "0:00"},    {inf, "0:00"},        {-inf, "0:00"},
-    };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(Thumbnailer::formatDuration(seconds), text) << seconds;
-}
-
 // Recordings are made with the ffmpeg tool: red on the left, blue on the right.
 class ThumbnailerVideoTest : public ThumbnailerTest {
 protected:
@@ -277,7 +266,7 @@ TEST_F(ThumbnailerVideoTest, RecordingGivesUprightFrameTrackSizeAndDuration) {
     EXPECT_EQ(thumbnail->originalSize, QSize(64, 32)) << "the track's size before its rotation";
     ASSERT_TRUE(thumbnail->duration);
     EXPECT_NEAR(*thumbnail->duration, 59.5, 0.01);
-    EXPECT_EQ(Thumbnailer::formatDuration(*thumbnail->duration), "1:00");
+    EXPECT_EQ(formatDuration(*thumbnail->duration), "1:00");
     EXPECT_EQ(thumbnailer.memory().size(), 1u);
     EXPECT_FALSE(fs::exists(cache())) << "recordings stay in memory";
 }
@@ -289,5 +278,5 @@ TEST_F(ThumbnailerVideoTest, HourLongRecordingReadsAsOneHour) {
     EXPECT_EQ(thumbnail->image.size(), QSize(64, 32));
     EXPECT_TRUE(isReddish(thumbnail->image.pixel(8, 16)));
     ASSERT_TRUE(thumbnail->duration);
-    EXPECT_EQ(Thumbnailer::formatDuration(*thumbnail->duration), "1:00:00");
+    EXPECT_EQ(formatDuration(*thumbnail->duration), "1:00:00");
 }
