@@ -1,5 +1,6 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
 
+#include "OrvaneCore/Clipboard/LinkAddress.h"
 #include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -44,51 +45,6 @@ bool hasWhiteSpace(std::string_view t) {
     return false;
 }
 
-// Characters an address may hold as written: RFC 3986's unreserved and reserved sets, "%" before two hex
-// digits, and anything beyond ASCII (which parsers percent-encode). Anything else makes no address.
-bool isAddressText(std::string_view t) {
-    static constexpr std::string_view allowed = "-._~:/?#[]@!$&'()*+,;=";
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c >= 0x80 || std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string_view::npos) continue;
-        if (c == '%' && i + 2 < t.size() && isHex(t[i + 1]) && isHex(t[i + 2])) {
-            i += 2;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-struct Address {
-    std::string scheme; // lower-cased
-    bool hasHost = false;
-};
-
-// Splits an address the way an RFC 3986 parser does, as far as scheme and host go.
-std::optional<Address> parseAddress(std::string_view t) {
-    if (!isAddressText(t)) return std::nullopt;
-    const auto colon = t.find(':');
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    const std::string_view scheme = t.substr(0, colon);
-    if (!std::isalpha(static_cast<unsigned char>(scheme.front()))) return std::nullopt;
-    for (char c : scheme)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return std::nullopt;
-    Address address;
-    for (char c : scheme) address.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string_view rest = t.substr(colon + 1);
-    if (rest.starts_with("//")) {
-        std::string_view authority = rest.substr(2);
-        authority = authority.substr(0, authority.find_first_of("/?#"));
-        if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-        std::string_view host = authority;
-        if (host.starts_with('[')) host = host.substr(0, host.find(']') + 1);
-        else host = host.substr(0, host.find(':'));
-        address.hasHost = !host.empty();
-    }
-    return address;
-}
-
 std::size_t hashText(std::string_view text) { return std::hash<std::string>{}(canonical(text)); }
 
 } // namespace
@@ -113,11 +69,11 @@ ClipTextKind classify(std::string_view text) {
     const std::string trimmed = trimmingWhiteSpaceAndNewlines(text);
     if (isColorText(trimmed)) return ClipTextKind::color;
     if (hasWhiteSpace(trimmed)) return ClipTextKind::text;
-    const auto address = parseAddress(trimmed);
+    const auto address = LinkAddress::parse(trimmed);
     if (!address) return ClipTextKind::text;
     static const std::array<std::string_view, 4> schemes{"http", "https", "mailto", "ftp"};
     if (std::find(schemes.begin(), schemes.end(), address->scheme) == schemes.end()) return ClipTextKind::text;
-    if (address->hasHost) return ClipTextKind::link;
+    if (address->host) return ClipTextKind::link;
     return address->scheme == "mailto" ? ClipTextKind::link : ClipTextKind::text;
 }
 

@@ -1,4 +1,5 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/LinkAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +73,22 @@ TEST(ClipText, EqualityAndHashCoverEveryFieldWithCanonicalText) {
     }
     EXPECT_EQ(fromRaw<ClipTextKind>("link"), ClipTextKind::link);
     EXPECT_FALSE(fromRaw<ClipTextKind>("Link"));
+}
+
+TEST(LinkAddress, SplitsSchemeAndHost) {
+    const std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> cases{
+        {"HTTPS://www.Example.com/a", "https", "www.Example.com"},
+        {"http://user:pw@host.example:8080/x?y#z", "http", "host.example"},
+        {"http://[::1]:80/", "http", "::1"},
+        {"https://caf%C3%A9.example", "https", "caf%C3%A9.example"},
+        {"mailto:ana@example.com", "mailto", std::nullopt},
+        {"file:///tmp/a", "file", std::nullopt},
+    };
+    for (const auto& [text, scheme, host] : cases) {
+        const auto address = LinkAddress::parse(text);
+        ASSERT_TRUE(address) << text;
+        EXPECT_EQ(address->scheme, scheme) << text;
+        EXPECT_EQ(address->host, host) << text;
+    }
+    for (const char* none : {"no scheme", "example.com", "1http://x", ":x", "http://a b"}) EXPECT_FALSE(LinkAddress::parse(none)) << none;
 }
