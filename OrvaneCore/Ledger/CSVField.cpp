@@ -1,16 +1,12 @@
 #include "OrvaneCore/Ledger/CSVField.h"
 
-#include "OrvaneCore/Support/Decimal.h"
+#include "OrvaneCore/Support/CsvFormulaGuard.h"
 
 #include <unicode/unistr.h>
 
 namespace orvane::CSVField {
 
 namespace {
-
-// Spreadsheets start a formula at these; a tab or CR in front is skipped by some of them, so
-// those lead to a formula as well.
-bool startsFormula(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
 
 bool needsQuotes(std::string_view text) {
     const auto s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -24,8 +20,7 @@ bool needsQuotes(std::string_view text) {
 } // namespace
 
 std::string escaped(std::string_view input) {
-    std::string text(input);
-    if (!text.empty() && startsFormula(text.front()) && !Decimal::parse(text)) text.insert(0, "'");
+    const std::string text = guardingFormula(input);
     if (!needsQuotes(text)) return text;
     std::string out = "\"";
     for (char c : text) {

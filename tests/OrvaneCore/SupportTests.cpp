@@ -1,4 +1,7 @@
 #include "OrvaneCore/Support/CalendarMath.h"
+#include "OrvaneCore/Analysis/TableWriter.h"
+#include "OrvaneCore/Ledger/CSVField.h"
+#include "OrvaneCore/Support/CsvFormulaGuard.h"
 #include "OrvaneCore/Support/Json.h"
 #include "OrvaneCore/Support/RelativeDateText.h"
 #include "OrvaneCore/Support/TextFolding.h"
@@ -62,4 +65,22 @@ TEST(CalendarMath, WeekdaysAndTheLargestWholeUnitBetweenTwoInstants) {
     EXPECT_EQ(relativeDateText(monday.adding(2 * 86400), monday, berlin), "in 2 days");
     berlin.localeID = "vi_VN";
     EXPECT_EQ(relativeDateText(monday.adding(-3 * 60), monday, berlin), "3 phút trước");
+// The data-extraction CSV and the ledger CSV guard formulas alike, in one pass: a recognised
+// text may be one long cell, and a backtracking pattern over it ran out of stack.
+TEST(CsvFormulaGuard, BothWritersGuardAlikeAndLongCellsCostOnePass) {
+    const std::string digits(2'000'000, '7');
+    struct Case {
+        std::string cell, guarded;
+    };
+    for (const Case& c : {Case{"=SUM(A1)", "'=SUM(A1)"}, Case{"-500", "-500"}, Case{"+.5e-3", "+.5e-3"},
+                          Case{"-1.", "-1."}, Case{"-.", "'-."}, Case{"-1e", "'-1e"}, Case{"-1e+", "'-1e+"},
+                          Case{"+1 (555) 010", "'+1 (555) 010"}, Case{"@x", "'@x"}, Case{"\tlead", "'\tlead"},
+                          Case{"a=b", "a=b"}, Case{"", ""}, Case{"-" + digits, "-" + digits},
+                          Case{"-" + digits + "e" + digits, "-" + digits + "e" + digits},
+                          Case{"-" + digits + "x", "'-" + digits + "x"}, Case{"=" + digits, "'=" + digits}}) {
+        const std::string shown = c.cell.substr(0, 20);
+        EXPECT_EQ(guardingFormula(c.cell), c.guarded) << shown;
+        EXPECT_EQ(CSVField::escaped(c.cell), c.guarded) << shown;
+        EXPECT_EQ(TableWriter::csvField(c.cell), c.guarded) << shown;
+    }
 }
