@@ -18,6 +18,9 @@ constexpr std::size_t maximumNumberDigits = 5;
 constexpr double numberedShare = 0.6;
 constexpr double unitTolerance = 0.3;
 constexpr double paragraphPitches = 1.7;
+// Boxes lie within the image and a character is at least minimumWidth wide, so no gap or indent
+// spans more characters than this; a damaged analysis asks for more.
+constexpr double widestRun = 1 / minimumWidth;
 
 struct Row {
     double minX = 0;
@@ -43,7 +46,8 @@ std::string joinCells(std::vector<TextLine>::const_iterator first, std::vector<T
             const auto& previous = *(it - 1);
             const double cw = std::max(previous.box.absWidth() / double(std::max<std::size_t>(characterCount(previous.text), 1)),
                                        minimumWidth);
-            const long blanks = std::max(nearest((it->box.minX() - previous.box.maxX()) / cw), 1L);
+            const double gap = std::min((it->box.minX() - previous.box.maxX()) / cw, widestRun);
+            const long blanks = gap > 1 ? nearest(gap) : 1;
             out.append(static_cast<std::size_t>(blanks), ' ');
         }
         out += trimmingBlanks(it->text);
@@ -165,7 +169,7 @@ std::string reconstruct(const std::vector<TextLine>& lines) {
     std::vector<double> textIndents;
     for (const auto& r : rows) {
         const double indent = (r.minX - margin.value_or(0)) / std::max(w, minimumWidth);
-        indents.push_back(indent > 0 ? indent : 0); // negative or not a number: no indent
+        indents.push_back(indent > 0 ? std::min(indent, widestRun) : 0); // negative or not a number: no indent
         if (!r.text.empty()) textIndents.push_back(indents.back());
     }
     const int unit = indentUnit(textIndents);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace orvane::TableReconstructor {
 
@@ -30,6 +31,22 @@ double highestMaxY(const Row& row) {
     return y;
 }
 
+// Boxes are normalized to the image; one that is not finite or lies a million image sizes away
+// comes from a damaged analysis, and left in it would turn the arithmetic below into infinities.
+bool isPlaced(const Rect& box) {
+    constexpr double limit = 1e6;
+    return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height) &&
+           std::fabs(box.x) <= limit && std::fabs(box.y) <= limit && std::fabs(box.width) <= limit &&
+           std::fabs(box.height) <= limit;
+}
+
+// The coverage bin of a position, clamped to the bins; none for a position that is no number.
+std::optional<int> binOf(double position) {
+    const double bin = std::trunc(bins * position);
+    if (std::isnan(bin)) return std::nullopt;
+    return static_cast<int>(std::clamp(bin, -1.0, double(bins)));
+}
+
 // A block keeps no trailing one-line rows and needs two rows to count.
 void close(Block& block, std::vector<Block>& out) {
     while (!block.empty() && block.back().size() < 2) block.pop_back();
@@ -42,7 +59,7 @@ void close(Block& block, std::vector<Block>& out) {
 std::vector<Row> rows(const std::vector<TextLine>& lines) {
     std::vector<TextLine> kept;
     for (const auto& l : lines)
-        if (!trimmingBlanks(l.text).empty()) kept.push_back(l);
+        if (!trimmingBlanks(l.text).empty() && isPlaced(l.box)) kept.push_back(l);
     std::stable_sort(kept.begin(), kept.end(), [](const TextLine& a, const TextLine& b) { return a.box.midY() > b.box.midY(); });
 
     std::vector<Row> out;
@@ -95,9 +112,9 @@ std::optional<TextTable> table(const Block& block) {
         ++multiCellRows;
         std::vector<bool> marked(bins, false);
         for (const auto& l : row) {
-            const int lo = std::max(0, static_cast<int>(std::trunc(bins * l.box.minX())));
-            const int hi = std::min(bins - 1, static_cast<int>(std::trunc(bins * l.box.maxX())));
-            for (int b = lo; b <= hi; ++b) marked[static_cast<std::size_t>(b)] = true;
+            const auto lo = binOf(l.box.minX()), hi = binOf(l.box.maxX());
+            if (!lo || !hi) continue;
+            for (int b = std::max(0, *lo); b <= std::min(bins - 1, *hi); ++b) marked[static_cast<std::size_t>(b)] = true;
         }
         for (int b = 0; b < bins; ++b) coverage[static_cast<std::size_t>(b)] += marked[static_cast<std::size_t>(b)];
     }

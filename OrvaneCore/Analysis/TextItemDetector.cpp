@@ -1,13 +1,16 @@
 #include "OrvaneCore/Analysis/TextItemDetector.h"
 
 #include "OrvaneCore/Support/IcuRegex.h"
-#include "OrvaneCore/Support/IcuText.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 
 #include <phonenumbers/phonenumbermatch.h>
 #include <phonenumbers/phonenumbermatcher.h>
 #include <phonenumbers/phonenumberutil.h>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <set>
@@ -87,15 +90,36 @@ std::string defaultRegion() {
     return region.empty() ? "US" : region;
 }
 
+// Byte offsets of UTF-16 offsets in the same well-formed text, walking on from the last one
+// asked for: matches come in order, so one pass serves them all.
+class ByteOffsets {
+public:
+    explicit ByteOffsets(const icu::UnicodeString& text) : text_(text) {}
+
+    std::size_t operator()(int32_t offset16) {
+        if (offset16 < at16_) at16_ = 0, at8_ = 0;
+        while (at16_ < offset16 && at16_ < text_.length()) {
+            const UChar32 c = text_.char32At(at16_);
+            at8_ += static_cast<std::size_t>(U8_LENGTH(c));
+            at16_ += U16_LENGTH(c);
+        }
+        return at8_;
+    }
+
+private:
+    const icu::UnicodeString& text_;
+    int32_t at16_ = 0;
+    std::size_t at8_ = 0;
+};
+
 void addLinks(std::string_view text, std::vector<FinderMatch>& out) {
-    const IcuText t(text);
-    // Offsets come back in UTF-16; the byte offsets are found from the text before them.
-    auto byteOffset = [&](int32_t offset16) { return t.utf8(0, offset16).size(); };
-    for (const auto& m : emailPattern().findAll(t.unicode())) {
+    const icu::UnicodeString t = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    ByteOffsets byteOffset(t);
+    for (const auto& m : emailPattern().findAll(t)) {
         std::size_t start = byteOffset(m.whole.start), end = byteOffset(m.whole.end);
         out.push_back({FinderMatch::Type::link, start, end, "mailto:" + encodedURL(text.substr(start, end - start)), {}});
     }
-    for (const auto& m : linkPattern().findAll(t.unicode())) {
+    for (const auto& m : linkPattern().findAll(t)) {
         std::size_t start = byteOffset(m.whole.start), end = byteOffset(m.whole.end);
         std::string_view link = trimTrailingPunctuation(text.substr(start, end - start));
         if (link.empty()) continue;
@@ -154,7 +178,10 @@ std::string lowercasedScheme(std::string_view url) {
 
 } // namespace
 
-std::vector<DetectedItem> detect(std::string_view text, std::string_view region) {
+std::vector<DetectedItem> detect(std::string_view input, std::string_view region) {
+    // Offsets found in UTF-16 map back to bytes only in well-formed text.
+    const std::string wellFormed = wellFormedUTF8(input);
+    const std::string_view text = wellFormed;
     std::vector<DetectedItem> items;
     std::set<std::string> seen;
     for (const auto& match : findMatches(text, region)) {

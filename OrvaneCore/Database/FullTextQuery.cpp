@@ -19,9 +19,14 @@ bool startsWordCharacter(UChar32 c) {
     return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
+// A word is whole characters, and a letter may join the character after it into one, so a
+// double quote can stand inside a word: doubled, it stays part of the phrase.
 void appendPrefixPhrase(std::string& out, std::string_view word) {
     out += '"';
-    out += word;
+    for (char c : word) {
+        if (c == '"') out += '"';
+        out += c;
+    }
     out += "\"*";
 }
 

@@ -3,7 +3,6 @@
 #include "OrvaneCore/Support/SerialQueue.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +54,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::string text;
-    icu::UnicodeString::fromUTF8(bytes).toUTF8String(text); // invalid sequences become U+FFFD
+    const std::string text = wellFormedUTF8(bytes);
     std::vector<std::string> lines;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line, '\n');)

@@ -86,6 +86,13 @@ bool isValidUTF8(std::string_view bytes) {
     return true;
 }
 
+std::string wellFormedUTF8(std::string_view bytes) {
+    if (isValidUTF8(bytes)) return std::string(bytes);
+    std::string out;
+    unicode(bytes).toUTF8String(out);
+    return out;
+}
+
 std::vector<std::string> splitAtWhiteSpace(std::string_view text) {
     const icu::UnicodeString s = unicode(text);
     std::vector<std::string> words;

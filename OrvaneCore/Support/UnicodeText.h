@@ -30,4 +30,7 @@ std::vector<std::string> splitAtWhiteSpace(std::string_view text);
 // Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 
+// The bytes as well-formed UTF-8: every ill-formed sequence becomes U+FFFD.
+std::string wellFormedUTF8(std::string_view bytes);
+
 } // namespace orvane

@@ -55,4 +55,6 @@ TEST(EmbeddingIndex, KeywordSearchListsTextHitsThenSummaryHits) {
     EXPECT_TRUE(index.keywordSearch({"invoice"}, 0).empty());
     EXPECT_TRUE(index.keywordSearch({"invoice"}, -1).empty());
     EXPECT_TRUE(index.keywordSearch({"--", " "}, 5).empty());
+    // A word holding a quote (a letter joined to it) is searched as it stands, beside the others.
+    EXPECT_EQ(index.keywordSearch({"\u0D4E\"x", "bakery"}, 5), std::vector<LanternID>{both});
 }

@@ -43,3 +43,12 @@ TEST(FullTextQuery, KeywordQueryOffersEveryWordInBothSpellingsOfD) {
     };
     for (const auto& c : cases) EXPECT_EQ(keywordQuery(c.terms), c.query);
 }
+
+// A letter that joins the character after it, here the Malayalam dot reph before a quote, makes
+// a word that holds a double quote: the phrase doubles it, so the expression stays well-formed.
+TEST(FullTextQuery, AQuoteInsideAWordIsDoubled) {
+    const std::string reph = "\u0D4E\"x";
+    ASSERT_EQ(searchWords(reph + " tax"), (std::vector<std::string>{reph, "tax"}));
+    EXPECT_EQ(fullTextQuery(reph + " tax"), "(\"\u0D4E\"\"x\"*) AND (\"tax\"*)");
+    EXPECT_EQ(keywordQuery({reph, "tax"}), "\"\u0D4E\"\"x\"* OR \"tax\"*");
+}

@@ -1,6 +1,10 @@
 #include "OrvaneCore/Analysis/CodeReconstructor.h"
 
+#include "OrvaneCore/Analysis/TableReconstructor.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace orvane;
 
@@ -84,4 +88,25 @@ TEST(CodeReconstructor, NumberedBlanksAndParagraphGaps) {
     // Exactly 1.7 pitches apart: no blank line; more: one.
     EXPECT_EQ(CodeReconstructor::reconstruct({piece("x;", 0, 0), piece("y;", 0, 1), piece("z;", 0, 2.7)}), "x;\ny;\nz;");
     EXPECT_EQ(CodeReconstructor::reconstruct({piece("x;", 0, 0), piece("y;", 0, 1), piece("z;", 0, 2.8)}), "x;\ny;\n\nz;");
+}
+
+// Boxes come back from stored analyses, which a damaged or foreign database can fill with
+// anything: neither reconstruction throws, and none writes more blanks than the image is wide.
+TEST(CodeReconstructor, BoxesFromADamagedAnalysisNeitherThrowNorBloat) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Rect> hostile{{1e15, 0.87, 0.05, 0.02}, {-1e15, 0.87, 0.05, 0.02}, {0.5, 0.87, 1e300, 0.02},
+                                    {1e308, 0.87, 1e308, 0.02}, {inf, 0.87, 0.05, 0.02},   {nan, 0.87, 0.05, 0.02},
+                                    {0.5, nan, 0.05, 0.02},      {0.5, 0.87, -inf, 0.02},   {0.5, 0.87, 0.05, inf}};
+    for (const Rect& box : hostile) {
+        std::vector<TextLine> lines{piece("int", 0, 1), piece("value;", 7, 1), piece("if (x)", 0, 2),
+                                    piece("y();", 4, 3), {"far();", box}, piece("12", 0, 4), piece("z", 3, 4)};
+        std::string code;
+        EXPECT_NO_THROW(code = CodeReconstructor::reconstruct(lines)) << box.x << " " << box.width;
+        EXPECT_LT(code.size(), 100'000u) << box.x << " " << box.width;
+        EXPECT_NE(code.find("int    value;"), std::string::npos) << code.substr(0, 200);
+        std::optional<TextTable> table;
+        EXPECT_NO_THROW(table = TableReconstructor::reconstruct(lines));
+        // The columns of a block are cut from the box positions alone.
+        EXPECT_NO_THROW(TableReconstructor::table({{{"a", box}, {"b", box}}, {{"c", box}, {"d", {0.1, 0.8, 0.1, 0.02}}}}));
+    }
 }

@@ -42,3 +42,24 @@ TEST(TextItemDetector, WebURLTakesOnlyWebSchemes) {
                                 "javascript:alert(1)", "://x"})
         EXPECT_FALSE(TextItemDetector::webURL(refused)) << refused;
 }
+
+// Copied and recognised text is not always well-formed UTF-8: bad bytes read as U+FFFD, and the
+// items found are those of the repaired text.
+TEST(TextItemDetector, MalformedUTF8NeverThrows) {
+    const std::string bad(40, '\xFF');
+    const std::string cases[] = {bad + " www.example.com " + bad + " an@example.org",
+                                 "\xC3 example.com \xE2\x82 +1 415 555 0100 \xF0\x9F",
+                                 std::string("a.com\0\xFF b.com", 15), bad};
+    for (const std::string& text : cases) {
+        std::vector<DetectedItem> items;
+        ASSERT_NO_THROW(items = TextItemDetector::detect(text, "US")) << text.size();
+        for (const auto& item : items) {
+            const std::string_view value = item.value;
+            EXPECT_EQ(value.find('\xFF'), std::string_view::npos) << item.value;
+        }
+    }
+    const auto items = TextItemDetector::detect(bad + " www.example.com " + bad + " an@example.org", "US");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], (DetectedItem{Kind::link, "www.example.com", "http://www.example.com"}));
+    EXPECT_EQ(items[1], (DetectedItem{Kind::email, "an@example.org", "mailto:an@example.org"}));
+}
