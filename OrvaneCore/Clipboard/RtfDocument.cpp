@@ -18,6 +18,11 @@ using Color = InkCleaner::Color;
 
 enum class Destination { text, fontTable, colorTable, fieldInstruction, skip };
 
+// Far deeper than any writer nests its groups. Each group copies its state, so without a bound
+// a clipboard of braces would cost memory and time out of all proportion; deeper groups are only
+// counted, and their content is not read.
+constexpr std::size_t maximumGroupDepth = 512;
+
 struct GroupState {
     Destination destination = Destination::text;
     TextStyle style; // without the font family and colours, which are looked up by index
@@ -66,10 +71,15 @@ private:
         switch (c) {
         case '{':
             flushBytes();
-            stack_.push_back(stack_.empty() ? GroupState{} : state());
+            if (stack_.size() >= maximumGroupDepth) ++unreadGroups_;
+            else stack_.push_back(stack_.empty() ? GroupState{} : state());
             break;
         case '}':
             flushBytes();
+            if (unreadGroups_ > 0) {
+                --unreadGroups_;
+                break;
+            }
             if (!stack_.empty() && state().destination == Destination::fontTable) endFontEntry();
             if (stack_.size() <= 1) done_ = true;
             else stack_.pop_back();
@@ -127,6 +137,8 @@ private:
     void apply(const std::string& word, std::optional<long> parameter, bool ignorable) {
         GroupState& s = state();
         const long n = parameter.value_or(1);
+        if (word == "bin") return void(pos_ = std::min(in_.size(), pos_ + static_cast<std::size_t>(std::max(0L, n))));
+        if (unreadGroups_ > 0) return;
         if (word == "fonttbl") return void(s.destination = Destination::fontTable);
         if (word == "colortbl") return void(s.destination = Destination::colorTable);
         if (word == "fldinst") {
@@ -139,7 +151,6 @@ private:
             return;
         }
         if (ignorable || skippedDestinations().contains(word)) return void(s.destination = Destination::skip);
-        if (word == "bin") return void(pos_ = std::min(in_.size(), pos_ + static_cast<std::size_t>(std::max(0L, n))));
         if (s.destination == Destination::skip) return;
         if (s.destination == Destination::fontTable) {
             if (word == "f") {
@@ -258,7 +269,7 @@ private:
     }
 
     void text(const std::string& t) {
-        if (stack_.empty()) return;
+        if (stack_.empty() || unreadGroups_ > 0) return;
         GroupState& s = state();
         switch (s.destination) {
         case Destination::text: out_.append(t, resolved(s)); break;
@@ -308,6 +319,7 @@ private:
     bool done_ = false;
     bool ignorable_ = false;
     std::vector<GroupState> stack_;
+    std::size_t unreadGroups_ = 0;
     std::string codePage_ = "windows-1252";
     int defaultFont_ = -1;
     std::map<int, std::string> fonts_;
@@ -357,7 +369,9 @@ private:
         if (s.strikethrough) group += "\\strike";
         if (s.foreground) group += "\\cf" + std::to_string(colorIndex(*s.foreground));
         if (s.background) group += "\\cb" + std::to_string(colorIndex(*s.background));
-        group += " " + escaped(r.text) + "}";
+        // The blank ends the last control word; with none it would be text.
+        if (group.size() > 1) group += " ";
+        group += escaped(r.text) + "}";
         if (!s.link) return group;
         std::string url;
         for (char c : *s.link) url += c == '"' ? std::string("%22") : std::string(1, c);

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -84,24 +83,8 @@ std::optional<Bytes> richRTFFromHTML(std::span<const std::uint8_t> html) {
     const std::string_view bytes(reinterpret_cast<const char*>(html.data()), html.size());
     if (!isValidUTF8(bytes)) return std::nullopt;
     OfflineDocument document;
-    document.setHtml(QString::fromStdString(sanitizeHTML(std::string(bytes))));
+    document.setHtml(QString::fromStdString(boundedHTML(sanitizeHTML(std::string(bytes)))));
     return richFrom(fromDocument(document));
-}
-
-std::string sanitizeHTML(const std::string& html) {
-    static const QRegularExpression elements(QStringLiteral(
-        "(?is)<(script|style|iframe|object|video|audio|svg)\\b.*?<\\/\\1\\s*>"));
-    static const QRegularExpression tags(QStringLiteral(
-        "(?i)<(img|link|source|embed|iframe|object|video|audio|input|base|meta)\\b[^>]*>"));
-    static const QRegularExpression urls(QStringLiteral("(?i)url\\([^)]*\\)"));
-    static const QRegularExpression attributes(QStringLiteral(
-        "(?i)\\s(src|srcset|background|poster)\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)"));
-    QString text = QString::fromStdString(html);
-    text.replace(elements, QString());
-    text.replace(tags, QString());
-    text.replace(urls, QStringLiteral("none"));
-    text.replace(attributes, QString());
-    return text.toStdString();
 }
 
 StyledText normalize(StyledText text) {

@@ -22,14 +22,21 @@ inline constexpr std::size_t maxRTFBytes = 4'194'304;
 inline constexpr std::size_t maxHTMLBytes = 524'288;
 
 std::optional<Bytes> richRTFFromRTF(std::span<const std::uint8_t> rtf);
-// Reads HTML with Qt's text document; call it on the GUI thread.
+// Reads HTML with Qt's text document, which works off the GUI thread too: the watcher converts
+// there, so no copy can hold up the application.
 std::optional<Bytes> richRTFFromHTML(std::span<const std::uint8_t> html);
 
 std::optional<StyledText> fromRTF(std::span<const std::uint8_t> rtf);
 // Trailing line feeds dropped, text colours cleaned, dark or invisible highlights removed.
 StyledText normalize(StyledText text);
 std::optional<Bytes> rtfData(const StyledText& text);
+// Scripts, style sheets and embedded objects with their content, resource tags, CSS url()
+// references (as "none") and resource attributes cut, each in one pass over the text.
 std::string sanitizeHTML(const std::string& html);
+// The same markup in a shape Qt's reader takes in time linear in its length, in one pass:
+// inline styling nested at most 64 deep, blocks one after another, list and table frames gone
+// with their items and cells as plain blocks, titles, comments and declarations dropped.
+std::string boundedHTML(const std::string& html);
 // Whether the styling means something (see above).
 bool isStyled(const StyledText& text);
 

@@ -91,6 +91,11 @@ TEST(RichText, RtfRoundTripsWhatItKeeps) {
     const auto back = RtfDocument::read(RtfDocument::write(text));
     ASSERT_TRUE(back);
     ASSERT_EQ(back->runs.size(), 2u);
+    // A run without styling gains no blank in front.
+    StyledText mixed;
+    mixed.append("bold", styled);
+    mixed.append("plain", TextStyle{});
+    EXPECT_EQ(RtfDocument::read(RtfDocument::write(mixed))->plainText(), "boldplain");
     EXPECT_EQ(back->runs[0].text, text.runs[0].text);
     EXPECT_EQ(back->runs[0].style.fontFamily, "DejaVu Sans");
     EXPECT_EQ(back->runs[0].style.pointSize, 13);
@@ -143,4 +148,64 @@ TEST(RichText, HtmlLosesEverythingThatCouldFetch) {
     EXPECT_EQ(plain.find("color"), std::string::npos);
     EXPECT_FALSE(RichText::richRTFFromHTML(bytes("<p>just plain words</p>")));
     EXPECT_FALSE(RichText::richRTFFromHTML(bytes("\xff\xfe<b>bad bytes</b>")));
+}
+
+// The four cuts act as their patterns read, including where a closer is missing.
+TEST(RichText, SanitizingCutsWhatItsPatternsMatch) {
+    struct Case {
+        std::string html, clean;
+    };
+    const std::vector<Case> cases{
+        {"<script>a</script>b", "b"},
+        {"<SCRIPT type=x>a</script\n>b", "b"},
+        {"<script>a</style></script>b<style>c</style>", "b"},
+        {"<scripts>a</scripts>", "<scripts>a</scripts>"},
+        {"<script>unclosed <b>x</b>", "<script>unclosed <b>x</b>"},
+        {"<svg><image href=x.png/></svg>after", "after"},
+        {"<IMG alt=x>t<img", "t<img"},
+        {"<video controls>v</video>", ""},
+        {"<audio>", ""},
+        {"a url( x ) b curl(y) url(z", "a none b cnone url(z"},
+        {"<p src = 'a b' x>", "<p x>"},
+        {"<p src=\"a>", "<p>"},
+        {"<p\tSRCSET=a,b c>", "<p c>"},
+        {"<p srcx=a src=>", "<p srcx=a src=>"},
+        {"<td background=\"bg.png\">", "<td>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RichText::sanitizeHTML(c.html), c.clean) << c.html;
+}
+
+// What Qt's reader is given: styling kept and nested at most 64 deep, blocks one after another,
+// list and table frames gone, titles and comments dropped.
+TEST(RichText, HtmlReachesTheReaderFlatAndBounded) {
+    struct Case {
+        std::string html, bounded;
+    };
+    const std::vector<Case> cases{
+        {"<b style=\"color:red\">x</b> <a href=\"https://e.x/\">l</a>", "<b style=\"color:red\">x</b> <a href=\"https://e.x/\">l</a>"},
+        {"<div><p>a</p><h1>b</h1></div>", "<div></div><p>a</p><h1>b</h1>"},
+        {"<ul><li>a</li><li>b</li></ul>", "<div>a</div><div>b</div>"},
+        {"<table><tr><td colspan=99999>x</td></tr></table>", "<div></div><div>x</div>"},
+        {"<i>a<b>b</i>c</b>", "<i>a<b>b</b></i>c"},
+        {"<title>T</title><!-- c --><!DOCTYPE html>x<br/>y", "x<br>y"},
+        {"a < b <3", "a &lt; b &lt;3"},
+        {"<body bgcolor=red><p>x</body>", "<p>x"},
+        {"<p><!-- unclosed", "<p>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RichText::boundedHTML(c.html), c.bounded) << c.html;
+
+    std::string deep, expected;
+    for (int i = 0; i < 70; ++i) deep += "<b>";
+    for (int i = 0; i < 64; ++i) expected += "<b>";
+    EXPECT_EQ(RichText::boundedHTML(deep + "x"), expected + "x");
+
+    // Lists and tables still give their text and styling.
+    ASSERT_TRUE(orvane::testing::guiApplication());
+    const auto rich = RichText::richRTFFromHTML(
+        bytes("<ul><li><b>one</b></li><li>two</li></ul><table><tr><td colspan=9><i>cell</i></td><td>x</td></tr></table>"));
+    ASSERT_TRUE(rich);
+    const auto text = RtfDocument::read(*rich);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->plainText(), "one\ntwo\ncell\nx");
+    EXPECT_TRUE(text->runs.front().style.bold);
 }
