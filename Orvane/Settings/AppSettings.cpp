@@ -1,6 +1,7 @@
 #include "Orvane/Settings/AppSettings.h"
 
 #include "OrvaneCore/Clipboard/ClipboardPolicy.h"
+#include "OrvaneCore/Support/KnownApplications.h"
 
 #include "OrvaneCore/Support/RawEnum.h"
 
@@ -162,11 +163,10 @@ const std::vector<std::string>& AppSettings::defaultExcludedApps() {
 }
 
 const std::vector<std::string>& AppSettings::defaultPrivateApps() {
-    static const std::vector<std::string> apps{
-        "com.1password.1password",  "com.agilebits.onepassword7",        "com.bitwarden.desktop",
-        "org.keepassxc.keepassxc",  "com.apple.Passwords",               "com.apple.keychainaccess",
-        "com.apple.MobileSMS",      "org.whispersystems.signal-desktop", "net.whatsapp.WhatsApp",
-        "desktop.WhatsApp"};
+    // Password managers and messengers: their macOS identifiers in the order lists written on a
+    // Mac have them, then their Linux builds.
+    static const std::vector<std::string> apps = KnownApplications::identifiers(
+        {KnownApplications::Kind::passwordManager, KnownApplications::Kind::messenger});
     return apps;
 }
 

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Clipboard/ClipboardPolicy.h"
 
+#include "OrvaneCore/Support/KnownApplications.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -31,15 +33,18 @@ const std::set<std::string>& markerTypes() {
 }
 
 const std::set<std::string>& defaultExcludedApps() {
-    static const std::set<std::string> apps{"com.1password.1password", "com.agilebits.onepassword7",
-                                            "com.apple.keychainaccess", "com.apple.Passwords",
-                                            "com.bitwarden.desktop",   "org.keepassxc.keepassxc"};
+    static const std::set<std::string> apps = [] {
+        const auto ids = KnownApplications::identifiers({KnownApplications::Kind::passwordManager});
+        return std::set<std::string>(ids.begin(), ids.end());
+    }();
     return apps;
 }
 
 const std::set<std::string>& fileManagerApps() {
-    static const std::set<std::string> apps{"com.apple.finder", "com.cocoatech.PathFinder", "com.binarynights.ForkLift",
-                                            "com.binarynights.ForkLift-3", "com.eltima.cmd1"};
+    static const std::set<std::string> apps = [] {
+        const auto ids = KnownApplications::identifiers({KnownApplications::Kind::fileManager});
+        return std::set<std::string>(ids.begin(), ids.end());
+    }();
     return apps;
 }
 

@@ -15,9 +15,10 @@ namespace ClipboardPolicy {
 
 // Clipboard formats whose presence marks a copy as not to be recorded.
 const std::set<std::string>& markerTypes();
-// Password managers: the default of the excluded applications.
+// Password managers, by their macOS and Linux identifiers (KnownApplications): the default of the
+// excluded applications.
 const std::set<std::string>& defaultExcludedApps();
-// Files copied from these are existing files, never fresh captures.
+// File managers, likewise: files copied from these are existing files, never fresh captures.
 const std::set<std::string>& fileManagerApps();
 // How old, in seconds, a copied file may be and still count as fresh; it may also be up to 5 s ahead.
 inline constexpr double freshCopyWindow = 30;

@@ -3,6 +3,7 @@
 #include "Support/ScratchFolder.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -70,12 +71,22 @@ TEST(AppSettings, FreshStoreReadsEveryDefault) {
     EXPECT_FALSE(s.loginOfferedVersion() || s.copyOfferedVersion() || s.inboxFolderBookmark() ||
                  s.clipboardPausedUntil());
     EXPECT_TRUE(s.watchedFolders().empty());
-    EXPECT_EQ(s.excludedApps(), (std::vector<std::string>{"com.1password.1password", "com.agilebits.onepassword7",
-                                                           "com.apple.Passwords", "com.apple.keychainaccess",
-                                                           "com.bitwarden.desktop", "org.keepassxc.keepassxc"}));
-    EXPECT_EQ(s.privateApps().size(), 10u);
-    EXPECT_EQ(s.privateApps().front(), "com.1password.1password");
-    EXPECT_EQ(s.privateApps().back(), "desktop.WhatsApp");
+    EXPECT_EQ(s.excludedApps(), AppSettings::defaultExcludedApps());
+    EXPECT_TRUE(std::is_sorted(s.excludedApps().begin(), s.excludedApps().end()));
+    for (const char* app : {"com.1password.1password", "com.agilebits.onepassword7", "com.apple.Passwords",
+                            "com.apple.keychainaccess", "com.bitwarden.desktop", "org.keepassxc.keepassxc",
+                            "org.keepassxc.KeePassXC", "org.gnome.seahorse.Application"})
+        EXPECT_NE(std::find(s.excludedApps().begin(), s.excludedApps().end(), app), s.excludedApps().end()) << app;
+    // The ten of lists written on a Mac, in their order, then the same applications' Linux builds.
+    const std::vector<std::string> macOS{"com.1password.1password", "com.agilebits.onepassword7",
+                                         "com.bitwarden.desktop",   "org.keepassxc.keepassxc",
+                                         "com.apple.Passwords",     "com.apple.keychainaccess",
+                                         "com.apple.MobileSMS",     "org.whispersystems.signal-desktop",
+                                         "net.whatsapp.WhatsApp",   "desktop.WhatsApp"};
+    ASSERT_GT(s.privateApps().size(), macOS.size());
+    EXPECT_TRUE(std::equal(macOS.begin(), macOS.end(), s.privateApps().begin()));
+    for (const char* app : {"org.keepassxc.KeePassXC", "1password", "signal-desktop", "org.signal.Signal"})
+        EXPECT_NE(std::find(s.privateApps().begin(), s.privateApps().end(), app), s.privateApps().end()) << app;
     EXPECT_EQ(s.sensitiveKinds(),
               (std::vector<std::string>{"email", "cardNumber", "phone", "token", "secret", "face"}));
     EXPECT_EQ(s.enabledSensitiveKinds().size(), 6u);
