@@ -17,6 +17,7 @@ QString errorName(OrvaneIntentError::Kind kind) {
     case OrvaneIntentError::Kind::notRunning: return "app.orvane.Orvane.Error.NotRunning";
     case OrvaneIntentError::Kind::nothingOnStrip: return "app.orvane.Orvane.Error.NothingOnStrip";
     case OrvaneIntentError::Kind::locked: return "app.orvane.Orvane.Error.Locked";
+    case OrvaneIntentError::Kind::privateCapture: return "app.orvane.Orvane.Error.Private";
     }
     return "app.orvane.Orvane.Error.Failed";
 }

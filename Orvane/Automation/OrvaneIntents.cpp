@@ -26,11 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<Lantern> withoutPrivate(std::vector<Lantern> lanterns) {
-    std::erase_if(lanterns, [](const Lantern& l) { return l.isPrivate(); });
-    return lanterns;
-}
-
 // One above the other, the first on top, on white, without spacing.
 QImage combineVertically(const std::vector<QImage>& images) {
     int width = 0, height = 0;
@@ -101,8 +96,9 @@ void OrvaneIntents::refuseWhileLocked(StripHub& hub) {
 }
 
 Lantern OrvaneIntents::latestForCaller(StripHub& hub) {
-    auto latest = latestLantern(withoutPrivate(hub.lanterns()));
+    auto latest = latestLantern(hub.lanterns());
     if (!latest) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    if (latest->isPrivate()) throw OrvaneIntentError(OrvaneIntentError::Kind::privateCapture);
     return *latest;
 }
 
@@ -158,11 +154,13 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
     refuseWhileLocked(hub);
     count = std::clamp<std::int64_t>(count, 2, 20);
     std::vector<Lantern> images;
-    for (const auto& lantern : withoutPrivate(hub.lanterns()))
+    for (const auto& lantern : hub.lanterns())
         if (lantern.kind == LanternKind::image) images.push_back(lantern);
     std::stable_sort(images.begin(), images.end(),
                      [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
     if (static_cast<std::int64_t>(images.size()) > count) images.resize(static_cast<std::size_t>(count));
+    if (std::any_of(images.begin(), images.end(), [](const Lantern& l) { return l.isPrivate(); }))
+        throw OrvaneIntentError(OrvaneIntentError::Kind::privateCapture);
     std::vector<QImage> read;
     for (auto it = images.rbegin(); it != images.rend(); ++it) {
         QImage image = decodeFullImage(it->fileURL).value_or(QImage());

@@ -44,12 +44,13 @@ public:
     // "Find Captures with Text": current strip first, then the basket, in their order.
     std::vector<std::filesystem::path> findCaptures(const std::string& text);
     // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new
-    // capture and answered as its file.
+    // capture and answered as its file; refused when one of them is private.
     std::filesystem::path combineLatest(std::int64_t count);
 
 private:
     StripHub& runningHub(bool startingMeansEmpty);
-    // The newest capture an outside caller may have: private captures are never handed out.
+    // The newest capture, for an outside caller: a private one is refused, never replaced by an
+    // older one.
     Lantern latestForCaller(StripHub& hub);
     void refuseWhileLocked(StripHub& hub);
 

@@ -97,5 +97,12 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     EXPECT_EQ(empty.error().name(), "app.orvane.Orvane.Error.NothingOnStrip");
     EXPECT_EQ(bad.error().name(), "app.orvane.Orvane.Error.Failed");
     EXPECT_EQ(bad.error().message(), "The file could not be read as an image.");
+    Lantern hidden = lanternAt("hidden.png", 30);
+    hidden.privateAt = Date{31};
+    hub.strip = {lanternAt("shown.png", 10), hidden};
+    QDBusPendingReply<QString> refused = bus.call("GetLatestCapture");
+    ASSERT_TRUE(serveUntil([&] { return refused.isFinished(); }));
+    EXPECT_EQ(refused.error().name(), "app.orvane.Orvane.Error.Private");
+    EXPECT_EQ(refused.error().message(), "The latest capture is private.");
     QThreadPool::globalInstance()->waitForDone();
 }

@@ -1,5 +1,6 @@
 #include "FakeHub.h"
 
+#include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/OrvaneIntents.h"
 #include "OrvaneCore/Database/Database.h"
@@ -67,21 +68,48 @@ TEST(OrvaneIntents, WhileStartingEachIntentAnswersAsTheApplicationCan) {
     EXPECT_EQ(OrvaneIntentError(Kind::notRunning).what(), std::string("Orvane is still starting."));
 }
 
-TEST(OrvaneIntents, LatestCaptureSkipsFilesAndPrivateCapturesAndRefusesWhileLocked) {
+TEST(OrvaneIntents, LatestCaptureSkipsFilesAndRefusesWhileLocked) {
     IntentsFixture f;
-    auto visible = lanternAt("seen.png", 10);
-    auto hidden = lanternAt("hidden.png", 20);
-    hidden.privateAt = Date{21};
-    f.hub.strip = {visible, hidden, lanternAt("doc.pdf", 30, LanternKind::file)};
-    EXPECT_EQ(f.intents.latestCapture(), visible.fileURL);
+    auto older = lanternAt("older.png", 10);
+    auto newest = lanternAt("newest.png", 20);
+    f.hub.strip = {older, newest, lanternAt("doc.pdf", 30, LanternKind::file)};
+    EXPECT_EQ(f.intents.latestCapture(), newest.fileURL);
 
     f.hub.locked = true;
     EXPECT_EQ(intentError([&] { f.intents.latestCapture(); }), OrvaneIntentError::Kind::locked);
     EXPECT_EQ(intentError([&] { f.intents.findCaptures("x"); }), OrvaneIntentError::Kind::locked);
+}
 
-    f.hub.locked = false;
-    f.hub.strip = {hidden};
-    EXPECT_EQ(intentError([&] { f.intents.latestCapture(); }), OrvaneIntentError::Kind::nothingOnStrip);
+// The newest capture being private, no intent hands it out, and none takes an older one in its
+// place: the caller would act on a capture it never asked for and be told it succeeded.
+TEST(OrvaneIntents, APrivateNewestCaptureIsRefusedNeverReplacedByAnOlderOne) {
+    IntentsFixture f;
+    fs::create_directories(f.environment.directories().captures());
+    // Both in the store, so pinning either would succeed; the strip tells which is newer.
+    std::vector<Lantern> hung;
+    for (const char* name : {"older.png", "newest.png"}) {
+        CaptureEvent event;
+        event.fileURL = f.environment.directories().captures() / name;
+        std::ofstream(event.fileURL) << "png";
+        auto lantern = f.environment.store().ingest(event, 10);
+        ASSERT_TRUE(lantern);
+        lantern->createdAt = Date{hung.empty() ? 10.0 : 20.0};
+        hung.push_back(*lantern);
+    }
+    f.environment.store().markPrivate({hung[1].id}, true);
+    hung[1].privateAt = Date{21};
+    f.hub.strip = hung;
+    ASSERT_EQ(latestLantern(f.hub.strip)->id, hung[1].id);
+
+    using Kind = OrvaneIntentError::Kind;
+    EXPECT_EQ(intentError([&] { f.intents.latestCapture(); }), Kind::privateCapture);
+    EXPECT_EQ(intentError([&] { f.intents.pinLatest(); }), Kind::privateCapture);
+    EXPECT_FALSE(f.environment.store().lantern(hung[0].id)->isPinned());
+    EXPECT_FALSE(f.environment.store().lantern(hung[1].id)->isPinned());
+    EXPECT_EQ(intentError([&] { f.intents.recognizeLatestText(); }), Kind::privateCapture);
+    EXPECT_EQ(intentError([&] { f.intents.combineLatest(2); }), Kind::privateCapture);
+    EXPECT_TRUE(f.hub.hung.empty());
+    EXPECT_EQ(OrvaneIntentError(Kind::privateCapture).what(), std::string("The latest capture is private."));
 }
 
 TEST(OrvaneIntents, TextOfARecordingOrWithoutRecognitionIsRefused) {
