@@ -3,6 +3,7 @@
 #include "OrvaneCore/Support/Json.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -77,6 +78,9 @@ private:
         QNetworkRequest request(QUrl(QString::fromStdString(address)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setTransferTimeout(static_cast<int>(timeout_.count()));
+        // The body holds the text of captures: a redirect may not carry it to another host, nor
+        // from https down to http.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body));
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -114,9 +118,23 @@ private:
 
 } // namespace
 
+namespace {
+
+bool isLoopback(const QString& host) {
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+} // namespace
+
 std::string chatCompletionsAddress(const std::string& address) {
     QUrl url(QString::fromStdString(address).trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty()) return {};
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    // Requests carry the recognised text of captures. The settings say the titles are made "on this
+    // Mac", and so they are with a server on this machine, reached over plain http on a loopback
+    // address; a server elsewhere is reached only over https, so the text never crosses a network
+    // in the clear.
+    const QString scheme = url.scheme().toLower();
+    if (scheme != "https" && !(scheme == "http" && isLoopback(url.host()))) return {};
     QString path = url.path();
     while (path.endsWith('/')) path.chop(1);
     if (!path.endsWith("/v1")) path += "/v1";

@@ -10,7 +10,7 @@ namespace orvane {
 
 // Where the model is served: the base address of an OpenAI-compatible server (for example a
 // llama.cpp or Ollama server on this machine, "http://127.0.0.1:8080") and the model's name
-// there. An empty address means no model.
+// there. An empty address means no model; plain http is taken only for a loopback address.
 struct LanguageModelEndpoint {
     std::string address;
     std::string model;
@@ -30,7 +30,8 @@ public:
     void setEndpoint(LanguageModelEndpoint endpoint);
     LanguageModelEndpoint endpoint() const;
 
-    // Available when an http or https address is set; whether the server answers shows per request.
+    // Available when an https address, or an http address on this machine, is set; whether the
+    // server answers shows per request.
     bool isAvailable() const override;
     std::unique_ptr<LanguageModelSession> makeSession(const std::string& instructions) override;
 
@@ -40,7 +41,8 @@ private:
     std::chrono::milliseconds timeout_;
 };
 
-// The chat-completions address of a server's base address; none when it is not http(s).
+// The chat-completions address of a server's base address; none unless it is https, or http
+// on a loopback address.
 std::string chatCompletionsAddress(const std::string& address);
 
 } // namespace orvane

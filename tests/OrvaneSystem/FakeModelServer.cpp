@@ -38,6 +38,13 @@ void FakeModelServer::answer(int status, std::string body) {
     std::lock_guard lock(mutex_);
     status_ = status;
     body_ = std::move(body);
+    location_.clear();
+}
+
+void FakeModelServer::redirect(const std::string& location) {
+    answer(307, "");
+    std::lock_guard lock(mutex_);
+    location_ = location;
 }
 
 void FakeModelServer::answerContent(const std::string& content) {
@@ -92,7 +99,8 @@ void FakeModelServer::handle(int client) {
         paths_.push_back(requestLine.substr(pathStart, requestLine.rfind(' ') - pathStart));
         requests_.push_back(data.substr(headerEnd + 4, contentLength));
         reply = "HTTP/1.1 " + std::to_string(status_) + " Fake\r\nContent-Type: application/json\r\nContent-Length: " +
-                std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+                std::to_string(body_.size()) + "\r\n" + (location_.empty() ? "" : "Location: " + location_ + "\r\n") +
+                "Connection: close\r\n\r\n" + body_;
     }
     for (std::size_t sent = 0; sent < reply.size();) {
         ssize_t n = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

@@ -19,6 +19,8 @@ public:
     void answer(int status, std::string body);
     // An OpenAI chat-completions reply whose message content is `content`.
     void answerContent(const std::string& content);
+    // A temporary redirect, which keeps the method and the body, to `location`.
+    void redirect(const std::string& location);
     std::vector<std::string> requests() const;
     std::vector<std::string> paths() const;
 
@@ -32,6 +34,7 @@ private:
     mutable std::mutex mutex_;
     int status_ = 200;
     std::string body_;
+    std::string location_;
     std::vector<std::string> requests_;
     std::vector<std::string> paths_;
     std::thread thread_;

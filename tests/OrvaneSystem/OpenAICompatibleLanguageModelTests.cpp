@@ -93,8 +93,28 @@ TEST(OpenAICompatibleLanguageModel, NoAddressMeansUnavailable) {
         EXPECT_FALSE(model.isAvailable()) << address;
         EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {}, std::nullopt));
     }
+    // The text of captures travels in the clear only on this machine: plain http is taken for
+    // loopback addresses alone, any other host needs https.
+    for (std::string address : {"http://example.com:8080", "http://192.168.1.20:8080", "http://10.0.0.1/v1",
+                                "http://[fe80::1]:8080", "http://127.0.0.1.example.com", "http://localhost.example.com"})
+        EXPECT_FALSE(OpenAICompatibleLanguageModel({address, "m"}).isAvailable()) << address;
+    for (std::string address : {"https://models.example.com", "HTTPS://192.168.1.20:8443", "http://localhost:11434",
+                                "http://LOCALHOST:8080", "http://127.0.0.1:8080", "http://127.1.2.3:8080",
+                                "http://[::1]:8080"})
+        EXPECT_TRUE(OpenAICompatibleLanguageModel({address, "m"}).isAvailable()) << address;
     EXPECT_EQ(chatCompletionsAddress("http://127.0.0.1:8080/"), "http://127.0.0.1:8080/v1/chat/completions");
     EXPECT_EQ(chatCompletionsAddress("http://localhost:11434/v1"), "http://localhost:11434/v1/chat/completions");
+}
+
+// A redirect may not carry the request, and the text in it, to another host.
+TEST_F(OpenAICompatibleLanguageModelTest, ARedirectToAnotherHostIsNotFollowed) {
+    test::FakeModelServer elsewhere;
+    elsewhere.answerContent(R"({"title":"Leaked","description":"The text went elsewhere."})");
+    const std::string port = elsewhere.address().substr(elsewhere.address().rfind(':'));
+    server.redirect("http://localhost" + port + "/v1/chat/completions");
+    EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Card 4111 1111 1111 1111", {}, std::nullopt));
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(elsewhere.requests().empty());
 }
 
 TEST(OpenAICompatibleLanguageModel, StoppedServerGivesNoSummary) {
