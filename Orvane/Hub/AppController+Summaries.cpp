@@ -1,11 +1,13 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Analysis/SmartName.h"
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
 #include "OrvaneCore/Database/ForgottenLanternData.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include <QMetaObject>
 #include <QThreadPool>
@@ -89,7 +91,11 @@ void AppController::summarizeNext() {
         if (!lantern || lantern->isPrivate() || !analysis) continue;
 
         summarizing_ = true;
-        SummaryInput input{id, analysis->text(), {}, {}, std::nullopt, availableModel()};
+        // Text holding a private kind of secret is titled on this machine, never sent to the model,
+        // also when the setting leaves such a capture unmarked.
+        const bool holdsSecrets = PrivacyRules::hasPrivateContent(
+            SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds()));
+        SummaryInput input{id, analysis->text(), {}, {}, std::nullopt, holdsSecrets ? nullptr : availableModel()};
         for (const auto& line : analysis->lines) input.lines.push_back(line.text);
         for (ContentTag tag : analysis->tags) input.tags.emplace_back(toRaw(tag));
         std::sort(input.tags.begin(), input.tags.end());

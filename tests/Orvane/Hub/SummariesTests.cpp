@@ -83,6 +83,15 @@ struct SummaryHub : Hub {
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
         s.showBasket = [this](const std::string& text) { basketsShown.push_back(text); };
         if (riverWindow) s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
+        if (!recognised.empty()) {
+            s.analysisWorkers = 1;
+            s.analyzeImage = [this](const fs::path& file, const LanternID& id) {
+                LanternAnalysis analysis{id, {}, {}, {}, Date{0}};
+                for (const auto& line : recognised.at(file.filename().string())) analysis.lines.push_back(TextLine{line, {}});
+                return analysis;
+            };
+            s.saveAnalysis = [index = analysisIndex](const LanternAnalysis& analysis) { index->save(analysis); };
+        }
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -125,6 +134,8 @@ struct SummaryHub : Hub {
 
     std::int64_t capacity = 25;
     bool riverWindow = true;
+    // Set: the analysis queue runs and reads these lines from the image of that file name.
+    std::map<std::string, std::vector<std::string>> recognised;
     std::vector<std::string> basketsShown;
     std::vector<LanternID> riverShown;
     OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
@@ -504,4 +515,39 @@ TEST(Summaries, ACaptureMadePrivateByItsTextLosesTheTitleAndItemMadeJustBefore) 
     EXPECT_FALSE(hub.summaries().contains(card.id));
     // Its text stays, for the owner's own search.
     EXPECT_TRUE(h.analysisIndex->allLanternIDs().contains(card.id));
+}
+
+// Whether the capture becomes private from its text or not, text holding a card number is never
+// sent to the model: privacy is decided before the summary is made, and the title then comes from
+// the text on this machine.
+TEST(Summaries, TextWithASecretNeverReachesTheModel) {
+    for (const bool privateFromContent : {true, false}) {
+        test::FakeModelServer server;
+        server.answerContent(R"({"title":"Shop receipt","description":"A receipt from the shop."})");
+        SummaryHub h("languageModelAddress=" + server.address() + "\nlanguageModelName=tiny\nprivateFromContent=" +
+                     (privateFromContent ? "true" : "false"));
+        h.modelFor = [](const LanguageModelEndpoint& endpoint) {
+            return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::seconds(20));
+        };
+        h.recognised = {{"card.png", {"Payment details", "Card 4111 1111 1111 1111", "Expires 12/29"}}, {"plain.png", invoiceLines}};
+        h.settings->setTextRecognitionEnabled(true);
+        auto& hub = h.start();
+        hub.hangCapture(h.capture("card.png"));
+        h.clock->advance(1);
+        hub.hangCapture(h.capture("plain.png"));
+        ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
+        const Lantern plain = named(hub.lanterns(), "plain.png");
+        ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(plain.id) && !hub.summarizing(); }));
+
+        for (const auto& request : server.requests()) EXPECT_EQ(request.find("4111"), std::string::npos);
+        ASSERT_EQ(server.requests().size(), 1u);
+        EXPECT_NE(server.requests()[0].find("Quarterly invoice 2024"), std::string::npos);
+        const Lantern card = named(hub.lanterns(), "card.png");
+        EXPECT_EQ(card.isPrivate(), privateFromContent);
+        if (privateFromContent)
+            EXPECT_FALSE(hub.summaries().contains(card.id));
+        else
+            EXPECT_EQ(hub.summaries().at(card.id),
+                      (LanternSummary{card.id, "Payment details", "", LanternSummary::Origin::text}));
+    }
 }
