@@ -65,6 +65,8 @@ TEST(CalendarMath, WeekdaysAndTheLargestWholeUnitBetweenTwoInstants) {
     EXPECT_EQ(relativeDateText(monday.adding(2 * 86400), monday, berlin), "in 2 days");
     berlin.localeID = "vi_VN";
     EXPECT_EQ(relativeDateText(monday.adding(-3 * 60), monday, berlin), "3 phút trước");
+}
+
 // The data-extraction CSV and the ledger CSV guard formulas alike, in one pass: a recognised
 // text may be one long cell, and a backtracking pattern over it ran out of stack.
 TEST(CsvFormulaGuard, BothWritersGuardAlikeAndLongCellsCostOnePass) {
