@@ -1,0 +1,24 @@
+#include "LayerKit/Animation/AnimationGroup.h"
+
+#include <algorithm>
+
+namespace layerkit {
+
+AnimationGroup::AnimationGroup(const AnimationGroup& other) : Animation(other) {
+    for (const auto& animation : other.animations_) animations_.push_back(animation->clone());
+}
+
+bool AnimationGroup::placesOnly() const {
+    return std::all_of(animations_.begin(), animations_.end(), [](const auto& a) { return a->placesOnly(); });
+}
+
+void AnimationGroup::validate() const {
+    for (const auto& animation : animations_) animation->validate();
+}
+
+void AnimationGroup::applyPass(LayerState& state, double, double fraction) const {
+    const double groupTime = fraction * (duration > 0 ? duration : 0.25);
+    for (const auto& animation : animations_) animation->apply(state, groupTime - animation->beginTime);
+}
+
+} // namespace layerkit

@@ -1,0 +1,268 @@
+#include "LayerKit/Layers/Layer.h"
+
+#include "LayerKit/Animation/Animation.h"
+#include "LayerKit/Animation/AnimationEngine.h"
+#include "LayerKit/Animation/Transaction.h"
+#include "LayerKit/Layers/KeyPath.h"
+#include "LayerKit/Layers/LayerHost.h"
+
+#include <algorithm>
+
+namespace layerkit {
+
+struct Layer::Attached {
+    std::string key;
+    std::unique_ptr<Animation> animation;
+    std::vector<std::shared_ptr<TransactionTracker>> trackers;
+    bool ended = false;
+
+    double end() const { return animation->beginTime + animation->activeDuration(); }
+};
+
+void Layer::Stop::run() {
+    if (onStop) onStop(finished);
+    for (const auto& tracker : trackers) tracker->release();
+}
+
+Layer::Layer() = default;
+
+Layer::~Layer() {
+    for (const auto& sublayer : sublayers_) sublayer->superlayer_ = nullptr;
+    if (mask_) mask_->superlayer_ = nullptr;
+    if (animations_.empty()) return;
+    AnimationEngine::shared().forget(this);
+    // Whoever waits on these animations learns that they will not finish.
+    std::vector<Attached> animations = std::move(animations_);
+    for (Attached& attached : animations)
+        if (!attached.ended) Stop{attached.animation->onStop, false, std::move(attached.trackers)}.run();
+}
+
+void Layer::changed() {
+    Layer* layer = this;
+    for (;;) {
+        ++layer->version_;
+        if (!layer->superlayer_) break;
+        layer = layer->superlayer_;
+    }
+    if (layer->host_) layer->host_->layerTreeChanged();
+}
+
+// Tree --------------------------------------------------------------------------------------------
+
+void Layer::adopt(const std::shared_ptr<Layer>& layer) {
+    if (layer->superlayer_) layer->removeFromSuperlayer();
+    layer->superlayer_ = this;
+}
+
+void Layer::addSublayer(std::shared_ptr<Layer> layer) { insertSublayer(std::move(layer), sublayers_.size()); }
+
+void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
+    if (!layer || layer.get() == this) return;
+    adopt(layer);
+    index = std::min(index, sublayers_.size());
+    sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(layer));
+    changed();
+}
+
+void Layer::removeFromSuperlayer() {
+    Layer* parent = superlayer_;
+    if (!parent) return;
+    const auto keep = shared_from_this();
+    superlayer_ = nullptr;
+    if (parent->mask_.get() == this) parent->mask_.reset();
+    else std::erase(parent->sublayers_, keep);
+    parent->changed();
+}
+
+const Layer* Layer::root() const {
+    const Layer* layer = this;
+    while (layer->superlayer_) layer = layer->superlayer_;
+    return layer;
+}
+
+void Layer::setHost(LayerHost* host) { host_ = host; }
+
+void Layer::setMask(std::shared_ptr<Layer> mask) {
+    if (mask_ == mask) return;
+    if (mask_) mask_->superlayer_ = nullptr;
+    if (mask) adopt(mask);
+    mask_ = std::move(mask);
+    changed();
+}
+
+// Model values --------------------------------------------------------------------------------------
+
+void Layer::setBounds(const QRectF& value) { assign(model_.bounds, value); }
+void Layer::setPosition(QPointF value) { assign(model_.position, value); }
+void Layer::setAnchorPoint(QPointF value) { assign(model_.anchorPoint, value); }
+void Layer::setFrame(const QRectF& value) {
+    assign(model_.bounds, QRectF(model_.bounds.topLeft(), value.size()));
+    assign(model_.position, QPointF(value.x() + model_.anchorPoint.x() * value.width(),
+                                    value.y() + model_.anchorPoint.y() * value.height()));
+}
+void Layer::setZPosition(double value) { assign(model_.zPosition, value); }
+void Layer::setTransform(const Transform& value) { assign(model_.transform, value); }
+void Layer::setOpacity(double value) { assign(model_.opacity, value); }
+void Layer::setHidden(bool value) { assign(model_.hidden, value); }
+void Layer::setBackgroundColor(const QColor& value) { assign(model_.backgroundColor, value); }
+void Layer::setCornerRadius(double value) { assign(model_.cornerRadius, value); }
+void Layer::setMaskedCorners(unsigned corners) { assign(model_.maskedCorners, corners); }
+void Layer::setBorderWidth(double value) { assign(model_.borderWidth, value); }
+void Layer::setBorderColor(const QColor& value) { assign(model_.borderColor, value); }
+void Layer::setShadowColor(const QColor& value) { assign(model_.shadowColor, value); }
+void Layer::setShadowOpacity(double value) { assign(model_.shadowOpacity, value); }
+void Layer::setShadowRadius(double value) { assign(model_.shadowRadius, value); }
+void Layer::setShadowOffset(QPointF value) { assign(model_.shadowOffset, value); }
+void Layer::setShadowPath(std::optional<QPainterPath> path) { assign(shadowPath_, path); }
+void Layer::setContentsGravity(ContentsGravity gravity) { assign(contentsGravity_, gravity); }
+void Layer::setContentsScale(double scale) { assign(contentsScale_, scale); }
+void Layer::setMasksToBounds(bool value) { assign(masksToBounds_, value); }
+
+void Layer::setContents(QImage image) {
+    // Images compare by pixels; the cache key says whether it is the very same image.
+    if (contents_.cacheKey() == image.cacheKey()) return;
+    contents_ = std::move(image);
+    changed();
+}
+
+Value Layer::value(std::string_view keyPath) const { return KeyPath(keyPath).get(model_); }
+
+void Layer::setValue(std::string_view keyPath, const Value& value) {
+    LayerState next = model_;
+    KeyPath(keyPath).set(next, value);
+    assign(model_, next);
+}
+
+void Layer::drawContent(QPainter&, const LayerState&) const {}
+
+// Animations -----------------------------------------------------------------------------------------
+
+void Layer::addAnimation(const Animation& animation, std::string key) {
+    animation.validate();
+    Attached attached{std::move(key), animation.clone(), Transaction::openTrackers()};
+    if (attached.animation->beginTime == 0) attached.animation->beginTime = Transaction::time();
+    for (const auto& tracker : attached.trackers) tracker->retain();
+    if (!attached.key.empty()) removeAnimation(attached.key);
+    animations_.push_back(std::move(attached));
+    AnimationEngine::shared().watch(this);
+    changed();
+}
+
+void Layer::stopAt(std::size_t index, bool finished) {
+    Attached attached = std::move(animations_[index]);
+    animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (animations_.empty()) AnimationEngine::shared().forget(this);
+    changed();
+    if (!attached.ended) Stop{attached.animation->onStop, finished, std::move(attached.trackers)}.run();
+}
+
+void Layer::removeAnimation(std::string_view key) {
+    for (std::size_t i = 0; i < animations_.size(); ++i)
+        if (animations_[i].key == key) return stopAt(i, false);
+}
+
+void Layer::removeAllAnimations() {
+    while (!animations_.empty()) stopAt(animations_.size() - 1, false);
+}
+
+std::vector<std::string> Layer::animationKeys() const {
+    std::vector<std::string> keys;
+    for (const Attached& attached : animations_)
+        if (!attached.key.empty()) keys.push_back(attached.key);
+    return keys;
+}
+
+const Animation* Layer::animation(std::string_view key) const {
+    for (const Attached& attached : animations_)
+        if (attached.key == key) return attached.animation.get();
+    return nullptr;
+}
+
+LayerState Layer::presentation(double time) const {
+    LayerState state = model_;
+    for (const Attached& attached : animations_)
+        attached.animation->apply(state, time - attached.animation->beginTime);
+    return state;
+}
+
+LayerState Layer::presentation() const { return presentation(mediaTime()); }
+
+bool Layer::isAnimating(double time) const {
+    return std::any_of(animations_.begin(), animations_.end(),
+                       [&](const Attached& a) { return !a.ended && a.end() > time; });
+}
+
+bool Layer::animatesContent(double time) const {
+    return std::any_of(animations_.begin(), animations_.end(), [&](const Attached& a) {
+        return !a.ended && a.end() > time && !a.animation->placesOnly();
+    });
+}
+
+void Layer::retireFinished(double now, std::vector<Stop>& stops) {
+    bool any = false;
+    for (std::size_t i = 0; i < animations_.size();) {
+        Attached& attached = animations_[i];
+        if (attached.ended || attached.end() > now) {
+            ++i;
+            continue;
+        }
+        any = true;
+        stops.push_back(Stop{attached.animation->onStop, true, std::move(attached.trackers)});
+        attached.ended = true;
+        if (attached.animation->removedOnCompletion) animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
+    if (any) changed();
+}
+
+std::optional<double> Layer::nextEnd(double now) const {
+    std::optional<double> next;
+    for (const Attached& attached : animations_) {
+        if (attached.ended) continue;
+        const double end = std::max(attached.end(), now);
+        if (end < Animation::endless && (!next || end < *next)) next = end;
+    }
+    return next;
+}
+
+// Hit testing and conversions --------------------------------------------------------------------
+
+bool Layer::contains(QPointF pointInBounds) const { return model_.bounds.contains(pointInBounds); }
+
+Layer* Layer::hitTest(QPointF pointInSuperlayer) {
+    if (model_.hidden) return nullptr;
+    bool invertible = false;
+    const QTransform toBounds = model_.toSuperlayer().inverted(&invertible);
+    // A layer scaled to nothing covers no point.
+    if (!invertible) return nullptr;
+    const QPointF local = toBounds.map(pointInSuperlayer);
+    const bool inside = contains(local);
+    if (masksToBounds_ && !inside) return nullptr;
+    std::vector<Layer*> order;
+    for (const auto& sublayer : sublayers_) order.push_back(sublayer.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Layer* a, const Layer* b) { return a->model_.zPosition < b->model_.zPosition; });
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (Layer* hit = (*it)->hitTest(local)) return hit;
+    return inside ? this : nullptr;
+}
+
+QTransform Layer::transformToRootSuperlayer() const {
+    QTransform total;
+    for (const Layer* layer = this; layer; layer = layer->superlayer_) total = total * layer->model_.toSuperlayer();
+    return total;
+}
+
+QPointF Layer::convertPoint(QPointF point, const Layer* to) const {
+    const QPointF shared = transformToRootSuperlayer().map(point);
+    if (!to) return shared;
+    return to->transformToRootSuperlayer().inverted().map(shared);
+}
+
+QRectF Layer::convertRect(const QRectF& rect, const Layer* to) const {
+    QTransform total = transformToRootSuperlayer();
+    if (to) total = total * to->transformToRootSuperlayer().inverted();
+    return total.mapRect(rect);
+}
+
+} // namespace layerkit

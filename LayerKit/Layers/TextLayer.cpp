@@ -1,0 +1,120 @@
+#include "LayerKit/Layers/TextLayer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace layerkit {
+
+namespace {
+
+Qt::TextElideMode elideMode(TextLayer::Truncation truncation) {
+    switch (truncation) {
+    case TextLayer::Truncation::start: return Qt::ElideLeft;
+    case TextLayer::Truncation::middle: return Qt::ElideMiddle;
+    case TextLayer::Truncation::end: return Qt::ElideRight;
+    case TextLayer::Truncation::none: break;
+    }
+    return Qt::ElideNone;
+}
+
+Qt::Alignment horizontal(TextLayer::Alignment alignment) {
+    switch (alignment) {
+    case TextLayer::Alignment::right: return Qt::AlignRight;
+    case TextLayer::Alignment::center: return Qt::AlignHCenter;
+    case TextLayer::Alignment::justified: return Qt::AlignJustify;
+    case TextLayer::Alignment::left: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextLayer::Alignment::natural: break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+TextLayer::TextLayer() = default;
+TextLayer::~TextLayer() = default;
+
+QFont TextLayer::fontOfSize(QFont font, double points) {
+    font.setPointSizeF(points * 72.0 / 96.0);
+    return font;
+}
+
+QFont TextLayer::sizedFont() const { return fontOfSize(font_, fontSize_); }
+
+void TextLayer::textChanged() {
+    layout_.reset();
+    changed();
+}
+
+void TextLayer::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    textChanged();
+}
+
+void TextLayer::setFont(const QFont& font) {
+    if (font_ == font) return;
+    font_ = font;
+    textChanged();
+}
+
+void TextLayer::setFontSize(double points) {
+    if (fontSize_ == points) return;
+    fontSize_ = points;
+    textChanged();
+}
+
+void TextLayer::setForegroundColor(const QColor& color) { assign(foregroundColor_, color); }
+
+void TextLayer::setAlignment(Alignment alignment) {
+    if (alignment_ == alignment) return;
+    alignment_ = alignment;
+    textChanged();
+}
+
+void TextLayer::setTruncation(Truncation truncation) {
+    if (truncation_ == truncation) return;
+    truncation_ = truncation;
+    textChanged();
+}
+
+void TextLayer::setWrapped(bool wrapped) {
+    if (wrapped_ == wrapped) return;
+    wrapped_ = wrapped;
+    textChanged();
+}
+
+const QTextLayout& TextLayer::layout(double width) const {
+    if (layout_ && layoutWidth_ == width) return *layout_;
+    const QFont font = sizedFont();
+    QString shown = text_;
+    if (!wrapped_ && truncation_ != Truncation::none)
+        shown = QFontMetricsF(font).elidedText(text_, elideMode(truncation_), width);
+    layout_ = std::make_unique<QTextLayout>(shown, font);
+    layoutWidth_ = width;
+    QTextOption option(horizontal(alignment_));
+    option.setWrapMode(wrapped_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    layout_->beginLayout();
+    double y = 0;
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout_->endLayout();
+    return *layout_;
+}
+
+void TextLayer::drawContent(QPainter& painter, const LayerState& state) const {
+    const QTextLayout& lines = layout(state.bounds.width());
+    painter.save();
+    painter.setPen(foregroundColor_);
+    // Lines past the bottom are not drawn, as the bounds end there.
+    painter.setClipRect(state.bounds, Qt::IntersectClip);
+    lines.draw(&painter, state.bounds.topLeft());
+    painter.restore();
+}
+
+} // namespace layerkit

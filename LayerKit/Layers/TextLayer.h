@@ -1,0 +1,65 @@
+#pragma once
+#include "LayerKit/Layers/Layer.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QTextLayout;
+
+namespace layerkit {
+
+// One or more lines of plain text laid out with QTextLayout inside the bounds, from the top.
+// Font sizes are in points of the layer space (one point per device-independent pixel).
+class TextLayer : public Layer {
+public:
+    enum class Alignment { natural, left, right, center, justified };
+    enum class Truncation { none, start, middle, end };
+
+    TextLayer();
+    ~TextLayer() override;
+    static std::shared_ptr<TextLayer> make() { return std::make_shared<TextLayer>(); }
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    const QFont& font() const { return font_; }
+    // The family, weight and style of the font; its size comes from `fontSize`.
+    void setFont(const QFont& font);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points);
+    QColor foregroundColor() const { return foregroundColor_; }
+    void setForegroundColor(const QColor& color);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment alignment);
+    Truncation truncation() const { return truncation_; }
+    void setTruncation(Truncation truncation);
+    bool isWrapped() const { return wrapped_; }
+    void setWrapped(bool wrapped);
+
+    // The font as drawn: `font` at `fontSize` points.
+    QFont sizedFont() const;
+    // A font of `points` layer points (Qt counts point sizes at 96 per inch on screen).
+    static QFont fontOfSize(QFont font, double points);
+
+    bool drawsContent() const override { return !text_.isEmpty(); }
+    void drawContent(QPainter& painter, const LayerState& state) const override;
+
+private:
+    void textChanged();
+    // The laid-out lines for a width. Cached: dropped whenever the text, font, size, alignment,
+    // truncation or wrapping changes, or when drawn at another width.
+    const QTextLayout& layout(double width) const;
+
+    QString text_;
+    QFont font_;
+    double fontSize_ = 36;
+    QColor foregroundColor_{255, 255, 255};
+    Alignment alignment_ = Alignment::natural;
+    Truncation truncation_ = Truncation::none;
+    bool wrapped_ = false;
+    mutable std::unique_ptr<QTextLayout> layout_;
+    mutable double layoutWidth_ = -1;
+};
+
+} // namespace layerkit

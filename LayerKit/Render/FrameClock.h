@@ -1,0 +1,49 @@
+#pragma once
+#include "LayerKit/Layers/LayerHost.h"
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace layerkit {
+
+class Layer;
+
+// Paces the frames of one window that shows a layer tree. It asks for a frame (through the
+// window's own update path: QWidget::update, QWindow::requestUpdate) when the tree changes, and
+// keeps asking, at most `framesPerSecond` times a second, only while an animation in the tree
+// runs. An idle tree asks for nothing and costs nothing.
+class FrameClock final : public LayerHost {
+public:
+    explicit FrameClock(std::function<void()> requestFrame, double framesPerSecond = 60);
+    ~FrameClock() override;
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    // The tree whose changes and animations drive this clock (none detaches it).
+    void attach(const std::shared_ptr<Layer>& root);
+    // Called from the window's paint: the media time to draw the frame at.
+    double beginFrame();
+    // Called once the frame is drawn: asks for the next one while something still moves.
+    void endFrame();
+
+    void layerTreeChanged() override;
+    // How many frames this clock has asked for so far.
+    long framesRequested() const { return requested_; }
+
+private:
+    void request();
+
+    std::function<void()> requestFrame_;
+    double interval_;
+    std::weak_ptr<Layer> root_;
+    std::unique_ptr<QTimer> pacer_;
+    bool pending_ = false;
+    bool drawing_ = false;
+    bool changedWhileDrawing_ = false;
+    double frameStart_ = 0;
+    long requested_ = 0;
+};
+
+} // namespace layerkit

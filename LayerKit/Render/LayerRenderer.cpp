@@ -1,0 +1,387 @@
+#include "LayerKit/Render/LayerRenderer.h"
+
+#include "LayerKit/Geometry/RoundedRect.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Render/Blur.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+namespace layerkit {
+
+namespace {
+
+// Cached pictures beyond this many bytes are dropped, least recently used first.
+constexpr std::size_t pictureBudget = 64u << 20;
+constexpr std::size_t pictureKeep = 48u << 20;
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
+std::uint64_t mix(std::uint64_t hash, double value) { return mix(hash, std::bit_cast<std::uint64_t>(value)); }
+
+std::uint64_t hashOf(const QPainterPath& path) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        hash = mix(mix(mix(hash, e.x), e.y), std::uint64_t(e.type));
+    }
+    return hash;
+}
+
+bool sameTransform(const QTransform& a, const QTransform& b) {
+    const auto near = [](double x, double y) { return std::abs(x - y) < 1e-6; };
+    return near(a.m11(), b.m11()) && near(a.m12(), b.m12()) && near(a.m21(), b.m21()) && near(a.m22(), b.m22()) &&
+           near(a.dx(), b.dx()) && near(a.dy(), b.dy());
+}
+
+// Whether a device transform only moves and scales by the device-pixel ratio, so pictures made at
+// that ratio land pixel for pixel.
+bool isPlain(const QTransform& device, double scale) {
+    return device.type() <= QTransform::TxScale && std::abs(device.m11() - scale) < 1e-6 &&
+           std::abs(device.m22() - scale) < 1e-6;
+}
+
+QRectF gravityRect(ContentsGravity gravity, const QRectF& box, QSizeF size) {
+    if (size.isEmpty()) return box;
+    switch (gravity) {
+    case ContentsGravity::resize: return box;
+    case ContentsGravity::resizeAspect:
+    case ContentsGravity::resizeAspectFill: {
+        const double sx = box.width() / size.width(), sy = box.height() / size.height();
+        const double s = gravity == ContentsGravity::resizeAspect ? std::min(sx, sy) : std::max(sx, sy);
+        const QSizeF fitted = size * s;
+        return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    }
+    default: break;
+    }
+    double x = box.center().x() - size.width() / 2, y = box.center().y() - size.height() / 2;
+    switch (gravity) {
+    case ContentsGravity::left:
+    case ContentsGravity::topLeft:
+    case ContentsGravity::bottomLeft: x = box.left(); break;
+    case ContentsGravity::right:
+    case ContentsGravity::topRight:
+    case ContentsGravity::bottomRight: x = box.right() - size.width(); break;
+    default: break;
+    }
+    switch (gravity) {
+    case ContentsGravity::top:
+    case ContentsGravity::topLeft:
+    case ContentsGravity::topRight: y = box.top(); break;
+    case ContentsGravity::bottom:
+    case ContentsGravity::bottomLeft:
+    case ContentsGravity::bottomRight: y = box.bottom() - size.height(); break;
+    default: break;
+    }
+    return QRectF(QPointF(x, y), size);
+}
+
+std::vector<const Layer*> inDrawingOrder(const Layer& layer) {
+    std::vector<const Layer*> order;
+    order.reserve(layer.sublayers().size());
+    bool flat = true;
+    for (const auto& sublayer : layer.sublayers()) {
+        order.push_back(sublayer.get());
+        flat = flat && sublayer->zPosition() == 0;
+    }
+    if (!flat)
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Layer* a, const Layer* b) { return a->zPosition() < b->zPosition(); });
+    return order;
+}
+
+bool subtreeAnimatesContent(const Layer& layer, double time, bool self) {
+    if (self ? layer.animatesContent(time) : layer.isAnimating(time)) return true;
+    for (const auto& sublayer : layer.sublayers())
+        if (subtreeAnimatesContent(*sublayer, time, false)) return true;
+    return layer.mask() && subtreeAnimatesContent(*layer.mask(), time, false);
+}
+
+bool needsGroup(const Layer& layer, const LayerState& state) {
+    if (layer.mask()) return true;
+    const bool hasInside = !layer.sublayers().empty() || !layer.contents().isNull() || layer.drawsContent();
+    if (layer.masksToBounds() && state.cornerRadius > 0 && hasInside) return true;
+    return state.opacity < 1 && !layer.sublayers().empty();
+}
+
+// What a layer and its sublayers may cover, in its bounds space.
+QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
+    QRectF extent = state.bounds;
+    if (state.shadowOpacity > 0) {
+        const double reach = state.shadowRadius * 1.5 + 1;
+        extent |= state.bounds.adjusted(-reach, -reach, reach, reach).translated(state.shadowOffset);
+    }
+    if (layer.masksToBounds()) return extent;
+    for (const auto& sublayer : layer.sublayers()) {
+        const LayerState inner = sublayer->presentation(time);
+        if (!inner.hidden) extent |= inner.toSuperlayer().mapRect(extentOf(*sublayer, inner, time));
+    }
+    return extent;
+}
+
+QSize devicePixels(const QPaintDevice& device) {
+    if (device.devType() == QInternal::Image) return static_cast<const QImage&>(device).size();
+    return (QSizeF(device.width(), device.height()) * device.devicePixelRatioF()).toSize();
+}
+
+// Draws a device-pixel picture at its device position, whatever the painter's transform.
+void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1) {
+    painter.save();
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(at, picture);
+    painter.restore();
+}
+
+} // namespace
+
+// The finished picture of one layer drawn as a group, with what it was drawn from.
+struct LayerRenderer::Group {
+    std::weak_ptr<const Layer> owner;
+    std::uint64_t version = 0;
+    QTransform transform;
+    QImage picture;
+    bool reusable = false;
+    std::uint64_t lastFrame = 0;
+};
+
+struct LayerRenderer::Picture {
+    QImage image;
+    double margin = 0;
+    std::uint64_t lastFrame = 0;
+};
+
+LayerRenderer::LayerRenderer() = default;
+LayerRenderer::~LayerRenderer() = default;
+
+void LayerRenderer::render(QPainter& painter, const Layer& root, double time) {
+    ++frame_;
+    counts_ = {};
+    scale_ = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawLayer(painter, root, time);
+    painter.restore();
+    trim();
+}
+
+QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale, double time) {
+    QImage image((QSizeF(points) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    render(painter, root, time);
+    return image;
+}
+
+void LayerRenderer::dropCaches() {
+    groups_.clear();
+    pictures_.clear();
+    pictureBytes_ = 0;
+}
+
+void LayerRenderer::trim() {
+    // Group pictures live only while their layer is drawn: one not drawn in this frame is gone or
+    // hidden, and its picture is dropped here.
+    std::erase_if(groups_, [&](const auto& entry) { return entry.second->lastFrame != frame_; });
+    if (pictureBytes_ <= pictureBudget) return;
+    // Shadows and scaled contents over the budget: the least recently used go first.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;
+    for (const auto& [key, picture] : pictures_) byAge.emplace_back(picture->lastFrame, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [age, key] : byAge) {
+        if (pictureBytes_ <= pictureKeep) break;
+        pictureBytes_ -= pictures_[key]->image.sizeInBytes();
+        pictures_.erase(key);
+    }
+}
+
+void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time) {
+    const LayerState state = layer.presentation(time);
+    if (state.hidden || state.opacity <= 0) return;
+    ++counts_.layersDrawn;
+    painter.save();
+    painter.setTransform(state.toSuperlayer(), true);
+    if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0) drawShadow(painter, layer, state);
+    if (needsGroup(layer, state)) {
+        drawGroup(painter, layer, state, time);
+    } else {
+        painter.setOpacity(painter.opacity() * state.opacity);
+        drawBody(painter, layer, state, time);
+    }
+    painter.restore();
+}
+
+void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time) {
+    const QRectF box = state.bounds;
+    if (state.backgroundColor.alpha() > 0) {
+        if (state.cornerRadius > 0)
+            painter.fillPath(roundedRectPath(box, state.cornerRadius, state.maskedCorners), state.backgroundColor);
+        else
+            painter.fillRect(box, state.backgroundColor);
+    }
+    const bool inside = !layer.contents().isNull() || layer.drawsContent() || !layer.sublayers().empty();
+    if (inside) {
+        painter.save();
+        if (layer.masksToBounds()) painter.setClipRect(box, Qt::IntersectClip);
+        if (!layer.contents().isNull()) drawContents(painter, layer, state);
+        if (layer.drawsContent()) layer.drawContent(painter, state);
+        for (const Layer* sublayer : inDrawingOrder(layer)) drawLayer(painter, *sublayer, time);
+        painter.restore();
+    }
+    if (state.borderWidth > 0 && state.borderColor.alpha() > 0) {
+        // The border lies inside the bounds, above the sublayers.
+        const double inset = state.borderWidth / 2;
+        const QPainterPath outline = roundedRectPath(box.adjusted(inset, inset, -inset, -inset),
+                                                     std::max(state.cornerRadius - inset, 0.0), state.maskedCorners);
+        painter.strokePath(outline, QPen(state.borderColor, state.borderWidth));
+    }
+}
+
+void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time) {
+    const QTransform device = painter.deviceTransform();
+    const QRectF extent = layer.masksToBounds() || layer.mask() ? state.bounds : extentOf(layer, state, time);
+    const QRect area =
+        device.mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(), devicePixels(*painter.device()));
+    if (area.isEmpty()) return;
+    const QTransform local = device * QTransform::fromTranslate(-area.x(), -area.y());
+    auto& slot = groups_[&layer];
+    if (!slot) slot = std::make_unique<Group>();
+    Group& group = *slot;
+    group.lastFrame = frame_;
+    const auto owner = layer.weak_from_this();
+    const bool reuse = group.reusable && !group.owner.owner_before(owner) && !owner.owner_before(group.owner) &&
+                       !owner.expired() && group.version == layer.version() && group.picture.size() == area.size() &&
+                       sameTransform(group.transform, local) && !subtreeAnimatesContent(layer, time, true);
+    if (reuse) {
+        ++counts_.groupsReused;
+    } else {
+        ++counts_.groupsPainted;
+        QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter inner(&picture);
+        inner.setRenderHints(painter.renderHints());
+        inner.setTransform(local);
+        drawBody(inner, layer, state, time);
+        if (layer.mask()) {
+            QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+            mask.fill(Qt::transparent);
+            QPainter maskPainter(&mask);
+            maskPainter.setRenderHints(painter.renderHints());
+            maskPainter.setTransform(local);
+            drawLayer(maskPainter, *layer.mask(), time);
+            maskPainter.end();
+            inner.resetTransform();
+            inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            inner.drawImage(0, 0, mask);
+        } else if (layer.masksToBounds() && state.cornerRadius > 0) {
+            inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            inner.fillPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners), Qt::black);
+        }
+        inner.end();
+        group.owner = owner;
+        group.version = layer.version();
+        group.transform = local;
+        group.picture = std::move(picture);
+        group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
+    }
+    drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+}
+
+void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const LayerState& state) {
+    QPainterPath outline;
+    if (layer.shadowPath()) outline = *layer.shadowPath();
+    else if (state.backgroundColor.alpha() > 0 || !layer.contents().isNull())
+        outline = roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners);
+    // Without a path or a fill there is no outline to cast: the shadow of sublayers alone is left out.
+    if (outline.isEmpty()) return;
+    double margin = 0;
+    const QImage& picture = shadowImage(outline, state.shadowRadius, state.shadowColor, margin);
+    const QRectF target =
+        outline.boundingRect().adjusted(-margin, -margin, margin, margin).translated(state.shadowOffset);
+    painter.save();
+    painter.setOpacity(painter.opacity() * state.opacity * state.shadowOpacity);
+    if (!isPlain(painter.deviceTransform(), scale_)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.restore();
+}
+
+const QImage& LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
+    const std::uint64_t key = mix(mix(mix(hashOf(path), radius), std::uint64_t(color.rgba())), scale_);
+    // A shadow's softness is a Gaussian whose standard deviation is half its radius.
+    const double sigma = std::max(radius, 0.0) / 2;
+    margin = std::ceil(3 * sigma) + 1;
+    auto& slot = pictures_[key];
+    if (!slot) {
+        slot = std::make_unique<Picture>();
+        const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+        const QSize pixels = (box.size() * scale_).toSize().expandedTo(QSize(1, 1));
+        QImage alpha(pixels, QImage::Format_Alpha8);
+        alpha.fill(0);
+        {
+            QPainter painter(&alpha);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale_, scale_);
+            painter.translate(-box.topLeft());
+            painter.fillPath(path, Qt::black);
+        }
+        blurAlpha(alpha, sigma * scale_);
+        QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+        const QRgb opaque = color.rgb();
+        for (int y = 0; y < pixels.height(); ++y) {
+            const std::uint8_t* in = alpha.constScanLine(y);
+            auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                out[x] = qPremultiply(qRgba(qRed(opaque), qGreen(opaque), qBlue(opaque), in[x] * color.alpha() / 255));
+        }
+        slot->image = std::move(tinted);
+        slot->margin = margin;
+        pictureBytes_ += slot->image.sizeInBytes();
+    }
+    slot->lastFrame = frame_;
+    return slot->image;
+}
+
+const QImage* LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
+    const std::uint64_t key = mix(mix(std::uint64_t(image.cacheKey()), std::uint64_t(pixels.width())),
+                                  std::uint64_t(pixels.height()) << 32 | 0x5ca1ed);
+    auto& slot = pictures_[key];
+    if (!slot) {
+        slot = std::make_unique<Picture>();
+        slot->image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pictureBytes_ += slot->image.sizeInBytes();
+    }
+    slot->lastFrame = frame_;
+    return &slot->image;
+}
+
+void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const LayerState& state) {
+    const QImage& image = layer.contents();
+    const double pixelsPerPoint = layer.contentsScale() > 0 ? layer.contentsScale() : 1;
+    const QRectF target = gravityRect(layer.contentsGravity(), state.bounds, QSizeF(image.size()) / pixelsPerPoint);
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
+        // Scaled once to its size on screen, then copied pixel for pixel every frame.
+        const QRectF onDevice = device.mapRect(target);
+        const QSize pixels(int(std::round(onDevice.width())), int(std::round(onDevice.height())));
+        if (pixels.isEmpty()) return;
+        drawOnDevice(painter, onDevice.topLeft(), pixels == image.size() ? image : *scaledContents(image, pixels));
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    painter.restore();
+}
+
+} // namespace layerkit

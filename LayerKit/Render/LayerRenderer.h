@@ -1,0 +1,65 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <QTransform>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+class QPainter;
+class QPainterPath;
+
+namespace layerkit {
+
+class Layer;
+struct LayerState;
+
+// Paints a layer tree's presentation at a media time with QPainter, into an image or through a
+// widget's painter, at the painter's device-pixel ratio. What is costly to paint every frame is
+// kept between frames: blurred shadows, contents scaled to their size on screen, and the finished
+// picture of every layer that clips, masks or fades as a group, reused while that layer and
+// everything below it stay unchanged. Keep one renderer per window.
+class LayerRenderer {
+public:
+    LayerRenderer();
+    ~LayerRenderer();
+
+    // Draws `root` as a sublayer of the painter's current space.
+    void render(QPainter& painter, const Layer& root, double time);
+    // A fresh transparent image of `points` at `scale` pixels per point, with `root` drawn into it.
+    QImage renderImage(const Layer& root, QSize points, double scale, double time);
+    // Drops every cached picture; the next frame paints everything afresh.
+    void dropCaches();
+
+    struct Counts {
+        int layersDrawn = 0;
+        int groupsReused = 0;
+        int groupsPainted = 0;
+    };
+    // What the last render did.
+    const Counts& lastCounts() const { return counts_; }
+
+private:
+    struct Group;
+    struct Picture;
+
+    void drawLayer(QPainter& painter, const Layer& layer, double time);
+    void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time);
+    void drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time);
+    void drawShadow(QPainter& painter, const Layer& layer, const LayerState& state);
+    void drawContents(QPainter& painter, const Layer& layer, const LayerState& state);
+    const QImage& shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
+    const QImage* scaledContents(const QImage& image, QSize pixels);
+    void trim();
+
+    double scale_ = 1;
+    std::uint64_t frame_ = 0;
+    Counts counts_;
+    std::unordered_map<const Layer*, std::unique_ptr<Group>> groups_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> pictures_;
+    std::size_t pictureBytes_ = 0;
+};
+
+} // namespace layerkit
