@@ -17,7 +17,7 @@ double Animation::activeDuration() const {
     return std::isinf(repeatCount) ? endless : cycle * passes(repeatCount);
 }
 
-std::optional<double> Animation::passTime(double localTime) const {
+std::optional<double> Animation::passTime(double localTime, bool holdEnd) const {
     const double pass = passDuration(duration);
     const double cycle = pass * (autoreverses ? 2 : 1);
     const double active = activeDuration();
@@ -27,7 +27,7 @@ std::optional<double> Animation::passTime(double localTime) const {
     }
     double inCycle;
     if (localTime >= active) {
-        if (fillMode != FillMode::forwards && fillMode != FillMode::both) return std::nullopt;
+        if (!holdEnd && fillMode != FillMode::forwards && fillMode != FillMode::both) return std::nullopt;
         // A whole number of cycles ends at the end of the last one, not at the start of the next.
         inCycle = std::fmod(active, cycle);
         if (inCycle == 0) inCycle = cycle;
@@ -37,8 +37,8 @@ std::optional<double> Animation::passTime(double localTime) const {
     return inCycle > pass ? cycle - inCycle : inCycle;
 }
 
-void Animation::apply(LayerState& state, double localTime) const {
-    const std::optional<double> time = passTime(localTime);
+void Animation::apply(LayerState& state, double localTime, bool holdEnd) const {
+    const std::optional<double> time = passTime(localTime, holdEnd);
     if (!time) return;
     applyPass(state, *time, timingFunction(*time / passDuration(duration)));
 }

@@ -39,8 +39,9 @@ public:
     // Seconds from the begin time to the end of the last pass (infinite for ever).
     double activeDuration() const;
     // Shapes `state` at `localTime` seconds after the begin time; nothing outside the active time
-    // unless the fill mode says so.
-    void apply(LayerState& state, double localTime) const;
+    // unless the fill mode says so, or `holdEnd` asks for the end state past the end (a group
+    // that holds its own end holds its members' ends too).
+    void apply(LayerState& state, double localTime, bool holdEnd = false) const;
     // Whether the animation acts on the layer's placement only (see KeyPath::isPlacement).
     virtual bool placesOnly() const = 0;
     // Throws std::invalid_argument when a value does not suit the key path.
@@ -53,7 +54,7 @@ protected:
     virtual void applyPass(LayerState& state, double time, double fraction) const = 0;
 
 private:
-    std::optional<double> passTime(double localTime) const;
+    std::optional<double> passTime(double localTime, bool holdEnd) const;
 };
 
 } // namespace layerkit

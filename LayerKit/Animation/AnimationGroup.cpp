@@ -17,8 +17,10 @@ void AnimationGroup::validate() const {
 }
 
 void AnimationGroup::applyPass(LayerState& state, double, double fraction) const {
-    const double groupTime = fraction * (duration > 0 ? duration : 0.25);
-    for (const auto& animation : animations_) animation->apply(state, groupTime - animation->beginTime);
+    const double length = duration > 0 ? duration : 0.25;
+    const double groupTime = fraction * length;
+    for (const auto& animation : animations_)
+        animation->apply(state, groupTime - animation->beginTime, groupTime >= length);
 }
 
 } // namespace layerkit

@@ -284,8 +284,13 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
             inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             inner.drawImage(0, 0, mask);
         } else if (layer.masksToBounds() && state.cornerRadius > 0) {
-            inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            inner.fillPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners), Qt::black);
+            // Everything outside the rounded bounds is wiped: a frame around them, even-odd filled.
+            QPainterPath outside;
+            outside.setFillRule(Qt::OddEvenFill);
+            outside.addRect(state.bounds.adjusted(-1e4, -1e4, 1e4, 1e4));
+            outside.addPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners));
+            inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            inner.fillPath(outside, Qt::black);
         }
         inner.end();
         group.owner = owner;

@@ -1,0 +1,129 @@
+#include "LayerKit/Layers/GradientLayer.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Layers/ShapeLayer.h"
+#include "LayerKit/Layers/TextLayer.h"
+#include "LayerKit/Geometry/RoundedRect.h"
+#include "LayerKit/Render/LayerRenderer.h"
+#include "OrvaneSystem/GuiApplication.h"
+#include "Support/GoldenImage.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace layerkit;
+
+namespace {
+
+const QString goldens = LAYERKIT_GOLDEN_DIR;
+const QString failures = LAYERKIT_FAILED_RENDERS;
+
+QImage checkerboard(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (int y = 0; y < size.height(); y += 8)
+        for (int x = 0; x < size.width(); x += 8)
+            painter.fillRect(x, y, 8, 8, ((x + y) / 8) % 2 ? QColor(40, 120, 200) : QColor(240, 200, 60));
+    return image;
+}
+
+// A card of every kind of layer: shadow, rounded clip over an image and a gradient, a border,
+// text cut short, a stroked shape, a half-transparent group and a turned one.
+std::shared_ptr<Layer> scene() {
+    auto root = Layer::make();
+    root->setFrame({0, 0, 220, 140});
+    root->setBackgroundColor(QColor(30, 30, 40));
+
+    auto card = Layer::make();
+    card->setFrame({20, 16, 120, 90});
+    card->setCornerRadius(14);
+    card->setMasksToBounds(true);
+    card->setBorderWidth(1);
+    card->setBorderColor(QColor(255, 255, 255, 160));
+    card->setContents(checkerboard({64, 48}));
+    card->setContentsGravity(ContentsGravity::resizeAspectFill);
+    auto sheen = GradientLayer::make();
+    sheen->setFrame({0, 0, 120, 90});
+    sheen->setColors({QColor(255, 255, 255, 150), QColor(255, 255, 255, 0)});
+    sheen->setLocations({0, 0.6});
+    card->addSublayer(sheen);
+
+    auto shadow = Layer::make();
+    shadow->setFrame({20, 16, 120, 90});
+    shadow->setShadowPath(roundedRectPath({0, 0, 120, 90}, 14));
+    shadow->setShadowOpacity(0.6);
+    shadow->setShadowRadius(8);
+    shadow->setShadowOffset({0, 8});
+    root->addSublayer(shadow);
+    root->addSublayer(card);
+
+    auto label = TextLayer::make();
+    label->setFrame({150, 20, 60, 20});
+    label->setText("A long title cut short");
+    label->setFontSize(12);
+    label->setTruncation(TextLayer::Truncation::end);
+    label->setForegroundColor(Qt::white);
+    root->addSublayer(label);
+
+    auto ring = ShapeLayer::make();
+    ring->setFrame({150, 50, 50, 50});
+    QPainterPath circle;
+    circle.addEllipse(QRectF(5, 5, 40, 40));
+    ring->setPath(circle);
+    ring->setFillColor(QColor(255, 196, 128, 90));
+    ring->setStrokeColor(QColor(255, 196, 128));
+    ring->setLineWidth(3);
+    root->addSublayer(ring);
+
+    auto faded = Layer::make();
+    faded->setFrame({30, 112, 60, 20});
+    faded->setOpacity(0.5);
+    for (int i = 0; i < 2; ++i) {
+        auto square = Layer::make();
+        square->setFrame({i * 20.0, 0, 40, 20});
+        square->setBackgroundColor(i ? QColor(255, 80, 80) : QColor(80, 255, 80));
+        faded->addSublayer(square);
+    }
+    root->addSublayer(faded);
+
+    auto turned = GradientLayer::make();
+    turned->setFrame({110, 105, 40, 30});
+    turned->setType(GradientLayer::Type::radial);
+    turned->setStartPoint({0.5, 0.5});
+    turned->setEndPoint({1, 1});
+    turned->setColors({QColor(255, 255, 255), QColor(255, 136, 46, 0)});
+    turned->setTransform(Transform::makeRotation(0.3));
+    root->addSublayer(turned);
+    return root;
+}
+
+} // namespace
+
+TEST(LayerRenderer, EveryKindOfLayerDrawsAsItsGoldenShowsAtBothScales) {
+    orvane::test::ensureGuiApplication();
+    const auto root = scene();
+    for (double scale : {1.0, 2.0}) {
+        LayerRenderer renderer;
+        const QImage image = renderer.renderImage(*root, {220, 140}, scale, 0);
+        const QString name = QString("layer-kinds@%1x").arg(int(scale));
+        EXPECT_TRUE(orvane::test::matchesGolden(image, goldens, name, failures));
+    }
+}
+
+TEST(LayerRenderer, AGroupPictureReusedAfterAWholePixelMoveMatchesAFreshRender) {
+    orvane::test::ensureGuiApplication();
+    const auto root = scene();
+    LayerRenderer kept;
+    kept.renderImage(*root, {220, 140}, 2, 0);
+    EXPECT_GT(kept.lastCounts().groupsPainted, 0);
+    const auto& card = root->sublayers()[1];
+    card->setPosition(card->position() + QPointF(3, 0));
+    // The card itself moved, so only its own picture is painted again; the faded pair is reused.
+    const QImage again = kept.renderImage(*root, {220, 140}, 2, 0);
+    EXPECT_GE(kept.lastCounts().groupsReused, 1);
+    const QImage steady = kept.renderImage(*root, {220, 140}, 2, 0);
+    EXPECT_EQ(kept.lastCounts().groupsPainted, 0);
+    LayerRenderer fresh;
+    EXPECT_EQ(steady, fresh.renderImage(*root, {220, 140}, 2, 0));
+    EXPECT_EQ(again, steady);
+}
