@@ -34,9 +34,9 @@ std::vector<Lantern> AppController::lanternsNewestFirst() const {
 }
 
 double AppController::slotWidth(std::optional<std::pair<int, int>> size) const {
-    const double card = size && size->second > 0 ? metrics_.cardWidthFor(double(size->first) / size->second)
-                                                  : metrics_.cardWidth;
-    return card + metrics_.slotSpacing();
+    std::optional<double> aspect;
+    if (size && size->second > 0) aspect = double(size->first) / size->second;
+    return metrics_.cardSizeFor(aspect).width() + metrics_.slotSpacing();
 }
 
 std::int64_t AppController::stripCapacity(std::optional<std::pair<int, int>> incoming) const {
@@ -47,14 +47,14 @@ std::int64_t AppController::stripCapacity(std::optional<std::pair<int, int>> inc
     for (const auto& lantern : lanternsNewestFirst()) {
         const auto cached = thumbnails_.find(lantern.id);
         if (lantern.kind == LanternKind::file || cached == thumbnails_.end()) {
-            widths.push_back(metrics_.cardWidth + metrics_.slotSpacing());
+            widths.push_back(metrics_.cardSize.width() + metrics_.slotSpacing());
             continue;
         }
         const QSize original = cached->second.originalSize;
         widths.push_back(slotWidth(std::pair(original.width(), original.height())));
     }
     return CapacityPolicy::capacity(CapacitySetting::fitScreen(), widths, screenWidth,
-                                    metrics_.cardWidth + metrics_.slotSpacing());
+                                    metrics_.cardSize.width() + metrics_.slotSpacing());
 }
 
 LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const {

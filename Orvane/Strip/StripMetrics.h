@@ -1,12 +1,17 @@
 #pragma once
 #include "OrvaneCore/Model/LanternSize.h"
 
+#include <QSizeF>
+
+#include <optional>
+
 namespace orvane {
 
 // Card sizes of the strip for one lantern size, in points.
 struct StripMetrics {
-    double cardWidth = 128;
-    double cardHeight = 99;
+    // A card at the base shape.
+    QSizeF cardSize{128, 99};
+    // The frame between a card's edge and its picture.
     double padding = 6;
     double cornerRadius = 14;
     double imageCornerRadius = 9;
@@ -16,10 +21,12 @@ struct StripMetrics {
     // Rounded halves away from zero, like every strip measure.
     double narrowestCard() const;
     double widestCard() const;
-    // The gap after a card: a plain card's pitch is cardWidth + spacing.
+    // The gap after a card: a plain card's pitch is its width + spacing.
     double slotSpacing() const;
-    // The card width for a picture of this shape; a shape that is not a positive finite number gets the plain width.
-    double cardWidthFor(double aspect) const;
+    // The card for a picture of this shape: the card keeps its height and takes the picture's
+    // shape within the narrowest and widest card; a shape that is missing or not a positive
+    // finite number gets the base card.
+    QSizeF cardSizeFor(std::optional<double> aspect) const;
     // The larger side, in pixels, asked of the thumbnailer.
     int thumbnailPixelSize() const;
 

@@ -14,6 +14,7 @@ template <class T, class Signal> void assign(StripOverlayModel* model, T& field,
 } // namespace
 
 void StripOverlayModel::setMode(StripMode value) { assign(this, mode_, value, &StripOverlayModel::modeChanged); }
+void StripOverlayModel::setEmpty(bool value) { assign(this, isEmpty_, value, &StripOverlayModel::emptyChanged); }
 void StripOverlayModel::setSearching(bool value) {
     assign(this, isSearching_, value, &StripOverlayModel::searchingChanged);
 }
@@ -45,8 +46,40 @@ void StripOverlayModel::setClipboardShortcut(const std::string& value) {
 void StripOverlayModel::setOffersTextTab(bool value) {
     assign(this, offersTextTab_, value, &StripOverlayModel::offersTextTabChanged);
 }
+void StripOverlayModel::setClipboardPaused(bool value) {
+    assign(this, clipboardPaused_, value, &StripOverlayModel::clipboardPausedChanged);
+}
+void StripOverlayModel::setSkippedSecrets(int value) {
+    assign(this, skippedSecrets_, value, &StripOverlayModel::skippedSecretsChanged);
+}
+void StripOverlayModel::setDark(bool value) { assign(this, isDark_, value, &StripOverlayModel::darkChanged); }
+void StripOverlayModel::setFocusRequest(int value) {
+    assign(this, focusRequest_, value, &StripOverlayModel::focusRequestChanged);
+}
+void StripOverlayModel::setShowsModeSwitch(bool value) {
+    assign(this, showsModeSwitch_, value, &StripOverlayModel::showsModeSwitchChanged);
+}
+void StripOverlayModel::setOffersStrips(bool value) {
+    assign(this, offersStrips_, value, &StripOverlayModel::offersStripsChanged);
+}
+void StripOverlayModel::setStripChoices(const std::vector<StripChoice>& value) {
+    assign(this, stripChoices_, value, &StripOverlayModel::stripChoicesChanged);
+}
+void StripOverlayModel::setDraggingLanterns(bool value) {
+    assign(this, isDraggingLanterns_, value, &StripOverlayModel::draggingLanternsChanged);
+}
+void StripOverlayModel::setCanShareStrips(bool value) {
+    assign(this, canShareStrips_, value, &StripOverlayModel::canShareStripsChanged);
+}
+
 void StripOverlayModel::setAskCard(std::optional<AskCard> value) {
     askCard_ = std::move(value);
+    emit askCardChanged();
+}
+
+void StripOverlayModel::modifyAskCard(const std::function<void(AskCard&)>& change) {
+    if (!askCard_) return;
+    change(*askCard_);
     emit askCardChanged();
 }
 

@@ -1,0 +1,110 @@
+#include "Orvane/Symbols/Symbols.h"
+
+#include <QStandardPaths>
+
+#include <array>
+#include <utility>
+
+namespace orvane {
+
+namespace {
+
+// Symbol name → freedesktop icon name; an empty name means our own picture, ":/symbols/<symbol>.svg".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 52> table{{
+    {"arrow.clockwise", "view-refresh"},
+    {"arrow.down.left", ""},
+    {"arrow.down.right", ""},
+    {"arrow.left.and.right.righttriangle.left.righttriangle.right", "object-flip-horizontal"},
+    {"arrow.triangle.branch", ""},
+    {"arrow.up.and.down.righttriangle.up.righttriangle.down", "object-flip-vertical"},
+    {"arrow.up.left", ""},
+    {"arrow.up.left.and.arrow.down.right", "view-fullscreen"},
+    {"arrow.up.right", ""},
+    {"arrow.uturn.backward", "edit-undo"},
+    {"arrow.uturn.forward", "edit-redo"},
+    {"arrowshape.turn.up.left.fill", "mail-reply-sender"},
+    {"checkmark.circle.fill", "emblem-ok"},
+    {"chevron.right", "go-next"},
+    {"circle", ""},
+    {"doc.on.clipboard.fill", "edit-paste"},
+    {"exclamationmark.triangle", "dialog-warning"},
+    {"exclamationmark.triangle.fill", "dialog-warning"},
+    {"eyedropper", "color-select"},
+    {"folder.fill", "folder"},
+    {"gearshape.fill", "preferences-system"},
+    {"hand.raised.fill", "security-high"},
+    {"info.circle", "dialog-information"},
+    {"info.circle.fill", "dialog-information"},
+    {"keyboard.fill", "input-keyboard"},
+    {"lightbulb", ""},
+    {"lightbulb.fill", ""},
+    {"line.3.horizontal", "open-menu"},
+    {"list.bullet", "view-list"},
+    {"lock.fill", "changes-prevent"},
+    {"magnifyingglass", "edit-find"},
+    {"map.fill", ""},
+    {"mic.fill", "audio-input-microphone"},
+    {"minus.circle.fill", "list-remove"},
+    {"person.2.fill", "system-users"},
+    {"photo", "image-x-generic"},
+    {"pin.fill", "view-pin"},
+    {"plus", "list-add"},
+    {"rectangle.fill", ""},
+    {"rotate.left", "object-rotate-left"},
+    {"rotate.right", "object-rotate-right"},
+    {"shuffle", "media-playlist-shuffle"},
+    {"sidebar.left", "sidebar-show"},
+    {"sparkles", ""},
+    {"text.alignleft", "format-justify-left"},
+    {"trash", "user-trash"},
+    {"tray.full", ""},
+    {"water.waves", ""},
+    {"waveform", "audio-x-generic"},
+    {"wifi.slash", "network-wireless-offline"},
+    {"xmark", "window-close"},
+    {"xmark.circle.fill", "edit-clear"},
+}};
+
+const std::pair<std::string_view, std::string_view>* find(std::string_view symbol) {
+    for (const auto& entry : table)
+        if (entry.first == symbol) return &entry;
+    return nullptr;
+}
+
+// The user's theme first, Adwaita (installed with the application) behind it. Without a desktop
+// platform theme Qt knows neither a theme nor where themes live: the XDG data folders say.
+void useThemes() {
+    static const bool done = [] {
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& folder :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+            if (!paths.contains(folder)) paths << folder;
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+bool Symbols::knows(std::string_view symbol) { return find(symbol) != nullptr; }
+
+std::optional<std::string_view> Symbols::themeName(std::string_view symbol) {
+    const auto* entry = find(symbol);
+    if (!entry || entry->second.empty()) return std::nullopt;
+    return entry->second;
+}
+
+QIcon Symbols::icon(std::string_view symbol) {
+    const auto* entry = find(symbol);
+    if (!entry) return {};
+    if (entry->second.empty())
+        return QIcon(QStringLiteral(":/symbols/") + QString::fromUtf8(symbol.data(), qsizetype(symbol.size())) + ".svg");
+    useThemes();
+    const QString name = QString::fromUtf8(entry->second.data(), qsizetype(entry->second.size()));
+    return QIcon::fromTheme(name, QIcon::fromTheme(name + "-symbolic"));
+}
+
+} // namespace orvane

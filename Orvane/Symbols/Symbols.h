@@ -1,0 +1,22 @@
+#pragma once
+#include <QIcon>
+
+#include <optional>
+#include <string_view>
+
+namespace orvane {
+
+// The symbols the interface names (system-symbol names such as "magnifyingglass") drawn from the
+// user's icon theme by their freedesktop names, with Adwaita behind it; the few that have no
+// counterpart there are small pictures of our own. One table holds the whole mapping.
+class Symbols {
+public:
+    // The icon for a symbol name; a null icon for a name the table does not know.
+    static QIcon icon(std::string_view symbol);
+    // The freedesktop icon name standing in for a symbol, or none when our own picture draws it.
+    static std::optional<std::string_view> themeName(std::string_view symbol);
+    // Whether the table knows the symbol at all.
+    static bool knows(std::string_view symbol);
+};
+
+} // namespace orvane

@@ -1,0 +1,26 @@
+#include "Orvane/Symbols/Symbols.h"
+#include "OrvaneSystem/GuiApplication.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+TEST(Symbols, EverySymbolOfTheTableDrawsFromTheThemeOrOurOwnPicture) {
+    orvane::test::ensureGuiApplication();
+    for (const char* symbol : {"magnifyingglass", "xmark", "plus", "trash", "lock.fill", "pin.fill", "person.2.fill",
+                               "tray.full", "water.waves", "sparkles", "info.circle", "arrow.up.left"}) {
+        const QIcon icon = Symbols::icon(symbol);
+        ASSERT_FALSE(icon.isNull()) << symbol;
+        const QImage picture = icon.pixmap(16, 16).toImage();
+        ASSERT_FALSE(picture.isNull()) << symbol;
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += qAlpha(picture.pixel(x, y)) > 64;
+        EXPECT_GT(inked, 6) << symbol;
+    }
+    EXPECT_EQ(Symbols::themeName("magnifyingglass"), "edit-find");
+    EXPECT_FALSE(Symbols::themeName("sparkles"));
+    EXPECT_TRUE(Symbols::knows("sparkles"));
+    EXPECT_FALSE(Symbols::knows("no.such.symbol"));
+    EXPECT_TRUE(Symbols::icon("no.such.symbol").isNull());
+}
