@@ -37,12 +37,13 @@ Layer::~Layer() {
         if (!attached.ended) Stop{attached.animation->onStop, false, std::move(attached.trackers)}.run();
 }
 
-void Layer::changed() {
+void Layer::changed(Change change) {
+    if (change != Change::sublayers) ++ownVersion_;
+    if (change != Change::placement) ++version_;
     Layer* layer = this;
-    for (;;) {
-        ++layer->version_;
-        if (!layer->superlayer_) break;
+    while (layer->superlayer_) {
         layer = layer->superlayer_;
+        ++layer->version_;
     }
     if (layer->host_) layer->host_->layerTreeChanged();
 }
@@ -61,7 +62,7 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     adopt(layer);
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(layer));
-    changed();
+    changed(Change::sublayers);
 }
 
 void Layer::removeFromSuperlayer() {
@@ -69,9 +70,10 @@ void Layer::removeFromSuperlayer() {
     if (!parent) return;
     const auto keep = shared_from_this();
     superlayer_ = nullptr;
-    if (parent->mask_.get() == this) parent->mask_.reset();
+    const bool wasMask = parent->mask_.get() == this;
+    if (wasMask) parent->mask_.reset();
     else std::erase(parent->sublayers_, keep);
-    parent->changed();
+    parent->changed(wasMask ? Change::drawing : Change::sublayers);
 }
 
 const Layer* Layer::root() const {
@@ -93,16 +95,17 @@ void Layer::setMask(std::shared_ptr<Layer> mask) {
 // Model values --------------------------------------------------------------------------------------
 
 void Layer::setBounds(const QRectF& value) { assign(model_.bounds, value); }
-void Layer::setPosition(QPointF value) { assign(model_.position, value); }
-void Layer::setAnchorPoint(QPointF value) { assign(model_.anchorPoint, value); }
+void Layer::setPosition(QPointF value) { assign(model_.position, value, Change::placement); }
+void Layer::setAnchorPoint(QPointF value) { assign(model_.anchorPoint, value, Change::placement); }
 void Layer::setFrame(const QRectF& value) {
     assign(model_.bounds, QRectF(model_.bounds.topLeft(), value.size()));
-    assign(model_.position, QPointF(value.x() + model_.anchorPoint.x() * value.width(),
-                                    value.y() + model_.anchorPoint.y() * value.height()));
+    assign(model_.position,
+           QPointF(value.x() + model_.anchorPoint.x() * value.width(), value.y() + model_.anchorPoint.y() * value.height()),
+           Change::placement);
 }
-void Layer::setZPosition(double value) { assign(model_.zPosition, value); }
-void Layer::setTransform(const Transform& value) { assign(model_.transform, value); }
-void Layer::setOpacity(double value) { assign(model_.opacity, value); }
+void Layer::setZPosition(double value) { assign(model_.zPosition, value, Change::placement); }
+void Layer::setTransform(const Transform& value) { assign(model_.transform, value, Change::placement); }
+void Layer::setOpacity(double value) { assign(model_.opacity, value, Change::placement); }
 void Layer::setHidden(bool value) { assign(model_.hidden, value); }
 void Layer::setBackgroundColor(const QColor& value) { assign(model_.backgroundColor, value); }
 void Layer::setCornerRadius(double value) { assign(model_.cornerRadius, value); }
@@ -128,9 +131,10 @@ void Layer::setContents(QImage image) {
 Value Layer::value(std::string_view keyPath) const { return KeyPath(keyPath).get(model_); }
 
 void Layer::setValue(std::string_view keyPath, const Value& value) {
+    const KeyPath path(keyPath);
     LayerState next = model_;
-    KeyPath(keyPath).set(next, value);
-    assign(model_, next);
+    path.set(next, value);
+    assign(model_, next, path.isPlacement() ? Change::placement : Change::drawing);
 }
 
 void Layer::drawContent(QPainter&, const LayerState&) const {}
@@ -143,16 +147,17 @@ void Layer::addAnimation(const Animation& animation, std::string key) {
     if (attached.animation->beginTime == 0) attached.animation->beginTime = Transaction::time();
     for (const auto& tracker : attached.trackers) tracker->retain();
     if (!attached.key.empty()) removeAnimation(attached.key);
+    const Change change = attached.animation->placesOnly() ? Change::placement : Change::drawing;
     animations_.push_back(std::move(attached));
     AnimationEngine::shared().watch(this);
-    changed();
+    changed(change);
 }
 
 void Layer::stopAt(std::size_t index, bool finished) {
     Attached attached = std::move(animations_[index]);
     animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(index));
     if (animations_.empty()) AnimationEngine::shared().forget(this);
-    changed();
+    changed(attached.animation->placesOnly() ? Change::placement : Change::drawing);
     if (!attached.ended) Stop{attached.animation->onStop, finished, std::move(attached.trackers)}.run();
 }
 
@@ -200,6 +205,7 @@ bool Layer::animatesContent(double time) const {
 
 void Layer::retireFinished(double now, std::vector<Stop>& stops) {
     bool any = false;
+    Change change = Change::placement;
     for (std::size_t i = 0; i < animations_.size();) {
         Attached& attached = animations_[i];
         if (attached.ended || attached.end() > now) {
@@ -207,12 +213,13 @@ void Layer::retireFinished(double now, std::vector<Stop>& stops) {
             continue;
         }
         any = true;
+        if (!attached.animation->placesOnly()) change = Change::drawing;
         stops.push_back(Stop{attached.animation->onStop, true, std::move(attached.trackers)});
         attached.ended = true;
         if (attached.animation->removedOnCompletion) animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
-    if (any) changed();
+    if (any) changed(change);
 }
 
 std::optional<double> Layer::nextEnd(double now) const {

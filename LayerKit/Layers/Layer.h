@@ -134,8 +134,11 @@ public:
     // This layer's bounds space into the space of its root's superlayer.
     QTransform transformToRootSuperlayer() const;
 
-    // Increases whenever this layer or one below it changes; caches of drawings compare it.
+    // Increases whenever what this layer draws, or anything below it, changes; not when the layer
+    // only moves, turns, scales or fades. Caches of drawings compare it.
     std::uint64_t version() const { return version_; }
+    // Increases when this layer's own values, contents or animations change (not its sublayers').
+    std::uint64_t ownVersion() const { return ownVersion_; }
     // Whether the layer draws something of its own beyond background, contents and border.
     virtual bool drawsContent() const { return false; }
     // What the layer draws of its own, in its bounds space, above its contents and below its sublayers.
@@ -148,12 +151,14 @@ public:
     std::optional<double> nextEnd(double now) const;
 
 protected:
-    // Every model change passes here: the tree's caches and its host learn of it.
-    void changed();
-    template <class T> void assign(T& field, const T& value) {
+    // Every model change passes here: the tree's caches and its host learn of it. A layer that
+    // only moves keeps its drawing; one whose sublayers were added or removed keeps its own values.
+    enum class Change { drawing, placement, sublayers };
+    void changed(Change change = Change::drawing);
+    template <class T> void assign(T& field, const T& value, Change change = Change::drawing) {
         if (field == value) return;
         field = value;
-        changed();
+        changed(change);
     }
 
 private:
@@ -173,6 +178,7 @@ private:
     std::shared_ptr<Layer> mask_;
     std::vector<Attached> animations_;
     std::uint64_t version_ = 0;
+    std::uint64_t ownVersion_ = 0;
 };
 
 struct Layer::Stop {

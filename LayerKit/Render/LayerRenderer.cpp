@@ -6,6 +6,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <bit>
@@ -149,8 +152,23 @@ struct LayerRenderer::Group {
     std::weak_ptr<const Layer> owner;
     std::uint64_t version = 0;
     QTransform transform;
+    // The scale and turn of the last frames, to tell a layer still scaling from one that settled.
+    QTransform lastLinear;
+    int steadyFrames = 0;
     QImage picture;
     bool reusable = false;
+    std::uint64_t lastFrame = 0;
+};
+
+// Where a layer and everything below it landed in the last frame, and from what.
+struct LayerRenderer::Footprint {
+    std::weak_ptr<const Layer> owner;
+    std::uint64_t ownVersion = 0;
+    std::uint64_t version = 0;
+    LayerState state;
+    QTransform device;
+    QRect area;
+    std::vector<const Layer*> sublayers;
     std::uint64_t lastFrame = 0;
 };
 
@@ -183,16 +201,135 @@ QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale,
     return image;
 }
 
+QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time) {
+    const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_;
+    QRegion damage;
+    if (!sameFrame) {
+        footprints_.clear();
+        damage = QRect(QPoint(), frame.size());
+    }
+    collectDamage(root, QTransform::fromScale(frame.devicePixelRatio(), frame.devicePixelRatio()), time, damage);
+    damage &= QRect(QPoint(), frame.size());
+    // Footprints of layers no longer in the tree were damaged above; they are dropped here.
+    std::erase_if(footprints_, [&](const auto& entry) { return entry.second->lastFrame != frame_ + 1; });
+    const auto paint = [&] {
+        QPainter painter(&frame);
+        // The region is in device pixels: set it, and clear it, with the device-pixel ratio undone.
+        const double ratio = frame.devicePixelRatio();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setClipRegion(damage);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : damage) painter.fillRect(rect, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.resetTransform();
+        repaint_ = &damage;
+        render(painter, root, time);
+        repaint_ = nullptr;
+    };
+    if (!damage.isEmpty()) {
+        // Qt's raster engine splits every blit taller than about a hundred lines across its global
+        // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
+        // the hand-offs cost more than they save, so the frame is painted on a reserved pool thread
+        // while this one waits: one hand-off per frame instead of hundreds.
+        QThreadPool* pool = QThreadPool::globalInstance();
+        if (pool->contains(QThread::currentThread())) {
+            paint();
+        } else {
+            QSemaphore done;
+            pool->reserveThread();
+            pool->startOnReservedThread([&] {
+                paint();
+                done.release();
+            });
+            done.acquire();
+        }
+    }
+    frameKey_ = frame.cacheKey();
+    frameSize_ = frame.size();
+    return damage;
+}
+
+void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage) {
+    const LayerState state = layer.presentation(time);
+    const QTransform device = state.toSuperlayer() * outside;
+    auto& slot = footprints_[&layer];
+    const auto owner = layer.weak_from_this();
+    const bool known = slot && !slot->owner.owner_before(owner) && !owner.owner_before(slot->owner) && !owner.expired();
+    if (known && slot->ownVersion == layer.ownVersion() && slot->state == state && sameTransform(slot->device, device) &&
+        !layer.isAnimating(time)) {
+        slot->lastFrame = frame_ + 1;
+        if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) {
+            for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
+            if (layer.mask()) touch(*layer.mask());
+            return;
+        }
+        // Unchanged itself: only what changed below it is repainted.
+        std::vector<const Layer*> now;
+        for (const auto& sublayer : layer.sublayers()) {
+            now.push_back(sublayer.get());
+            collectDamage(*sublayer, device, time, damage);
+        }
+        for (const Layer* gone : slot->sublayers)
+            if (std::find(now.begin(), now.end(), gone) == now.end())
+                if (const auto found = footprints_.find(gone); found != footprints_.end() && found->second)
+                    damage += found->second->area;
+        if (layer.mask()) collectDamage(*layer.mask(), device, time, damage);
+        // A sublayer may have moved beyond where the layer reached before.
+        for (const Layer* sublayer : now) slot->area |= footprints_[sublayer]->area;
+        slot->sublayers = std::move(now);
+        slot->version = layer.version();
+        return;
+    }
+    // New, changed, moved or animating: where it was and where it is now are both repainted.
+    if (known) damage += slot->area;
+    if (!slot) slot = std::make_unique<Footprint>();
+    slot->owner = owner;
+    slot->ownVersion = layer.ownVersion();
+    slot->version = layer.version();
+    slot->state = state;
+    slot->device = device;
+    slot->area = state.hidden || state.opacity <= 0
+                     ? QRect()
+                     : device.mapRect(extentOf(layer, state, time)).toAlignedRect().adjusted(-2, -2, 2, 2);
+    slot->sublayers.clear();
+    for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
+    slot->lastFrame = frame_ + 1;
+    damage += slot->area;
+    // What lies below is repainted with it; their footprints are refreshed for the next frame.
+    for (const auto& sublayer : layer.sublayers()) {
+        QRegion inside;
+        collectDamage(*sublayer, device, time, inside);
+    }
+    if (layer.mask()) {
+        QRegion inside;
+        collectDamage(*layer.mask(), device, time, inside);
+    }
+}
+
+void LayerRenderer::touch(const Layer& layer) {
+    if (const auto found = footprints_.find(&layer); found != footprints_.end() && found->second)
+        found->second->lastFrame = frame_ + 1;
+    for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
+    if (layer.mask()) touch(*layer.mask());
+}
+
 void LayerRenderer::dropCaches() {
     groups_.clear();
+    stillness_.clear();
     pictures_.clear();
     pictureBytes_ = 0;
+    footprints_.clear();
+    frameKey_ = 0;
 }
 
 void LayerRenderer::trim() {
     // Group pictures live only while their layer is drawn: one not drawn in this frame is gone or
-    // hidden, and its picture is dropped here.
-    std::erase_if(groups_, [&](const auto& entry) { return entry.second->lastFrame != frame_; });
+    // hidden, and its picture is dropped here (a layer a partial repaint left alone keeps its own).
+    const auto gone = [&](const Layer* layer, std::uint64_t lastFrame) {
+        return lastFrame != frame_ && (!repaint_ || !footprints_.contains(layer));
+    };
+    std::erase_if(groups_, [&](const auto& entry) { return gone(entry.first, entry.second->lastFrame); });
+    std::erase_if(stillness_, [&](const auto& entry) { return gone(entry.first, entry.second.lastFrame); });
     if (pictureBytes_ <= pictureBudget) return;
     // Shadows and scaled contents over the budget: the least recently used go first.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;
@@ -205,23 +342,32 @@ void LayerRenderer::trim() {
     }
 }
 
-void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time) {
+void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time, bool moving) {
+    if (repaint_) {
+        // Untouched by the repaint: what it drew last frame is still in the picture.
+        const auto found = footprints_.find(&layer);
+        if (found != footprints_.end() && !repaint_->intersects(found->second->area)) return;
+    }
     const LayerState state = layer.presentation(time);
     if (state.hidden || state.opacity <= 0) return;
     ++counts_.layersDrawn;
+    moving = moving || layer.isAnimating(time);
     painter.save();
     painter.setTransform(state.toSuperlayer(), true);
     if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0) drawShadow(painter, layer, state);
-    if (needsGroup(layer, state)) {
-        drawGroup(painter, layer, state, time);
+    // A layer whose sublayers have drawn the same for a few frames is kept as one picture, so a
+    // card that slides or waits costs one copy instead of one per part.
+    if (needsGroup(layer, state) || settled(layer, time)) {
+        drawGroup(painter, layer, state, time, moving);
     } else {
         painter.setOpacity(painter.opacity() * state.opacity);
-        drawBody(painter, layer, state, time);
+        drawBody(painter, layer, state, time, moving);
     }
     painter.restore();
 }
 
-void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time) {
+void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time,
+                             bool moving) {
     const QRectF box = state.bounds;
     if (state.backgroundColor.alpha() > 0) {
         if (state.cornerRadius > 0)
@@ -235,7 +381,7 @@ void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerS
         if (layer.masksToBounds()) painter.setClipRect(box, Qt::IntersectClip);
         if (!layer.contents().isNull()) drawContents(painter, layer, state);
         if (layer.drawsContent()) layer.drawContent(painter, state);
-        for (const Layer* sublayer : inDrawingOrder(layer)) drawLayer(painter, *sublayer, time);
+        for (const Layer* sublayer : inDrawingOrder(layer)) drawLayer(painter, *sublayer, time, moving);
         painter.restore();
     }
     if (state.borderWidth > 0 && state.borderColor.alpha() > 0) {
@@ -247,7 +393,8 @@ void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerS
     }
 }
 
-void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time) {
+void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time,
+                              bool moving) {
     const QTransform device = painter.deviceTransform();
     const QRectF extent = layer.masksToBounds() || layer.mask() ? state.bounds : extentOf(layer, state, time);
     const QRect area =
@@ -259,9 +406,34 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     Group& group = *slot;
     group.lastFrame = frame_;
     const auto owner = layer.weak_from_this();
-    const bool reuse = group.reusable && !group.owner.owner_before(owner) && !owner.owner_before(group.owner) &&
-                       !owner.expired() && group.version == layer.version() && group.picture.size() == area.size() &&
-                       sameTransform(group.transform, local) && !subtreeAnimatesContent(layer, time, true);
+    const auto linearOf = [](const QTransform& t) { return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0); };
+    const QTransform linear = linearOf(local);
+    if (sameTransform(group.lastLinear, linear)) ++group.steadyFrames;
+    else group.lastLinear = linear, group.steadyFrames = 0;
+    const bool sameContent = group.reusable && !group.owner.owner_before(owner) && !owner.owner_before(group.owner) &&
+                             !owner.expired() && group.version == layer.version() &&
+                             !subtreeAnimatesContent(layer, time, true);
+    // While the layer moves, a picture made a fraction of a pixel away serves too (it is placed on
+    // whole pixels); at rest only an exact one does.
+    const QSize sizeChange = group.picture.size() - area.size();
+    const bool placed = (sameTransform(group.transform, local) && sizeChange.isNull()) ||
+                        (moving && sameTransform(linearOf(group.transform), linear) &&
+                         std::abs(sizeChange.width()) <= 1 && std::abs(sizeChange.height()) <= 1);
+    const bool reuse = sameContent && placed;
+    if (!reuse && sameContent && !group.picture.isNull() && group.steadyFrames < 2 &&
+        !sameTransform(linearOf(group.transform), linear)) {
+        // Scaling or turning: the picture is drawn scaled and turned until the layer settles, then
+        // painted afresh, sharp, at its new size.
+        ++counts_.groupsReused;
+        const double ratio = painter.device()->devicePixelRatioF();
+        painter.save();
+        painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setOpacity(painter.opacity() * state.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPointF(0, 0), group.picture);
+        painter.restore();
+        return;
+    }
     if (reuse) {
         ++counts_.groupsReused;
     } else {
@@ -271,7 +443,9 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         QPainter inner(&picture);
         inner.setRenderHints(painter.renderHints());
         inner.setTransform(local);
-        drawBody(inner, layer, state, time);
+        const QRegion* repaint = std::exchange(repaint_, nullptr);
+        drawBody(inner, layer, state, time, moving);
+        repaint_ = repaint;
         if (layer.mask()) {
             QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
             mask.fill(Qt::transparent);
@@ -300,6 +474,15 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
     drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+}
+
+bool LayerRenderer::settled(const Layer& layer, double time) {
+    if (layer.sublayers().empty() || subtreeAnimatesContent(layer, time, true)) return false;
+    Stillness& still = stillness_[&layer];
+    if (still.version != layer.version()) still = {layer.version(), 0, 0};
+    if (still.lastFrame != frame_) ++still.frames;
+    still.lastFrame = frame_;
+    return still.frames > 2;
 }
 
 void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const LayerState& state) {
@@ -374,18 +557,19 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const La
     const QImage& image = layer.contents();
     const double pixelsPerPoint = layer.contentsScale() > 0 ? layer.contentsScale() : 1;
     const QRectF target = gravityRect(layer.contentsGravity(), state.bounds, QSizeF(image.size()) / pixelsPerPoint);
+    // Scaled once to its size on screen at rest; copied pixel for pixel while the layer is only
+    // moved, and drawn from that copy while it is scaled or turned.
+    const QSize pixels((target.size() * scale_).toSize());
+    if (pixels.isEmpty()) return;
+    const QImage& source = pixels == image.size() ? image : *scaledContents(image, pixels);
     const QTransform device = painter.deviceTransform();
-    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0) {
-        // Scaled once to its size on screen, then copied pixel for pixel every frame.
-        const QRectF onDevice = device.mapRect(target);
-        const QSize pixels(int(std::round(onDevice.width())), int(std::round(onDevice.height())));
-        if (pixels.isEmpty()) return;
-        drawOnDevice(painter, onDevice.topLeft(), pixels == image.size() ? image : *scaledContents(image, pixels));
+    if (isPlain(device, scale_)) {
+        drawOnDevice(painter, device.map(target.topLeft()), source);
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(target, source);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <QTransform>
 
@@ -30,6 +31,10 @@ public:
     void render(QPainter& painter, const Layer& root, double time);
     // A fresh transparent image of `points` at `scale` pixels per point, with `root` drawn into it.
     QImage renderImage(const Layer& root, QSize points, double scale, double time);
+    // Brings `frame` (a window's back buffer, with its device-pixel ratio set) up to date at `time`,
+    // repainting only where layers changed, moved, appeared, went or animate since the previous
+    // call on the same image; answers that region in device pixels, empty when nothing changed.
+    QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
 
@@ -44,10 +49,14 @@ public:
 private:
     struct Group;
     struct Picture;
+    struct Footprint;
 
-    void drawLayer(QPainter& painter, const Layer& layer, double time);
-    void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time);
-    void drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time);
+    void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
+    void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
+    void drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
+    void collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage);
+    void touch(const Layer& layer);
+    bool settled(const Layer& layer, double time);
     void drawShadow(QPainter& painter, const Layer& layer, const LayerState& state);
     void drawContents(QPainter& painter, const Layer& layer, const LayerState& state);
     const QImage& shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
@@ -58,8 +67,20 @@ private:
     std::uint64_t frame_ = 0;
     Counts counts_;
     std::unordered_map<const Layer*, std::unique_ptr<Group>> groups_;
+    // How many frames running each layer with sublayers has drawn the same.
+    struct Stillness {
+        std::uint64_t version = 0;
+        int frames = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<const Layer*, Stillness> stillness_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> pictures_;
     std::size_t pictureBytes_ = 0;
+    // Where each layer was drawn in the frame of the last renderInto, to find what to repaint.
+    std::unordered_map<const Layer*, std::unique_ptr<Footprint>> footprints_;
+    qint64 frameKey_ = 0;
+    QSize frameSize_;
+    const QRegion* repaint_ = nullptr;
 };
 
 } // namespace layerkit

@@ -127,3 +127,60 @@ TEST(LayerRenderer, AGroupPictureReusedAfterAWholePixelMoveMatchesAFreshRender) 
     EXPECT_EQ(steady, fresh.renderImage(*root, {220, 140}, 2, 0));
     EXPECT_EQ(again, steady);
 }
+
+namespace {
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
+    orvane::test::ensureGuiApplication();
+    const auto root = scene();
+    root->setBackgroundColor(QColor(0, 0, 0, 0));
+    QImage frame(QSize(220, 140) * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    const auto same = [&](const char* step) {
+        for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);  // long enough to keep still layers whole
+        LayerRenderer fresh;
+        EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {220, 140}, 2, 0)), 3) << step;
+    };
+    EXPECT_EQ(window.renderInto(frame, *root, 0).boundingRect(), QRect(0, 0, 440, 280));
+    same("first frame");
+    EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
+
+    const auto& card = root->sublayers()[1];
+    const auto& faded = root->sublayers()[4];
+    card->setPosition(card->position() + QPointF(7.25, 3.5));
+    same("a card moved");
+    faded->sublayers()[1]->setBackgroundColor(QColor(80, 80, 255));
+    EXPECT_LT(window.renderInto(frame, *root, 0).boundingRect().width(), 200);
+    same("a sublayer recoloured");
+    faded->sublayers()[0]->setPosition({100, 10});  // out beyond where its parent reached
+    same("a sublayer moved out");
+    const auto ring = root->sublayers()[3];
+    ring->removeFromSuperlayer();
+    same("a layer removed");
+    root->insertSublayer(ring, 0);
+    ring->setPosition({40, 40});
+    same("a layer added under the others");
+    card->setHidden(true);
+    same("a layer hidden");
+    card->setHidden(false);
+    card->setTransform(Transform::makeScale(0.8));
+    same("a card scaled");
+}

@@ -1,0 +1,244 @@
+// Renders a strip-sized layer tree (1920 × 385 points, 12 lantern cards, each with its glow, glass,
+// shadows, wash, thumbnail, dim veil, hook and pill) into a window-sized image with LayerKit, at
+// scale 1 and 2, as a window does: each frame brings the same image up to date.
+// For each it prints the median and 95th percentile frame time of a strip in motion (every card
+// sliding on its spring, one breathing) and of frames in which only one card's transform changes
+// (a hover), plus the first, cold frame. Then it counts the frames the frame clock asks for during
+// 2 s of a still strip (there should be none). The machine's load is printed beside the figures.
+#include "LayerKit/Animation/AnimationEngine.h"
+#include "LayerKit/Animation/KeyframeAnimation.h"
+#include "LayerKit/Animation/MediaClock.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Render/FrameClock.h"
+#include "LayerKit/Render/LayerRenderer.h"
+#include "Orvane/Layers/GlowBitmaps.h"
+#include "Orvane/Layers/LanternGlass.h"
+#include "Orvane/Layers/PillLayer.h"
+#include "Orvane/Strip/Springs.h"
+#include "Orvane/Strip/StripMetrics.h"
+#include "Orvane/Strip/StripTheme.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int cardCount = 12;
+const QSize stripSize(1920, 385);
+
+// Frames at 60 per second, whatever the wall clock does.
+class SteppedClock final : public layerkit::MediaClock {
+public:
+    double now() const override { return now_; }
+    void wakeAt(double time, std::function<void()> due) override { alarm_ = {time, std::move(due)}; }
+    void cancelWake() override { alarm_ = {}; }
+    void step(double seconds) {
+        now_ += seconds;
+        if (alarm_.second && alarm_.first <= now_) std::exchange(alarm_.second, nullptr)();
+    }
+
+private:
+    double now_ = 100;
+    std::pair<double, std::function<void()>> alarm_;
+};
+
+QImage thumbnail(int seed) {
+    QImage image(464, 348, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromHsv((seed * 37) % 360, 40, 235));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 464, 40, QColor(50, 54, 70));
+    for (int i = 0; i < 10; ++i)
+        painter.fillRect(24, 64 + i * 26, 160 + (i * 53 + seed * 17) % 240, 12, QColor(110, 120, 140));
+    return image;
+}
+
+struct Card {
+    std::shared_ptr<layerkit::Layer> layer;
+    std::shared_ptr<LanternGlass> glass;
+    std::shared_ptr<layerkit::Layer> glow;
+};
+
+Card makeCard(int index, double scale, const StripMetrics& metrics) {
+    const QSizeF size = metrics.cardSizeFor(4.0 / 3);
+    const QColor light = StripTheme::glowColor(std::min(index / 11.0, 1.0), std::nullopt);
+    const auto opacities = LanternGlass::lightOpacities(true, 1 - index * 0.05, index / 11.0);
+    Card card;
+    card.layer = layerkit::Layer::make();
+    card.layer->setAnchorPoint({0.5, 0});
+    card.layer->setBounds({0, 0, size.width(), size.height() + 11.5});
+    card.layer->setPosition({90 + index * 150.0, 40});
+
+    card.glow = layerkit::Layer::make();
+    card.glow->setFrame({-40, -22, size.width() + 80, size.height() + 68});
+    card.glow->setContents(*GlowBitmaps::glowImage(light));
+    card.glow->setOpacity(opacities.glow);
+    card.layer->addSublayer(card.glow);
+
+    auto hook = layerkit::Layer::make();
+    hook->setFrame({size.width() / 2 - 4, 0, 8, 12});
+    LanternGlass::styleHook(*hook, true, index % 4 == 0);
+    card.layer->addSublayer(hook);
+
+    auto body = layerkit::Layer::make();
+    body->setFrame({0, 11.5, size.width(), size.height()});
+    card.glass = std::make_shared<LanternGlass>(scale);
+    card.glass->layout(size.width(), size.height(), metrics.cornerRadius);
+    card.glass->applyTheme(true);
+    card.glass->wash->setContents(*GlowBitmaps::washImage(light));
+    card.glass->wash->setOpacity(opacities.wash);
+    for (const auto& part : {card.glass->shadowFar, card.glass->shadowNear, card.glass->glass}) body->addSublayer(part);
+
+    auto picture = layerkit::Layer::make();
+    picture->setFrame(QRectF(metrics.padding, metrics.padding, size.width() - 2 * metrics.padding,
+                             size.height() - 2 * metrics.padding));
+    picture->setContents(thumbnail(index));
+    picture->setContentsGravity(layerkit::ContentsGravity::resizeAspectFill);
+    picture->setCornerRadius(metrics.imageCornerRadius);
+    picture->setMasksToBounds(true);
+    body->addSublayer(picture);
+    auto dim = layerkit::Layer::make();
+    dim->setFrame(picture->frame());
+    dim->setCornerRadius(metrics.imageCornerRadius);
+    dim->setBackgroundColor(QColor(10, 8, 6));
+    dim->setOpacity(opacities.dim);
+    body->addSublayer(dim);
+
+    auto pill = PillLayer::make();
+    pill->configure("Pin", 11, scale);
+    pill->setPosition({size.width() / 2, size.height() + 4});
+    body->addSublayer(pill);
+    card.layer->addSublayer(body);
+    return card;
+}
+
+struct Figures {
+    double median, p95;
+};
+
+Figures summarise(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 95 / 100)]};
+}
+
+// Renders `frames` frames, each after `prepare(frame)`, and answers their times in milliseconds.
+template <class Prepare>
+std::vector<double> run(layerkit::LayerRenderer& renderer, const layerkit::Layer& root, QImage& image,
+                        SteppedClock& clock, int frames, Prepare prepare) {
+    std::vector<double> times;
+    QElapsedTimer timer;
+    for (int frame = 0; frame < frames; ++frame) {
+        clock.step(1.0 / 60);
+        prepare(frame);
+        timer.start();
+        renderer.renderInto(image, root, clock.now());
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+void measure(double scale, SteppedClock& clock) {
+    const StripMetrics metrics = StripMetrics::forSize(LanternSize::medium);
+    const auto root = layerkit::Layer::make();
+    root->setFrame(QRectF(QPointF(), QSizeF(stripSize)));
+    std::vector<Card> cards;
+    for (int i = 0; i < cardCount; ++i) {
+        cards.push_back(makeCard(i, scale, metrics));
+        root->addSublayer(cards.back().layer);
+    }
+    QImage image(stripSize * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    layerkit::LayerRenderer renderer;
+
+    QElapsedTimer cold;
+    cold.start();
+    renderer.renderInto(image, *root, clock.now());
+    const double coldMs = cold.nsecsElapsed() / 1e6;
+
+    // A strip in motion: every card slides 150 points along on its spring; the last one breathes.
+    layerkit::KeyframeAnimation breath("opacity");
+    breath.values = {1.0, 0.45, 1.0};
+    breath.duration = 1.7;
+    breath.repeatCount = layerkit::Animation::endless;
+    cards.back().glow->addAnimation(breath, "breathe");
+    cards.back().glass->wash->addAnimation(breath, "breathe");
+    const auto slide = [&](int frame) {
+        if (frame % 40 != 0) return;
+        for (Card& card : cards) {
+            const QPointF old = card.layer->position();
+            const double step = (frame / 40) % 2 ? -150 : 150;
+            card.layer->setPosition(old + QPointF(step, 0));
+            card.layer->addAnimation(makeSpringAnimation("position", QPointF(-step, 0), QPointF(0, 0), 170, 22, 1),
+                                     springKey("slide"));
+        }
+    };
+    const Figures moving = summarise(run(renderer, *root, image, clock, 240, slide));
+    for (Card& card : cards) removeAnimations("slide", *card.layer);
+    cards.back().glow->removeAnimation("breathe");
+    cards.back().glass->wash->removeAnimation("breathe");
+
+    // One card's transform changes from frame to frame (a hover scale); the rest stand still.
+    const auto hover = [&](int frame) {
+        cards[5].layer->setTransform(layerkit::Transform::makeScale(1 + 0.04 * ((frame % 30) / 30.0)));
+    };
+    run(renderer, *root, image, clock, 5, hover);  // the still cards' pictures settle first
+    const Figures oneCard = summarise(run(renderer, *root, image, clock, 240, hover));
+
+    std::printf("  scale %.0f: cold first frame %6.2f ms | strip in motion median %5.2f ms, p95 %5.2f ms"
+                " | one card's transform changed median %5.2f ms, p95 %5.2f ms\n",
+                scale, coldMs, moving.median, moving.p95, oneCard.median, oneCard.p95);
+}
+
+long idleFrameRequests() {
+    const auto root = layerkit::Layer::make();
+    root->setFrame(QRectF(QPointF(), QSizeF(stripSize)));
+    const StripMetrics metrics = StripMetrics::forSize(LanternSize::medium);
+    for (int i = 0; i < cardCount; ++i) root->addSublayer(makeCard(i, 1, metrics).layer);
+    layerkit::FrameClock clock([] {});
+    clock.attach(root);
+    clock.beginFrame();  // the first picture
+    clock.endFrame();
+    const long before = clock.framesRequested();
+    QEventLoop loop;
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return clock.framesRequested() - before;
+}
+
+void printLoad() {
+    if (FILE* uptime = popen("uptime", "r")) {
+        char line[256];
+        if (std::fgets(line, sizeof line, uptime)) std::printf("  load (uptime): %s", line);
+        pclose(uptime);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    std::printf("bench_layerkit: a 1920 x 385 strip of %d cards (targets: p95 under 4 ms at scale 1, under 8 ms "
+                "at scale 2)\n",
+                cardCount);
+    printLoad();
+    {
+        const auto clock = std::make_shared<SteppedClock>();
+        const auto previous = layerkit::AnimationEngine::shared().setClock(clock);
+        measure(1, *clock);
+        measure(2, *clock);
+        layerkit::AnimationEngine::shared().setClock(previous);
+    }
+    std::printf("  frames asked for during 2 s of a still strip: %ld\n", idleFrameRequests());
+    printLoad();
+    return 0;
+}
