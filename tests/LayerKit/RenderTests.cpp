@@ -94,6 +94,26 @@ std::shared_ptr<Layer> scene() {
     turned->setColors({QColor(255, 255, 255), QColor(255, 136, 46, 0)});
     turned->setTransform(Transform::makeRotation(0.3));
     root->addSublayer(turned);
+
+    // Rounded on top only, and a disc cut out of a gradient by a mask.
+    auto tab = Layer::make();
+    tab->setFrame({160, 108, 50, 28});
+    tab->setBackgroundColor(QColor(120, 200, 140));
+    tab->setCornerRadius(10);
+    tab->setMaskedCorners(topLeftCorner | topRightCorner);
+    root->addSublayer(tab);
+    auto masked = GradientLayer::make();
+    masked->setFrame({4, 4, 24, 24});
+    masked->setColors({QColor(255, 60, 60), QColor(60, 60, 255)});
+    masked->setStartPoint({0, 0});
+    masked->setEndPoint({1, 1});
+    auto disc = ShapeLayer::make();
+    disc->setFrame({0, 0, 24, 24});
+    QPainterPath round;
+    round.addEllipse(QRectF(2, 2, 20, 20));
+    disc->setPath(round);
+    masked->setMask(disc);
+    root->addSublayer(masked);
     return root;
 }
 
@@ -165,6 +185,7 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
 
     const auto& card = root->sublayers()[1];
     const auto& faded = root->sublayers()[4];
+    const auto& masked = root->sublayers()[7];
     card->setPosition(card->position() + QPointF(7.25, 3.5));
     same("a card moved");
     faded->sublayers()[1]->setBackgroundColor(QColor(80, 80, 255));
@@ -183,4 +204,6 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     card->setHidden(false);
     card->setTransform(Transform::makeScale(0.8));
     same("a card scaled");
+    masked->mask()->setPosition({16, 12});
+    same("a mask moved");
 }
