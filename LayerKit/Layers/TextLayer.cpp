@@ -29,9 +29,25 @@ Qt::Alignment horizontal(TextLayer::Alignment alignment) {
     return Qt::AlignLeft;
 }
 
+// Text is laid out against one 96-per-inch device whatever the screen says, so that a point of
+// text is a point of the layer space everywhere, and measuring agrees with drawing.
+const QPaintDevice* layoutDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return &device;
+}
+
 } // namespace
 
 TextLayer::TextLayer() = default;
+
+double TextLayer::textWidth(const QString& text, const QFont& font, double points) {
+    return QFontMetricsF(fontOfSize(font, points), layoutDevice()).horizontalAdvance(text);
+}
 TextLayer::~TextLayer() = default;
 
 QFont TextLayer::fontOfSize(QFont font, double points) {
@@ -89,8 +105,8 @@ const QTextLayout& TextLayer::layout(double width) const {
     const QFont font = sizedFont();
     QString shown = text_;
     if (!wrapped_ && truncation_ != Truncation::none)
-        shown = QFontMetricsF(font).elidedText(text_, elideMode(truncation_), width);
-    layout_ = std::make_unique<QTextLayout>(shown, font);
+        shown = QFontMetricsF(font, layoutDevice()).elidedText(text_, elideMode(truncation_), width);
+    layout_ = std::make_unique<QTextLayout>(shown, font, layoutDevice());
     layoutWidth_ = width;
     QTextOption option(horizontal(alignment_));
     option.setWrapMode(wrapped_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);

@@ -41,6 +41,8 @@ public:
     QFont sizedFont() const;
     // A font of `points` layer points (Qt counts point sizes at 96 per inch on screen).
     static QFont fontOfSize(QFont font, double points);
+    // How wide a line of text is in layer points, measured as the layer lays it out.
+    static double textWidth(const QString& text, const QFont& font, double points);
 
     bool drawsContent() const override { return !text_.isEmpty(); }
     void drawContent(QPainter& painter, const LayerState& state) const override;

@@ -5,7 +5,6 @@
 #include "Orvane/Strip/StripTheme.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -40,9 +39,9 @@ void PillLayer::setText(const QString& text) {
     if (label_->text() == text && bounds().width() > 0) return;
     layerkit::Transaction transaction;
     label_->setText(text);
-    const QFontMetricsF metrics(layerkit::TextLayer::fontOfSize(semiboldSystemFont(), fontSize_));
     const double height = std::ceil(fontSize_ + 10);
-    const double width = std::ceil(metrics.horizontalAdvance(text)) + (fontSize_ <= 11 ? 20 : 22);
+    const double textWidth = layerkit::TextLayer::textWidth(text, semiboldSystemFont(), fontSize_);
+    const double width = std::ceil(textWidth) + (fontSize_ <= 11 ? 20 : 22);
     setBounds(QRectF(0, 0, width, height));
     setCornerRadius(height / 2);
     label_->setFrame(QRectF(0, (height - 1.25 * fontSize_) / 2, width, 1.3 * fontSize_));

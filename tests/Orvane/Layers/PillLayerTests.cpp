@@ -2,8 +2,6 @@
 #include "Orvane/Layers/PillLayer.h"
 #include "OrvaneSystem/GuiApplication.h"
 
-#include <QFontMetricsF>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,8 +20,8 @@ TEST(PillLayer, SizesItselfToItsText) {
     copied->configure("Copied", 11.5, 2);
     EXPECT_EQ(copied->bounds().height(), 22);
     // 11 points of room each side of the text above 11 points, 10 at 11.
-    const QFontMetricsF metrics(layerkit::TextLayer::fontOfSize(copied->label()->font(), 11.5));
-    EXPECT_EQ(copied->bounds().width(), std::ceil(metrics.horizontalAdvance("Copied")) + 22);
+    EXPECT_EQ(copied->bounds().width(),
+              std::ceil(layerkit::TextLayer::textWidth("Copied", copied->label()->font(), 11.5)) + 22);
     EXPECT_EQ(copied->label()->frame(), QRectF(0, (22 - 1.25 * 11.5) / 2, copied->bounds().width(), 1.3 * 11.5));
     EXPECT_EQ(copied->label()->alignment(), layerkit::TextLayer::Alignment::center);
 }
