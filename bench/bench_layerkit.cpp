@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -79,7 +80,10 @@ Card makeCard(int index, double scale, const StripMetrics& metrics) {
     card.layer->setPosition({90 + index * 150.0, 40});
 
     card.glow = layerkit::Layer::make();
-    card.glow->setFrame({-40, -22, size.width() + 80, size.height() + 68});
+    // The glow's square of 280 points (for a 128-point card), as wide again as the card is wider.
+    const double g = 280 * metrics.cardSize.width() / 128;
+    const double mw = metrics.cardSize.width(), mh = metrics.cardSize.height();
+    card.glow->setFrame({(mw - g) / 2, mh / 2 + 5.5 - g / 2, size.width() + g - mw, g});
     card.glow->setContents(*GlowBitmaps::glowImage(light));
     card.glow->setOpacity(opacities.glow);
     card.layer->addSublayer(card.glow);
@@ -122,28 +126,39 @@ Card makeCard(int index, double scale, const StripMetrics& metrics) {
 }
 
 struct Figures {
-    double median, p95;
+    double median, p95, cpuMedian;
 };
 
-Figures summarise(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 95 / 100)]};
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-// Renders `frames` frames, each after `prepare(frame)`, and answers their times in milliseconds.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Renders `frames` frames, each after `prepare(frame)`: the wall-clock times of the frames in
+// milliseconds, and the processor time they took (which a busy machine does not stretch).
 template <class Prepare>
-std::vector<double> run(layerkit::LayerRenderer& renderer, const layerkit::Layer& root, QImage& image,
-                        SteppedClock& clock, int frames, Prepare prepare) {
-    std::vector<double> times;
+Figures run(layerkit::LayerRenderer& renderer, const layerkit::Layer& root, QImage& image, SteppedClock& clock,
+            int frames, Prepare prepare) {
+    std::vector<double> times, cpu;
     QElapsedTimer timer;
     for (int frame = 0; frame < frames; ++frame) {
         clock.step(1.0 / 60);
         prepare(frame);
+        const double cpuStart = processCpuMs();
         timer.start();
         renderer.renderInto(image, root, clock.now());
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(processCpuMs() - cpuStart);
     }
-    return times;
+    const double m = median(times);
+    std::sort(times.begin(), times.end());
+    return {m, times[std::min(times.size() - 1, times.size() * 95 / 100)], median(cpu)};
 }
 
 void measure(double scale, SteppedClock& clock) {
@@ -181,7 +196,7 @@ void measure(double scale, SteppedClock& clock) {
                                      springKey("slide"));
         }
     };
-    const Figures moving = summarise(run(renderer, *root, image, clock, 240, slide));
+    const Figures moving = run(renderer, *root, image, clock, 240, slide);
     for (Card& card : cards) removeAnimations("slide", *card.layer);
     cards.back().glow->removeAnimation("breathe");
     cards.back().glass->wash->removeAnimation("breathe");
@@ -191,11 +206,13 @@ void measure(double scale, SteppedClock& clock) {
         cards[5].layer->setTransform(layerkit::Transform::makeScale(1 + 0.04 * ((frame % 30) / 30.0)));
     };
     run(renderer, *root, image, clock, 5, hover);  // the still cards' pictures settle first
-    const Figures oneCard = summarise(run(renderer, *root, image, clock, 240, hover));
+    const Figures oneCard = run(renderer, *root, image, clock, 240, hover);
 
-    std::printf("  scale %.0f: cold first frame %6.2f ms | strip in motion median %5.2f ms, p95 %5.2f ms"
-                " | one card's transform changed median %5.2f ms, p95 %5.2f ms\n",
-                scale, coldMs, moving.median, moving.p95, oneCard.median, oneCard.p95);
+    std::printf("  scale %.0f: cold first frame %6.2f ms\n"
+                "    strip in motion:               median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
+                "    one card's transform changed:  median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n",
+                scale, coldMs, moving.median, moving.p95, moving.cpuMedian, oneCard.median, oneCard.p95,
+                oneCard.cpuMedian);
 }
 
 long idleFrameRequests() {
