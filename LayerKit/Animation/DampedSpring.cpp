@@ -13,6 +13,8 @@ constexpr double settledWithin = 0.001;
 double DampedSpring::dampingRatio() const { return damping / (2 * std::sqrt(stiffness * mass)); }
 
 DampedSpring::State DampedSpring::at(double t, double x0, double v0) const {
+    // Without mass or stiffness there is no spring: it is at rest at once.
+    if (mass <= 0 || stiffness <= 0) return {0, 0};
     const double w0 = std::sqrt(stiffness / mass);
     const double zeta = dampingRatio();
     if (zeta < 1) {
@@ -36,6 +38,7 @@ DampedSpring::State DampedSpring::at(double t, double x0, double v0) const {
 }
 
 double DampedSpring::settlingTime(double x0, double v0) const {
+    if (mass <= 0 || stiffness <= 0) return 0;
     const double w0 = std::sqrt(stiffness / mass);
     const double zeta = dampingRatio();
     if (zeta < 1) {

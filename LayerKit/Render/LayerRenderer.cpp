@@ -120,7 +120,8 @@ QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
     QRectF extent = state.bounds;
     if (state.shadowOpacity > 0) {
         const double reach = state.shadowRadius * 1.5 + 1;
-        extent |= state.bounds.adjusted(-reach, -reach, reach, reach).translated(state.shadowOffset);
+        const QRectF outline = layer.shadowPath() ? layer.shadowPath()->boundingRect() : state.bounds;
+        extent |= outline.adjusted(-reach, -reach, reach, reach).translated(state.shadowOffset);
     }
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : layer.sublayers()) {
@@ -155,6 +156,8 @@ struct LayerRenderer::Group {
     // The scale and turn of the last frames, to tell a layer still scaling from one that settled.
     QTransform lastLinear;
     int steadyFrames = 0;
+    // Whether the picture holds the whole layer, not only the part that was on the frame.
+    bool complete = false;
     QImage picture;
     bool reusable = false;
     std::uint64_t lastFrame = 0;
@@ -273,6 +276,15 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
             if (std::find(now.begin(), now.end(), gone) == now.end())
                 if (const auto found = footprints_.find(gone); found != footprints_.end() && found->second)
                     damage += found->second->area;
+        // Sublayers that stayed but changed places in the drawing order overlap anew.
+        std::vector<const Layer*> before, after;
+        for (const Layer* old : slot->sublayers)
+            if (std::find(now.begin(), now.end(), old) != now.end()) before.push_back(old);
+        for (const Layer* present : now)
+            if (std::find(slot->sublayers.begin(), slot->sublayers.end(), present) != slot->sublayers.end())
+                after.push_back(present);
+        if (before != after)
+            for (const Layer* moved : after) damage += footprints_[moved]->area;
         if (layer.mask()) collectDamage(*layer.mask(), device, time, damage);
         // A sublayer may have moved beyond where the layer reached before.
         for (const Layer* sublayer : now) slot->area |= footprints_[sublayer]->area;
@@ -397,8 +409,8 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
                               bool moving) {
     const QTransform device = painter.deviceTransform();
     const QRectF extent = layer.masksToBounds() || layer.mask() ? state.bounds : extentOf(layer, state, time);
-    const QRect area =
-        device.mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(), devicePixels(*painter.device()));
+    const QRect whole = device.mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect area = whole & QRect(QPoint(), devicePixels(*painter.device()));
     if (area.isEmpty()) return;
     const QTransform local = device * QTransform::fromTranslate(-area.x(), -area.y());
     auto& slot = groups_[&layer];
@@ -417,10 +429,10 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     // whole pixels); at rest only an exact one does.
     const QSize sizeChange = group.picture.size() - area.size();
     const bool placed = (sameTransform(group.transform, local) && sizeChange.isNull()) ||
-                        (moving && sameTransform(linearOf(group.transform), linear) &&
+                        (moving && group.complete && area == whole && sameTransform(linearOf(group.transform), linear) &&
                          std::abs(sizeChange.width()) <= 1 && std::abs(sizeChange.height()) <= 1);
     const bool reuse = sameContent && placed;
-    if (!reuse && sameContent && !group.picture.isNull() && group.steadyFrames < 2 &&
+    if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
         !sameTransform(linearOf(group.transform), linear)) {
         // Scaling or turning: the picture is drawn scaled and turned until the layer settles, then
         // painted afresh, sharp, at its new size.
@@ -471,6 +483,7 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.version = layer.version();
         group.transform = local;
         group.picture = std::move(picture);
+        group.complete = area == whole;
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
     drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);

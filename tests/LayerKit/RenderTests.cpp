@@ -183,9 +183,9 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("first frame");
     EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
 
-    const auto& card = root->sublayers()[1];
-    const auto& faded = root->sublayers()[4];
-    const auto& masked = root->sublayers()[7];
+    const auto card = root->sublayers()[1];
+    const auto faded = root->sublayers()[4];
+    const auto masked = root->sublayers()[7];
     card->setPosition(card->position() + QPointF(7.25, 3.5));
     same("a card moved");
     faded->sublayers()[1]->setBackgroundColor(QColor(80, 80, 255));
@@ -199,6 +199,8 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     root->insertSublayer(ring, 0);
     ring->setPosition({40, 40});
     same("a layer added under the others");
+    root->addSublayer(ring);
+    same("a layer brought to the front");
     card->setHidden(true);
     same("a layer hidden");
     card->setHidden(false);
