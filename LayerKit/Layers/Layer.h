@@ -48,7 +48,6 @@ public:
     void removeFromSuperlayer();
     const Layer* root() const;
     void setHost(LayerHost* host);
-    std::string name;
 
     // Model values.
     const LayerState& model() const { return model_; }
