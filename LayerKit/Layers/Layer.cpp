@@ -116,7 +116,11 @@ void Layer::setShadowColor(const QColor& value) { assign(model_.shadowColor, val
 void Layer::setShadowOpacity(double value) { assign(model_.shadowOpacity, value); }
 void Layer::setShadowRadius(double value) { assign(model_.shadowRadius, value); }
 void Layer::setShadowOffset(QPointF value) { assign(model_.shadowOffset, value); }
-void Layer::setShadowPath(std::optional<QPainterPath> path) { assign(shadowPath_, path); }
+void Layer::setShadowPath(std::optional<QPainterPath> path) {
+    // Its bounds worked out now, on the main thread, so that painting only reads the path.
+    if (path) path->controlPointRect(), path->boundingRect();
+    assign(shadowPath_, path);
+}
 void Layer::setContentsGravity(ContentsGravity gravity) { assign(contentsGravity_, gravity); }
 void Layer::setContentsScale(double scale) { assign(contentsScale_, scale); }
 void Layer::setMasksToBounds(bool value) { assign(masksToBounds_, value); }

@@ -9,6 +9,10 @@ void ShapeLayer::setPath(const QPainterPath& path) {
     if (path_ == path) return;
     path_ = path;
     path_.setFillRule(fillRule_);
+    // A path keeps its bounds once worked out; working them out here, on the main thread, leaves
+    // the columns that draw it at once nothing to write.
+    path_.controlPointRect();
+    path_.boundingRect();
     changed();
 }
 
@@ -20,6 +24,8 @@ void ShapeLayer::setFillRule(Qt::FillRule rule) {
     if (fillRule_ == rule) return;
     fillRule_ = rule;
     path_.setFillRule(rule);
+    path_.controlPointRect();
+    path_.boundingRect();
     changed();
 }
 

@@ -58,6 +58,7 @@ QFont TextLayer::fontOfSize(QFont font, double points) {
 QFont TextLayer::sizedFont() const { return fontOfSize(font_, fontSize_); }
 
 void TextLayer::textChanged() {
+    std::lock_guard guard(layoutLock_);
     layout_.reset();
     changed();
 }
@@ -124,6 +125,7 @@ const QTextLayout& TextLayer::layout(double width) const {
 }
 
 void TextLayer::drawContent(QPainter& painter, const LayerState& state) const {
+    std::lock_guard guard(layoutLock_);
     const QTextLayout& lines = layout(state.bounds.width());
     painter.save();
     painter.setPen(foregroundColor_);

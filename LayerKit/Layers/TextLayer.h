@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class QTextLayout;
 
@@ -60,6 +61,8 @@ private:
     Alignment alignment_ = Alignment::natural;
     Truncation truncation_ = Truncation::none;
     bool wrapped_ = false;
+    // Columns of one frame may draw the same text at once.
+    mutable std::mutex layoutLock_;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable double layoutWidth_ = -1;
 };

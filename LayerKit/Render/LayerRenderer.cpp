@@ -205,6 +205,7 @@ QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale,
 }
 
 QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time) {
+    ++damagePass_;
     const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_;
     QRegion damage;
     if (!sameFrame) {
@@ -214,42 +215,59 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
     collectDamage(root, QTransform::fromScale(frame.devicePixelRatio(), frame.devicePixelRatio()), time, damage);
     damage &= QRect(QPoint(), frame.size());
     // Footprints of layers no longer in the tree were damaged above; they are dropped here.
-    std::erase_if(footprints_, [&](const auto& entry) { return entry.second->lastFrame != frame_ + 1; });
-    const auto paint = [&] {
-        QPainter painter(&frame);
-        // The region is in device pixels: set it, and clear it, with the device-pixel ratio undone.
-        const double ratio = frame.devicePixelRatio();
-        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.setClipRegion(damage);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& rect : damage) painter.fillRect(rect, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.resetTransform();
-        repaint_ = &damage;
-        render(painter, root, time);
-        repaint_ = nullptr;
-    };
-    if (!damage.isEmpty()) {
-        // Qt's raster engine splits every blit taller than about a hundred lines across its global
-        // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
-        // the hand-offs cost more than they save, so the frame is painted on a reserved pool thread
-        // while this one waits: one hand-off per frame instead of hundreds.
-        QThreadPool* pool = QThreadPool::globalInstance();
-        if (pool->contains(QThread::currentThread())) {
-            paint();
-        } else {
-            QSemaphore done;
-            pool->reserveThread();
-            pool->startOnReservedThread([&] {
-                paint();
-                done.release();
-            });
-            done.acquire();
-        }
-    }
-    frameKey_ = frame.cacheKey();
+    std::erase_if(footprints_, [&](const auto& entry) { return entry.second->lastFrame != damagePass_; });
     frameSize_ = frame.size();
+    if (damage.isEmpty()) return damage;
+    frame.bits();  // the one copy of its pixels that every column writes into
+    // Writing bits counts as a change of the image: its key after that is the one to know it by.
+    frameKey_ = frame.cacheKey();
+
+    // Columns of at least 480 pixels, one per two processors, at most four.
+    const int count = std::clamp(std::min(QThread::idealThreadCount() / 2, frame.width() / 480), 1, 4);
+    while (int(columns_.size()) < count) {
+        columns_.push_back(std::make_unique<LayerRenderer>());
+        columns_.back()->sharedFootprints_ = &footprints_;
+    }
+    // Qt's raster engine splits every blit taller than about a hundred lines across its global
+    // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
+    // the hand-offs cost more than they save, so each column is painted on a reserved pool thread
+    // while this one waits: a hand-off per column and frame instead of hundreds.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore done;
+    int started = 0;
+    for (int i = 0; i < count; ++i) {
+        const int left = frame.width() * i / count, right = frame.width() * (i + 1) / count;
+        const QRegion part = damage & QRect(left, 0, right - left, frame.height());
+        if (part.isEmpty()) continue;
+        ++started;
+        pool->reserveThread();
+        pool->startOnReservedThread([&, part, i] {
+            columns_[i]->paintRegion(frame, root, time, part);
+            done.release();
+        });
+    }
+    done.acquire(started);
     return damage;
+}
+
+void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region) {
+    // A device of its own over the shared pixels: one painter per paint device at a time.
+    // constBits: renderInto made the pixels the frame's own already, and bits() would count as another change.
+    QImage pixels(const_cast<uchar*>(frame.constBits()), frame.width(), frame.height(), frame.bytesPerLine(),
+                  frame.format());
+    pixels.setDevicePixelRatio(frame.devicePixelRatio());
+    QPainter painter(&pixels);
+    // The region is in device pixels: set it, and clear it, with the device-pixel ratio undone.
+    const double ratio = frame.devicePixelRatio();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(region);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.resetTransform();
+    repaint_ = &region;
+    render(painter, root, time);
+    repaint_ = nullptr;
 }
 
 void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage) {
@@ -260,7 +278,7 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     const bool known = slot && !slot->owner.owner_before(owner) && !owner.owner_before(slot->owner) && !owner.expired();
     if (known && slot->ownVersion == layer.ownVersion() && slot->state == state && sameTransform(slot->device, device) &&
         !layer.isAnimating(time)) {
-        slot->lastFrame = frame_ + 1;
+        slot->lastFrame = damagePass_;
         if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) {
             for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
             if (layer.mask()) touch(*layer.mask());
@@ -305,7 +323,7 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
                      : device.mapRect(extentOf(layer, state, time)).toAlignedRect().adjusted(-2, -2, 2, 2);
     slot->sublayers.clear();
     for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
-    slot->lastFrame = frame_ + 1;
+    slot->lastFrame = damagePass_;
     damage += slot->area;
     // What lies below is repainted with it; their footprints are refreshed for the next frame.
     for (const auto& sublayer : layer.sublayers()) {
@@ -320,7 +338,7 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
 
 void LayerRenderer::touch(const Layer& layer) {
     if (const auto found = footprints_.find(&layer); found != footprints_.end() && found->second)
-        found->second->lastFrame = frame_ + 1;
+        found->second->lastFrame = damagePass_;
     for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
     if (layer.mask()) touch(*layer.mask());
 }
@@ -331,14 +349,18 @@ void LayerRenderer::dropCaches() {
     pictures_.clear();
     pictureBytes_ = 0;
     footprints_.clear();
+    columns_.clear();
     frameKey_ = 0;
 }
 
 void LayerRenderer::trim() {
     // Group pictures live only while their layer is drawn: one not drawn in this frame is gone or
     // hidden, and its picture is dropped here (a layer a partial repaint left alone keeps its own).
+    // A column keeps the pictures of layers it did not draw this time for a while, in case they
+    // come its way again.
     const auto gone = [&](const Layer* layer, std::uint64_t lastFrame) {
-        return lastFrame != frame_ && (!repaint_ || !footprints_.contains(layer));
+        if (lastFrame == frame_) return false;
+        return !repaint_ || !footprints().contains(layer) || lastFrame + 120 < frame_;
     };
     std::erase_if(groups_, [&](const auto& entry) { return gone(entry.first, entry.second->lastFrame); });
     std::erase_if(stillness_, [&](const auto& entry) { return gone(entry.first, entry.second.lastFrame); });
@@ -357,8 +379,8 @@ void LayerRenderer::trim() {
 void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time, bool moving) {
     if (repaint_) {
         // Untouched by the repaint: what it drew last frame is still in the picture.
-        const auto found = footprints_.find(&layer);
-        if (found != footprints_.end() && !repaint_->intersects(found->second->area)) return;
+        const auto found = footprints().find(&layer);
+        if (found != footprints().end() && !repaint_->intersects(found->second->area)) return;
     }
     const LayerState state = layer.presentation(time);
     if (state.hidden || state.opacity <= 0) return;
@@ -409,8 +431,14 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
                               bool moving) {
     const QTransform device = painter.deviceTransform();
     const QRectF extent = layer.masksToBounds() || layer.mask() ? state.bounds : extentOf(layer, state, time);
+    // The whole layer is kept, even where it reaches past the frame (a glow above the window's top
+    // edge), so that the picture serves wherever the layer moves; only a layer far larger than the
+    // frame is cut to it.
     const QRect whole = device.mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1);
-    const QRect area = whole & QRect(QPoint(), devicePixels(*painter.device()));
+    const QRect frame(QPoint(), devicePixels(*painter.device()));
+    const QRect area =
+        frame.adjusted(-frame.width(), -frame.height(), frame.width(), frame.height()).contains(whole) ? whole
+                                                                                                     : whole & frame;
     if (area.isEmpty()) return;
     const QTransform local = device * QTransform::fromTranslate(-area.x(), -area.y());
     auto& slot = groups_[&layer];

@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 class QPainterPath;
@@ -77,10 +78,18 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> pictures_;
     std::size_t pictureBytes_ = 0;
     // Where each layer was drawn in the frame of the last renderInto, to find what to repaint.
-    std::unordered_map<const Layer*, std::unique_ptr<Footprint>> footprints_;
+    using Footprints = std::unordered_map<const Layer*, std::unique_ptr<Footprint>>;
+    Footprints footprints_;
+    std::uint64_t damagePass_ = 0;
     qint64 frameKey_ = 0;
     QSize frameSize_;
     const QRegion* repaint_ = nullptr;
+    // A wide frame is painted in columns at once, each by a renderer of its own with its own
+    // pictures, reading this renderer's footprints.
+    std::vector<std::unique_ptr<LayerRenderer>> columns_;
+    const Footprints* sharedFootprints_ = nullptr;
+    const Footprints& footprints() const { return sharedFootprints_ ? *sharedFootprints_ : footprints_; }
+    void paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region);
 };
 
 } // namespace layerkit

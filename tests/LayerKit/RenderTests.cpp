@@ -168,18 +168,20 @@ int largestDifference(const QImage& a, const QImage& b) {
 
 TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     orvane::test::ensureGuiApplication();
+    // Wide enough to be painted in columns side by side.
     const auto root = scene();
     root->setBackgroundColor(QColor(0, 0, 0, 0));
-    QImage frame(QSize(220, 140) * 2, QImage::Format_ARGB32_Premultiplied);
+    root->setFrame({0, 0, 600, 140});
+    QImage frame(QSize(600, 140) * 2, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(2);
     frame.fill(Qt::transparent);
     LayerRenderer window;
     const auto same = [&](const char* step) {
         for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);  // long enough to keep still layers whole
         LayerRenderer fresh;
-        EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {220, 140}, 2, 0)), 3) << step;
+        EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, 0)), 3) << step;
     };
-    EXPECT_EQ(window.renderInto(frame, *root, 0).boundingRect(), QRect(0, 0, 440, 280));
+    EXPECT_EQ(window.renderInto(frame, *root, 0).boundingRect(), QRect(0, 0, 1200, 280));
     same("first frame");
     EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
 
@@ -188,6 +190,8 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     const auto masked = root->sublayers()[7];
     card->setPosition(card->position() + QPointF(7.25, 3.5));
     same("a card moved");
+    card->setPosition(card->position() + QPointF(240, 0));
+    same("a card moved across the middle");
     faded->sublayers()[1]->setBackgroundColor(QColor(80, 80, 255));
     EXPECT_LT(window.renderInto(frame, *root, 0).boundingRect().width(), 200);
     same("a sublayer recoloured");
