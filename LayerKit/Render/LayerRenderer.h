@@ -35,6 +35,8 @@ public:
     // Brings `frame` (a window's back buffer, with its device-pixel ratio set) up to date at `time`,
     // repainting only where layers changed, moved, appeared, went or animate since the previous
     // call on the same image; answers that region in device pixels, empty when nothing changed.
+    // A wide frame is painted in columns on several threads at once; the tree must not change
+    // meanwhile, which holds as long as it is changed on the calling thread only.
     QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
@@ -44,7 +46,7 @@ public:
         int groupsReused = 0;
         int groupsPainted = 0;
     };
-    // What the last render did.
+    // What the last render or renderImage did.
     const Counts& lastCounts() const { return counts_; }
 
 private:
