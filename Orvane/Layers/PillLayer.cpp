@@ -3,10 +3,9 @@
 #include "LayerKit/Animation/Transaction.h"
 #include "LayerKit/Layers/TextLayer.h"
 #include "Orvane/Strip/StripTheme.h"
+#include "OrvaneCore/Layers/PillGeometry.h"
 
 #include <QFontDatabase>
-
-#include <cmath>
 
 namespace orvane {
 
@@ -39,12 +38,12 @@ void PillLayer::setText(const QString& text) {
     if (label_->text() == text && bounds().width() > 0) return;
     layerkit::Transaction transaction;
     label_->setText(text);
-    const double height = std::ceil(fontSize_ + 10);
-    const double textWidth = layerkit::TextLayer::textWidth(text, semiboldSystemFont(), fontSize_);
-    const double width = std::ceil(textWidth) + (fontSize_ <= 11 ? 20 : 22);
-    setBounds(QRectF(0, 0, width, height));
-    setCornerRadius(height / 2);
-    label_->setFrame(QRectF(0, (height - 1.25 * fontSize_) / 2, width, 1.3 * fontSize_));
+    const auto pill =
+        PillGeometry::forText(layerkit::TextLayer::textWidth(text, semiboldSystemFont(), fontSize_), fontSize_);
+    setBounds(QRectF(0, 0, pill.width, pill.height));
+    setCornerRadius(pill.cornerRadius);
+    const Rect& label = pill.labelFrame;
+    label_->setFrame(QRectF(label.x, label.y, label.width, label.height));
 }
 
 } // namespace orvane

@@ -1,5 +1,5 @@
 #pragma once
-#include "OrvaneCore/Glow/Season.h"
+#include "OrvaneCore/Layers/Season.h"
 
 #include <QColor>
 
