@@ -15,6 +15,7 @@ void LanternStore::load() {
     }
     if (!missing.empty()) repository_->save({}, missing);
     stored_ = std::move(kept);
+    snapshots_ = {};
     publish(StripChange::reloaded());
 }
 

@@ -123,7 +123,57 @@ LanternStore::Configuration LanternStore::configuration() const {
 // MARK: - Publishing
 
 StripUpdate LanternStore::snapshot(const StripChange& change) const {
-    return StripUpdate{change, lanterns(currentStrip_), basket(), currentStrip_};
+    return StripUpdate{change, stripSnapshot(), basketSnapshot(), currentStrip_};
+}
+
+LanternList LanternStore::stripSnapshot() const {
+    auto& s = snapshots_;
+    if (!s.strip || s.stripID != currentStrip_ || s.placement != configuration_.pinnedPlacement) {
+        s.strip = LanternList(lanterns(currentStrip_));
+        s.stripID = currentStrip_;
+        s.placement = configuration_.pinnedPlacement;
+    }
+    return *s.strip;
+}
+
+// Whether the arrivals, latest first, all come before the listed basket: each put out at its own
+// moment, later than the listed front. Anything else (ties, which the stored order breaks, or
+// lanterns without a date) is sorted afresh.
+static bool goFirst(const std::vector<Lantern>& arrivals, const LanternList& listed) {
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        if (!arrivals[i].extinguishedAt) return false;
+        if (i > 0 && !(*arrivals[i].extinguishedAt < *arrivals[i - 1].extinguishedAt)) return false;
+    }
+    if (listed.empty() || !listed.front().extinguishedAt) return true;
+    return *listed.front().extinguishedAt < *arrivals.back().extinguishedAt;
+}
+
+LanternList LanternStore::basketSnapshot() const {
+    auto& s = snapshots_;
+    if (s.basket && !s.arrivals.empty()) {
+        std::vector<Lantern> arrivals = std::move(s.arrivals);
+        s.arrivals.clear();
+        std::ranges::sort(arrivals, std::greater<>{}, [](const Lantern& l) { return l.extinguishedAt; });
+        if (goFirst(arrivals, *s.basket)) s.basket = s.basket->prepending(std::move(arrivals));
+        else s.basket.reset();
+    }
+    if (!s.basket) s.basket = LanternList(basket());
+    return *s.basket;
+}
+
+void LanternStore::noteChange(const Lantern* before, const Lantern* after) {
+    auto& s = snapshots_;
+    const auto onListedStrip = [&](const Lantern* l) {
+        return l && l->state == LanternState::lit && l->stripID == s.stripID;
+    };
+    if (onListedStrip(before) || onListedStrip(after)) s.strip.reset();
+    const bool leavesBasket = before && before->state == LanternState::basket;
+    if (leavesBasket) {
+        s.basket.reset();
+        s.arrivals.clear();
+    } else if (after && after->state == LanternState::basket && s.basket) {
+        s.arrivals.push_back(*after);
+    }
 }
 
 AsyncStream<StripUpdate> LanternStore::updates() {
@@ -138,8 +188,11 @@ AsyncStream<StripUpdate> LanternStore::updates() {
 
 void LanternStore::publish(const StripChange& change) {
     Turn turn(*this);
-    // Nobody listens: no snapshot to build (it sorts the whole basket).
-    if (publisher_.subscriberCount() == 0) return;
+    // Nobody listens: no snapshot to build, and none kept up to date meanwhile.
+    if (publisher_.subscriberCount() == 0) {
+        snapshots_ = {};
+        return;
+    }
     pending_.push_back(snapshot(change));
 }
 
@@ -174,6 +227,7 @@ const Lantern* LanternStore::find(const LanternID& id) const {
 void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
     for (const auto& l : lanterns) {
         auto it = std::ranges::find(stored_, l.id, &Lantern::id);
+        noteChange(it != stored_.end() ? &*it : nullptr, &l);
         if (it != stored_.end()) *it = l;
         else stored_.push_back(l);
     }
@@ -181,7 +235,11 @@ void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
 
 void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     if (ids.empty()) return;
-    std::erase_if(stored_, [&](const Lantern& l) { return ids.contains(l.id); });
+    std::erase_if(stored_, [&](const Lantern& l) {
+        if (!ids.contains(l.id)) return false;
+        noteChange(&l, nullptr);
+        return true;
+    });
 }
 
 std::vector<Lantern> LanternStore::overflow(const StripID& strip, std::int64_t adding, std::int64_t capacity) const {

@@ -192,6 +192,11 @@ private:
     std::vector<Lantern> overflowExcluding(const StripID& strip, std::int64_t adding, std::int64_t capacity,
                                            const std::unordered_set<LanternID>& excluded) const;
     StripUpdate snapshot(const StripChange& change) const;
+    LanternList stripSnapshot() const;
+    LanternList basketSnapshot() const;
+    // Keeps the shared snapshots true to a lantern that changes (`before` none: it arrives;
+    // `after` none: it goes).
+    void noteChange(const Lantern* before, const Lantern* after);
     // Shared by restore and wake: lights a lantern on the current strip as its newest.
     void relight(const Lantern& lantern, Lantern lit, std::int64_t capacity, bool fromRiver);
     // For records dropped because another lantern took their path.
@@ -209,6 +214,17 @@ private:
     AsyncStreamPublisher<StripUpdate> publisher_;
 
     std::vector<Lantern> stored_;
+    // The last published lists, handed to every publish until the lanterns they list change, so a
+    // publish costs neither a sort nor a copy of a long basket. Lanterns that came into the basket
+    // since it was listed are put in front of the old list when they were put out after all of it.
+    struct Snapshots {
+        std::optional<LanternList> strip;
+        StripID stripID = StripID::main();
+        PinnedPlacement placement = PinnedPlacement::front;
+        std::optional<LanternList> basket;
+        std::vector<Lantern> arrivals;
+    };
+    mutable Snapshots snapshots_;
     std::vector<TakenDownGroup> takenDown_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;

@@ -1,5 +1,7 @@
 // The cost of hanging one capture: ingest into a store over a database file, save included,
-// with capacity 25 so every arrival past the 25th also puts one lantern out.
+// with capacity 25 so every arrival past the 25th also puts one lantern out, so the basket grows
+// to about 10,000. Once without a subscriber and once with one that reads every update: the
+// second should cost little more, since updates share the store's lists instead of copying them.
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
 #include "OrvaneCore/LanternStore.h"
@@ -8,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <stdlib.h>
 
 using namespace orvane;
@@ -26,6 +30,12 @@ public:
     fs::path moveInto(const fs::path& url, const fs::path&) override { return url; }
     void remove(const fs::path&) override {}
 };
+
+struct Figures {
+    double medianMs = 0;
+    double p95Ms = 0;
+};
+std::map<bool, Figures> figures;
 
 void ingestOneByOne(benchmark::State& state) {
     const bool subscribed = state.range(0) != 0;
@@ -53,10 +63,12 @@ void ingestOneByOne(benchmark::State& state) {
                 }
         }
     }
-    std::ranges::nth_element(costs, costs.begin() + costs.size() / 2);
-    state.counters["median_ms"] = costs[costs.size() / 2];
     std::ranges::sort(costs);
-    state.counters["p95_ms"] = costs[costs.size() * 95 / 100];
+    Figures& f = figures[subscribed];
+    f.medianMs = costs[costs.size() / 2];
+    f.p95Ms = costs[costs.size() * 95 / 100];
+    state.counters["median_ms"] = f.medianMs;
+    state.counters["p95_ms"] = f.p95Ms;
     fs::remove_all(folder);
 }
 
@@ -64,4 +76,15 @@ void ingestOneByOne(benchmark::State& state) {
 
 BENCHMARK(ingestOneByOne)->Arg(0)->Arg(1)->ArgName("subscribed")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (figures.size() == 2) {
+        const Figures &alone = figures[false], &read = figures[true];
+        std::printf("\n10,000 ingests, basket growing to about 10,000: median %.3f ms (p95 %.3f ms) without a "
+                    "subscriber, %.3f ms (p95 %.3f ms) with one; %.2fx the median without\n",
+                    alone.medianMs, alone.p95Ms, read.medianMs, read.p95Ms, read.medianMs / alone.medianMs);
+    }
+    return 0;
+}

@@ -5,6 +5,7 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace orvane {
@@ -19,14 +20,15 @@ void AppController::analyzeNewLanterns() {
     if (!settings_.textRecognitionEnabled()) return;
     std::vector<LanternID> known;
     std::vector<Lantern> fresh;
-    for (const auto* list : {&lanterns_, &basket_})
-        for (const auto& lantern : *list) {
-            if (lantern.kind != LanternKind::image) continue;
-            if (analyzed_.contains(lantern.id))
-                known.push_back(lantern.id);
-            else
-                fresh.push_back(lantern);
-        }
+    const auto sortOut = [&](const Lantern& lantern) {
+        if (lantern.kind != LanternKind::image) return;
+        if (analyzed_.contains(lantern.id))
+            known.push_back(lantern.id);
+        else
+            fresh.push_back(lantern);
+    };
+    std::ranges::for_each(lanterns_, sortOut);
+    std::ranges::for_each(basket_, sortOut);
     // Also with nothing new: the summaries skip what they already made or tried.
     queueSummaries(known);
     if (fresh.empty() || !services_.analyzeImage) return;

@@ -189,9 +189,11 @@ std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
     // veils everything.
     std::unordered_set<LanternID> veiled;
     const bool veilOn = settings_.veilOn();
-    for (const auto* side : {&lanterns_, &basket_})
-        for (const auto& lantern : *side)
-            if (veilOn || lantern.isPrivate()) veiled.insert(lantern.id);
+    const auto veil = [&](const Lantern& lantern) {
+        if (veilOn || lantern.isPrivate()) veiled.insert(lantern.id);
+    };
+    std::ranges::for_each(lanterns_, veil);
+    std::ranges::for_each(basket_, veil);
     return veiled;
 }
 

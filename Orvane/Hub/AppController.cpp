@@ -161,7 +161,7 @@ void AppController::applyNext() {
 
     std::unordered_set<LanternID> before;
     for (const auto& lantern : lanterns_) before.insert(lantern.id);
-    lanterns_ = update.lanterns;
+    lanterns_ = update.lanterns.toVector();
     basket_ = update.basket;
     currentStrip_ = update.stripID;
 

@@ -67,7 +67,7 @@ public:
 
     // The copy of the strip, as the last applied update left it.
     const std::vector<Lantern>& lanterns() const { return lanterns_; }
-    const std::vector<Lantern>& basket() const { return basket_; }
+    const LanternList& basket() const { return basket_; }
     const StripID& currentStrip() const { return currentStrip_; }
     bool canPutBack() const { return canPutBack_; }
     bool stripIsEmpty() const { return lanterns_.empty(); }
@@ -281,7 +281,8 @@ private:
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
     std::vector<Lantern> lanterns_;
-    std::vector<Lantern> basket_;
+    // The store's own snapshot, shared, never copied here.
+    LanternList basket_;
     StripID currentStrip_ = StripID::main();
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;

@@ -28,7 +28,7 @@ public:
     void start(std::function<void()> done) override;
     AppEnvironment& environment() override { return environment_; }
     std::vector<Lantern> lanterns() const override { return controller_->lanterns(); }
-    std::vector<Lantern> basket() const override { return controller_->basket(); }
+    std::vector<Lantern> basket() const override { return controller_->basket().toVector(); }
 
     bool isStripShown() const override { return false; }
     void toggleStrip() override;

@@ -1,19 +1,18 @@
 #pragma once
-#include "OrvaneCore/Model/Lantern.h"
+#include "OrvaneCore/Model/LanternList.h"
 #include "OrvaneCore/Model/StripChange.h"
 #include "OrvaneCore/Model/StripID.h"
 
-#include <vector>
-
 namespace orvane {
 
-// One published change with a full snapshot taken after it.
+// One published change with a full snapshot taken after it. The snapshot's lists are immutable and
+// shared: every subscriber, and every update until those lanterns change, holds the same storage.
 struct StripUpdate {
     StripChange change;
     // The current strip's lit lanterns in display order.
-    std::vector<Lantern> lanterns;
+    LanternList lanterns;
     // The basket, most recently put out first.
-    std::vector<Lantern> basket;
+    LanternList basket;
     StripID stripID;
 
     friend bool operator==(const StripUpdate&, const StripUpdate&) = default;

@@ -152,7 +152,7 @@ protected:
         return out;
     }
 
-    static std::vector<LanternID> ids(const std::vector<Lantern>& lanterns) {
+    template <class Lanterns> static std::vector<LanternID> ids(const Lanterns& lanterns) {
         std::vector<LanternID> out;
         for (const auto& l : lanterns) out.push_back(l.id);
         return out;
