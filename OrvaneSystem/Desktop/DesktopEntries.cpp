@@ -1,11 +1,15 @@
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 
+#include "OrvaneSystem/Desktop/FolderChangeWatch.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace orvane {
 
@@ -40,7 +44,42 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
 
 } // namespace
 
-DesktopEntries::DesktopEntries(std::vector<fs::path> applicationFolders) : folders_(std::move(applicationFolders)) {}
+// The entries of one reading, with the look-ups of window classes made once.
+struct DesktopEntries::Catalog {
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, std::size_t> byID;
+    // The first entry, in precedence order, with that StartupWMClass, and with that id in lower case.
+    std::unordered_map<std::string, std::size_t> byWindowClass;
+    std::unordered_map<std::string, std::size_t> byLoweredID;
+
+    explicit Catalog(std::vector<Entry> read) : entries(std::move(read)) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            byID.emplace(entries[i].id, i);
+            byLoweredID.emplace(lowered(entries[i].id), i);
+            if (auto wm = entries[i].keys.find("StartupWMClass"); wm != entries[i].keys.end())
+                byWindowClass.emplace(wm->second, i);
+        }
+    }
+};
+
+struct DesktopEntries::Cache {
+    std::mutex mutex;
+    FolderChangeWatch watch;
+    std::shared_ptr<const Catalog> catalog;
+};
+
+DesktopEntries::DesktopEntries(std::vector<fs::path> applicationFolders)
+    : folders_(std::move(applicationFolders)), cache_(std::make_shared<Cache>()) {}
+
+std::shared_ptr<const DesktopEntries::Catalog> DesktopEntries::catalog() const {
+    std::lock_guard lock(cache_->mutex);
+    if (!cache_->catalog || cache_->watch.changed()) {
+        // Watched before reading: a change made while the folders are read shows next time.
+        cache_->watch.watch(folders_);
+        cache_->catalog = std::make_shared<const Catalog>(readAll());
+    }
+    return cache_->catalog;
+}
 
 std::vector<fs::path> DesktopEntries::applicationFolders() {
     std::vector<fs::path> folders;
@@ -78,7 +117,7 @@ std::optional<std::map<std::string, std::string>> DesktopEntries::readGroup(cons
     return keys;
 }
 
-std::vector<DesktopEntries::Entry> DesktopEntries::all() const {
+std::vector<DesktopEntries::Entry> DesktopEntries::readAll() const {
     std::vector<Entry> entries;
     std::set<std::string> seen;
     for (const auto& folder : folders_) {
@@ -102,19 +141,20 @@ std::vector<DesktopEntries::Entry> DesktopEntries::all() const {
 }
 
 std::optional<DesktopEntries::Entry> DesktopEntries::entry(const std::string& id) const {
-    for (auto& e : all())
-        if (e.id == id) return e;
-    return std::nullopt;
+    const auto known = catalog();
+    const auto found = known->byID.find(id);
+    if (found == known->byID.end()) return std::nullopt;
+    return known->entries[found->second];
 }
 
 std::optional<std::string> DesktopEntries::idForWindowClass(const std::vector<std::string>& classNames) const {
-    const auto entries = all();
+    const auto known = catalog();
     for (const auto& name : classNames)
-        for (const auto& e : entries)
-            if (auto wm = e.keys.find("StartupWMClass"); wm != e.keys.end() && wm->second == name) return e.id;
+        if (auto found = known->byWindowClass.find(name); found != known->byWindowClass.end())
+            return known->entries[found->second].id;
     for (const auto& name : classNames)
-        for (const auto& e : entries)
-            if (!name.empty() && lowered(e.id) == lowered(name)) return e.id;
+        if (auto found = known->byLoweredID.find(lowered(name)); !name.empty() && found != known->byLoweredID.end())
+            return known->entries[found->second].id;
     return std::nullopt;
 }
 

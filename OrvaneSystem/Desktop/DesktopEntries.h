@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@ namespace orvane {
 // The applications the desktop knows, from the freedesktop desktop entries in the XDG
 // application folders. A desktop-entry id (the file name without ".desktop", with
 // sub-folders joined by "-") is how this system names an application, where a bundle
-// identifier would be used elsewhere.
+// identifier would be used elsewhere. The folders are read once and again only after
+// something in them changed (inotify tells), since a drag asks for every window it moves
+// over; copies share what was read. Thread-safe.
 class DesktopEntries {
 public:
     struct Entry {
@@ -39,9 +42,14 @@ public:
     static std::optional<std::map<std::string, std::string>> readGroup(const std::filesystem::path& path);
 
 private:
-    std::vector<Entry> all() const;
+    struct Catalog;
+    struct Cache;
+    // What the folders hold now: read afresh only after they changed.
+    std::shared_ptr<const Catalog> catalog() const;
+    std::vector<Entry> readAll() const;
 
     std::vector<std::filesystem::path> folders_;
+    std::shared_ptr<Cache> cache_;
 };
 
 } // namespace orvane

@@ -159,3 +159,32 @@ TEST(DesktopEntries, IdsClassesAndBrowsers) {
     SystemMarkupLauncher markup;
     EXPECT_FALSE(markup.open(temp.path / "shot.png"));
 }
+
+// What was read is kept until the folders change: an entry whose file lies elsewhere (a link)
+// can change unseen, and the next change in a folder brings it in along with everything else.
+TEST(DesktopEntries, AreReadAgainOnlyAfterTheirFoldersChange) {
+    TemporaryFolder temp;
+    const fs::path user = temp.path / "data" / "applications", system = temp.path / "system";
+    write(temp.path / "elsewhere" / "paint.desktop", "[Desktop Entry]\nName=Paint\nStartupWMClass=Paint\n");
+    fs::create_directories(system);
+    fs::create_symlink(temp.path / "elsewhere" / "paint.desktop", system / "org.example.Paint.desktop");
+    const DesktopEntries entries({user, system});
+    const DesktopEntries copy = entries;
+    EXPECT_EQ(entries.idForWindowClass({"Paint"}), "org.example.Paint");
+
+    write(temp.path / "elsewhere" / "paint.desktop", "[Desktop Entry]\nName=Paint\nStartupWMClass=Brush\n");
+    EXPECT_EQ(entries.idForWindowClass({"Brush"}), std::nullopt);
+    EXPECT_EQ(copy.idForWindowClass({"Paint"}), "org.example.Paint");
+
+    // A new sub-folder with an entry, then the user's folder that did not exist yet.
+    write(system / "kde" / "viewer.desktop", "[Desktop Entry]\nName=Viewer\n");
+    EXPECT_EQ(entries.idForWindowClass({"Brush"}), "org.example.Paint");
+    EXPECT_EQ(copy.idForWindowClass({"kde-viewer"}), "kde-viewer");
+    write(system / "kde" / "viewer.desktop", "[Desktop Entry]\nName=Viewer\nStartupWMClass=Look\n");
+    EXPECT_EQ(entries.idForWindowClass({"Look"}), "kde-viewer");
+    write(user / "viewer.desktop", "[Desktop Entry]\nName=My viewer\nStartupWMClass=Look\n");
+    EXPECT_EQ(entries.idForWindowClass({"Look"}), "viewer");
+    fs::remove(system / "org.example.Paint.desktop");
+    EXPECT_EQ(entries.idForWindowClass({"Brush"}), std::nullopt);
+    EXPECT_FALSE(entries.entry("org.example.Paint").has_value());
+}

@@ -104,7 +104,11 @@ pid_t finishedProcess() {
 } // namespace
 
 TEST_F(FrontTerminal, OwnerAndContextReportTheFrontWindow) {
-    EXPECT_EQ(owner().bundleID(centreX(), centreY()), "org.example.Terminal");
+    const WindowOwner kept = owner();
+    EXPECT_EQ(kept.bundleID(centreX(), centreY()), "org.example.Terminal");
+    // An entry renamed meanwhile names the window from then on.
+    fs::rename(applications / "org.example.Terminal.desktop", applications / "org.example.Console.desktop");
+    EXPECT_EQ(kept.bundleID(centreX(), centreY()), "org.example.Console");
     // Off the terminal there is only the bare desktop.
     EXPECT_EQ(owner().bundleID(1270, 790), std::nullopt);
     // An application the desktop does not know has no name to give.
