@@ -64,9 +64,11 @@ struct SearchHub : Hub {
         Names names;
         const auto& matches = hub->searchMatches();
         if (!matches) throw std::runtime_error("no lantern filter");
-        for (const auto* side : {&hub->lanterns(), &hub->basket()})
-            for (const auto& lantern : *side)
-                if (matches->contains(lantern.id)) names.insert(lantern.fileURL.filename().string());
+        const auto note = [&](const Lantern& lantern) {
+            if (matches->contains(lantern.id)) names.insert(lantern.fileURL.filename().string());
+        };
+        std::ranges::for_each(hub->lanterns(), note);
+        std::ranges::for_each(hub->basket(), note);
         return names;
     }
 
