@@ -9,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <exception>
@@ -84,7 +83,7 @@ void AppController::refreshCaptureSources() {
     old.swap(captureSources_);
     for (auto& intake : old) intake.events->cancel();
     if (!old.empty())
-        QThreadPool::globalInstance()->start([old = std::move(old)] {
+        pools_->start(WorkPools::Kind::housekeeping, [old = std::move(old)] {
             for (const auto& intake : old) intake.source->stop();
         });
 

@@ -6,7 +6,6 @@
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 
 #include <QMetaObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -197,7 +196,7 @@ void AppController::prepareClipHistory() {
     // thread, and adopted (texts copied so far saved into it, the stored ones loaded) when it is ready.
     auto make = services_.makeClipRepository;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
-    QThreadPool::globalInstance()->start([make, clips] {
+    pools_->start(WorkPools::Kind::keyring, [make, clips] {
         // Falls back to memory by itself when no key can be had.
         auto repository = make(ClipboardStorage::encrypted);
         if (auto store = clips.lock()) {

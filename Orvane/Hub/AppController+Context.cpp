@@ -2,8 +2,6 @@
 
 #include "Orvane/Settings/AppSettings.h"
 
-#include <QThreadPool>
-
 #include <exception>
 
 namespace orvane {
@@ -27,7 +25,7 @@ void AppController::recordContext(const Lantern& lantern) {
     const LanternID id = lantern.id;
     const std::string app = *front;
     const pid_t pid = *process;
-    QThreadPool::globalInstance()->start([=] {
+    pools_->start(WorkPools::Kind::windowContext, [=] {
         try {
             std::optional<CaptureContext> context;
             if (browser) {

@@ -23,7 +23,7 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
         }
     }
     if (services_.spotlight)
-        runOnSpotlightQueue([spotlight = services_.spotlight, ids] {
+        pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, ids] {
             try {
                 spotlight->remove(ids);
             } catch (const std::exception&) {

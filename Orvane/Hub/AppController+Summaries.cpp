@@ -10,7 +10,6 @@
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include <QMetaObject>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <exception>
@@ -102,7 +101,7 @@ void AppController::summarizeNext() {
         if (lantern->sourceApp && services_.appDisplayName) input.appName = services_.appDisplayName(*lantern->sourceApp);
 
         QPointer<AppController> self(this);
-        QThreadPool::globalInstance()->start([self, input = std::move(input), lantern = *lantern] {
+        pools_->start(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern] {
             auto summary = makeSummary(input);
             QMetaObject::invokeMethod(
                 self.data(),
@@ -157,7 +156,7 @@ void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std:
         if (auto entry = spotlightEntry(lantern, notes)) entries.push_back(std::move(*entry));
     auto spotlight = services_.spotlight;
     QPointer<AppController> self(this);
-    runOnSpotlightQueue([spotlight, entries = std::move(entries), self, done = std::move(done)] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight, entries = std::move(entries), self, done = std::move(done)] {
         std::optional<std::string> failure;
         try {
             spotlight->index(entries);
@@ -217,7 +216,7 @@ void AppController::forgetLanternData() {
         orvane::forgetLanternData(known, *services_.summaries, *services_.analysis);
     std::erase_if(summaries_, [&](const auto& entry) { return !known.contains(entry.first); });
     if (!services_.spotlight) return;
-    runOnSpotlightQueue([spotlight = services_.spotlight, known = std::move(known)] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, known = std::move(known)] {
         try {
             std::vector<LanternID> gone;
             for (const auto& item : spotlight->items())
@@ -237,7 +236,7 @@ void AppController::applySpotlightSetting() {
         return;
     }
     if (!services_.spotlight) return;
-    runOnSpotlightQueue([spotlight = services_.spotlight] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight] {
         try {
             spotlight->removeAll();
         } catch (const std::exception&) {
@@ -315,14 +314,6 @@ void AppController::showOnStrip(const LanternID& id) {
     if (services_.surface->mode() == StripMode::clipboard) setStripMode(StripMode::images);
     reloadLanterns();
     services_.surface->igniteLantern(id, false);
-}
-
-void AppController::runOnSpotlightQueue(std::function<void()> work) {
-    if (!spotlightQueue_) {
-        spotlightQueue_ = std::make_unique<QThreadPool>();
-        spotlightQueue_->setMaxThreadCount(1);
-    }
-    spotlightQueue_->start(std::move(work));
 }
 
 } // namespace orvane

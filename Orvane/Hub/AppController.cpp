@@ -8,7 +8,6 @@
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
 #include <QMetaObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,6 +32,8 @@ AppController::~AppController() {
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
+    // The workers' jobs use what the application's environment owns, which goes after the hub.
+    pools_->waitForDone();
 }
 
 void AppController::logError(const std::string& message) const {
@@ -177,7 +178,7 @@ void AppController::applyNext() {
     auto make = services_.thumbnail;
     const int size = metrics_.thumbnailPixelSize();
     QPointer<AppController> self(this);
-    QThreadPool::globalInstance()->start([self, make, size, missing, update, before] {
+    pools_->start(WorkPools::Kind::thumbnails, [self, make, size, missing, update, before] {
         std::vector<std::pair<LanternID, Thumbnail>> made;
         for (const auto& lantern : missing) {
             std::optional<Thumbnail> thumbnail;

@@ -4,6 +4,7 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
+#include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "OrvaneCore/Support/DateInterval.h"
 
@@ -20,7 +21,6 @@
 #include <unordered_set>
 #include <vector>
 
-class QThreadPool;
 class QTimer;
 
 namespace orvane {
@@ -326,7 +326,6 @@ private:
     // The language model when titles may use it and it can be asked now; else none.
     std::shared_ptr<LanguageModel> availableModel() const;
     void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
-    void runOnSpotlightQueue(std::function<void()> work);
     void loadSummaries();
     void showOnStrip(const LanternID& id);
     std::unordered_map<LanternID, LanternSummary> summaries_;
@@ -335,12 +334,14 @@ private:
     bool summarizing_ = false;
     // Whether the store loaded in this run: only then does its set of ids say what is gone.
     bool storeLoaded_ = false;
-    // Desktop-search changes run off the main thread, one at a time, in the order they were asked.
-    std::unique_ptr<QThreadPool> spotlightQueue_;
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
     bool embedderUnavailableNoted_ = false;
+
+    // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
+    // threads of its own; the hub's end waits for them.
+    std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
 };
 
 } // namespace orvane

@@ -34,8 +34,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <map>
-
 #include <unistd.h>
 
 namespace orvane {
@@ -230,8 +228,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (!tab) return std::nullopt;
         return std::pair(tab->url, tab->title);
     };
-    std::shared_ptr<const AtspiDocuments> documents;
-    if (auto bus = AtspiDocuments::onSessionBus()) documents = std::make_shared<const AtspiDocuments>(*bus);
+    std::shared_ptr<const AtspiDocuments> documents = AtspiDocuments::onSessionBus();
     auto windows = std::make_shared<AccessibilityContextReader>(X11Display::open(), documents);
     s.windowContext = [windows](pid_t process) -> std::optional<std::pair<std::string, std::string>> {
         const auto context = windows->read(process);
@@ -251,12 +248,10 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
     s.notes = notes;
     s.contexts = contexts;
-    // Every look-up reads all desktop entries, so each name is looked up once a run.
-    auto names = std::make_shared<std::map<std::string, std::string>>();
-    s.appDisplayName = [names](const std::string& id) {
-        if (auto known = names->find(id); known != names->end()) return known->second;
-        const auto entry = DesktopEntries::fromEnvironment().entry(id);
-        return names->emplace(id, entry ? DesktopEntries::displayName(*entry) : id).first->second;
+    // The entries are read again only when an application folder changed.
+    s.appDisplayName = [entries = DesktopEntries::fromEnvironment()](const std::string& id) {
+        const auto entry = entries.entry(id);
+        return entry ? DesktopEntries::displayName(*entry) : id;
     };
     return s;
 }

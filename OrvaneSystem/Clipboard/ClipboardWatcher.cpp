@@ -47,11 +47,6 @@ bool hasPlainString(const std::vector<std::string>& types) {
 
 std::vector<std::uint8_t> bytes(const QByteArray& data) { return {data.begin(), data.end()}; }
 
-// Runs `work` on the pool, off the GUI thread.
-template <class F> void detached(F work) {
-    QThreadPool::globalInstance()->start(std::move(work));
-}
-
 // Hands `fn` to the GUI thread; dropped when `context` is gone by then.
 template <class F> void onGuiThread(QObject* context, F fn) {
     QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
@@ -140,7 +135,9 @@ ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::
     : pasteboard_(std::move(pasteboard)), front_(std::move(front)), configuration_(std::move(configuration)),
       environment_(std::move(environment)), outputs_(std::make_shared<Outputs>()),
       images_(outputs_->images.subscribe()), texts_(outputs_->texts.subscribe()),
-      lastChangeCount_(pasteboard_->changeCount()) {
+      lastChangeCount_(pasteboard_->changeCount()), conversions_(std::make_unique<QThreadPool>()) {
+    // One at a time, in the order copied: images are written in the order they came.
+    conversions_->setMaxThreadCount(1);
     if (!environment_.mouseLocation)
         environment_.mouseLocation = [] {
             const QPoint p = QCursor::pos();
@@ -237,7 +234,7 @@ void ClipboardWatcher::takeFiles(const std::optional<std::string>& app,
     if (!ownFolder.ends_with('/')) ownFolder += '/';
     const auto clock = environment_.clock;
     QPointer<ClipboardWatcher> self(this);
-    detached([self, urls, ownFolder, app, change, mouse, clock] {
+    conversions_->start([self, urls, ownFolder, app, change, mouse, clock] {
         const Date started = clock->now();
         std::vector<QByteArray> pngs;
         for (const fs::path& url : urls) {
@@ -262,7 +259,7 @@ void ClipboardWatcher::takeFiles(const std::optional<std::string>& app,
 void ClipboardWatcher::takeImageData(const QByteArray& data, std::int64_t change, CaptureOrigin::Cursor mouse) {
     if (data.size() > maxImageBytes) return;
     QPointer<ClipboardWatcher> self(this);
-    detached([self, data, change, mouse] {
+    conversions_->start([self, data, change, mouse] {
         auto png = pngData(data);
         if (!png || !self) return;
         onGuiThread(self.data(), [self, png = std::move(*png), change, mouse] {
@@ -287,7 +284,7 @@ void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, std::int
     const auto outputs = outputs_;
     const fs::path folder = configuration_.imageDirectory;
     const auto clock = environment_.clock;
-    detached([outputs, accepted, folder, mouse, clock] {
+    conversions_->start([outputs, accepted, folder, mouse, clock] {
         for (const QByteArray& png : accepted)
             if (auto file = writeClipboardImage(png, folder, clock->now()))
                 outputs->images.publish(CaptureEvent{*file, LanternSource::clipboard,
@@ -308,7 +305,7 @@ void ClipboardWatcher::takeText(const std::string& text, const std::optional<std
         for (const char* rtfType : rtfTypes) {
             if (!has(types, rtfType)) continue;
             if (auto rtf = pasteboard_->data(rtfType)) {
-                detached([outputs, text, app, rtf = *rtf] {
+                conversions_->start([outputs, text, app, rtf = *rtf] {
                     outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromRTF(bytes(rtf))});
                 });
                 return;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QThreadPool;
 class QTimer;
 
 namespace orvane {
@@ -26,7 +27,7 @@ namespace orvane {
 // events on `images`; copied texts, links and colours are announced on `texts`, with an RTF flavour
 // when their styling means something. It never changes the clipboard, reports nothing and logs
 // nothing: a copy it cannot take is dropped. Lives on the GUI thread; conversions and writes run on
-// the thread pool and come back to it.
+// a thread of its own, so a large picture holds up no other work, and come back to it.
 class ClipboardWatcher final : public QObject {
 public:
     struct Configuration {
@@ -107,6 +108,8 @@ private:
     std::int64_t lastChangeCount_ = 0;
     std::optional<Digest> lastImageDigest_;
     std::optional<std::string> lastOtherApp_;
+    // Last: its end waits for the conversion under way while everything it reports to still exists.
+    std::unique_ptr<QThreadPool> conversions_;
 };
 
 // "Clipboard 2026-12-16 at 04.59.07.png": the name of a copied image taken at that moment, local time.

@@ -6,6 +6,7 @@
 #include <QDBusObjectPath>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 
@@ -26,15 +27,21 @@ struct Node {
     QString path;
 };
 
+using Clock = std::chrono::steady_clock;
+
 class Bus {
 public:
-    Bus(const QDBusConnection& connection, int timeoutMs) : connection_(connection), timeoutMs_(timeoutMs) {}
+    Bus(const QDBusConnection& connection, Clock::time_point deadline) : connection_(connection), deadline_(deadline) {}
 
+    // None once the deadline has passed: the walk then ends at once, however much is left of it.
     std::optional<QList<QVariant>> call(const Node& node, const char* interface, const char* method,
                                         const QList<QVariant>& arguments = {}) const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+        if (left.count() <= 0) return std::nullopt;
         QDBusMessage message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
         message.setArguments(arguments);
-        const QDBusMessage reply = connection_.call(message, QDBus::Block, timeoutMs_);
+        const auto timeout = std::min(left, AtspiDocuments::requestTimeout);
+        const QDBusMessage reply = connection_.call(message, QDBus::Block, static_cast<int>(timeout.count()));
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
         return reply.arguments();
     }
@@ -88,7 +95,7 @@ public:
 
 private:
     QDBusConnection connection_;
-    int timeoutMs_;
+    Clock::time_point deadline_;
 };
 
 std::string documentOfApplication(const Bus& bus, const Node& application) {
@@ -127,26 +134,34 @@ std::string findDocument(const Bus& bus, pid_t process) {
 
 } // namespace
 
-std::optional<AtspiDocuments> AtspiDocuments::onSessionBus() {
+AtspiDocuments::AtspiDocuments(std::string busAddress) : busAddress_(std::move(busAddress)) {
+    static std::atomic<int> counter{0};
+    connectionName_ = "orvane-atspi-" + std::to_string(counter++);
+}
+
+AtspiDocuments::~AtspiDocuments() { QDBusConnection::disconnectFromBus(QString::fromStdString(connectionName_)); }
+
+std::unique_ptr<AtspiDocuments> AtspiDocuments::onSessionBus() {
     QDBusMessage message =
         QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 500);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return nullptr;
     const QString address = reply.arguments().front().toString();
-    if (address.isEmpty()) return std::nullopt;
-    return AtspiDocuments(address.toStdString());
+    if (address.isEmpty()) return nullptr;
+    return std::make_unique<AtspiDocuments>(address.toStdString());
 }
 
-std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds timeout) const {
-    static std::atomic<int> counter{0};
-    const QString name = QStringLiteral("orvane-atspi-%1").arg(counter++);
-    std::string result;
-    {
-        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
-        if (connection.isConnected()) result = findDocument(Bus(connection, static_cast<int>(timeout.count())), process);
-    }
-    QDBusConnection::disconnectFromBus(name);
-    return result;
+std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds deadline) const {
+    const Clock::time_point until = Clock::now() + deadline;
+    const QString name = QString::fromStdString(connectionName_);
+    const QDBusConnection connection = [&] {
+        std::lock_guard lock(connecting_);
+        if (QDBusConnection kept(name); kept.isConnected()) return kept;
+        QDBusConnection::disconnectFromBus(name);
+        return QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
+    }();
+    if (!connection.isConnected()) return {};
+    return findDocument(Bus(connection, until), process);
 }
 
 } // namespace orvane

@@ -2,7 +2,8 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <optional>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace orvane {
@@ -10,17 +11,27 @@ namespace orvane {
 // Reads which document an application's active window shows, from the AT-SPI
 // accessibility bus: the window's first descendant that speaks the Document interface,
 // its "DocURL" (or "URI") attribute. Applications that expose none give the empty text.
+// One connection to the bus serves every read; it is made again when it was lost.
 class AtspiDocuments {
 public:
-    explicit AtspiDocuments(std::string busAddress) : busAddress_(std::move(busAddress)) {}
-    // The accessibility bus the session announces (org.a11y.Bus); none without one.
-    static std::optional<AtspiDocuments> onSessionBus();
+    explicit AtspiDocuments(std::string busAddress);
+    ~AtspiDocuments();
+    AtspiDocuments(const AtspiDocuments&) = delete;
+    AtspiDocuments& operator=(const AtspiDocuments&) = delete;
 
-    // Blocks for at most about `timeout` per request; call it off the main thread.
-    std::string document(pid_t process, std::chrono::milliseconds timeout = std::chrono::milliseconds(500)) const;
+    // The accessibility bus the session announces (org.a11y.Bus); none without one.
+    static std::unique_ptr<AtspiDocuments> onSessionBus();
+
+    // A slow or stuck application cannot hold a read longer than this: every request waits at
+    // most `requestTimeout`, and none starts after the deadline. Blocks: call it off the main thread.
+    static constexpr std::chrono::milliseconds readDeadline{2000};
+    static constexpr std::chrono::milliseconds requestTimeout{500};
+    std::string document(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
 
 private:
     std::string busAddress_;
+    std::string connectionName_;
+    mutable std::mutex connecting_;
 };
 
 } // namespace orvane

@@ -20,6 +20,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <set>
 
 extern char** environ;
 
@@ -83,13 +84,22 @@ private:
     std::string address_;
 };
 
-// Objects of a pretend application on the accessibility bus, answering by path.
+// Objects of a pretend application on the accessibility bus, answering by path; a stuck one
+// never answers the methods it is stuck in.
 class FakeAccessible : public QDBusVirtualObject {
 public:
     using Handler = std::function<QVariant(const QDBusMessage&)>;
     std::map<QString, Handler> methods; // "path interface.member"
+    std::set<QString> stuck;            // "interface.member"
+    int unanswered = 0;
+    std::set<QString> callers;
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        callers.insert(message.service());
+        if (stuck.contains(message.interface() + "." + message.member())) {
+            ++unanswered;
+            return true;
+        }
         const auto found = methods.find(message.path() + " " + message.interface() + "." + message.member());
         if (found == methods.end()) {
             connection.send(message.createErrorReply(QDBusError::UnknownMethod, "no such method"));
@@ -153,10 +163,9 @@ TEST(AtspiDocuments, ReadsTheActiveWindowsDocument) {
     ASSERT_TRUE(appConnection.registerVirtualObject("/", &tree, QDBusConnection::SubPath));
 
     // The reader blocks on its calls, so it runs off this thread while this one answers.
+    const AtspiDocuments reader(bus.address());
     const auto read = [&](pid_t process) {
-        auto result = std::async(std::launch::async, [&, process] {
-            return AtspiDocuments(bus.address()).document(process);
-        });
+        auto result = std::async(std::launch::async, [&, process] { return reader.document(process); });
         while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return result.get();
@@ -170,4 +179,22 @@ TEST(AtspiDocuments, ReadsTheActiveWindowsDocument) {
     tree.methods["/active/panel/doc org.a11y.atspi.Accessible.GetInterfaces"] = interfaces({"org.a11y.atspi.Accessible"});
     EXPECT_EQ(read(getpid()), "");
     EXPECT_EQ(AtspiDocuments("unix:path=/nonexistent/bus").document(getpid()), "");
+    // Every read came over one connection.
+    EXPECT_EQ(tree.callers.size(), 1u);
+
+    // A window with many parts that never answer: the read ends at its deadline, after the few
+    // requests that fit in it, instead of waiting on each part in turn.
+    tree.methods["/active/panel org.a11y.atspi.Accessible.GetChildren"] = [&](const QDBusMessage&) {
+        QList<FakeRef> parts;
+        for (int i = 0; i < 40; ++i) parts.push_back({app, QDBusObjectPath("/active/panel/part" + QString::number(i))});
+        return QVariant::fromValue(parts);
+    };
+    tree.stuck = {"org.a11y.atspi.Document.GetAttributeValue"};
+    for (int i = 0; i < 40; ++i)
+        tree.methods["/active/panel/part" + QString::number(i) + " org.a11y.atspi.Accessible.GetInterfaces"] =
+            interfaces({"org.a11y.atspi.Accessible", "org.a11y.atspi.Document"});
+    EXPECT_EQ(read(getpid()), "");
+    const auto mostRequests = AtspiDocuments::readDeadline / AtspiDocuments::requestTimeout + 1;
+    EXPECT_GE(tree.unanswered, 1);
+    EXPECT_LE(tree.unanswered, mostRequests);
 }

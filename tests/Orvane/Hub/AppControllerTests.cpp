@@ -1,16 +1,43 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "OrvaneCore/Layers/GlowPolicy.h"
 
+#include <QThreadPool>
+
+#include <atomic>
+#include <future>
+
 using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<Lantern>& lanterns) {
+template <class Lanterns> std::vector<std::string> namesOf(const Lanterns& lanterns) {
     std::vector<std::string> names;
     for (const auto& l : lanterns) names.push_back(l.fileURL.filename().string());
     return names;
 }
+
+// The hub's clipboard watcher, which tells when the hub stops it.
+class StoppedClipboard final : public ClipboardWatching {
+public:
+    StoppedClipboard(std::shared_ptr<FakeClipboard::State> state, std::function<void()> onStop)
+        : fake_(std::move(state)), onStop_(std::move(onStop)) {}
+    void setConfiguration(const ClipboardConfiguration& c) override { fake_.setConfiguration(c); }
+    void start() override { fake_.start(); }
+    void stop() override {
+        fake_.stop();
+        onStop_();
+    }
+    AsyncStream<CaptureEvent> images() override { return fake_.images(); }
+    AsyncStream<CopiedText> texts() override { return fake_.texts(); }
+    void setOnIgnored(std::function<void()> handler) override { fake_.setOnIgnored(std::move(handler)); }
+
+private:
+    FakeClipboard fake_;
+    std::function<void()> onStop_;
+};
+
+using WindowRead = std::optional<std::pair<std::string, std::string>>;
 
 } // namespace
 
@@ -141,4 +168,71 @@ TEST(AppController, VisualsCarryAspectAndSearchHighlight) {
         EXPECT_EQ(visual.highlight, visual.lantern.id == wide.id ? LanternHighlight::match : LanternHighlight::miss);
     hub.setSearchMatches(std::nullopt);
     for (const auto& visual : h.surface->lastVisuals) EXPECT_EQ(visual.highlight, LanternHighlight::none);
+}
+
+// Work that can wait for seconds has threads of its own: with a keyring that prompts, a window
+// whose accessibility tree hangs and every shared worker busy, a new capture still hangs with its
+// thumbnail.
+TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
+    Hub h("captureContextEnabled=true\nclipboardStorage=encrypted");
+    h.front = "org.gnome.Evince";
+    h.pictureSizes["shot.png"] = QSize(1600, 1000);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> stalled{0};
+    const auto stall = [released, &stalled] {
+        ++stalled;
+        released.wait();
+    };
+    HubServices services = h.services();
+    services.windowContext = [stall](pid_t) {
+        stall();
+        return WindowRead();
+    };
+    services.makeClipRepository = [stall, make = services.makeClipRepository](ClipboardStorage storage) {
+        stall();
+        return make(storage);
+    };
+    const int shared = QThreadPool::globalInstance()->maxThreadCount();
+    for (int i = 0; i < shared; ++i) QThreadPool::globalInstance()->start(stall);
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    h.hub->start();
+
+    h.hub->hangCapture(h.capture("shot.png"));
+    EXPECT_TRUE(serveUntil([&] { return stalled == shared + 2; }));
+    EXPECT_TRUE(serveUntil([&] { return h.hub->lanterns().size() == 1 && h.hub->thumbnails().size() == 1; }));
+    release.set_value();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// The hub's jobs use what the application's environment owns, and the environment goes right
+// after the hub: its end waits for them.
+TEST(AppController, ItsEndWaitsForTheJobsOnItsWorkers) {
+    Hub h("captureContextEnabled=true");
+    h.front = "org.gnome.Evince";
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> reading{false}, read{false};
+    HubServices services = h.services();
+    services.windowContext = [&, released](pid_t) {
+        reading = true;
+        released.wait();
+        read = true;
+        return WindowRead();
+    };
+    // Stopping the clipboard comes first as the hub ends, before it waits: the read goes on then.
+    bool stopped = false;
+    services.makeClipboardWatcher = [&] {
+        return std::make_unique<StoppedClipboard>(h.clipboard, [&] {
+            if (!std::exchange(stopped, true)) release.set_value();
+        });
+    };
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    h.hub->start();
+    h.hub->hangCapture(h.capture("shot.png"));
+    ASSERT_TRUE(serveUntil([&] { return reading.load(); }));
+    EXPECT_FALSE(stopped);
+    h.hub.reset();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(read);
 }

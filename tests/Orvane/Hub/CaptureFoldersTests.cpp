@@ -161,7 +161,6 @@ TEST(CopiedContent, TheHistoryMovesIntoItsChosenStorageAfterTheLoadAndKeepsWhatW
     h.clips->add("copied while starting", std::nullopt, std::nullopt, false);
     auto& hub = h.started();
     ASSERT_TRUE(serveUntil([&] { return !h.sealed->all().empty(); }));
-    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(h.madeRepositories, std::vector<ClipboardStorage>{ClipboardStorage::encrypted});
     EXPECT_EQ(h.sealed->all().front().text, "copied while starting");
     EXPECT_EQ(h.clips->limit(), 30);
@@ -184,6 +183,6 @@ TEST(CopiedContent, AFailedLoadLeavesTheHistoryWhereItWas) {
     h.repository->failLoads = true;
     h.started();
     QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
+    h.hub.reset();
     EXPECT_TRUE(h.madeRepositories.empty());
 }

@@ -157,7 +157,8 @@ TEST(CaptureIntake, TheContextOfANewCaptureIsKeptWhenWantedAndOnlyFromWhereItWas
         event.sourceApp = c.sourceApp;
         const auto lantern = hub.hangCapture(event);
         ASSERT_TRUE(lantern) << c.name;
-        QThreadPool::globalInstance()->waitForDone();
+        // Its end waits for the context being read.
+        h.hub.reset();
         std::lock_guard guard(h.contextsLock);
         ASSERT_EQ(h.savedContexts.size(), c.expected ? 1u : 0u) << c.name;
         if (!c.expected) continue;

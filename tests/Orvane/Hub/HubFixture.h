@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSettings>
-#include <QThreadPool>
 
 #include <fstream>
 #include <functional>
@@ -130,11 +129,8 @@ struct Hub {
         fs::create_directories(desktop);
     }
 
-    // Thumbnails are made on the pool with this fixture's fakes: none may outlive it.
-    ~Hub() {
-        hub.reset();
-        QThreadPool::globalInstance()->waitForDone();
-    }
+    // The hub's end waits for its workers, whose jobs use this fixture's fakes.
+    ~Hub() { hub.reset(); }
     Hub(const Hub&) = delete;
     Hub& operator=(const Hub&) = delete;
 

@@ -67,10 +67,6 @@ const std::vector<std::string> invoiceLines{"Quarterly invoice 2024", "Acme Corp
 // and a language model chosen per test. The analysis queue stays off: the tests store analyses.
 struct SummaryHub : Hub {
     explicit SummaryHub(const std::string& ini = "") : Hub("textRecognitionEnabled=false\n" + ini) {}
-    ~SummaryHub() {
-        hub.reset();
-        QThreadPool::globalInstance()->waitForDone();
-    }
 
     AppController& start() {
         HubServices s = services();
@@ -371,10 +367,10 @@ TEST(Summaries, AStoreThatFailedToLoadForgetsNothing) {
     h.repository->failLoads = true;
     auto& hub = h.start();
     hub.forgetLanternData();
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(hub.summaries().size(), 1u);
+    h.hub.reset();
     EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{unknown});
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
-    EXPECT_EQ(hub.summaries().size(), 1u);
 }
 
 TEST(Summaries, TurningTheDesktopSearchOffEmptiesItAndOnIndexesStripAndBasket) {

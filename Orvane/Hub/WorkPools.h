@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QThreadPool;
+
+namespace orvane {
+
+// The hub's worker threads, a pool for each kind of work, so a kind that can wait for seconds (a
+// language model's answer, a keyring that prompts, another application's accessibility tree) never
+// holds up another: the strip's updates wait on the thumbnail pool alone. Each kind runs one job
+// at a time, in the order started; its callers already hand it one job per batch or per capture.
+// Main thread only; the jobs run on their pool's thread.
+class WorkPools final {
+public:
+    enum class Kind : std::size_t {
+        // What the strip's updates wait for.
+        thumbnails,
+        // A title or description from the language model (answers may take minutes).
+        languageModel,
+        // Opening the sealed copied-text history: the keyring may prompt.
+        keyring,
+        // Where a capture was taken: the browser's page or the window's accessibility tree.
+        windowContext,
+        // Changes of the desktop-search items, in the order they were asked.
+        desktopSearch,
+        // Stopping capture sources and clearing what gone lanterns left, below everything else.
+        housekeeping,
+    };
+
+    WorkPools();
+    // Waits for every job: jobs use what the application's environment owns.
+    ~WorkPools();
+    WorkPools(const WorkPools&) = delete;
+    WorkPools& operator=(const WorkPools&) = delete;
+
+    void start(Kind kind, std::function<void()> job);
+    // Returns once no job of any kind runs or waits.
+    void waitForDone();
+
+private:
+    static constexpr std::size_t kindCount = static_cast<std::size_t>(Kind::housekeeping) + 1;
+    std::array<std::unique_ptr<QThreadPool>, kindCount> pools_;
+};
+
+} // namespace orvane
