@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 int main(int argc, char** argv) {
@@ -38,10 +36,8 @@ int main(int argc, char** argv) {
 
     int status = application.exec();
     delegate.willTerminate();
-    if (delegate.endedBySignal()) {
-        // The signal thread may still be finishing; end here without tearing down what it uses.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
+    // The delegate goes before the application: its signal thread first (after a termination
+    // signal that thread ends the process once the quit path is through), then the hub, which
+    // waits for its workers, then the environment.
     return status;
 }

@@ -44,7 +44,16 @@ template <class Work> void onMain(QObject* object, Work work) {
 AppDelegate::AppDelegate(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
 
 AppDelegate::~AppDelegate() {
+    // The signal thread first: it reads the environment and waits on this object's lock.
+    signalRestorer_.reset();
     setCurrentController(nullptr);
+    // The hub's end waits for its workers; jobs on the shared pool may still hold parts of the
+    // environment too. Only then does the environment go.
+    intents_.reset();
+    searchProvider_.reset();
+    hub_.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    environment_.reset();
 }
 
 fs::path AppDelegate::defaultSettingsFile() {
@@ -247,7 +256,6 @@ void AppDelegate::installSignalRestorer() {
 // process may not get further; then the normal quit path runs on the main thread. Should that not
 // finish in time, the restorer ends the process when this returns.
 void AppDelegate::restoreOnSignal() {
-    signalled_ = true;
     try {
         ChosenFolder none;
         AppEnvironment* environment = signalEnvironment_.load();

@@ -75,8 +75,6 @@ public:
     AppEnvironment* environment() const { return environment_.get(); }
     StripHub* hub() const { return hub_.get(); }
     const std::vector<std::string>& pendingURLs() const { return pendingURLs_; }
-    // Whether a termination signal ended this run.
-    bool endedBySignal() const { return signalled_.load(); }
 
 signals:
     // The environment is built (or failed: then no hub follows).
@@ -102,15 +100,15 @@ private:
     std::unique_ptr<StripHub> hub_;
     std::unique_ptr<IntentsService> intents_;
     std::unique_ptr<SpotlightSearchProvider> searchProvider_;
-    std::unique_ptr<SignalRestorer> signalRestorer_;
     std::vector<std::string> pendingURLs_;
     std::vector<std::filesystem::path> pendingFiles_;
     bool quitting_ = false;
 
-    std::atomic<bool> signalled_{false};
     std::mutex endLock_;
     std::condition_variable endChanged_;
     bool ended_ = false;
+    // Last, so it goes first: its thread reads the environment and waits on endLock_.
+    std::unique_ptr<SignalRestorer> signalRestorer_;
 };
 
 } // namespace orvane

@@ -42,7 +42,9 @@ class ClipTextStore;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
-// and `thumbnail` and `pixelSize` also off it.
+// and those its workers run (thumbnails, pixel sizes, window contexts, the copied-text
+// repository, ...) also off it. The hub's end waits for its workers, so what these functions
+// reach of the environment may be held by reference.
 struct HubServices {
     std::shared_ptr<LanternStore> store;
     OrvaneDirectories directories;
