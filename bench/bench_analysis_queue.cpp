@@ -2,7 +2,9 @@
 // application's analysis queue with the real image analysis and an analysis index, once with one
 // worker and once with two. For each it reports the time until every completion came back on
 // the main thread, the longest the main thread went without serving its events meanwhile (what a
-// capture hanging at that moment would wait for), and the peak memory of the run.
+// capture hanging at that moment would wait for), the peak memory of the run, and the resident
+// memory before the run, at rest once it is done (engines still warm) and after the idle workers
+// ended with their engines.
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,17 +42,29 @@ struct Figures {
     double seconds = 0;
     double longestGapMs = 0;
     long peakMiB = 0;
+    long beforeMiB = 0;
+    long atRestMiB = 0;
+    long releasedMiB = 0;
 };
 std::map<int, Figures> figures;
 
 // The peak resident size is reset before each run, so each run reports its own.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-long peakMemoryMiB() {
+long statusMiB(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6) / 1024;
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size()) / 1024;
     return 0;
+}
+long peakMemoryMiB() { return statusMiB("VmHWM:"); }
+long residentMiB() { return statusMiB("VmRSS:"); }
+
+// Serves the events for a while, as the application at rest would.
+void serveFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 Figures analyseAll(int workers) {
@@ -63,6 +78,7 @@ Figures analyseAll(int workers) {
     }
     resetPeakMemory();
     Figures result;
+    result.beforeMiB = residentMiB();
     std::size_t done = 0;
     QEventLoop loop;
     // A tick every 5 ms: a late tick is time the main thread could not serve a new capture.
@@ -78,7 +94,8 @@ Figures analyseAll(int workers) {
     sinceTick.start();
     ticker.start();
     {
-        AnalysisQueue queue(workers);
+        // Idle workers end after a second here instead of the application's two minutes.
+        AnalysisQueue queue(workers, std::chrono::seconds(1));
         queue.enqueue(
             lanterns,
             [index](const Lantern& lantern) {
@@ -88,9 +105,16 @@ Figures analyseAll(int workers) {
                 if (++done == lanterns.size()) loop.quit();
             });
         loop.exec();
+        result.seconds = double(total.nsecsElapsed()) / 1e9;
+        result.peakMiB = peakMemoryMiB();
+        ticker.stop();
+        serveFor(200);
+        result.atRestMiB = residentMiB();
+        while (queue.hasWorkers()) serveFor(50);
+        // A thread's own objects, its engine among them, end just after it is reported finished.
+        serveFor(500);
+        result.releasedMiB = residentMiB();
     }
-    result.seconds = double(total.nsecsElapsed()) / 1e9;
-    result.peakMiB = peakMemoryMiB();
     return result;
 }
 
@@ -104,6 +128,8 @@ void BM_AnalysisQueue(benchmark::State& state) {
     state.counters["ms_per_image"] = f.seconds * 1000 / double(screenshots.size());
     state.counters["longest_main_gap_ms"] = f.longestGapMs;
     state.counters["peak_MiB"] = double(f.peakMiB);
+    state.counters["rest_MiB"] = double(f.atRestMiB);
+    state.counters["released_MiB"] = double(f.releasedMiB);
 }
 
 BENCHMARK(BM_AnalysisQueue)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -127,8 +153,9 @@ int main(int argc, char** argv) {
                 screenshots.size(), AnalysisQueue::defaultWorkers());
     for (const auto& [workers, f] : figures)
         std::printf("  %d worker%s: all analysed in %6.1f s (%5.0f ms per image), main thread never kept "
-                    "waiting more than %5.1f ms, peak memory %ld MiB\n",
+                    "waiting more than %5.1f ms, peak memory %ld MiB; resident %ld MiB before, %ld MiB at rest "
+                    "with the engines warm, %ld MiB once the idle workers ended\n",
                     workers, workers == 1 ? " " : "s", f.seconds, f.seconds * 1000 / double(screenshots.size()),
-                    f.longestGapMs, f.peakMiB);
+                    f.longestGapMs, f.peakMiB, f.beforeMiB, f.atRestMiB, f.releasedMiB);
     return 0;
 }

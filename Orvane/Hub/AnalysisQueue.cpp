@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -21,8 +22,12 @@ struct AnalysisQueue::State {
         bool finished = false;
     };
 
-    // None once the queue is gone: nothing more starts and nothing more completes.
-    QThreadPool* pool = nullptr;
+    // None while no worker runs; made again for the next lantern.
+    std::unique_ptr<QThreadPool> pool;
+    // Set once the queue is gone: nothing more starts and nothing more completes.
+    bool closed = false;
+    // Started whenever the queue runs out of work.
+    QTimer* idleTimer = nullptr;
     int workers = 1;
     int onWorkers = 0;
     std::size_t nextTicket = 0;
@@ -35,22 +40,30 @@ struct AnalysisQueue::State {
 
 int AnalysisQueue::defaultWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 2); }
 
-AnalysisQueue::AnalysisQueue(int workers) : state_(std::make_shared<State>()), pool_(std::make_unique<QThreadPool>()) {
+AnalysisQueue::AnalysisQueue(int workers, std::chrono::milliseconds idleTime)
+    : state_(std::make_shared<State>()), idleTimer_(std::make_unique<QTimer>()) {
     state_->workers = std::max(workers, 1);
-    pool_->setMaxThreadCount(state_->workers);
-    // Workers live as long as the queue, so each one's engine is made once and reused.
-    pool_->setExpiryTimeout(-1);
-    // Analysis is background work: a new capture must still hang at once.
-    pool_->setThreadPriority(QThread::LowPriority);
-    state_->pool = pool_.get();
+    idleTimer_->setSingleShot(true);
+    idleTimer_->setInterval(idleTime);
+    QObject::connect(idleTimer_.get(), &QTimer::timeout, [this] { releaseIdleWorkers(); });
+    state_->idleTimer = idleTimer_.get();
 }
 
 AnalysisQueue::~AnalysisQueue() {
-    state_->pool = nullptr;
+    state_->closed = true;
+    state_->idleTimer = nullptr;
     state_->pending.clear();
     // The pool's destruction waits for the jobs on the workers; their completions find no queue.
-    pool_.reset();
+    state_->pool.reset();
 }
+
+void AnalysisQueue::releaseIdleWorkers() {
+    if (isRunning() || !state_->pending.empty() || !state_->pool) return;
+    // Ending the threads ends the engines each kept.
+    state_->pool.reset();
+}
+
+bool AnalysisQueue::hasWorkers() const { return state_->pool != nullptr; }
 
 bool AnalysisQueue::isRunning() const { return state_->onWorkers > 0 || !state_->started.empty(); }
 
@@ -68,7 +81,19 @@ void AnalysisQueue::enqueue(const std::vector<Lantern>& lanterns, Job job, Compl
 }
 
 void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job, const Completion& completion) {
-    while (state->pool && state->onWorkers < state->workers && !state->pending.empty()) {
+    if (state->closed) return;
+    if (!state->pending.empty()) {
+        if (state->idleTimer) state->idleTimer->stop();
+        if (!state->pool) {
+            state->pool = std::make_unique<QThreadPool>();
+            state->pool->setMaxThreadCount(state->workers);
+            // Workers stay while work comes, so each one's engine is made once per burst.
+            state->pool->setExpiryTimeout(-1);
+            // Analysis is background work: a new capture must still hang at once.
+            state->pool->setThreadPriority(QThread::LowPriority);
+        }
+    }
+    while (state->onWorkers < state->workers && !state->pending.empty()) {
         Lantern lantern = std::move(state->pending.front());
         state->pending.pop_front();
         const std::size_t ticket = state->nextTicket++;
@@ -94,7 +119,7 @@ void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job,
 
 void AnalysisQueue::jobFinished(const std::shared_ptr<State>& state, std::size_t ticket, const Job& job,
                                 const Completion& completion) {
-    if (!state->pool) return;
+    if (state->closed) return;
     --state->onWorkers;
     for (auto& started : state->started)
         if (started.ticket == ticket) started.finished = true;
@@ -103,9 +128,11 @@ void AnalysisQueue::jobFinished(const std::shared_ptr<State>& state, std::size_t
         state->started.pop_front();
         done.completion(done.lantern);
         // A completion may have ended the queue's owner, and the queue with it.
-        if (!state->pool) return;
+        if (state->closed) return;
     }
     runNext(state, job, completion);
+    if (state->onWorkers == 0 && state->pending.empty() && state->started.empty() && state->idleTimer)
+        state->idleTimer->start();
 }
 
 } // namespace orvane

@@ -1,19 +1,22 @@
 #pragma once
 #include "OrvaneCore/Model/Lantern.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QThreadPool;
+class QTimer;
 
 namespace orvane {
 
 // Analyses image lanterns off the main thread, each at most once per run of the application.
-// A few long-lived worker threads do the work: each keeps its own recognition engine warm, and
-// engines cost too much to make per image or to have many of. Completions come back on the main
-// thread in the order the lanterns were accepted, whichever worker finishes first. Main thread only.
+// A few worker threads do the work: each keeps its own recognition engine warm while work comes,
+// since engines cost too much to make per image or to have many of. Once the queue has been idle
+// for a while the workers end, and their engines with them; the next image starts them again.
+// Completions come back on the main thread in the order the lanterns were accepted, whichever
+// worker finishes first. Main thread only.
 class AnalysisQueue final {
 public:
     // Runs on a worker: analyses one lantern and keeps the result. Whatever fails stays inside it.
@@ -21,7 +24,13 @@ public:
     // Runs on the main thread once for every accepted lantern, whether its analysis was kept or not.
     using Completion = std::function<void(const Lantern&)>;
 
-    explicit AnalysisQueue(int workers = defaultWorkers());
+    // How long idle workers keep their engines. Captures come in bursts (a few shots within a
+    // minute or two) and a warm engine reads each of them a second or more sooner than a new one
+    // that must load its models; but an engine holds some 40 MiB, which a machine at rest should
+    // get back. Two minutes keeps a burst warm and gives the memory back soon after.
+    static constexpr std::chrono::milliseconds engineIdleTime = std::chrono::minutes(2);
+
+    explicit AnalysisQueue(int workers = defaultWorkers(), std::chrono::milliseconds idleTime = engineIdleTime);
     // Waits for the jobs on the workers; the lanterns not started are dropped and no completion runs.
     ~AnalysisQueue();
     AnalysisQueue(const AnalysisQueue&) = delete;
@@ -36,6 +45,8 @@ public:
     // Accepted lanterns not yet handed to a worker.
     std::size_t pendingCount() const;
     int workers() const;
+    // Whether worker threads, and the engines they keep, are alive.
+    bool hasWorkers() const;
 
     // One engine on a small machine, two where there are cores to spare.
     static int defaultWorkers();
@@ -45,9 +56,11 @@ private:
     static void runNext(const std::shared_ptr<State>& state, const Job& job, const Completion& completion);
     static void jobFinished(const std::shared_ptr<State>& state, std::size_t ticket, const Job& job,
                             const Completion& completion);
+    // Ends the workers when nothing is analysed or waiting.
+    void releaseIdleWorkers();
 
     std::shared_ptr<State> state_;
-    std::unique_ptr<QThreadPool> pool_;
+    std::unique_ptr<QTimer> idleTimer_;
 };
 
 } // namespace orvane

@@ -7,8 +7,9 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <vector>
+
+#include <malloc.h>
 
 namespace orvane {
 
@@ -21,45 +22,32 @@ std::filesystem::path cascadeFile() {
     return "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
 }
 
-using Cascade = std::unique_ptr<cv::CascadeClassifier>;
-
-// A cascade may serve one detection at a time; parsing its file is slow, so cascades are
-// loaded once for each detection running at the same time and then handed round.
-class CascadePool {
-public:
-    Cascade take() {
-        {
-            std::lock_guard lock(mutex_);
-            if (!idle_.empty()) {
-                Cascade cascade = std::move(idle_.back());
-                idle_.pop_back();
-                return cascade;
-            }
-        }
-        auto cascade = std::make_unique<cv::CascadeClassifier>();
-        if (!cascade->load(cascadeFile().string()) || cascade->empty()) return nullptr;
-        return cascade;
+// A cascade serves one detection at a time and parsing its file is slow, so each thread keeps
+// the one it loaded. It ends with its thread: it holds buffers the size of the last image, which
+// go back to the system then.
+struct ThreadCascade {
+    std::unique_ptr<cv::CascadeClassifier> cascade;
+    ~ThreadCascade() {
+        if (!cascade) return;
+        cascade.reset();
+        ::malloc_trim(0);
     }
-    void give(Cascade cascade) {
-        std::lock_guard lock(mutex_);
-        idle_.push_back(std::move(cascade));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<Cascade> idle_;
 };
 
-CascadePool& pool() {
-    static CascadePool shared;
-    return shared;
+cv::CascadeClassifier* threadCascade() {
+    thread_local ThreadCascade kept;
+    if (!kept.cascade) {
+        auto cascade = std::make_unique<cv::CascadeClassifier>();
+        if (cascade->load(cascadeFile().string()) && !cascade->empty()) kept.cascade = std::move(cascade);
+    }
+    return kept.cascade.get();
 }
 
 } // namespace
 
 std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) {
     if (image.isNull()) return std::nullopt;
-    Cascade cascade = pool().take();
+    cv::CascadeClassifier* cascade = threadCascade();
     if (!cascade) return std::nullopt;
     std::optional<std::vector<FoundFace>> faces;
     try {
@@ -79,7 +67,6 @@ std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) 
     } catch (const std::exception&) {
         faces.reset();
     }
-    pool().give(std::move(cascade));
     return faces;
 }
 

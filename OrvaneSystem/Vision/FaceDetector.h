@@ -13,8 +13,8 @@ struct FoundFace {
     int neighbours = 0; // how many overlapping detections agreed on it: the detector's evidence
 };
 
-// Frontal faces through OpenCV's Haar cascade from opencv-data. Cascades are loaded once and
-// reused by later detections; safe from any thread.
+// Frontal faces through OpenCV's Haar cascade from opencv-data. Each thread loads the cascade
+// once and reuses it for its later detections; it ends with the thread. Safe from any thread.
 namespace FaceDetector {
 
 // None when the cascade cannot be loaded or detection fails.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -42,6 +43,21 @@ std::string engineLanguages(const std::vector<std::string>& languages) {
 struct Engine {
     std::unique_ptr<tesseract::TessBaseAPI> api;
     std::string languages;
+
+    Engine() = default;
+    Engine(std::unique_ptr<tesseract::TessBaseAPI> made, std::string madeFor)
+        : api(std::move(made)), languages(std::move(madeFor)) {}
+    Engine(Engine&&) = default;
+    Engine& operator=(Engine&&) = default;
+    // An engine ends with its thread. Its models are tens of MiB in many small blocks: the
+    // dictionaries that the engine library keeps for later engines are dropped when no engine
+    // uses them, and what was freed goes back to the system instead of staying with the allocator.
+    ~Engine() {
+        if (!api) return;
+        api.reset();
+        tesseract::TessBaseAPI::ClearPersistentCache();
+        ::malloc_trim(0);
+    }
 };
 
 tesseract::TessBaseAPI& engineFor(const std::string& languages) {

@@ -23,7 +23,8 @@ public:
 
 // Reads the lines of text in an image with Tesseract. Each thread keeps one engine, made on
 // its first use and reused for every later image with the same languages, since starting an
-// engine costs more than reading a screenshot's worth of text with a warm one.
+// engine costs more than reading a screenshot's worth of text with a warm one. The engine ends
+// with its thread, and its memory goes back to the system.
 namespace TextRecognizer {
 
 // The recognition languages ("en-US", "vi-VN") whose models are installed; none when the

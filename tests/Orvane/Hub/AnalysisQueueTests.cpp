@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -211,6 +213,41 @@ TEST(AnalysisQueue, AQueueGoneBeforeItsJobEndsCompletesNothing) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(done.names.empty());
     EXPECT_EQ(gate.entered, std::vector<std::string>{"a.png"});
+}
+
+// Each worker keeps its engine while work comes; after a while idle the workers end and their
+// engines go, and the next image makes a new one.
+TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain) {
+    ensureApplication();
+    static std::atomic<int> made{0}, ended{0};
+    struct Engine {
+        Engine() { ++made; }
+        ~Engine() { ++ended; }
+    };
+    const auto read = [](const Lantern&) { thread_local Engine engine; };
+    Completions done;
+    AnalysisQueue queue(1, std::chrono::milliseconds(1));
+    EXPECT_FALSE(queue.hasWorkers());
+    queue.enqueue({lanternNamed("a.png"), lanternNamed("b.png")}, read, done.record());
+    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 2; }));
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(serveUntil([&] { return !queue.hasWorkers(); }));
+    // A thread's own objects end just after the thread is reported finished.
+    EXPECT_TRUE(serveUntil([&] { return ended == 1; }));
+
+    queue.enqueue({lanternNamed("c.png")}, read, done.record());
+    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 3; }));
+    EXPECT_EQ(made, 2);
+    ASSERT_TRUE(serveUntil([&] { return !queue.hasWorkers(); }));
+    EXPECT_TRUE(serveUntil([&] { return ended == 2; }));
+
+    // With the application's idle time the engine is still there once the burst is read.
+    AnalysisQueue kept;
+    kept.enqueue({lanternNamed("d.png")}, read, done.record());
+    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 4; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kept.hasWorkers());
+    EXPECT_EQ(ended, 2);
 }
 
 TEST(AnalysisQueueHub, ABurstIsAnalysedOnceEachInOrderAndEachResultFansOut) {
