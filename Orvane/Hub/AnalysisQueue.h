@@ -25,9 +25,9 @@ public:
     using Completion = std::function<void(const Lantern&)>;
 
     // How long idle workers keep their engines. Captures come in bursts (a few shots within a
-    // minute or two) and a warm engine reads each of them a second or more sooner than a new one
-    // that must load its models; but an engine holds some 40 MiB, which a machine at rest should
-    // get back. Two minutes keeps a burst warm and gives the memory back soon after.
+    // minute or two), and a warm engine reads each of them without loading its models again; but
+    // a worker's engines hold some 50 MiB, which a machine at rest should get back. Two minutes
+    // keeps a burst warm and gives the memory back soon after it.
     static constexpr std::chrono::milliseconds engineIdleTime = std::chrono::minutes(2);
 
     explicit AnalysisQueue(int workers = defaultWorkers(), std::chrono::milliseconds idleTime = engineIdleTime);
