@@ -224,6 +224,8 @@ TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain
         Engine() { ++made; }
         ~Engine() { ++ended; }
     };
+    made = 0;
+    ended = 0;
     const auto read = [](const Lantern&) { thread_local Engine engine; };
     Completions done;
     AnalysisQueue queue(1, std::chrono::milliseconds(1));
@@ -241,13 +243,17 @@ TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain
     ASSERT_TRUE(serveUntil([&] { return !queue.hasWorkers(); }));
     EXPECT_TRUE(serveUntil([&] { return ended == 2; }));
 
-    // With the application's idle time the engine is still there once the burst is read.
-    AnalysisQueue kept;
-    kept.enqueue({lanternNamed("d.png")}, read, done.record());
-    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 4; }));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(kept.hasWorkers());
-    EXPECT_EQ(ended, 2);
+    // With the application's idle time the engine is still there once the burst is read, and
+    // the queue's end ends it.
+    {
+        AnalysisQueue kept;
+        kept.enqueue({lanternNamed("d.png")}, read, done.record());
+        ASSERT_TRUE(serveUntil([&] { return done.names.size() == 4; }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(kept.hasWorkers());
+        EXPECT_EQ(ended, 2);
+    }
+    EXPECT_TRUE(serveUntil([&] { return ended == 3; }));
 }
 
 TEST(AnalysisQueueHub, ABurstIsAnalysedOnceEachInOrderAndEachResultFansOut) {
