@@ -313,7 +313,7 @@ void ClipboardWatcher::takeText(const std::string& text, const std::optional<std
         }
         if (has(types, htmlType))
             if (auto html = pasteboard_->data(htmlType); html && html->size() <= qsizetype(RichText::maxHTMLBytes)) {
-                detached([outputs, text, app, html = *html] {
+                conversions_->start([outputs, text, app, html = *html] {
                     outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromHTML(bytes(html))});
                 });
                 return;
