@@ -16,6 +16,10 @@ public:
     // under the same id), as one step.
     virtual void save(const std::vector<ClipText>& texts, const std::vector<Uuid>& removing) = 0;
     virtual void removeAll() = 0;
+    // What the texts are kept in. Two repositories with the same storage read and write the same
+    // texts, so switching between them must never empty the one left. By default every repository
+    // is its own storage.
+    virtual const void* storage() const { return this; }
 };
 
 } // namespace orvane

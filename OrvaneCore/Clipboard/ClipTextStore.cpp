@@ -89,7 +89,8 @@ void ClipTextStore::moveToRepository(std::shared_ptr<ClipTextRepository> reposit
     if (repository == repository_) return;
     repository->save(items_, {});
     const auto old = std::exchange(repository_, std::move(repository));
-    old->removeAll();
+    // A new object over the same table: emptying the old one would empty the new one too.
+    if (old->storage() != repository_->storage()) old->removeAll();
 }
 
 void ClipTextStore::adoptRepository(std::shared_ptr<ClipTextRepository> repository) {

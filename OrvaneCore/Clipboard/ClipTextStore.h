@@ -36,7 +36,8 @@ public:
     // The list becomes the repository's content (not trimmed); publishes.
     void reload();
     // The user changed where the history is kept: the list is written into the new repository first,
-    // and only then is the old one emptied, so a failed write loses nothing. Publishes nothing.
+    // and only then is the old one emptied (unless both keep their texts in the same storage), so a
+    // failed write loses nothing. Publishes nothing.
     void moveToRepository(std::shared_ptr<ClipTextRepository> repository);
     // At start with a stored history: texts recorded meanwhile join it, the list becomes the whole stored
     // history cut to the limit, and what was cut goes from the repository too.

@@ -24,6 +24,9 @@ public:
     // transaction. A seal or database error changes nothing.
     void save(const std::vector<ClipText>& texts, const std::vector<Uuid>& removing) override;
     void removeAll() override;
+    // The table of the database: every repository over the same database keeps the same texts,
+    // whatever its cipher.
+    const void* storage() const override { return writer_.get(); }
 
 private:
     std::shared_ptr<DatabaseWriter> writer_;

@@ -118,6 +118,27 @@ TEST(SQLiteClipTextRepository, SkipsRowsItCannotOpenAndReadsUnknownKindsAsText) 
     EXPECT_EQ(db.writer()->read([](Database& d) { return d.fetchValue<int>("SELECT count(*) FROM clip_text"); }), 4);
 }
 
+TEST(SQLiteClipTextRepository, SwitchingToAnotherRepositoryOverTheSameTableKeepsTheHistory) {
+    // What changing "Items to keep" does: a new repository object over the one database.
+    auto db = OrvaneDatabase::inMemory();
+    auto cipher = std::make_shared<AesGcmCipher>(AesGcmCipher::makeKey());
+    ClipTextStore store(std::make_shared<SQLiteClipTextRepository>(db, cipher), ClipTextStore::defaultLimit,
+                        std::make_shared<SystemClockAt>());
+    store.add("kept", std::nullopt, std::nullopt, false);
+    store.add("also kept", std::nullopt, std::nullopt, true);
+    auto again = std::make_shared<SQLiteClipTextRepository>(db, cipher);
+    store.moveToRepository(again);
+    EXPECT_EQ(again->all().size(), 2u);
+    store.add("after the switch", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(SQLiteClipTextRepository(db, cipher).all().size(), 3u);
+
+    // Another database is other storage: the table left behind is emptied.
+    auto elsewhere = std::make_shared<SQLiteClipTextRepository>(OrvaneDatabase::inMemory(), cipher);
+    store.moveToRepository(elsewhere);
+    EXPECT_EQ(elsewhere->all().size(), 3u);
+    EXPECT_TRUE(again->all().empty());
+}
+
 TEST(SQLiteClipTextRepository, TheFileHoldsNoPlainTextOfAnyCopy) {
     if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "sqlite3 is not installed";
     TemporaryDirectory folder;
