@@ -11,7 +11,8 @@ class SQLiteStripRepository final {
 public:
     explicit SQLiteStripRepository(OrvaneDatabase database) : database_(std::move(database)) {}
 
-    // Ordered by position. A row whose rules are not a JSON list of texts reads with no rules.
+    // Ordered by position. A row whose rules are not a JSON list of texts reads with no rules; a row
+    // with a value of the wrong kind elsewhere is skipped, not repaired.
     std::vector<Strip> all() const;
     // Adds the strip, or replaces the row with its id.
     void save(const Strip& strip);

@@ -39,3 +39,15 @@ TEST(SQLiteStripRepository, RulesThatAreNotAJsonListReadAsNone) {
     EXPECT_TRUE(all[0].appRules.empty());
     EXPECT_TRUE(all[1].appRules.empty());
 }
+
+TEST(SQLiteStripRepository, ARowThatDoesNotDecodeIsSkippedAndTheOthersLoad) {
+    auto database = OrvaneDatabase::inMemory();
+    database.writer()->write([](Database& db) {
+        db.execute("INSERT INTO strip (id, name, position) VALUES ('a', 'A', 0), ('b', X'00FF', 1), "
+                   "('c', 'C', 'first'), ('d', 'D', 3)");
+    });
+    auto all = SQLiteStripRepository(database).all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].id, StripID("a"));
+    EXPECT_EQ(all[1].id, StripID("d"));
+}
