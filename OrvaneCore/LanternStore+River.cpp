@@ -15,40 +15,68 @@ std::int64_t LanternStore::sendToRiver(const std::vector<LanternID>& ids) {
     return archive(candidates, *configuration_.archiveDirectory);
 }
 
+namespace {
+
+// One file that went into the archive: moved from `from`, or copied when it was borrowed.
+struct Placed {
+    fs::path from;
+    fs::path to;
+    bool copied;
+};
+
+// The records stay as they were, so the files must too: what moved goes back, copies go.
+void undo(LanternFileSystem& files, const std::vector<Placed>& placed) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        try {
+            if (it->copied) files.remove(it->to);
+            else files.move(it->to, it->from);
+        } catch (...) {
+        }
+    }
+}
+
+} // namespace
+
 std::int64_t LanternStore::archive(const std::vector<Lantern>& lanterns, const fs::path& into) {
     Turn turn(*this);
     std::vector<LanternID> gone;
     std::vector<Lantern> archived;
+    std::vector<Placed> placed;
     for (const auto& l : lanterns) {
         if (!fileExists(l)) {
             gone.push_back(l.id);
             continue;
         }
-        fs::path placed;
+        // A file from elsewhere is copied and left where the user keeps it.
+        const bool copied = !isOwned(l.fileURL);
+        fs::path to;
         try {
-            // A file from elsewhere is copied and left where the user keeps it.
-            placed = isOwned(l.fileURL) ? fileSystem_->moveInto(l.fileURL, into) : fileSystem_->copyInto(l.fileURL, into);
+            to = copied ? fileSystem_->copyInto(l.fileURL, into) : fileSystem_->moveInto(l.fileURL, into);
         } catch (...) {
             continue;
         }
+        placed.push_back({l.fileURL, to, copied});
         Lantern next = l;
-        next.fileURL = placed.lexically_normal();
+        next.fileURL = to.lexically_normal();
         next.state = LanternState::archived;
         next.expiresAt.reset();
         archived.push_back(std::move(next));
     }
     std::unordered_set<LanternID> archivedIDs;
-    for (const auto& l : archived) archivedIDs.insert(l.id);
-    std::vector<LanternID> deleting = gone;
-    for (const auto& l : stored_) {
-        if (archivedIDs.contains(l.id)) continue;
-        for (const auto& a : archived)
-            if (l.fileURL == a.fileURL) {
-                deleting.push_back(l.id);
-                break;
-            }
+    std::unordered_set<fs::path> archivedPaths;
+    for (const auto& l : archived) {
+        archivedIDs.insert(l.id);
+        archivedPaths.insert(l.fileURL);
     }
-    repository_->save(archived, deleting);
+    std::vector<LanternID> deleting = gone;
+    for (const auto& l : stored_)
+        if (!archivedIDs.contains(l.id) && archivedPaths.contains(l.fileURL)) deleting.push_back(l.id);
+    try {
+        repository_->save(archived, deleting);
+    } catch (...) {
+        undo(*fileSystem_, placed);
+        throw;
+    }
     removeFromMemory({deleting.begin(), deleting.end()});
     upsert(archived);
     publish(StripChange::basketChanged());

@@ -41,6 +41,27 @@ TEST_F(StoreTest, AFailedCopyKeepsTheLanternInTheBasket) {
     EXPECT_EQ(store->sendToRiver({foreign.id}), 0);
 }
 
+TEST_F(StoreTest, ARiverWhoseSaveFailsPutsTheFilesBackAndLeavesNoCopies) {
+    auto owned = hang("shot.png");
+    auto desktop = folder.write("Desktop/borrowed.png", "foreign");
+    clock->advance(1);
+    auto foreign = *store->ingest({desktop, LanternSource::shelf, {}, {}, {}}, 25);
+    store->takeDown({owned.id, foreign.id}, RemovalDisposition::basket, false);
+    drain();
+    repository->failSaves = 1;
+    EXPECT_THROW(store->sendToRiver({owned.id, foreign.id}), std::runtime_error);
+    EXPECT_TRUE(fs::exists(owned.fileURL));
+    EXPECT_EQ(TemporaryFolder::read(desktop), "foreign");
+    EXPECT_TRUE(fs::is_empty(archive));
+    EXPECT_TRUE(drain().empty());
+
+    // The records still point at files that are there, so a fresh load keeps both.
+    makeStore();
+    store->load();
+    EXPECT_EQ(ids(store->basket()).size(), 2u);
+    EXPECT_EQ(store->sendToRiver({owned.id, foreign.id}), 2);
+}
+
 TEST_F(StoreTest, TheRiverPurgeKeepsTheCutOffAndForeignFiles) {
     auto owned = hang("owned.png");
     const Date cutOff = clock->now();
