@@ -1,8 +1,11 @@
 // Saves and loads 10,000 lanterns through the lantern table on a file database in WAL mode and
 // reports the cost per lantern. The figure to keep: loadAll of 10,000 lanterns under 100 ms.
+// Deleting by every id count from 1 to 1,000 shows what a statement per count would cost: the
+// time of the first pass and the memory SQLite keeps afterwards.
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,8 +70,24 @@ void BM_LoadAllTenThousandLanterns(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_DeleteByEveryIdCountUpToAThousand(benchmark::State& state) {
+    auto folder = freshFolder();
+    SQLiteLanternRepository repository(OrvaneDatabase::open(folder / "orvane.sqlite"));
+    auto lanterns = makeLanterns();
+    repository.save(lanterns, {});
+    std::vector<LanternID> ids;
+    for (int i = 0; i < 1000; ++i) ids.push_back(LanternID::make()); // none stored: the statements do the work
+    const auto memoryBefore = sqlite3_memory_used();
+    for (auto _ : state)
+        for (std::size_t count = 1; count <= ids.size(); ++count)
+            repository.save({}, std::vector<LanternID>(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(count)));
+    state.counters["sqlite_kib_kept"] = static_cast<double>(sqlite3_memory_used() - memoryBefore) / 1024;
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveTenThousandLanterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAllTenThousandLanterns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteByEveryIdCountUpToAThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,8 +2,6 @@
 
 #include "OrvaneCore/Support/RawEnum.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 namespace {
@@ -24,9 +22,6 @@ constexpr const char* upsert =
     "pinned_at = excluded.pinned_at, extinguished_at = excluded.extinguished_at, strip_id = excluded.strip_id, "
     "source_app = excluded.source_app, wake_at = excluded.wake_at, wake_app = excluded.wake_app, "
     "expires_at = excluded.expires_at, shared_by = excluded.shared_by, private_at = excluded.private_at";
-
-// Well under SQLite's limit on arguments per statement.
-constexpr std::size_t deleteBatch = 1000;
 
 template <class E> std::optional<E> rawCase(const Row& row, const char* column) {
     return fromRaw<E>(row.get<std::string>(column));
@@ -78,17 +73,10 @@ StatementArguments recordOf(const Lantern& l) {
             l.privateAt};
 }
 
+// One statement for any number of ids, prepared once per connection; a statement per id count
+// would each stay prepared for the life of the connection.
 void deleteRows(Database& db, const std::vector<LanternID>& ids) {
-    for (std::size_t start = 0; start < ids.size(); start += deleteBatch) {
-        std::size_t end = std::min(ids.size(), start + deleteBatch);
-        std::string sql = "DELETE FROM lantern WHERE id IN (";
-        StatementArguments arguments;
-        for (std::size_t i = start; i < end; ++i) {
-            sql += i == start ? "?" : ", ?";
-            arguments.emplace_back(ids[i].rawValue);
-        }
-        db.execute(sql + ")", arguments);
-    }
+    for (const LanternID& id : ids) db.execute("DELETE FROM lantern WHERE id = ?", {id.rawValue});
 }
 
 } // namespace
@@ -116,7 +104,7 @@ std::vector<Lantern> SQLiteLanternRepository::loadAll() {
 
 void SQLiteLanternRepository::save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) {
     writer_->write([&](Database& db) {
-        if (!deleting.empty()) deleteRows(db, deleting);
+        deleteRows(db, deleting);
         for (const Lantern& lantern : lanterns) db.execute(upsert, recordOf(lantern));
     });
 }
