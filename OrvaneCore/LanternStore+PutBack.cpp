@@ -60,8 +60,13 @@ std::vector<LanternID> LanternStore::putBack(std::int64_t capacity) {
                     return l.fileURL == entry.lantern.fileURL && l.state != LanternState::basket;
                 });
                 if (placeTaken) continue;
-                if (!fileExists(entry.lantern)) {
-                    if (!fileSystem_->fileExists(*entry.inTrash)) continue;
+                const bool stillInTrash = fileSystem_->fileExists(*entry.inTrash);
+                if (fileExists(entry.lantern)) {
+                    // While its own file is still in the trash, the file at its old place is another
+                    // capture's (a basket lantern's): relighting it there would take that file.
+                    if (stillInTrash) continue;
+                } else {
+                    if (!stillInTrash) continue;
                     try {
                         fileSystem_->move(*entry.inTrash, entry.lantern.fileURL);
                     } catch (...) {

@@ -122,19 +122,33 @@ TEST_F(StoreTest, ATrashedLanternComesBackOnlyToAFreePlace) {
     EXPECT_EQ(files->trashed, trashedBefore);
 }
 
-TEST_F(StoreTest, ATrashedLanternTakesItsPathBackFromABasketRecord) {
+TEST_F(StoreTest, ATrashedLanternTakesItsPathBackFromABasketRecordOnlyWhenItsOwnCopyIsGone) {
+    // a's old path now holds another capture, in the basket, while a's own file is still in the
+    // trash: relighting a there would take the other capture's file, so that entry is refused.
     auto a = hang("a.png");
     store->takeDown({a.id}, RemovalDisposition::trash, true);
     folder.write("Captures/a.png", "newer");
     auto newcomer = *store->ingest({a.fileURL, LanternSource::clipboard, {}, {}, {}}, 25);
     store->takeDown({newcomer.id}, RemovalDisposition::basket, false);
     drain();
-    // The snapshot's path holds a file again (the newcomer's), so no move from the trash happens;
-    // the basket record on that path goes in the same save, or the table would hold the path twice.
-    EXPECT_EQ(store->putBack(25), (std::vector<LanternID>{a.id}));
-    EXPECT_FALSE(store->lantern(newcomer.id));
-    EXPECT_FALSE(repository->row(newcomer.id));
-    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::putBack({a.id}), StripChange::basketChanged()}));
+    EXPECT_TRUE(store->putBack(25).empty());
+    EXPECT_FALSE(store->lantern(a.id));
+    EXPECT_EQ(store->lantern(newcomer.id)->state, LanternState::basket);
+    EXPECT_EQ(TemporaryFolder::read(a.fileURL), "newer");
+    EXPECT_TRUE(fs::exists(trashFolder / "a.png"));
+
+    // b's file left the trash by other means and came back as a basket record: b takes its path
+    // back, and the basket record on it goes in the same save, or the table would hold it twice.
+    auto b = hang("b.png");
+    store->takeDown({b.id}, RemovalDisposition::trash, true);
+    fs::rename(trashFolder / "b.png", b.fileURL);
+    auto again = *store->ingest({b.fileURL, LanternSource::clipboard, {}, {}, {}}, 25);
+    store->takeDown({again.id}, RemovalDisposition::basket, false);
+    drain();
+    EXPECT_EQ(store->putBack(25), (std::vector<LanternID>{b.id}));
+    EXPECT_FALSE(store->lantern(again.id));
+    EXPECT_FALSE(repository->row(again.id));
+    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::putBack({b.id}), StripChange::basketChanged()}));
 }
 
 TEST_F(StoreTest, PuttingBackAReplaceSwapsTheTwoLanterns) {
