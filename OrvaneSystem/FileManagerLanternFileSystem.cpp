@@ -1,14 +1,15 @@
 #include "OrvaneSystem/FileManagerLanternFileSystem.h"
 
+#include "OrvaneSystem/ExclusiveCopy.h"
 #include "OrvaneSystem/UniqueFileName.h"
 
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -44,73 +45,41 @@ int renameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Copies a regular file into a destination that must not exist yet: EEXIST when it does. A partial
-// copy is removed, so a failure leaves nothing behind.
-int copyFileExclusively(const fs::path& from, const fs::path& to) {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return errno;
-    struct stat info {};
-    if (::fstat(in, &info) != 0) {
-        int error = errno;
-        ::close(in);
-        return error;
-    }
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
-    if (out < 0) {
-        int error = errno;
-        ::close(in);
-        return error;
-    }
-    int error = 0;
-    char buffer[1 << 16];
-    for (;;) {
-        ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
-        }
-        if (n == 0) break;
-        for (ssize_t done = 0; done < n;) {
-            ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                error = errno;
-                break;
-            }
-            done += w;
-        }
-        if (error) break;
-    }
-    if (::close(out) != 0 && !error) error = errno;
-    ::close(in);
-    if (error) ::unlink(to.c_str());
-    return error;
-}
-
-// Copies any item (a folder recursively) to a destination that must not exist yet.
-int copyExclusively(const fs::path& from, const fs::path& to) {
+// Removes the source of a copy that crossed file systems. A file that cannot be removed fails the
+// move; a folder removed only in part does too, though its copy then stays: it is the one whole
+// version left.
+int removeMovedSource(const fs::path& from) {
     std::error_code ec;
-    auto status = fs::status(from, ec);
-    if (ec) return ec.value();
-    if (!fs::is_directory(status)) return copyFileExclusively(from, to);
-    if (::mkdir(to.c_str(), 0777) != 0) return errno;
-    fs::copy(from, to, fs::copy_options::recursive, ec);
-    if (ec) {
-        fs::remove_all(to);
-        return ec.value();
-    }
-    return 0;
+    if (!fs::is_directory(fs::symlink_status(from, ec))) return ::unlink(from.c_str()) == 0 ? 0 : errno;
+    fs::remove_all(from, ec);
+    return ec.value();
 }
 
-// Moves across file systems as a copy followed by removing the source.
+// Moves across file systems as a copy followed by removing the source. A move whose source cannot
+// go fails and leaves no copy behind: reporting it as done would leave the item twice.
 int moveExclusively(const fs::path& from, const fs::path& to) {
     int error = renameNoReplace(from, to);
     if (error != EXDEV) return error;
+    // The source's folder must let it go; asked first, so nothing is copied in vain.
+    const fs::path folder = from.has_parent_path() ? from.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return errno;
     if ((error = copyExclusively(from, to)) != 0) return error;
+    if ((error = removeMovedSource(from)) != 0) {
+        std::error_code ec;
+        if (!fs::is_directory(fs::symlink_status(to, ec))) fs::remove(to, ec);
+    }
+    return error;
+}
+
+// The freedesktop Trash keeps "<trash>/info/<name>.trashinfo" beside "<trash>/files/<name>"; an
+// item moved out of "files" leaves that record behind unless it goes too.
+std::optional<fs::path> trashInfoOf(const fs::path& item) {
+    const fs::path files = item.parent_path();
+    if (files.filename() != "files") return std::nullopt;
+    fs::path info = files.parent_path() / "info" / (item.filename().string() + ".trashinfo");
     std::error_code ec;
-    fs::remove_all(from, ec);
-    return 0;
+    if (!fs::is_regular_file(info, ec)) return std::nullopt;
+    return info;
 }
 
 void makeFolder(const fs::path& folder) {
@@ -151,7 +120,10 @@ std::optional<fs::path> FileManagerLanternFileSystem::trash(const fs::path& url)
 
 void FileManagerLanternFileSystem::move(const fs::path& url, const fs::path& destination) {
     makeFolder(destination.parent_path());
+    const auto trashInfo = trashInfoOf(url);
     if (int error = moveExclusively(url, destination)) fail("cannot move", url, destination, error);
+    std::error_code ignored; // the item is back either way; a stale record only lists it in the trash
+    if (trashInfo) fs::remove(*trashInfo, ignored);
 }
 
 fs::path FileManagerLanternFileSystem::copyInto(const fs::path& url, const fs::path& folder) {

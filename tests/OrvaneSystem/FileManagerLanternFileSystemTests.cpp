@@ -6,10 +6,61 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace orvane;
 using orvane::testing::TemporaryFolder;
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* captureMark = "user.com.apple.metadata:kMDItemIsScreenCapture";
+
+void mark(const fs::path& item) {
+    ASSERT_EQ(::setxattr(item.c_str(), captureMark, "1", 1, 0), 0) << "no user attributes here";
+    const timespec times[2] = {{1'600'000'000, 0}, {1'600'000'000, 500}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, item.c_str(), times, 0), 0);
+}
+
+// The capture mark and the modification time came along.
+void expectMarked(const fs::path& item) {
+    char value[8] = {};
+    EXPECT_EQ(::getxattr(item.c_str(), captureMark, value, sizeof value), 1) << item;
+    EXPECT_EQ(std::string(value), "1");
+    struct stat info {};
+    ASSERT_EQ(::stat(item.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1'600'000'000) << item;
+    EXPECT_EQ(info.st_mtim.tv_nsec, 500) << item;
+}
+
+// A file the system will not let anyone remove: its folder is read-only, or (for root, whom
+// permissions do not stop) the file is immutable. False when neither can be arranged here.
+bool makeUnremovable(const fs::path& file, bool unremovable) {
+    if (::geteuid() != 0) {
+        fs::permissions(file.parent_path(), unremovable ? fs::perms(0555) : fs::perms(0755));
+        return true;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = unremovable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
+bool onAnotherFileSystem(const fs::path& a, const fs::path& b) {
+    struct stat x {}, y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev != y.st_dev;
+}
+
+} // namespace
 
 TEST(UniqueFileName, CountsUpFromTwoBeforeTheLastExtension) {
     struct Case {
@@ -51,6 +102,45 @@ TEST(FileManagerLanternFileSystem, CopiesIntoAFolderUnderFreeNamesAndKeepsTheSou
     EXPECT_EQ(TemporaryFolder::read(third), "one");
     EXPECT_TRUE(files.fileExists(source));
     EXPECT_THROW(files.copyInto(folder / "gone.png", pinned), fs::filesystem_error);
+}
+
+TEST(FileManagerLanternFileSystem, CopiesKeepTheCaptureMarksAndTimes) {
+    TemporaryFolder folder;
+    FileManagerLanternFileSystem files;
+    auto file = folder.write("Desktop/Shot.png", "one");
+    mark(file);
+    folder.write("Desktop/Bundle/inner.txt", "two");
+    mark(folder / "Desktop/Bundle/inner.txt");
+    mark(folder / "Desktop/Bundle");
+    auto copy = files.copyInto(file, folder / "Pinned");
+    auto bundle = files.copyInto(folder / "Desktop/Bundle", folder / "Pinned");
+    expectMarked(copy);
+    expectMarked(bundle / "inner.txt");
+    expectMarked(bundle);
+    EXPECT_EQ(TemporaryFolder::read(bundle / "inner.txt"), "two");
+}
+
+TEST(FileManagerLanternFileSystem, AMoveAcrossFileSystemsKeepsMarksAndNeverLeavesTheItemTwice) {
+    TemporaryFolder folder;
+    TemporaryFolder other("/dev/shm");
+    if (!onAnotherFileSystem(folder.path(), other.path())) GTEST_SKIP() << "/dev/shm is on the same file system";
+    FileManagerLanternFileSystem files;
+    auto file = folder.write("Captures/Shot.png", "pixels");
+    mark(file);
+    auto moved = files.moveInto(file, other / "Archive");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(TemporaryFolder::read(moved), "pixels");
+    expectMarked(moved);
+
+    // A source that cannot be removed: the move fails and the copy goes again.
+    auto kept = folder.write("Locked/Kept.png", "kept");
+    if (!makeUnremovable(kept, true)) GTEST_SKIP() << "no way to make a file unremovable here";
+    EXPECT_THROW(files.moveInto(kept, other / "Archive"), fs::filesystem_error);
+    EXPECT_THROW(files.move(kept, other / "Exact/Kept.png"), fs::filesystem_error);
+    makeUnremovable(kept, false);
+    EXPECT_EQ(TemporaryFolder::read(kept), "kept");
+    EXPECT_FALSE(fs::exists(other / "Archive/Kept.png"));
+    EXPECT_FALSE(fs::exists(other / "Exact/Kept.png"));
 }
 
 TEST(FileManagerLanternFileSystem, MovesIntoAFolderWithoutOverwriting) {
@@ -108,7 +198,8 @@ TEST(FileManagerLanternFileSystem, TrashesIntoTheUsersTrashAndAnswersThePlace) {
     EXPECT_THROW(files.trash(file), fs::filesystem_error);
     EXPECT_FALSE(files.fileExists(file));
 
-    // The way back: the trashed file moves to its old place.
+    // The way back: the trashed file moves to its old place, and the trash forgets it.
     files.move(*place, file);
     EXPECT_EQ(TemporaryFolder::read(file), "pixels");
+    EXPECT_FALSE(fs::exists(folder / "data/Trash/info" / (place->filename().string() + ".trashinfo")));
 }
