@@ -228,6 +228,38 @@ void AppController::forgetLanternData() {
     });
 }
 
+void AppController::rebuildDamagedSpotlightIndex() {
+    // After a failed load the store holds nothing to rebuild from.
+    if (!storeLoaded_ || !services_.spotlight) return;
+    QPointer<AppController> self(this);
+    runOnSpotlightQueue([spotlight = services_.spotlight, self] {
+        std::optional<std::string> failure;
+        bool setAside = false;
+        try {
+            setAside = spotlight->setAsideIfDamaged();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (!failure && !setAside) return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, failure] {
+                if (!self) return;
+                if (failure) {
+                    self->logError("Spotlight indexing failed: " + *failure);
+                    return;
+                }
+                if (self->services_.logNotice)
+                    self->services_.logNotice("The desktop search index was damaged: it was set aside and is made again");
+                try {
+                    self->indexForSpotlight(self->services_.store->allLanterns());
+                } catch (const std::exception&) {
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void AppController::applySpotlightSetting() {
     if (settings_.spotlightEnabled()) {
         std::vector<Lantern> shown = lanterns_;

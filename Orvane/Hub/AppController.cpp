@@ -87,6 +87,7 @@ void AppController::start() {
     connect(locationTimer_, &QTimer::timeout, this, &AppController::checkCaptureFolders);
     locationTimer_->start();
 
+    rebuildDamagedSpotlightIndex();
     forgetLanternData();
 }
 

@@ -178,6 +178,9 @@ public:
                                                           const std::unordered_map<LanternID, std::string>& notes) const;
     // Drops the summaries, analyses and desktop-search items of lanterns the store no longer knows.
     void forgetLanternData();
+    // At start: a damaged desktop-search index is set aside and made again from every lantern's
+    // analysis; one that cannot be read is logged and left alone.
+    void rebuildDamagedSpotlightIndex();
     // Indexes the strip and the basket, or empties the desktop-search index.
     void applySpotlightSetting();
     // A copy's file name: the smart title with the date, else the file's own base name.

@@ -4,11 +4,10 @@
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Support/AtomicFile.h"
+#include "OrvaneSystem/Support/FileContents.h"
 
 #include <algorithm>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 namespace orvane {
@@ -165,19 +164,36 @@ std::optional<LanternID> SpotlightIndexer::lanternID(const std::optional<std::ma
     return LanternID{*uuid};
 }
 
-// A missing file is an empty index. A damaged one reads as empty too: the index only mirrors the
-// lanterns, and the hub indexes them all again, so starting over loses nothing.
+// A missing file is an empty index. A file that cannot be read, or holds anything but a list of
+// whole items, throws: a change made over it would write back only its own items and drop the rest.
 std::vector<SpotlightIndexer::Item> SpotlightIndexer::load() const {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = json::parse(text.str());
+    const auto text = readFileIfPresent(file_);
+    if (!text) return {};
+    const auto damaged = [&] {
+        return fs::filesystem_error("the desktop search index is damaged", file_,
+                                    std::make_error_code(std::errc::illegal_byte_sequence));
+    };
+    auto parsed = json::parse(*text);
+    if (!parsed || !parsed->is_object() || !parsed->contains("items") || !(*parsed)["items"].is_array()) throw damaged();
     std::vector<Item> items;
-    if (!parsed || !parsed->is_object() || !parsed->contains("items") || !(*parsed)["items"].is_array()) return items;
-    for (const auto& value : (*parsed)["items"])
-        if (auto item = fromJson(value)) items.push_back(std::move(*item));
+    for (const auto& value : (*parsed)["items"]) {
+        auto item = fromJson(value);
+        if (!item) throw damaged();
+        items.push_back(std::move(*item));
+    }
     return items;
+}
+
+bool SpotlightIndexer::setAsideIfDamaged() {
+    std::lock_guard guard(indexLock());
+    try {
+        load();
+        return false;
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() != std::errc::illegal_byte_sequence) throw;
+    }
+    fs::rename(file_, fs::path(file_) += ".damaged");
+    return true;
 }
 
 void SpotlightIndexer::store(const std::vector<Item>& items) const {

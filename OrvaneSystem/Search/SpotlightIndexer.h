@@ -16,7 +16,8 @@ namespace orvane {
 // desktop over D-Bus. One item per lantern, keyed by its upper-case identifier: indexing a lantern
 // again replaces its item. The indexer keeps nothing in memory; every call reads and (for changes)
 // rewrites the file whole, atomically, so a failed call leaves the previous index and can simply be
-// repeated. File errors are thrown as std::filesystem::filesystem_error.
+// repeated. File errors are thrown as std::filesystem::filesystem_error; a file that cannot be read
+// or is damaged is such an error too, never an empty index.
 class SpotlightIndexer {
 public:
     static constexpr std::string_view indexName = "Orvane";
@@ -67,6 +68,9 @@ public:
     void remove(const std::vector<LanternID>& ids);
     // Deletes every item of the lanterns' domain.
     void removeAll();
+    // At start: a damaged index moves aside (to "<indexName>.json.damaged") and true is answered,
+    // so the caller can index every lantern again. A file that cannot be read throws.
+    bool setAsideIfDamaged();
 
     // Every item, in the order they were first indexed.
     std::vector<Item> items() const;

@@ -323,6 +323,28 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
     EXPECT_FALSE(hub.spotlightEntry(*h.store->lantern(hidden.id), {}));
 }
 
+TEST(Summaries, ADamagedSearchIndexIsSetAsideAtStartAndMadeAgainFromTheAnalyses) {
+    SummaryHub h;
+    const Lantern lit = h.hang("invoice.png", invoiceLines);
+    const Lantern out = h.hang("receipt.png", {"Receipt", "Total 12.00"});
+    h.store->takeDown({out.id}, RemovalDisposition::basket, false);
+    fs::create_directories(h.spotlight->fileURL().parent_path());
+    std::ofstream(h.spotlight->fileURL()) << "{\"items\": [{\"uniqueIdentifier\": ";
+
+    h.start();
+    ASSERT_TRUE(serveUntil([&] {
+        try {
+            return h.spotlight->items().size() == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
+    std::set<std::string> ids;
+    for (const auto& item : h.spotlight->items()) ids.insert(item.uniqueIdentifier);
+    EXPECT_EQ(ids, (std::set<std::string>{lit.id.description(), out.id.description()}));
+    EXPECT_TRUE(fs::exists(fs::path(h.spotlight->fileURL()) += ".damaged"));
+}
+
 TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) {
     SummaryHub h;
     const Lantern kept = h.hang("kept.png", invoiceLines);

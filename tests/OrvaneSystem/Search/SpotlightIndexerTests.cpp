@@ -84,14 +84,34 @@ TEST(SpotlightIndexer, IndexesReplacesRemovesAndSearchesItems) {
     EXPECT_TRUE(indexer.items().empty());
 }
 
-TEST(SpotlightIndexer, ADamagedIndexStartsOverAndTheOpenedItemNamesItsLantern) {
+TEST(SpotlightIndexer, ADamagedOrUnreadableIndexIsAnErrorAndNeverWrittenOver) {
     orvane::testing::ScratchFolder folder;
     SpotlightIndexer indexer(folder.path());
-    std::ofstream(indexer.fileURL()) << "{not json";
-    EXPECT_TRUE(indexer.items().empty());
-    indexer.index({entry("t", "x")});
-    EXPECT_EQ(indexer.items().size(), 1u);
+    EXPECT_FALSE(indexer.setAsideIfDamaged()); // no file yet: an empty index, nothing to set aside
+    indexer.index({entry("earlier", "x")});
 
+    // Damaged: not JSON, not a list of items, an item cut short. No change writes over it.
+    for (const std::string damaged : {std::string("{not json"), std::string(R"({"items": 3})"),
+                                      std::string(R"({"items": [{"uniqueIdentifier": "A"}]})")}) {
+        std::ofstream(indexer.fileURL(), std::ios::trunc) << damaged;
+        EXPECT_THROW(indexer.index({entry("later", "y")}), std::filesystem::filesystem_error) << damaged;
+        EXPECT_THROW(indexer.items(), std::filesystem::filesystem_error) << damaged;
+        std::ifstream in(indexer.fileURL());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    }
+    // At start it moves aside and the index begins again, empty.
+    EXPECT_TRUE(indexer.setAsideIfDamaged());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(indexer.fileURL()) += ".damaged"));
+    EXPECT_TRUE(indexer.items().empty());
+
+    // Unreadable (a folder in its place): an error, and nothing is set aside.
+    std::filesystem::create_directory(indexer.fileURL());
+    EXPECT_THROW(indexer.items(), std::filesystem::filesystem_error);
+    EXPECT_THROW(indexer.setAsideIfDamaged(), std::filesystem::filesystem_error);
+    EXPECT_TRUE(std::filesystem::is_directory(indexer.fileURL()));
+}
+
+TEST(SpotlightIndexer, TheOpenedItemNamesItsLantern) {
     auto id = LanternID::make();
     EXPECT_EQ(SpotlightIndexer::lanternID(std::map<std::string, std::string>{{"identifier", id.description()}}), id);
     EXPECT_FALSE(SpotlightIndexer::lanternID(std::map<std::string, std::string>{{"identifier", "not-a-uuid"}}));
