@@ -11,11 +11,13 @@
 #include "OrvaneSystem/FileManagerLanternFileSystem.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
+#include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/KeychainCipher.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -86,18 +88,25 @@ std::shared_ptr<ClipTextRepository> AppEnvironment::makeClipRepository(Clipboard
                                                                      const OrvaneDirectories& directories) {
     if (storage == ClipboardStorage::encrypted) {
         try {
-            std::shared_ptr<const TextCipher> cipher = makeClipboardCipher(directories);
+            const bool sealedTextsStored = SQLiteClipTextRepository::holdsTexts(database);
+            std::shared_ptr<const TextCipher> cipher = makeClipboardCipher(directories, sealedTextsStored);
             return std::make_shared<SQLiteClipTextRepository>(database, std::move(cipher));
-        } catch (const std::exception&) {
-            // Without a key the history must not be written in the clear: it stays in memory.
+        } catch (const std::exception& error) {
+            // Without its key the history must not be written in the clear, nor under a new key
+            // that would leave the stored texts unreadable: it stays in memory for this run.
+            static std::once_flag told;
+            std::call_once(told, [&] {
+                logNotice(std::string("Copied texts are kept in memory only for this run: ") + error.what());
+            });
         }
     }
     return std::make_shared<InMemoryClipTextRepository>();
 }
 
-std::unique_ptr<TextCipher> AppEnvironment::makeClipboardCipher(const OrvaneDirectories& directories) {
-    return std::make_unique<KeychainCipher>(
-        KeychainCipher::preferred("mellix.clipboard-history", directories.support / "debug-clipboard.key"));
+std::unique_ptr<TextCipher> AppEnvironment::makeClipboardCipher(const OrvaneDirectories& directories,
+                                                                bool sealedTextsStored) {
+    return std::make_unique<KeychainCipher>(KeychainCipher::preferred(
+        "mellix.clipboard-history", directories.support / "debug-clipboard.key", sealedTextsStored));
 }
 
 fs::path AppEnvironment::spotlightFolder(const OrvaneDirectories& directories) {

@@ -71,11 +71,13 @@ public:
     // The same, for code that runs before the environment exists (the signal thread at start).
     static InboxControllerHandle makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen);
     // Where the copied texts live for a storage choice: the sealed table, or memory alone when the
-    // cipher cannot be made (the history is then kept for this run only). Never throws.
+    // cipher cannot be made (the history is then kept for this run only, which is logged once).
+    // Never throws.
     static std::shared_ptr<ClipTextRepository> makeClipRepository(ClipboardStorage storage, const OrvaneDatabase& database,
                                                                   const OrvaneDirectories& directories);
     // The cipher of the encrypted copied-text history; throws what the key store throws.
-    static std::unique_ptr<TextCipher> makeClipboardCipher(const OrvaneDirectories& directories);
+    // `sealedTextsStored`: the table holds texts, so their key must be found, never made anew.
+    static std::unique_ptr<TextCipher> makeClipboardCipher(const OrvaneDirectories& directories, bool sealedTextsStored);
 
     // The lantern items of the desktop's search live here, in the data folder.
     static std::filesystem::path spotlightFolder(const OrvaneDirectories& directories);

@@ -27,6 +27,11 @@ SQLiteClipTextRepository::SQLiteClipTextRepository(const OrvaneDatabase& databas
     if (!cipher_) throw std::invalid_argument("the copied-text table needs a cipher: it never stores text unsealed");
 }
 
+bool SQLiteClipTextRepository::holdsTexts(const OrvaneDatabase& database) {
+    return database.writer()->read(
+        [](Database& db) { return db.fetchValue<int>("SELECT EXISTS (SELECT 1 FROM clip_text)") != 0; });
+}
+
 std::vector<ClipText> SQLiteClipTextRepository::all() {
     return writer_->read([&](Database& db) {
         std::vector<ClipText> texts;

@@ -16,6 +16,9 @@ class SQLiteClipTextRepository final : public ClipTextRepository {
 public:
     // Throws std::invalid_argument when no cipher is given.
     SQLiteClipTextRepository(const OrvaneDatabase& database, std::shared_ptr<const TextCipher> cipher);
+    // Whether the table holds any row, sealed under whatever key: the key those rows need must not
+    // be replaced by a new one. Needs no cipher.
+    static bool holdsTexts(const OrvaneDatabase& database);
 
     // Rows that do not open (another key, changed bytes, not UTF-8, no UUID) are left out and left in
     // place; a rich flavour that does not open is dropped from its text only.

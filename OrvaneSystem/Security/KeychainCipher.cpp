@@ -2,7 +2,7 @@
 
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/KeyFile.h"
-#include "OrvaneSystem/Security/SecretServiceKey.h"
+#include "OrvaneSystem/Security/SecretServiceKeyStore.h"
 
 #include <mutex>
 
@@ -26,11 +26,26 @@ Bytes checked(Bytes key, const char* where) {
 
 KeychainCipher::KeychainCipher(Bytes key, KeyStore store) : cipher_(std::move(key)), store_(store) {}
 
-KeychainCipher KeychainCipher::withService(const std::string& service) {
-    if (auto key = secretservice::lookup(service, account))
+SecretKeyStore& KeychainCipher::secretService() {
+    static SecretServiceKeyStore store;
+    return store;
+}
+
+// None only when no item exists: libsecret also answers none for an item whose keyring stayed
+// locked because its unlock prompt was dismissed, and that key must not be replaced.
+std::optional<Bytes> KeychainCipher::storedKey(const std::string& service, SecretKeyStore& keys) {
+    if (auto key = keys.lookup(service, account)) return key;
+    if (keys.exists(service, account))
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed,
+                                  "the copied-text key is in a locked keyring that was not unlocked");
+    return std::nullopt;
+}
+
+KeychainCipher KeychainCipher::withService(const std::string& service, SecretKeyStore& keys) {
+    if (auto key = storedKey(service, keys))
         return KeychainCipher(checked(std::move(*key), "the Secret Service"), KeyStore::secretService);
     Bytes key = AesGcmCipher::makeKey();
-    secretservice::store(service, account, label, key);
+    keys.add(service, account, label, key);
     return KeychainCipher(std::move(key), KeyStore::secretService);
 }
 
@@ -44,18 +59,14 @@ KeychainCipher KeychainCipher::withKeyFile(const std::filesystem::path& keyFile)
     return KeychainCipher(checked(std::move(key), "the key file"), KeyStore::keyFile);
 }
 
-KeychainCipher KeychainCipher::preferred(const std::string& service, const std::filesystem::path& keyFile) {
+KeychainCipher KeychainCipher::preferred(const std::string& service, const std::filesystem::path& keyFile,
+                                         bool sealedTextsStored, SecretKeyStore& keys) {
     std::optional<Bytes> stored;
     try {
-        stored = secretservice::lookup(service, account);
+        stored = storedKey(service, keys);
     } catch (const KeychainCipherError& e) {
         if (e.kind() != KeychainCipherError::Kind::secretServiceUnavailable) throw;
-        static std::once_flag told;
-        std::call_once(told, [&] {
-            logNotice("No Secret Service answers (" + std::string(e.what()) +
-                      "), so the copied-text key is kept in a key file only you can read: " + keyFile.string());
-        });
-        return withKeyFile(keyFile);
+        return withKeyFileWhileNoServiceAnswers(e.what(), keyFile, sealedTextsStored);
     }
     if (stored) return KeychainCipher(checked(std::move(*stored), "the Secret Service"), KeyStore::secretService);
 
@@ -63,12 +74,30 @@ KeychainCipher KeychainCipher::preferred(const std::string& service, const std::
     auto fromFile = keyfile::read(keyFile);
     bool moving = fromFile && fromFile->size() == AesGcmCipher::keySize;
     Bytes key = moving ? std::move(*fromFile) : AesGcmCipher::makeKey();
-    secretservice::store(service, account, label, key);
+    keys.add(service, account, label, key);
     if (moving) {
         std::error_code ignored; // the key is safe in the Secret Service either way
         std::filesystem::remove(keyFile, ignored);
     }
     return KeychainCipher(std::move(key), KeyStore::secretService);
+}
+
+KeychainCipher KeychainCipher::withKeyFileWhileNoServiceAnswers(const std::string& why,
+                                                                const std::filesystem::path& keyFile,
+                                                                bool sealedTextsStored) {
+    // Texts sealed without a key file were sealed with the Secret Service's key: a new key here
+    // would seal this run's texts under a second key and the next run could open only one kind.
+    auto existing = keyfile::read(keyFile);
+    if (sealedTextsStored && !(existing && existing->size() == AesGcmCipher::keySize))
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceUnavailable,
+                                  "No Secret Service answers (" + why +
+                                      "), and the stored copied texts are sealed with the key it keeps");
+    static std::once_flag told;
+    std::call_once(told, [&] {
+        logNotice("No Secret Service answers (" + why +
+                  "), so the copied-text key is kept in a key file only you can read: " + keyFile.string());
+    });
+    return withKeyFile(keyFile);
 }
 
 } // namespace orvane

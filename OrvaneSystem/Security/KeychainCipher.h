@@ -2,10 +2,13 @@
 #include "OrvaneCore/Security/AesGcmCipher.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace orvane {
+
+class SecretKeyStore;
 
 class KeychainCipherError : public std::runtime_error {
 public:
@@ -24,20 +27,27 @@ private:
 
 // The copied-text cipher: AES-GCM under a key made on first use and kept in the Secret Service
 // (service name, account "key") or, where none answers, in a key file of the owner's alone.
-// A key is made only when none exists: a key that cannot be read is an error, never a reason to
-// replace it, since replacing it would make every text sealed before unreadable.
+// A key is made only when none exists: a key that cannot be read (a locked keyring whose prompt
+// was dismissed included) is an error, never a reason to replace it, since replacing it would make
+// every text sealed before unreadable; and a key is only ever added, never stored over another.
 class KeychainCipher final : public TextCipher {
 public:
     enum class KeyStore { secretService, keyFile };
 
+    // The user's Secret Service, the key store the cipher uses unless told otherwise.
+    static SecretKeyStore& secretService();
+
     // The key of the Secret Service item (service, "key"), made and stored there when missing.
-    static KeychainCipher withService(const std::string& service);
+    static KeychainCipher withService(const std::string& service, SecretKeyStore& keys = secretService());
     // The key in the file: 32 raw bytes, mode 0600, in a folder of mode 0700.
     static KeychainCipher withKeyFile(const std::filesystem::path& keyFile);
     // The Secret Service whenever one answers (a key left in the key file by earlier runs moves
     // there, so nothing sealed under it is lost); the key file only when none answers, which is
-    // logged once per process as the weaker store.
-    static KeychainCipher preferred(const std::string& service, const std::filesystem::path& keyFile);
+    // logged once per process as the weaker store. With `sealedTextsStored` and no key file, the
+    // stored texts were sealed with the Secret Service's key: then no key file is made and
+    // secretServiceUnavailable is thrown.
+    static KeychainCipher preferred(const std::string& service, const std::filesystem::path& keyFile,
+                                    bool sealedTextsStored, SecretKeyStore& keys = secretService());
 
     KeyStore keyStore() const { return store_; }
 
@@ -46,6 +56,9 @@ public:
 
 private:
     KeychainCipher(Bytes key, KeyStore store);
+    static std::optional<Bytes> storedKey(const std::string& service, SecretKeyStore& keys);
+    static KeychainCipher withKeyFileWhileNoServiceAnswers(const std::string& why, const std::filesystem::path& keyFile,
+                                                           bool sealedTextsStored);
     AesGcmCipher cipher_;
     KeyStore store_;
 };

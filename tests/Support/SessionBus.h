@@ -7,6 +7,10 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 
 #include <chrono>
 #include <cstdlib>
@@ -53,9 +57,48 @@ public:
         return ready;
     }
 
+    // Locks the keyring behind the "default" alias, as the desktop does at idle or on suspend. No
+    // prompter runs on this bus, so a later unlock prompt is dismissed at once.
+    bool lockDefaultKeyring() {
+        return onSecretService([](QDBusInterface& service) {
+            QDBusReply<QDBusObjectPath> collection = service.call("ReadAlias", QString("default"));
+            if (!collection.isValid()) return false;
+            QDBusMessage locked =
+                service.call("Lock", QVariant::fromValue(QList<QDBusObjectPath>{collection.value()}));
+            return locked.type() == QDBusMessage::ReplyMessage;
+        });
+    }
+
+    // How many items hold these attributes, locked or not.
+    int itemCount(const QMap<QString, QString>& attributes) {
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        int count = -1;
+        onSecretService([&](QDBusInterface& service) {
+            QDBusMessage reply = service.call("SearchItems", QVariant::fromValue(attributes));
+            if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return false;
+            count = 0;
+            for (const QVariant& list : reply.arguments())
+                count += static_cast<int>(qdbus_cast<QList<QDBusObjectPath>>(list).size());
+            return true;
+        });
+        return count;
+    }
+
     const std::string& address() const { return address_; }
 
 private:
+    template <class Work> bool onSecretService(Work work) {
+        bool done = false;
+        {
+            auto connection = QDBusConnection::connectToBus(QString::fromStdString(address_), "orvane-test-secrets");
+            QDBusInterface service("org.freedesktop.secrets", "/org/freedesktop/secrets", "org.freedesktop.Secret.Service",
+                                   connection);
+            done = service.isValid() && work(service);
+        }
+        QDBusConnection::disconnectFromBus("orvane-test-secrets");
+        return done;
+    }
+
     std::unique_ptr<ChildProcess> bus_;
     std::unique_ptr<ChildProcess> keyring_;
     std::string address_;

@@ -3,6 +3,8 @@
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
+#include "OrvaneCore/Security/AesGcmCipher.h"
+#include "OrvaneSystem/Log/AppLog.h"
 #include "Support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,7 @@ TEST(AppEnvironment, ADatabaseThatCannotBeOpenedStopsTheBuild) {
 TEST(AppEnvironment, TheClipRepositoryFollowsTheStorageChoice) {
     orvane::testing::ScratchFolder folder;
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1); // no Secret Service: the key file
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);           // what is logged stays here
     OrvaneDirectories directories(folder / "support", folder / "caches");
     directories.create();
     auto database = OrvaneDatabase::inMemory();
@@ -47,4 +50,34 @@ TEST(AppEnvironment, TheClipRepositoryFollowsTheStorageChoice) {
     fs::create_directories(directories.support / "debug-clipboard.key");
     auto fallback = AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories);
     EXPECT_NE(dynamic_cast<InMemoryClipTextRepository*>(fallback.get()), nullptr);
+}
+
+TEST(AppEnvironment, StoredTextsWhoseKeyStoreIsAwayKeepThisRunsHistoryInMemory) {
+    orvane::testing::ScratchFolder folder;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+    OrvaneDirectories directories(folder / "support", folder / "caches");
+    directories.create();
+    auto database = OrvaneDatabase::inMemory();
+    // Sealed in an earlier run, with the key the Secret Service keeps.
+    SQLiteClipTextRepository(database, std::make_shared<AesGcmCipher>(AesGcmCipher::makeKey()))
+        .save({ClipText::make(Uuid::random(), "earlier", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});
+
+    // Said once a run, however often the history asks for its storage: counted in a process of its
+    // own, since what this process logged before is no business of this test.
+    const auto askTwice = [&] {
+        std::vector<bool> inMemory;
+        for (int ask = 0; ask < 2; ++ask)
+            inMemory.push_back(dynamic_cast<InMemoryClipTextRepository*>(
+                                   AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories)
+                                       .get()) != nullptr);
+        int told = 0;
+        for (const auto& line : appLogFile().recentLines(50))
+            if (line.find("Copied texts are kept in memory only for this run") != std::string::npos) ++told;
+        std::exit(inMemory == std::vector<bool>{true, true} && told == 1 ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(askTwice(), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(directories.support / "debug-clipboard.key"));
+    EXPECT_TRUE(SQLiteClipTextRepository::holdsTexts(database));
 }

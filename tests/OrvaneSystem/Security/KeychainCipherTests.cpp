@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
 #include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Security/SecretKeyStore.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SessionBus.h"
 
@@ -30,7 +31,34 @@ Bytes fileBytes(const std::filesystem::path& p) {
 // No Secret Service can answer: the session bus address leads nowhere.
 void withoutSessionBus() { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvane-test-bus", 1); }
 
+// A Secret Service that answers as a desktop's does: an item in a locked keyring whose unlock
+// prompt the user dismissed is found by a search, but a lookup gives no value and no error.
+class DismissedPromptKeyStore final : public SecretKeyStore {
+public:
+    std::optional<Bytes> lookup(const std::string&, const std::string&) override { return std::nullopt; }
+    bool exists(const std::string&, const std::string&) override { return true; }
+    void add(const std::string&, const std::string&, const std::string&, const Bytes&) override { ++adds; }
+    int adds = 0;
+};
+
 } // namespace
+
+TEST(KeychainCipher, AKeyBehindADismissedUnlockPromptIsNeverReplaced) {
+    ScratchFolder folder;
+    DismissedPromptKeyStore keys;
+    auto keyFile = folder / "debug-clipboard.key";
+    for (bool sealedTextsStored : {false, true}) {
+        try {
+            KeychainCipher::preferred(service, keyFile, sealedTextsStored, keys);
+            FAIL() << "a key that could not be read was taken for a missing one";
+        } catch (const KeychainCipherError& e) {
+            EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceFailed);
+        }
+    }
+    EXPECT_THROW(KeychainCipher::withService(service, keys), KeychainCipherError);
+    EXPECT_EQ(keys.adds, 0);
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+}
 
 TEST(KeychainCipher, KeyFileIsMadeOnceAsOwnerOnlyAndReadBack) {
     ScratchFolder folder;
@@ -78,13 +106,31 @@ TEST(KeychainCipher, WithoutASecretServiceFallsBackToTheKeyFileAndSaysSoOnce) {
         EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceUnavailable);
     }
     auto keyFile = folder / "debug-clipboard.key";
-    auto cipher = KeychainCipher::preferred(service, keyFile);
+    auto cipher = KeychainCipher::preferred(service, keyFile, false);
     EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::keyFile);
     EXPECT_EQ(modeOf(keyFile), 0600u);
-    KeychainCipher::preferred(service, keyFile);
+    KeychainCipher::preferred(service, keyFile, false);
     auto lines = appLogFile().recentLines(10);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("notice No Secret Service answers"), std::string::npos) << lines[0];
+}
+
+TEST(KeychainCipher, WithoutASecretServiceStoredTextsGetNoSecondKey) {
+    ScratchFolder folder;
+    withoutSessionBus();
+    // Texts are stored and no key file exists: they were sealed with the Secret Service's key.
+    auto keyFile = folder / "debug-clipboard.key";
+    try {
+        KeychainCipher::preferred(service, keyFile, true);
+        FAIL() << "a second key was made for texts sealed with the Secret Service's";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceUnavailable);
+    }
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+
+    // A key file of earlier runs without a Secret Service is those texts' key.
+    Bytes blob = KeychainCipher::withKeyFile(keyFile).sealText("sealed with the key file");
+    EXPECT_EQ(KeychainCipher::preferred(service, keyFile, true).openText(blob), "sealed with the key file");
 }
 
 class KeychainCipherWithSecretService : public ::testing::Test {
@@ -101,21 +147,40 @@ protected:
 
 TEST_F(KeychainCipherWithSecretService, KeyIsStoredThereAndNoKeyFileExists) {
     auto keyFile = home / "data/Orvane/debug-clipboard.key";
-    auto first = KeychainCipher::preferred(service, keyFile);
+    auto first = KeychainCipher::preferred(service, keyFile, false);
     EXPECT_EQ(first.keyStore(), KeychainCipher::KeyStore::secretService);
     EXPECT_FALSE(std::filesystem::exists(keyFile));
 
     Bytes blob = first.sealText("secret service");
     EXPECT_EQ(KeychainCipher::withService(service).openText(blob), "secret service");
-    EXPECT_EQ(KeychainCipher::preferred(service, keyFile).openText(blob), "secret service");
+    EXPECT_EQ(KeychainCipher::preferred(service, keyFile, false).openText(blob), "secret service");
 }
 
 TEST_F(KeychainCipherWithSecretService, KeyLeftInAKeyFileMovesIntoTheSecretService) {
     auto keyFile = home / "data/Orvane/debug-clipboard.key";
     Bytes blob = KeychainCipher::withKeyFile(keyFile).sealText("sealed while no keyring ran");
-    auto cipher = KeychainCipher::preferred(service, keyFile);
+    auto cipher = KeychainCipher::preferred(service, keyFile, false);
     EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::secretService);
     EXPECT_EQ(cipher.openText(blob), "sealed while no keyring ran");
     EXPECT_FALSE(std::filesystem::exists(keyFile));
     EXPECT_EQ(KeychainCipher::withService(service).openText(blob), "sealed while no keyring ran");
+}
+
+TEST_F(KeychainCipherWithSecretService, ALockedKeyringIsAnErrorAndItsKeyStays) {
+    auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    KeychainCipher::preferred(service, keyFile, false);
+    const QMap<QString, QString> attributes{{"service", service}, {"account", "key"}};
+    ASSERT_EQ(bus->itemCount(attributes), 1);
+    ASSERT_TRUE(bus->lockDefaultKeyring());
+    // No prompter answers on this bus: the unlock prompt is dismissed, as a user would dismiss it.
+    try {
+        KeychainCipher::preferred(service, keyFile, true);
+        FAIL() << "a locked keyring was taken for one without a key";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceFailed) << e.what();
+        // Found by the search that asks for no unlock, before any key is made.
+        EXPECT_NE(std::string(e.what()).find("was not unlocked"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(bus->itemCount(attributes), 1);
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
 }

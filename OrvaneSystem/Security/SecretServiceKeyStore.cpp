@@ -1,10 +1,10 @@
-#include "OrvaneSystem/Security/SecretServiceKey.h"
+#include "OrvaneSystem/Security/SecretServiceKeyStore.h"
 
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
 #include <libsecret/secret.h>
 
-namespace orvane::secretservice {
+namespace orvane {
 namespace {
 
 const SecretSchema* schema() {
@@ -53,7 +53,7 @@ bool nobodyAnswers(const GError* error) {
 
 } // namespace
 
-std::optional<Bytes> lookup(const std::string& service, const std::string& account) {
+std::optional<Bytes> SecretServiceKeyStore::lookup(const std::string& service, const std::string& account) {
     GError* error = nullptr;
     SecretValue* value = secret_password_lookup_binary_sync(schema(), nullptr, &error, "service", service.c_str(),
                                                             "account", account.c_str(), nullptr);
@@ -66,18 +66,43 @@ std::optional<Bytes> lookup(const std::string& service, const std::string& accou
     return bytes;
 }
 
-void store(const std::string& service, const std::string& account, const std::string& label, const Bytes& secret) {
+bool SecretServiceKeyStore::exists(const std::string& service, const std::string& account) {
     GError* error = nullptr;
-    SecretValue* value = secret_value_new(reinterpret_cast<const gchar*>(secret.data()),
-                                          static_cast<gssize>(secret.size()), "application/octet-stream");
-    gboolean ok = secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr,
-                                                    &error, "service", service.c_str(), "account", account.c_str(),
-                                                    nullptr);
-    secret_value_unref(value);
-    if (error) fail(error, "cannot store the key in the Secret Service");
-    if (!ok)
-        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed,
-                                  "the Secret Service did not store the key");
+    // Without the unlock flag the search also lists items of locked keyrings, and prompts for nothing.
+    GList* found = secret_password_search_sync(schema(), SECRET_SEARCH_ALL, nullptr, &error, "service", service.c_str(),
+                                               "account", account.c_str(), nullptr);
+    if (error) fail(error, "cannot look for the key in the Secret Service");
+    const bool any = found != nullptr;
+    g_list_free_full(found, g_object_unref);
+    return any;
 }
 
-} // namespace orvane::secretservice
+void SecretServiceKeyStore::add(const std::string& service, const std::string& account, const std::string& label,
+                                const Bytes& secret) {
+    GError* error = nullptr;
+    SecretService* secrets = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (error) fail(error, "cannot reach the Secret Service");
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(secrets, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    g_object_unref(secrets);
+    if (error) fail(error, "cannot reach the default keyring");
+    if (!collection)
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed, "the Secret Service has no default keyring");
+    GHashTable* attributes =
+        secret_attributes_build(schema(), "service", service.c_str(), "account", account.c_str(), nullptr);
+    SecretValue* value = secret_value_new(reinterpret_cast<const gchar*>(secret.data()),
+                                          static_cast<gssize>(secret.size()), "application/octet-stream");
+    // Without the replace flag: an item made meanwhile by another copy is never overwritten.
+    SecretItem* item = secret_item_create_sync(collection, schema(), attributes, label.c_str(), value,
+                                               SECRET_ITEM_CREATE_NONE, nullptr, &error);
+    secret_value_unref(value);
+    g_hash_table_unref(attributes);
+    g_object_unref(collection);
+    if (error) fail(error, "cannot store the key in the Secret Service");
+    if (!item)
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed,
+                                  "the Secret Service did not store the key");
+    g_object_unref(item);
+}
+
+} // namespace orvane
