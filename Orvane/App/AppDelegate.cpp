@@ -3,6 +3,7 @@
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/IntentsService.h"
+#include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/App/SingleInstance.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
@@ -41,7 +42,8 @@ template <class Work> void onMain(QObject* object, Work work) {
 
 } // namespace
 
-AppDelegate::AppDelegate(Options options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+AppDelegate::AppDelegate(Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
 
 AppDelegate::~AppDelegate() {
     // The signal thread first: it reads the environment and waits on this object's lock.
@@ -82,10 +84,12 @@ bool AppDelegate::launch(const QStringList& arguments) {
     if (role == SingleInstance::Role::failed)
         logError("Orvane cannot tell whether another copy runs: its folder " + options_.instanceFolder.string() +
                  " is not the user's own");
-    if (options_.catchSignals) installSignalRestorer();
 
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
     settings_ = std::make_unique<AppSettings>(*defaults_);
+    // Before the restorer: a signal during start-up must give back settings that name this folder.
+    inboxFolder_->setValue(ChosenFolder::resolve(settings_->inboxFolderBookmark(), logNotice));
+    if (options_.catchSignals) installSignalRestorer();
 
     buildEnvironment();
     // While the environment is built: the intents answer as the application starts.
@@ -100,11 +104,12 @@ void AppDelegate::buildEnvironment() {
     PinnedPlacement placement = settings_->pinnedPlacement();
     std::int64_t clipboardLimit = settings_->clipboardLimit();
     OrvaneDirectories directories = options_.directories;
+    std::shared_ptr<ChosenFolder> inboxFolder = inboxFolder_;
     QPointer<AppDelegate> self(this);
     // The folders and the database open never run on the main thread.
-    QThreadPool::globalInstance()->start([self, directories, placement, clipboardLimit] {
+    QThreadPool::globalInstance()->start([self, directories, placement, clipboardLimit, inboxFolder] {
         try {
-            auto environment = std::make_shared<AppEnvironment>(directories, placement, clipboardLimit);
+            auto environment = std::make_shared<AppEnvironment>(directories, placement, clipboardLimit, inboxFolder);
             if (self) onMain(self.data(), [self, environment] { if (self) self->environmentBuilt(environment); });
         } catch (const std::exception& error) {
             std::string description = error.what();
@@ -123,7 +128,6 @@ void AppDelegate::startupFailed(const std::string& description) {
 
 void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) {
     environment_ = std::move(environment);
-    signalEnvironment_ = environment_.get();
     offerDesktopServices();
     logInfo("Environment ready");
     emit environmentReady();
@@ -257,11 +261,10 @@ void AppDelegate::installSignalRestorer() {
 // finish in time, the restorer ends the process when this returns.
 void AppDelegate::restoreOnSignal() {
     try {
-        ChosenFolder none;
-        AppEnvironment* environment = signalEnvironment_.load();
-        auto controller = environment ? environment->makeInboxController()
-                                      : AppEnvironment::makeInboxController(options_.directories, none);
+        // Waits for a takeover in progress, and lets none follow.
+        auto controller = AppEnvironment::makeInboxController(options_.directories, *inboxFolder_);
         controller->restore();
+        inboxFolder_->endTakeovers();
     } catch (...) {
         // Nothing more can be given back; ending goes on.
     }

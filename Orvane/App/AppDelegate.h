@@ -21,6 +21,7 @@ namespace orvane {
 
 class AppEnvironment;
 class AppSettings;
+class ChosenFolder;
 class IntentsService;
 class SignalRestorer;
 class SingleInstance;
@@ -95,8 +96,9 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<QSettings> defaults_;
     std::unique_ptr<AppSettings> settings_;
+    // Resolved at launch, before the signal restorer; the environment shares it.
+    std::shared_ptr<ChosenFolder> inboxFolder_;
     std::shared_ptr<AppEnvironment> environment_;
-    std::atomic<AppEnvironment*> signalEnvironment_{nullptr};
     std::unique_ptr<StripHub> hub_;
     std::unique_ptr<IntentsService> intents_;
     std::unique_ptr<SpotlightSearchProvider> searchProvider_;

@@ -37,9 +37,10 @@ OrvaneDatabase openDatabase(const OrvaneDirectories& directories) {
 
 } // namespace
 
-AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit)
+AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit,
+                               std::shared_ptr<ChosenFolder> inboxFolder)
     : spotlight_(spotlightFolder(directories)),
-      inboxFolder_(std::make_shared<ChosenFolder>()),
+      inboxFolder_(std::move(inboxFolder)),
       directories_(directories),
       database_(openDatabase(directories)),
       clipboardLimit_(clipboardLimit) {
@@ -71,15 +72,18 @@ InboxControllerHandle AppEnvironment::makeInboxController() const {
 }
 
 InboxControllerHandle AppEnvironment::makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen) {
-    auto folder = chosen.value();
     InboxControllerHandle handle;
-    handle.preferences = FileScreenshotPreferences::standard();
-    handle.backupStorage = std::make_unique<JSONInboxBackupStorage>(directories.inboxBackup());
+    handle.settingsHeld = chosen.holdSettings();
+    auto folder = chosen.value();
     // After the user chose another folder, a system location still naming "Captures" is ours too.
     std::vector<fs::path> others;
     if (folder) others.push_back(directories.captures());
-    handle.controller = std::make_unique<InboxController>(*handle.preferences, *handle.backupStorage,
-                                                          folder ? *folder : directories.captures(), others);
+    const fs::path inbox = folder ? *folder : directories.captures();
+    std::vector<fs::path> own = others;
+    own.push_back(inbox);
+    handle.preferences = FileScreenshotPreferences::standard(own);
+    handle.backupStorage = std::make_unique<JSONInboxBackupStorage>(directories.inboxBackup());
+    handle.controller = std::make_unique<InboxController>(*handle.preferences, *handle.backupStorage, inbox, others);
     return handle;
 }
 

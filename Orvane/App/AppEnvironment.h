@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace orvane {
 
@@ -26,6 +27,8 @@ class Thumbnailer;
 
 // An InboxController together with the preference store and backup storage it works on.
 struct InboxControllerHandle {
+    // First, so it is let go last: the settings are the handle's until it is gone.
+    std::unique_lock<std::mutex> settingsHeld;
     std::unique_ptr<ScreenshotPreferencesStore> preferences;
     std::unique_ptr<InboxBackupStorage> backupStorage;
     std::unique_ptr<InboxController> controller;
@@ -41,8 +44,10 @@ struct InboxControllerHandle {
 class AppEnvironment {
 public:
     // Creates the folders and opens (and migrates) the database; throws what those throw, and then
-    // no partial environment escapes.
-    AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit);
+    // no partial environment escapes. `inboxFolder` is the chosen folder the delegate resolved before
+    // the environment existed (a fresh one when none is given).
+    AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit,
+                   std::shared_ptr<ChosenFolder> inboxFolder = std::make_shared<ChosenFolder>());
     ~AppEnvironment();
     AppEnvironment(const AppEnvironment&) = delete;
     AppEnvironment& operator=(const AppEnvironment&) = delete;
@@ -66,7 +71,7 @@ public:
 
     // Where kept screenshots go: the chosen Inbox folder, else "Captures".
     std::filesystem::path capturesFolder() const;
-    // A new controller for the current Inbox folder.
+    // A new controller for the current Inbox folder, holding the screenshot settings until it goes.
     InboxControllerHandle makeInboxController() const;
     // The same, for code that runs before the environment exists (the signal thread at start).
     static InboxControllerHandle makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen);

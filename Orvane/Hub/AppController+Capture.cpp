@@ -323,20 +323,6 @@ void AppController::setInboxFolder(std::optional<std::filesystem::path> folder,
     refreshCaptureSources();
 }
 
-std::optional<std::filesystem::path> AppController::resolveInboxFolder() {
-    const auto& bookmark = settings_.inboxFolderBookmark();
-    if (!bookmark) return std::nullopt;
-    const std::filesystem::path folder(std::string(bookmark->begin(), bookmark->end()));
-    if (folder.empty() || !folder.is_absolute()) {
-        if (services_.logNotice) services_.logNotice("The chosen Inbox folder is gone; using Orvane's own");
-        return std::nullopt;
-    }
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return standardized(folder);
-    if (services_.logNotice) services_.logNotice("The chosen Inbox folder is not available; using Orvane's own");
-    return std::nullopt;
-}
-
 void AppController::showAlert(const std::string& message) const {
     if (services_.showAlert) services_.showAlert(message);
 }

@@ -44,7 +44,8 @@ void AppController::start() {
     applyAppearance();
     configureStripOverlay();
     loadSummaries();
-    if (services_.inboxFolder) services_.inboxFolder->setValue(resolveInboxFolder());
+    if (services_.inboxFolder)
+        services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));
     reconcileInbox();
     if (services_.loadStrips) {
         try {

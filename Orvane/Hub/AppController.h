@@ -134,7 +134,6 @@ public:
     void useInboxFolder(const std::filesystem::path& folder);
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
     // The chosen folder of the stored bookmark, when it still exists.
-    std::optional<std::filesystem::path> resolveInboxFolder();
     // Notes where a new capture was taken (the page or document in front), when that is wanted.
     void recordContext(const Lantern& lantern);
 

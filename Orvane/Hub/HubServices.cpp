@@ -159,7 +159,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.frontApplication = [front] { return front->frontmost(); };
     s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };
 
-    std::shared_ptr<ScreenshotPreferencesStore> preferences = FileScreenshotPreferences::standard();
+    // Only read here: nothing is written, so no screenshot tool follows it.
+    std::shared_ptr<ScreenshotPreferencesStore> preferences = std::make_shared<FileScreenshotPreferences>();
     s.screenshotFolder = [preferences] { return ScreenshotLocation::screenshotFolder(*preferences); };
     s.recordingFolder = [preferences] { return ScreenshotLocation::recordingFolder(*preferences); };
     s.desktopFolder = [] { return ScreenshotLocation::desktopFolder(); };
@@ -168,6 +169,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.makeInboxController = [env]() -> std::shared_ptr<InboxController> {
         // The controller works on the preference store and backup of its handle: they live together.
         auto handle = std::make_shared<InboxControllerHandle>(env->makeInboxController());
+        // After a termination signal gave the settings back, nothing takes them over again.
+        if (env->inboxFolder().takeoversEnded()) return nullptr;
         return std::shared_ptr<InboxController>(handle, handle->controller.get());
     };
     s.inboxFolder = environment.sharedInboxFolder();

@@ -62,9 +62,10 @@ FileScreenshotPreferences::FileScreenshotPreferences(std::string domainName, fs:
 
 FileScreenshotPreferences::~FileScreenshotPreferences() = default;
 
-std::unique_ptr<FileScreenshotPreferences> FileScreenshotPreferences::standard() {
+std::unique_ptr<FileScreenshotPreferences> FileScreenshotPreferences::standard(std::vector<fs::path> ownFolders) {
     fs::path folder = defaultFolder();
-    return std::make_unique<FileScreenshotPreferences>(defaultDomainName, folder, ScreenshotToolMirror::standard(folder));
+    return std::make_unique<FileScreenshotPreferences>(defaultDomainName, folder,
+                                                       ScreenshotToolMirror::standard(folder, std::move(ownFolders)));
 }
 
 void FileScreenshotPreferences::reload() {
@@ -90,8 +91,6 @@ void FileScreenshotPreferences::synchronize() {
         Json domain;
         fs::path file = fileURL();
         Content content = readDomain(file, domain);
-        std::optional<PreferenceValue> locationBefore;
-        if (auto it = domain.find("location"); it != domain.end()) locationBefore = fromJson(*it);
         for (const auto& [key, value] : pending_) {
             if (value) domain[key] = toJson(*value);
             else domain.erase(key);
@@ -103,7 +102,7 @@ void FileScreenshotPreferences::synchronize() {
             if (content == Content::damaged) fs::rename(file, fs::path(file) += ".damaged");
             writeFileAtomically(file, domain.dump(2) + "\n");
             if (auto location = pending_.find("location"); mirror_ && location != pending_.end())
-                mirror_->follow(locationBefore, location->second);
+                mirror_->follow(location->second);
         } catch (const std::exception&) {
             // The port reports no write errors; the cache below shows what is really stored.
         }

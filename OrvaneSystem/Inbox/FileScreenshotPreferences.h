@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -25,8 +26,9 @@ public:
     explicit FileScreenshotPreferences(std::string domainName = defaultDomainName, std::filesystem::path folder = defaultFolder(),
                                        std::shared_ptr<ScreenshotToolMirror> mirror = nullptr);
     ~FileScreenshotPreferences() override;
-    // The system screenshot domain in the default folder, mirrored into the installed screenshot tools.
-    static std::unique_ptr<FileScreenshotPreferences> standard();
+    // The system screenshot domain in the default folder, mirrored into the installed screenshot
+    // tools while "location" names one of `ownFolders`.
+    static std::unique_ptr<FileScreenshotPreferences> standard(std::vector<std::filesystem::path> ownFolders);
 
     std::optional<PreferenceValue> value(std::string_view key) const override;
     void set(const std::optional<PreferenceValue>& value, std::string_view key) override;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -191,21 +192,24 @@ private:
     bool installed_;
 };
 
-std::optional<std::string> locationText(const std::optional<PreferenceValue>& value) {
-    if (!value || !value->stringValue()) return std::nullopt;
-    std::string text = *value->stringValue();
+// A folder's path as "location" may hold it: "~" for the home folder, any trailing slash.
+std::string folderText(std::string text) {
     if (text == "~" || text.starts_with("~/")) {
         const char* home = std::getenv("HOME");
         text = std::string(home ? home : "") + text.substr(1);
     }
+    text = fs::path(text).lexically_normal().string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;
 }
 
 } // namespace
 
-ScreenshotToolMirror::ScreenshotToolMirror(fs::path stateFile, std::vector<std::unique_ptr<Tool>> tools)
-    : stateFile_(std::move(stateFile)), tools_(std::move(tools)) {}
+ScreenshotToolMirror::ScreenshotToolMirror(fs::path stateFile, std::vector<std::unique_ptr<Tool>> tools,
+                                           std::vector<fs::path> ownFolders)
+    : stateFile_(std::move(stateFile)), tools_(std::move(tools)) {
+    for (const auto& folder : ownFolders) ownFolders_.push_back(folderText(folder.string()));
+}
 
 std::vector<std::unique_ptr<ScreenshotToolMirror::Tool>> ScreenshotToolMirror::knownTools(const fs::path& configHome,
                                                                                          const std::vector<fs::path>& applicationFolders) {
@@ -216,51 +220,54 @@ std::vector<std::unique_ptr<ScreenshotToolMirror::Tool>> ScreenshotToolMirror::k
     return tools;
 }
 
-std::shared_ptr<ScreenshotToolMirror> ScreenshotToolMirror::standard(const fs::path& stateFolder) {
+std::shared_ptr<ScreenshotToolMirror> ScreenshotToolMirror::standard(const fs::path& stateFolder,
+                                                                     std::vector<fs::path> ownFolders) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     fs::path configHome = config && *config == '/' ? fs::path(config) : fs::path(home ? home : "/") / ".config";
     return std::make_shared<ScreenshotToolMirror>(stateFolder / "screenshot-tools-backup.json",
-                                                  knownTools(configHome, DesktopEntries::applicationFolders()));
+                                                  knownTools(configHome, DesktopEntries::applicationFolders()),
+                                                  std::move(ownFolders));
 }
 
-void ScreenshotToolMirror::follow(const std::optional<PreferenceValue>& before, const std::optional<PreferenceValue>& after) {
-    auto previous = locationText(before);
-    auto location = locationText(after);
+bool ScreenshotToolMirror::namesOwnFolder(const std::string& location) const {
+    return std::find(ownFolders_.begin(), ownFolders_.end(), folderText(location)) != ownFolders_.end();
+}
+
+void ScreenshotToolMirror::follow(const std::optional<PreferenceValue>& location) {
+    const std::optional<std::string> folder =
+        location && location->stringValue() ? std::optional(*location->stringValue()) : std::nullopt;
     std::optional<Json> state;
     if (fs::exists(stateFile_)) {
         state = json::parse(readText(stateFile_));
         if (!state || !state->is_object() || !state->contains("tools") || !(*state)["tools"].is_object())
             throw std::runtime_error("the screenshot tools backup is damaged: " + stateFile_.string());
     }
+    if (!folder || !namesOwnFolder(*folder)) {
+        // Whatever "location" names now, it is no longer ours to carry into the tools.
+        if (!state) return;
+        for (const auto& tool : tools_) {
+            auto it = (*state)["tools"].find(tool->name());
+            if (it == (*state)["tools"].end()) continue;
+            tool->write(it->is_string() ? std::optional(it->get<std::string>()) : std::nullopt);
+        }
+        fs::remove(stateFile_);
+        return;
+    }
     if (!state) {
-        if (!location || location == previous) return;
         Json tools = Json::object();
         for (const auto& tool : tools_) {
             if (!tool->installed()) continue;
             auto value = tool->current();
             tools[tool->name()] = value ? Json(*value) : Json(nullptr);
         }
-        state = Json{{"before", previous ? Json(*previous) : Json(nullptr)}, {"tools", tools}};
+        state = Json{{"tools", tools}};
         fs::create_directories(stateFile_.parent_path());
         // Saved before any tool is touched, so their own values can always be given back.
         writeFileAtomically(stateFile_, state->dump(2));
     }
-    const Json& saved = (*state)["tools"];
-    const Json& savedBefore = (*state)["before"];
-    std::optional<std::string> originalLocation = savedBefore.is_string() ? std::optional(savedBefore.get<std::string>()) : std::nullopt;
-    if (location == originalLocation) {
-        for (const auto& tool : tools_) {
-            auto it = saved.find(tool->name());
-            if (it == saved.end()) continue;
-            tool->write(it->is_string() ? std::optional(it->get<std::string>()) : std::nullopt);
-        }
-        fs::remove(stateFile_);
-        return;
-    }
-    if (!location) return;
     for (const auto& tool : tools_)
-        if (saved.contains(tool->name())) tool->write(tool->encode(*location));
+        if ((*state)["tools"].contains(tool->name())) tool->write(tool->encode(folderText(*folder)));
 }
 
 } // namespace orvane

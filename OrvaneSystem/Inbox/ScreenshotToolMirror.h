@@ -10,9 +10,10 @@
 namespace orvane {
 
 // Carries the screenshot domain's "location" into the save-folder settings of the screenshot tools
-// installed here (Spectacle, Flameshot, GNOME Screenshot), and gives each tool its own value back
-// once "location" returns to what it was before the first change. The tools' previous values are
-// kept in a state file so a later process (or a signal restore) can give them back.
+// installed here (Spectacle, Flameshot, GNOME Screenshot) while it names one of the application's
+// own folders, and gives each tool its own value back as soon as it names none, whatever it names
+// then. The tools' own values are kept in a state file so a later process (or a signal restore)
+// can give them back.
 class ScreenshotToolMirror {
 public:
     // One tool's save-folder setting, read and written in the tool's own stored form.
@@ -28,21 +29,27 @@ public:
         virtual std::string encode(const std::string& folder) const = 0;
     };
 
-    ScreenshotToolMirror(std::filesystem::path stateFile, std::vector<std::unique_ptr<Tool>> tools);
+    // `ownFolders`: the folders whose naming in "location" the tools follow (the Inbox folders).
+    ScreenshotToolMirror(std::filesystem::path stateFile, std::vector<std::unique_ptr<Tool>> tools,
+                         std::vector<std::filesystem::path> ownFolders);
 
     // Spectacle and Flameshot through their configuration files under `configHome`, GNOME Screenshot
     // through `gsettings`; each counts as installed when its desktop entry is found in `applicationFolders`.
     static std::vector<std::unique_ptr<Tool>> knownTools(const std::filesystem::path& configHome,
                                                          const std::vector<std::filesystem::path>& applicationFolders);
     // The mirror the application uses: the known tools, state beside the screenshot domain file.
-    static std::shared_ptr<ScreenshotToolMirror> standard(const std::filesystem::path& stateFolder);
+    static std::shared_ptr<ScreenshotToolMirror> standard(const std::filesystem::path& stateFolder,
+                                                          std::vector<std::filesystem::path> ownFolders);
 
-    // Called after "location" was written; `before` is the value it replaced. Throws on a state-file error.
-    void follow(const std::optional<PreferenceValue>& before, const std::optional<PreferenceValue>& after);
+    // Called after "location" was written with this value. Throws on a state-file error.
+    void follow(const std::optional<PreferenceValue>& location);
 
 private:
+    bool namesOwnFolder(const std::string& location) const;
+
     std::filesystem::path stateFile_;
     std::vector<std::unique_ptr<Tool>> tools_;
+    std::vector<std::string> ownFolders_;
 };
 
 } // namespace orvane

@@ -136,7 +136,8 @@ TEST_F(ScreenshotPreferencesTest, InstalledToolsFollowTheTakeoverAndGetTheirFold
     std::string spectacle = "[General]\nlaunchAction=UseLastUsedCapturemode\n\n[ImageSave]\nimageSaveLocation=file:///home/ann/Shots/\n";
     folder.write("config/spectaclerc", spectacle);
     auto mirror = std::make_shared<ScreenshotToolMirror>(domains / "screenshot-tools-backup.json",
-                                                         ScreenshotToolMirror::knownTools(config, {apps}));
+                                                         ScreenshotToolMirror::knownTools(config, {apps}),
+                                                         std::vector<fs::path>{inbox});
     JSONInboxBackupStorage storage(support / "screencapture-backup.json");
     {
         FileScreenshotPreferences preferences("com.apple.screencapture", domains, mirror);
@@ -152,5 +153,24 @@ TEST_F(ScreenshotPreferencesTest, InstalledToolsFollowTheTakeoverAndGetTheirFold
     }
     EXPECT_EQ(capturetest::Folder::read(config / "spectaclerc"), spectacle);
     EXPECT_EQ(capturetest::Folder::read(config / "flameshot/flameshot.ini").find("savePath"), std::string::npos);
+    EXPECT_FALSE(fs::exists(domains / "screenshot-tools-backup.json"));
+
+    // A takeover whose backup was lost: the restore can only clear "location", which then names no
+    // folder of ours, and not what it named before; the tools get their own folders back all the same.
+    {
+        FileScreenshotPreferences byTheUser("com.apple.screencapture", domains);
+        byTheUser.set(PreferenceValue::string("/home/ann/Pictures"), "location");
+        byTheUser.synchronize();
+        FileScreenshotPreferences preferences("com.apple.screencapture", domains, mirror);
+        InboxController(preferences, storage, inbox).takeOver();
+    }
+    ASSERT_NE(capturetest::Folder::read(config / "spectaclerc"), spectacle);
+    fs::remove(support / "screencapture-backup.json");
+    {
+        FileScreenshotPreferences preferences("com.apple.screencapture", domains, mirror);
+        InboxController(preferences, storage, inbox).restore();
+        EXPECT_EQ(preferences.value("location"), std::nullopt);
+    }
+    EXPECT_EQ(capturetest::Folder::read(config / "spectaclerc"), spectacle);
     EXPECT_FALSE(fs::exists(domains / "screenshot-tools-backup.json"));
 }
