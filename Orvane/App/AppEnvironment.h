@@ -28,7 +28,7 @@ class Thumbnailer;
 // An InboxController together with the preference store and backup storage it works on.
 struct InboxControllerHandle {
     // First, so it is let go last: the settings are the handle's until it is gone.
-    std::unique_lock<std::mutex> settingsHeld;
+    std::unique_lock<std::recursive_mutex> settingsHeld;
     std::unique_ptr<ScreenshotPreferencesStore> preferences;
     std::unique_ptr<InboxBackupStorage> backupStorage;
     std::unique_ptr<InboxController> controller;

@@ -26,7 +26,9 @@ public:
         value_ = std::move(folder);
     }
 
-    std::unique_lock<std::mutex> holdSettings() const { return std::unique_lock(settings_); }
+    // Recursive: a controller made while the same thread holds another (a change that makes the hub
+    // look at its folders) must not wait for itself.
+    std::unique_lock<std::recursive_mutex> holdSettings() const { return std::unique_lock(settings_); }
     // Called, holding the settings, after the restore that ends the process.
     void endTakeovers() { takeoversEnded_ = true; }
     bool takeoversEnded() const { return takeoversEnded_; }
@@ -40,7 +42,7 @@ public:
 private:
     mutable std::mutex lock_;
     std::optional<std::filesystem::path> value_;
-    mutable std::mutex settings_;
+    mutable std::recursive_mutex settings_;
     std::atomic<bool> takeoversEnded_{false};
 };
 
