@@ -4,12 +4,10 @@
 #include <QImage>
 #include <QRect>
 
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -31,8 +29,11 @@ private:
 };
 
 // A steady flow of images of one rectangle of one display, for a watched screen region:
-// timed grabs of the X screen (MIT-SHM when the server offers it), scaled so the longer
-// side is at most 2,400 pixels, delivered to `onFrame` on the stream's own thread.
+// timed grabs of the X screen (MIT-SHM when the server offers it), read in the server's own
+// pixel format and handed over as 32-bit RGB, scaled so the longer side is at most 2,400
+// pixels, delivered to `onFrame` on the stream's own thread. The part of a region that lies
+// past its display is left out: frames show what the display holds, never stretched.
+// A handler may stop or even destroy the stream that called it.
 //
 // An X server has no way to leave one application's windows out of a grab, so frames
 // show this application's windows too where they cover the region
@@ -68,7 +69,8 @@ public:
 
     // Starts grabbing; the first frame follows at once, then one each interval. Throws
     // RegionStreamError(displayNotFound) for a display that is not lit, and
-    // std::runtime_error when the X display cannot be reached.
+    // std::runtime_error when the X display cannot be reached or keeps its pixels in a format
+    // no frame can be read from (a colour-mapped 8-bit screen, for one).
     void start(const Region& region, double minimumFrameInterval);
     // Nothing happens while no stream runs.
     void setFrameInterval(double minimumFrameInterval);
@@ -80,17 +82,12 @@ public:
     static Configuration configure(const Region& region, const X11Monitor& monitor, double minimumFrameInterval);
 
 private:
-    void run(std::uint64_t generation, std::shared_ptr<X11Display> display);
+    // What the stream's thread works with: it holds it too, so a handler that destroys the stream
+    // leaves the thread nothing freed to touch.
+    struct Shared;
 
-    FrameHandler onFrame_;
-    StopHandler onStop_;
+    std::shared_ptr<Shared> shared_;
     std::string displayName_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    Configuration configuration_;
-    bool running_ = false;
-    std::uint64_t generation_ = 0;
     std::thread worker_;
 };
 

@@ -51,7 +51,8 @@ DesktopSession::DesktopSession(Options options) : folder_(makeFolder()) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return;
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-    const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
+    const std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x" +
+                             std::to_string(options.depth);
     server_ = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen, "-nolisten", "tcp",
                      "-noreset"});
     close(pipeFds[1]);

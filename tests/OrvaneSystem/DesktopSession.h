@@ -17,6 +17,8 @@ public:
         int width = 1280;
         int height = 800;
         bool windowManager = true;
+        // Bits per pixel of the screen's depth follow from it: 16 gives a 16-bit server.
+        int depth = 24;
     };
 
     explicit DesktopSession(Options options);

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -81,10 +82,15 @@ TEST(RegionStream, FrameSizesAndSource) {
     EXPECT_EQ(RegionStream::configure(region({0, 0, 500, 300}, 1, {0, 0, 1000, 1000}), monitorAt(0, 0, 1000, 1000), 1)
                   .source,
               QRect(0, 0, 500, 300));
-    EXPECT_EQ(RegionStream::configure(region({900, 900, 500, 300}, 1, {0, 0, 1000, 1000}), monitorAt(0, 0, 1000, 1000),
-                                      1)
-                  .source,
-              QRect(900, 900, 100, 100));
+    // Its frames show that part at the region's own scale, never stretched to the whole region.
+    const auto cut = RegionStream::configure(region({900, 900, 500, 300}, 1, {0, 0, 1000, 1000}),
+                                             monitorAt(0, 0, 1000, 1000), 1);
+    EXPECT_EQ(cut.source, QRect(900, 900, 100, 100));
+    EXPECT_EQ(cut.output, QSize(100, 100));
+    const auto cutAndReduced = RegionStream::configure(region({0, 500, 3000, 1000}, 2, {0, 0, 3000, 1000}),
+                                                       monitorAt(0, 0, 6000, 2000), 1);
+    EXPECT_EQ(cutAndReduced.source, QRect(0, 1000, 6000, 1000));
+    EXPECT_EQ(cutAndReduced.output, QSize(2400, 400));
 }
 
 TEST(RegionStream, StreamsFramesOfALiveScreen) {
@@ -152,6 +158,96 @@ TEST(RegionStream, StreamsFramesOfALiveScreen) {
     EXPECT_FALSE(stream.isRunning());
     stream.stop();
     EXPECT_EQ(received.stops, 1);
+}
+
+namespace {
+
+// A red window of 400 × 200 pixels at 100,100 on a black screen.
+void showRedWindow(X11Display& display) {
+    xcb_connection_t* c = display.connection();
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t red = display.screen().root_depth == 16 ? 0xF800 : 0xFF0000;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, display.root(), 100, 100, 400, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &red);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return display.isViewable(window); }));
+}
+
+} // namespace
+
+TEST(RegionStream, ReadsA16BitScreenAndRefusesAColourMappedOne) {
+    DesktopSession session(DesktopSession::Options{.width = 1000, .height = 600, .windowManager = false, .depth = 16});
+    ASSERT_FALSE(session.display().empty());
+    auto display = X11Display::open(session.display());
+    ASSERT_TRUE(display);
+    showRedWindow(*display);
+    const auto monitors = x11Monitors(*display);
+    ASSERT_EQ(monitors.size(), 1u);
+
+    Received received;
+    RegionStream stream(received.frameHandler(), received.stopHandler(), session.display());
+    // Half in the window, half on the black screen.
+    stream.start(region({300, 250, 200, 100}, 1, {0, 0, 1000, 600}, monitors[0].output), 3600);
+    ASSERT_TRUE(received.waitFor([&] { return !received.frames.empty(); }));
+    {
+        std::lock_guard lock(received.mutex);
+        const QImage& frame = received.frames.front();
+        EXPECT_EQ(frame.size(), QSize(200, 100));
+        EXPECT_EQ(frame.format(), QImage::Format_RGB32);
+        EXPECT_EQ(QColor(frame.pixel(10, 10)), QColor(Qt::red));
+        EXPECT_EQ(QColor(frame.pixel(150, 80)), QColor(Qt::black));
+    }
+    stream.stop();
+
+    DesktopSession mapped(DesktopSession::Options{.width = 640, .height = 480, .windowManager = false, .depth = 8});
+    ASSERT_FALSE(mapped.display().empty());
+    auto mappedDisplay = X11Display::open(mapped.display());
+    ASSERT_TRUE(mappedDisplay);
+    RegionStream refused(received.frameHandler(), received.stopHandler(), mapped.display());
+    EXPECT_THROW(refused.start(region({0, 0, 100, 100}, 1, {0, 0, 640, 480}, x11Monitors(*mappedDisplay)[0].output), 1),
+                 std::runtime_error);
+    EXPECT_FALSE(refused.isRunning());
+}
+
+namespace {
+
+// What a handler that destroys its own stream leaves alive while it still runs: the token is held
+// by the test and by the handler's closure, so the count drops to one only once the closure is
+// freed. Statics, because the closure may be gone when they are read.
+std::shared_ptr<int> token;
+std::unique_ptr<RegionStream> owned;
+std::atomic<long> holdersAfterDestroying{0};
+
+} // namespace
+
+TEST(RegionStream, AHandlerMayDestroyItsOwnStream) {
+    DesktopSession session(DesktopSession::Options{.width = 640, .height = 480, .windowManager = false});
+    ASSERT_FALSE(session.display().empty());
+    auto display = X11Display::open(session.display());
+    ASSERT_TRUE(display);
+    const auto output = x11Monitors(*display)[0].output;
+    const auto whole = region({0, 0, 100, 100}, 1, {0, 0, 640, 480}, output);
+
+    for (const bool fromStopHandler : {false, true}) {
+        token = std::make_shared<int>(0);
+        holdersAfterDestroying = 0;
+        // Made in place, so the stream's copy is the closure's only one.
+        const auto destroying = [] {
+            return [keep = token](auto&&...) {
+                owned.reset();
+                holdersAfterDestroying = token.use_count();
+            };
+        };
+        owned = fromStopHandler ? std::make_unique<RegionStream>(nullptr, destroying(), session.display())
+                                : std::make_unique<RegionStream>(destroying(), nullptr, session.display());
+        owned->start(whole, fromStopHandler ? 3600 : 0);
+        if (fromStopHandler) session.endServer();
+        ASSERT_TRUE(DesktopSession::waitUntil([] { return holdersAfterDestroying != 0; })) << fromStopHandler;
+        EXPECT_EQ(holdersAfterDestroying, 2) << "the handler was freed while it ran";
+        // The stream's thread ends by itself and lets the handler go.
+        EXPECT_TRUE(DesktopSession::waitUntil([] { return token.use_count() == 1; }));
+    }
 }
 
 TEST(FrameReader, TextAndThumbnail) {
