@@ -88,7 +88,8 @@ bool AppDelegate::launch(const QStringList& arguments) {
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
     settings_ = std::make_unique<AppSettings>(*defaults_);
     // Before the restorer: a signal during start-up must give back settings that name this folder.
-    inboxFolder_->setValue(ChosenFolder::resolve(settings_->inboxFolderBookmark(), logNotice));
+    // Quietly: the hub resolves it again at its start and says what is missing.
+    inboxFolder_->setValue(ChosenFolder::resolve(settings_->inboxFolderBookmark(), {}));
     if (options_.catchSignals) installSignalRestorer();
 
     buildEnvironment();

@@ -133,7 +133,6 @@ public:
     // The checks and the change after a folder was picked.
     void useInboxFolder(const std::filesystem::path& folder);
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
-    // The chosen folder of the stored bookmark, when it still exists.
     // Notes where a new capture was taken (the page or document in front), when that is wanted.
     void recordContext(const Lantern& lantern);
 

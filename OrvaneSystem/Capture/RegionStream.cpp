@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <variant>
 
 namespace orvane {
@@ -60,8 +61,9 @@ public:
         shmdt(memory_);
     }
 
-    // A null image when the server did not answer, or not with a whole rectangle.
-    QImage grab() {
+    // None when the server did not answer; a null image when its answer held no whole
+    // rectangle (that frame is dropped).
+    std::optional<QImage> grab() {
         xcb_connection_t* c = display_->connection();
         const auto x = static_cast<std::int16_t>(source_.x()), y = static_cast<std::int16_t>(source_.y());
         const auto w = static_cast<std::uint16_t>(source_.width()), h = static_cast<std::uint16_t>(source_.height());
@@ -69,14 +71,14 @@ public:
             auto* reply = xcb_shm_get_image_reply(
                 c, xcb_shm_get_image(c, display_->root(), x, y, w, h, planes(), XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
                 nullptr);
-            if (!reply) return {};
+            if (!reply) return std::nullopt;
             const bool whole = reply->size >= bytes_;
             std::free(reply);
             return whole ? frame(static_cast<const uchar*>(memory_)) : QImage();
         }
         auto* reply = xcb_get_image_reply(
             c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, display_->root(), x, y, w, h, planes()), nullptr);
-        if (!reply) return {};
+        if (!reply) return std::nullopt;
         const bool whole = static_cast<std::size_t>(xcb_get_image_data_length(reply)) >= bytes_;
         QImage image = whole ? frame(xcb_get_image_data(reply)) : QImage();
         std::free(reply);
@@ -208,8 +210,8 @@ void RegionStream::Shared::run(std::uint64_t generation, std::shared_ptr<X11Disp
         }
         first = false;
         last = std::chrono::steady_clock::now();
-        QImage frame = grabber.grab();
-        if (frame.isNull() || display->hasFailed()) {
+        std::optional<QImage> grabbed = grabber.grab();
+        if (!grabbed || display->hasFailed()) {
             {
                 std::lock_guard lock(mutex);
                 if (stopped(generation)) return;
@@ -218,6 +220,8 @@ void RegionStream::Shared::run(std::uint64_t generation, std::shared_ptr<X11Disp
             if (onStop) onStop(std::make_exception_ptr(std::runtime_error("The X display stopped answering")));
             return;
         }
+        if (grabbed->isNull()) continue;
+        QImage frame = std::move(*grabbed);
         if (frame.size() != output) frame = frame.scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (onFrame) onFrame(frame);
     }
