@@ -232,7 +232,7 @@ void AppController::rebuildDamagedSpotlightIndex() {
     // After a failed load the store holds nothing to rebuild from.
     if (!storeLoaded_ || !services_.spotlight) return;
     QPointer<AppController> self(this);
-    runOnSpotlightQueue([spotlight = services_.spotlight, self] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, self] {
         std::optional<std::string> failure;
         bool setAside = false;
         try {
