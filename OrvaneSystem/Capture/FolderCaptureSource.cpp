@@ -3,7 +3,7 @@
 #include "OrvaneCore/Model/FileCompleteness.h"
 #include "OrvaneCore/Model/LanternKind.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
-#include "OrvaneSystem/Support/ThreadSerialQueue.h"
+#include "OrvaneSystem/Support/ThreadWatchQueue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,10 +62,10 @@ std::string extensionOf(const fs::path& file) {
 
 FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor)
     : FolderCaptureSource(std::move(folder), options, startedAt, std::move(originFor),
-                          std::make_shared<ThreadSerialQueue>("folder-watch"), systemClock) {}
+                          std::make_shared<ThreadWatchQueue>("folder-watch"), systemClock) {}
 
 FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor,
-                                         std::shared_ptr<SerialQueue> queue, const Clock& clock)
+                                         std::shared_ptr<WatchQueue> queue, const Clock& clock)
     : folder_(standardized(folder)), options_(options), startedAt_(startedAt), originFor_(std::move(originFor)),
       queue_(std::move(queue)), clock_(clock) {
     firstStream_.emplace(publisher_.subscribe());

@@ -1,7 +1,7 @@
 #pragma once
 #include "OrvaneCore/Model/CaptureSource.h"
 #include "OrvaneCore/Support/Date.h"
-#include "OrvaneSystem/Support/SerialQueue.h"
+#include "OrvaneSystem/Support/WatchQueue.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,7 +35,7 @@ public:
     FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor);
     // With the queue and the clock to use (tests drive both).
     FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor,
-                        std::shared_ptr<SerialQueue> queue, const Clock& clock);
+                        std::shared_ptr<WatchQueue> queue, const Clock& clock);
     ~FolderCaptureSource() override;
     FolderCaptureSource(const FolderCaptureSource&) = delete;
     FolderCaptureSource& operator=(const FolderCaptureSource&) = delete;
@@ -71,7 +71,7 @@ private:
     const Options options_;
     const Date startedAt_;
     const OriginFor originFor_;
-    std::shared_ptr<SerialQueue> queue_;
+    std::shared_ptr<WatchQueue> queue_;
     const Clock& clock_;
     AsyncStreamPublisher<CaptureEvent> publisher_;
     std::optional<AsyncStream<CaptureEvent>> firstStream_;
@@ -82,11 +82,11 @@ private:
     bool stopped_ = false;
     int descriptor_ = -1;
     std::set<std::string> known_;
-    std::optional<SerialQueue::Token> pending_;
+    std::optional<WatchQueue::Token> pending_;
     bool scanning_ = false;
     bool missedWhileScanning_ = false;
     std::map<std::filesystem::path, Unfinished> unfinished_;
-    std::optional<SerialQueue::Token> recheck_;
+    std::optional<WatchQueue::Token> recheck_;
 };
 
 } // namespace orvane

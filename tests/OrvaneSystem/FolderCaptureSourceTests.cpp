@@ -1,5 +1,5 @@
 #include "CaptureTesting.h"
-#include "ManualSerialQueue.h"
+#include "ManualWatchQueue.h"
 
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
@@ -28,7 +28,7 @@ Date birthTime(const fs::path& file) {
 
 struct FolderCaptureSourceTest : ::testing::Test {
     capturetest::Folder folder;
-    std::shared_ptr<capturetest::ManualSerialQueue> queue = std::make_shared<capturetest::ManualSerialQueue>(1'000'000);
+    std::shared_ptr<capturetest::ManualWatchQueue> queue = std::make_shared<capturetest::ManualWatchQueue>(1'000'000);
     std::vector<fs::path> originsAsked;
 
     std::unique_ptr<FolderCaptureSource> makeSource(LanternSource source, bool requireMark = false, bool recordings = true,

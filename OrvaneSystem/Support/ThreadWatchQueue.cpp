@@ -1,4 +1,4 @@
-#include "OrvaneSystem/Support/ThreadSerialQueue.h"
+#include "OrvaneSystem/Support/ThreadWatchQueue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,13 +12,13 @@
 
 namespace orvane {
 
-ThreadSerialQueue::ThreadSerialQueue(std::string name) : name_(std::move(name)) {
+ThreadWatchQueue::ThreadWatchQueue(std::string name) : name_(std::move(name)) {
     wakeDescriptor_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeDescriptor_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
     thread_ = std::thread([this] { run(); });
 }
 
-ThreadSerialQueue::~ThreadSerialQueue() {
+ThreadWatchQueue::~ThreadWatchQueue() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -28,12 +28,12 @@ ThreadSerialQueue::~ThreadSerialQueue() {
     ::close(wakeDescriptor_);
 }
 
-void ThreadSerialQueue::wake() {
+void ThreadWatchQueue::wake() {
     std::uint64_t one = 1;
     [[maybe_unused]] auto written = ::write(wakeDescriptor_, &one, sizeof one);
 }
 
-void ThreadSerialQueue::async(std::function<void()> work) {
+void ThreadWatchQueue::async(std::function<void()> work) {
     {
         std::lock_guard lock(mutex_);
         work_.push_back(std::move(work));
@@ -41,7 +41,7 @@ void ThreadSerialQueue::async(std::function<void()> work) {
     wake();
 }
 
-void ThreadSerialQueue::sync(std::function<void()> work) {
+void ThreadWatchQueue::sync(std::function<void()> work) {
     if (onQueue()) {
         work();
         return;
@@ -55,7 +55,7 @@ void ThreadSerialQueue::sync(std::function<void()> work) {
     finished.wait();
 }
 
-SerialQueue::Token ThreadSerialQueue::after(double seconds, std::function<void()> work) {
+WatchQueue::Token ThreadWatchQueue::after(double seconds, std::function<void()> work) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(std::max(0.0, seconds)));
     Token token;
@@ -68,12 +68,12 @@ SerialQueue::Token ThreadSerialQueue::after(double seconds, std::function<void()
     return token;
 }
 
-void ThreadSerialQueue::cancel(Token token) {
+void ThreadWatchQueue::cancel(Token token) {
     std::lock_guard lock(mutex_);
     timers_.erase(token);
 }
 
-void ThreadSerialQueue::watch(int fd, std::function<void()> onReadable) {
+void ThreadWatchQueue::watch(int fd, std::function<void()> onReadable) {
     {
         std::lock_guard lock(mutex_);
         watched_[fd] = std::move(onReadable);
@@ -81,7 +81,7 @@ void ThreadSerialQueue::watch(int fd, std::function<void()> onReadable) {
     wake();
 }
 
-void ThreadSerialQueue::unwatch(int fd) {
+void ThreadWatchQueue::unwatch(int fd) {
     {
         std::lock_guard lock(mutex_);
         watched_.erase(fd);
@@ -89,7 +89,7 @@ void ThreadSerialQueue::unwatch(int fd) {
     wake();
 }
 
-void ThreadSerialQueue::run() {
+void ThreadWatchQueue::run() {
     ::pthread_setname_np(::pthread_self(), name_.substr(0, 15).c_str());
     for (;;) {
         std::vector<pollfd> descriptors{{wakeDescriptor_, POLLIN, 0}};

@@ -1,6 +1,6 @@
 #pragma once
 #include "OrvaneCore/Support/Date.h"
-#include "OrvaneSystem/Support/SerialQueue.h"
+#include "OrvaneSystem/Support/WatchQueue.h"
 
 #include <deque>
 #include <map>
@@ -12,9 +12,9 @@ namespace orvane::capturetest {
 
 // A serial queue driven by the test on its own thread, with a time of its own that is also the
 // clock the code under test reads: `advance` runs what falls due, in order, and never sleeps.
-class ManualSerialQueue final : public SerialQueue, public Clock {
+class ManualWatchQueue final : public WatchQueue, public Clock {
 public:
-    explicit ManualSerialQueue(double startTime) : time_(startTime) {}
+    explicit ManualWatchQueue(double startTime) : time_(startTime) {}
 
     Date now() const override { return Date{time_}; }
     void async(std::function<void()> work) override { work_.push_back(std::move(work)); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "OrvaneSystem/Support/SerialQueue.h"
+#include "OrvaneSystem/Support/WatchQueue.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -13,10 +13,10 @@ namespace orvane {
 
 // A serial queue on a thread of its own, which waits in poll() on its watched descriptors until the
 // next delayed item is due. Destroying it drops the items still queued and joins the thread.
-class ThreadSerialQueue final : public SerialQueue {
+class ThreadWatchQueue final : public WatchQueue {
 public:
-    explicit ThreadSerialQueue(std::string name);
-    ~ThreadSerialQueue() override;
+    explicit ThreadWatchQueue(std::string name);
+    ~ThreadWatchQueue() override;
 
     void async(std::function<void()> work) override;
     void sync(std::function<void()> work) override;
