@@ -25,6 +25,8 @@ std::unique_ptr<Database> Database::open(const std::string& filename, Role role,
         sqlite3_close_v2(handle);
         throw DatabaseError(DatabaseErrorKind::sqlite, message + " (" + filename + ")", {}, rc, configuration.label);
     }
+    if (role == Role::writer && configuration.writerBusyTimeoutMilliseconds > 0)
+        sqlite3_busy_timeout(handle, configuration.writerBusyTimeoutMilliseconds);
     std::unique_ptr<Database> db(new Database(handle, configuration.label));
     // Reading the schema here makes a file that is not a database fail at open, not at first use.
     db->execute("SELECT count(*) FROM sqlite_master");

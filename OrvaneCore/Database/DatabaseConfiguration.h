@@ -11,6 +11,9 @@ struct DatabaseConfiguration {
     bool foreignKeysEnabled = true;
     // The most reader connections a pool opens; reads beyond that wait for a free one.
     int maximumReaderCount = 5;
+    // How long the writer connection waits for a file another process holds before its statement
+    // fails as busy; readers never wait. 0: no wait.
+    int writerBusyTimeoutMilliseconds = 0;
 };
 
 } // namespace orvane

@@ -36,16 +36,34 @@ DatabasePool::DatabasePool(std::filesystem::path path, DatabaseConfiguration con
     writer_->execute("PRAGMA synchronous = NORMAL");
 }
 
-DatabasePool::~DatabasePool() {
-    // Readers close before the writer, so the last connection to close removes the log files.
-    idleReaders_.clear();
+DatabasePool::~DatabasePool() { close(); }
+
+void DatabasePool::close() {
+    std::lock_guard writing(writerMutex_);
+    {
+        std::unique_lock lock(readersMutex_);
+        closed_ = true;
+        openReaders_ -= static_cast<int>(idleReaders_.size());
+        idleReaders_.clear();
+        // Readers in use close as they come back.
+        readerReturned_.wait(lock, [&] { return openReaders_ == 0; });
+    }
+    if (!writer_) return;
+    // Readers close before the writer, so the last connection to close removes the log files; the
+    // checkpoint first leaves the log empty even where another process keeps the file open.
+    try {
+        writer_->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DatabaseError&) {
+        // Closing still folds in what it can.
+    }
     writer_.reset();
 }
 
 std::unique_ptr<Database> DatabasePool::takeReader() {
     std::unique_lock lock(readersMutex_);
     int limit = std::max(1, configuration().maximumReaderCount);
-    readerReturned_.wait(lock, [&] { return !idleReaders_.empty() || openReaders_ < limit; });
+    readerReturned_.wait(lock, [&] { return closed_ || !idleReaders_.empty() || openReaders_ < limit; });
+    if (closed_) failClosed();
     if (!idleReaders_.empty()) {
         auto reader = std::move(idleReaders_.back());
         idleReaders_.pop_back();
@@ -66,10 +84,11 @@ std::unique_ptr<Database> DatabasePool::takeReader() {
 void DatabasePool::giveBack(std::unique_ptr<Database> reader) {
     {
         std::lock_guard lock(readersMutex_);
-        if (reader) idleReaders_.push_back(std::move(reader));
+        if (reader && !closed_) idleReaders_.push_back(std::move(reader));
         else --openReaders_;
+        reader.reset();
     }
-    readerReturned_.notify_one();
+    readerReturned_.notify_all();
 }
 
 void DatabasePool::runRead(const Body& body) {
@@ -87,11 +106,13 @@ void DatabasePool::runRead(const Body& body) {
 
 void DatabasePool::runWrite(const Body& body) {
     std::lock_guard lock(writerMutex_);
+    if (!writer_) failClosed();
     writer_->inTransaction([&] { body(*writer_); });
 }
 
 void DatabasePool::runWriteWithoutTransaction(const Body& body) {
     std::lock_guard lock(writerMutex_);
+    if (!writer_) failClosed();
     body(*writer_);
 }
 

@@ -20,6 +20,7 @@ public:
     ~DatabasePool() override;
 
     const std::filesystem::path& path() const { return path_; }
+    void close() override;
 
 private:
     DatabasePool(std::filesystem::path path, DatabaseConfiguration configuration);
@@ -38,6 +39,7 @@ private:
     std::condition_variable readerReturned_;
     std::vector<std::unique_ptr<Database>> idleReaders_;
     int openReaders_ = 0;
+    bool closed_ = false;
 };
 
 } // namespace orvane

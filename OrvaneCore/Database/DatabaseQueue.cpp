@@ -12,8 +12,14 @@ DatabaseQueue::DatabaseQueue(DatabaseConfiguration configuration) : DatabaseWrit
 
 DatabaseQueue::~DatabaseQueue() = default;
 
+void DatabaseQueue::close() {
+    std::lock_guard lock(mutex_);
+    connection_.reset();
+}
+
 void DatabaseQueue::runRead(const Body& body) {
     std::lock_guard lock(mutex_);
+    if (!connection_) failClosed();
     Database& db = *connection_;
     // A read here shares the writer's connection; query_only keeps it a read, as on a pool's readers.
     db.execute("PRAGMA query_only = 1");
@@ -31,11 +37,13 @@ void DatabaseQueue::runRead(const Body& body) {
 
 void DatabaseQueue::runWrite(const Body& body) {
     std::lock_guard lock(mutex_);
+    if (!connection_) failClosed();
     connection_->inTransaction([&] { body(*connection_); });
 }
 
 void DatabaseQueue::runWriteWithoutTransaction(const Body& body) {
     std::lock_guard lock(mutex_);
+    if (!connection_) failClosed();
     body(*connection_);
 }
 

@@ -13,6 +13,7 @@ public:
     // A new, empty database that lives as long as the queue.
     static std::shared_ptr<DatabaseQueue> inMemory(DatabaseConfiguration configuration = {});
     ~DatabaseQueue() override;
+    void close() override;
 
 private:
     explicit DatabaseQueue(DatabaseConfiguration configuration);

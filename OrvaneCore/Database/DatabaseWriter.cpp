@@ -21,4 +21,8 @@ DatabaseWriter::NestingGuard::~NestingGuard() {
     writersInUse.erase(std::find(writersInUse.begin(), writersInUse.end(), writer_));
 }
 
+void DatabaseWriter::failClosed() const {
+    throw DatabaseError(DatabaseErrorKind::misuse, "the database is closed", {}, 0, configuration_.label);
+}
+
 } // namespace orvane

@@ -37,6 +37,11 @@ public:
 
     const DatabaseConfiguration& configuration() const { return configuration_; }
 
+    // Closes every connection once the reads and the write in progress are done; a file database
+    // folds its write-ahead log into the file first, so the file alone holds everything. Every read
+    // and write afterwards throws DatabaseError (kind misuse). Closing again does nothing.
+    virtual void close() = 0;
+
 protected:
     explicit DatabaseWriter(DatabaseConfiguration configuration) : configuration_(std::move(configuration)) {}
 
@@ -44,6 +49,7 @@ protected:
     virtual void runRead(const Body& body) = 0;
     virtual void runWrite(const Body& body) = 0;
     virtual void runWriteWithoutTransaction(const Body& body) = 0;
+    [[noreturn]] void failClosed() const;
 
 private:
     // Marks this writer as in use on the calling thread for its lifetime; throws when it already is.

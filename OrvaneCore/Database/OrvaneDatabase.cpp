@@ -8,9 +8,14 @@ namespace orvane {
 
 namespace {
 
+// A write that meets the file held by another process waits this long before it fails as busy,
+// which rides out a moment's lock (a backup, a checkpoint) without stalling the caller for long.
+constexpr int writerPatienceMilliseconds = 250;
+
 DatabaseConfiguration configuration() {
     DatabaseConfiguration c;
     c.label = "Orvane";
+    c.writerBusyTimeoutMilliseconds = writerPatienceMilliseconds;
     return c;
 }
 
@@ -92,6 +97,16 @@ void v7(Database& db) {
 
 OrvaneDatabase OrvaneDatabase::open(const std::filesystem::path& path) {
     return OrvaneDatabase(DatabasePool::open(path, configuration()));
+}
+
+OrvaneDatabase OrvaneDatabase::open(const std::filesystem::path& path, const std::function<bool()>& again) {
+    for (;;) {
+        try {
+            return open(path);
+        } catch (const DatabaseError& error) {
+            if (!error.isBusy() || !again()) throw;
+        }
+    }
 }
 
 OrvaneDatabase OrvaneDatabase::inMemory() { return OrvaneDatabase(DatabaseQueue::inMemory()); }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -239,6 +241,72 @@ TEST(DatabaseAccess, ALockHeldByAnotherConnectionFailsAtOnce) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_NO_THROW(pool->write([](Database& db) { db.execute("INSERT INTO item (name) VALUES ('x')"); }));
+}
+
+TEST(DatabaseAccess, AWriterGivenPatienceWaitsForAnotherConnectionsLockAndReadersNever) {
+    TemporaryDirectory dir;
+    DatabaseConfiguration patient;
+    patient.writerBusyTimeoutMilliseconds = 60000;
+    auto pool = DatabasePool::open(dir / "db.sqlite", patient);
+    createItems(*pool);
+    auto timeout = [](Database& db) { return *db.fetchValue<int>("PRAGMA busy_timeout"); };
+    EXPECT_EQ(pool->write(timeout), 60000);
+    EXPECT_EQ(pool->read(timeout), 0);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "db.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::latch writing(1);
+    std::thread holder([&] {
+        writing.wait();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_EQ(countItems(*pool), 0); // reads go on beside the lock
+    writing.count_down();
+    EXPECT_NO_THROW(pool->write([](Database& db) { db.execute("INSERT INTO item (name) VALUES ('x')"); }));
+    holder.join();
+    sqlite3_close(other);
+    EXPECT_EQ(countItems(*pool), 1);
+}
+
+TEST(DatabaseAccess, ClosingWaitsForReadsFoldsTheLogIntoTheFileAndRefusesLaterUse) {
+    TemporaryDirectory dir;
+    auto pool = openPool(dir);
+    createItems(*pool);
+    pool->write([](Database& db) { db.execute("INSERT INTO item (name) VALUES ('kept')"); });
+    std::latch reading(1), release(1);
+    int readCount = -1;
+    std::thread reader([&] {
+        readCount = pool->read([&](Database& db) {
+            reading.count_down();
+            release.wait();
+            return *db.fetchValue<int>("SELECT count(*) FROM item");
+        });
+    });
+    reading.wait();
+    std::thread closer([&] { pool->close(); });
+    release.count_down();
+    reader.join();
+    closer.join();
+    EXPECT_EQ(readCount, 1);
+
+    const auto wal = dir / "db.sqlite-wal";
+    EXPECT_TRUE(!std::filesystem::exists(wal) || std::filesystem::file_size(wal) == 0);
+    // The file alone holds the row.
+    std::filesystem::copy_file(dir / "db.sqlite", dir / "copy.sqlite");
+    auto copy = DatabasePool::open(dir / "copy.sqlite");
+    EXPECT_EQ(countItems(*copy), 1);
+
+    for (auto use : {std::function<void()>([&] { countItems(*pool); }),
+                     std::function<void()>([&] { pool->write([](Database& db) { db.execute("DELETE FROM item"); }); })}) {
+        try {
+            use();
+            ADD_FAILURE() << "a closed database was used";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.kind(), DatabaseErrorKind::misuse) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(pool->close());
 }
 
 TEST(DatabaseMigrator, AppliesPendingMigrationsInOrderOnceEach) {

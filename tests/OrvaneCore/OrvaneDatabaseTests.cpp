@@ -3,6 +3,7 @@
 #include "TestSupport/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -219,6 +220,31 @@ TEST(OrvaneDatabase, AClashingTableFailsItsMigrationAndKeepsTheEarlierOnes) {
     // v7 left nothing behind: photo_link has no origin column yet.
     EXPECT_EQ(pool->read([](Database& db) { return columnsOf(db, "photo_link"); }).size(), 6u);
     EXPECT_THROW(OrvaneDatabase(std::shared_ptr<DatabaseWriter>(pool)), DatabaseError);
+}
+
+TEST(OrvaneDatabase, AnOpenThatMeetsABusyFileTriesAgainWhileAskedTo) {
+    TemporaryDirectory dir;
+    const auto file = dir / "orvane.sqlite";
+    DatabasePool::open(file); // a write-ahead-log file, not yet migrated
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        OrvaneDatabase::open(file, [] { return false; });
+        ADD_FAILURE() << "opened a file another connection holds";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.isBusy()) << e.what();
+    }
+
+    int asked = 0;
+    auto database = OrvaneDatabase::open(file, [&] {
+        ++asked;
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        return true;
+    });
+    sqlite3_close(other);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(appliedMigrations(*database.writer()), allMigrations);
 }
 
 TEST(OrvaneDatabase, OpeningAFileThatCannotBeADatabaseThrows) {
