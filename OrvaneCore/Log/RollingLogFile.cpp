@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
@@ -116,11 +118,13 @@ void RollingLogFile::start(std::string_view launchLine) {
     queue_->async([this, line = std::string(launchLine), date] { beginRun(line, date); });
 }
 
-bool RollingLogFile::startAndWait(std::string_view launchLine) {
+bool RollingLogFile::startAndWait(std::string_view launchLine) { return startAndRecall(launchLine).previousQuitNormally; }
+
+RollingLogFile::Recall RollingLogFile::startAndRecall(std::string_view launchLine) {
     Date date = now_();
-    bool clean = true;
-    queue_->sync([&] { clean = beginRun(std::string(launchLine), date); });
-    return clean;
+    Recall recall;
+    queue_->sync([&] { recall = beginRun(std::string(launchLine), date); });
+    return recall;
 }
 
 void RollingLogFile::writeQuit() {
@@ -142,13 +146,53 @@ void RollingLogFile::clear() {
     });
 }
 
-bool RollingLogFile::beginRun(const std::string& launchLine, Date date) {
+RollingLogFile::Recall RollingLogFile::beginRun(const std::string& launchLine, Date date) {
     auto lines = readLines(url_);
     if (lines.empty()) lines = readLines(previousURL_);
-    bool clean = lines.empty() || levelWord(lines.back()) == "quit";
-    if (!clean) write(formatLine(date, "notice", uncleanEndNotice));
+    Recall recall{date, lines.empty() || levelWord(lines.back()) == "quit", std::nullopt};
+    if (!recall.previousQuitNormally) {
+        recall.uncleanSince = uncleanRunsStart();
+        write(formatLine(date, "notice", uncleanEndNotice));
+    }
     write(maskedLine(date, "start", launchLine));
-    return clean;
+    return recall;
+}
+
+// Back from the end over both files to the last quit line: the earliest start line after it.
+std::optional<Date> RollingLogFile::uncleanRunsStart() const {
+    auto lines = readLines(previousURL_);
+    auto current = readLines(url_);
+    lines.insert(lines.end(), current.begin(), current.end());
+    std::optional<Date> since;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const auto level = levelWord(*line);
+        if (level == "quit") break;
+        if (level != "start") continue;
+        if (const auto date = lineDate(*line)) since = date;
+    }
+    return since;
+}
+
+std::optional<Date> RollingLogFile::lineDate(std::string_view line) {
+    std::tm parts{};
+    int used = 0;
+    const std::string text(line.substr(0, 32));
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                    &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &used) != 6)
+        return std::nullopt;
+    long offset = 0;
+    if (text.compare(used, 1, "Z") != 0) {
+        // "+hhmm" or "-hhmm".
+        const std::string_view zone = std::string_view(text).substr(static_cast<std::size_t>(used));
+        auto digit = [&](std::size_t at) { return zone.size() > at && std::isdigit(static_cast<unsigned char>(zone[at])); };
+        if (zone.empty() || (zone[0] != '+' && zone[0] != '-') || !digit(1) || !digit(2) || !digit(3) || !digit(4))
+            return std::nullopt;
+        const long minutes = ((zone[1] - '0') * 10 + (zone[2] - '0')) * 60 + (zone[3] - '0') * 10 + (zone[4] - '0');
+        offset = (zone[0] == '-' ? -60 : 60) * minutes;
+    }
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return Date{static_cast<double>(::timegm(&parts) - offset)};
 }
 
 void RollingLogFile::write(const std::string& line) {

@@ -24,6 +24,18 @@ public:
     static constexpr std::string_view uncleanEndNotice =
         "The previous run did not quit normally (crash, force quit or power loss)";
 
+    // What the log knew of the earlier runs when this one started.
+    struct Recall {
+        // When this run started (the time of its "start" line).
+        Date startedAt;
+        // Whether the previous run ended with its quit line (true also when there is no earlier line).
+        bool previousQuitNormally = true;
+        // When it did not: the start of the first run since the last clean quit (to the second, as the
+        // log keeps it), when the log still holds that start line. What those runs took in may be
+        // unfinished.
+        std::optional<Date> uncleanSince;
+    };
+
     // `homes` are the texts masked as "~" in every message (entries shorter than two characters
     // are left out, since masking them would eat ordinary words).
     RollingLogFile(std::filesystem::path url, std::int64_t maxBytes, std::vector<std::string> homes,
@@ -37,6 +49,8 @@ public:
     void start(std::string_view launchLine);
     // Whether the previous run ended with its quit line (true also when there is no earlier line).
     bool startAndWait(std::string_view launchLine);
+    // Like startAndWait, with what the log knew of the earlier runs.
+    Recall startAndRecall(std::string_view launchLine);
     // Returns once the quit line is in the file.
     void writeQuit();
     std::vector<std::string> recentLines(std::size_t count);
@@ -45,10 +59,13 @@ public:
     std::string scrub(std::string_view text) const;
     static std::string formatLine(Date date, std::string_view level, std::string_view message);
     static std::optional<std::string> levelWord(std::string_view line);
+    // The date of a line's timestamp, to the second; none when the line does not begin with one.
+    static std::optional<Date> lineDate(std::string_view line);
 
 private:
     std::string maskedLine(Date date, std::string_view level, std::string_view message) const;
-    bool beginRun(const std::string& launchLine, Date date);
+    Recall beginRun(const std::string& launchLine, Date date);
+    std::optional<Date> uncleanRunsStart() const;
     void write(const std::string& line);
     std::vector<std::string> lastLines(std::size_t count) const;
 

@@ -83,7 +83,8 @@ void AppLog::info(std::string_view message) {
 
 void AppLog::launch(std::string_view launchLine) {
     opened_ = true;
-    file_->start(launchLine);
+    // Waits for the file: the hub reads from it whether captures of unclean earlier runs are to be looked for.
+    recall_ = file_->startAndRecall(launchLine);
 }
 
 void logNotice(std::string_view message) { AppLog::shared().notice(message); }

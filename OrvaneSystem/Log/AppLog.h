@@ -18,7 +18,8 @@ void logNotice(std::string_view message);
 void logError(std::string_view message);
 void logInfo(std::string_view message);
 // Once, when launching finishes: the launch line goes to the file (after the notice about an
-// unclean end of the previous run, when due). Not sent to the system log.
+// unclean end of the previous run, when due), and the call returns once it is there. Not sent to the
+// system log.
 void logLaunch();
 // Whether logLaunch ran in this process: only then does a clean termination write the quit line.
 bool logOpened();
@@ -39,6 +40,8 @@ public:
     void info(std::string_view message);
     void launch(std::string_view launchLine);
     bool opened() const { return opened_; }
+    // What the file knew of the earlier runs at the launch; none before it.
+    const std::optional<RollingLogFile::Recall>& recall() const { return recall_; }
     RollingLogFile& file() { return *file_; }
 
     // "Orvane <version> (<build>) on macOS <system>", "?" for a missing version or build, and
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<SystemLog> system_;
     std::unique_ptr<RollingLogFile> file_;
     bool opened_ = false;
+    std::optional<RollingLogFile::Recall> recall_;
 };
 
 } // namespace orvane

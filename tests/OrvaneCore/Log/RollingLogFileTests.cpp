@@ -96,6 +96,41 @@ TEST(RollingLogFile, AStartAfterAnyLastLineButQuitWritesTheNoticeFirst) {
     }
 }
 
+TEST(RollingLogFile, AnUncleanEndRecallsTheStartOfTheFirstRunSinceTheLastCleanQuit) {
+    useZone("UTC0");
+    struct Case { const char* name; const char* previous; const char* current; bool clean; std::optional<double> since; };
+    const Case cases[] = {
+        {"clean", nullptr, "2023-11-14 10:00:00Z start A\n2023-11-14 11:00:00Z quit Orvane quit\n", true, std::nullopt},
+        {"one crash", nullptr, "2023-11-14 10:00:00Z quit Orvane quit\n2023-11-14 11:00:05Z start A\n2023-11-14 11:30:00Z notice x\n",
+         false, 1'699'959'605},
+        {"crash after crash", nullptr,
+         "2023-11-14 10:00:00Z quit Orvane quit\n2023-11-14 11:00:05Z start A\n"
+         "2023-11-14 12:00:00Z notice The previous run did not quit normally\n2023-11-14 12:00:00Z start A\n",
+         false, 1'699'959'605},
+        {"start in the previous file", "2023-11-14 11:00:05Z start A\n", "2023-11-14 11:30:00Z error x\n", false, 1'699'959'605},
+        {"no start line left", nullptr, "2023-11-14 11:30:00Z error x\n", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Log log;
+        if (c.previous) writeFile(log.file->previousURL(), c.previous);
+        writeFile(log.file->url(), c.current);
+        const auto recall = log.file->startAndRecall("Orvane 1");
+        EXPECT_EQ(recall.startedAt, log.now) << c.name;
+        EXPECT_EQ(recall.previousQuitNormally, c.clean) << c.name;
+        EXPECT_EQ(recall.uncleanSince, c.since ? std::optional(Date{*c.since}) : std::nullopt) << c.name;
+    }
+}
+
+TEST(RollingLogFile, ALinesDateIsReadBackWithItsZone) {
+    for (const char* zone : {"UTC0", "XYZ-2", "ABC+5", "IST-5:30"}) {
+        useZone(zone);
+        const auto line = RollingLogFile::formatLine(Date{1'700'000'000.75}, "start", "Orvane");
+        EXPECT_EQ(RollingLogFile::lineDate(line), Date{1'700'000'000}) << line;
+    }
+    for (const char* bad : {"", "two words", "2023-11-14 10:00:00", "2023-11-14 10:00:00+02 start", "x 2023-11-14 10:00:00Z"})
+        EXPECT_EQ(RollingLogFile::lineDate(bad), std::nullopt) << bad;
+}
+
 TEST(RollingLogFile, RollsToThePreviousFileBeforeALineWouldPassTheCap) {
     useZone("UTC0");
     Log log;
