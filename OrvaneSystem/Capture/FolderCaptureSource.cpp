@@ -60,14 +60,16 @@ std::string extensionOf(const fs::path& file) {
 
 } // namespace
 
-FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor)
-    : FolderCaptureSource(std::move(folder), options, startedAt, std::move(originFor),
+FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor,
+                                         AlreadyTaken alreadyTaken)
+    : FolderCaptureSource(std::move(folder), options, startedAt, std::move(originFor), std::move(alreadyTaken),
                           std::make_shared<ThreadWatchQueue>("folder-watch"), systemClock) {}
 
 FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor,
-                                         std::shared_ptr<WatchQueue> queue, const Clock& clock)
+                                         AlreadyTaken alreadyTaken, std::shared_ptr<WatchQueue> queue,
+                                         const Clock& clock)
     : folder_(standardized(folder)), options_(options), startedAt_(startedAt), originFor_(std::move(originFor)),
-      queue_(std::move(queue)), clock_(clock) {
+      alreadyTaken_(std::move(alreadyTaken)), queue_(std::move(queue)), clock_(clock) {
     firstStream_.emplace(publisher_.subscribe());
 }
 
@@ -140,8 +142,13 @@ void FolderCaptureSource::scheduleScan() {
         missedWhileScanning_ = true;
         return;
     }
+    // Each change puts the scan off again, but never past `longestDelay` after the burst's first
+    // change: a steady stream of files (or a crash in the middle of one) must not leave them unscanned.
+    const Date now = clock_.now();
     if (pending_) queue_->cancel(*pending_);
-    pending_ = queue_->after(debounceInterval, [this, alive = alive_] {
+    else burstStartedAt_ = now;
+    const double left = longestDelay - now.secondsSince(burstStartedAt_);
+    pending_ = queue_->after(std::clamp(left, 0.0, debounceInterval), [this, alive = alive_] {
         if (!*alive) return;
         pending_.reset();
         scan(false);
@@ -171,6 +178,7 @@ void FolderCaptureSource::scan(bool initial) {
         if (!info || !info->regular) continue;
         if (initial && info->created < startedAt_) continue;
         if (!accepts(file)) continue;
+        if (initial && alreadyTaken_ && alreadyTaken_(file, info->created)) continue;
         kept.emplace_back(info->created, file);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

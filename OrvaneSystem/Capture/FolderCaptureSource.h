@@ -15,8 +15,9 @@ namespace orvane {
 
 // Watches one folder and reports each new capture file in it as a CaptureEvent. Changes of the
 // folder's entries (inotify) start a debounced rescan of its listing; the new files are the names
-// that were not in the previous listing. Outside the screenshot folder a file is reported only once
-// it is completely written, looked at again every 0.5 s and given up 600 s after its first
+// that were not in the previous listing. A steady stream of changes still gets its scan at most
+// `longestDelay` after the first of them. Outside the screenshot folder a file is reported only
+// once it is completely written, looked at again every 0.5 s and given up 600 s after its first
 // incomplete look. All state lives on the source's own serial queue.
 class FolderCaptureSource final : public CaptureSource {
 public:
@@ -29,13 +30,20 @@ public:
     };
     // Called on the source's queue once per reported file, just before its event.
     using OriginFor = std::function<CaptureOrigin(const std::filesystem::path& file)>;
+    // Whether a file the first scan finds (with its creation time) is already the owner's, so not
+    // new; called on the source's queue. Empty: every file created since `startedAt` is new.
+    using AlreadyTaken = std::function<bool(const std::filesystem::path& file, Date created)>;
 
     static constexpr double debounceInterval = 0.2;
+    // The most a burst of changes puts its scan off, counted from its first change.
+    static constexpr double longestDelay = 1.0;
 
-    FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor);
+    // The first scan reports the files created since `startedAt` that `alreadyTaken` does not claim.
+    FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor,
+                        AlreadyTaken alreadyTaken = {});
     // With the queue and the clock to use (tests drive both).
     FolderCaptureSource(std::filesystem::path folder, Options options, Date startedAt, OriginFor originFor,
-                        std::shared_ptr<WatchQueue> queue, const Clock& clock);
+                        AlreadyTaken alreadyTaken, std::shared_ptr<WatchQueue> queue, const Clock& clock);
     ~FolderCaptureSource() override;
     FolderCaptureSource(const FolderCaptureSource&) = delete;
     FolderCaptureSource& operator=(const FolderCaptureSource&) = delete;
@@ -71,6 +79,7 @@ private:
     const Options options_;
     const Date startedAt_;
     const OriginFor originFor_;
+    const AlreadyTaken alreadyTaken_;
     std::shared_ptr<WatchQueue> queue_;
     const Clock& clock_;
     AsyncStreamPublisher<CaptureEvent> publisher_;
@@ -83,6 +92,8 @@ private:
     int descriptor_ = -1;
     std::set<std::string> known_;
     std::optional<WatchQueue::Token> pending_;
+    // The first change of the burst the pending scan waits for.
+    Date burstStartedAt_;
     bool scanning_ = false;
     bool missedWhileScanning_ = false;
     std::map<std::filesystem::path, Unfinished> unfinished_;

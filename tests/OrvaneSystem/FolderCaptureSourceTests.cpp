@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -32,14 +33,15 @@ struct FolderCaptureSourceTest : ::testing::Test {
     std::vector<fs::path> originsAsked;
 
     std::unique_ptr<FolderCaptureSource> makeSource(LanternSource source, bool requireMark = false, bool recordings = true,
-                                                    Date startedAt = Date{0}) {
+                                                    Date startedAt = Date{0},
+                                                    FolderCaptureSource::AlreadyTaken taken = {}) {
         return std::make_unique<FolderCaptureSource>(
             folder.path(), FolderCaptureSource::Options{requireMark, recordings, source}, startedAt,
             [this](const fs::path& file) {
                 originsAsked.push_back(file);
                 return CaptureOrigin::region(1, 2, 3, 4);
             },
-            queue, *queue);
+            std::move(taken), queue, *queue);
     }
     static std::vector<std::string> drain(AsyncStream<CaptureEvent>& events) {
         std::vector<std::string> names;
@@ -159,6 +161,56 @@ TEST_F(FolderCaptureSourceTest, TheInitialScanSkipsFilesMadeBeforeTheStart) {
     source->start();
     queue->runReady();
     EXPECT_EQ(drain(events), std::vector<std::string>{"after.png"});
+}
+
+TEST_F(FolderCaptureSourceTest, AStreamOfChangesIsScannedAtMostASecondAfterItsFirstChange) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+
+    // A file every 0.15 s: each change would put a plain debounce off for ever.
+    std::vector<std::string> reported;
+    double elapsed = 0;
+    for (int i = 0; i < 20; ++i) {
+        folder.write("shot " + std::to_string(i) + ".png", "x");
+        queue->advance(0.15);
+        elapsed += 0.15;
+        for (auto& name : drain(events)) reported.push_back(name);
+        if (elapsed < FolderCaptureSource::longestDelay - 1e-9) {
+            EXPECT_TRUE(reported.empty()) << elapsed;
+        }
+        if (elapsed >= FolderCaptureSource::longestDelay + 0.15) {
+            EXPECT_FALSE(reported.empty()) << elapsed;
+        }
+    }
+    // Scans follow one another at most a second apart while the stream lasts, and the last one
+    // 0.2 s after it ends: every file once.
+    queue->advance(0.2);
+    for (auto& name : drain(events)) reported.push_back(name);
+    EXPECT_EQ(reported.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(reported.begin(), reported.end()).size(), 20u);
+}
+
+TEST_F(FolderCaptureSourceTest, TheFirstScanLeavesOutWhatTheOwnerAlreadyTookAndLaterScansAskNothing) {
+    folder.write("hung.png", "x");
+    folder.write("new.png", "x");
+    std::vector<std::string> asked;
+    auto source = makeSource(LanternSource::screenshotFolder, false, true, Date{0}, [&](const fs::path& file, Date created) {
+        asked.push_back(file.filename().string());
+        EXPECT_EQ(created, birthTime(file));
+        return file.filename() == "hung.png";
+    });
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    EXPECT_EQ(drain(events), std::vector<std::string>{"new.png"});
+
+    folder.write("later.png", "x");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"later.png"});
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"hung.png", "new.png"}));
 }
 
 TEST_F(FolderCaptureSourceTest, TheScreenCaptureMarkAndDateNamesFilterWhenRequired) {
