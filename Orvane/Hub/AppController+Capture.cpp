@@ -2,6 +2,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Inbox/InboxFolderPolicy.h"
 #include "OrvaneCore/OwnedDirectories.h"
 #include "OrvaneCore/StripRouter.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -89,12 +91,36 @@ void AppController::refreshCaptureSources() {
 
     watchedLocations_ = urls;
     if (!services_.makeFolderSource) return;
-    const Date now = services_.clock->now();
+    const Date since = capturesSince();
     for (const auto& folder : folders) {
         FolderCaptureSource::Options options{folder.requireScreenCaptureAttribute, settings_.recordingsOnStrip(),
                                              folder.source};
-        startIntake(services_.makeFolderSource(folder.url, options, now, originFunction(folder.source)));
+        startIntake(services_.makeFolderSource(folder.url, options, since, originFunction(folder.source),
+                                               alreadyHungFunction()));
     }
+}
+
+Date AppController::capturesSince() {
+    // A source made later in the run still takes what arrived while the sources were rebuilt; what
+    // hung meanwhile is the store's already.
+    const bool first = !sourcesBuilt_;
+    sourcesBuilt_ = true;
+    if (first && services_.uncleanRunsSince && *services_.uncleanRunsSince < launchedAt_) return *services_.uncleanRunsSince;
+    return launchedAt_;
+}
+
+FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
+    // A lantern made after the file was created is that file's, wherever it is now (the strip, the
+    // basket); a file made after its path's lantern is a new capture under an old name.
+    std::weak_ptr<LanternStore> weakStore = services_.store;
+    return [weakStore](const std::filesystem::path& file, Date created) {
+        const auto store = weakStore.lock();
+        if (!store) return false;
+        const auto lanterns = store->allLanterns();
+        return std::any_of(lanterns.begin(), lanterns.end(), [&](const Lantern& lantern) {
+            return lantern.fileURL == file && lantern.createdAt >= created;
+        });
+    };
 }
 
 void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
@@ -162,8 +188,14 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
         }
         chosen = route;
     }
+    Refusal refusal = Refusal::none;
+    return hang(event, chosen, refusal);
+}
 
+std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal) {
+    refusal = Refusal::none;
     if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
+        refused_.remove(event.fileURL);
         dropCopiedImage(event);
         return std::nullopt;
     }
@@ -178,12 +210,14 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
 
     std::optional<Lantern> lantern;
     try {
-        lantern = store.ingest(event, capacity, chosen, isFromPrivateApp(event));
+        lantern = services_.store->ingest(event, capacity, chosen, isFromPrivateApp(event));
     } catch (const std::exception& error) {
-        logError("Could not hang " + event.fileURL.filename().string() + ": " + error.what());
-        dropCopiedImage(event);
+        const auto* database = dynamic_cast<const DatabaseError*>(&error);
+        refusal = database && database->isBusy() ? Refusal::busy : Refusal::other;
+        keepRefused(event, chosen, error);
         return std::nullopt;
     }
+    refused_.remove(event.fileURL);
     if (!lantern) {
         dropCopiedImage(event);
         return std::nullopt;
@@ -191,7 +225,53 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
     if (lantern->isPrivate()) rescheduleBurn();
     recordContext(*lantern);
     rules_.applyPending(*lantern);
+    // The store writes again: what it refused before may go through now.
+    if (!retrying_) scheduleRetry(true);
     return lantern;
+}
+
+void AppController::keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen,
+                                const std::exception& error) {
+    // Told once a capture, however often it is tried again; its file (a copied image's too) stays.
+    if (refused_.add({event, chosen}))
+        logError("Could not hang " + event.fileURL.filename().string() + ": " + error.what());
+    if (!retrying_) scheduleRetry(false);
+}
+
+void AppController::scheduleRetry(bool soon) {
+    if (refused_.empty()) {
+        retryTimer_->stop();
+        return;
+    }
+    if (soon)
+        retryTimer_->start(0);
+    else if (!retryTimer_->isActive())
+        retryTimer_->start(refused_.nextDelayMilliseconds());
+}
+
+void AppController::retryRefusedCaptures() {
+    if (retrying_) return;
+    retrying_ = true;
+    // Whether any capture left the list by a try: hung, or no longer wanted by the store or the rules.
+    bool settled = false;
+    const auto entries = refused_.entries();
+    for (const auto& entry : entries) {
+        std::error_code error;
+        if (!std::filesystem::exists(entry.event.fileURL, error) && !error) {
+            // Gone: nothing is left to hang.
+            refused_.remove(entry.event.fileURL);
+            continue;
+        }
+        Refusal refusal = Refusal::none;
+        hang(entry.event, entry.strip, refusal);
+        if (refusal == Refusal::none) settled = true;
+        // Another process holds the database: every further try would only wait for it too.
+        if (refusal == Refusal::busy) break;
+    }
+    retrying_ = false;
+    if (settled) refused_.resetDelay();
+    retryTimer_->stop();
+    scheduleRetry(false);
 }
 
 void AppController::checkCaptureFolders() {

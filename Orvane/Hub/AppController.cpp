@@ -16,11 +16,25 @@
 
 namespace orvane {
 
+namespace {
+
+// Where the captures still to hang wait for the next start; none without an own folder.
+std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) {
+    return directories.support.empty() ? std::filesystem::path() : directories.support / "refused-captures.json";
+}
+
+} // namespace
+
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
-    : QObject(parent), settings_(settings), services_(std::move(services)) {
+    : QObject(parent), settings_(settings), services_(std::move(services)),
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
+    launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setSingleShot(true);
+    connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
 }
 
 AppController::~AppController() {
@@ -78,6 +92,9 @@ void AppController::start() {
         logError(std::string("Could not apply the pinned placement: ") + error.what());
     }
     refreshCaptureSources();
+    // What an earlier run could not hang is tried again once the start is through.
+    refused_.load();
+    scheduleRetry(true);
     updateClipboardWatcher();
     rescheduleBurn();
     connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, &AppController::rescheduleBurn);

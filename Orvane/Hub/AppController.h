@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/HubServices.h"
+#include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
@@ -115,6 +116,10 @@ public:
     std::optional<Lantern> hangCapture(const CaptureEvent& event);
     std::vector<CaptureFolder> captureFolders() const;
     void refreshCaptureSources();
+    // Captures the store refused, tried again after the next capture that hangs and on a timer
+    // that waits longer after each failed try, until they hang or their file is gone.
+    const RefusedCaptures& refusedCaptures() const { return refused_; }
+    void retryRefusedCaptures();
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
     RulesFeature& rules() { return rules_; }
 
@@ -251,6 +256,15 @@ private:
     void updateBasketCount();
     std::vector<Lantern> lanternsNewestFirst() const;
 
+    // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
+    enum class Refusal { none, busy, other };
+    std::optional<Lantern> hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal);
+    void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error);
+    void scheduleRetry(bool soon);
+    // When the next folder sources' first scans start: the application's start, or for the first
+    // sources after an unclean end the start of the runs that may have left captures unhung.
+    Date capturesSince();
+    FolderCaptureSource::AlreadyTaken alreadyHungFunction() const;
     void startIntake(const std::shared_ptr<CaptureSource>& source);
     void drainSource(const std::shared_ptr<CaptureSource>& source);
     FolderCaptureSource::OriginFor originFunction(LanternSource source) const;
@@ -308,6 +322,11 @@ private:
     };
     std::vector<Intake> captureSources_;
     std::vector<std::filesystem::path> watchedLocations_;
+    Date launchedAt_;
+    bool sourcesBuilt_ = false;
+    RefusedCaptures refused_;
+    QTimer* retryTimer_ = nullptr;
+    bool retrying_ = false;
 
     std::unique_ptr<ClipboardWatching> clipboard_;
     std::optional<AsyncStream<CaptureEvent>> clipboardImages_;

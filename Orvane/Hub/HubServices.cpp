@@ -177,9 +177,14 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.restoreOnSignals = false;
     s.homeFolder = QDir::homePath().toStdString();
     s.makeFolderSource = [](const std::filesystem::path& folder, FolderCaptureSource::Options options, Date startedAt,
-                            FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
-        return std::make_shared<FolderCaptureSource>(folder, options, startedAt, std::move(origin));
+                            FolderCaptureSource::OriginFor origin,
+                            FolderCaptureSource::AlreadyTaken taken) -> std::shared_ptr<CaptureSource> {
+        return std::make_shared<FolderCaptureSource>(folder, options, startedAt, std::move(origin), std::move(taken));
     };
+    if (const auto& recall = AppLog::shared().recall()) {
+        s.launchedAt = recall->startedAt;
+        s.uncleanRunsSince = recall->uncleanSince;
+    }
 
     s.clips = environment.sharedClips();
     std::weak_ptr<ClipTextStore> clips = s.clips;

@@ -77,9 +77,17 @@ struct HubServices {
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now.
     std::function<std::shared_ptr<InboxController>()> makeInboxController;
 
+    // A folder source whose first scan reports the files created since the date that the
+    // AlreadyTaken function does not claim.
     std::function<std::shared_ptr<CaptureSource>(const std::filesystem::path&, FolderCaptureSource::Options, Date,
-                                                 FolderCaptureSource::OriginFor)>
+                                                 FolderCaptureSource::OriginFor, FolderCaptureSource::AlreadyTaken)>
         makeFolderSource;
+    // When this run of the application started: every folder source, whenever it is built, takes
+    // the files created since then. None: when the hub starts.
+    std::optional<Date> launchedAt;
+    // When the previous run did not quit normally: the start of the first run since the last clean
+    // quit. The first sources look back to it for captures that arrived while none was hanging them.
+    std::optional<Date> uncleanRunsSince;
 
     // The pasteboard watcher, made once on first use; none where there is no pasteboard.
     std::function<std::unique_ptr<ClipboardWatching>()> makeClipboardWatcher;

@@ -95,14 +95,68 @@ TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
     EXPECT_EQ(h.store->lanterns().size(), 2u);
 }
 
-TEST(CaptureIntake, AFailedIngestIsLoggedAndLaterCapturesStillHang) {
+TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDoes) {
     Hub h;
     auto& hub = h.started();
-    h.repository->failSaves = 1;
-    hub.hangCapture(h.capture("lost.png"));
-    EXPECT_EQ(h.errors, std::vector<std::string>{"Could not hang lost.png: disk full"});
-    hub.hangCapture(h.capture("kept.png"));
-    EXPECT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    h.repository->failSaves = 2;
+    hub.hangCapture(h.capture("refused.png"));
+    EXPECT_EQ(h.errors, std::vector<std::string>{"Could not hang refused.png: disk full"});
+    ASSERT_EQ(hub.refusedCaptures().entries().size(), 1u);
+    // The timer's try fails as well: kept, and not told again.
+    hub.retryRefusedCaptures();
+    EXPECT_EQ(hub.refusedCaptures().entries().size(), 1u);
+    EXPECT_EQ(h.errors.size(), 1u);
+
+    h.clock->advance(1);
+    hub.hangCapture(h.capture("later.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
+    EXPECT_TRUE(hub.refusedCaptures().empty());
+    EXPECT_EQ(h.errors.size(), 1u);
+}
+
+TEST(CaptureIntake, RefusedCapturesWaitForTheNextStartUntilTheyHangOrTheirFileIsGone) {
+    Hub h("hangCopiedImages=true");
+    h.started();
+    h.repository->failSaves = 2;
+    const auto gone = h.capture("gone.png");
+    h.hub->hangCapture(gone);
+    const auto copied = h.writeImage(h.directories.clipboard(), "copied.png");
+    h.clipboard->images.publish({copied, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return h.hub->refusedCaptures().entries().size() == 2; }));
+    EXPECT_TRUE(fs::exists(copied)) << "a copied image the store refused keeps its file";
+    EXPECT_TRUE(h.store->allLanterns().empty());
+
+    // A quit, a file removed meanwhile, a new start: what is left hangs, on its own.
+    h.hub.reset();
+    fs::remove(gone.fileURL);
+    auto& hub = h.started();
+    ASSERT_TRUE(serveUntil([&] { return hub.refusedCaptures().empty() && hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].fileURL, copied);
+    EXPECT_EQ(hub.lanterns()[0].source, LanternSource::clipboard);
+    EXPECT_FALSE(fs::exists(h.directories.support / "refused-captures.json"));
+}
+
+TEST(CaptureIntake, SourcesLookBackToTheRunsStartOrAfterAnUncleanEndToTheUncleanRuns) {
+    Hub h;
+    h.launchedAt = Date{1000};
+    h.uncleanRunsSince = Date{400};
+    auto& hub = h.started();
+    ASSERT_FALSE(h.sourcesSince.empty());
+    for (const auto& since : h.sourcesSince) EXPECT_EQ(since, Date{400});
+    const std::size_t first = h.sourcesSince.size();
+    hub.watchFolder(h.folder / "Exports");
+    ASSERT_GT(h.sourcesSince.size(), first);
+    for (std::size_t i = first; i < h.sourcesSince.size(); ++i) EXPECT_EQ(h.sourcesSince[i], Date{1000});
+
+    // What hung already, even if it went to the basket since, is not new to a first scan; a file
+    // made after its path's lantern is.
+    const auto lantern = hub.hangCapture(h.capture("hung.png"));
+    ASSERT_TRUE(lantern);
+    h.store->takeDown({lantern->id}, RemovalDisposition::basket, false);
+    ASSERT_TRUE(h.alreadyTaken);
+    EXPECT_TRUE(h.alreadyTaken(lantern->fileURL, lantern->createdAt.adding(-5)));
+    EXPECT_FALSE(h.alreadyTaken(lantern->fileURL, lantern->createdAt.adding(5)));
+    EXPECT_FALSE(h.alreadyTaken(h.folder / "Incoming" / "other.png", lantern->createdAt.adding(-5)));
 }
 
 TEST(CaptureIntake, AFourthCaptureAtCapacityThreePutsTheOldestUnpinnedInTheBasket) {

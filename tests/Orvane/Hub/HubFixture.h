@@ -176,10 +176,15 @@ struct Hub {
             return storage == ClipboardStorage::encrypted ? sealed : std::make_shared<InMemoryClipTextRepository>();
         };
         s.makeFolderSource = [this](const fs::path& folder, FolderCaptureSource::Options options, Date started,
-                                    FolderCaptureSource::OriginFor origin) -> std::shared_ptr<CaptureSource> {
+                                    FolderCaptureSource::OriginFor origin,
+                                    FolderCaptureSource::AlreadyTaken taken) -> std::shared_ptr<CaptureSource> {
             madeSources.push_back({folder, options.requireScreenCaptureAttribute, options.source});
-            return std::make_shared<FolderCaptureSource>(folder, options, started, std::move(origin));
+            sourcesSince.push_back(started);
+            alreadyTaken = taken;
+            return std::make_shared<FolderCaptureSource>(folder, options, started, std::move(origin), std::move(taken));
         };
+        s.launchedAt = launchedAt;
+        s.uncleanRunsSince = uncleanRunsSince;
         s.makeClipboardWatcher = [this] { return std::make_unique<FakeClipboard>(clipboard); };
         s.recordCopiedText = [this](const CopiedText& text) { recorded.push_back(text); };
         s.frontProcess = [this] { return frontProcess; };
@@ -244,6 +249,11 @@ struct Hub {
     std::map<std::string, QSize> pictureSizes;
     std::vector<int> askedSizes;
     std::vector<AppController::CaptureFolder> madeSources;
+    // When the made sources' first scans start, and the last source's test of what is hung already.
+    std::vector<Date> sourcesSince;
+    FolderCaptureSource::AlreadyTaken alreadyTaken;
+    // The run's start, and the start of unclean runs before it, as the log would tell them.
+    std::optional<Date> launchedAt, uncleanRunsSince;
     std::vector<CopiedText> recorded;
     std::vector<std::string> errors, notices;
     // The place in front when a capture is taken; contexts are saved off the main thread.

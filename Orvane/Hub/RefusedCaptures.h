@@ -1,0 +1,55 @@
+#pragma once
+#include "OrvaneCore/Model/CaptureEvent.h"
+#include "OrvaneCore/Model/StripID.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Captures the store refused (a full disk, a read-only or busy database), in the order they came,
+// kept until they hang or their file is gone. The list is also kept in a file of its own, so a
+// quit in between loses none of them. The wait before the next try grows with every failed try.
+class RefusedCaptures {
+public:
+    struct Entry {
+        CaptureEvent event;
+        // The strip it was meant for, when one was chosen.
+        std::optional<StripID> strip;
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+
+    static constexpr int firstDelayMilliseconds = 1000;
+    static constexpr int longestDelayMilliseconds = 60000;
+
+    // An empty `file` keeps the list in memory only. `logNotice` hears once a run that the file
+    // cannot be written.
+    RefusedCaptures(std::filesystem::path file, std::function<void(const std::string&)> logNotice);
+
+    // Adds what an earlier run left in the file (where on screen they were taken is not kept).
+    void load();
+    // False when a capture of that file is in the list already.
+    bool add(Entry entry);
+    void remove(const std::filesystem::path& file);
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+
+    // How long to wait before the next try: 1 s, then twice as long each time, at most a minute.
+    int nextDelayMilliseconds();
+    // A try went through: the next wait is short again.
+    void resetDelay() { delay_ = firstDelayMilliseconds; }
+
+private:
+    void save();
+
+    std::filesystem::path file_;
+    std::function<void(const std::string&)> logNotice_;
+    std::vector<Entry> entries_;
+    int delay_ = firstDelayMilliseconds;
+    bool toldUnsaved_ = false;
+};
+
+} // namespace orvane
