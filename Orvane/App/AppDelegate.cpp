@@ -244,6 +244,9 @@ void AppDelegate::willTerminate() {
             // Ending goes on: the next start applies the setting again.
         }
     }
+    // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
+    // alone is then the whole of it. Work still running afterwards finds the database closed.
+    if (environment_) environment_->database().close();
     if (logOpened()) appLogFile().writeQuit();
     {
         std::lock_guard guard(endLock_);

@@ -31,7 +31,8 @@ class SpotlightSearchProvider;
 // reads the settings, builds the environment on a worker thread and then makes and starts the hub;
 // URLs and files that arrive before the hub runs wait and are handed on afterwards, in order. At the
 // end it carries out a pending wipe, empties the sharing folder, gives the screenshot settings
-// back and writes the quit line. A termination signal ends it through the same path.
+// back, closes the database and writes the quit line. A termination signal ends it through the
+// same path.
 class AppDelegate : public QObject {
     Q_OBJECT
 

@@ -16,8 +16,10 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -28,11 +30,21 @@ InboxControllerHandle::~InboxControllerHandle() = default;
 
 namespace {
 
+// How long a start waits for a database another process holds (a backup, a copy of the application
+// recovering the write-ahead log) before it gives up.
+constexpr auto openPatience = std::chrono::seconds(5);
+constexpr auto openRetryPause = std::chrono::milliseconds(100);
+
 // Folders first, so the database file has somewhere to go; the database before anything is made
 // over it, so a failure leaves nothing half made.
 OrvaneDatabase openDatabase(const OrvaneDirectories& directories) {
     directories.create();
-    return OrvaneDatabase::open(directories.database());
+    const auto giveUpAt = std::chrono::steady_clock::now() + openPatience;
+    return OrvaneDatabase::open(directories.database(), [&] {
+        if (std::chrono::steady_clock::now() + openRetryPause > giveUpAt) return false;
+        std::this_thread::sleep_for(openRetryPause);
+        return true;
+    });
 }
 
 } // namespace

@@ -43,9 +43,10 @@ struct InboxControllerHandle {
 // field is set by the constructor and never replaced.
 class AppEnvironment {
 public:
-    // Creates the folders and opens (and migrates) the database; throws what those throw, and then
-    // no partial environment escapes. `inboxFolder` is the chosen folder the delegate resolved before
-    // the environment existed (a fresh one when none is given).
+    // Creates the folders and opens (and migrates) the database, waiting a few seconds for a file
+    // another process holds; throws what those throw, and then no partial environment escapes.
+    // `inboxFolder` is the chosen folder the delegate resolved before the environment existed (a
+    // fresh one when none is given).
     AppEnvironment(OrvaneDirectories directories, PinnedPlacement pinnedPlacement, std::int64_t clipboardLimit,
                    std::shared_ptr<ChosenFolder> inboxFolder = std::make_shared<ChosenFolder>());
     ~AppEnvironment();
