@@ -99,21 +99,17 @@ InboxControllerHandle AppEnvironment::makeInboxController(const OrvaneDirectorie
     return handle;
 }
 
-std::shared_ptr<ClipTextRepository> AppEnvironment::makeClipRepository(ClipboardStorage storage,
-                                                                     const OrvaneDatabase& database,
-                                                                     const OrvaneDirectories& directories) {
+std::shared_ptr<ClipTextRepository> AppEnvironment::makeClipRepository(
+    ClipboardStorage storage, const OrvaneDatabase& database, const OrvaneDirectories& directories,
+    const std::function<void(const std::string& reason)>& onMemoryFallback) {
     if (storage == ClipboardStorage::encrypted) {
         try {
             const bool sealedTextsStored = SQLiteClipTextRepository::holdsTexts(database);
             std::shared_ptr<const TextCipher> cipher = makeClipboardCipher(directories, sealedTextsStored);
             return std::make_shared<SQLiteClipTextRepository>(database, std::move(cipher));
         } catch (const std::exception& error) {
-            // Without its key the history must not be written in the clear, nor under a new key
-            // that would leave the stored texts unreadable: it stays in memory for this run.
-            static std::once_flag told;
-            std::call_once(told, [&] {
-                logNotice(std::string("Copied texts are kept in memory only for this run: ") + error.what());
-            });
+            // Without a key the history must not be written in the clear: it stays in memory.
+            if (onMemoryFallback) onMemoryFallback(error.what());
         }
     }
     return std::make_shared<InMemoryClipTextRepository>();

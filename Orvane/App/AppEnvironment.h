@@ -9,8 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <mutex>
+#include <string>
 
 namespace orvane {
 
@@ -77,10 +78,11 @@ public:
     // The same, for code that runs before the environment exists (the signal thread at start).
     static InboxControllerHandle makeInboxController(const OrvaneDirectories& directories, const ChosenFolder& chosen);
     // Where the copied texts live for a storage choice: the sealed table, or memory alone when the
-    // cipher cannot be made (the history is then kept for this run only, which is logged once).
-    // Never throws.
-    static std::shared_ptr<ClipTextRepository> makeClipRepository(ClipboardStorage storage, const OrvaneDatabase& database,
-                                                                  const OrvaneDirectories& directories);
+    // cipher cannot be made (the history is then kept for this run only, and `onMemoryFallback`
+    // hears why). Never throws.
+    static std::shared_ptr<ClipTextRepository> makeClipRepository(
+        ClipboardStorage storage, const OrvaneDatabase& database, const OrvaneDirectories& directories,
+        const std::function<void(const std::string& reason)>& onMemoryFallback = {});
     // The cipher of the encrypted copied-text history; throws what the key store throws.
     // `sealedTextsStored`: the table holds texts, so their key must be found, never made anew.
     static std::unique_ptr<TextCipher> makeClipboardCipher(const OrvaneDirectories& directories, bool sealedTextsStored);

@@ -22,6 +22,7 @@
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Log/OnceLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
@@ -113,6 +114,16 @@ void writeLantern(const Lantern& lantern) {
 
 } // namespace
 
+void HubServices::recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved) {
+    try {
+        clips.add(text.text, text.rich, text.sourceApp, false);
+    } catch (const std::exception& error) {
+        // The history still offers the copy until the application quits.
+        unsaved(std::string("A copied text could not be saved; it is kept until Orvane quits: ") + error.what());
+        clips.addUnsaved(text.text, text.rich, text.sourceApp, false);
+    }
+}
+
 HubServices HubServices::desktop(AppEnvironment& environment) {
     HubServices s;
     s.store = environment.sharedStore();
@@ -188,17 +199,17 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
 
     s.clips = environment.sharedClips();
     std::weak_ptr<ClipTextStore> clips = s.clips;
-    s.recordCopiedText = [clips](const CopiedText& text) {
-        auto store = clips.lock();
-        if (!store) return;
-        try {
-            store->add(text.text, text.rich, text.sourceApp, false);
-        } catch (const std::exception&) {
-            // A copy that cannot be recorded is lost without a message.
-        }
+    auto unsaved = std::make_shared<OnceLog>([](const std::string& line) { orvane::logError(line); });
+    s.recordCopiedText = [clips, unsaved](const CopiedText& text) {
+        if (auto store = clips.lock()) recordCopy(*store, text, *unsaved);
     };
-    s.makeClipRepository = [env](ClipboardStorage storage) {
-        return AppEnvironment::makeClipRepository(storage, env->database(), env->directories());
+    auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
+    s.makeClipRepository = [env, inMemory](ClipboardStorage storage) {
+        return AppEnvironment::makeClipRepository(storage, env->database(), env->directories(),
+                                                  [inMemory](const std::string& reason) {
+                                                      (*inMemory)("The copied-text history is kept in memory until "
+                                                                  "Orvane quits: " + reason);
+                                                  });
     };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,

@@ -39,6 +39,7 @@ class AppEnvironment;
 class ChosenFolder;
 class ClipTextRepository;
 class ClipTextStore;
+class OnceLog;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -93,6 +94,9 @@ struct HubServices {
     std::function<std::unique_ptr<ClipboardWatching>()> makeClipboardWatcher;
     // Records one copied text in the history; errors are the recorder's to absorb.
     std::function<void(const CopiedText&)> recordCopiedText;
+    // The desktop's recorder: a copy the history cannot save stays in its list until the
+    // application quits, and `unsaved` tells the log once for each cause.
+    static void recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved);
 
     // Strip search: the full-text indexes it reads (each may throw; a failing one adds no ids), the
     // basket window it opens on the same search, and what Return copies.

@@ -114,6 +114,16 @@ void ClipTextStore::replaceRepository(std::shared_ptr<ClipTextRepository> reposi
 
 std::optional<ClipText> ClipTextStore::add(const std::string& text, std::optional<Bytes> rich,
                                            std::optional<std::string> sourceApp, bool pinned) {
+    return record(text, std::move(rich), std::move(sourceApp), pinned, true);
+}
+
+std::optional<ClipText> ClipTextStore::addUnsaved(const std::string& text, std::optional<Bytes> rich,
+                                                  std::optional<std::string> sourceApp, bool pinned) {
+    return record(text, std::move(rich), std::move(sourceApp), pinned, false);
+}
+
+std::optional<ClipText> ClipTextStore::record(const std::string& text, std::optional<Bytes> rich,
+                                              std::optional<std::string> sourceApp, bool pinned, bool save) {
     std::lock_guard op(operation_);
     if (isBlank(text)) return std::nullopt;
     std::vector<const ClipText*> earlier;
@@ -125,7 +135,7 @@ std::optional<ClipText> ClipTextStore::add(const std::string& text, std::optiona
     const bool keepsPin = pinned || std::any_of(earlier.begin(), earlier.end(), [](const ClipText* c) { return c->isPinned; });
     const ClipText entry = ClipText::make(Uuid::random(), text, std::nullopt, clock_->now(), std::move(sourceApp),
                                           std::move(rich), keepsPin);
-    insertLocked(entry, removing);
+    insertLocked(entry, removing, save);
     return entry;
 }
 
@@ -134,14 +144,14 @@ void ClipTextStore::insert(const ClipText& entry, const std::vector<Uuid>& remov
     insertLocked(entry, removing);
 }
 
-void ClipTextStore::insertLocked(const ClipText& entry, const std::vector<Uuid>& removing) {
+void ClipTextStore::insertLocked(const ClipText& entry, const std::vector<Uuid>& removing, bool save) {
     std::vector<ClipText> list{entry};
     for (const ClipText& c : items_)
         if (!contains(removing, c.id)) list.push_back(c);
     const std::vector<Uuid> cut = overflow(list, limit_);
     std::vector<Uuid> deleting = removing;
     deleting.insert(deleting.end(), cut.begin(), cut.end());
-    repository_->save({entry}, deleting);
+    if (save) repository_->save({entry}, deleting);
     setList(without(std::move(list), cut));
     publish();
 }

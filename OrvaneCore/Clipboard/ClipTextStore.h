@@ -49,6 +49,11 @@ public:
     // new entry that keeps its pin, and its rich flavour unless this copy brings one.
     std::optional<ClipText> add(const std::string& text, std::optional<Bytes> rich,
                                 std::optional<std::string> sourceApp, bool pinned);
+    // Records it as `add` does, in the list only: for a copy the repository refused, which the run
+    // still offers. Nothing is written; what it pushes out of the list stays stored until the
+    // stored history is next cut to the limit.
+    std::optional<ClipText> addUnsaved(const std::string& text, std::optional<Bytes> rich,
+                                       std::optional<std::string> sourceApp, bool pinned);
     // Replaces one entry's text in place; none when there is no such entry or the text is blank.
     std::optional<ClipText> updateText(const Uuid& id, const std::string& text, std::optional<Bytes> rich);
     void setPinned(const std::unordered_set<Uuid>& ids, bool pinned);
@@ -64,7 +69,9 @@ public:
     static std::vector<Uuid> overflow(const std::vector<ClipText>& list, int limit);
 
 private:
-    void insertLocked(const ClipText& entry, const std::vector<Uuid>& removing);
+    std::optional<ClipText> record(const std::string& text, std::optional<Bytes> rich,
+                                   std::optional<std::string> sourceApp, bool pinned, bool save);
+    void insertLocked(const ClipText& entry, const std::vector<Uuid>& removing, bool save = true);
     void setList(std::vector<ClipText> list);
     void publish();
 

@@ -4,7 +4,6 @@
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Security/AesGcmCipher.h"
-#include "OrvaneSystem/Log/AppLog.h"
 #include "Support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +47,12 @@ TEST(AppEnvironment, TheClipRepositoryFollowsTheStorageChoice) {
     // A key file that cannot be read is no reason to write the history in the clear.
     fs::remove(directories.support / "debug-clipboard.key");
     fs::create_directories(directories.support / "debug-clipboard.key");
-    auto fallback = AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories);
+    std::vector<std::string> reasons;
+    auto fallback = AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories,
+                                                       [&](const std::string& reason) { reasons.push_back(reason); });
     EXPECT_NE(dynamic_cast<InMemoryClipTextRepository*>(fallback.get()), nullptr);
+    ASSERT_EQ(reasons.size(), 1u) << "the fallback to memory is told, with its reason";
+    EXPECT_FALSE(reasons[0].empty());
 }
 
 TEST(AppEnvironment, StoredTextsWhoseKeyStoreIsAwayKeepThisRunsHistoryInMemory) {
@@ -63,18 +66,17 @@ TEST(AppEnvironment, StoredTextsWhoseKeyStoreIsAwayKeepThisRunsHistoryInMemory) 
     SQLiteClipTextRepository(database, std::make_shared<AesGcmCipher>(AesGcmCipher::makeKey()))
         .save({ClipText::make(Uuid::random(), "earlier", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});
 
-    // Said once a run, however often the history asks for its storage: counted in a process of its
-    // own, since what this process logged before is no business of this test.
+    // Each ask falls back to memory and says why; the hub's services tell the log once a cause.
+    // Asked in a process of its own, since the bus address above must not reach other tests.
     const auto askTwice = [&] {
         std::vector<bool> inMemory;
+        int told = 0;
         for (int ask = 0; ask < 2; ++ask)
             inMemory.push_back(dynamic_cast<InMemoryClipTextRepository*>(
-                                   AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories)
+                                   AppEnvironment::makeClipRepository(ClipboardStorage::encrypted, database, directories,
+                                                                      [&](const std::string& reason) { told += !reason.empty(); })
                                        .get()) != nullptr);
-        int told = 0;
-        for (const auto& line : appLogFile().recentLines(50))
-            if (line.find("Copied texts are kept in memory only for this run") != std::string::npos) ++told;
-        std::exit(inMemory == std::vector<bool>{true, true} && told == 1 ? 0 : 1);
+        std::exit(inMemory == std::vector<bool>{true, true} && told == 2 ? 0 : 1);
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(askTwice(), ::testing::ExitedWithCode(0), "");

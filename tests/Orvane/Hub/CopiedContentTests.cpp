@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
+#include "OrvaneSystem/Log/OnceLog.h"
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -37,6 +39,32 @@ TEST(CopiedContent, ImagesHangAndTextsAreRecordedByTheirSettings) {
     h.clipboard->onIgnored();
     h.clipboard->onIgnored();
     EXPECT_EQ(hub.overlay().skippedSecrets, 2);
+}
+
+TEST(CopiedContent, ACopyTheHistoryCannotSaveIsKeptForTheRunAndToldOncePerCause) {
+    // The history's storage refuses every write, as a full disk would.
+    struct Refusing final : ClipTextRepository {
+        std::string reason = "database or disk is full";
+        std::vector<ClipText> all() override { return {}; }
+        void save(const std::vector<ClipText>&, const std::vector<Uuid>&) override { throw std::runtime_error(reason); }
+        void removeAll() override {}
+    };
+    auto refusing = std::make_shared<Refusing>();
+    ClipTextStore clips(refusing, 10, std::make_shared<ManualClock>());
+    std::vector<std::string> lines;
+    OnceLog unsaved([&](const std::string& line) { lines.push_back(line); });
+    HubServices::recordCopy(clips, {"first", std::nullopt, std::nullopt}, unsaved);
+    HubServices::recordCopy(clips, {"second", "org.gnome.Terminal", std::nullopt}, unsaved);
+    refusing->reason = "attempt to write a readonly database";
+    HubServices::recordCopy(clips, {"third", std::nullopt, std::nullopt}, unsaved);
+
+    ASSERT_EQ(clips.items().size(), 3u);
+    EXPECT_EQ(clips.items()[0].text, "third");
+    EXPECT_EQ(clips.items()[1].sourceApp, "org.gnome.Terminal");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "A copied text could not be saved; it is kept until Orvane quits: database or disk is full",
+                         "A copied text could not be saved; it is kept until Orvane quits: attempt to write a readonly "
+                         "database"}));
 }
 
 TEST(CopiedContent, ACopiedImageThatDoesNotHangLeavesNoFileBehind) {

@@ -112,6 +112,26 @@ TEST_F(ClipTextStoreTest, AFailedWriteChangesNothing) {
     EXPECT_FALSE(updates.tryNext());
 }
 
+TEST_F(ClipTextStoreTest, ACopyTheRepositoryRefusesCanStillBeKeptInTheListAlone) {
+    store.add("saved", std::nullopt, std::nullopt, false);
+    auto updates = store.updates();
+    updates.tryNext();
+    repository->failWrites = true;
+    const auto kept = store.addUnsaved("unsaved", std::nullopt, "org.gnome.Terminal", false);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->sourceApp, "org.gnome.Terminal");
+    EXPECT_EQ(texts(store.items()), (Strings{"unsaved", "saved"}));
+    EXPECT_EQ(updates.tryNext().value_or(std::vector<ClipText>{}).size(), 2u);
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"saved"}));
+
+    // Later copies that can be saved join it; the limit counts it like any other.
+    repository->failWrites = false;
+    store.add("a", std::nullopt, std::nullopt, false);
+    store.add("b", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(texts(store.items()), (Strings{"b", "a", "unsaved"}));
+    EXPECT_EQ(texts(repository->inner.all()), (Strings{"b", "a"}));
+}
+
 TEST_F(ClipTextStoreTest, EditingKeepsThePlaceAndAbsorbsAnEqualText) {
     const auto a = store.add("a", std::nullopt, std::nullopt, true);
     const auto b = store.add("b", std::nullopt, std::nullopt, false);
