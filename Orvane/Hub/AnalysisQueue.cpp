@@ -104,7 +104,7 @@ void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job,
             try {
                 job(lantern);
             } catch (...) {
-                // A failed analysis only means the lantern has none; it counts as done all the same.
+                // The job tells of its own failures; what escapes it must not end the worker.
             }
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

@@ -19,7 +19,8 @@ namespace orvane {
 // worker finishes first. Main thread only.
 class AnalysisQueue final {
 public:
-    // Runs on a worker: analyses one lantern and keeps the result. Whatever fails stays inside it.
+    // Runs on a worker: analyses one lantern and keeps the result. It reports its own failures; one
+    // that still escapes counts as done all the same.
     using Job = std::function<void(const Lantern&)>;
     // Runs on the main thread once for every accepted lantern, whether its analysis was kept or not.
     using Completion = std::function<void(const Lantern&)>;

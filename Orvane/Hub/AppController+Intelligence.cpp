@@ -43,9 +43,15 @@ void AppController::analyzeNewLanterns() {
 
 AnalysisQueue::Job AppController::analysisJob() const {
     // Copies of the services, so a job still on a worker never reaches into a hub that is gone.
-    return [analyze = services_.analyzeImage, save = services_.saveAnalysis](const Lantern& lantern) {
-        LanternAnalysis analysis = analyze(lantern.fileURL, lantern.id);
-        if (save) save(analysis);
+    return [analyze = services_.analyzeImage, save = services_.saveAnalysis,
+            log = services_.logNotice](const Lantern& lantern) {
+        try {
+            LanternAnalysis analysis = analyze(lantern.fileURL, lantern.id);
+            if (save) save(analysis);
+        } catch (const std::exception& error) {
+            // The lantern goes without an analysis; the log says which file and why.
+            if (log) log("Could not analyse " + lantern.fileURL.filename().string() + ": " + error.what());
+        }
     };
 }
 

@@ -19,7 +19,19 @@ QSize scaledSize(QSize size, double scale) {
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
 }
 
-QImage readWithQt(const std::filesystem::path& file, int maxPixelSize) {
+// Why a reader read nothing, in plainer words than its own where the file says more.
+std::string problemOf(const QImageReader& reader, const std::filesystem::path& file, QSize stored) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 && !error) return "the file is empty";
+    const qint64 bytes = qint64(std::max(stored.width(), 0)) * std::max(stored.height(), 0) * 4;
+    const int limit = QImageReader::allocationLimit();
+    if (limit > 0 && bytes > qint64(limit) * 1024 * 1024)
+        return "the image is " + std::to_string(stored.width()) + " x " + std::to_string(stored.height()) +
+               " pixels, more than the decoder takes (" + std::to_string(limit) + " MB)";
+    return reader.errorString().toStdString();
+}
+
+QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
     QImageReader reader(qtPath(file));
     reader.setAutoTransform(true);
     // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
@@ -29,7 +41,9 @@ QImage readWithQt(const std::filesystem::path& file, int maxPixelSize) {
         double scale = fittingScale(stored, maxPixelSize);
         if (scale < 1.0) reader.setScaledSize(scaledSize(stored, scale));
     }
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && problem) *problem = problemOf(reader, file, stored);
+    return image;
 }
 
 } // namespace
@@ -40,10 +54,13 @@ double fittingScale(QSize size, int maxPixelSize) {
     return double(maxPixelSize) / double(longer);
 }
 
-std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize) {
+std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
     if (maxPixelSize <= 0) return std::nullopt;
-    QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file).value_or(QImage()) : readWithQt(file, maxPixelSize);
-    if (image.isNull()) return std::nullopt;
+    QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file).value_or(QImage()) : readWithQt(file, maxPixelSize, problem);
+    if (image.isNull()) {
+        if (problem && problem->empty()) *problem = "the HEIF image could not be decoded";
+        return std::nullopt;
+    }
     double scale = fittingScale(image.size(), maxPixelSize);
     if (scale < 1.0)
         image = image.scaled(scaledSize(image.size(), scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orvane {
 
 // The first image of a file (a HEIF file's primary image), made from the full image (never an
-// embedded preview) with the file's orientation applied, its longer side at most maxPixelSize and never enlarged, as
-// 8-bit RGBA sRGB with premultiplied alpha. None when the file is not a readable image.
-std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize);
+// embedded preview) with the file's orientation applied, its longer side at most maxPixelSize and
+// never enlarged, as 8-bit RGBA sRGB with premultiplied alpha. None when the file is not a readable
+// image; then `problem`, when given, says why in the decoder's words.
+std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize,
+                                        std::string* problem = nullptr);
 
 // The same at its full size.
 std::optional<QImage> decodeFullImage(const std::filesystem::path& file);

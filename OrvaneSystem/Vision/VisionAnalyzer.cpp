@@ -65,7 +65,8 @@ std::vector<DetectedCode> detectCodes(const QImage& image) {
 
 } // namespace
 
-VisionAnalyzerError::VisionAnalyzerError(VisionAnalyzerErrorKind kind) : std::runtime_error(errorText(kind)), kind_(kind) {}
+VisionAnalyzerError::VisionAnalyzerError(VisionAnalyzerErrorKind kind, const std::string& detail)
+    : std::runtime_error(detail.empty() ? errorText(kind) : errorText(kind) + " (" + detail + ")"), kind_(kind) {}
 
 std::vector<std::string> VisionAnalyzer::recognitionLanguages(const std::optional<std::vector<std::string>>& supported) {
     std::vector<std::string> available = supported.value_or(std::vector<std::string>{"en-US"});
@@ -104,8 +105,9 @@ PixelBox VisionAnalyzer::maskArea(const Rect& codeBox, int imageWidth, int image
 }
 
 LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, LanternID lanternID) const {
-    auto loaded = decodeScaledImage(file, maxPixelSize);
-    if (!loaded) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile);
+    std::string problem;
+    auto loaded = decodeScaledImage(file, maxPixelSize, &problem);
+    if (!loaded) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile, problem);
     const QImage image = *loaded;
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());

@@ -22,7 +22,8 @@ enum class VisionAnalyzerErrorKind {
 
 class VisionAnalyzerError : public std::runtime_error {
 public:
-    explicit VisionAnalyzerError(VisionAnalyzerErrorKind kind);
+    // `detail` (the decoder's or engine's own words) follows the case's text when given.
+    explicit VisionAnalyzerError(VisionAnalyzerErrorKind kind, const std::string& detail = {});
     VisionAnalyzerErrorKind kind() const { return kind_; }
 
 private:

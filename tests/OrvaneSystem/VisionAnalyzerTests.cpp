@@ -6,6 +6,7 @@
 #include "GuiApplication.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -201,17 +202,32 @@ TEST_F(VisionAnalyzerTest, QRCodeIsDecodedAndItsAreaIsNotReadAsText) {
     for (const auto& l : analysis.lines) EXPECT_FALSE(overlaps(l.box, drawnCode)) << l.text;
 }
 
-TEST_F(VisionAnalyzerTest, AFileThatIsNotAnImageIsCorruptAndHasNoFaces) {
-    QFile text(QString::fromStdString(path("notes.png").string()));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("these are words, not pixels");
-    text.close();
-    try {
-        VisionAnalyzer{}.analyze(path("notes.png"), LanternID::make());
-        FAIL() << "no error";
-    } catch (const VisionAnalyzerError& error) {
-        EXPECT_EQ(error.kind(), VisionAnalyzerErrorKind::fileReadCorruptFile);
+TEST_F(VisionAnalyzerTest, AFileThatCannotBeDecodedIsCorruptWithTheDecodersReasonAndHasNoFaces) {
+    // A PNG whose header claims 60000 x 60000 pixels: past what the decoder allocates.
+    const QByteArray huge = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d27542"
+                                                "0000000c49444154789c6360a00c000000400001b7347cef0000000049454e44ae426082");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::string reason;
+    } cases[] = {{"notes.png", "these are words, not pixels", "(Unsupported image format)"},
+                 {"empty.png", "", "(the file is empty)"},
+                 {"huge.png", huge,
+                  "(the image is 60000 x 60000 pixels, more than the decoder takes (" +
+                      std::to_string(QImageReader::allocationLimit()) + " MB))"}};
+    for (const auto& c : cases) {
+        QFile file(QString::fromStdString(path(c.name).string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        try {
+            VisionAnalyzer{}.analyze(path(c.name), LanternID::make());
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const VisionAnalyzerError& error) {
+            EXPECT_EQ(error.kind(), VisionAnalyzerErrorKind::fileReadCorruptFile) << c.name;
+            EXPECT_EQ(error.what(), "The file could not be read as an image. " + c.reason);
+        }
+        EXPECT_TRUE(VisionAnalyzer{}.faceRects(path(c.name)).empty()) << c.name;
     }
-    EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
     EXPECT_THROW(VisionAnalyzer{}.analyze(path("missing.png"), LanternID::make()), VisionAnalyzerError);
 }

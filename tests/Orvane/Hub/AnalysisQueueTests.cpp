@@ -313,7 +313,7 @@ TEST(AnalysisQueueHub, OnlyImagesAreAnalysedOnlyWhileRecognitionIsOnAndTheStripC
     EXPECT_EQ(vision->analysedNames(), (std::vector<std::string>{"new.png", "old.png"}));
 }
 
-TEST(AnalysisQueueHub, AnImageThatCannotBeReadIsDroppedSilentlyAndCountsAsAnalysed) {
+TEST(AnalysisQueueHub, AnImageThatCannotBeReadIsLoggedWithItsReasonAndCountsAsAnalysed) {
     Hub h;
     auto vision = std::make_shared<FakeVision>();
     vision->texts["fine.png"] = "fine";
@@ -324,6 +324,10 @@ TEST(AnalysisQueueHub, AnImageThatCannotBeReadIsDroppedSilentlyAndCountsAsAnalys
     EXPECT_TRUE(vision->stored.contains(ids[1]));
     EXPECT_TRUE(hub.analyzed().contains(ids[0]));
     EXPECT_TRUE(h.errors.empty());
+    EXPECT_EQ(count(h.notices, "Could not analyse broken.png: The file could not be read as an image."), 1u);
+    EXPECT_EQ(std::count_if(h.notices.begin(), h.notices.end(),
+                            [](const std::string& line) { return line.find("analyse") != std::string::npos; }),
+              1);
     EXPECT_EQ(count(h.surface->calls, "refresh"), 2u);
 }
 
