@@ -125,25 +125,3 @@ TEST(Hub, ACaptureLandsOnTheStripWhoseAppRuleNamesTheFrontApplication) {
     ASSERT_TRUE(w.hangs(shot));
     EXPECT_EQ(w.lantern(shot, "strip_id"), std::vector<std::string>{"terminal"});
 }
-
-TEST(Hub, ACaptureTheDatabaseRefusesIsLoggedAndLaterCapturesStillHang) {
-    HubWorld w;
-    auto app = w.start();
-    ASSERT_TRUE(app);
-
-    // Another writer holds the database: the store cannot save (running as root, file modes alone
-    // would not stop it).
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const auto refused = w.screenshots() / "Refused.png";
-    writeBytes(refused, png);
-    EXPECT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Refused.png: "); }));
-    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-
-    const auto later = w.screenshots() / "Later.png";
-    writeBytes(later, png);
-    ASSERT_TRUE(w.hangs(later));
-    EXPECT_TRUE(w.lantern(refused).empty());
-}

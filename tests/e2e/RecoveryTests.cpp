@@ -1,0 +1,187 @@
+// No capture is lost: crashes in the middle of a burst, clean quits, a database another process
+// holds, a full disk, and a termination signal, all seen from outside the running application.
+#include "e2e/HubWorld.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/mount.h>
+
+using namespace orvane::e2e;
+
+namespace {
+
+// The screenshot folder's files, by full path.
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.insert(entry.path().string());
+    return files;
+}
+
+std::set<std::string> lanternFiles(const HubWorld& w) {
+    const auto paths = rows(w.database(), "SELECT file_path FROM lantern");
+    return {paths.begin(), paths.end()};
+}
+
+// A small tmpfs over a folder for the length of a test; unmounted (lazily, should the application
+// still hold a file) when it ends.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder);
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0) error_ = errno;
+    }
+    ~SmallFileSystem() {
+        if (!error_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    int error() const { return error_; }
+
+    // Writes a filler file until the file system refuses a byte more.
+    void fill() {
+        const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {}
+        EXPECT_EQ(errno, ENOSPC);
+        while (::write(fd, "f", 1) > 0) {}
+        ::close(fd);
+    }
+    void free() { fs::remove(folder_ / "filler"); }
+
+private:
+    fs::path folder_;
+    int error_ = 0;
+};
+
+} // namespace
+
+TEST(Recovery, ScreenshotsOfABurstCutShortBySigkillAllHangAtTheNextStartButNotThoseFromWhileItWasQuit) {
+    HubWorld w;
+    // Each round kills the application at another point of a burst of 20, which then goes on
+    // while nothing runs; the next start hangs what is left, once each.
+    for (int round = 0; round < 3; ++round) {
+        auto app = w.start();
+        ASSERT_TRUE(app) << "round " << round;
+        const int killAfter = 5 + 7 * round;
+        for (int i = 1; i <= 20; ++i) {
+            writeBytes(w.screenshots() / ("Burst " + std::to_string(round) + "." + std::to_string(i) + ".png"), png);
+            if (i == killAfter) {
+                app->signal(SIGKILL);
+                app->wait();
+            }
+        }
+        app.reset();
+        auto again = w.start();
+        ASSERT_TRUE(again) << "round " << round;
+        ASSERT_TRUE(waitUntil([&] { return lanternFiles(w) == filesIn(w.screenshots()); })) << "round " << round;
+        EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM lantern"),
+                  std::vector<std::string>{std::to_string(filesIn(w.screenshots()).size())});
+        again->signal(SIGKILL);
+        again->wait();
+    }
+
+    // A clean quit: what lands meanwhile was not taken while the application ran, and stays out,
+    // also after a later crash looks back over the runs since.
+    {
+        auto app = w.start();
+        ASSERT_TRUE(app);
+        app->signal(SIGTERM);
+        ASSERT_EQ(app->wait(), 0);
+    }
+    const auto whileQuit = w.screenshots() / "While quit.png";
+    writeBytes(whileQuit, png);
+    // The log keeps a run's start to the second: the next start comes in a later second, as it
+    // would after any real pause.
+    const auto written = std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    ASSERT_TRUE(waitUntil([&] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() >= written + 1;
+    }));
+    for (int start = 0; start < 2; ++start) {
+        auto app = w.start();
+        ASSERT_TRUE(app);
+        const auto justBefore = w.screenshots() / ("Just before the crash " + std::to_string(start) + ".png");
+        writeBytes(justBefore, png);
+        app->signal(SIGKILL);
+        app->wait();
+        app = w.start();
+        ASSERT_TRUE(app);
+        EXPECT_TRUE(w.hangs(justBefore));
+        EXPECT_TRUE(w.lantern(whileQuit).empty());
+        app->signal(SIGKILL);
+        app->wait();
+    }
+    EXPECT_TRUE(w.logHas("The previous run did not quit normally"));
+}
+
+TEST(Recovery, AScreenshotArrivingWhileAnotherProcessHoldsTheDatabaseHangsOnceItLetsGo) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    // Another process holds the write lock for two seconds (running as root, file modes alone
+    // would not stop the application).
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto lockedAt = std::chrono::steady_clock::now();
+    const auto refused = w.screenshots() / "Refused.png";
+    writeBytes(refused, png);
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Refused.png: "); }));
+    std::this_thread::sleep_until(lockedAt + std::chrono::seconds(2));
+    EXPECT_TRUE(w.lantern(refused).empty());
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    ASSERT_TRUE(w.hangs(refused));
+    const auto log = w.world.log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& l) { return l.find("Could not hang Refused.png") != std::string::npos; }),
+              1);
+    const auto later = w.screenshots() / "Later.png";
+    writeBytes(later, png);
+    EXPECT_TRUE(w.hangs(later));
+}
+
+TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
+    HubWorld w;
+    // The application's data folder, and with it the database, on a file system of 2 MiB.
+    SmallFileSystem disk(w.world.support());
+    if (disk.error()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(disk.error());
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    disk.fill();
+    const auto refused = w.screenshots() / "On a full disk.png";
+    writeBytes(refused, png);
+    ASSERT_TRUE(waitUntil([&] { return w.logHas("error Could not hang On a full disk.png: "); }));
+    EXPECT_TRUE(w.logHas("database or disk is full"));
+    EXPECT_TRUE(w.lantern(refused).empty());
+
+    disk.free();
+    EXPECT_TRUE(w.hangs(refused));
+    app->signal(SIGKILL);
+    app->wait();
+}
+
+TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto shot = w.screenshots() / "Kept.png";
+    writeBytes(shot, png);
+    ASSERT_TRUE(w.hangs(shot));
+    app->signal(SIGTERM);
+    ASSERT_EQ(app->wait(), 0);
+
+    const auto wal = fs::path(w.database().string() + "-wal");
+    EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0);
+    // The file alone, copied where no log lies beside it, holds the capture.
+    const auto copy = w.home() / "copy" / "orvane.sqlite";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(w.database(), copy);
+    EXPECT_EQ(rows(copy, "SELECT count(*) FROM lantern WHERE file_path = '" + shot.string() + "'"),
+              std::vector<std::string>{"1"});
+}
