@@ -247,7 +247,7 @@ void AppDelegate::willTerminate() {
     // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
     // alone is then the whole of it. Work still running afterwards finds the database closed.
     if (environment_) environment_->database().close();
-    if (logOpened()) appLogFile().writeQuit();
+    if (logOpened()) logQuit();
     {
         std::lock_guard guard(endLock_);
         ended_ = true;

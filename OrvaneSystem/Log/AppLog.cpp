@@ -74,7 +74,15 @@ std::string AppLog::launchLine(const std::optional<std::string>& version, const 
 
 void AppLog::log(LogLevel level, std::string_view word, std::string_view message) {
     if (system_->isEnabled(level)) system_->write(level, message);
-    file_->append(word, message);
+    std::lock_guard guard(fileLock_);
+    if (!quitted_) file_->append(word, message);
+}
+
+void AppLog::quit() {
+    std::lock_guard guard(fileLock_);
+    if (quitted_) return;
+    quitted_ = true;
+    file_->writeQuit();
 }
 
 void AppLog::info(std::string_view message) {
@@ -91,6 +99,7 @@ void logNotice(std::string_view message) { AppLog::shared().notice(message); }
 void logError(std::string_view message) { AppLog::shared().error(message); }
 void logInfo(std::string_view message) { AppLog::shared().info(message); }
 bool logOpened() { return AppLog::shared().opened(); }
+void logQuit() { AppLog::shared().quit(); }
 RollingLogFile& appLogFile() { return AppLog::shared().file(); }
 
 void logLaunch() {

@@ -3,6 +3,7 @@
 #include "OrvaneSystem/Log/SystemLog.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ void logInfo(std::string_view message);
 void logLaunch();
 // Whether logLaunch ran in this process: only then does a clean termination write the quit line.
 bool logOpened();
+// Once, at a clean termination: the quit line, after which the file takes no more lines.
+void logQuit();
 // The application's rolling log file: $XDG_STATE_HOME/Orvane/Orvane.log, capped at 256 KiB,
 // with the home folder and the user's login name masked.
 RollingLogFile& appLogFile();
@@ -39,6 +42,9 @@ public:
     void error(std::string_view message) { log(LogLevel::error, "error", message); }
     void info(std::string_view message);
     void launch(std::string_view launchLine);
+    // Writes the quit line; notices and errors after it reach the system log only, so it stays the
+    // last line of a clean run (work still ending after the quit must not make the run look unclean).
+    void quit();
     bool opened() const { return opened_; }
     // What the file knew of the earlier runs at the launch; none before it.
     const std::optional<RollingLogFile::Recall>& recall() const { return recall_; }
@@ -59,6 +65,9 @@ private:
     std::unique_ptr<RollingLogFile> file_;
     bool opened_ = false;
     std::optional<RollingLogFile::Recall> recall_;
+    // Guards `quitted_` together with the hand-over of a line to the file.
+    std::mutex fileLock_;
+    bool quitted_ = false;
 };
 
 } // namespace orvane

@@ -75,6 +75,21 @@ TEST(AppLog, ASecondStartWithoutAQuitLineIsReportedBeforeItsStartLine) {
     EXPECT_EQ(entries.size(), 1u) << "launch lines are not sent to the system log";
 }
 
+TEST(AppLog, TheQuitLineStaysTheLastLineOfTheFile) {
+    ScratchFolder folder;
+    std::vector<RecordingSystemLog::Entry> entries;
+    AppLog log(std::make_unique<RecordingSystemLog>(&entries), fileIn(folder));
+    log.launch("Orvane 1 (1) on macOS A");
+    log.quit();
+    log.error("an analysis still ending");
+    log.quit();
+    log.file().recentLines(1);
+    EXPECT_EQ(wordsAfterTimestamp(log.file().url()),
+              (std::vector<std::string>{"start Orvane 1 (1) on macOS A", "quit Orvane quit"}));
+    ASSERT_EQ(entries.size(), 1u) << "the system log still hears it";
+    EXPECT_EQ(entries[0].message, "an analysis still ending");
+}
+
 TEST(AppLog, LaunchLineFillsMissingValuesWithQuestionMarks) {
     EXPECT_EQ(AppLog::launchLine("2.1", "215", "Version 14.5 (Build 23F79)"), "Orvane 2.1 (215) on macOS 14.5 (Build 23F79)");
     EXPECT_EQ(AppLog::launchLine(std::nullopt, std::nullopt, "Debian GNU/Linux 12 (bookworm)"),
