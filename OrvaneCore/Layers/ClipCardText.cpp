@@ -2,7 +2,6 @@
 
 #include "OrvaneCore/Clipboard/LinkAddress.h"
 #include "OrvaneCore/Notes/Markdown.h"
-#include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/RelativeDateText.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -22,22 +21,6 @@ std::string upperCased(std::string_view text) {
     std::string out;
     u.toUTF8String(out);
     return out;
-}
-
-// A newline, then two or more lines of only spaces and tabs, becomes one blank line.
-std::string collapsingBlankLines(const std::string& body) {
-    static const IcuRegex blankRun(R"(\n[ \t]*\n(?:[ \t]*\n)+)");
-    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(body);
-    icu::UnicodeString out;
-    int32_t copied = 0;
-    for (const auto& match : blankRun.findAll(u)) {
-        out.append(u, copied, match.whole.start - copied).append(u"\n\n");
-        copied = match.whole.end;
-    }
-    out.append(u, copied, u.length() - copied);
-    std::string text;
-    out.toUTF8String(text);
-    return text;
 }
 
 std::string joinedWords(std::string_view text) {
@@ -79,7 +62,7 @@ Colour colour(std::string_view text) {
 Plain plain(std::string_view text) {
     const std::string t = prefixCharacters(trimmingWhiteSpaceAndNewlines(text), plainLimit);
     auto [title, body] = Markdown::titleAndBody(t);
-    if (title) return Plain{std::move(title), collapsingBlankLines(body)};
+    if (title) return Plain{std::move(title), Markdown::collapsingBlankLines(body)};
     return Plain{std::nullopt, joinedWords(body)};
 }
 

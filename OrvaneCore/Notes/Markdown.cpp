@@ -230,4 +230,19 @@ std::pair<std::optional<std::string>, std::string> titleAndBody(std::string_view
     return {trimmingBlanks(all.front()), joined(std::vector<std::string>(body, all.end()))};
 }
 
+std::string collapsingBlankLines(std::string_view text) {
+    static const IcuRegex blankRun(R"(\n[ \t]*\n(?:[ \t]*\n)+)");
+    const icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int32_t(text.size())));
+    icu::UnicodeString out;
+    int32_t copied = 0;
+    for (const auto& match : blankRun.findAll(u)) {
+        out.append(u, copied, match.whole.start - copied).append(u"\n\n");
+        copied = match.whole.end;
+    }
+    out.append(u, copied, u.length() - copied);
+    std::string collapsed;
+    out.toUTF8String(collapsed);
+    return collapsed;
+}
+
 } // namespace orvane::Markdown

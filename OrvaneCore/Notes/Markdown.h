@@ -25,4 +25,7 @@ std::optional<MarkdownBlock> lineBlock(std::string_view line, std::string_view t
 // right after it. Otherwise no title, and the whole text trimmed is the body.
 std::pair<std::optional<std::string>, std::string> titleAndBody(std::string_view text);
 
+// Every run of two or more blank lines (lines of only spaces and tabs) shrunk to one.
+std::string collapsingBlankLines(std::string_view text);
+
 } // namespace orvane::Markdown
