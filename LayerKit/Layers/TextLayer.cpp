@@ -29,10 +29,12 @@ Qt::Alignment horizontal(TextLayer::Alignment alignment) {
     return Qt::AlignLeft;
 }
 
+} // namespace
+
 // Text is laid out against one 96-per-inch device whatever the screen says, so that a point of
 // text is a point of the layer space everywhere, and measuring agrees with drawing.
-const QPaintDevice* layoutDevice() {
-    static const QImage device = [] {
+QPaintDevice* TextLayer::layoutDevice() {
+    static QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
@@ -40,8 +42,6 @@ const QPaintDevice* layoutDevice() {
     }();
     return &device;
 }
-
-} // namespace
 
 TextLayer::TextLayer() = default;
 

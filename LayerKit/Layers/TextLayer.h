@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+class QPaintDevice;
 class QTextLayout;
 
 namespace layerkit {
@@ -44,6 +45,10 @@ public:
     static QFont fontOfSize(QFont font, double points);
     // How wide a line of text is in layer points, measured as the layer lays it out.
     static double textWidth(const QString& text, const QFont& font, double points);
+    // The 96-per-inch device text is laid out against, so that a point of text is a point of the
+    // layer space everywhere; others who lay text out for layers (documents drawn into contents)
+    // measure against it too.
+    static QPaintDevice* layoutDevice();
 
     bool drawsContent() const override { return !text_.isEmpty(); }
     void drawContent(QPainter& painter, const LayerState& state) const override;
