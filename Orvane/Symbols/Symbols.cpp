@@ -1,5 +1,6 @@
 #include "Orvane/Symbols/Symbols.h"
 
+#include <QPainter>
 #include <QStandardPaths>
 
 #include <array>
@@ -105,6 +106,25 @@ QIcon Symbols::icon(std::string_view symbol) {
     useThemes();
     const QString name = QString::fromUtf8(entry->second.data(), qsizetype(entry->second.size()));
     return QIcon::fromTheme(name, QIcon::fromTheme(name + "-symbolic"));
+}
+
+QImage Symbols::image(std::string_view symbol, QSize pixels, const QColor& colour) {
+    QIcon shape;
+    if (const auto name = themeName(symbol)) {
+        useThemes();
+        const QString theme = QString::fromUtf8(name->data(), qsizetype(name->size()));
+        shape = QIcon::fromTheme(theme + "-symbolic", QIcon::fromTheme(theme));
+    } else {
+        shape = icon(symbol);
+    }
+    if (shape.isNull()) return {};
+    QImage image = shape.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.setDevicePixelRatio(1);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    return image;
 }
 
 } // namespace orvane

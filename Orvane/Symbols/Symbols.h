@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QImage>
 
 #include <optional>
 #include <string_view>
@@ -15,6 +16,10 @@ public:
     static QIcon icon(std::string_view symbol);
     // The freedesktop icon name standing in for a symbol, or none when our own picture draws it.
     static std::optional<std::string_view> themeName(std::string_view symbol);
+    // The symbol filled with one colour, `pixels` large: the theme's symbolic icon first, since
+    // those are drawn to be recoloured. A null image for a symbol the table does not know or the
+    // themes lack.
+    static QImage image(std::string_view symbol, QSize pixels, const QColor& colour);
     // Whether the table knows the symbol at all.
     static bool knows(std::string_view symbol);
 };
