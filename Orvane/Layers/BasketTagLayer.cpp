@@ -48,7 +48,6 @@ BasketTagLayer::BasketTagLayer()
     hang_->addSublayer(card_);
     hang_->addSublayer(hook_);
     iconMask_->setContents(trayImage());
-    iconMask_->setContentsScale(2);
     iconMask_->setContentsGravity(layerkit::ContentsGravity::resizeAspect);
     icon_->setBounds({0, 0, iconPoints, iconPoints});
     icon_->setMask(iconMask_);
@@ -64,7 +63,7 @@ BasketTagLayer::~BasketTagLayer() = default;
 void BasketTagLayer::applyTheme(bool isDark, double scale) {
     theme_.isDark = isDark;
     for (Layer* layer : {static_cast<Layer*>(this), hang_.get(), thread_.get(), hook_.get(), card_.get(), icon_.get(),
-                         static_cast<Layer*>(label_.get())})
+                         iconMask_.get(), static_cast<Layer*>(label_.get())})
         layer->setContentsScale(scale);
     updateColors();
 }

@@ -188,7 +188,9 @@ void LanternLayer::build() {
     putOutPill_->setOpacity(0);
     addSublayer(putOutPill_);
     extraPill_->configure({}, 11, scale_);
-    extraPill_->setBackgroundColor(QColor::fromRgbF(255 / 255.f, 196 / 255.f, 128 / 255.f, 0.92f));
+    QColor warm = StripTheme::warmLight();
+    warm.setAlphaF(0.92f);
+    extraPill_->setBackgroundColor(warm);
     extraPill_->setOpacity(0);
     addSublayer(extraPill_);
 

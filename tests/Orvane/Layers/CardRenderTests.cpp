@@ -13,6 +13,8 @@
 #include "Support/GoldenImage.h"
 #include "Support/ManualMediaClock.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -48,6 +50,22 @@ protected:
         card->setPosition({x + card->bounds().width() / 2, 24});
         root.addSublayer(card);
         x += card->bounds().width() + 36;
+    }
+
+    // The tag at rest, hovered and fully pulled.
+    std::shared_ptr<layerkit::Layer> basketTags(bool dark) {
+        const auto root = backdrop({3 * 150.0, 70}, dark);
+        double x = 20;
+        for (int state = 0; state < 3; ++state) {
+            const auto tag = BasketTagLayer::make();
+            tag->applyTheme(dark, scale);
+            tag->setCount(12);
+            tag->setHovered(state == 1);
+            tag->setPullProgress(state == 2 ? 1 : 0);
+            tag->updateColors();
+            hang(*root, tag, x);
+        }
+        return root;
     }
 
     ManualAnimationTime time_;
@@ -179,20 +197,17 @@ TEST_F(CardRenders, CopiedTextsPinnedSelectedVeiledAndSealed) {
 }
 
 TEST_F(CardRenders, BasketTagAtRestHoveredAndFullyPulled) {
-    for (bool dark : {true, false}) {
-        const auto root = backdrop({3 * 150.0, 70}, dark);
-        double x = 20;
-        for (int state = 0; state < 3; ++state) {
-            const auto tag = BasketTagLayer::make();
-            tag->applyTheme(dark, scale);
-            tag->setCount(12);
-            tag->setHovered(state == 1);
-            tag->setPullProgress(state == 2 ? 1 : 0);
-            tag->updateColors();
-            hang(*root, tag, x);
-        }
-        EXPECT_TRUE(matches(*root, dark ? "basket-tag-dark@2x" : "basket-tag-light@2x"));
-    }
+    for (bool dark : {true, false}) EXPECT_TRUE(matches(*basketTags(dark), dark ? "basket-tag-dark@2x" : "basket-tag-light@2x"));
+}
+
+TEST_F(CardRenders, AFailingRenderIsKeptForAPersonToLookAt) {
+    QTemporaryDir kept;
+    layerkit::LayerRenderer renderer;
+    const auto light = basketTags(false);
+    const QImage render = renderer.renderImage(*light, light->bounds().size().toSize(), scale, time_.clock().now());
+    EXPECT_FALSE(matchesGolden(render, goldens, "basket-tag-dark@2x", kept.path()));
+    EXPECT_EQ(QImage(kept.filePath("basket-tag-dark@2x.actual.png")).convertToFormat(QImage::Format_ARGB32),
+              render.convertToFormat(QImage::Format_ARGB32));
 }
 
 // The card shows what fits of the code; drawn tall, the same coloured text holds the first 12 of
