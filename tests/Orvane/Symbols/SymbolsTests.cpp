@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvane;
 
 TEST(Symbols, EverySymbolOfTheTableDrawsFromTheThemeOrOurOwnPicture) {
@@ -23,4 +25,23 @@ TEST(Symbols, EverySymbolOfTheTableDrawsFromTheThemeOrOurOwnPicture) {
     EXPECT_TRUE(Symbols::knows("sparkles"));
     EXPECT_FALSE(Symbols::knows("no.such.symbol"));
     EXPECT_TRUE(Symbols::icon("no.such.symbol").isNull());
+}
+
+TEST(Symbols, AnImageIsTheSymbolsShapeInOneColour) {
+    orvane::test::ensureGuiApplication();
+    for (const char* symbol : {"lock.fill", "pin.fill", "tray.full"}) {
+        const QImage image = Symbols::image(symbol, QSize(22, 22), Qt::white).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(22, 22)) << symbol;
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+                // Edges are partly transparent; wherever there is ink it is white.
+                if (pixel.alpha() < 64) continue;
+                ++inked;
+                EXPECT_GE(std::min({pixel.red(), pixel.green(), pixel.blue()}), 245) << symbol << " at " << x << "," << y;
+            }
+        EXPECT_GT(inked, 20) << symbol;
+    }
+    EXPECT_TRUE(Symbols::image("no.such.symbol", QSize(22, 22), Qt::white).isNull());
 }
