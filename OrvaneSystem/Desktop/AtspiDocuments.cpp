@@ -33,11 +33,12 @@ class Bus {
 public:
     Bus(const QDBusConnection& connection, Clock::time_point deadline) : connection_(connection), deadline_(deadline) {}
 
-    // None once the deadline has passed: the walk then ends at once, however much is left of it.
+    // None once (all but a sliver of) the deadline has passed: the walk then ends at once, however
+    // much is left of it.
     std::optional<QList<QVariant>> call(const Node& node, const char* interface, const char* method,
                                         const QList<QVariant>& arguments = {}) const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline_ - Clock::now());
+        if (left < AtspiDocuments::shortestRequest) return std::nullopt;
         QDBusMessage message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
         message.setArguments(arguments);
         const auto timeout = std::min(left, AtspiDocuments::requestTimeout);

@@ -26,6 +26,10 @@ public:
     // most `requestTimeout`, and none starts after the deadline. Blocks: call it off the main thread.
     static constexpr std::chrono::milliseconds readDeadline{2000};
     static constexpr std::chrono::milliseconds requestTimeout{500};
+    // Less time than this left is no time: D-Bus time-outs run on coarse timers that may end a
+    // wait a few per cent early, and a request given a sliver of the deadline would only be
+    // one more unanswered call.
+    static constexpr std::chrono::milliseconds shortestRequest{50};
     std::string document(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
 
 private:
