@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/Automation/SettingsPane.h"
+#include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Automation/StripMode.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Model/Lantern.h"

@@ -3,7 +3,9 @@
 
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/ChosenFolder.h"
+#include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
@@ -27,7 +29,8 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
-      refused_(refusedCapturesFile(services_.directories), services_.logNotice) {
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice),
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
@@ -96,6 +99,8 @@ void AppController::start() {
     refused_.load();
     scheduleRetry(true);
     updateClipboardWatcher();
+    startFeatures();
+    connect(&settings_, &AppSettings::riverDaysChanged, this, &AppController::trimRiver);
     rescheduleBurn();
     connect(&settings_, &AppSettings::privateLifetimeMinutesChanged, this, &AppController::rescheduleBurn);
     followAnalysisSettings();
@@ -220,6 +225,7 @@ void AppController::applyNext() {
 
 void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
     actOnChange(update, before);
+    updateFeatures(update);
     updateBasketCount();
     try {
         canPutBack_ = services_.store->canPutBack();
@@ -278,6 +284,8 @@ void AppController::updateBasketCount() {
     services_.surface->setBasketCount(count);
     if (tagComesOrGoes) services_.surface->layoutImages(true);
 }
+
+void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() { services_.surface->reloadLanterns(currentVisuals()); }
 

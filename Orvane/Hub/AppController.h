@@ -6,6 +6,7 @@
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "OrvaneCore/Support/DateInterval.h"
 
@@ -22,10 +23,15 @@
 #include <unordered_set>
 #include <vector>
 
+class QAction;
+class QKeyEvent;
+class QMenu;
 class QTimer;
 
 namespace orvane {
+class PremiumState;
 class SignalRestorer;
+class WindowRegistry;
 }
 
 namespace orvane {
@@ -235,6 +241,38 @@ public:
     void queueEmbedding(const LanternID& id);
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
 
+    // --- Feature hooks (AppController+PremiumHooks.cpp) ---
+    // The feature objects, reached by the hub only through the hooks below.
+    PremiumState& premium() const { return *premium_; }
+    // Once at start-up: the river, the embedder (while text is recognised), the rules and the shared
+    // strips start, then the expiry of lanterns.
+    void startFeatures();
+    // After every applied store update: the river hears of river changes, the shared strips of
+    // every change, and the expiry timer moves to the next expiry.
+    void updateFeatures(const StripUpdate& update);
+    // Puts out the lanterns whose expiry passed and sets the one timer for the next.
+    void startExpiry();
+    void scheduleExpiryTimer();
+    void expiryTimerFired();
+    // River captures older than this go; none while `riverDays` keeps them forever.
+    std::optional<Date> riverCutoff() const;
+    void trimRiver();
+    // A plain key on the strip that its key commands did not handle: V records a voice note for the
+    // target while held, Escape stops a running paste queue, T translates the target's image.
+    // True when a feature consumed the key.
+    bool handleFeatureKey(const QKeyEvent& event, const std::optional<LanternID>& target);
+    // The features' items of a lantern's context menu, followed by a separator when there are any.
+    void addFeatureMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>& chosen);
+    // The features' items for the status menu (river, watched regions, paste queue), owned by `parent`.
+    QList<QAction*> featureStatusItems(QObject* parent);
+    // A lantern of the current strip, the basket or the river.
+    std::optional<Lantern> lantern(const LanternID& id) const;
+
+    // --- Windows ---
+    WindowRegistry& windows() const { return *windows_; }
+    // Shows the settings window at that pane, making it on first use.
+    void showSettings(SettingsPane pane);
+
 signals:
     void stripsDidChange();
     // After each update is applied completely.
@@ -358,6 +396,10 @@ private:
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
     bool embedderUnavailableNoted_ = false;
+
+    void putOutExpired();
+    std::unique_ptr<PremiumState> premium_;
+    std::unique_ptr<WindowRegistry> windows_;
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

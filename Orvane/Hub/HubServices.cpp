@@ -1,6 +1,7 @@
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Settings/ApplicationNames.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -267,11 +268,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
     s.notes = notes;
     s.contexts = contexts;
-    // The entries are read again only when an application folder changed.
-    s.appDisplayName = [entries = DesktopEntries::fromEnvironment()](const std::string& id) {
-        const auto entry = entries.entry(id);
-        return entry ? DesktopEntries::displayName(*entry) : id;
-    };
+    s.appDisplayName = [](const std::string& id) { return orvane::appDisplayName(id); };
     return s;
 }
 

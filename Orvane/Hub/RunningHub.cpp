@@ -66,7 +66,7 @@ void RunningHub::openEditor(const Lantern&, bool beautify) {
 }
 void RunningHub::showBasket(const std::string&) { unavailable("The basket window"); }
 void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
-void RunningHub::showSettings(SettingsPane) { unavailable("The settings window"); }
+void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
 void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 

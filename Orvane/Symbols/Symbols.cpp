@@ -11,7 +11,7 @@ namespace orvane {
 namespace {
 
 // Symbol name → freedesktop icon name; an empty name means our own picture, ":/symbols/<symbol>.svg".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 52> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 54> table{{
     {"arrow.clockwise", "view-refresh"},
     {"arrow.down.left", ""},
     {"arrow.down.right", ""},
@@ -35,7 +35,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 52> table{{
     {"gearshape.fill", "preferences-system"},
     {"hand.raised.fill", "security-high"},
     {"info.circle", "dialog-information"},
-    {"info.circle.fill", "dialog-information"},
+    {"info.circle.fill", ""},
     {"keyboard.fill", "input-keyboard"},
     {"lightbulb", ""},
     {"lightbulb.fill", ""},
@@ -59,6 +59,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 52> table{{
     {"text.alignleft", "format-justify-left"},
     {"trash", "user-trash"},
     {"tray.full", ""},
+    {"viewfinder", "applets-screenshooter"},
+    {"wand.and.stars", ""},
     {"water.waves", ""},
     {"waveform", "audio-x-generic"},
     {"wifi.slash", "network-wireless-offline"},
@@ -88,6 +90,10 @@ void useThemes() {
     (void)done;
 }
 
+QString text(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+QIcon ownPicture(std::string_view symbol) { return QIcon(QStringLiteral(":/symbols/") + text(symbol) + ".svg"); }
+
 } // namespace
 
 bool Symbols::knows(std::string_view symbol) { return find(symbol) != nullptr; }
@@ -101,22 +107,33 @@ std::optional<std::string_view> Symbols::themeName(std::string_view symbol) {
 QIcon Symbols::icon(std::string_view symbol) {
     const auto* entry = find(symbol);
     if (!entry) return {};
-    if (entry->second.empty())
-        return QIcon(QStringLiteral(":/symbols/") + QString::fromUtf8(symbol.data(), qsizetype(symbol.size())) + ".svg");
+    return entry->second.empty() ? ownPicture(symbol) : themeIcon(entry->second);
+}
+
+QIcon Symbols::glyph(std::string_view symbol) {
+    const auto* entry = find(symbol);
+    if (!entry) return {};
+    if (entry->second.empty()) return ownPicture(symbol);
     useThemes();
-    const QString name = QString::fromUtf8(entry->second.data(), qsizetype(entry->second.size()));
-    return QIcon::fromTheme(name, QIcon::fromTheme(name + "-symbolic"));
+    const QString name = text(entry->second);
+    return QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
+}
+
+QPixmap Symbols::tinted(std::string_view symbol, int points, const QColor& colour, qreal scale) {
+    QImage picture = image(symbol, QSize(points, points) * scale, colour);
+    if (picture.isNull()) return {};
+    picture.setDevicePixelRatio(scale);
+    return QPixmap::fromImage(picture);
+}
+
+QIcon Symbols::themeIcon(std::string_view name) {
+    useThemes();
+    const QString themed = text(name);
+    return QIcon::fromTheme(themed, QIcon::fromTheme(themed + "-symbolic"));
 }
 
 QImage Symbols::image(std::string_view symbol, QSize pixels, const QColor& colour) {
-    QIcon shape;
-    if (const auto name = themeName(symbol)) {
-        useThemes();
-        const QString theme = QString::fromUtf8(name->data(), qsizetype(name->size()));
-        shape = QIcon::fromTheme(theme + "-symbolic", QIcon::fromTheme(theme));
-    } else {
-        shape = icon(symbol);
-    }
+    const QIcon shape = glyph(symbol);
     if (shape.isNull()) return {};
     QImage image = shape.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};

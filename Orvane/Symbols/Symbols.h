@@ -1,6 +1,7 @@
 #pragma once
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 
 #include <optional>
 #include <string_view>
@@ -14,6 +15,15 @@ class Symbols {
 public:
     // The icon for a symbol name; a null icon for a name the table does not know.
     static QIcon icon(std::string_view symbol);
+    // The same symbol in one colour (the theme's symbolic icon first), for drawing in a colour of
+    // our own; a null icon for a name the table does not know.
+    static QIcon glyph(std::string_view symbol);
+    // The one-colour symbol drawn in a colour, `points` square at a device-pixel ratio; a null
+    // picture for a name the table does not know.
+    static QPixmap tinted(std::string_view symbol, int points, const QColor& colour, qreal scale);
+    // An icon of the themes by its freedesktop name (the application's own icon), found as the
+    // symbols are.
+    static QIcon themeIcon(std::string_view name);
     // The freedesktop icon name standing in for a symbol, or none when our own picture draws it.
     static std::optional<std::string_view> themeName(std::string_view symbol);
     // The symbol filled with one colour, `pixels` large: the theme's symbolic icon first, since

@@ -42,6 +42,13 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
     return items;
 }
 
+// The desktop-file id of a file below an application folder: its relative path with "/" as "-".
+std::string idBelow(const fs::path& folder, const fs::path& file) {
+    std::string id = file.lexically_relative(folder).replace_extension().generic_string();
+    std::replace(id.begin(), id.end(), '/', '-');
+    return id;
+}
+
 } // namespace
 
 // The entries of one reading, with the look-ups of window classes made once.
@@ -98,6 +105,39 @@ std::string DesktopEntries::displayName(const Entry& entry) {
     return name != entry.keys.end() && !name->second.empty() ? name->second : entry.id;
 }
 
+std::string DesktopEntries::displayName(const Entry& entry, const std::string& locale) {
+    // lang_COUNTRY.ENCODING@MODIFIER
+    std::string rest = locale;
+    std::string modifier;
+    if (const auto at = rest.find('@'); at != std::string::npos) {
+        modifier = rest.substr(at + 1);
+        rest.erase(at);
+    }
+    if (const auto dot = rest.find('.'); dot != std::string::npos) rest.erase(dot);
+    std::string lang = rest, country;
+    if (const auto underscore = rest.find('_'); underscore != std::string::npos) {
+        lang = rest.substr(0, underscore);
+        country = rest.substr(underscore + 1);
+    }
+    std::vector<std::string> tried;
+    if (!lang.empty() && lang != "C" && lang != "POSIX") {
+        if (!country.empty() && !modifier.empty()) tried.push_back(lang + "_" + country + "@" + modifier);
+        if (!country.empty()) tried.push_back(lang + "_" + country);
+        if (!modifier.empty()) tried.push_back(lang + "@" + modifier);
+        tried.push_back(lang);
+    }
+    for (const auto& form : tried)
+        if (auto name = entry.keys.find("Name[" + form + "]"); name != entry.keys.end() && !name->second.empty())
+            return name->second;
+    return displayName(entry);
+}
+
+std::string DesktopEntries::messagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (std::string value = environment(variable); !value.empty()) return value;
+    return {};
+}
+
 std::optional<std::map<std::string, std::string>> DesktopEntries::readGroup(const fs::path& path) {
     std::ifstream file(path);
     if (!file) return std::nullopt;
@@ -128,8 +168,7 @@ std::vector<DesktopEntries::Entry> DesktopEntries::readAll() const {
             if (it->path().extension() == ".desktop") files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            std::string id = file.lexically_relative(folder).replace_extension().generic_string();
-            std::replace(id.begin(), id.end(), '/', '-');
+            std::string id = idBelow(folder, file);
             if (!seen.insert(id).second) continue;
             auto keys = readGroup(file);
             // Hidden=true is how a user deletes a system entry for themselves.
@@ -145,6 +184,21 @@ std::optional<DesktopEntries::Entry> DesktopEntries::entry(const std::string& id
     const auto found = known->byID.find(id);
     if (found == known->byID.end()) return std::nullopt;
     return known->entries[found->second];
+}
+
+std::optional<DesktopEntries::Entry> DesktopEntries::entryAt(const fs::path& file) const {
+    auto keys = readGroup(file);
+    if (!keys || keys->empty()) return std::nullopt;
+    const fs::path place = file.lexically_normal();
+    std::string id = place.stem().string();
+    for (const auto& folder : folders_) {
+        const fs::path relative = place.lexically_relative(folder.lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..") {
+            id = idBelow(folder.lexically_normal(), place);
+            break;
+        }
+    }
+    return Entry{id, file, std::move(*keys)};
 }
 
 std::optional<std::string> DesktopEntries::idForWindowClass(const std::vector<std::string>& classNames) const {

@@ -31,8 +31,19 @@ public:
 
     // The entry's unlocalised Name, or its id when it has none.
     static std::string displayName(const Entry& entry);
+    // The entry's Name for a messages locale ("vi_VN.UTF-8", "sr_RS@latin"): as the desktop-entry
+    // rules match it, Name[lang_COUNTRY@MODIFIER], Name[lang_COUNTRY], Name[lang@MODIFIER],
+    // Name[lang], then Name, then the id. The encoding plays no part.
+    static std::string displayName(const Entry& entry, const std::string& locale);
+    // The locale messages are shown in: LC_ALL, else LC_MESSAGES, else LANG.
+    static std::string messagesLocale();
 
     std::optional<Entry> entry(const std::string& id) const;
+    // A desktop-entry file read as an entry wherever it lies: its id is the one it has in the first
+    // of the folders that holds it, else its file name without ".desktop". None when the file
+    // cannot be read or has no [Desktop Entry] group.
+    std::optional<Entry> entryAt(const std::filesystem::path& file) const;
+    const std::vector<std::filesystem::path>& folders() const { return folders_; }
     // The application whose windows carry these WM_CLASS names (instance, class):
     // an entry's StartupWMClass first, else an id equal to a name ignoring case.
     std::optional<std::string> idForWindowClass(const std::vector<std::string>& classNames) const;

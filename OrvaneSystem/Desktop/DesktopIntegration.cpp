@@ -50,7 +50,7 @@ void DesktopIntegration::install() const {
     writeWhenDifferent(desktopEntry(), "[Desktop Entry]\nType=Application\nName=Orvane\n"
                                        "Comment=Keeps what you capture within reach\nExec=" +
                                            LoginItem::execValue(executable_) +
-                                           " %U\nIcon=camera-photo\nTerminal=false\nNoDisplay=false\n"
+                                           " %U\nIcon=" + iconName + "\nTerminal=false\nNoDisplay=false\n"
                                            "Categories=Utility;\nMimeType=" + schemeKey + ";\n");
     writeWhenDifferent(searchProvider(), "[Shell Search Provider]\nDesktopId=orvane.desktop\n"
                                          "BusName=app.orvane.Orvane.SearchProvider\n"

@@ -10,6 +10,9 @@ namespace orvane {
 // nothing after the first. Throws std::filesystem::filesystem_error when a file cannot be written.
 class DesktopIntegration {
 public:
+    // The theme icon that stands for Orvane in its desktop entry and its About pane.
+    static constexpr const char* iconName = "camera-photo";
+
     DesktopIntegration(std::filesystem::path dataHome, std::filesystem::path configHome, std::filesystem::path executable);
     // $XDG_DATA_HOME and $XDG_CONFIG_HOME (or their defaults under $HOME).
     static DesktopIntegration forCurrentUser(std::filesystem::path executable);

@@ -1,0 +1,33 @@
+#include "Orvane/App/WindowRegistry.h"
+
+#include "Orvane/Settings/Window/SettingsView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orvane {
+
+WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
+
+WindowRegistry::~WindowRegistry() = default;
+
+void WindowRegistry::showSettings(SettingsPane pane) {
+    if (settings_) {
+        settings_->showPane(pane);
+    } else {
+        settings_ = std::make_unique<SettingsView>(pane);
+        settings_->setWindowTitle(SettingsView::tr("Orvane Settings"));
+        settings_->resize(860, 620);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = settings_->geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            settings_->move(frame.topLeft());
+        }
+    }
+    settings_->setWindowState(settings_->windowState() & ~Qt::WindowMinimized);
+    settings_->show();
+    settings_->raise();
+    settings_->activateWindow();
+}
+
+} // namespace orvane

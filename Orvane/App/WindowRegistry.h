@@ -1,0 +1,32 @@
+#pragma once
+#include "Orvane/Settings/SettingsPane.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace orvane {
+
+class SettingsView;
+
+// The hub's keeper of the application's long-lived windows. It lives as long as the hub; a window
+// it made is kept when closed, so the next request shows the same window as the user left it.
+// Main thread only.
+class WindowRegistry : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowRegistry(QObject* parent = nullptr);
+    ~WindowRegistry() override;
+
+    // Shows the settings window at that pane and brings it to the front: made on first use, else
+    // switched to the pane (its search left as it is).
+    void showSettings(SettingsPane pane);
+    // None until settings were first shown.
+    SettingsView* settings() const { return settings_.get(); }
+
+private:
+    std::unique_ptr<SettingsView> settings_;
+};
+
+} // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace orvane {
+
+class DesktopEntries;
+
+// Other applications are stored and compared by their desktop-entry id (where a Mac stores a
+// bundle identifier); their names are only derived for display, never stored. Main thread only.
+
+// The password managers named when they are not installed, by the identifiers lists written on a
+// Mac use. Made once, never changed.
+const std::map<std::string, std::string>& knownPasswordManagers();
+
+// The name a person knows an application by: the installed entry's Name in the messages locale
+// (less every ".app"), else the name in `knownPasswordManagers`, else the id itself. Never fails.
+std::string appDisplayName(const std::string& id);
+// The same over these entries.
+std::string appDisplayName(const std::string& id, const DesktopEntries& entries);
+
+// The id of an application entry file (Type=Application) chosen by the user: its id among the
+// application folders, else its file name. Only its group is read; nothing in it is ever run.
+// None for a file that is no application entry.
+std::optional<std::string> applicationID(const std::string& file, const DesktopEntries& entries);
+
+// Lets the user pick an application's desktop entry in a modal file dialog that starts in the
+// system's application folder and offers only such files (no folders); the chosen application's
+// id, or none when cancelled or when the file is no application entry.
+std::optional<std::string> chooseApplication(QWidget* parent = nullptr);
+
+} // namespace orvane

@@ -1,0 +1,18 @@
+#pragma once
+#include <QWidget>
+
+namespace orvane {
+
+// The settings window's About page: the name, version and tagline, the privacy statement, the
+// way to report a problem, and the acknowledgements of what Orvane is built on.
+class AboutPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AboutPane(QWidget* parent = nullptr);
+
+    // "<version> (<build>)" as the build named them; a part the build left out reads "0".
+    static QString versionText();
+};
+
+} // namespace orvane

@@ -1,0 +1,25 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+class QPalette;
+class QWidget;
+
+namespace orvane::SettingsStyle {
+
+// The settings window keeps one dark look whatever the desktop's theme: its backgrounds are fixed
+// colours, so every text and control on them takes the matching light colours.
+QPalette palette();
+
+// The system font at a size in points (device-independent pixels).
+QFont font(int points, QFont::Weight weight = QFont::Normal);
+
+QColor primaryText();
+// Explanatory lines under a row's title, footnotes.
+QColor secondaryText();
+// Lines between rows.
+QColor divider();
+// Switches that are on, the selected sidebar row, chips that are on.
+QColor accent();
+
+} // namespace orvane::SettingsStyle

@@ -1,0 +1,59 @@
+#pragma once
+#include "Orvane/Settings/SettingsPane.h"
+
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+
+namespace orvane {
+
+class SidebarRow;
+
+// The settings window: a sidebar with a search field and the list of panes, and a scrolling
+// detail column with the selected pane's title and the pane itself. The selection and the search
+// text live as long as the window, which the window registry keeps when it is closed.
+class SettingsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsView(SettingsPane pane, QWidget* parent = nullptr);
+
+    // The panes whose title or search terms contain the search text, ignoring case and
+    // diacritics, in sidebar order; every pane for a text of blanks.
+    static std::vector<SettingsPane> visiblePanes(const QString& search);
+
+    SettingsPane pane() const { return pane_; }
+    // Switches to the pane without touching the search, even to a pane the search hides.
+    void showPane(SettingsPane pane);
+
+    QLineEdit* searchField() const { return search_; }
+    SidebarRow* row(SettingsPane pane) const { return rows_.at(pane); }
+    // The rows the sidebar lists now, in order.
+    std::vector<SettingsPane> listedPanes() const;
+    bool showsNoResults() const;
+    bool showsGroupSeparator() const;
+    // The detail column's content: the heading, then the pane.
+    QWidget* detail() const;
+
+private:
+    QWidget* makeSidebar();
+    void searchChanged();
+    void refreshSidebar();
+    void rebuildDetail();
+    QWidget* makePane(SettingsPane pane);
+
+    SettingsPane pane_;
+    QLineEdit* search_ = nullptr;
+    std::map<SettingsPane, SidebarRow*> rows_;
+    QWidget* groupSeparator_ = nullptr;
+    QLabel* noResults_ = nullptr;
+    QScrollArea* detail_ = nullptr;
+    std::vector<SettingsPane> visible_;
+};
+
+} // namespace orvane
