@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <tuple>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -187,4 +188,42 @@ TEST(DesktopEntries, AreReadAgainOnlyAfterTheirFoldersChange) {
     fs::remove(system / "org.example.Paint.desktop");
     EXPECT_EQ(entries.idForWindowClass({"Brush"}), std::nullopt);
     EXPECT_FALSE(entries.entry("org.example.Paint").has_value());
+}
+
+// Localised names are matched as the desktop-entry rules say: the most specific form the entry
+// has, the encoding never part of it, and the plain Name when none fits.
+TEST(DesktopEntries, NamesFollowTheMessagesLocale) {
+    const DesktopEntries::Entry full{"org.example.Maps", "/x", {{"Name", "Maps"}, {"Name[sr_RS@latin]", "Mape RS latinica"},
+                                                             {"Name[sr_RS]", "Мапе RS"}, {"Name[sr@latin]", "Mape latinica"},
+                                                             {"Name[sr]", "Мапе"}, {"Name[pt_BR]", ""}}};
+    const DesktopEntries::Entry bare{"org.example.Bare", "/x", {}};
+    const std::vector<std::tuple<const DesktopEntries::Entry*, std::string, std::string>> cases{
+        {&full, "sr_RS.UTF-8@latin", "Mape RS latinica"},
+        {&full, "sr_RS.UTF-8", "Мапе RS"},
+        {&full, "sr_ME@latin", "Mape latinica"},
+        {&full, "sr_ME.UTF-8", "Мапе"},
+        {&full, "sr", "Мапе"},
+        {&full, "pt_BR.UTF-8", "Maps"},
+        {&full, "C.UTF-8", "Maps"},
+        {&full, "", "Maps"},
+        {&bare, "sr_RS", "org.example.Bare"},
+    };
+    for (const auto& [entry, locale, name] : cases) EXPECT_EQ(DesktopEntries::displayName(*entry, locale), name) << locale;
+}
+
+TEST(DesktopEntries, AFileAnywhereReadsAsAnEntryWithItsID) {
+    TemporaryFolder temp;
+    const fs::path user = temp.path / "user", system = temp.path / "system";
+    write(system / "kde" / "org.example.Viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\n");
+    write(temp.path / "Downloads" / "tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
+    write(temp.path / "Downloads" / "empty.desktop", "# nothing here\n");
+    const DesktopEntries entries({user, system});
+    EXPECT_EQ(entries.entryAt(system / "kde" / "org.example.Viewer.desktop")->id, "kde-org.example.Viewer");
+    EXPECT_EQ(entries.entryAt(system / "kde" / ".." / "kde" / "org.example.Viewer.desktop")->id, "kde-org.example.Viewer");
+    const auto tool = entries.entryAt(temp.path / "Downloads" / "tool.desktop");
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->id, "tool");
+    EXPECT_EQ(tool->keys.at("Name"), "Tool");
+    EXPECT_FALSE(entries.entryAt(temp.path / "Downloads" / "empty.desktop"));
+    EXPECT_FALSE(entries.entryAt(temp.path / "missing.desktop"));
 }

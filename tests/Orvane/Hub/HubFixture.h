@@ -7,6 +7,7 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
+#include "Orvane/WidgetApplication.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,15 +21,8 @@
 
 namespace orvane::testing {
 
-// One offscreen GUI application for every hub test.
-inline void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "hub-tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+// A widget application: the feature hooks build menus.
+inline void ensureApplication() { ensureWidgetApplication(); }
 
 // Serves the event loop until the condition holds; false after five seconds.
 inline bool serveUntil(const std::function<bool()>& condition) {

@@ -1,0 +1,87 @@
+#include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/Acknowledgements.h"
+#include "Orvane/Settings/Rows/SettingsRow.h"
+#include "Orvane/WidgetApplication.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+// The packages of scripts/deps.d, as scripts/install-deps reads them.
+std::set<std::string> listedPackages() {
+    std::set<std::string> packages;
+    for (const auto& file : std::filesystem::directory_iterator(ORVANE_DEPS_DIR)) {
+        if (file.path().extension() != ".txt") continue;
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);) {
+            line = line.substr(0, line.find('#'));
+            line = std::regex_replace(line, std::regex("\\s"), "");
+            if (!line.empty()) packages.insert(line);
+        }
+    }
+    return packages;
+}
+
+// What the build, the tests and the benchmarks need but the application does not run on.
+const std::set<std::string> notShipped{
+    "g++", "cmake", "ninja-build", "ccache", "make", "pkg-config", "libgtest-dev", "libgmock-dev", "libbenchmark-dev",
+    "qt6-base-dev-tools", "xvfb", "xauth", "dbus-daemon", "dbus-bin", "xclip", "sqlite3", "openbox", "xterm",
+    "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
+    "fonts-dejavu-core",
+    // Data the desktop already has: the empty fallback icon theme and the file-type database.
+    "hicolor-icon-theme", "shared-mime-info"};
+
+} // namespace
+
+TEST(AboutPane, TheVersionIsTheBuildsOrZero) {
+    ensureWidgetApplication();
+    const QString version = QCoreApplication::applicationVersion();
+    const QVariant build = qApp->property("buildNumber");
+    QCoreApplication::setApplicationVersion("1.4.2");
+    qApp->setProperty("buildNumber", QStringLiteral("318"));
+    EXPECT_EQ(AboutPane::versionText(), "1.4.2 (318)");
+    AboutPane pane;
+    EXPECT_EQ(pane.findChild<QLabel*>("Version")->text(), "Version 1.4.2 (318)");
+    QCoreApplication::setApplicationVersion("");
+    qApp->setProperty("buildNumber", QVariant(318));
+    EXPECT_EQ(AboutPane::versionText(), "0 (0)") << "a missing or non-text part reads 0";
+    QCoreApplication::setApplicationVersion(version);
+    qApp->setProperty("buildNumber", build);
+}
+
+TEST(AboutPane, CreditsEveryLibraryWithItsLicenceLastRowWithoutDivider) {
+    ensureWidgetApplication();
+    AboutPane pane;
+    const auto& list = acknowledgements();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto* row = pane.findChild<SettingsRow*>(QString::fromUtf8(list[i].name.data(), qsizetype(list[i].name.size())));
+        ASSERT_TRUE(row) << list[i].name;
+        EXPECT_EQ(row->subtitleLabel()->text().toStdString(), list[i].notice);
+        EXPECT_EQ(row->showsDivider(), i + 1 < list.size()) << list[i].name;
+    }
+    // The report cannot be composed in this build: no button that would do nothing.
+    EXPECT_TRUE(pane.findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_TRUE(pane.findChild<QLabel*>("ReportUnavailable"));
+}
+
+TEST(AboutPane, EveryPackageTheApplicationRunsOnIsCredited) {
+    std::set<std::string> credited;
+    for (const auto& entry : acknowledgements())
+        for (auto package : entry.packages) credited.emplace(package);
+    for (const auto& package : listedPackages())
+        EXPECT_TRUE(credited.contains(package) || notShipped.contains(package))
+            << package << " in scripts/deps.d is neither credited in the About pane nor known as a build or test tool";
+    for (const auto& package : credited) EXPECT_TRUE(listedPackages().contains(package)) << package << " is not installed";
+}
