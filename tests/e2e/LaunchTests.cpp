@@ -1,4 +1,5 @@
 #include "OrvaneProcess.h"
+#include "e2e/DesktopWindows.h"
 
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Inbox/InboxController.h"
@@ -72,11 +73,11 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
         << world.log()[0];
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
 
-    // A second copy with nothing to hand over ends at once and asks the running one for its settings
+    // A second copy with nothing to hand over ends at once and has the running one show its settings
     // window; it neither starts a second world nor writes a launch line of its own.
     Process second(orvaneCommand());
     EXPECT_EQ(second.wait(), 0);
-    ASSERT_TRUE(waitUntil([&] { return logHas(world, "The settings window is not available in this build"); }));
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Orvane Settings").size() == 1; }));
     const auto starts = world.log();
     EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](const std::string& line) { return levelOf(line) == "start"; }), 1);
     // Commands of another scheme are dropped; unknown ones are told, whatever the case of the
@@ -92,6 +93,8 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     EXPECT_NE(unknown[0].find("notice Unknown URL command launch"), std::string::npos);
     EXPECT_NE(unknown[1].find("notice Unknown URL command nope"), std::string::npos);
     EXPECT_FALSE(logHas(world, "mailto"));
+    // Its settings command showed the same window again.
+    EXPECT_EQ(windowsTitled("Orvane Settings").size(), 1u);
     EXPECT_EQ(app.pid() > 0 && ::kill(app.pid(), 0) == 0, true);
 }
 

@@ -129,6 +129,30 @@ private:
     int errors_ = -1;
 };
 
+// What a command prints on its standard output, once it ended; none when it could not be started.
+inline std::optional<std::string> outputOf(const std::vector<std::string>& argv) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; started && (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    if (!started) return std::nullopt;
+    ::waitpid(pid, nullptr, 0);
+    return text;
+}
+
 inline std::vector<std::string> orvaneCommand(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), ORVANE_BINARY);
     return arguments;

@@ -1,0 +1,39 @@
+#pragma once
+// The windows of the test's X server as a person would see them: found by their title with
+// xdotool, measured, typed into, and grabbed with ImageMagick's import.
+#include "e2e/OrvaneProcess.h"
+
+#include <QImage>
+
+namespace orvane::e2e {
+
+// The ids of the mapped windows whose title is exactly this.
+inline std::vector<std::string> windowsTitled(const std::string& title) {
+    const auto found = outputOf({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+    return found ? lines(*found) : std::vector<std::string>{};
+}
+
+// The window's size in pixels, from xdotool's "WIDTH=" and "HEIGHT=" lines.
+inline std::pair<int, int> windowSize(const std::string& window) {
+    int width = 0, height = 0;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or("")))
+        if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
+        else if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
+    return {width, height};
+}
+
+// Keys typed into the window, after it got the keyboard focus.
+inline void typeInto(const std::string& window, const std::string& text) {
+    Process({"xdotool", "windowfocus", "--sync", window}).wait();
+    Process({"xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"}).wait();
+    if (!text.empty()) Process({"xdotool", "type", "--delay", "30", text}).wait();
+}
+
+// What the window shows now; a null image when it cannot be grabbed.
+inline QImage grab(const std::string& window, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    Process({"import", "-window", window, file.string()}).wait();
+    return QImage(QString::fromStdString(file.string()));
+}
+
+} // namespace orvane::e2e
