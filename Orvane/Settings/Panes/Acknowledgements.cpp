@@ -31,6 +31,8 @@ const std::vector<Acknowledgement>& acknowledgements() {
          {"libexiv2-dev"}},
         {"libplist", "Copyright © 2008 Zach C., Jonathan Beck; © 2011 Nikias Bassen, Joshua Hill. GNU LGPL 2.1 or later",
          {"libplist-dev"}},
+        {"GLib", "Copyright © 1995–2022 the GLib authors and contributors. GNU LGPL 2.1 or later", {"libglib2.0-dev"}},
+        {"GSettings desktop schemas", "Copyright © the GNOME Project. GNU LGPL 2.1 or later", {"gsettings-desktop-schemas"}},
         {"libsecret", "Copyright Collabora Ltd., Red Hat Inc., Stef Walter, Josh Davis. GNU LGPL 2.1 or later",
          {"libsecret-1-dev"}},
         {"libsystemd", "Copyright © 2008–2015 Kay Sievers, Lennart Poettering and the systemd contributors. GNU LGPL "
