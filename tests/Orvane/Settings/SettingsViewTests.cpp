@@ -1,6 +1,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
+#include "Orvane/Settings/Panes/StripPreview.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsView.h"
@@ -134,13 +135,11 @@ TEST(SettingsWindow, PanesThisBuildLacksOnlySayTheyAreNotAvailable) {
         EXPECT_TRUE(detail->findChild<UnavailablePane*>()) << toRaw(pane);
         EXPECT_TRUE(detail->findChildren<QAbstractButton*>().isEmpty()) << toRaw(pane) << " offers a control";
         if (pane == strip) {
-            // The preview's place: its frame, empty, 120 points high.
+            // The preview at the top, 120 points high.
             const auto* place = detail->findChild<StripPane*>();
             ASSERT_TRUE(place);
-            EXPECT_EQ(place->previewFrame()->objectName(), "StripPreview");
-            EXPECT_EQ(place->previewFrame()->minimumHeight(), 120);
-            EXPECT_EQ(place->previewFrame()->maximumHeight(), 120);
-            EXPECT_TRUE(place->previewFrame()->children().isEmpty());
+            EXPECT_EQ(place->preview()->minimumHeight(), 120);
+            EXPECT_EQ(place->preview()->maximumHeight(), 120);
         }
     }
 }
