@@ -1,0 +1,26 @@
+#pragma once
+#include "OrvaneCore/Support/RawEnum.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace orvane {
+
+// The painted landscapes of a landscape background, in the order pickers list them.
+enum class BrandWallpaper { dunes, hills, mountains, sea, aurora, sunset, meadow, mist };
+
+template <> struct RawCases<BrandWallpaper> {
+    static constexpr std::array<std::pair<BrandWallpaper, std::string_view>, 8> cases{{
+        {BrandWallpaper::dunes, "dunes"},
+        {BrandWallpaper::hills, "hills"},
+        {BrandWallpaper::mountains, "mountains"},
+        {BrandWallpaper::sea, "sea"},
+        {BrandWallpaper::aurora, "aurora"},
+        {BrandWallpaper::sunset, "sunset"},
+        {BrandWallpaper::meadow, "meadow"},
+        {BrandWallpaper::mist, "mist"},
+    }};
+};
+
+} // namespace orvane
