@@ -260,8 +260,10 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };
 
-    s.languageModel = [](const LanguageModelEndpoint& endpoint) {
-        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint);
+    auto modelNotices = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
+    s.languageModel = [modelNotices](const LanguageModelEndpoint& endpoint) {
+        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::minutes(2),
+                                                               [modelNotices](const std::string& line) { (*modelNotices)(line); });
     };
     s.summaries = summaries;
     s.analysis = analysis;

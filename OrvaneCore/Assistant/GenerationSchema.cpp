@@ -94,15 +94,25 @@ const char* LanguageModelError::what() const noexcept {
     case Kind::requestFailed: return "the language model failed the request";
     case Kind::malformedAnswer: return "the language model's answer is malformed";
     case Kind::schemaMismatch: return "the language model's answer does not fit the schema";
+    case Kind::unreadableImage: return "the image for the language model cannot be read";
     }
     return "language model error";
 }
 
-std::string GeneratedContent::text(std::string_view name) const {
+template <class T> T GeneratedContent::value(std::string_view name) const {
     for (const auto& [field, value] : fields)
         if (field == name)
-            if (const auto* t = std::get_if<std::string>(&value)) return *t;
+            if (const auto* v = std::get_if<T>(&value)) return *v;
     return {};
+}
+
+std::string GeneratedContent::text(std::string_view name) const { return value<std::string>(name); }
+bool GeneratedContent::boolean(std::string_view name) const { return value<bool>(name); }
+std::vector<std::int64_t> GeneratedContent::integers(std::string_view name) const {
+    return value<std::vector<std::int64_t>>(name);
+}
+std::vector<std::string> GeneratedContent::texts(std::string_view name) const {
+    return value<std::vector<std::string>>(name);
 }
 
 std::string jsonSchemaText(const GenerationSchema& schema) {

@@ -36,9 +36,15 @@ using GeneratedValue = std::variant<std::string, bool, std::vector<std::int64_t>
 struct GeneratedContent {
     std::vector<std::pair<std::string, GeneratedValue>> fields;
 
-    // The text field of that name; empty when there is none.
+    // The field of that name; empty (false) when there is none or it has another type.
     std::string text(std::string_view name) const;
+    bool boolean(std::string_view name) const;
+    std::vector<std::int64_t> integers(std::string_view name) const;
+    std::vector<std::string> texts(std::string_view name) const;
     friend bool operator==(const GeneratedContent&, const GeneratedContent&) = default;
+
+private:
+    template <class T> T value(std::string_view name) const;
 };
 
 // Why a request to the model gave no answer.
@@ -49,6 +55,7 @@ public:
         requestFailed,   // the model refused or failed the request
         malformedAnswer, // the answer is not what the protocol promises
         schemaMismatch,  // the answer does not fit the requested schema
+        unreadableImage, // an image to send is no image that can be read
     };
     explicit LanguageModelError(Kind kind) : kind_(kind) {}
     Kind kind() const { return kind_; }

@@ -1,8 +1,10 @@
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 
 #include "OrvaneCore/Support/Json.h"
+#include "OrvaneSystem/Assistant/ImageDataURL.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,6 +30,54 @@ Json optionsJson(const GenerationOptions& options) {
         o["top_k"] = 1;
     }
     return o;
+}
+
+// What came back from one request: a transport error or none, the HTTP status when the server
+// answered, and the body.
+struct Exchange {
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int status = 0;
+    QByteArray body;
+};
+
+Exchange post(const std::string& address, const std::string& body, std::chrono::milliseconds timeout) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    // The body holds the text of captures: a redirect may not carry it to another host, nor
+    // from https down to http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > maximumAnswerBytes) reply->abort();
+    });
+    if (!reply->isFinished()) loop.exec();
+    std::unique_ptr<QNetworkReply> owned(reply);
+    return {reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+std::string contentOf(const QByteArray& reply) {
+    std::optional<Json> parsed = json::parse(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
+    if (!parsed || !parsed->is_object()) fail(LanguageModelError::Kind::malformedAnswer);
+    auto choices = parsed->find("choices");
+    if (choices == parsed->end() || !choices->is_array() || choices->empty()) fail(LanguageModelError::Kind::malformedAnswer);
+    const Json& choice = choices->front();
+    if (!choice.is_object() || !choice.contains("message") || !choice["message"].is_object())
+        fail(LanguageModelError::Kind::malformedAnswer);
+    const Json& message = choice["message"];
+    if (message.contains("refusal") && message["refusal"].is_string()) fail(LanguageModelError::Kind::requestFailed);
+    if (!message.contains("content") || !message["content"].is_string()) fail(LanguageModelError::Kind::malformedAnswer);
+    return message["content"].get<std::string>();
+}
+
+// A prompt's text followed by an image, as the chat API's content parts. The API has no place
+// for the image's label.
+Json textAndImage(const std::string& prompt, const std::string& imageURL) {
+    return Json::array({{{"type", "text"}, {"text", prompt}},
+                        {{"type", "image_url"}, {"image_url", {{"url", imageURL}}}}});
 }
 
 class OpenAICompatibleSession : public LanguageModelSession {
@@ -56,65 +106,68 @@ public:
         return answer;
     }
 
+    std::string respond(const std::string& prompt, const ImageAttachment& image, const GenerationOptions& options) override {
+        std::optional<std::string> url = imageDataURL(image.file);
+        if (!url) fail(LanguageModelError::Kind::unreadableImage);
+        Json content = textAndImage(prompt, *url);
+        std::string answer = ask(content, optionsJson(options));
+        keep(std::move(content), answer);
+        return answer;
+    }
+
 private:
-    void keep(const std::string& prompt, const std::string& answer) {
-        messages_.push_back({{"role", "user"}, {"content", prompt}});
+    void keep(Json content, const std::string& answer) {
+        messages_.push_back({{"role", "user"}, {"content", std::move(content)}});
         messages_.push_back({{"role", "assistant"}, {"content", answer}});
     }
 
-    std::string ask(const std::string& prompt, Json body) {
+    std::string ask(const Json& content, Json body) {
         std::string address = chatCompletionsAddress(endpoint_.address);
         if (address.empty()) fail(LanguageModelError::Kind::unavailable);
         Json messages = messages_;
-        messages.push_back({{"role", "user"}, {"content", prompt}});
+        messages.push_back({{"role", "user"}, {"content", content}});
         body["messages"] = std::move(messages);
         body["model"] = endpoint_.model;
         body["stream"] = false;
-        return contentOf(post(address, json::write(body)));
-    }
-
-    QByteArray post(const std::string& address, const std::string& body) {
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(QString::fromStdString(address)));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        request.setTransferTimeout(static_cast<int>(timeout_.count()));
-        // The body holds the text of captures: a redirect may not carry it to another host, nor
-        // from https down to http.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-        QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body));
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > maximumAnswerBytes) reply->abort();
-        });
-        if (!reply->isFinished()) loop.exec();
-        std::unique_ptr<QNetworkReply> owned(reply);
-        if (reply->error() != QNetworkReply::NoError) {
-            bool refused = reply->error() == QNetworkReply::ConnectionRefusedError ||
-                           reply->error() == QNetworkReply::HostNotFoundError;
+        Exchange exchange = post(address, json::write(body), timeout_);
+        if (exchange.error != QNetworkReply::NoError) {
+            bool refused = exchange.error == QNetworkReply::ConnectionRefusedError ||
+                           exchange.error == QNetworkReply::HostNotFoundError;
             fail(refused ? LanguageModelError::Kind::unavailable : LanguageModelError::Kind::requestFailed);
         }
-        return reply->readAll();
-    }
-
-    static std::string contentOf(const QByteArray& reply) {
-        std::optional<Json> parsed = json::parse(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
-        if (!parsed || !parsed->is_object()) fail(LanguageModelError::Kind::malformedAnswer);
-        auto choices = parsed->find("choices");
-        if (choices == parsed->end() || !choices->is_array() || choices->empty()) fail(LanguageModelError::Kind::malformedAnswer);
-        const Json& choice = choices->front();
-        if (!choice.is_object() || !choice.contains("message") || !choice["message"].is_object())
-            fail(LanguageModelError::Kind::malformedAnswer);
-        const Json& message = choice["message"];
-        if (message.contains("refusal") && message["refusal"].is_string()) fail(LanguageModelError::Kind::requestFailed);
-        if (!message.contains("content") || !message["content"].is_string()) fail(LanguageModelError::Kind::malformedAnswer);
-        return message["content"].get<std::string>();
+        return contentOf(exchange.body);
     }
 
     LanguageModelEndpoint endpoint_;
     std::chrono::milliseconds timeout_;
     Json messages_ = Json::array();
 };
+
+// Statuses that say "not now" rather than "not this": a server still loading its model, or busy.
+bool isBusy(int status) { return status == 408 || status == 429 || status == 502 || status == 503 || status == 504; }
+
+// Whether the server takes an image for its model: a tiny picture and a one-token question. None
+// when the server was not reached, so the question stays open.
+std::optional<bool> takesImages(const LanguageModelEndpoint& endpoint, std::chrono::milliseconds timeout) {
+    const std::string address = chatCompletionsAddress(endpoint.address);
+    if (address.empty()) return false;
+    QImage blank(8, 8, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Json body = {{"model", endpoint.model},
+                 {"messages", Json::array({{{"role", "user"}, {"content", textAndImage("Reply with OK.", pngDataURL(blank))}}})},
+                 {"max_tokens", 1},
+                 {"stream", false}};
+    Exchange exchange = post(address, json::write(body), timeout);
+    if (isBusy(exchange.status)) return std::nullopt;
+    if (exchange.status >= 400) return false;
+    if (exchange.error != QNetworkReply::NoError) return std::nullopt;
+    try {
+        contentOf(exchange.body);
+        return true;
+    } catch (const LanguageModelError&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -142,8 +195,9 @@ std::string chatCompletionsAddress(const std::string& address) {
     return url.toString().toStdString();
 }
 
-OpenAICompatibleLanguageModel::OpenAICompatibleLanguageModel(LanguageModelEndpoint endpoint, std::chrono::milliseconds timeout)
-    : endpoint_(std::move(endpoint)), timeout_(timeout) {}
+OpenAICompatibleLanguageModel::OpenAICompatibleLanguageModel(LanguageModelEndpoint endpoint, std::chrono::milliseconds timeout,
+                                                             std::function<void(const std::string&)> notice)
+    : endpoint_(std::move(endpoint)), timeout_(timeout), notice_(std::move(notice)) {}
 
 void OpenAICompatibleLanguageModel::setEndpoint(LanguageModelEndpoint endpoint) {
     std::lock_guard lock(mutex_);
@@ -156,6 +210,24 @@ LanguageModelEndpoint OpenAICompatibleLanguageModel::endpoint() const {
 }
 
 bool OpenAICompatibleLanguageModel::isAvailable() const { return !chatCompletionsAddress(endpoint().address).empty(); }
+
+bool OpenAICompatibleLanguageModel::canSeeImages() {
+    if (!isAvailable()) return false;
+    const LanguageModelEndpoint asked = endpoint();
+    std::optional<bool> takes;
+    {
+        // One question to the server at a time, so concurrent callers share its answer.
+        std::lock_guard probing(probeMutex_);
+        if (imagesTaken_ && imagesTaken_->first == asked) return imagesTaken_->second;
+        takes = takesImages(asked, timeout_);
+        if (!takes) return false;
+        imagesTaken_ = {asked, *takes};
+    }
+    if (!*takes && notice_)
+        notice_("The language model \"" + asked.model +
+                "\" takes no images: questions about a screenshot are answered from its recognised text alone");
+    return *takes;
+}
 
 std::unique_ptr<LanguageModelSession> OpenAICompatibleLanguageModel::makeSession(const std::string& instructions) {
     std::lock_guard lock(mutex_);

@@ -2,6 +2,7 @@
 #include "OrvaneCore/Assistant/LanguageModel.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,12 +20,15 @@ struct LanguageModelEndpoint {
 
 // The language model through an OpenAI-compatible chat-completions server. A session is the
 // message list it sends; typed answers ask for JSON that fits the schema (in the prompt and as the
-// response format) and are checked before they are used. Requests block the calling thread, which
-// runs its own event loop meanwhile, so they are made on worker threads.
+// response format) and are checked before they are used; images go as data URLs in the message's
+// content parts. Requests block the calling thread, which runs its own event loop meanwhile, so
+// they are made on worker threads.
 class OpenAICompatibleLanguageModel : public LanguageModel {
 public:
+    // `notice` hears once that the server's model takes no images.
     explicit OpenAICompatibleLanguageModel(LanguageModelEndpoint endpoint,
-                                           std::chrono::milliseconds timeout = std::chrono::minutes(2));
+                                           std::chrono::milliseconds timeout = std::chrono::minutes(2),
+                                           std::function<void(const std::string&)> notice = {});
 
     // A changed setting applies to the sessions made afterwards.
     void setEndpoint(LanguageModelEndpoint endpoint);
@@ -33,12 +37,19 @@ public:
     // Available when an https address, or an http address on this machine, is set; whether the
     // server answers shows per request.
     bool isAvailable() const override;
+    // The chat API says nothing of what a model can see, so the server is asked once for each
+    // endpoint with a tiny picture: a model it serves without images refuses it. A server that
+    // does not answer is asked again next time.
+    bool canSeeImages() override;
     std::unique_ptr<LanguageModelSession> makeSession(const std::string& instructions) override;
 
 private:
     mutable std::mutex mutex_;
     LanguageModelEndpoint endpoint_;
     std::chrono::milliseconds timeout_;
+    std::function<void(const std::string&)> notice_;
+    std::mutex probeMutex_;
+    std::optional<std::pair<LanguageModelEndpoint, bool>> imagesTaken_;
 };
 
 // The chat-completions address of a server's base address; none unless it is https, or http

@@ -47,6 +47,12 @@ void FakeModelServer::redirect(const std::string& location) {
     location_ = location;
 }
 
+void FakeModelServer::refuseImages(int status, std::string body) {
+    std::lock_guard lock(mutex_);
+    imageStatus_ = status;
+    imageBody_ = std::move(body);
+}
+
 void FakeModelServer::answerContent(const std::string& content) {
     json::Json reply = {{"object", "chat.completion"},
                         {"choices", json::Json::array({{{"index", 0},
@@ -98,9 +104,12 @@ void FakeModelServer::handle(int client) {
         std::lock_guard lock(mutex_);
         paths_.push_back(requestLine.substr(pathStart, requestLine.rfind(' ') - pathStart));
         requests_.push_back(data.substr(headerEnd + 4, contentLength));
-        reply = "HTTP/1.1 " + std::to_string(status_) + " Fake\r\nContent-Type: application/json\r\nContent-Length: " +
-                std::to_string(body_.size()) + "\r\n" + (location_.empty() ? "" : "Location: " + location_ + "\r\n") +
-                "Connection: close\r\n\r\n" + body_;
+        const bool refused = imageStatus_ != 0 && requests_.back().find("\"image_url\"") != std::string::npos;
+        const int status = refused ? imageStatus_ : status_;
+        const std::string& body = refused ? imageBody_ : body_;
+        reply = "HTTP/1.1 " + std::to_string(status) + " Fake\r\nContent-Type: application/json\r\nContent-Length: " +
+                std::to_string(body.size()) + "\r\n" +
+                (location_.empty() || refused ? "" : "Location: " + location_ + "\r\n") + "Connection: close\r\n\r\n" + body;
     }
     for (std::size_t sent = 0; sent < reply.size();) {
         ssize_t n = ::send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);

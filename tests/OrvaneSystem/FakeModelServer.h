@@ -21,6 +21,9 @@ public:
     void answerContent(const std::string& content);
     // A temporary redirect, which keeps the method and the body, to `location`.
     void redirect(const std::string& location);
+    // From now on a request carrying an image gets this status and body instead, as from a
+    // server whose model takes no images.
+    void refuseImages(int status, std::string body);
     std::vector<std::string> requests() const;
     std::vector<std::string> paths() const;
 
@@ -35,6 +38,8 @@ private:
     int status_ = 200;
     std::string body_;
     std::string location_;
+    int imageStatus_ = 0;
+    std::string imageBody_;
     std::vector<std::string> requests_;
     std::vector<std::string> paths_;
     std::thread thread_;
