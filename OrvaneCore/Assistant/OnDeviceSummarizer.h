@@ -17,8 +17,9 @@ struct CaptureSummary {
 };
 
 // Names a screenshot with the language model, from its recognised text, rough labels of its
-// content and the app it was taken in. Every failure (no model, too little text, a model error,
-// an empty title) gives nothing and is not logged: the caller keeps or makes its own title.
+// content and the app it was taken in. Every failure (no model, too little text, text that would
+// make the capture private, a model error, an empty title) gives nothing and is not logged: the
+// caller keeps or makes its own title.
 // Blocks while the model works; call it off the main thread.
 namespace OnDeviceSummarizer {
 
@@ -37,9 +38,4 @@ std::optional<CaptureSummary> summarize(LanguageModel& model, const std::string&
                                         const std::optional<std::string>& appName);
 
 } // namespace OnDeviceSummarizer
-
-// The first `count` user-perceived characters of a text, then trimmed of white space and line
-// ends: the cut comes first, so leading blanks count toward it.
-std::string cutAndTrimmed(const std::string& text, int count);
-
 } // namespace orvane

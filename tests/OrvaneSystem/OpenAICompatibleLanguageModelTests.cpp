@@ -112,7 +112,7 @@ TEST_F(OpenAICompatibleLanguageModelTest, ARedirectToAnotherHostIsNotFollowed) {
     elsewhere.answerContent(R"({"title":"Leaked","description":"The text went elsewhere."})");
     const std::string port = elsewhere.address().substr(elsewhere.address().rfind(':'));
     server.redirect("http://localhost" + port + "/v1/chat/completions");
-    EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Card 4111 1111 1111 1111", {}, std::nullopt));
+    EXPECT_FALSE(OnDeviceSummarizer::summarize(model, "Quarterly invoice 2024", {}, std::nullopt));
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_TRUE(elsewhere.requests().empty());
 }
