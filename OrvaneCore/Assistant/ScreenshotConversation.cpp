@@ -1,8 +1,8 @@
 #include "OrvaneCore/Assistant/ScreenshotConversation.h"
 
 #include "OrvaneCore/Assistant/LanguageModel.h"
-#include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 
 namespace orvane {
 

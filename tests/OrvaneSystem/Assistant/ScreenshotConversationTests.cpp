@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <thread>
 
 namespace orvane {
 namespace {
@@ -81,6 +82,19 @@ TEST_F(Conversation, AFailedFirstQuestionKeepsItsSessionForTheNext) {
     EXPECT_EQ(request["messages"].size(), 2u);
     EXPECT_EQ(lastPrompt(), "Is it paid?");
     EXPECT_FALSE(request.contains("temperature"));
+}
+
+TEST_F(Conversation, QuestionsAskedAtOnceTakeTurns) {
+    server.answerContent("Yes.");
+    ScreenshotConversation conversation(model, receipt, std::nullopt, std::nullopt);
+    std::thread first([&] { conversation.ask("Is it paid?"); });
+    std::thread second([&] { conversation.ask("Is it a hotel?"); });
+    first.join();
+    second.join();
+    // One question opened the conversation with the screenshot; the other came after its reply.
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ((*json::parse(server.requests()[0]))["messages"].size(), 2u);
+    EXPECT_EQ((*json::parse(server.requests()[1]))["messages"].size(), 4u);
 }
 
 TEST_F(Conversation, BlankQuestionsAndAMissingModelAskNothing) {
