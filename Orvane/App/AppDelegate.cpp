@@ -1,5 +1,7 @@
 #include "Orvane/App/AppDelegate.h"
 
+#include "Orvane/App/MainMenu.h"
+
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/IntentsService.h"
@@ -10,6 +12,7 @@
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Search/SpotlightSearchProvider.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
@@ -84,6 +87,9 @@ bool AppDelegate::launch(const QStringList& arguments) {
     if (role == SingleInstance::Role::failed)
         logError("Orvane cannot tell whether another copy runs: its folder " + options_.instanceFolder.string() +
                  " is not the user's own");
+    // The standard keys on every window; a process without widgets has no windows to give them to.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        mainMenu_ = MainMenu::build([this] { requestQuit(); });
 
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
     settings_ = std::make_unique<AppSettings>(*defaults_);

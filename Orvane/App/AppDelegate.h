@@ -23,6 +23,7 @@ class AppEnvironment;
 class AppSettings;
 class ChosenFolder;
 class IntentsService;
+class MainMenu;
 class SignalRestorer;
 class SingleInstance;
 class SpotlightSearchProvider;
@@ -95,6 +96,7 @@ private:
     Options options_;
     Phase phase_ = Phase::launching;
     std::unique_ptr<SingleInstance> instance_;
+    std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<QSettings> defaults_;
     std::unique_ptr<AppSettings> settings_;
     // Resolved at launch, before the signal restorer; the environment shares it.

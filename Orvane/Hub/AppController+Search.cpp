@@ -71,13 +71,18 @@ void AppController::configureStripOverlay() {
         if (!self) return;
         self->setStripMode(mode);
         // The panel keeps the keyboard while the field is open.
-        if (self->stripOverlay_->isSearching()) self->services_.surface->presentSearch();
+        if (self->stripOverlay_->isSearching()) self->services_.surface->setAllowsKey(true);
     };
     overlay.onPauseClipboard = [self] {
         if (self) self->toggleClipboardPause();
     };
     overlay.onBeginSearch = [self] {
         if (self) self->beginSearch(std::nullopt);
+    };
+    overlay.onDismiss = [self] {
+        if (!self || !self->reveal_.isVisible()) return;
+        self->reveal_.handle(RevealInput::toggle(), uptime());
+        self->updateStripPresence(false);
     };
     const auto& shortcut = settings_.clipboardShortcut();
     overlay.setClipboardShortcut(shortcut ? shortcut->displayString() : std::string());
@@ -86,9 +91,13 @@ void AppController::configureStripOverlay() {
 
 void AppController::beginSearch(std::optional<StripMode> mode) {
     if (mode && *mode != stripOverlay_->mode()) setStripMode(*mode);
+    // The strip comes out for the search, with the keyboard in its field.
+    if (!reveal_.isVisible()) reveal_.handle(RevealInput::toggle(), uptime());
     stripOverlay_->setSearching(true);
-    services_.surface->presentSearch();
+    updateStripPresence(true);
+    services_.surface->layoutOverlay();
     runSearch();
+    services_.surface->setAllowsKey(true);
 }
 
 void AppController::endSearch() {

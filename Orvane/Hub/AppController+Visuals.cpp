@@ -3,6 +3,8 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/CapacityPolicy.h"
 #include "OrvaneCore/Layers/GlowPolicy.h"
+#include "OrvaneCore/Layers/Season.h"
+#include "OrvaneCore/Support/Calendar.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -98,8 +100,13 @@ void AppController::setSearchMatches(std::optional<std::unordered_set<LanternID>
 }
 
 void AppController::applyAppearance() {
+    // The desktop's top panel counts as dark until the status item can tell its colour.
+    constexpr bool menuBarIsDark = true;
+    const std::optional<Season> season =
+        settings_.seasonalLight() ? currentSeason(services_.clock->now(), Calendar::current().timeZoneID) : std::nullopt;
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
-    services_.surface->applyMetrics(metrics_);
+    services_.surface->applyAppearance(metrics_, menuBarIsDark, season);
+    if (stripOverlay_->isDark() != menuBarIsDark) stripOverlay_->setDark(menuBarIsDark);
     reloadLanterns();
 }
 

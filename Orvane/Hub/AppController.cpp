@@ -20,6 +20,12 @@ namespace orvane {
 
 namespace {
 
+// What brings the strip out by itself; a quiet strip (a Focus setting) neither drops nor peeks.
+RevealSettings revealSettings(const AppSettings& settings) {
+    const bool quiet = settings.focusQuietStrip();
+    return {settings.revealOnHover() && !quiet, settings.peekOnNewCapture() && !quiet, settings.revealOverFullScreen()};
+}
+
 // Where the captures still to hang wait for the next start; none without an own folder.
 std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) {
     return directories.support.empty() ? std::filesystem::path() : directories.support / "refused-captures.json";
@@ -29,10 +35,11 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
-      refused_(refusedCapturesFile(services_.directories), services_.logNotice),
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice), reveal_(revealSettings(settings)),
       premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
+    services_.surface->attach(*stripOverlay_, *this);
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     retryTimer_ = new QTimer(this);
@@ -51,6 +58,8 @@ AppController::~AppController() {
     if (clipboard_) clipboard_->stop();
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     pools_->waitForDone();
+    // The window goes before the overlay model it shows.
+    services_.surface.reset();
 }
 
 void AppController::logError(const std::string& message) const {
@@ -189,6 +198,7 @@ void AppController::applyNext() {
     lanterns_ = update.lanterns.toVector();
     basket_ = update.basket;
     currentStrip_ = update.stripID;
+    reveal_.handle(RevealInput::stripEmpty(lanterns_.empty()), uptime());
 
     // Thumbnails are made off the main thread, one lantern after another, only for those without
     // one; the next update waits until this one is applied whole.
@@ -241,8 +251,8 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     auto& surface = *services_.surface;
     const StripChange& change = update.change;
     if (const auto* lit = change.as<StripChange::Lit>()) {
-        surface.landLantern(lit->id, lit->origin);
         reloadLanterns();
+        surface.landLantern(lit->id, lit->origin);
     } else if (const auto* out = change.as<StripChange::Extinguished>()) {
         for (const auto& id : out->ids)
             if (before.contains(id)) surface.extinguishLantern(id);
@@ -281,12 +291,17 @@ void AppController::updateBasketCount() {
     if (count == basketCount_) return;
     const bool tagComesOrGoes = (basketCount_ == 0) != (count == 0);
     basketCount_ = count;
-    services_.surface->setBasketCount(count);
-    if (tagComesOrGoes) services_.surface->layoutImages(true);
+    const bool widthChanged = services_.surface->setBasketCount(count);
+    if (tagComesOrGoes || (count != 0 && widthChanged)) services_.surface->layoutSlots(true);
 }
 
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
-void AppController::reloadLanterns() { services_.surface->reloadLanterns(currentVisuals()); }
+void AppController::reloadLanterns() {
+    // Nothing lands in flight nor waits for a wipe's undo yet: no lantern is held off the strip.
+    services_.surface->reloadLanterns(currentVisuals(), {});
+    stripOverlay_->setEmpty(lanterns_.empty());
+    services_.surface->layoutOverlay();
+}
 
 } // namespace orvane

@@ -8,6 +8,8 @@
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripViewDelegate.h"
+#include "OrvaneCore/Strip/RevealController.h"
 #include "OrvaneCore/Support/DateInterval.h"
 
 #include <QObject>
@@ -41,7 +43,7 @@ class AppSettings;
 // The hub of the running application, on the main thread only. It keeps a copy of the store's
 // current strip, turns every capture into a lantern on the right strip, applies the store's updates
 // one at a time, and hands what the strip window draws to its StripSurface.
-class AppController final : public QObject {
+class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
 public:
@@ -207,6 +209,19 @@ public:
     // Re-runs the open search, if one runs.
     void runSearch();
 
+    // --- Strip presence (AppController+Presence.cpp) ---
+    // When the strip should be out: the hub feeds it, then follows it with updateStripPresence.
+    const RevealController& reveal() const { return reveal_; }
+    // Peeking, summoned or hovering.
+    bool isStripShown() const { return reveal_.isVisible(); }
+    // Brings the strip out on its images (taking the keyboard), or puts it away.
+    void toggleStrip();
+    // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
+    // it; a search ends and the copied texts give way to the images when it hides.
+    void updateStripPresence(bool makeKey);
+    // The strip view's hand-over: the basket window, on this search.
+    void showBasket(const std::string& searchText) override;
+
     // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
     // what Return does with them.
     StripOverlayModel& stripOverlay() { return *stripOverlay_; }
@@ -292,6 +307,8 @@ private:
     void actOnChange(const StripUpdate& update, const std::unordered_set<LanternID>& before);
     void reloadLanterns();
     void updateBasketCount();
+    // Seconds of a clock that only goes forward, as the reveal counts time.
+    static double uptime();
     std::vector<Lantern> lanternsNewestFirst() const;
 
     // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
@@ -374,6 +391,8 @@ private:
     QTimer* locationTimer_ = nullptr;
     QTimer* burnTimer_ = nullptr;
     std::unique_ptr<SignalRestorer> signalRestorer_;
+
+    RevealController reveal_;
 
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();

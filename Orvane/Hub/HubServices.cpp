@@ -1,7 +1,9 @@
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/ApplicationNames.h"
+#include "Orvane/Strip/StripController.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -34,7 +36,6 @@
 #include <QUrl>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include <unistd.h>
 
@@ -130,6 +131,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.store = environment.sharedStore();
     s.directories = environment.directories();
     s.clock = std::make_shared<SystemClock>();
+    s.surface = std::make_unique<StripController>();
     const OrvaneDatabase& database = environment.database();
     auto strips = std::make_shared<SQLiteStripRepository>(database);
     s.loadStrips = [strips] { return strips->all(); };
@@ -225,13 +227,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
-    s.showAlert = [](const std::string& message) {
-        auto* alert = new QMessageBox(QMessageBox::NoIcon, "Orvane", QString::fromStdString(message), QMessageBox::Ok);
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->setWindowModality(Qt::NonModal);
-        alert->setWindowFlag(Qt::WindowStaysOnTopHint);
-        alert->show();
-    };
+    s.showAlert = [](const std::string& message) { NonModalAlert::showMessage(message); };
     auto queries = X11Display::open();
     s.frontProcess = [queries]() -> std::optional<pid_t> {
         if (!queries || queries->hasFailed()) return std::nullopt;

@@ -36,7 +36,7 @@ void RunningHub::unavailable(const std::string& what) {
     if (toldUnavailable_.insert(what).second) logNotice(what + " is not available in this build");
 }
 
-void RunningHub::toggleStrip() { unavailable("The strip window"); }
+void RunningHub::toggleStrip() { controller_->toggleStrip(); }
 void RunningHub::setStripMode(StripMode mode) { controller_->setStripMode(mode); }
 
 void RunningHub::beginSearch(std::optional<StripMode> mode) { controller_->beginSearch(mode); }

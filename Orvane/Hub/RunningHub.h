@@ -30,7 +30,7 @@ public:
     std::vector<Lantern> lanterns() const override { return controller_->lanterns(); }
     std::vector<Lantern> basket() const override { return controller_->basket().toVector(); }
 
-    bool isStripShown() const override { return false; }
+    bool isStripShown() const override { return controller_->isStripShown(); }
     void toggleStrip() override;
     bool offersClipboardMode() const override { return controller_->offersClipboardMode(); }
     void setStripMode(StripMode mode) override;

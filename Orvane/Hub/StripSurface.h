@@ -3,34 +3,49 @@
 #include "Orvane/Hub/LanternVisual.h"
 #include "Orvane/Strip/StripMetrics.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Layers/Season.h"
 #include "OrvaneCore/Model/CaptureOrigin.h"
 #include "OrvaneCore/Model/LanternID.h"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
+
+class QScreen;
 
 namespace orvane {
 
+class StripOverlayModel;
+class StripViewDelegate;
+
 // Everything the hub hands to the strip window. The hub keeps its own copy of the strip and of the
 // overlay's values; the surface only draws them, so the hub never reads state back from it except
-// what the window alone knows (its mode and the screen it was placed on).
+// what the window alone knows (its mode, whether it is out and the screen it was placed on).
 class StripSurface {
 public:
     virtual ~StripSurface() = default;
+
+    // The hub's overlay model, which the window's controls show, and the hub as the one the strip
+    // view hands the user's actions to; both outlive the surface's use of them.
+    virtual void attach(StripOverlayModel& overlay, StripViewDelegate& delegate) = 0;
 
     virtual StripMode mode() const = 0;
     // The width, in points, of the screen the strip was placed on; none before it was placed.
     virtual std::optional<double> screenWidth() const = 0;
 
-    virtual void applyMetrics(const StripMetrics& metrics) = 0;
-    // Redraws the lantern side from these visuals, in strip order.
-    virtual void reloadLanterns(const std::vector<LanternVisual>& visuals) = 0;
+    virtual void applyAppearance(const StripMetrics& metrics, bool isDark, std::optional<Season> season) = 0;
+    // Redraws the lantern side from these visuals, in strip order; the held ones keep their place
+    // unseen.
+    virtual void reloadLanterns(const std::vector<LanternVisual>& visuals,
+                                const std::unordered_set<LanternID>& held) = 0;
     virtual void refreshLantern(const LanternVisual& visual) = 0;
     // Lanterns not on the strip are skipped by these three.
     virtual void extinguishLantern(const LanternID& id) = 0;
     virtual void igniteLantern(const LanternID& id, bool fadeIn) = 0;
     virtual void landLantern(const LanternID& id, const CaptureOrigin& origin) = 0;
-    virtual void setBasketCount(int count) = 0;
+    // Answers whether the basket tag's width changed.
+    virtual bool setBasketCount(int count) = 0;
+    virtual void layoutSlots(bool animated) = 0;
     // Brings the far end of the images strip into view and lays its slots out again.
     virtual void layoutImages(bool animated) = 0;
 
@@ -40,26 +55,36 @@ public:
     virtual void setOffersTextTab(bool offers) = 0;
 
     // The search's side of the window: which side the strip shows, the copied-text cards it
-    // draws, laying the controls under the strip out again, and bringing the strip out with the
-    // keyboard in its search field.
+    // draws, laying the controls under the strip out again.
     virtual void setMode(StripMode mode) = 0;
     virtual void setClips(const std::vector<ClipText>& clips) = 0;
     virtual void layoutOverlay() = 0;
-    virtual void presentSearch() = 0;
+
+    // Presence: the hub decides when the strip is out and on which screen; the window readies
+    // itself there, drops in, rises out, and takes the keyboard when allowed.
+    virtual bool isShown() const = 0;
+    virtual void prepare(QScreen& screen, bool offersModeSwitch) = 0;
+    virtual void show(QScreen& screen, bool animated) = 0;
+    virtual void hide(bool animated) = 0;
+    virtual void setAllowsKey(bool allows) = 0;
+    // A strip shown where the desktop in view does not show it gets a new window.
+    virtual void rebuildPanelIfOffSpace() = 0;
 };
 
-// The surface until the strip window exists: draws nothing, shows images, is placed on no screen.
+// The surface where no strip window exists: draws nothing, shows images, is placed on no screen.
 class NullStripSurface final : public StripSurface {
 public:
+    void attach(StripOverlayModel&, StripViewDelegate&) override {}
     StripMode mode() const override { return StripMode::images; }
     std::optional<double> screenWidth() const override { return std::nullopt; }
-    void applyMetrics(const StripMetrics&) override {}
-    void reloadLanterns(const std::vector<LanternVisual>&) override {}
+    void applyAppearance(const StripMetrics&, bool, std::optional<Season>) override {}
+    void reloadLanterns(const std::vector<LanternVisual>&, const std::unordered_set<LanternID>&) override {}
     void refreshLantern(const LanternVisual&) override {}
     void extinguishLantern(const LanternID&) override {}
     void igniteLantern(const LanternID&, bool) override {}
     void landLantern(const LanternID&, const CaptureOrigin&) override {}
-    void setBasketCount(int) override {}
+    bool setBasketCount(int) override { return false; }
+    void layoutSlots(bool) override {}
     void layoutImages(bool) override {}
     void setClipboardPaused(bool) override {}
     void setSkippedSecrets(int) override {}
@@ -67,7 +92,12 @@ public:
     void setMode(StripMode) override {}
     void setClips(const std::vector<ClipText>&) override {}
     void layoutOverlay() override {}
-    void presentSearch() override {}
+    bool isShown() const override { return false; }
+    void prepare(QScreen&, bool) override {}
+    void show(QScreen&, bool) override {}
+    void hide(bool) override {}
+    void setAllowsKey(bool) override {}
+    void rebuildPanelIfOffSpace() override {}
 };
 
 } // namespace orvane

@@ -24,7 +24,7 @@ QScreen* underMouse() {
 
 int menuBarHeight(const QRect& frame, const QRect& available) {
     const int height = available.top() - frame.top();
-    return height > 0 ? height : 0;
+    return height > 0 ? height : menuBarThickness;
 }
 
 int menuBarHeight(const QScreen& screen) { return menuBarHeight(screen.geometry(), screen.availableGeometry()); }

@@ -17,11 +17,12 @@ namespace ScreenUtilities {
 std::optional<std::uint32_t> displayID(const QScreen& screen, X11Display& display);
 // The first screen whose frame holds the pointer, else the primary screen.
 QScreen* underMouse();
-// The height of the panel along the screen's top edge: how far the area windows may use
-// starts below the screen's top. Linux screens have no notch or fixed status bar, so a
-// screen without a top panel gives 0.
+// The height of the menu bar: the panel along the screen's top edge, that is how far the area
+// windows may use starts below the screen's top. A screen without a top panel gives the
+// thickness of a menu bar, so what hangs under the menu bar keeps its place.
 int menuBarHeight(const QScreen& screen);
 int menuBarHeight(const QRect& frame, const QRect& available);
+constexpr int menuBarThickness = 24;
 
 } // namespace ScreenUtilities
 } // namespace orvane

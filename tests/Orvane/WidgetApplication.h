@@ -1,17 +1,9 @@
 #pragma once
-#include <QApplication>
+#include "OrvaneSystem/GuiApplication.h"
 
 namespace orvane::testing {
 
-// One offscreen widget application for the tests of a process, never torn down (its font and
-// icon caches outlive the tests' statics).
-inline void ensureWidgetApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "OrvaneAppTests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+// The application's tests share one widget application (ORVANE_TEST_WIDGETS makes it one).
+inline void ensureWidgetApplication() { orvane::test::ensureGuiApplication(); }
 
 } // namespace orvane::testing

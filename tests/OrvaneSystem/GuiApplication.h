@@ -1,5 +1,9 @@
 #pragma once
 #include <QGuiApplication>
+// The application's tests draw widgets too: their one application object is a widget application.
+#ifdef ORVANE_TEST_WIDGETS
+#include <QApplication>
+#endif
 
 namespace orvane::test {
 
@@ -12,7 +16,11 @@ inline void ensureGuiApplication() {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Never destroyed: tearing it down at exit races the font and icon caches' own statics.
+#ifdef ORVANE_TEST_WIDGETS
+    new QApplication(argc, argv);
+#else
     new QGuiApplication(argc, argv);
+#endif
 }
 
 } // namespace orvane::test

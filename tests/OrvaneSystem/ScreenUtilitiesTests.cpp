@@ -16,8 +16,9 @@ using namespace orvane;
 
 TEST(ScreenUtilities, MenuBarHeight) {
     EXPECT_EQ(ScreenUtilities::menuBarHeight(QRect(0, 0, 1920, 1080), QRect(0, 32, 1920, 1048)), 32);
-    EXPECT_EQ(ScreenUtilities::menuBarHeight(QRect(1920, 0, 1280, 800), QRect(1920, 0, 1280, 760)), 0);
-    EXPECT_EQ(ScreenUtilities::menuBarHeight(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)), 0);
+    // No top panel (a bottom one, or none): a menu bar's thickness.
+    EXPECT_EQ(ScreenUtilities::menuBarHeight(QRect(1920, 0, 1280, 800), QRect(1920, 0, 1280, 760)), 24);
+    EXPECT_EQ(ScreenUtilities::menuBarHeight(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)), 24);
 }
 
 TEST(ScreenUtilities, ScreensOfALiveDesktop) {
@@ -42,5 +43,5 @@ TEST(ScreenUtilities, ScreensOfALiveDesktop) {
     QCursor::setPos(primary, QPoint(300, 200));
     EXPECT_TRUE(DesktopSession::waitUntil([] { return QCursor::pos() == QPoint(300, 200); }));
     EXPECT_EQ(ScreenUtilities::underMouse(), primary);
-    EXPECT_EQ(ScreenUtilities::menuBarHeight(*primary), 0);
+    EXPECT_EQ(ScreenUtilities::menuBarHeight(*primary), ScreenUtilities::menuBarThickness);
 }

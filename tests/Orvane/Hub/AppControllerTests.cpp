@@ -91,7 +91,8 @@ TEST(AppController, UpdatesApplyInOrderWithThumbnailsAndTheBasketTag) {
     for (int size : h.askedSizes) EXPECT_EQ(size, 488);
     const auto& calls = h.surface->calls;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "basket 1"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "layout-animated"), calls.end());
+    // The tag came: the strip is laid out again.
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "slots-animated"), calls.end());
     // Only lanterns that were on the strip go out on it.
     const auto out = std::find_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("out ", 0) == 0; });
     ASSERT_NE(out, calls.end());
@@ -103,8 +104,10 @@ TEST(AppController, AnExtinguishedIdThatWasNotOnTheStripGetsNoOutAnimation) {
     auto& hub = h.started();
     Lantern gone;
     gone.id = LanternID::make();
+    const std::size_t applied = hub.appliedUpdates();
     hub.enqueue(StripUpdate{StripChange::extinguished({gone.id}, ExtinguishReason::removed), {}, {}, StripID::main()});
-    ASSERT_TRUE(serveUntil([&] { return h.surface->calls.back() == "reload"; }));
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() > applied; }));
+    EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), "reload"), h.surface->calls.end());
     for (const auto& call : h.surface->calls) EXPECT_NE(call.rfind("out ", 0), 0u);
 }
 

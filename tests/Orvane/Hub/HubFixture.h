@@ -7,7 +7,7 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
-#include "Orvane/WidgetApplication.h"
+#include "OrvaneSystem/GuiApplication.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,8 +21,8 @@
 
 namespace orvane::testing {
 
-// A widget application: the feature hooks build menus.
-inline void ensureApplication() { ensureWidgetApplication(); }
+// One offscreen GUI application for every hub test.
+inline void ensureApplication() { orvane::test::ensureGuiApplication(); }
 
 // Serves the event loop until the condition holds; false after five seconds.
 inline bool serveUntil(const std::function<bool()>& condition) {
@@ -51,12 +51,14 @@ public:
         StripMode mode = StripMode::images;
         std::optional<double> screenWidth;
         std::vector<ClipText> clips;
+        bool shown = false;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    void attach(StripOverlayModel&, StripViewDelegate&) override {}
     StripMode mode() const override { return log_->mode; }
     std::optional<double> screenWidth() const override { return log_->screenWidth; }
-    void applyMetrics(const StripMetrics&) override { log_->calls.push_back("metrics"); }
-    void reloadLanterns(const std::vector<LanternVisual>& visuals) override {
+    void applyAppearance(const StripMetrics&, bool, std::optional<Season>) override { log_->calls.push_back("metrics"); }
+    void reloadLanterns(const std::vector<LanternVisual>& visuals, const std::unordered_set<LanternID>&) override {
         log_->calls.push_back("reload");
         log_->lastVisuals = visuals;
     }
@@ -66,7 +68,11 @@ public:
         log_->calls.push_back(std::string(fadeIn ? "ignite-fade " : "ignite ") + id.description());
     }
     void landLantern(const LanternID& id, const CaptureOrigin&) override { log_->calls.push_back("land " + id.description()); }
-    void setBasketCount(int count) override { log_->calls.push_back("basket " + std::to_string(count)); }
+    bool setBasketCount(int count) override {
+        log_->calls.push_back("basket " + std::to_string(count));
+        return false;
+    }
+    void layoutSlots(bool animated) override { log_->calls.push_back(animated ? "slots-animated" : "slots"); }
     void layoutImages(bool animated) override { log_->calls.push_back(animated ? "layout-animated" : "layout"); }
     void setClipboardPaused(bool paused) override { log_->calls.push_back(paused ? "paused" : "unpaused"); }
     void setSkippedSecrets(int count) override { log_->calls.push_back("secrets " + std::to_string(count)); }
@@ -80,7 +86,18 @@ public:
         log_->calls.push_back("clips " + std::to_string(clips.size()));
     }
     void layoutOverlay() override { log_->calls.push_back("layout-overlay"); }
-    void presentSearch() override { log_->calls.push_back("present-search"); }
+    bool isShown() const override { return log_->shown; }
+    void prepare(QScreen&, bool) override { log_->calls.push_back("prepare"); }
+    void show(QScreen&, bool) override {
+        log_->shown = true;
+        log_->calls.push_back("show");
+    }
+    void hide(bool) override {
+        log_->shown = false;
+        log_->calls.push_back("hide");
+    }
+    void setAllowsKey(bool allows) override { log_->calls.push_back(allows ? "key" : "no-key"); }
+    void rebuildPanelIfOffSpace() override {}
 
 private:
     std::shared_ptr<Log> log_;

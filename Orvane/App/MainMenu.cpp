@@ -1,0 +1,90 @@
+#include "Orvane/App/MainMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <memory>
+
+namespace orvane {
+
+namespace {
+
+using Keys = QKeySequence::StandardKey;
+
+} // namespace
+
+std::unique_ptr<MainMenu> MainMenu::build(std::function<void()> quit) {
+    return std::unique_ptr<MainMenu>(new MainMenu(std::move(quit)));
+}
+
+MainMenu::MainMenu(std::function<void()> quit) {
+    //: The menu item that quits the app.
+    add(QCoreApplication::translate("MainMenu", "Quit Orvane"), QKeySequence::keyBindings(Keys::Quit), std::move(quit));
+    addEdit(QCoreApplication::translate("MainMenu", "Undo"), QKeySequence::keyBindings(Keys::Undo), "undo");
+    addEdit(QCoreApplication::translate("MainMenu", "Redo"), QKeySequence::keyBindings(Keys::Redo), "redo");
+    addEdit(QCoreApplication::translate("MainMenu", "Cut"), QKeySequence::keyBindings(Keys::Cut), "cut");
+    addEdit(QCoreApplication::translate("MainMenu", "Copy"), QKeySequence::keyBindings(Keys::Copy), "copy");
+    addEdit(QCoreApplication::translate("MainMenu", "Paste"), QKeySequence::keyBindings(Keys::Paste), "paste");
+    addEdit(QCoreApplication::translate("MainMenu", "Select All"), QKeySequence::keyBindings(Keys::SelectAll),
+            "selectAll");
+    add(QCoreApplication::translate("MainMenu", "Close"), QKeySequence::keyBindings(Keys::Close), [] {
+        if (QWidget* window = QApplication::activeWindow()) window->close();
+    });
+    // Qt knows no key for minimizing: the Mac's, with Ctrl.
+    add(QCoreApplication::translate("MainMenu", "Minimize"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [] {
+        if (QWidget* window = QApplication::activeWindow()) window->showMinimized();
+    });
+    for (QWidget* window : QApplication::topLevelWidgets()) adopt(*window);
+    qApp->installEventFilter(this);
+}
+
+MainMenu::~MainMenu() {
+    if (qApp) qApp->removeEventFilter(this);
+    for (QAction* action : actions_) delete action;
+}
+
+void MainMenu::add(const QString& title, QList<QKeySequence> keys, std::function<void()> run) {
+    auto* action = new QAction(title);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    actions_.push_back(action);
+}
+
+void MainMenu::addEdit(const QString& title, QList<QKeySequence> keys, const char* slot) {
+    add(title, std::move(keys), [slot] {
+        // Whatever has the keyboard does it, when it knows how.
+        QWidget* focus = QApplication::focusWidget();
+        const QByteArray signature = QByteArray(slot) + "()";
+        if (focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
+            QMetaObject::invokeMethod(focus, slot);
+    });
+}
+
+QAction* MainMenu::action(const QString& title) const {
+    for (QAction* action : actions_)
+        if (action->text() == title) return action;
+    return nullptr;
+}
+
+void MainMenu::adopt(QWidget& window) {
+    for (QAction* action : actions_)
+        if (!window.actions().contains(action)) window.addAction(action);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Every window of the application takes the keys as it first shows.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip))
+            adopt(*widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orvane

@@ -1,0 +1,50 @@
+// Whether the strip is out: the reveal decides, and the strip window follows it onto the screen
+// under the pointer.
+#include "Orvane/Hub/AppController.h"
+
+#include "OrvaneSystem/Desktop/ScreenUtilities.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+
+namespace orvane {
+
+double AppController::uptime() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void AppController::toggleStrip() {
+    const bool wasShown = reveal_.isVisible();
+    reveal_.handle(RevealInput::toggle(), uptime());
+    // The toggle always opens on the images.
+    if (!wasShown && services_.surface->mode() == StripMode::clipboard) setStripMode(StripMode::images);
+    updateStripPresence(!wasShown);
+}
+
+void AppController::updateStripPresence(bool makeKey) {
+    StripSurface& surface = *services_.surface;
+    if (reveal_.isVisible()) {
+        QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? ScreenUtilities::underMouse()
+                                                                                      : nullptr;
+        if (screen) {
+            surface.prepare(*screen, false);
+            surface.show(*screen, true);
+            // Once the window is on the screen: the desktop in view may not show it.
+            QTimer::singleShot(0, this, [this] { services_.surface->rebuildPanelIfOffSpace(); });
+        }
+        if (makeKey) surface.setAllowsKey(true);
+        return;
+    }
+    surface.setAllowsKey(false);
+    surface.hide(true);
+    if (stripOverlay_->isSearching()) endSearch();
+    if (surface.mode() == StripMode::clipboard) setStripMode(StripMode::images);
+}
+
+void AppController::showBasket(const std::string& searchText) {
+    if (services_.showBasket) services_.showBasket(searchText);
+}
+
+} // namespace orvane

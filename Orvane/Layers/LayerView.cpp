@@ -1,0 +1,105 @@
+#include "Orvane/Layers/LayerView.h"
+
+#include "LayerKit/Animation/AnimationEngine.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Render/FrameClock.h"
+#include "LayerKit/Render/LayerRenderer.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(frames, "orvane.frames", QtWarningMsg)
+
+} // namespace
+
+LayerView::LayerView(QWidget* parent)
+    : QWidget(parent), root_(layerkit::Layer::make()), renderer_(std::make_unique<layerkit::LayerRenderer>()),
+      clock_(std::make_unique<layerkit::FrameClock>([this] { frameWanted(); })) {
+    // The picture covers every pixel it paints; what is clear in it stays clear.
+    setAttribute(Qt::WA_NoSystemBackground);
+    clock_->attach(root_);
+}
+
+LayerView::~LayerView() = default;
+
+double LayerView::backingScale() const {
+    if (const QWindow* window = windowHandle()) return window->devicePixelRatio();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->devicePixelRatio();
+    return 2;
+}
+
+void LayerView::frameWanted() {
+    if (frameQueued_) return;
+    frameQueued_ = true;
+    // Changes made in one go are drawn together, once control is back in the event loop.
+    QMetaObject::invokeMethod(this, &LayerView::drawFrame, Qt::QueuedConnection);
+}
+
+void LayerView::drawFrame() {
+    frameQueued_ = false;
+    if (!isVisible()) {
+        frameDeferred_ = true;
+        return;
+    }
+    frameDeferred_ = false;
+    const double scale = devicePixelRatioF();
+    const QSize pixels(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
+    if (!picture_.isNull() && picture_.devicePixelRatio() != scale) {
+        renderer_->dropCaches();
+        backingScaleChanged(scale);
+    }
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != scale) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        picture_.setDevicePixelRatio(scale);
+    }
+    const double start = clock_->beginFrame();
+    const QRegion damage = renderer_->renderInto(picture_, *root_, start);
+    if (!damage.isEmpty()) {
+        // From device pixels to the widget's points, rounded outward.
+        QRegion points;
+        for (const QRect& rect : damage)
+            points += QRectF(rect.x() / scale, rect.y() / scale, rect.width() / scale, rect.height() / scale)
+                          .toAlignedRect();
+        repaint(points);
+    }
+    clock_->endFrame();
+    qCDebug(frames, "%s frame %.3f ms", qPrintable(objectName()), (layerkit::mediaTime() - start) * 1000);
+}
+
+void LayerView::paintEvent(QPaintEvent* event) {
+    // On a screen of another pixel density the picture is drawn again for it.
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()) {
+        frameWanted();
+        if (picture_.isNull()) return;
+    }
+    // Over whatever the window has under the view: clear where the window is translucent, its
+    // opaque fill where it is not.
+    QPainter painter(this);
+    const double scale = picture_.devicePixelRatio();
+    for (const QRect& rect : event->region())
+        painter.drawImage(QRectF(rect), picture_, QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale));
+}
+
+void LayerView::resizeEvent(QResizeEvent* event) {
+    root_->setFrame(QRectF(QPointF(), QSizeF(size())));
+    QWidget::resizeEvent(event);
+}
+
+void LayerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (frameDeferred_) frameWanted();
+}
+
+
+} // namespace orvane

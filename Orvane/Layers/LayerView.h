@@ -1,0 +1,50 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace layerkit {
+class FrameClock;
+class Layer;
+class LayerRenderer;
+} // namespace layerkit
+
+namespace orvane {
+
+// A widget that shows a tree of layers. Its root layer covers the widget (y grows downward, like
+// every widget). A frame is drawn only when something in the tree changed or moves: the tree is
+// brought up to date in a picture of the widget, where only what changed is painted again, and
+// only that part of the widget is repainted. A hidden widget draws nothing until it shows again.
+// Frame times go to the debug category "orvane.frames". Main thread only.
+class LayerView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LayerView(QWidget* parent = nullptr);
+    ~LayerView() override;
+
+    const std::shared_ptr<layerkit::Layer>& rootLayer() const { return root_; }
+    // Pixels per point of the window, else of the primary screen, else 2.
+    double backingScale() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The window moved to a screen of another pixel density.
+    virtual void backingScaleChanged(double) {}
+
+private:
+    void frameWanted();
+    void drawFrame();
+
+    std::shared_ptr<layerkit::Layer> root_;
+    std::unique_ptr<layerkit::LayerRenderer> renderer_;
+    std::unique_ptr<layerkit::FrameClock> clock_;
+    QImage picture_;
+    bool frameQueued_ = false;
+    // A frame was asked for while the widget was hidden.
+    bool frameDeferred_ = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,153 @@
+#include "Orvane/Strip/EmptyStripView.h"
+
+#include "LayerKit/Geometry/RoundedRect.h"
+#include "Orvane/Layers/GlassBackground.h"
+#include "Orvane/Layers/SystemFonts.h"
+#include "OrvaneSystem/Desktop/CompositingManager.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+constexpr double stringHeight = 9;
+constexpr double cardTop = 11.5;  // the clip overlaps the card's top edge by 2.5 points
+constexpr double outlineWidth = 44, outlineHeight = 33;
+constexpr double stackSpacing = 12, padX = 24, padY = 20, leastWidth = 400;
+constexpr double hintSpacing = 14, capSpacing = 5, capPadX = 5, capPadY = 2;
+
+QColor white(double alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
+QColor warmLight(double alpha) { return QColor::fromRgbF(1, 0.769f, 0.502f, float(alpha)); }
+
+QFont invitationFont() { return SystemFonts::regular(15, QFont::DemiBold); }
+QFont labelFont() { return SystemFonts::regular(12); }
+QFont keyCapFont() { return SystemFonts::regular(11, QFont::DemiBold); }
+
+double textWidth(const QString& text, const QFont& font) { return std::ceil(QFontMetricsF(font).horizontalAdvance(text)); }
+
+} // namespace
+
+struct EmptyStripView::Layout {
+    double width = 0;
+    double cardHeight = 0;
+    double invitationHeight = 0;
+    double rowWidth = 0;
+    double rowHeight = 0;
+    double capHeight = 0;
+};
+
+EmptyStripView::EmptyStripView(bool isDark, QWidget* parent) : QWidget(parent), isDark_(isDark) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    // A message, not a control: the panel decides where the pointer goes.
+    setFocusPolicy(Qt::NoFocus);
+    resize(sizeHint());
+}
+
+QString EmptyStripView::invitation() {
+    //: The empty strip's message.
+    return QCoreApplication::translate("EmptyStripView", "Take a screenshot, a lantern lights up here");
+}
+
+std::vector<EmptyStripView::Hint> EmptyStripView::hints() {
+    // The key caps are the same in every language; the order is the system's, not numeric.
+    return {
+        //: The empty strip's hint for the area screenshot shortcut.
+        {QStringLiteral(u"⌘⇧4"), QCoreApplication::translate("EmptyStripView", "Capture an area")},
+        //: The empty strip's hint for the full-screen screenshot shortcut.
+        {QStringLiteral(u"⌘⇧3"), QCoreApplication::translate("EmptyStripView", "Whole screen")},
+        //: The empty strip's hint for the screen recording shortcut.
+        {QStringLiteral(u"⌘⇧5"), QCoreApplication::translate("EmptyStripView", "Record the screen")},
+    };
+}
+
+EmptyStripView::Layout EmptyStripView::layout() const {
+    Layout l;
+    l.invitationHeight = SystemFonts::lineHeight(invitationFont());
+    l.capHeight = SystemFonts::lineHeight(keyCapFont()) + 2 * capPadY;
+    l.rowHeight = std::max(l.capHeight, SystemFonts::lineHeight(labelFont()));
+    const auto all = hints();
+    for (const Hint& hint : all)
+        l.rowWidth += textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX + capSpacing + textWidth(hint.label, labelFont());
+    l.rowWidth += hintSpacing * double(all.size() - 1);
+    const double content = std::max({outlineWidth, textWidth(invitation(), invitationFont()), l.rowWidth});
+    l.width = std::max(leastWidth, content + 2 * padX);
+    l.cardHeight = padY + outlineHeight + stackSpacing + l.invitationHeight + stackSpacing + l.rowHeight + padY;
+    return l;
+}
+
+QSize EmptyStripView::sizeHint() const {
+    const Layout l = layout();
+    return QSizeF(l.width, cardTop + l.cardHeight).toSize() + QSize(1, 1);
+}
+
+void EmptyStripView::paintHanger(QPainter& painter, double centerX) const {
+    painter.fillRect(QRectF(centerX - 0.5, 0, 1, stringHeight), white(isDark_ ? 0.4 : 0.6));
+    const QRectF clip(centerX - 8, stringHeight, 16, 5);
+    // Its small shadow, one point down.
+    painter.fillPath(layerkit::roundedRectPath(clip.translated(0, 1).adjusted(-0.5, -0.5, 0.5, 0.5), 3),
+                     QColor::fromRgbF(0, 0, 0, 0.25f));
+    painter.fillPath(layerkit::roundedRectPath(clip, 2.5), white(isDark_ ? 0.78 : 0.95));
+}
+
+void EmptyStripView::paintOutline(QPainter& painter, QPointF center) const {
+    const QRectF box(center.x() - outlineWidth / 2, center.y() - outlineHeight / 2, outlineWidth, outlineHeight);
+    QPen pen(white(0.45), 1.5, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    // Dashes count in line widths: 4 points on, 3 off.
+    pen.setDashPattern({4 / 1.5, 3 / 1.5});
+    pen.setMiterLimit(10);
+    painter.strokePath(layerkit::roundedRectPath(box.adjusted(0.75, 0.75, -0.75, -0.75), 7.25), pen);
+    // The light: a warm dot with a still glow around it.
+    QRadialGradient glow(center, 9);
+    glow.setColorAt(0, warmLight(0.8));
+    glow.setColorAt(1, warmLight(0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(center, 9, 9);
+    painter.setBrush(warmLight(0.9));
+    painter.drawEllipse(center, 4, 4);
+}
+
+void EmptyStripView::paintEvent(QPaintEvent*) {
+    const Layout l = layout();
+    const double cx = width() / 2.0;
+    const QColor text = isDark_ ? QColor::fromRgbF(0.96f, 0.96f, 0.96f) : QColor::fromRgbF(0.11f, 0.11f, 0.11f);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    GlassBackground::paint(painter, QRectF(cx - l.width / 2, cardTop, l.width, l.cardHeight), 16,
+                           compositingManagerRuns());
+    paintHanger(painter, cx);
+
+    double y = cardTop + padY;
+    paintOutline(painter, QPointF(cx, y + outlineHeight / 2));
+    y += outlineHeight + stackSpacing;
+    painter.setPen(text);
+    painter.setFont(invitationFont());
+    painter.drawText(QRectF(cx - l.width / 2, y, l.width, l.invitationHeight), Qt::AlignCenter, invitation());
+    y += l.invitationHeight + stackSpacing;
+
+    double x = cx - l.rowWidth / 2;
+    QColor quiet = text;
+    quiet.setAlphaF(0.7f);
+    for (const Hint& hint : hints()) {
+        const double capWidth = textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX;
+        const QRectF cap(x, y + (l.rowHeight - l.capHeight) / 2, capWidth, l.capHeight);
+        painter.fillPath(layerkit::roundedRectPath(cap, 4), white(0.14));
+        painter.setFont(keyCapFont());
+        painter.setPen(quiet);
+        painter.drawText(cap, Qt::AlignCenter, hint.keyCap);
+        x += capWidth + capSpacing;
+        const double labelWidth = textWidth(hint.label, labelFont());
+        painter.setFont(labelFont());
+        painter.drawText(QRectF(x, y, labelWidth, l.rowHeight), Qt::AlignVCenter | Qt::AlignLeft, hint.label);
+        x += labelWidth + hintSpacing;
+    }
+}
+
+} // namespace orvane

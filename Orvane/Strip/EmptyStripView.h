@@ -1,0 +1,43 @@
+#pragma once
+#include <QWidget>
+
+#include <vector>
+
+class QPainter;
+
+namespace orvane {
+
+// What hangs from the wire while the strip holds no lantern: a card clipped to the wire by a short
+// string, with the dashed outline of an unlit lantern, the invitation to take a screenshot and the
+// three screenshot shortcuts. Its colours follow the menu bar's darkness; it has no behaviour and
+// sizes itself to its content (at least 400 points wide).
+class EmptyStripView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EmptyStripView(bool isDark, QWidget* parent = nullptr);
+
+    bool isDark() const { return isDark_; }
+    // The invitation and the shortcut hints, key cap and label, in the order shown.
+    static QString invitation();
+    struct Hint {
+        QString keyCap;
+        QString label;
+    };
+    static std::vector<Hint> hints();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layout;
+    Layout layout() const;
+    void paintHanger(QPainter& painter, double centerX) const;
+    void paintOutline(QPainter& painter, QPointF center) const;
+
+    bool isDark_;
+};
+
+} // namespace orvane

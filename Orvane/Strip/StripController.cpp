@@ -1,0 +1,368 @@
+#include "Orvane/Strip/StripController.h"
+
+#include "LayerKit/Layers/Layer.h"
+#include "Orvane/Layers/BasketTagLayer.h"
+#include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Strip/EmptyStripView.h"
+#include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripPanel.h"
+#include "Orvane/Strip/StripView.h"
+#include "OrvaneSystem/Desktop/MotionPreferences.h"
+#include "OrvaneSystem/Desktop/ScreenUtilities.h"
+#include "OrvaneSystem/Desktop/X11Windows.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+constexpr double hangHeight = 11.5;
+constexpr double wireDepth = 14;           // the wire at the strip's horizontal middle
+constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
+constexpr double depthBelowCards = 25.5 + 50;
+
+bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
+
+QGraphicsOpacityEffect& opacityOf(QWidget& widget) {
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(&widget);
+        widget.setGraphicsEffect(effect);
+    }
+    return *effect;
+}
+
+bool hasDropAnimation(const layerkit::Layer& layer) {
+    const auto keys = layer.animationKeys();
+    return std::any_of(keys.begin(), keys.end(), [](const std::string& key) { return key.starts_with("drop."); });
+}
+
+} // namespace
+
+StripController::StripController()
+    : panel_(std::make_unique<StripPanel>()), ownOverlay_(std::make_unique<StripOverlayModel>()),
+      overlay_(ownOverlay_.get()) {
+    container_ = new QWidget(panel_.get());
+    view_ = new StripView(container_);
+    rebuildEmptyHost();
+    connect(view_, &StripView::laidOut, this, &StripController::updateInputRegion);
+}
+
+StripController::~StripController() = default;
+
+StripOverlayModel& StripController::overlay() const { return *overlay_; }
+
+QScreen* StripController::screen() const { return screen_; }
+
+void StripController::attach(StripOverlayModel& overlay, StripViewDelegate& delegate) {
+    overlay_ = &overlay;
+    ownOverlay_.reset();
+    view_->setDelegate(&delegate);
+}
+
+// --- Depths and areas ------------------------------------------------------------------------
+
+double StripController::cardDepth() const {
+    const double card = view_->metrics().cardSize.height();
+    if (overlay().mode() == StripMode::images) return card;
+    return overlay().hasClips() ? card : 0;
+}
+
+double StripController::openDepth() const { return cardDepth() + depthBelowCards; }
+
+std::optional<QRectF> StripController::keepOpenRect() const {
+    if (!isShown_ || !screen_) return std::nullopt;
+    const QRect frame = screen_->geometry();
+    const double top = frame.top() + ScreenUtilities::menuBarHeight(*screen_);
+    return QRectF(frame.left(), top, frame.width(), std::max(openDepth(), heldDepth_.value_or(0)));
+}
+
+QRectF StripController::screenRect(const QRectF& inView) const {
+    return QRectF(view_->mapToGlobal(inView.topLeft()), inView.size());
+}
+
+std::optional<QRectF> StripController::lanternScreenRect(const LanternID& id) const {
+    const LanternLayer* layer = view_->lanternLayer(id);
+    if (!layer) return std::nullopt;
+    return screenRect(layer->convertRect(QRectF(QPointF(0, hangHeight), layer->cardSize()), view_->rootLayer().get()));
+}
+
+std::optional<QRectF> StripController::clipScreenRect(const Uuid& id) const {
+    const ClipCardLayer* card = view_->clipLayer(id);
+    if (!card) return std::nullopt;
+    return screenRect(card->convertRect(QRectF(QPointF(0, hangHeight), card->size()), view_->rootLayer().get()));
+}
+
+// --- Placing and laying out ------------------------------------------------------------------
+
+void StripController::placePanel(QScreen& screen) {
+    screen_ = &screen;
+    const QRect frame = screen.geometry();
+    const int height = int(std::ceil(view_->metrics().cardSize.height() + hangHeight + panelRoom));
+    const QRect wanted(frame.left(), frame.top() + ScreenUtilities::menuBarHeight(screen), frame.width(), height);
+    if (panel_->geometry() != wanted) panel_->setGeometry(wanted);
+    container_->setGeometry(0, 0, wanted.width(), wanted.height());
+    view_->setGeometry(container_->rect());
+    view_->applyScale(screen.devicePixelRatio());
+    layoutOverlay();
+    view_->layoutSlots(false);
+}
+
+void StripController::rebuildEmptyHost() {
+    const bool isDark = view_->theme().isDark;
+    const bool hidden = !emptyHost_ || emptyHost_->isHidden();
+    delete emptyHost_;
+    emptyHost_ = new EmptyStripView(isDark, container_);
+    emptyHost_->setVisible(!hidden);
+}
+
+void StripController::layoutOverlay() {
+    const std::optional<double> previous = isShown_ ? std::optional(openDepth()) : std::nullopt;
+    const double width = container_->width();
+    if (!emptyIsDark_ || *emptyIsDark_ != view_->theme().isDark) {
+        emptyIsDark_ = view_->theme().isDark;
+        rebuildEmptyHost();
+    }
+    const QSize size = emptyHost_->sizeHint();
+    const double top = width > 0 ? wireDepth : 4;
+    emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
+    emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
+    if (previous) holdDepth(*previous);
+    updateOpaqueBand();
+    updateInputRegion();
+}
+
+void StripController::holdDepth(double previous) {
+    if (isShown_ && openDepth() < previous) heldDepth_ = std::max(previous, heldDepth_.value_or(0));
+}
+
+void StripController::updateOpaqueBand() {
+    if (panel_->isTranslucent()) return;
+    const double band = std::max({openDepth(), heldDepth_.value_or(0),
+                                  emptyHost_->isHidden() ? 0.0 : double(emptyHost_->geometry().bottom() + 1)});
+    panel_->setMask(QRegion(0, 0, panel_->width(), int(std::ceil(band))));
+}
+
+void StripController::updateInputRegion() {
+    if (!isShown_) {
+        panel_->setInputRegion({});
+        return;
+    }
+    QRegion region;
+    const QPoint offset = view_->mapTo(panel_.get(), QPoint());
+    for (const QRectF& rect : view_->hitRects()) region += rect.toAlignedRect().translated(offset);
+    if (!emptyHost_->isHidden()) region += emptyHost_->geometry().translated(container_->pos());
+    panel_->setInputRegion(region & panel_->rect());
+}
+
+void StripController::recomputeContentWidth() {
+    const double gap = view_->cardSpacing();
+    double width = view_->basketCount() > 0 ? view_->basketTag().bounds().width() + gap : 0;
+    for (double slot : view_->visibleSlotWidths()) width += slot + gap;
+    width += 28;
+    view_->setContentWidth(width);
+    view_->setScrollOffset(std::max(0.0, width - view_->width()));
+}
+
+void StripController::fadeIn(QWidget& widget, double duration) {
+    QGraphicsOpacityEffect& effect = opacityOf(widget);
+    auto* fade = new QPropertyAnimation(&effect, "opacity", &effect);
+    fade->setDuration(int(duration * 1000));
+    fade->setStartValue(effect.opacity());
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// --- Presence --------------------------------------------------------------------------------
+
+void StripController::prepare(QScreen& screen, bool offersModeSwitch) {
+    if (isShown_) return;
+    const QString display = screen.name();
+    if (preparedDisplay_ && !display.isEmpty() && *preparedDisplay_ == display) return;
+    ++transitionID_;
+    overlay().setShowsModeSwitch(offersModeSwitch && overlay().mode() == StripMode::images && !overlay().isSearching());
+    const bool wasVisible = panel_->isVisible();
+    placePanel(screen);
+    if (view_->mode() == StripMode::images) layoutImages(false);
+    if (!wasVisible) opacityOf(*emptyHost_).setOpacity(0);
+    // An opaque panel cannot stand unseen on the screen: it waits off it until the strip shows.
+    if (panel_->isTranslucent()) panel_->orderFront();
+    preparedDisplay_ = display.isEmpty() ? std::nullopt : std::optional(display);
+}
+
+void StripController::show(QScreen& screen, bool animated) {
+    ++transitionID_;
+    bool place = true;
+    if (!isShown_ && preparedDisplay_ && !screen.name().isEmpty()) place = *preparedDisplay_ != screen.name();
+    preparedDisplay_.reset();
+    if (place && !(isShown_ && screen_ == &screen)) placePanel(screen);
+    if (isShown_) return;
+
+    isShown_ = true;
+    const bool wasVisible = panel_->isVisible();
+    panel_->orderFront();
+    const bool animate = animated && !reduceMotion();
+    view_->setDropped(true, animate);
+    QGraphicsOpacityEffect& empty = opacityOf(*emptyHost_);
+    if (animate) {
+        if (!wasVisible) empty.setOpacity(0);
+        fadeIn(*emptyHost_, 0.25);
+    } else {
+        empty.setOpacity(1);
+    }
+    updateOpaqueBand();
+    updateInputRegion();
+}
+
+void StripController::hide(bool animated) {
+    if (!isShown_) return;
+    isShown_ = false;
+    heldDepth_.reset();
+    overlay().setShowsModeSwitch(false);
+    const int transition = ++transitionID_;
+    panel_->setInputRegion({});
+    if (animated && !reduceMotion()) {
+        QPointer<StripController> self(this);
+        view_->setDropped(false, true, [self, transition] {
+            if (self && self->transitionID_ == transition) self->panel_->orderOut();
+        });
+        auto* fade = new QPropertyAnimation(&opacityOf(*emptyHost_), "opacity", emptyHost_);
+        fade->setDuration(200);
+        fade->setEndValue(0.0);
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+        return;
+    }
+    view_->setDropped(false, false);
+    panel_->orderOut();
+}
+
+void StripController::unprepare() {
+    if (isShown_ || !preparedDisplay_) return;
+    preparedDisplay_.reset();
+    const int transition = ++transitionID_;
+    QTimer::singleShot(0, this, [this, transition] { withdrawWhenStill(transition); });
+}
+
+void StripController::withdrawWhenStill(int transition) {
+    // The panel stays while the strip still slides; a show or another readying keeps it.
+    if (hasDropAnimation(*view_->dropLayer())) {
+        QTimer::singleShot(100, this, [this, transition] { withdrawWhenStill(transition); });
+        return;
+    }
+    if (transitionID_ == transition && !isShown_) panel_->orderOut();
+}
+
+void StripController::trackMouse(QPointF pointer) {
+    if (!isShown_) return;
+    if (heldDepth_) {
+        const QRect frame = screen_ ? screen_->geometry() : QRect();
+        const QRectF band(frame.left(), frame.top() + (screen_ ? ScreenUtilities::menuBarHeight(*screen_) : 0),
+                          frame.width(), *heldDepth_);
+        if (!screen_ || !band.contains(pointer)) heldDepth_.reset();
+    }
+    updateModeSwitch(pointer);
+}
+
+void StripController::updateModeSwitch(QPointF pointer) {
+    const auto area = keepOpenRect();
+    bool offer = false;
+    if (area && screen_ && overlay().mode() == StripMode::images && !overlay().isSearching()) {
+        // The menu bar above the strip counts too.
+        const double top = screen_->geometry().top();
+        offer = QRectF(area->left(), top, area->width(), area->bottom() - top).contains(pointer);
+    }
+    if (offer == overlay().showsModeSwitch()) return;
+    overlay().setShowsModeSwitch(offer);
+    layoutOverlay();
+}
+
+void StripController::setAllowsKey(bool allows) {
+    panel_->setAllowsKey(allows);
+    if (!allows) return;
+    panel_->makeKey();
+    view_->setFocus();
+    if (overlay().isSearching()) overlay().setFocusRequest(overlay().focusRequest() + 1);
+}
+
+void StripController::rebuildPanelIfOffSpace() {
+    if (!isShown_ || !panel_->isVisible() ||
+        X11Windows::isOnCurrentDesktop(static_cast<X11Windows::WindowID>(panel_->winId())))
+        return;
+    logNotice("The strip was not on the active Space; making its window again");
+    auto fresh = std::make_unique<StripPanel>();
+    container_->setParent(fresh.get());
+    container_->show();
+    fresh->setGeometry(panel_->geometry());
+    fresh->setInputRegion(panel_->inputRegion());
+    fresh->setAllowsKey(panel_->allowsKey());
+    panel_->orderOut();
+    panel_ = std::move(fresh);
+    updateOpaqueBand();
+    panel_->orderFront();
+}
+
+// --- The hub's surface -----------------------------------------------------------------------
+
+StripMode StripController::mode() const { return view_->mode(); }
+
+std::optional<double> StripController::screenWidth() const {
+    if (!screen_) return std::nullopt;
+    return screen_->geometry().width();
+}
+
+void StripController::applyAppearance(const StripMetrics& metrics, bool isDark, std::optional<Season> season) {
+    view_->applyAppearance(metrics, isDark, season);
+    // A new lantern size makes the panel taller or shorter.
+    if (screen_) placePanel(*screen_);
+}
+
+void StripController::reloadLanterns(const std::vector<LanternVisual>& visuals,
+                                     const std::unordered_set<LanternID>& held) {
+    view_->setLanterns(visuals, held);
+}
+
+void StripController::refreshLantern(const LanternVisual& visual) {
+    if (LanternLayer* layer = view_->lanternLayer(visual.lantern.id)) layer->update(visual);
+}
+
+void StripController::extinguishLantern(const LanternID& id) { view_->extinguish(id); }
+
+void StripController::igniteLantern(const LanternID& id, bool fadeIn) {
+    if (LanternLayer* layer = view_->lanternLayer(id)) layer->ignite("ignite", fadeIn, 1.6, layer->lightLevel());
+}
+
+void StripController::landLantern(const LanternID& id, const CaptureOrigin&) {
+    // No flight carries the capture in yet: it lands where it hangs and lights up.
+    LanternLayer* layer = view_->lanternLayer(id);
+    if (!layer) return;
+    layer->finishLanding(nullptr);
+    layer->ignite("ignite", true, 1.6, layer->lightLevel());
+}
+
+bool StripController::setBasketCount(int count) {
+    view_->setBasketCount(count);
+    return view_->basketTag().setCount(count);
+}
+
+void StripController::layoutSlots(bool animated) { view_->layoutSlots(animated); }
+
+void StripController::layoutImages(bool animated) {
+    recomputeContentWidth();
+    view_->layoutSlots(animated);
+}
+
+void StripController::setClipboardPaused(bool paused) { overlay().setClipboardPaused(paused); }
+void StripController::setSkippedSecrets(int count) { overlay().setSkippedSecrets(count); }
+void StripController::setOffersTextTab(bool offers) { overlay().setOffersTextTab(offers); }
+void StripController::setMode(StripMode mode) { view_->setMode(mode); }
+void StripController::setClips(const std::vector<ClipText>& clips) { view_->setClips(clips); }
+
+} // namespace orvane

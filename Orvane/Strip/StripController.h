@@ -1,0 +1,116 @@
+#pragma once
+#include "Orvane/Hub/StripSurface.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+
+class QScreen;
+
+namespace orvane {
+
+class EmptyStripView;
+class StripOverlayModel;
+class StripPanel;
+class StripView;
+
+// The strip's window: the panel that hangs under the menu bar of a screen, the strip view in it
+// and the views laid over the strip (the empty-strip message), all following the hub's overlay
+// model. It does not decide when the strip shows: the hub prepares, shows and hides it on a
+// screen. It places and sizes the panel, drops the strip in and raises it out, lays out the
+// views over it, lets the pointer through everywhere but over cards and those views, keeps the
+// panel on the desktop in view, and tells where a card is on the screen. It is the hub's strip
+// surface. Main thread only.
+class StripController final : public QObject, public StripSurface {
+    Q_OBJECT
+
+public:
+    StripController();
+    ~StripController() override;
+
+    StripPanel& panel() const { return *panel_; }
+    StripView& view() const { return *view_; }
+    EmptyStripView& emptyHost() const { return *emptyHost_; }
+    // The panel's content: the strip view, then the views over it.
+    QWidget& container() const { return *container_; }
+
+    bool isShown() const override { return isShown_; }
+    QScreen* screen() const;
+    int transitionID() const { return transitionID_; }
+    // The name of the screen the hidden panel was readied on.
+    const std::optional<QString>& preparedDisplay() const { return preparedDisplay_; }
+    const std::optional<double>& heldDepth() const { return heldDepth_; }
+
+    void prepare(QScreen& screen, bool offersModeSwitch) override;
+    void unprepare();
+    void show(QScreen& screen, bool animated) override;
+    void hide(bool animated) override;
+    void placePanel(QScreen& screen);
+    void layoutOverlay() override;
+    void setAllowsKey(bool allows) override;
+    void rebuildPanelIfOffSpace() override;
+    // At every pointer-tracking tick: lets go of a held depth the pointer left and offers the
+    // mode switch while the pointer is over the strip or the menu bar above it.
+    void trackMouse(QPointF pointer);
+
+    // Depths below the menu bar, in points.
+    double cardDepth() const;
+    double openDepth() const;
+    // The screen area that keeps the shown strip open; none while it is not shown.
+    std::optional<QRectF> keepOpenRect() const;
+    // Where a card is on the screen; none without one.
+    std::optional<QRectF> lanternScreenRect(const LanternID& id) const;
+    std::optional<QRectF> clipScreenRect(const Uuid& id) const;
+
+    // StripSurface.
+    void attach(StripOverlayModel& overlay, StripViewDelegate& delegate) override;
+    StripMode mode() const override;
+    std::optional<double> screenWidth() const override;
+    void applyAppearance(const StripMetrics& metrics, bool isDark, std::optional<Season> season) override;
+    void reloadLanterns(const std::vector<LanternVisual>& visuals, const std::unordered_set<LanternID>& held) override;
+    void refreshLantern(const LanternVisual& visual) override;
+    void extinguishLantern(const LanternID& id) override;
+    void igniteLantern(const LanternID& id, bool fadeIn) override;
+    void landLantern(const LanternID& id, const CaptureOrigin& origin) override;
+    bool setBasketCount(int count) override;
+    void layoutSlots(bool animated) override;
+    void layoutImages(bool animated) override;
+    void setClipboardPaused(bool paused) override;
+    void setSkippedSecrets(int count) override;
+    void setOffersTextTab(bool offers) override;
+    void setMode(StripMode mode) override;
+    void setClips(const std::vector<ClipText>& clips) override;
+
+private:
+    StripOverlayModel& overlay() const;
+    void rebuildEmptyHost();
+    void fadeIn(QWidget& widget, double duration);
+    void holdDepth(double previous);
+    // The pointer passes through everywhere but the cards and the views over the strip.
+    void updateInputRegion();
+    void recomputeContentWidth();
+    QRectF screenRect(const QRectF& inView) const;
+    void withdrawWhenStill(int transition);
+    void updateModeSwitch(QPointF pointer);
+    // Without a compositing manager the panel is opaque: it covers only the band the strip uses.
+    void updateOpaqueBand();
+
+    std::unique_ptr<StripPanel> panel_;
+    QPointer<QWidget> container_;
+    StripView* view_ = nullptr;
+    EmptyStripView* emptyHost_ = nullptr;
+    // Until the hub attaches its own.
+    std::unique_ptr<StripOverlayModel> ownOverlay_;
+    StripOverlayModel* overlay_ = nullptr;
+    bool isShown_ = false;
+    QPointer<QScreen> screen_;
+    int transitionID_ = 0;
+    std::optional<QString> preparedDisplay_;
+    std::optional<bool> emptyIsDark_;
+    std::optional<double> heldDepth_;
+};
+
+} // namespace orvane

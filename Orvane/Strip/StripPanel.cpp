@@ -1,0 +1,80 @@
+#include "Orvane/Strip/StripPanel.h"
+
+#include "Orvane/Layers/GlassBackground.h"
+#include "OrvaneSystem/Desktop/CompositingManager.h"
+#include "OrvaneSystem/Desktop/X11Windows.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <cmath>
+
+namespace orvane {
+
+StripPanel::StripPanel()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+      translucent_(compositingManagerRuns()) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
+    // How tools and the window manager know it; it shows in no task bar or window list.
+    setWindowTitle(QStringLiteral("Orvane strip"));
+}
+
+void StripPanel::setAllowsKey(bool allows) {
+    if (allows == allowsKey_) return;
+    allowsKey_ = allows;
+    if (!allows && isKey() && previousKeyWindow_) X11Windows::activate(previousKeyWindow_);
+    // Told to the window as it is, without making it again (which would take it off the screen).
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !allows);
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) window->setFlags(flags);
+}
+
+void StripPanel::makeKey() {
+    if (!allowsKey_ || isKey()) return;
+    const auto active = X11Windows::activeWindow();
+    previousKeyWindow_ = active && *active != winId() ? *active : 0;
+    activateWindow();
+}
+
+bool StripPanel::isKey() const { return isActiveWindow(); }
+
+void StripPanel::setInputRegion(const QRegion& region) {
+    if (region == inputRegion_) return;
+    inputRegion_ = region;
+    if (testAttribute(Qt::WA_WState_Created)) applyInputRegion();
+}
+
+void StripPanel::applyInputRegion() {
+    const double scale = devicePixelRatioF();
+    std::vector<QRect> pixels;
+    for (const QRect& rect : inputRegion_)
+        pixels.push_back(QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale)
+                             .toAlignedRect());
+    X11Windows::setInputRegion(static_cast<X11Windows::WindowID>(winId()), pixels);
+}
+
+void StripPanel::orderFront() {
+    show();
+    raise();
+}
+
+void StripPanel::orderOut() { hide(); }
+
+void StripPanel::showEvent(QShowEvent* event) {
+    // Before the window is mapped: the window manager reads the states as it takes the window.
+    X11Windows::keepAboveOnEveryDesktop(static_cast<X11Windows::WindowID>(winId()));
+    applyInputRegion();
+    QWidget::showEvent(event);
+}
+
+void StripPanel::paintEvent(QPaintEvent* event) {
+    if (translucent_) return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), GlassBackground::fill(false));
+}
+
+} // namespace orvane
