@@ -16,6 +16,13 @@ namespace {
 
 using Keys = QKeySequence::StandardKey;
 
+// The desktop's keys for a command, or the Mac's with Ctrl where the desktop has none.
+QList<QKeySequence> keys(Keys standard, QKeyCombination mac) {
+    QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
+    if (bindings.isEmpty()) bindings.push_back(QKeySequence(mac));
+    return bindings;
+}
+
 } // namespace
 
 std::unique_ptr<MainMenu> MainMenu::build(std::function<void()> quit) {
@@ -24,15 +31,15 @@ std::unique_ptr<MainMenu> MainMenu::build(std::function<void()> quit) {
 
 MainMenu::MainMenu(std::function<void()> quit) {
     //: The menu item that quits the app.
-    add(QCoreApplication::translate("MainMenu", "Quit Orvane"), QKeySequence::keyBindings(Keys::Quit), std::move(quit));
-    addEdit(QCoreApplication::translate("MainMenu", "Undo"), QKeySequence::keyBindings(Keys::Undo), "undo");
-    addEdit(QCoreApplication::translate("MainMenu", "Redo"), QKeySequence::keyBindings(Keys::Redo), "redo");
-    addEdit(QCoreApplication::translate("MainMenu", "Cut"), QKeySequence::keyBindings(Keys::Cut), "cut");
-    addEdit(QCoreApplication::translate("MainMenu", "Copy"), QKeySequence::keyBindings(Keys::Copy), "copy");
-    addEdit(QCoreApplication::translate("MainMenu", "Paste"), QKeySequence::keyBindings(Keys::Paste), "paste");
-    addEdit(QCoreApplication::translate("MainMenu", "Select All"), QKeySequence::keyBindings(Keys::SelectAll),
+    add(QCoreApplication::translate("MainMenu", "Quit Orvane"), keys(Keys::Quit, Qt::CTRL | Qt::Key_Q), std::move(quit));
+    addEdit(QCoreApplication::translate("MainMenu", "Undo"), keys(Keys::Undo, Qt::CTRL | Qt::Key_Z), "undo");
+    addEdit(QCoreApplication::translate("MainMenu", "Redo"), keys(Keys::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redo");
+    addEdit(QCoreApplication::translate("MainMenu", "Cut"), keys(Keys::Cut, Qt::CTRL | Qt::Key_X), "cut");
+    addEdit(QCoreApplication::translate("MainMenu", "Copy"), keys(Keys::Copy, Qt::CTRL | Qt::Key_C), "copy");
+    addEdit(QCoreApplication::translate("MainMenu", "Paste"), keys(Keys::Paste, Qt::CTRL | Qt::Key_V), "paste");
+    addEdit(QCoreApplication::translate("MainMenu", "Select All"), keys(Keys::SelectAll, Qt::CTRL | Qt::Key_A),
             "selectAll");
-    add(QCoreApplication::translate("MainMenu", "Close"), QKeySequence::keyBindings(Keys::Close), [] {
+    add(QCoreApplication::translate("MainMenu", "Close"), keys(Keys::Close, Qt::CTRL | Qt::Key_W), [] {
         if (QWidget* window = QApplication::activeWindow()) window->close();
     });
     // Qt knows no key for minimizing: the Mac's, with Ctrl.

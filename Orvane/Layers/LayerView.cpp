@@ -91,8 +91,15 @@ void LayerView::paintEvent(QPaintEvent* event) {
         painter.drawImage(QRectF(rect), picture_, QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale));
 }
 
+bool LayerView::fitRootLayer() {
+    const QRectF frame{QPointF(), QSizeF(size())};
+    if (root_->frame() == frame) return false;
+    root_->setFrame(frame);
+    return true;
+}
+
 void LayerView::resizeEvent(QResizeEvent* event) {
-    root_->setFrame(QRectF(QPointF(), QSizeF(size())));
+    fitRootLayer();
     QWidget::resizeEvent(event);
 }
 

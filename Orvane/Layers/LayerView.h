@@ -28,6 +28,9 @@ public:
     double backingScale() const;
 
 protected:
+    // The root layer takes the widget's size; a hidden widget hears of a resize only when it
+    // shows, so layout code asks for this first. Answers whether the size changed.
+    bool fitRootLayer();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -125,7 +125,7 @@ void StripController::rebuildEmptyHost() {
 }
 
 void StripController::layoutOverlay() {
-    const std::optional<double> previous = isShown_ ? std::optional(openDepth()) : std::nullopt;
+    const std::optional<double> previous = isShown_ ? laidOutDepth_ : std::nullopt;
     const double width = container_->width();
     if (!emptyIsDark_ || *emptyIsDark_ != view_->theme().isDark) {
         emptyIsDark_ = view_->theme().isDark;
@@ -136,6 +136,7 @@ void StripController::layoutOverlay() {
     emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
     emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
     if (previous) holdDepth(*previous);
+    laidOutDepth_ = isShown_ ? std::optional(openDepth()) : std::nullopt;
     updateOpaqueBand();
     updateInputRegion();
 }
@@ -207,6 +208,7 @@ void StripController::show(QScreen& screen, bool animated) {
     if (isShown_) return;
 
     isShown_ = true;
+    laidOutDepth_ = openDepth();
     const bool wasVisible = panel_->isVisible();
     panel_->orderFront();
     const bool animate = animated && !reduceMotion();
@@ -226,6 +228,7 @@ void StripController::hide(bool animated) {
     if (!isShown_) return;
     isShown_ = false;
     heldDepth_.reset();
+    laidOutDepth_.reset();
     overlay().setShowsModeSwitch(false);
     const int transition = ++transitionID_;
     panel_->setInputRegion({});

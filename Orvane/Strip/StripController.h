@@ -36,6 +36,8 @@ public:
     EmptyStripView& emptyHost() const { return *emptyHost_; }
     // The panel's content: the strip view, then the views over it.
     QWidget& container() const { return *container_; }
+    // The state of the views over the strip: the hub's once attached.
+    StripOverlayModel& overlay() const;
 
     bool isShown() const override { return isShown_; }
     QScreen* screen() const;
@@ -85,7 +87,6 @@ public:
     void setClips(const std::vector<ClipText>& clips) override;
 
 private:
-    StripOverlayModel& overlay() const;
     void rebuildEmptyHost();
     void fadeIn(QWidget& widget, double duration);
     void holdDepth(double previous);
@@ -111,6 +112,8 @@ private:
     std::optional<QString> preparedDisplay_;
     std::optional<bool> emptyIsDark_;
     std::optional<double> heldDepth_;
+    // The open depth the last layout left while shown: what the pointer may be resting in.
+    std::optional<double> laidOutDepth_;
 };
 
 } // namespace orvane

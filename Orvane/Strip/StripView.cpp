@@ -93,6 +93,7 @@ double StripView::wireHeight(double x) const {
 
 void StripView::layoutWire() {
     layerkit::Transaction transaction;
+    fitRootLayer();
     const double w = width();
     const QRectF bounds(0, 0, w, height());
     // A quadratic curve through the ends with its control point 20 points lower is exactly the
@@ -144,6 +145,7 @@ std::vector<double> StripView::slotCenters(const std::vector<double>& widths, do
 }
 
 void StripView::layoutSlots(bool animated) {
+    fitToSize();
     if (mode_ == StripMode::clipboard) {
         layoutClips();
         return;
@@ -201,6 +203,7 @@ void StripView::layoutSlots(bool animated) {
 }
 
 void StripView::layoutClips() {
+    fitToSize();
     std::vector<double> widths;
     for (const auto& card : clipLayers_) widths.push_back(card->size().width());
     const std::vector<double> centers = slotCenters(widths, clipGap, 0);
@@ -231,6 +234,10 @@ void StripView::updateFadeMask() {
 void StripView::resizeEvent(QResizeEvent* event) {
     LayerView::resizeEvent(event);
     layoutWire();
+}
+
+void StripView::fitToSize() {
+    if (fitRootLayer()) layoutWire();
 }
 
 // --- What the hub pushes in ----------------------------------------------------------------
@@ -481,6 +488,7 @@ QPointF StripView::dropPosition() const {
 }
 
 void StripView::setDropped(bool down, bool animated, std::function<void()> completion) {
+    fitToSize();
     const double oldY = dropLayer_->position().y();
     isDropped_ = down;
     const QPointF target = dropPosition();

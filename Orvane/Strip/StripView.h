@@ -170,6 +170,8 @@ protected:
     void backingScaleChanged(double scale) override;
 
 private:
+    // The wire and the layers that span the view follow its size, even before it first shows.
+    void fitToSize();
     void applyWireColours();
     void applyEdgePull();
     void releaseEdgePull();

@@ -17,6 +17,8 @@ inline void ensureGuiApplication() {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // Never destroyed: tearing it down at exit races the font and icon caches' own statics.
 #ifdef ORVANE_TEST_WIDGETS
+    // One screen with a name, as every X11 screen has, of the off-screen platform's usual size.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANE_TEST_SCREENS);
     new QApplication(argc, argv);
 #else
     new QGuiApplication(argc, argv);
