@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cmath>
 
 namespace orvane {
@@ -69,6 +71,14 @@ void StripPanel::showEvent(QShowEvent* event) {
     X11Windows::keepAboveOnEveryDesktop(static_cast<X11Windows::WindowID>(winId()));
     applyInputRegion();
     QWidget::showEvent(event);
+}
+
+bool StripPanel::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Framed by the window manager: the frame must let the pointer through where the panel does.
+    if (eventType == "xcb_generic_event_t" &&
+        (static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_REPARENT_NOTIFY)
+        applyInputRegion();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void StripPanel::paintEvent(QPaintEvent* event) {

@@ -63,6 +63,19 @@ std::optional<std::vector<std::uint32_t>> cardinals(xcb_connection_t* c, xcb_win
     return std::vector<std::uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+// The frame a window manager put the window in, when it is exactly the window's size and place:
+// a frame without decorations. None for a window of the root or in a decorated frame.
+std::optional<xcb_window_t> bareFrame(xcb_connection_t* c, xcb_window_t window) {
+    Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return std::nullopt;
+    Owned<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    Owned<xcb_get_geometry_reply_t> outer(xcb_get_geometry_reply(c, xcb_get_geometry(c, tree->parent), nullptr));
+    if (!inner || !outer || inner->x != 0 || inner->y != 0 || inner->width != outer->width ||
+        inner->height != outer->height)
+        return std::nullopt;
+    return tree->parent;
+}
+
 bool isMapped(xcb_connection_t* c, xcb_window_t window) {
     Owned<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
@@ -117,8 +130,14 @@ void setInputRegion(WindowID window, const std::vector<QRect>& rectangles) {
         shape.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
                          static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
     }
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
-                         static_cast<std::uint32_t>(shape.size()), shape.data());
+    const auto count = static_cast<std::uint32_t>(shape.size());
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, count,
+                         shape.data());
+    // Some window managers (openbox) put an undecorated window in a frame of its own size and pass
+    // only its outline on to the frame: the frame would take every click the window lets through.
+    if (const auto frame = bareFrame(c, window))
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, *frame, 0, 0, count,
+                             shape.data());
     xcb_flush(c);
 }
 

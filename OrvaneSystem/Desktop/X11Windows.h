@@ -19,7 +19,9 @@ using WindowID = std::uint32_t;
 // on a mapped window it asks the window manager.
 void keepAboveOnEveryDesktop(WindowID window);
 // The window takes the pointer only inside these rectangles, in device pixels of the window;
-// everywhere else, clicks and motion go to whatever lies below. No rectangles: nowhere.
+// everywhere else, clicks and motion go to whatever lies below. No rectangles: nowhere. A frame
+// without decorations that the window manager put the window in takes the same region; call it
+// again once the window has been framed.
 void setInputRegion(WindowID window, const std::vector<QRect>& rectangles);
 // The input region as the X server has it; none when it cannot be read.
 std::optional<std::vector<QRect>> inputRegion(WindowID window);

@@ -56,6 +56,7 @@ TEST(X11Windows, APanelKeepsAboveOnEveryDesktopAndTakesThePointerOnlyInsideItsRe
 
     // Mapped: the window manager is asked, and keeps them.
     QWindow shown;
+    shown.setFlag(Qt::FramelessWindowHint);
     shown.setGeometry(0, 200, 300, 120);
     shown.show();
     const auto mapped = static_cast<X11Windows::WindowID>(shown.winId());
@@ -77,6 +78,19 @@ TEST(X11Windows, APanelKeepsAboveOnEveryDesktopAndTakesThePointerOnlyInsideItsRe
     EXPECT_EQ(area(*region), area({QRect(10, 20, 128, 110), QRect(150, 20, 40, 30)}));
     X11Windows::setInputRegion(id, {});
     EXPECT_EQ(X11Windows::inputRegion(id), std::vector<QRect>{});
+
+    // openbox frames the shown window without decorations but passes only its outline on: the
+    // frame gets the region too, or it would take the clicks the window lets through.
+    X11Windows::setInputRegion(mapped, {QRect(10, 20, 128, 110)});
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(display->connection(), xcb_query_tree(display->connection(), mapped), nullptr);
+    ASSERT_TRUE(tree);
+    const xcb_window_t frame = tree->parent;
+    std::free(tree);
+    ASSERT_NE(frame, display->root());
+    const auto framed = X11Windows::inputRegion(static_cast<X11Windows::WindowID>(frame));
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(area(*framed), area({QRect(10, 20, 128, 110)}));
 
     // A window on another desktop than the one in view is off it.
     EXPECT_TRUE(X11Windows::isOnCurrentDesktop(id));

@@ -1,0 +1,278 @@
+// The strip on a 1920 × 1080 screen: it drops from under the top edge, hangs what the hub holds,
+// and lets clicks beside its cards reach the windows below.
+#include "e2e/StripWorld.h"
+#include "OrvaneCore/Database/SQLiteClipTextRepository.h"
+#include "OrvaneSystem/Security/KeychainCipher.h"
+
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using namespace orvane;
+using namespace orvane::e2e;
+
+namespace {
+
+constexpr int screenWidth = 1920;
+constexpr int menuBar = 24;      // no top panel on this desktop: a menu bar's thickness
+constexpr int panelHeight = 385; // a medium card, 99 points, and 285.5 below it
+
+// Started (in the world the test made) without a first capture: the strip stays empty until the
+// test hangs something.
+std::unique_ptr<Process> startEmpty() {
+    auto app = std::make_unique<Process>(orvaneCommand());
+    if (!waitForEnvironment()) return nullptr;
+    return app;
+}
+
+// Writes the shot again under a new name each second until one hangs: a file older than the
+// folder source is not a new capture.
+bool hangShot(HubWorld& w, const std::string& name, const QColor& colour) {
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
+        writeColourShot(file, colour);
+        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
+    }
+    return false;
+}
+
+bool openWindowManager(std::unique_ptr<Process>& manager) {
+    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
+    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; });
+}
+
+// A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
+// file, which the application takes over (into the Secret Service when one answers).
+void writeCopiedTexts(const HubWorld& w, int count) {
+    const fs::path support = w.world.support();
+    fs::create_directories(support);
+    auto cipher = std::make_shared<KeychainCipher>(KeychainCipher::withKeyFile(support / "debug-clipboard.key"));
+    SQLiteClipTextRepository history(OrvaneDatabase::open(support / "orvane.sqlite"), cipher);
+    std::vector<ClipText> texts;
+    const double now = double(std::time(nullptr));
+    for (int i = 1; i <= count; ++i)
+        texts.push_back(ClipText::make(Uuid::random(), "Copied text " + std::to_string(i), ClipTextKind::text,
+                                       Date{now - 600 + i}, std::nullopt, std::nullopt, false));
+    history.save(texts, {});
+}
+
+// The mean lightness of a rectangle of the picture.
+double lightness(const QImage& image, const QRect& rect) {
+    double sum = 0;
+    long count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x, ++count) sum += image.pixelColor(x, y).lightness();
+    return count ? sum / double(count) : 0;
+}
+
+xcb_window_t activeWindow(X11Display& display) { return display.activeWindow().value_or(XCB_WINDOW_NONE); }
+
+bool isRed(QColor c) { return c.red() > 150 && c.green() < 70 && c.blue() < 70; }
+bool isGreen(QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; }
+bool isBlue(QColor c) { return c.blue() > 150 && c.red() < 70 && c.green() < 70; }
+
+} // namespace
+
+TEST(Strip, ShowDropsThePanelUnderTheTopEdgeAndHideTakesItAwayUnlessShownAgain) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
+    const auto panel = *screen.panel();
+    const auto frame = screen.panelFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->x, 0);
+    EXPECT_EQ(frame->y, menuBar);
+    EXPECT_EQ(frame->width, screenWidth);
+    EXPECT_EQ(frame->height, panelHeight);
+    // Above the others, out of the task bar and pager, on every desktop (openbox keeps that as the
+    // window's desktop rather than as a sticky state, which it does not offer).
+    for (const char* state : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(screen.display().hasState(panel, state)) << state;
+    EXPECT_EQ(screen.display().cardinal(panel, "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
+    screen.grab("shown");
+
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    EXPECT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+
+    // Hidden and at once shown again: the raise that was under way does not take the panel away.
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
+    ASSERT_TRUE(tell({"orvane://hide", "orvane://show"}));
+    EXPECT_FALSE(waitUntil([&] { return !screen.panelShown(); }, std::chrono::milliseconds(2000)));
+    screen.grab("hidden-and-shown-again");
+}
+
+TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
+    HubWorld w("capacity=3\n");
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
+    // The empty card hangs from the middle of the wire and takes the pointer; the rest lets it through.
+    ASSERT_TRUE(waitUntil([&] { return screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
+    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    EXPECT_GE(card.width(), 400);
+    EXPECT_NEAR(card.center().x(), screenWidth / 2, 1);
+    EXPECT_EQ(card.top(), 14);
+    // Its invitation, read off the screen once its white letters are there.
+    QImage empty;
+    ASSERT_TRUE(waitUntil([&] {
+        empty = screen.grab("empty-strip");
+        const QRect onScreen = card.translated(0, menuBar);
+        for (int y = onScreen.top(); y < onScreen.bottom(); ++y)
+            if (empty.pixelColor(onScreen.center().x() - 40, y).lightness() > 200) return true;
+        return false;
+    }));
+    const fs::path text = fs::path(ORVANE_E2E_GRABS) / "empty-strip-text.png";
+    empty.copy(card.translated(0, menuBar)).scaled(card.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(QString::fromStdString(text.string()));
+    const std::string read = outputOf({"tesseract", text.string(), "-", "--psm", "6"});
+    EXPECT_NE(read.find("Take a screenshot, a lantern lights up here"), std::string::npos) << read;
+
+    ASSERT_TRUE(hangShot(w, "Red", Qt::red));
+    ASSERT_TRUE(hangShot(w, "Green", QColor(0, 160, 0)));
+    ASSERT_TRUE(hangShot(w, "Blue", Qt::blue));
+    // Three cards on the wire, oldest at the left, one pitch (152 points) apart, the row centred:
+    // read once they hang still, two grabs alike, since a card that lands swings on its hook.
+    std::optional<double> red, green, blue;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = screen.grab("three-screenshots");
+        const int top = menuBar, bottom = menuBar + 140;
+        const auto before = std::tuple(red, green, blue);
+        red = meanColumn(shot, top, bottom, isRed);
+        green = meanColumn(shot, top, bottom, isGreen);
+        blue = meanColumn(shot, top, bottom, isBlue);
+        const auto still = [](std::optional<double> a, std::optional<double> b) {
+            return a && b && std::abs(*a - *b) < 0.5;
+        };
+        return still(red, std::get<0>(before)) && still(green, std::get<1>(before)) && still(blue, std::get<2>(before));
+    }));
+    EXPECT_LT(*red, *green);
+    EXPECT_LT(*green, *blue);
+    EXPECT_NEAR(*green - *red, 152, 3);
+    EXPECT_NEAR(*blue - *green, 152, 3);
+    EXPECT_NEAR(*green, screenWidth / 2, 3);
+    // The cards take the pointer over their hooks and glass, 128 points wide, and nothing between them does.
+    QRegion cards;
+    ASSERT_TRUE(waitUntil([&] {
+        cards = QRegion();
+        for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT)) cards += rect;
+        return cards.boundingRect().width() == 2 * 152 + 128;
+    }));
+    EXPECT_NEAR(cards.boundingRect().center().x(), screenWidth / 2, 1);
+    for (const double column : {*red, *green, *blue}) EXPECT_TRUE(cards.contains(QPoint(int(column), 60)));
+    EXPECT_FALSE(cards.contains(QPoint(int(*red + 76), 60)));
+    EXPECT_FALSE(cards.contains(QPoint(int(*red), 140)));
+}
+
+TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallowAsTheirControls) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld w;
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    X11Display& display = screen.display();
+    // A terminal under the strip, and another one below that has the keyboard.
+    const auto windowNamed = [](const std::string& title) -> xcb_window_t {
+        const auto found = lines(outputOf({"xdotool", "search", "--name", "^" + title + "$"}));
+        return found.empty() ? xcb_window_t(XCB_WINDOW_NONE) : static_cast<xcb_window_t>(std::stoul(found.front()));
+    };
+    // They run cat, not a shell whose prompt would retitle them.
+    xcb_window_t underWindow = XCB_WINDOW_NONE, frontWindow = XCB_WINDOW_NONE;
+    Process under({"xterm", "-T", "under the strip", "-geometry", "60x20+40+40", "-e", "cat"});
+    ASSERT_TRUE(waitUntil([&] { return (underWindow = windowNamed("under the strip")) != XCB_WINDOW_NONE; }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow(display) == underWindow; }));
+    Process front({"xterm", "-T", "in front", "-geometry", "60x10+40+700", "-e", "cat"});
+    ASSERT_TRUE(waitUntil([&] { return (frontWindow = windowNamed("in front")) != XCB_WINDOW_NONE; }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindow(display) == frontWindow; }));
+
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
+    // Over the empty card the strip takes the click: the terminal below stays where it was.
+    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    Process({"xdotool", "mousemove", std::to_string(card.center().x()), std::to_string(menuBar + card.center().y()),
+             "click", "1"}).wait();
+    EXPECT_FALSE(waitUntil([&] { return activeWindow(display) == underWindow; }, std::chrono::milliseconds(800)));
+    // Beside it, on the strip's band, the click reaches the terminal, which takes the keyboard.
+    Process({"xdotool", "mousemove", "120", std::to_string(menuBar + 60), "click", "1"}).wait();
+    EXPECT_TRUE(waitUntil([&] { return activeWindow(display) == underWindow; })) << "active: " << activeWindow(display);
+    screen.grab("click-through");
+
+    // The copied texts with none yet: no card depth, so the strip opens 75.5 points deep. Without
+    // a compositing manager the panel is opaque and covers just that band.
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    ASSERT_TRUE(tell({"orvane://clipboard"}));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
+        return band.size() == 1 && band.front().height() == 76;
+    }));
+    EXPECT_TRUE(screen.shape(XCB_SHAPE_SK_INPUT).empty());
+    screen.grab("copied-texts-without-any");
+    // Hiding gives the images back; they open as deep as a card needs.
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    ASSERT_TRUE(tell({"orvane://show"}));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
+        return band.size() == 1 && band.front().height() == 175;
+    }));
+}
+
+TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
+    HubWorld w("clipboardStorage=encrypted\n");
+    writeCopiedTexts(w, 75);
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    // The text side is offered once the stored history is loaded.
+    std::vector<std::pair<int, int>> cards;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!tell({"orvane://clipboard"})) return false;
+        return waitUntil([&] { return screen.panelShown() && (cards = screen.inputAcross(60)).size() >= 9; },
+                         std::chrono::seconds(1));
+    }));
+    // A row far wider than the screen, scrolled to its newest end: the last card ends at the margin
+    // (14 points) and half a gap (21 points) from the right edge; cards 195 points wide, 216 apart.
+    // The oldest in view is cut by the screen's edge.
+    ASSERT_EQ(cards.size(), 9u);
+    EXPECT_EQ(cards.front().first, 0);
+    EXPECT_EQ(cards.back().second, screenWidth - 14 - 10);
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i].second - cards[i].first, 196) << i;
+        if (i > 1) EXPECT_EQ(cards[i].first - cards[i - 1].first, 216) << i;
+    }
+    // The newest card burns brightest, each older one dimmer down to the sixth newest, and the
+    // older ones alike (the oldest in view fades out at the edge). Read once the cards have faded
+    // in, two grabs alike.
+    std::vector<double> light, before;
+    QImage shot;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = screen.grab("seventy-five-copied-texts");
+        before = light;
+        light.clear();
+        for (auto card = cards.rbegin(); card != cards.rend(); ++card)
+            light.push_back(lightness(shot, QRect(card->first, menuBar + 30, card->second - card->first, 70)));
+        return before.size() == light.size() &&
+               std::equal(light.begin(), light.end(), before.begin(), [](double a, double b) { return std::abs(a - b) < 0.2; });
+    }));
+    for (std::size_t rank = 1; rank <= 5; ++rank) EXPECT_LT(light[rank], light[rank - 1] - 1) << rank;
+    EXPECT_NEAR(light[6], light[5], 1);
+    EXPECT_NEAR(light[7], light[5], 1);
+    // The newest text at the right end, read off its card.
+    const QRect newest(cards.back().first, menuBar + 10, cards.back().second - cards.back().first, 100);
+    const fs::path text = fs::path(ORVANE_E2E_GRABS) / "newest-copied-text.png";
+    shot.copy(newest).scaled(newest.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(QString::fromStdString(text.string()));
+    const std::string read = outputOf({"tesseract", text.string(), "-", "--psm", "6"});
+    EXPECT_NE(read.find("Copied text 75"), std::string::npos) << read;
+}
