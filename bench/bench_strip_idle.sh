@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The strip at rest: what a running orvane with 25 lanterns costs while nothing is asked of it.
+# Under Xvfb (1920x1080) with a temporary home, it measures the application's CPU over 10 s with
+# the strip hidden, shown with its oldest lantern breathing, and shown in Low Power (nothing
+# moves), its resident memory (beside copyq's, when copyq is installed and runs), and the frame
+# times the strip's frame clock reports for the drop from under the menu bar.
+# Targets: hidden and Low Power under 1 % of one core, breathing under 5 %, drop frames p95 under 8 ms.
+# Usage: bench/bench_strip_idle.sh [build folder]   (needs xvfb-run, dbus-run-session and sqlite3)
+set -euo pipefail
+
+build=$(realpath "${1:-build}")
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${ORVANE_BENCH_SESSION:-}" ]; then
+    # A display and a session bus of its own, so the figures never depend on the desktop around it.
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+        env ORVANE_BENCH_SESSION=1 "$0" "$build"
+fi
+
+binary=$build/bin/orvane
+lanterns=25
+seconds=10
+source "$here/tools/running_app.sh"
+
+# Low Power comes from power-profiles-daemon on the system bus: a bus of our own, on which a
+# stand-in answers with the profile each run asks for.
+helpers=()
+stop_helpers() {
+    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+    cleanup
+}
+trap stop_helpers EXIT
+dbus-daemon --config-file="$here/../tests/e2e/bus-without-services.conf" --nofork --print-address=3 \
+    3>"$work/system-bus" &
+helpers+=($!)
+until [ -s "$work/system-bus" ]; do sleep 0.05; done
+export DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$work/system-bus")
+
+mkdir -p "$XDG_CONFIG_HOME/Orvane"
+printf '[General]\ncapacity=%s\nclipboardStorage=memory\n' "$lanterns" > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
+base64 -d > "$work/shot.png" <<'PNG'
+iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
+PNG
+
+# Every frame the strip draws is logged with the time it took, from the frame clock's start.
+export QT_LOGGING_RULES="orvane.frames.debug=true"
+start_app() { # <profile>
+    "$build/bin/orvane_bench_power_profile" "$1" &
+    helpers+=($!)
+    gdbus wait --system --timeout 10 org.freedesktop.UPower.PowerProfiles
+    "$binary" >> "$work/orvane.log" 2>&1 &
+    app=$!
+    gdbus wait --session --timeout 30 app.orvane.Orvane.SearchProvider
+}
+stop_app() {
+    kill -TERM "$app" && wait "$app" || true
+    app=""
+    kill "${helpers[-1]}" && wait "${helpers[-1]}" 2>/dev/null || true
+    unset 'helpers[-1]'
+}
+tell() { "$binary" "orvane://$1"; }
+hangs() { [ "$(row_for "$1")" = 1 ]; }
+panel_shown() {
+    local id
+    id=$(xdotool search --name '^Orvane strip$' 2>/dev/null | head -1)
+    [ -n "$id" ] && xwininfo -id "$id" | grep -q 'IsViewable'
+}
+panel_hidden() { ! panel_shown; }
+wait_for() { # <seconds> <command...>: until the command succeeds
+    local deadline=$(( $(now_ms) + $1 * 1000 ))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out waiting for: $*"; tail -20 "$work/orvane.log"; exit 1; }
+        sleep 0.05
+    done
+}
+frames() { grep -c 'strip frame' "$work/orvane.log" || true; }
+# The strip draws no frame for a whole second: whatever moved has come to rest.
+at_rest() {
+    local before
+    before=$(frames)
+    sleep 1
+    [ "$(frames)" = "$before" ]
+}
+# CPU of the application over the measuring time, in per cent of one core, and the frames drawn.
+measure() { # <label>
+    local ticks=$(getconf CLK_TCK) t0 t1 s0 s1 f0 f1
+    f0=$(frames); t0=$(awk '{print $14 + $15}' "/proc/$app/stat"); s0=$(now_ms)
+    sleep "$seconds"
+    f1=$(frames); t1=$(awk '{print $14 + $15}' "/proc/$app/stat"); s1=$(now_ms)
+    awk -v label="$1" -v t="$(( t1 - t0 ))" -v hz="$ticks" -v ms="$(( s1 - s0 ))" -v f="$(( f1 - f0 ))" \
+        'BEGIN { printf "  %-40s CPU %5.2f %% of one core, %d frames drawn\n", label, 100 * t / hz / (ms / 1000), f }'
+}
+
+echo "bench_strip_idle: $lanterns lanterns, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# First run: power as usual. The lanterns hang one by one; the oldest, at capacity, breathes.
+start_app balanced
+wait_until_hanging "$work/shot.png"
+for i in $(seq 2 "$lanterns"); do
+    cp "$work/shot.png" "$shots/Screenshot $i.png"
+    wait_for 10 hangs "$shots/Screenshot $i.png"
+done
+if panel_shown; then tell hide; fi
+wait_for 10 panel_hidden
+measure "strip hidden"
+tell show
+wait_for 10 panel_shown
+sleep 2 # past the drop, so only the breathing is measured
+measure "strip shown, the oldest lantern breathing"
+rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
+stop_app
+
+# Second run: Low Power from the start, so nothing breathes; the drop is the only motion. The
+# first drop of a run draws everything for the first time; the second finds it drawn.
+drop_frames() { # <frames logged before the show>: the frame times since, sorted
+    grep 'strip frame' "$work/orvane.log" | tail -n +"$(( $1 + 1 ))" | sed 's/.*frame \([0-9.]*\) ms.*/\1/' | sort -n
+}
+drop() { # <label>: shows the hidden strip, waits for it to come to rest and prints its frame times
+    local before times count
+    before=$(frames)
+    tell show
+    wait_for 10 panel_shown
+    wait_for 20 at_rest
+    times=$(drop_frames "$before")
+    count=$(echo "$times" | grep -c . || true)
+    pick() { echo "$times" | sed -n "$(( ($1 * count + 99) / 100 ))p"; }
+    drops+=("$(printf '  %-40s %d frames, median %s ms, p95 %s ms, slowest %s ms' "$1" "$count" "$(pick 50)" \
+        "$(pick 95)" "$(echo "$times" | tail -1)")")
+}
+drops=()
+start_app power-saver
+wait_for 10 at_rest
+measure "strip hidden, Low Power"
+drop "drop, first of the run"
+measure "strip shown, Low Power"
+tell hide
+wait_for 10 panel_hidden
+drop "drop, again"
+stop_app
+
+echo "  resident memory: $(( rss / 1024 )) MiB"
+if command -v copyq >/dev/null; then
+    copyq_rss=$(pgrep -x copyq | head -1 | xargs -r -I{} awk '/^VmRSS/ {print $2}' /proc/{}/status)
+    echo "  copyq idle: ${copyq_rss:+$(( copyq_rss / 1024 )) MiB}${copyq_rss:-installed but not running}"
+else
+    echo "  copyq idle: not installed"
+fi
+printf '%s\n' "${drops[@]}"
+echo "  (drop target: p95 under 8 ms a frame)"
+echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"
