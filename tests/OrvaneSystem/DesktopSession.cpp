@@ -63,8 +63,10 @@ DesktopSession::DesktopSession(Options options) : folder_(makeFolder()) {
     if (!options.windowManager) return;
     start({"openbox", "--sm-disable"});
     auto connection = orvane::X11Display::open(display_);
+    // openbox names itself on the root before it takes windows in: a window mapped in between is
+    // never managed, nor shown. Its client list comes once it has taken in those already there.
     const bool ready = connection && waitUntil([&] {
-        return connection->cardinal(connection->root(), "_NET_SUPPORTING_WM_CHECK").has_value();
+        return connection->cardinals(connection->root(), "_NET_CLIENT_LIST").has_value();
     });
     if (!ready) display_.clear();
 }

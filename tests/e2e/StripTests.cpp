@@ -40,7 +40,9 @@ bool hangShot(HubWorld& w, const std::string& name, const QColor& colour) {
 
 bool openWindowManager(std::unique_ptr<Process>& manager) {
     manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
-    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; });
+    // Ready once it has taken in the windows already there and lists them: a window mapped before
+    // then, after openbox has named itself on the root, would never be shown.
+    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).find("window id") != std::string::npos; });
 }
 
 // A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
@@ -134,7 +136,7 @@ TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
     const fs::path text = fs::path(ORVANE_E2E_GRABS) / "empty-strip-text.png";
     empty.copy(card.translated(0, menuBar)).scaled(card.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(QString::fromStdString(text.string()));
-    const std::string read = outputOf({"tesseract", text.string(), "-", "--psm", "6"});
+    const std::string read = readText(text);
     EXPECT_NE(read.find("Take a screenshot, a lantern lights up here"), std::string::npos) << read;
 
     ASSERT_TRUE(hangShot(w, "Red", Qt::red));
@@ -273,6 +275,6 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
     const fs::path text = fs::path(ORVANE_E2E_GRABS) / "newest-copied-text.png";
     shot.copy(newest).scaled(newest.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(QString::fromStdString(text.string()));
-    const std::string read = outputOf({"tesseract", text.string(), "-", "--psm", "6"});
+    const std::string read = readText(text);
     EXPECT_NE(read.find("Copied text 75"), std::string::npos) << read;
 }

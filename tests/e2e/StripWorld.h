@@ -41,6 +41,12 @@ inline std::string outputOf(const std::vector<std::string>& argv) {
     return text;
 }
 
+// The text Tesseract reads in a picture. One thread: on a busy machine its threads wait on each
+// other for many seconds.
+inline std::string readText(const fs::path& picture) {
+    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-", "--psm", "6"});
+}
+
 // Hands URLs to the running copy, as a click on an orvane: link would.
 inline bool tell(std::vector<std::string> urls) {
     Process second(orvaneCommand(std::move(urls)));

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,13 @@ void setCardinal(X11Display& display, xcb_window_t window, const char* property,
 TEST(X11Windows, APanelKeepsAboveOnEveryDesktopAndTakesThePointerOnlyInsideItsRegion) {
     DesktopSession session;
     ASSERT_FALSE(session.display().empty()) << "Xvfb or openbox did not start";
-    // This process's own Qt joins the test's private server, never the user's display.
+    // This process's own Qt joins the test's private server, never the user's display; the tests
+    // after it in the same process get the platform they had.
+    const QByteArray savedDisplay = qgetenv("DISPLAY"), savedPlatform = qgetenv("QT_QPA_PLATFORM");
+    const auto restore = qScopeGuard([&] {
+        qputenv("DISPLAY", savedDisplay);
+        qputenv("QT_QPA_PLATFORM", savedPlatform);
+    });
     setenv("DISPLAY", session.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int argc = 1;
