@@ -88,7 +88,7 @@ measure() { # <label>
     sleep "$seconds"
     f1=$(frames); t1=$(awk '{print $14 + $15}' "/proc/$app/stat"); s1=$(now_ms)
     awk -v label="$1" -v t="$(( t1 - t0 ))" -v hz="$ticks" -v ms="$(( s1 - s0 ))" -v f="$(( f1 - f0 ))" \
-        'BEGIN { printf "  %-40s CPU %5.2f %% of one core, %d frames drawn\n", label, 100 * t / hz / (ms / 1000), f }'
+        'BEGIN { printf "  %-42s CPU %5.2f %% of one core, %d frames drawn\n", label, 100 * t / hz / (ms / 1000), f }'
 }
 
 echo "bench_strip_idle: $lanterns lanterns, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -106,7 +106,7 @@ measure "strip hidden"
 tell show
 wait_for 10 panel_shown
 sleep 2 # past the drop, so only the breathing is measured
-measure "strip shown, the oldest lantern breathing"
+measure "strip shown, oldest lantern breathing"
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
 stop_app
 
@@ -124,7 +124,7 @@ drop() { # <label>: shows the hidden strip, waits for it to come to rest and pri
     times=$(drop_frames "$before")
     count=$(echo "$times" | grep -c . || true)
     pick() { echo "$times" | sed -n "$(( ($1 * count + 99) / 100 ))p"; }
-    drops+=("$(printf '  %-40s %d frames, median %s ms, p95 %s ms, slowest %s ms' "$1" "$count" "$(pick 50)" \
+    drops+=("$(printf '  %-42s %d frames, median %s ms, p95 %s ms, slowest %s ms' "$1" "$count" "$(pick 50)" \
         "$(pick 95)" "$(echo "$times" | tail -1)")")
 }
 drops=()
