@@ -42,7 +42,7 @@ bool openWindowManager(std::unique_ptr<Process>& manager) {
     manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
     // Ready once it has taken in the windows already there and lists them: a window mapped before
     // then, after openbox has named itself on the root, would never be shown.
-    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).find("window id") != std::string::npos; });
+    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
 }
 
 // A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
@@ -185,7 +185,7 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     X11Display& display = screen.display();
     // A terminal under the strip, and another one below that has the keyboard.
     const auto windowNamed = [](const std::string& title) -> xcb_window_t {
-        const auto found = lines(outputOf({"xdotool", "search", "--name", "^" + title + "$"}));
+        const auto found = lines(outputOf({"xdotool", "search", "--name", "^" + title + "$"}).value_or(""));
         return found.empty() ? xcb_window_t(XCB_WINDOW_NONE) : static_cast<xcb_window_t>(std::stoul(found.front()));
     };
     // They run cat, not a shell whose prompt would retitle them.

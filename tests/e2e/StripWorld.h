@@ -18,33 +18,10 @@
 
 namespace orvane::e2e {
 
-// What a program wrote on its standard output.
-inline std::string outputOf(const std::vector<std::string>& argv) {
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; started && (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
-    ::close(out[0]);
-    if (started) ::waitpid(pid, nullptr, 0);
-    return text;
-}
-
 // The text Tesseract reads in a picture. One thread: on a busy machine its threads wait on each
 // other for many seconds.
 inline std::string readText(const fs::path& picture) {
-    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-", "--psm", "6"});
+    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-", "--psm", "6"}).value_or("");
 }
 
 // Hands URLs to the running copy, as a click on an orvane: link would.
@@ -60,7 +37,7 @@ public:
     X11Display& display() { return *display_; }
     // The strip's window, once the application has made it.
     std::optional<xcb_window_t> panel() {
-        const auto found = lines(outputOf({"xdotool", "search", "--name", "^Orvane strip$"}));
+        const auto found = lines(outputOf({"xdotool", "search", "--name", "^Orvane strip$"}).value_or(""));
         if (found.empty()) return std::nullopt;
         return static_cast<xcb_window_t>(std::stoul(found.front()));
     }
