@@ -2,6 +2,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Inbox/InboxFolderPolicy.h"
 #include "OrvaneCore/OwnedDirectories.h"
@@ -148,9 +149,9 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
 }
 
 bool AppController::isFromPrivateApp(const CaptureEvent& event) const {
-    if (!settings_.privateFromApps() || !event.sourceApp) return false;
+    if (!settings_.privateFromApps()) return false;
     const auto& apps = settings_.privateApps();
-    return std::find(apps.begin(), apps.end(), *event.sourceApp) != apps.end();
+    return PrivacyRules::isPrivateApp(event.sourceApp, std::set<std::string>(apps.begin(), apps.end()));
 }
 
 void AppController::dropCopiedImage(const CaptureEvent& event) {

@@ -1,7 +1,7 @@
 #include "Orvane/Settings/AppSettings.h"
 
 #include "OrvaneCore/Clipboard/ClipboardPolicy.h"
-#include "OrvaneCore/Support/KnownApplications.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include "OrvaneCore/Support/RawEnum.h"
 
@@ -162,14 +162,6 @@ const std::vector<std::string>& AppSettings::defaultExcludedApps() {
     return apps;
 }
 
-const std::vector<std::string>& AppSettings::defaultPrivateApps() {
-    // Password managers and messengers: their macOS identifiers in the order lists written on a
-    // Mac have them, then their Linux builds.
-    static const std::vector<std::string> apps = KnownApplications::identifiers(
-        {KnownApplications::Kind::passwordManager, KnownApplications::Kind::messenger});
-    return apps;
-}
-
 std::optional<KeyCombo> AppSettings::decodeShortcut(QSettings& defaults, const QString& key, const KeyCombo& fallback) {
     QVariant v = defaults.value(key);
     if (v.typeId() != QMetaType::QByteArray) return fallback;
@@ -259,7 +251,7 @@ AppSettings::AppSettings(QSettings& defaults, QObject* parent) : QObject(parent)
     veilOn_ = readFlag(defaults, "veilOn");
     veilShortcut_ = decodeShortcut(defaults, "veilShortcut", KeyCombo::defaultVeil);
     veilWhenWatched_ = readBool(defaults, "veilWhenWatched", true);
-    privateApps_ = readList(defaults, "privateApps").value_or(defaultPrivateApps());
+    privateApps_ = readList(defaults, "privateApps").value_or(PrivacyRules::defaultPrivateApps());
     privateFromApps_ = readBool(defaults, "privateFromApps", true);
     privateFromContent_ = readBool(defaults, "privateFromContent", true);
     appLockEnabled_ = readFlag(defaults, "appLockEnabled");

@@ -44,7 +44,6 @@ public:
     static void writeShortcut(QSettings& defaults, const std::optional<KeyCombo>& combo, const QString& key);
 
     static const std::vector<std::string>& defaultExcludedApps();
-    static const std::vector<std::string>& defaultPrivateApps();
 
     // The store behind the settings, for the keys that are no setting of this object
     // ("captureShortcut" is read afresh for every capture).

@@ -1,6 +1,7 @@
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
+#include "OrvaneCore/Support/KnownApplications.h"
 
 #include <algorithm>
 
@@ -27,6 +28,35 @@ bool hasPrivateText(std::string_view text) {
         start = end + 1;
     }
     return hasPrivateContent(SensitiveDataDetector::detect(lines, privateKinds()));
+}
+
+const std::vector<std::string>& defaultPrivateApps() {
+    static const std::vector<std::string> apps = [] {
+        static constexpr std::array<std::string_view, 10> given{
+            "com.1password.1password", "com.agilebits.onepassword7", "com.bitwarden.desktop",
+            "org.keepassxc.keepassxc", "com.apple.Passwords", "com.apple.keychainaccess", "com.apple.MobileSMS",
+            "org.whispersystems.signal-desktop", "net.whatsapp.WhatsApp", "desktop.WhatsApp"};
+        std::vector<std::string> ids;
+        const auto add = [&](const std::string& id) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        };
+        for (std::string_view id : given) {
+            const auto entries = KnownApplications::desktopEntryIDs(id);
+            if (entries.empty()) add(std::string(id));
+            for (const auto& entry : entries) add(entry);
+        }
+        return ids;
+    }();
+    return apps;
+}
+
+bool isPrivateApp(const std::optional<std::string>& applicationID, const std::set<std::string>& privateApps) {
+    return applicationID && privateApps.contains(*applicationID);
+}
+
+std::optional<double> lifetime(std::int64_t minutes) {
+    if (minutes <= 0) return std::nullopt;
+    return static_cast<double>(minutes) * 60;
 }
 
 } // namespace orvane::PrivacyRules

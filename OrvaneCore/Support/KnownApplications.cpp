@@ -47,4 +47,11 @@ std::vector<std::string> identifiers(const std::vector<Kind>& kinds) {
     return ids;
 }
 
+std::vector<std::string> desktopEntryIDs(std::string_view macOSID) {
+    for (const Application& app : all())
+        if (std::find(app.macOSIDs.begin(), app.macOSIDs.end(), macOSID) != app.macOSIDs.end())
+            return {app.linuxIDs.begin(), app.linuxIDs.end()};
+    return {};
+}
+
 } // namespace orvane::KnownApplications

@@ -29,5 +29,9 @@ const std::vector<Application>& all();
 // identifier, then every Linux one.
 std::vector<std::string> identifiers(const std::vector<Kind>& kinds);
 
+// The desktop-entry ids of the application that goes by this macOS identifier; empty when the
+// table knows no Linux build of it.
+std::vector<std::string> desktopEntryIDs(std::string_view macOSID);
+
 } // namespace KnownApplications
 } // namespace orvane

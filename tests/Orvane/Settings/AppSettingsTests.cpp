@@ -1,4 +1,5 @@
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include "Support/ScratchFolder.h"
 
@@ -77,16 +78,7 @@ TEST(AppSettings, FreshStoreReadsEveryDefault) {
                             "com.apple.keychainaccess", "com.bitwarden.desktop", "org.keepassxc.keepassxc",
                             "org.keepassxc.KeePassXC", "org.gnome.seahorse.Application"})
         EXPECT_NE(std::find(s.excludedApps().begin(), s.excludedApps().end(), app), s.excludedApps().end()) << app;
-    // The ten of lists written on a Mac, in their order, then the same applications' Linux builds.
-    const std::vector<std::string> macOS{"com.1password.1password", "com.agilebits.onepassword7",
-                                         "com.bitwarden.desktop",   "org.keepassxc.keepassxc",
-                                         "com.apple.Passwords",     "com.apple.keychainaccess",
-                                         "com.apple.MobileSMS",     "org.whispersystems.signal-desktop",
-                                         "net.whatsapp.WhatsApp",   "desktop.WhatsApp"};
-    ASSERT_GT(s.privateApps().size(), macOS.size());
-    EXPECT_TRUE(std::equal(macOS.begin(), macOS.end(), s.privateApps().begin()));
-    for (const char* app : {"org.keepassxc.KeePassXC", "1password", "signal-desktop", "org.signal.Signal"})
-        EXPECT_NE(std::find(s.privateApps().begin(), s.privateApps().end(), app), s.privateApps().end()) << app;
+    EXPECT_EQ(s.privateApps(), PrivacyRules::defaultPrivateApps());
     EXPECT_EQ(s.sensitiveKinds(),
               (std::vector<std::string>{"email", "cardNumber", "phone", "token", "secret", "face"}));
     EXPECT_EQ(s.enabledSensitiveKinds().size(), 6u);

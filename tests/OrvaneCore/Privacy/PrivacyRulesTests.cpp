@@ -22,3 +22,30 @@ TEST(PrivacyRules, TextIsReadLineByLineForPrivateContent) {
     EXPECT_TRUE(PrivacyRules::hasPrivateText("-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n"
                                              "-----END OPENSSH PRIVATE KEY-----"));
 }
+
+TEST(PrivacyRules, TheDefaultPrivateAppsGoByTheirDesktopEntriesWhereTheyHaveALinuxBuild) {
+    // Password managers, the system's password and keychain applications, messengers; those with
+    // no Linux build keep the identifier they were given.
+    EXPECT_EQ(PrivacyRules::defaultPrivateApps(),
+              (std::vector<std::string>{"1password", "bitwarden", "com.bitwarden.desktop", "org.keepassxc.KeePassXC",
+                                        "keepassxc", "org.gnome.World.Secrets", "org.gnome.seahorse.Application",
+                                        "seahorse", "org.kde.kwalletmanager5", "org.kde.kwalletmanager",
+                                        "com.apple.MobileSMS", "signal-desktop", "org.signal.Signal",
+                                        "net.whatsapp.WhatsApp", "desktop.WhatsApp"}));
+}
+
+TEST(PrivacyRules, AnAppIsPrivateOnlyByItsExactID) {
+    const std::set<std::string> apps{"org.keepassxc.KeePassXC"};
+    EXPECT_FALSE(PrivacyRules::isPrivateApp(std::nullopt, {}));
+    EXPECT_FALSE(PrivacyRules::isPrivateApp(std::nullopt, apps));
+    EXPECT_TRUE(PrivacyRules::isPrivateApp("org.keepassxc.KeePassXC", apps));
+    EXPECT_FALSE(PrivacyRules::isPrivateApp("org.keepassxc.keepassxc", apps));
+}
+
+TEST(PrivacyRules, LifetimesAreWholeMinutesAndNoneBelowOne) {
+    EXPECT_EQ(PrivacyRules::lifetimeChoices, (std::array<std::int64_t, 4>{0, 15, 60, 1440}));
+    EXPECT_FALSE(PrivacyRules::lifetime(0));
+    EXPECT_FALSE(PrivacyRules::lifetime(-3));
+    EXPECT_EQ(PrivacyRules::lifetime(15), 900.0);
+    EXPECT_EQ(PrivacyRules::lifetime(1440), 86'400.0);
+}

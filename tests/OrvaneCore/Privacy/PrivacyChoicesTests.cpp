@@ -1,0 +1,43 @@
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+TEST(PrivacyChoices, AChangeWeakensWhenItLowersAnyProtection) {
+    PrivacyChoices base;
+    base.appLockEnabled = true;
+    base.veilOn = true;
+    base.privateApps = {"org.keepassxc.KeePassXC", "signal-desktop"};
+    struct Case {
+        const char* what;
+        std::function<void(PrivacyChoices&)> change;
+        bool weakens;
+    };
+    const Case cases[] = {
+        {"nothing", [](PrivacyChoices&) {}, false},
+        {"lock off", [](PrivacyChoices& c) { c.appLockEnabled = false; }, true},
+        {"veil off", [](PrivacyChoices& c) { c.veilOn = false; }, true},
+        {"no veil while watched", [](PrivacyChoices& c) { c.veilWhenWatched = false; }, true},
+        {"apps no longer private", [](PrivacyChoices& c) { c.privateFromApps = false; }, true},
+        {"content no longer private", [](PrivacyChoices& c) { c.privateFromContent = false; }, true},
+        {"a private app removed", [](PrivacyChoices& c) { c.privateApps.pop_back(); }, true},
+        {"a private app added", [](PrivacyChoices& c) { c.privateApps.push_back("org.gnome.Evince"); }, false},
+        {"private apps reordered", [](PrivacyChoices& c) { std::swap(c.privateApps[0], c.privateApps[1]); }, false},
+        {"idle time raised", [](PrivacyChoices& c) { c.appLockIdleMinutes = 60; }, true},
+        {"idle time set to never", [](PrivacyChoices& c) { c.appLockIdleMinutes = 0; }, true},
+        {"idle time lowered", [](PrivacyChoices& c) { c.appLockIdleMinutes = 5; }, false},
+    };
+    for (const auto& c : cases) {
+        PrivacyChoices after = base;
+        c.change(after);
+        EXPECT_EQ(PrivacyChoices::weakens(base, after), c.weakens) << c.what;
+    }
+    PrivacyChoices never = base;
+    never.appLockIdleMinutes = 0;
+    PrivacyChoices negative = base;
+    negative.appLockIdleMinutes = -1;
+    EXPECT_FALSE(PrivacyChoices::weakens(never, negative)) << "never and never are the same";
+    EXPECT_FALSE(PrivacyChoices::weakens(never, base)) << "from never to 15 minutes protects more";
+}
