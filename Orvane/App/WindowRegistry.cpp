@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-WindowRegistry::WindowRegistry(QObject* parent) : QObject(parent) {}
+WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller) {}
 
 WindowRegistry::~WindowRegistry() = default;
 
@@ -15,7 +15,7 @@ void WindowRegistry::showSettings(SettingsPane pane) {
     if (settings_) {
         settings_->showPane(pane);
     } else {
-        settings_ = std::make_unique<SettingsView>(pane);
+        settings_ = std::make_unique<SettingsView>(pane, controller_);
         settings_->setWindowTitle(SettingsView::tr("Orvane Settings"));
         settings_->resize(860, 620);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

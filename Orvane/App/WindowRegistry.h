@@ -7,6 +7,7 @@
 
 namespace orvane {
 
+class AppController;
 class SettingsView;
 
 // The hub's keeper of the application's long-lived windows. It lives as long as the hub; a window
@@ -16,7 +17,8 @@ class WindowRegistry : public QObject {
     Q_OBJECT
 
 public:
-    explicit WindowRegistry(QObject* parent = nullptr);
+    // The windows' controls act through the hub, when there is one.
+    explicit WindowRegistry(AppController* controller = nullptr, QObject* parent = nullptr);
     ~WindowRegistry() override;
 
     // Shows the settings window at that pane and brings it to the front: made on first use, else
@@ -26,6 +28,7 @@ public:
     SettingsView* settings() const { return settings_.get(); }
 
 private:
+    AppController* controller_;
     std::unique_ptr<SettingsView> settings_;
 };
 

@@ -26,7 +26,7 @@ void AppController::runCaptureShortcut(const Lantern& lantern) const {
 
 void AppController::copyNewScreenshot(const Lantern& lantern) const {
     if (!settings_.copyNewScreenshots() || lantern.source != LanternSource::screenshotFolder ||
-        lantern.kind != LanternKind::image || lantern.isPrivate())
+        lantern.kind != LanternKind::image || veilLevel(lantern) == VeilLevel::sealed)
         return;
     copyLantern(lantern);
 }

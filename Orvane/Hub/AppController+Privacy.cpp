@@ -1,8 +1,12 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
+#include "OrvaneSystem/Desktop/SystemEvents.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
+#include "OrvaneSystem/Support/BackupExclusion.h"
 
 #include <QTimer>
 
@@ -12,6 +16,230 @@
 #include <limits>
 
 namespace orvane {
+
+namespace {
+
+int milliseconds(double seconds) {
+    return static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(std::numeric_limits<int>::max())));
+}
+
+// A one-shot timer of the hub's, made on first use; coarse, so the system may bunch its wake-ups.
+QTimer* oneShot(QPointer<QTimer>& timer, AppController* owner, void (AppController::*fired)()) {
+    if (!timer) {
+        timer = new QTimer(owner);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::CoarseTimer);
+        QObject::connect(timer, &QTimer::timeout, owner, fired);
+    }
+    return timer;
+}
+
+} // namespace
+
+// --- Levels and pictures ---
+
+bool AppController::isLocked() const { return privacy_->screen.locked; }
+
+VeilLevel AppController::veilLevel(const Lantern& lantern) const {
+    return privacy_->screen.veilLevel(lantern.isPrivate(), services_.clock->now());
+}
+
+std::optional<QImage> AppController::displayPicture(const Lantern& lantern) const {
+    if (veilLevel(lantern) == VeilLevel::clear) {
+        const auto cached = thumbnails_.find(lantern.id);
+        if (cached == thumbnails_.end()) return std::nullopt;
+        return cached->second.image;
+    }
+    const auto veil = privacy_->veils.find(lantern.id);
+    if (veil == privacy_->veils.end()) return std::nullopt;
+    return veil->second;
+}
+
+std::optional<QImage> AppController::revealPicture(const Lantern& lantern) const {
+    if (veilLevel(lantern) != VeilLevel::veiled) return std::nullopt;
+    const auto cached = thumbnails_.find(lantern.id);
+    if (cached == thumbnails_.end()) return std::nullopt;
+    return cached->second.image;
+}
+
+void AppController::applyVeilLevels(LanternVisual& visual) const {
+    const auto veil = privacy_->veils.find(visual.lantern.id);
+    visual.applyVeil(veilLevel(visual.lantern),
+                     veil == privacy_->veils.end() ? std::nullopt : std::optional<QImage>(veil->second));
+}
+
+std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
+    auto pictures = thumbnails_;
+    for (const auto& lantern : basket_) {
+        const auto entry = pictures.find(lantern.id);
+        if (entry == pictures.end() || veilLevel(lantern) == VeilLevel::clear) continue;
+        // Never the clear picture in its place while the veil is not rendered yet.
+        const auto veil = privacy_->veils.find(lantern.id);
+        if (veil == privacy_->veils.end())
+            pictures.erase(entry);
+        else
+            entry->second.image = veil->second;
+    }
+    return pictures;
+}
+
+std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
+    std::unordered_map<LanternID, QImage> reveals;
+    for (const auto& lantern : basket_)
+        if (auto picture = revealPicture(lantern)) reveals.emplace(lantern.id, std::move(*picture));
+    return reveals;
+}
+
+void AppController::refreshPrivacy() {
+    reloadLanterns();
+    const VeilLevel clips = privacy_->screen.clipVeilLevel();
+    if (clips != clipVeil_) {
+        clipVeil_ = clips;
+        services_.surface->setClipVeil(clips);
+    }
+    emit privacyChanged();
+}
+
+// --- Lock and unlock ---
+
+void AppController::lock(LockTrigger trigger) {
+    if (!privacy_->lock.lock(trigger)) return;
+    privacy_->screen.lock();
+    if (privacy_->resealTimer) privacy_->resealTimer->stop();
+    if (stripOverlay_->isSearching()) endSearch();
+    refreshPrivacy();
+}
+
+void AppController::authenticate(std::function<void()> then) {
+    if (privacy_->isAuthenticating) return;
+    if (!services_.checkOwner) {
+        logError("Nobody can be asked to confirm the owner here, so nothing sealed opens");
+        return;
+    }
+    privacy_->isAuthenticating = true;
+    const std::string reason = isLocked() ? tr("unlock Orvane").toStdString() : tr("show private captures").toStdString();
+    QPointer<AppController> self(this);
+    services_.checkOwner(reason, [self, then = std::move(then)](bool confirmed) {
+        if (!self) return;
+        self->privacy_->isAuthenticating = false;
+        if (!confirmed) return;
+        self->didUnlock();
+        if (then) then();
+    });
+}
+
+void AppController::didUnlock() {
+    privacy_->lock.unlock();
+    privacy_->screen.open(services_.clock->now());
+    // Private captures seal again on screen once their open time is over.
+    oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(milliseconds(PrivacyScreen::openWindow));
+    rescheduleIdleTimer();
+    refreshPrivacy();
+}
+
+void AppController::rescheduleIdleTimer() {
+    if (privacy_->idleTimer) privacy_->idleTimer->stop();
+    const auto idle = services_.idleSeconds ? services_.idleSeconds() : std::nullopt;
+    // Where the idle time cannot be read, the lock never comes on idle.
+    if (!idle) return;
+    const auto next = privacy_->lock.nextIdleCheck(*idle);
+    if (!next) return;
+    oneShot(privacy_->idleTimer, this, &AppController::idleCheck)->start(milliseconds(*next));
+}
+
+void AppController::idleCheck() {
+    if (const auto idle = services_.idleSeconds ? services_.idleSeconds() : std::nullopt)
+        lock(LockTrigger::idle(*idle));
+    rescheduleIdleTimer();
+}
+
+// --- Settings and start-up ---
+
+void AppController::startPrivacy() {
+    applyPrivacySettings(true);
+    installPrivacyObservers();
+    applyBackupExclusion();
+}
+
+OwnerAuthenticator::Availability AppController::ownerAvailability() const {
+    return services_.ownerAvailability ? services_.ownerAvailability() : OwnerAuthenticator::Availability::unavailable;
+}
+
+void AppController::applyPrivacySettings(bool atLaunch) {
+    PrivacyScreen& screen = privacy_->screen;
+    AppLock& appLock = privacy_->lock;
+    screen.veilOn = settings_.veilOn();
+    screen.veilsWhenWatched = settings_.veilWhenWatched();
+    // A lock nobody could open counts as off; the setting itself stays as the user left it.
+    appLock.setEnabled(settings_.appLockEnabled() && ownerAvailability() != OwnerAuthenticator::Availability::unavailable);
+    appLock.idleTimeout = AppLock::idleTimeoutFor(settings_.appLockIdleMinutes());
+    if (atLaunch && appLock.lock(LockTrigger::of(LockTrigger::Kind::launch))) screen.lock();
+    if (!appLock.isLocked && screen.locked) screen.locked = false;
+    rescheduleIdleTimer();
+    rescheduleBurn();
+    refreshPrivacy();
+}
+
+void AppController::installPrivacyObservers() {
+    if (privacy_->observersInstalled) return;
+    privacy_->observersInstalled = true;
+    if (const auto& events = services_.systemEvents) {
+        using Kind = LockTrigger::Kind;
+        connect(events.get(), &SystemEvents::screenLocked, this, [this] { lock(LockTrigger::of(Kind::screenLocked)); });
+        connect(events.get(), &SystemEvents::screensaverStarted, this, [this] { lock(LockTrigger::of(Kind::screensaver)); });
+        connect(events.get(), &SystemEvents::willSleep, this, [this] { lock(LockTrigger::of(Kind::sleep)); });
+    }
+    // A privacy setting changed anywhere reaches the running state.
+    for (auto changed : {&AppSettings::veilOnChanged, &AppSettings::veilWhenWatchedChanged,
+                         &AppSettings::appLockEnabledChanged, &AppSettings::appLockIdleMinutesChanged})
+        connect(&settings_, changed, this, [this] { applyPrivacySettings(false); });
+    connect(&settings_, &AppSettings::excludeFromBackupsChanged, this, &AppController::applyBackupExclusion);
+}
+
+std::vector<std::filesystem::path> AppController::backupLocations() const {
+    const OrvaneDirectories& d = services_.directories;
+    if (d.support.empty()) return {};
+    auto locations = d.lanternFolders();
+    // The database's write-ahead log and its index hold recent pages, recognised text included.
+    const std::string database = d.database().string();
+    locations.insert(locations.end(),
+                     {d.archive(), d.notes(), d.caches, d.database(), database + "-wal", database + "-shm"});
+    return locations;
+}
+
+void AppController::applyBackupExclusion() {
+    pools_->start(WorkPools::Kind::housekeeping, [locations = backupLocations(), excluded = settings_.excludeFromBackups()] {
+        BackupExclusion::apply(locations, excluded);
+    });
+}
+
+PrivacyChoices AppController::privacyChoices() const {
+    return {settings_.appLockEnabled(), settings_.appLockIdleMinutes(), settings_.veilOn(), settings_.veilWhenWatched(),
+            settings_.privateFromApps(), settings_.privateFromContent(), settings_.privateApps()};
+}
+
+void AppController::changePrivacy(const PrivacyChoices& next) {
+    if (!isLocked() || !PrivacyChoices::weakens(privacyChoices(), next)) {
+        writePrivacyChoices(next);
+        return;
+    }
+    QPointer<AppController> self(this);
+    authenticate([self, next] {
+        if (self) self->writePrivacyChoices(next);
+    });
+}
+
+void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
+    settings_.setAppLockEnabled(choices.appLockEnabled);
+    settings_.setAppLockIdleMinutes(choices.appLockIdleMinutes);
+    settings_.setVeilOn(choices.veilOn);
+    settings_.setVeilWhenWatched(choices.veilWhenWatched);
+    settings_.setPrivateFromApps(choices.privateFromApps);
+    settings_.setPrivateFromContent(choices.privateFromContent);
+    settings_.setPrivateApps(choices.privateApps);
+}
+
+// --- Private captures ---
 
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
     // A private capture keeps its recognised text, but nothing made from it may be shown or found.
@@ -33,9 +261,7 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
 
 void AppController::rescheduleBurn() {
     if (burnTimer_) burnTimer_->stop();
-    const std::int64_t minutes = settings_.privateLifetimeMinutes();
-    if (minutes <= 0) return;
-    burnPrivate(static_cast<double>(minutes) * 60);
+    if (const auto lifetime = PrivacyRules::lifetime(settings_.privateLifetimeMinutes())) burnPrivate(*lifetime);
 }
 
 void AppController::burnPrivate(double lifetime) {
@@ -57,7 +283,7 @@ void AppController::burnPrivate(double lifetime) {
         connect(burnTimer_, &QTimer::timeout, this, &AppController::rescheduleBurn);
     }
     const double seconds = std::max(deadline->secondsSince(services_.clock->now()), 1.0);
-    burnTimer_->start(static_cast<int>(std::min(std::ceil(seconds * 1000), double(std::numeric_limits<int>::max()))));
+    burnTimer_->start(milliseconds(seconds));
 }
 
 } // namespace orvane

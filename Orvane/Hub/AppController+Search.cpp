@@ -194,12 +194,9 @@ std::unordered_set<LanternID> AppController::noteAndContextMatches(const std::st
 }
 
 std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
-    // Nothing opens private captures for a while yet, so they are always sealed; the veil switch
-    // veils everything.
     std::unordered_set<LanternID> veiled;
-    const bool veilOn = settings_.veilOn();
     const auto veil = [&](const Lantern& lantern) {
-        if (veilOn || lantern.isPrivate()) veiled.insert(lantern.id);
+        if (veilLevel(lantern) != VeilLevel::clear) veiled.insert(lantern.id);
     };
     std::ranges::for_each(lanterns_, veil);
     std::ranges::for_each(basket_, veil);
@@ -216,6 +213,14 @@ void AppController::switchModeToMatches() {
 }
 
 void AppController::copyTopSearchResult() {
+    // Locked, even the copied texts wait for the owner.
+    if (isLocked()) {
+        QPointer<AppController> self(this);
+        authenticate([self] {
+            if (self) self->copyTopSearchResult();
+        });
+        return;
+    }
     if (stripOverlay_->mode() == StripMode::clipboard) {
         const auto visible = visibleClips();
         if (const ClipText* top = latest(visible); top && services_.copyClipTexts) services_.copyClipTexts({*top});
@@ -225,7 +230,7 @@ void AppController::copyTopSearchResult() {
     for (const auto& lantern : lanterns_) {
         if (searchMatches_ && !searchMatches_->contains(lantern.id)) continue;
         // A sealed capture is never copied without its owner.
-        if (lantern.isPrivate()) continue;
+        if (veilLevel(lantern) == VeilLevel::sealed) continue;
         candidates.push_back(lantern);
     }
     if (const Lantern* top = latest(candidates); top && services_.copyLantern) services_.copyLantern(*top);

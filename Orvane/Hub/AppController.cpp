@@ -6,6 +6,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
@@ -36,12 +37,13 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
       refused_(refusedCapturesFile(services_.directories), services_.logNotice), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>()) {
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
     services_.surface->attach(*stripOverlay_, *this);
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
+    privacy_ = std::make_unique<PrivacyState>();
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
@@ -98,6 +100,8 @@ void AppController::start() {
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
     }
+    // Once the store is loaded, before its first update reaches the strip: a lock that is on seals it.
+    startPrivacy();
     try {
         services_.store->setPinnedPlacement(settings_.pinnedPlacement());
     } catch (const std::exception& error) {

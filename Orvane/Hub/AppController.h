@@ -11,6 +11,9 @@
 #include "Orvane/Strip/StripViewDelegate.h"
 #include "OrvaneCore/Strip/RevealController.h"
 #include "OrvaneCore/Support/DateInterval.h"
+#include "OrvaneCore/Privacy/LockTrigger.h"
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
+#include "OrvaneCore/Privacy/VeilLevel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +35,7 @@ class QTimer;
 
 namespace orvane {
 class PremiumState;
+struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
 }
@@ -73,6 +77,8 @@ public:
     // Starts every source of work once: the store-following task, the store's load, the capture
     // sources and the pasteboard watcher. Failures are logged and start-up goes on.
     void start();
+
+    AppSettings& settings() const { return settings_; }
 
     // The copy of the strip, as the last applied update left it.
     const std::vector<Lantern>& lanterns() const { return lanterns_; }
@@ -148,6 +154,49 @@ public:
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
     // Notes where a new capture was taken (the page or document in front), when that is wanted.
     void recordContext(const Lantern& lantern);
+
+    // --- Privacy (AppController+Privacy.cpp) ---
+    // The running privacy state every view obeys.
+    const PrivacyState& privacy() const { return *privacy_; }
+    bool isLocked() const;
+    // The level of one capture now, and the one level of every copied-text card.
+    VeilLevel veilLevel(const Lantern& lantern) const;
+    VeilLevel clipVeil() const { return clipVeil_; }
+    // What to draw for a lantern: its thumbnail when clear, else its veil picture; none while the
+    // needed picture is missing. The clear thumbnail to show under the pointer, for a veiled one only.
+    std::optional<QImage> displayPicture(const Lantern& lantern) const;
+    std::optional<QImage> revealPicture(const Lantern& lantern) const;
+    // Sets the visual's level and veil picture; a sealed one loses its extra action.
+    void applyVeilLevels(LanternVisual& visual) const;
+    // The basket's pictures: thumbnails, with the veil picture in place of any that is not clear
+    // (or no picture while it is missing); and the clear ones shown under the pointer of veiled ones.
+    std::unordered_map<LanternID, Thumbnail> basketPictures() const;
+    std::unordered_map<LanternID, QImage> basketReveals() const;
+    // Applies the privacy screen everywhere after it changed.
+    void refreshPrivacy();
+    // Locks when the lock's rule allows the trigger: seals the screen, closes the search and
+    // refreshes. Nothing when the rule says no.
+    void lock(LockTrigger trigger);
+    // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
+    // unlocks and opens private captures, then runs `then`. While a check is on screen another
+    // request is dropped, its action with it; a refusal changes nothing.
+    void authenticate(std::function<void()> then = {});
+    void didUnlock();
+    // The idle timer after an input, a lock or a settings change; fires into idleCheck.
+    void rescheduleIdleTimer();
+    void idleCheck();
+    // Once at start: the settings (sealing a lock that is on), the system's events, the backup marks.
+    void startPrivacy();
+    void applyPrivacySettings(bool atLaunch);
+    void installPrivacyObservers();
+    // Marks the application's data as excluded from backups, or includes it again, off the main thread.
+    void applyBackupExclusion();
+    std::vector<std::filesystem::path> backupLocations() const;
+    OwnerAuthenticator::Availability ownerAvailability() const;
+    // The privacy settings as they stand, and the one way the settings change them: while locked, a
+    // change that lowers protection waits for the owner and is applied only after success.
+    PrivacyChoices privacyChoices() const;
+    void changePrivacy(const PrivacyChoices& next);
 
     // Private captures go to the trash once they were private for the set lifetime; the timer
     // wakes for the next one due.
@@ -292,6 +341,8 @@ signals:
     void stripsDidChange();
     // After each update is applied completely.
     void updateApplied();
+    // After the privacy screen was applied everywhere (a lock, an unlock, a settings change).
+    void privacyChanged();
 
 private:
     void reconcileInbox();
@@ -334,6 +385,9 @@ private:
 
     void logError(const std::string& message) const;
     void burnPrivate(double lifetime);
+    void writePrivacyChoices(const PrivacyChoices& choices);
+    std::unique_ptr<PrivacyState> privacy_;
+    VeilLevel clipVeil_ = VeilLevel::clear;
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,

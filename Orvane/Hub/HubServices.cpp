@@ -20,6 +20,8 @@
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
+#include "OrvaneSystem/Desktop/SystemEvents.h"
+#include "OrvaneSystem/HotKeys/IdleTime.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
@@ -152,6 +154,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
     s.copyClipTexts = writeClipTexts;
+    s.idleSeconds = [] { return IdleTime::seconds(); };
+    s.systemEvents = std::make_shared<DBusSystemEvents>();
 
     s.analyzeImage = [](const std::filesystem::path& file, const LanternID& id) {
         return VisionAnalyzer{analysisPixelSize}.analyze(file, id);

@@ -15,6 +15,7 @@
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
+#include "OrvaneSystem/Security/OwnerAuthenticator.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
 
 #include <filesystem>
@@ -40,6 +41,7 @@ class ChosenFolder;
 class ClipTextRepository;
 class ClipTextStore;
 class OnceLog;
+class SystemEvents;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -166,6 +168,18 @@ struct HubServices {
     std::function<void(const LanternAnalysis&)> saveAnalysis;
     // How many images are analysed at once; each worker keeps its own engine. 0 suits the machine.
     int analysisWorkers = 0;
+
+    // --- Privacy ---
+    // Asks the owner with the reason ("unlock Orvane", "show private captures") and calls `done` on
+    // the main thread with whether the owner was confirmed; a refusal, a cancellation and an error
+    // all answer false. None: nobody can be asked, and nothing sealed opens.
+    std::function<void(const std::string& reason, std::function<void(bool)> done)> checkOwner;
+    // Which way the owner can be confirmed now; none answers unavailable.
+    std::function<OwnerAuthenticator::Availability()> ownerAvailability;
+    // Seconds since the person's last input in any application; none where it cannot be read.
+    std::function<std::optional<double>()> idleSeconds;
+    // The screen lock, screen saver and sleep of the session; none hears nothing.
+    std::shared_ptr<SystemEvents> systemEvents;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

@@ -5,9 +5,10 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Log/AppLog.h"
-#include "OrvaneSystem/Security/PamOwnerAuthenticator.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
@@ -15,11 +16,35 @@
 
 namespace orvane {
 
-RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment)
+namespace {
+
+// The desktop's services with the owner check of the PAM password dialog: asked from the event
+// loop, so the request that started it has returned before the dialog shows.
+HubServices withOwnerCheck(HubServices services, PamOwnerAuthenticator::Options options) {
+    auto authenticator = std::make_shared<PamOwnerAuthenticator>(PasswordDialog::handler(), std::move(options));
+    services.ownerAvailability = [authenticator] { return authenticator->availability(); };
+    services.checkOwner = [authenticator](const std::string& reason, std::function<void(bool)> done) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [authenticator, reason, done = std::move(done)] {
+            bool confirmed = false;
+            try {
+                confirmed = authenticator->authenticate(reason);
+            } catch (const OwnerAuthenticationError& error) {
+                if (error.kind() != OwnerAuthenticationError::Kind::userCancel)
+                    logNotice(std::string("The owner check did not pass: ") + error.what());
+            }
+            done(confirmed);
+        });
+    };
+    return services;
+}
+
+} // namespace
+
+RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOwnerAuthenticator::Options ownerCheck)
     : settings_(settings),
       environment_(environment),
-      controller_(std::make_unique<AppController>(settings, HubServices::desktop(environment))),
-      authenticator_(std::make_unique<PamOwnerAuthenticator>(PasswordDialog::handler())) {}
+      controller_(std::make_unique<AppController>(
+          settings, withOwnerCheck(HubServices::desktop(environment), std::move(ownerCheck)))) {}
 
 RunningHub::~RunningHub() = default;
 
@@ -84,14 +109,7 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
     }
 }
 
-void RunningHub::authenticate(std::function<void()> then) {
-    try {
-        if (authenticator_->authenticate("unlock Orvane")) then();
-    } catch (const OwnerAuthenticationError& error) {
-        if (error.kind() != OwnerAuthenticationError::Kind::userCancel)
-            logNotice(std::string("The owner check did not pass: ") + error.what());
-    }
-}
+void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }
 
 void RunningHub::removeSharedFiles() {
     // Files handed to other applications for sharing live only for the run.

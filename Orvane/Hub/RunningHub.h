@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Automation/StripHub.h"
+#include "OrvaneSystem/Security/PamOwnerAuthenticator.h"
 
 #include <memory>
 #include <set>
@@ -10,14 +11,14 @@ namespace orvane {
 
 class AppEnvironment;
 class AppSettings;
-class OwnerAuthenticator;
 
 // The running application's strip hub as the launch, the URL commands and the intents see it: the
 // AppController over the environment, and the least forms of the lantern actions that have no
 // window of their own yet. What cannot be done here says so in the log instead of pretending.
 class RunningHub final : public StripHub {
 public:
-    RunningHub(AppSettings& settings, AppEnvironment& environment);
+    // The owner check runs the PAM stack the options name (the system's own by default).
+    RunningHub(AppSettings& settings, AppEnvironment& environment, PamOwnerAuthenticator::Options ownerCheck = {});
     ~RunningHub() override;
 
     // The factory the application delegate calls once its environment is ready.
@@ -51,7 +52,7 @@ public:
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }
     void hangFiles(const std::vector<std::filesystem::path>& files) override;
 
-    bool isLocked() const override { return false; }
+    bool isLocked() const override { return controller_->isLocked(); }
     void authenticate(std::function<void()> then) override;
 
     bool hasPendingWipe() const override { return false; }
@@ -65,7 +66,6 @@ private:
     AppSettings& settings_;
     AppEnvironment& environment_;
     std::unique_ptr<AppController> controller_;
-    std::unique_ptr<OwnerAuthenticator> authenticator_;
     std::set<std::string> toldUnavailable_;
 };
 

@@ -6,6 +6,7 @@
 #include "OrvaneCore/Layers/Season.h"
 #include "OrvaneCore/Model/CaptureOrigin.h"
 #include "OrvaneCore/Model/LanternID.h"
+#include "OrvaneCore/Privacy/VeilLevel.h"
 
 #include <optional>
 #include <unordered_set>
@@ -69,6 +70,10 @@ public:
     virtual void setAllowsKey(bool allows) = 0;
     // A strip shown where the desktop in view does not show it gets a new window.
     virtual void rebuildPanelIfOffSpace() = 0;
+
+    // The one veil level of every copied-text card, called only when it changes; each card whose
+    // own level differs takes it and redraws its veil. A surface without copied-text cards ignores it.
+    virtual void setClipVeil(VeilLevel) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.

@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
@@ -56,7 +57,8 @@ bool containsFolded(const QString& text, const std::string& foldedQuery) {
 
 } // namespace
 
-SettingsView::SettingsView(SettingsPane pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+SettingsView::SettingsView(SettingsPane pane, AppController* controller, QWidget* parent)
+    : QWidget(parent), pane_(pane), controller_(controller) {
     setObjectName("SettingsView");
     setPalette(SettingsStyle::palette());
     setAutoFillBackground(true);
@@ -163,12 +165,30 @@ void SettingsView::refreshSidebar() {
     noResults_->setVisible(visible_.empty());
 }
 
+namespace {
+
+// The privacy settings this build has: the lock, then the note that the others are not available yet.
+QWidget* privacyPane(AppController& controller) {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(new LockSection(controller, pane));
+    column->addWidget(new UnavailablePane(pane));
+    return pane;
+}
+
+} // namespace
+
 QWidget* SettingsView::makePane(SettingsPane pane) {
     switch (pane) {
     case SettingsPane::strip:
         return new StripPane;
     case SettingsPane::about:
         return new AboutPane;
+    case SettingsPane::privacy:
+        if (controller_) return privacyPane(*controller_);
+        return new UnavailablePane;
     default:
         return new UnavailablePane;
     }

@@ -12,6 +12,7 @@ class QScrollArea;
 
 namespace orvane {
 
+class AppController;
 class SidebarRow;
 
 // The settings window: a sidebar with a search field and the list of panes, and a scrolling
@@ -21,7 +22,8 @@ class SettingsView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SettingsView(SettingsPane pane, QWidget* parent = nullptr);
+    // Without a hub, the panes whose controls act through it say they are not available.
+    explicit SettingsView(SettingsPane pane, AppController* controller = nullptr, QWidget* parent = nullptr);
 
     // The panes whose title or search terms contain the search text, ignoring case and
     // diacritics, in sidebar order; every pane for a text of blanks.
@@ -48,6 +50,7 @@ private:
     QWidget* makePane(SettingsPane pane);
 
     SettingsPane pane_;
+    AppController* controller_;
     QLineEdit* search_ = nullptr;
     std::map<SettingsPane, SidebarRow*> rows_;
     QWidget* groupSeparator_ = nullptr;

@@ -1,0 +1,32 @@
+#pragma once
+#include "OrvaneCore/Model/LanternID.h"
+#include "OrvaneCore/Privacy/AppLock.h"
+#include "OrvaneCore/Privacy/PrivacyScreen.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+
+#include <unordered_map>
+
+namespace orvane {
+
+// The running application's privacy, held by the hub for the life of the process and read and
+// changed on the main thread only.
+struct PrivacyState {
+    // What every view obeys; everything off at start.
+    PrivacyScreen screen;
+    // Off, never on idle, not locked until the settings are carried in.
+    AppLock lock;
+    // Rendered veil pictures by lantern.
+    std::unordered_map<LanternID, QImage> veils;
+    // One-shot: the next idle check, and the reseal after an unlock. Owned by the hub.
+    QPointer<QTimer> idleTimer;
+    QPointer<QTimer> resealTimer;
+    // An owner check is on screen: one at a time.
+    bool isAuthenticating = false;
+    // The system's lock, screen-saver and sleep events reach the lock (installed once).
+    bool observersInstalled = false;
+};
+
+} // namespace orvane
