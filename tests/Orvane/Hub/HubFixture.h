@@ -8,12 +8,14 @@
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
 #include "OrvaneSystem/GuiApplication.h"
+#include "OrvaneSystem/Desktop/SystemEvents.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSettings>
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -98,6 +100,7 @@ public:
     }
     void setAllowsKey(bool allows) override { log_->calls.push_back(allows ? "key" : "no-key"); }
     void rebuildPanelIfOffSpace() override {}
+    void setClipVeil(VeilLevel level) override { log_->calls.push_back("clip-veil " + std::to_string(int(level))); }
 
 private:
     std::shared_ptr<Log> log_;
@@ -208,6 +211,13 @@ struct Hub {
         };
         s.logError = [this](const std::string& line) { errors.push_back(line); };
         s.logNotice = [this](const std::string& line) { notices.push_back(line); };
+        s.checkOwner = [this](const std::string& reason, std::function<void(bool)> done) {
+            ownerAsked.push_back(reason);
+            ownerAnswers.push_back(std::move(done));
+        };
+        s.ownerAvailability = [this] { return ownerAvailability; };
+        s.idleSeconds = [this] { return idleSeconds; };
+        s.systemEvents = systemEvents;
         return s;
     }
 
@@ -282,6 +292,17 @@ struct Hub {
         std::make_shared<ClipTextStore>(std::make_shared<InMemoryClipTextRepository>(), 200, clock);
     std::shared_ptr<InMemoryClipTextRepository> sealed = std::make_shared<InMemoryClipTextRepository>();
     std::vector<ClipboardStorage> madeRepositories;
+    // The owner check: every reason asked, and the answers still to give, oldest first.
+    std::vector<std::string> ownerAsked;
+    std::deque<std::function<void(bool)>> ownerAnswers;
+    OwnerAuthenticator::Availability ownerAvailability = OwnerAuthenticator::Availability::passwordOnly;
+    void answerOwner(bool confirmed) {
+        auto answer = std::move(ownerAnswers.front());
+        ownerAnswers.pop_front();
+        answer(confirmed);
+    }
+    std::optional<double> idleSeconds = 0;
+    std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();
     std::unique_ptr<QSettings> defaults;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<AppController> hub;
