@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
 #include <exception>
 #include <system_error>
 
@@ -38,6 +39,18 @@ HubServices withOwnerCheck(HubServices services, PamOwnerAuthenticator::Options 
     return services;
 }
 
+// The PAM stack that checks the owner: the system's, or the stack of a folder named in
+// ORVANE_PAM_CONFDIR (a test's stand-in for the owner). The variable grants nothing the process's
+// own user could not already read straight from the data folder.
+PamOwnerAuthenticator::Options ownerCheckOptions() {
+    PamOwnerAuthenticator::Options options;
+    if (const char* folder = std::getenv("ORVANE_PAM_CONFDIR"); folder && *folder) {
+        options.configFolder = folder;
+        options.askFingerprintService = false;
+    }
+    return options;
+}
+
 } // namespace
 
 RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOwnerAuthenticator::Options ownerCheck)
@@ -49,7 +62,7 @@ RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOw
 RunningHub::~RunningHub() = default;
 
 std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
-    return std::make_unique<RunningHub>(settings, environment);
+    return std::make_unique<RunningHub>(settings, environment, ownerCheckOptions());
 }
 
 void RunningHub::start(std::function<void()> done) {

@@ -1,0 +1,128 @@
+// The lock of the running application: the session's screen saver locks it, the intents and URL
+// commands meet the lock, only the owner (a PAM stack of the test's own, answered in the real
+// password dialog) opens it, the settings cannot turn it off behind the owner's back, and the data
+// is marked for backup tools to skip.
+#include "e2e/DesktopWindows.h"
+#include "e2e/HubWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane::e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* password = "open sesame";
+
+// The owner as PAM sees this test: "open sesame" is the password, asked through the application's
+// password dialog; the real library and modules run, against a stack in the test's folder.
+class FakeOwner {
+public:
+    explicit FakeOwner(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        const auto check = folder_ / "check-password";
+        std::ofstream(check) << "#!/bin/sh\nIFS= read -r -d '' pw 2>/dev/null || IFS= read -r pw\n"
+                             << "[ \"$pw\" = \"" << password << "\" ]\n";
+        fs::permissions(check, fs::perms::owner_all);
+        std::ofstream(folder_ / "orvane") << "auth [success=1 default=ignore] pam_exec.so expose_authtok quiet "
+                                          << check.string() << "\nauth requisite pam_deny.so\nauth required pam_permit.so\n";
+        ::setenv("ORVANE_PAM_CONFDIR", folder_.c_str(), 1);
+    }
+    ~FakeOwner() { ::unsetenv("ORVANE_PAM_CONFDIR"); }
+
+    // The password dialog now on screen; empty when none shows in time.
+    static std::string dialog() {
+        std::vector<std::string> shown;
+        waitUntil([&] { return !(shown = windowsTitled("Orvane")).empty(); });
+        return shown.size() == 1 ? shown.front() : "";
+    }
+    // Answers the dialog with this text, or cancels it.
+    static bool answer(const std::optional<std::string>& text) {
+        const std::string window = dialog();
+        if (window.empty()) return false;
+        if (text) {
+            typeInto(window, *text);
+        } else {
+            Process({"xdotool", "windowfocus", "--sync", window}).wait();
+        }
+        Process({"xdotool", "key", text ? "Return" : "Escape"}).wait();
+        return waitUntil([] { return windowsTitled("Orvane").empty(); });
+    }
+
+private:
+    fs::path folder_;
+};
+
+// An intent's exit status and what it printed on its error output.
+std::pair<std::optional<int>, std::string> intent(const std::string& method) {
+    Process gdbus({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                   "--method", "app.orvane.Orvane.Intents." + method},
+                  true);
+    auto status = gdbus.wait();
+    return {status, gdbus.errors()};
+}
+
+bool saysLocked() {
+    auto [status, errors] = intent("GetLatestCapture");
+    return status != 0 && errors.find("Orvane is locked.") != std::string::npos;
+}
+
+std::string clipboardTargets() {
+    return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+}
+
+bool run(const std::string& url) { return Process(orvaneCommand({url})).wait() == 0; }
+
+// The backup tools' attribute on a file or folder, as getfattr prints its value; empty when unset.
+std::string backupMark(const fs::path& location) {
+    return outputOf({"getfattr", "--absolute-names", "--only-values", "-n", "user.xdg.robots.backup", location.string()}).value_or("");
+}
+
+} // namespace
+
+TEST(Privacy, TheScreenSaverLocksOrvaneAndOnlyTheOwnerHandsACaptureOut) {
+    HubWorld hub("appLockEnabled=true\nexcludeFromBackups=true\n");
+    FakeOwner owner(hub.home() / "pam");
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+
+    // Launched with the lock on, Orvane is locked; the data is marked for backup tools to skip.
+    EXPECT_TRUE(saysLocked());
+    const auto& support = hub.world.support();
+    const std::string database = hub.database().string();
+    for (const fs::path& location : std::vector<fs::path>{support / "Captures", support / "Pinned", database,
+                                                          database + "-wal", database + "-shm"})
+        EXPECT_TRUE(waitUntil([&] { return backupMark(location) == "false"; }, 5s)) << location;
+
+    // Refused, copy-latest copies nothing; a second request while the owner is asked adds no prompt.
+    const auto text = hub.home() / "copied.txt";
+    writeBytes(text, "left alone");
+    auto copied = copyToClipboard(text);
+    ASSERT_TRUE(waitUntil([] { return clipboardTargets().find("UTF8_STRING") != std::string::npos; }));
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    const std::string dialog = FakeOwner::dialog();
+    ASSERT_FALSE(dialog.empty());
+    grab(dialog, fs::path(ORVANE_E2E_GRABS) / "privacy-owner-check.png");
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    EXPECT_EQ(windowsTitled("Orvane").size(), 1u);
+    ASSERT_TRUE(FakeOwner::answer(std::nullopt));
+    EXPECT_TRUE(saysLocked());
+    EXPECT_EQ(outputOf({"xclip", "-o", "-selection", "clipboard"}), "left alone");
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    ASSERT_TRUE(FakeOwner::answer("a guess"));
+    EXPECT_TRUE(saysLocked());
+    EXPECT_EQ(clipboardTargets().find("image/png"), std::string::npos);
+
+    // The owner's password unlocks and the copy asked for runs.
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    ASSERT_TRUE(FakeOwner::answer(password));
+    EXPECT_TRUE(waitUntil([] { return clipboardTargets().find("image/png") != std::string::npos; }));
+    EXPECT_EQ(intent("GetLatestCapture").first, 0);
+
+    // The session's screen saver turning on locks Orvane again.
+    ASSERT_EQ(Process({"dbus-send", "--session", "--type=signal", "/org/freedesktop/ScreenSaver",
+                       "org.freedesktop.ScreenSaver.ActiveChanged", "boolean:true"})
+                  .wait(),
+              0);
+    EXPECT_TRUE(waitUntil(saysLocked));
+}
