@@ -126,3 +126,53 @@ TEST(Privacy, TheScreenSaverLocksOrvaneAndOnlyTheOwnerHandsACaptureOut) {
               0);
     EXPECT_TRUE(waitUntil(saysLocked));
 }
+
+namespace {
+
+// The centre of the first switch that is on in the settings pane (an accent-filled 32x18 track
+// right of the sidebar), read off a grab; none when no switch there is on.
+std::optional<std::pair<int, int>> switchOn(const QImage& image) {
+    const auto accent = [&](int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return qBlue(pixel) > 200 && qRed(pixel) < 60;
+    };
+    for (int y = 0; y + 17 < image.height(); ++y)
+        for (int x = 260; x + 31 < image.width(); ++x)
+            if (accent(x, y) && accent(x + 4, y + 9) && accent(x + 4, y + 14)) return std::pair(x + 8, y + 9);
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
+    HubWorld hub("appLockEnabled=true\n");
+    FakeOwner owner(hub.home() / "pam");
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(run("orvane://settings"));
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
+    const std::string window = windows.front();
+    typeInto(window, "privacy");
+    const fs::path grabs = ORVANE_E2E_GRABS;
+    std::optional<std::pair<int, int>> toggle;
+    ASSERT_TRUE(waitUntil([&] { return bool(toggle = switchOn(grab(window, grabs / "privacy-settings-locked.png"))); }, 10s));
+    const auto click = [&] {
+        Process({"xdotool", "mousemove", "--window", window, std::to_string(toggle->first), std::to_string(toggle->second),
+                 "click", "1"})
+            .wait();
+    };
+
+    // Refused, the lock stays on and Orvane stays locked.
+    click();
+    ASSERT_TRUE(FakeOwner::answer("a guess"));
+    EXPECT_TRUE(saysLocked());
+    EXPECT_TRUE(switchOn(grab(window, grabs / "privacy-settings-refused.png")));
+    EXPECT_EQ(readFile(hub.config()).find("appLockEnabled=false"), std::string::npos);
+
+    // The owner turns it off.
+    click();
+    ASSERT_TRUE(FakeOwner::answer(password));
+    EXPECT_TRUE(waitUntil([&] { return !switchOn(grab(window, grabs / "privacy-settings-off.png")); }, 10s));
+    EXPECT_FALSE(saysLocked());
+}
