@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 
 namespace orvane {
 
@@ -159,6 +160,12 @@ void AppController::startPrivacy() {
     applyPrivacySettings(true);
     installPrivacyObservers();
     applyBackupExclusion();
+    // Scrubbed copies live for one run only.
+    if (services_.directories.caches.empty()) return;
+    pools_->start(WorkPools::Kind::housekeeping, [folder = services_.directories.caches / "Scrubbed"] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
 }
 
 OwnerAuthenticator::Availability AppController::ownerAvailability() const {

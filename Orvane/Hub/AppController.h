@@ -185,7 +185,8 @@ public:
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
     void idleCheck();
-    // Once at start: the settings (sealing a lock that is on), the system's events, the backup marks.
+    // Once at start: the settings (sealing a lock that is on), the system's events, the backup marks,
+    // and the scrubbed copies of the last run removed.
     void startPrivacy();
     void applyPrivacySettings(bool atLaunch);
     void installPrivacyObservers();

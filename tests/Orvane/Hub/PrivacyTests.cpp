@@ -247,11 +247,16 @@ TEST(Privacy, TheBasketGetsVeilsOrNoPictureNeverTheClearOneUnderAVeil) {
     EXPECT_TRUE(hub.basketReveals().empty());
 }
 
-TEST(Privacy, TheDataFoldersAndTheDatabaseWithItsLogFilesAreKeptOutOfBackupsWhileTheSettingSaysSo) {
+TEST(Privacy, AtStartTheScrubbedCopiesGoAndTheDataWithTheDatabasesLogFilesIsKeptOutOfBackupsWhileTheSettingSaysSo) {
     PrivacyHub h("excludeFromBackups=true\n");
     for (const char* suffix : {"", "-wal", "-shm"})
         std::ofstream((h.directories.database().string() + suffix)) << "pages";
+    const auto scrubbed = h.directories.caches / "Scrubbed";
+    std::filesystem::create_directories(scrubbed / "inner");
+    std::ofstream(scrubbed / "inner" / "copy.png") << "last run's copy";
     auto& hub = h.startWith({});
+    EXPECT_TRUE(serveUntil([&] { return !std::filesystem::exists(scrubbed); })) << "scrubbed copies live for one run";
+    EXPECT_TRUE(std::filesystem::exists(h.directories.caches));
     const auto marked = [](const std::filesystem::path& location) {
         char value[8];
         const ssize_t size = ::getxattr(location.c_str(), BackupExclusion::attribute, value, sizeof value);
