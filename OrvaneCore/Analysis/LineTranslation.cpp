@@ -14,6 +14,7 @@ std::string message(Error kind) {
     case Error::unsupportedPair: return "This language pair is not available.";
     case Error::incomplete: return "The translation came back empty.";
     case Error::cancelled: return "The translation was cancelled.";
+    case Error::failed: return "The translation could not be made.";
     }
     return {};
 }

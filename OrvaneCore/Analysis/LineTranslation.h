@@ -11,6 +11,7 @@ enum class Error {
     unsupportedPair, // the engine cannot translate from the source into the target language
     incomplete,      // a translation ran but no line got a translation back
     cancelled,       // a newer translation replaced it, or its owner cancelled it
+    failed,          // the engine stopped without an answer
 };
 
 class LineTranslationError : public std::runtime_error {

@@ -1,12 +1,11 @@
 #include "OrvaneSystem/Media/VideoFrames.h"
 
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Media/FFmpegMedia.h"
 
 #include <QTransform>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
@@ -19,40 +18,11 @@ namespace orvane {
 
 namespace {
 
-struct InputCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
 struct ScalerFreer {
     void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-using Decoder = std::unique_ptr<AVCodecContext, CodecFreer>;
-using Frame = std::unique_ptr<AVFrame, FrameFreer>;
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
-
-Input openInput(const std::filesystem::path& file) {
-    AVDictionary* options = nullptr;
-    // A capture is read from disk only: a playlist or reference inside it may not reach the
-    // network or other protocols.
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* raw = nullptr;
-    std::string url = "file:" + file.string();
-    int status = avformat_open_input(&raw, url.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (status < 0) return nullptr;
-    Input input(raw);
-    if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
-    return input;
-}
+using ffmpeg::Frame;
+using ffmpeg::Packet;
 
 // Clockwise quarter turns that make the stream's frames upright.
 int uprightQuarterTurns(const AVStream* stream) {
@@ -63,16 +33,6 @@ int uprightQuarterTurns(const AVStream* stream) {
     if (std::isnan(degrees)) return 0;
     long turns = std::lround(degrees / 90.0);
     return int(((turns % 4) + 4) % 4);
-}
-
-Decoder openDecoder(const AVStream* stream) {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec) return nullptr;
-    Decoder decoder(avcodec_alloc_context3(codec));
-    if (!decoder) return nullptr;
-    if (avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0) return nullptr;
-    if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return nullptr;
-    return decoder;
 }
 
 // Decodes until the frame on screen at `target` (stream time base) is known: the last frame
@@ -129,12 +89,12 @@ std::optional<QImage> toImage(const AVFrame* frame, int quarterTurns, int maxPix
 
 std::optional<VideoFrame> readVideoFrame(const std::filesystem::path& file, double seconds, int maxPixelSize) {
     if (maxPixelSize <= 0) return std::nullopt;
-    Input input = openInput(file);
+    ffmpeg::Input input = ffmpeg::openInput(file);
     if (!input) return std::nullopt;
     int streamIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (streamIndex < 0) return std::nullopt;
     AVStream* stream = input->streams[streamIndex];
-    Decoder decoder = openDecoder(stream);
+    ffmpeg::Codec decoder = ffmpeg::openDecoder(stream);
     if (!decoder) return std::nullopt;
 
     int64_t target = av_rescale_q(int64_t(std::llround(seconds * 1000000.0)), AVRational{1, 1000000}, stream->time_base);

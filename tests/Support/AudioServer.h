@@ -1,0 +1,76 @@
+#pragma once
+// A PulseAudio server of the test run's own: a null sink whose sound comes back as a microphone
+// ("mic", the default input), so a test can play into the one and record from the other. Qt
+// Multimedia meets the first server a process talks to and keeps it, so every test of a process
+// shares this one; it ends with the process.
+#include "Support/ChildProcess.h"
+#include "Support/ScratchFolder.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orvane::testing {
+
+class AudioServer {
+public:
+    static AudioServer& shared() {
+        static AudioServer server;
+        return server;
+    }
+
+    bool ready() const { return ready_; }
+    static constexpr const char* unavailable =
+        "skipped: this sandbox cannot start a PulseAudio server of the test's own (pulseaudio -n with a null sink)";
+
+    // pactl against this server; its exit status.
+    int pactl(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"pactl", "--server=" + address_});
+        int out = -1;
+        ChildProcess child(arguments, std::nullopt, &out);
+        char ignored[4096];
+        while (::read(out, ignored, sizeof ignored) > 0) {}
+        ::close(out);
+        return child.wait();
+    }
+
+    // Plays a sound file into the sink until the returned process is ended.
+    std::unique_ptr<ChildProcess> play(const std::string& file) const {
+        return std::make_unique<ChildProcess>(std::vector<std::string>{"paplay", "--server=" + address_, file});
+    }
+
+private:
+    AudioServer() {
+        const auto runtime = folder_ / "run";
+        std::filesystem::create_directories(runtime);
+        address_ = "unix:" + (runtime / "native").string();
+        std::ofstream(folder_ / "default.pa")
+            << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << (runtime / "native").string() << "\n"
+            << "load-module module-null-sink sink_name=speaker rate=44100 channels=1\n"
+            << "load-module module-remap-source source_name=mic master=speaker.monitor channels=1\n"
+            << "set-default-sink speaker\nset-default-source mic\n";
+        // Its state and cookie stay in the scratch folder, never in the user's home.
+        daemon_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+            "env", "HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+            "XDG_CONFIG_HOME=" + (folder_ / "config").string(), "pulseaudio", "-n", "-F",
+            (folder_ / "default.pa").string(), "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+            "--use-pid-file=no", "--log-target=stderr", "--log-level=error"});
+        ::setenv("PULSE_SERVER", address_.c_str(), 1);
+        ::setenv("PULSE_COOKIE", (folder_ / "cookie").c_str(), 1);
+        for (int attempt = 0; attempt < 200 && !ready_; ++attempt) {
+            ready_ = pactl({"info"}) == 0;
+            if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
+
+    ScratchFolder folder_;
+    std::string address_;
+    std::unique_ptr<ChildProcess> daemon_;
+    bool ready_ = false;
+};
+
+} // namespace orvane::testing
