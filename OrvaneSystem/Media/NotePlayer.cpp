@@ -36,10 +36,11 @@ void NotePlayer::play(const std::filesystem::path& file) {
     playback->buffer.setData(playback->samples);
     playback->buffer.open(QIODevice::ReadOnly);
     playback->sink = std::make_unique<QAudioSink>(output, format);
-    // The sink goes idle once it has played everything the buffer held.
+    // The sink goes idle once it has played everything the buffer held; an idle sink with sound
+    // still to come is only waiting for it.
     QObject::connect(playback->sink.get(), &QAudioSink::stateChanged, playback->sink.get(),
-                     [this, sink = playback->sink.get()](QAudio::State state) {
-                         if (state == QAudio::IdleState && sink->error() == QAudio::UnderrunError) finished();
+                     [this, buffer = &playback->buffer](QAudio::State state) {
+                         if (state == QAudio::IdleState && buffer->atEnd()) finished();
                      });
     playback->sink->start(&playback->buffer);
     if (playback->sink->error() != QAudio::NoError && playback->sink->error() != QAudio::UnderrunError)

@@ -28,6 +28,8 @@ inline Pcm samplesOf(const std::filesystem::path& file) {
     return pcm;
 }
 
+inline Pcm silence(double seconds) { return Pcm(std::size_t(seconds * 44100), 0); }
+
 inline Pcm tone(double seconds, double hertz = 440) {
     Pcm pcm(std::size_t(seconds * 44100));
     for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = std::int16_t(12000 * std::sin(2 * M_PI * hertz * double(i) / 44100));

@@ -131,6 +131,8 @@ TEST(VoiceRecorder, StopKeepsCancelDeletesAndStartEndsTheRecordingBefore) {
 
 TEST(VoiceRecorder, AMissingOrVanishedMicrophoneIsAnErrorNotAHang) {
     test::ensureGuiApplication();
+    // Qt Multimedia keeps the first audio server it meets, so the test's own comes first.
+    const bool serverReady = AudioServer::shared().ready();
     ScratchFolder folder;
     const auto expectRefused = [&](QAudioDevice device, const char* why) {
         VoiceRecorder recorder([device] { return std::make_unique<MicrophoneCapture>(device); },
@@ -146,7 +148,7 @@ TEST(VoiceRecorder, AMissingOrVanishedMicrophoneIsAnErrorNotAHang) {
     };
     expectRefused(QAudioDevice(), "no device");
 
-    if (!AudioServer::shared().ready()) GTEST_SKIP() << AudioServer::unavailable;
+    if (!serverReady) GTEST_SKIP() << AudioServer::unavailable;
     auto& server = AudioServer::shared();
     ASSERT_EQ(server.pactl({"load-module", "module-remap-source", "source_name=unplugged", "master=speaker.monitor"}), 0);
     const auto listed = [](const char* id) {
