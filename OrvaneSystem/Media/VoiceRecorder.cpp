@@ -39,14 +39,14 @@ void VoiceRecorder::start(const std::filesystem::path& file) {
     std::error_code error;
     if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) throw VoiceRecorderError("The folder for the note could not be made: " + error.message());
+    // The microphone first: without one, a file already at that place stays as it was.
     try {
-        writer_ = std::make_unique<AacFileWriter>(file);
         capture_ = makeCapture_();
         capture_->start([this](const std::int16_t* samples, std::size_t count) { receive(samples, count); });
+        writer_ = std::make_unique<AacFileWriter>(file);
     } catch (const std::runtime_error& failure) {
+        if (capture_) capture_->stop();
         capture_.reset();
-        writer_.reset();
-        std::filesystem::remove(file, error);
         throw VoiceRecorderError(failure.what());
     }
     file_ = file;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -145,6 +148,11 @@ TEST(VoiceRecorder, AMissingOrVanishedMicrophoneIsAnErrorNotAHang) {
         }
         EXPECT_FALSE(recorder.isRecording()) << why;
         EXPECT_FALSE(std::filesystem::exists(folder / "note.m4a")) << why << ": nothing is recorded";
+        // A note already at that place is left as it was.
+        std::ofstream(folder / "kept.m4a") << "an earlier note";
+        EXPECT_THROW(recorder.start(folder / "kept.m4a"), VoiceRecorderError) << why;
+        std::ifstream kept(folder / "kept.m4a");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier note") << why;
     };
     expectRefused(QAudioDevice(), "no device");
 
