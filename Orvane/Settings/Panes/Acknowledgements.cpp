@@ -5,7 +5,7 @@ namespace orvane {
 const std::vector<Acknowledgement>& acknowledgements() {
     static const std::vector<Acknowledgement> list{
         {"Qt", "Copyright © 2016–2022 The Qt Company Ltd. and other contributors. GNU LGPL 3.0",
-         {"qt6-base-dev", "libqt6svg6", "qt6-image-formats-plugins"}},
+         {"qt6-base-dev", "libqt6svg6", "qt6-image-formats-plugins", "qt6-multimedia-dev"}},
         {"SQLite", "D. Richard Hipp and the SQLite developers. Public domain", {"libsqlite3-dev"}},
         {"ICU", "Copyright © 1991–2022 Unicode, Inc. Unicode License", {"libicu-dev"}},
         {"OpenSSL", "Copyright © 1995–2020 The OpenSSL Project Authors; © 1995–1998 Eric A. Young, Tim J. Hudson. "
@@ -25,7 +25,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
                    "Apache License 2.0 and BSD 3-Clause License",
          {"libopencv-objdetect-dev", "opencv-data"}},
         {"FFmpeg", "Copyright © 2000–2022 the FFmpeg developers. GNU GPL 2.0 or later, as Debian builds it",
-         {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev"}},
+         {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev", "libswresample-dev"}},
         {"libheif", "Copyright © 2017 struktur AG, Dirk Farin, Joachim Bauch. GNU LGPL 3.0 or later", {"libheif-dev"}},
         {"Exiv2", "Copyright © 2004–2015 Andreas Huggel and the Exiv2 contributors. GNU GPL 2.0 or later",
          {"libexiv2-dev"}},
@@ -45,6 +45,13 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"Linux-PAM", "Copyright © 1994–2008 Olaf Kirch, Red Hat Inc., Andrew G. Morgan, Cristian Gafton, Theodore "
                       "Ts'o and others. BSD 3-Clause License",
          {"libpam0g-dev", "libpam-modules"}},
+        {"CLD2", "Copyright © 2013 Google Inc. Apache License 2.0", {"libcld2-dev"}},
+        {"PocketSphinx", "Copyright © 1999–2016 Carnegie Mellon University. BSD 2-Clause License; the US English "
+                         "model likewise",
+         {"libpocketsphinx-dev", "pocketsphinx-en-us"}},
+        {"Apertium", "Copyright © 2005–2022 Universitat d'Alacant, Prompsit Language Engineering and the Apertium "
+                     "contributors. GNU GPL 2.0 or later; the English–Spanish pair GNU GPL 3.0",
+         {"apertium", "apertium-eng-spa"}},
         {"Adwaita icon theme", "Copyright © 2002–2014 the GNOME Project. Creative Commons BY-SA 3.0 or GNU LGPL 3.0",
          {"adwaita-icon-theme"}},
     };

@@ -40,6 +40,8 @@ const std::set<std::string> notShipped{
     "qt6-base-dev-tools", "xvfb", "xauth", "dbus-daemon", "dbus-bin", "xclip", "sqlite3", "openbox", "xterm",
     "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
     "fonts-dejavu-core", "attr",
+    // Speech and a sound server for the voice tests.
+    "espeak-ng", "pulseaudio", "pulseaudio-utils",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
     "hicolor-icon-theme", "shared-mime-info"};
 
