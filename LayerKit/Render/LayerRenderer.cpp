@@ -460,8 +460,9 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
                         (moving && group.complete && area == whole && sameTransform(linearOf(group.transform), linear) &&
                          std::abs(sizeChange.width()) <= 1 && std::abs(sizeChange.height()) <= 1);
     const bool reuse = sameContent && placed;
+    // A picture made while the layer was scaled to nothing cannot be mapped back: it is painted afresh.
     if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
-        !sameTransform(linearOf(group.transform), linear)) {
+        !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible()) {
         // Scaling or turning: the picture is drawn scaled and turned until the layer settles, then
         // painted afresh, sharp, at its new size.
         ++counts_.groupsReused;

@@ -2,6 +2,7 @@
 // under the pointer.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Strip/HoverZoom.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ void AppController::updateStripPresence(bool makeKey) {
     }
     surface.setAllowsKey(false);
     surface.hide(true);
+    if (hoverZoom_) hoverZoom_->hide();
     if (stripOverlay_->isSearching()) endSearch();
     if (surface.mode() == StripMode::clipboard) setStripMode(StripMode::images);
 }

@@ -7,6 +7,8 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Strip/HoverZoom.h"
+#include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
@@ -256,7 +258,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     const StripChange& change = update.change;
     if (const auto* lit = change.as<StripChange::Lit>()) {
         reloadLanterns();
-        surface.landLantern(lit->id, lit->origin);
+        arrive(lit->id, lit->origin);
     } else if (const auto* out = change.as<StripChange::Extinguished>()) {
         for (const auto& id : out->ids)
             if (before.contains(id)) surface.extinguishLantern(id);
@@ -302,8 +304,8 @@ void AppController::updateBasketCount() {
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() {
-    // Nothing lands in flight nor waits for a wipe's undo yet: no lantern is held off the strip.
-    services_.surface->reloadLanterns(currentVisuals(), {});
+    // Nothing waits for a wipe's undo yet: only landing lanterns are held off the strip.
+    services_.surface->reloadLanterns(currentVisuals(), landing_);
     stripOverlay_->setEmpty(lanterns_.empty());
     services_.surface->layoutOverlay();
 }

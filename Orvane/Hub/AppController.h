@@ -33,7 +33,13 @@ class QKeyEvent;
 class QMenu;
 class QTimer;
 
+namespace layerkit {
+class Animation;
+}
+
 namespace orvane {
+class HoverZoom;
+class NotchAnnouncer;
 class PremiumState;
 struct PrivacyState;
 class SignalRestorer;
@@ -333,6 +339,27 @@ public:
     // A lantern of the current strip, the basket or the river.
     std::optional<Lantern> lantern(const LanternID& id) const;
 
+    // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
+    // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
+    // was up, the capture's picture flies into the lantern's slot and the lantern lands there,
+    // lit, swinging and with a sound; or, when nothing can fly, it fades in at its place.
+    void landNewLantern(const LanternID& id, const CaptureOrigin& origin);
+    // Ends a landing: the lantern shows, takes over the flight's last motion, lights up and sounds.
+    void land(const LanternID& id, const layerkit::Animation* landing, double sway);
+    // Lanterns whose landing has begun and not ended: the strip keeps their place unseen.
+    const std::unordered_set<LanternID>& landing() const { return landing_; }
+    // A screenshot image from the screenshot folder, which lands without a sound.
+    bool isScreenshotImage(const LanternID& id) const;
+    void playLandingSound() const;
+    // The screen whose notch announces a new capture in place of the peek; none on every screen
+    // without a notch.
+    QScreen* notchAnnouncementScreen() const;
+    void announceInNotch(const LanternID& id, const CaptureOrigin& origin, QScreen& screen);
+    NotchAnnouncer& notch();
+    // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
+    HoverZoom& hoverZoom();
+    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -470,6 +497,23 @@ private:
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
     bool embedderUnavailableNoted_ = false;
+
+    // Arrivals.
+    struct Landing;
+    // A lit lantern arrives: announced in the notch, or peeking and landing on the strip.
+    void arrive(const LanternID& id, const CaptureOrigin& origin);
+    bool flightAllowed(QScreen& screen);
+    void requestFlightImage(const std::shared_ptr<Landing>& landing);
+    void resolveLanding(const std::shared_ptr<Landing>& landing);
+    void endLanding(const std::shared_ptr<Landing>& landing);
+    // The peek ends when its time is up, unless something keeps the strip out by then.
+    void endPeekWhenDue();
+    bool isVeiled(const LanternID& id) const;
+    std::unordered_set<LanternID> landing_;
+    bool noFlightNoted_ = false;
+    QTimer* peekTimer_ = nullptr;
+    std::unique_ptr<NotchAnnouncer> notch_;
+    std::unique_ptr<HoverZoom> hoverZoom_;
 
     void putOutExpired();
     std::unique_ptr<PremiumState> premium_;

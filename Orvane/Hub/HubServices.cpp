@@ -259,6 +259,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
 
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };
+    addArrivals(s, environment);
 
     auto modelNotices = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
     s.languageModel = [modelNotices](const LanguageModelEndpoint& endpoint) {

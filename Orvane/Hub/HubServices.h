@@ -42,6 +42,7 @@ class ClipTextRepository;
 class ClipTextStore;
 class OnceLog;
 class SystemEvents;
+class FlyIn;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -145,6 +146,18 @@ struct HubServices {
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;
 
+    // --- Arrivals of new lanterns ---
+    // The fly-in; without one every lantern fades in at its place.
+    std::shared_ptr<FlyIn> flyer;
+    // Plays one of the application's own sounds at a volume of 0 … 1; false when it has no sound
+    // of that name. A desktop without a sound device plays nothing and that is no failure.
+    std::function<bool(const std::string& name, double volume)> playSound;
+    // The rectangle of a screen's camera housing, where it has one; none by default.
+    std::function<std::optional<QRectF>(const QScreen&)> notchRect;
+    // A fresh picture of an image file at most this many pixels on its larger side, kept in no
+    // cache: the hover preview's. May be called off the main thread.
+    std::function<std::optional<QImage>(const std::filesystem::path&, int)> previewPicture;
+
     // --- Summaries and desktop-search items ---
     // The language model served at that address under that name (asked afresh, on the main
     // thread, whenever a summary is to be made); none leaves titles to the recognised text.
@@ -193,6 +206,9 @@ struct HubServices {
     // hub): the database's tables, the thumbnailer, the screenshot settings, the active window of
     // the X server, inotify folder sources, folder dialogs and alerts, and the log.
     static HubServices desktop(AppEnvironment& environment);
+    // The arrivals of new lanterns on this desktop: the fly-in, the application's own sounds, no
+    // notch on any screen, and the hover preview's pictures.
+    static void addArrivals(HubServices& services, AppEnvironment& environment);
 };
 
 } // namespace orvane

@@ -8,11 +8,17 @@
 #include "OrvaneCore/Model/LanternID.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 
+#include <QRectF>
+
 #include <optional>
 #include <unordered_set>
 #include <vector>
 
 class QScreen;
+
+namespace layerkit {
+class Animation;
+}
 
 namespace orvane {
 
@@ -43,7 +49,9 @@ public:
     // Lanterns not on the strip are skipped by these three.
     virtual void extinguishLantern(const LanternID& id) = 0;
     virtual void igniteLantern(const LanternID& id, bool fadeIn) = 0;
-    virtual void landLantern(const LanternID& id, const CaptureOrigin& origin) = 0;
+    // Ends a lantern's landing: shows it, hands it the flight's last motion when there is one,
+    // lights it and, with a sway other than 0, sets it swinging. False when it is not on the strip.
+    virtual bool landLantern(const LanternID& id, const layerkit::Animation* landing, double sway) = 0;
     // Answers whether the basket tag's width changed.
     virtual bool setBasketCount(int count) = 0;
     virtual void layoutSlots(bool animated) = 0;
@@ -74,6 +82,16 @@ public:
     // The one veil level of every copied-text card, called only when it changes; each card whose
     // own level differs takes it and redraws its veil. A surface without copied-text cards ignores it.
     virtual void setClipVeil(VeilLevel) {}
+    // The landing of a new lantern; lanterns not on the strip are skipped.
+    // Where the lantern's card is on the screen; none without one.
+    virtual std::optional<QRectF> lanternScreenRect(const LanternID&) const { return std::nullopt; }
+    virtual std::optional<QRectF> clipScreenRect(const Uuid&) const { return std::nullopt; }
+    // The card, thread, hook and glow turn clear while the fly-in carries the capture in.
+    virtual void beginLanding(const LanternID&) {}
+    // The thread and hook fade in as the flight sets off.
+    virtual void hangLantern(const LanternID&) {}
+    // The lantern hangs and fades in where it is, when nothing flies.
+    virtual void appearLantern(const LanternID&) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.
@@ -87,7 +105,7 @@ public:
     void refreshLantern(const LanternVisual&) override {}
     void extinguishLantern(const LanternID&) override {}
     void igniteLantern(const LanternID&, bool) override {}
-    void landLantern(const LanternID&, const CaptureOrigin&) override {}
+    bool landLantern(const LanternID&, const layerkit::Animation*, double) override { return false; }
     bool setBasketCount(int) override { return false; }
     void layoutSlots(bool) override {}
     void layoutImages(bool) override {}

@@ -342,14 +342,6 @@ void StripController::igniteLantern(const LanternID& id, bool fadeIn) {
     if (LanternLayer* layer = view_->lanternLayer(id)) layer->ignite("ignite", fadeIn, 1.6, layer->lightLevel());
 }
 
-void StripController::landLantern(const LanternID& id, const CaptureOrigin&) {
-    // No flight carries the capture in yet: it lands where it hangs and lights up.
-    LanternLayer* layer = view_->lanternLayer(id);
-    if (!layer) return;
-    layer->finishLanding(nullptr);
-    layer->ignite("ignite", true, 1.6, layer->lightLevel());
-}
-
 bool StripController::setBasketCount(int count) {
     view_->setBasketCount(count);
     return view_->basketTag().setCount(count);

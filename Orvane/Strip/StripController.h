@@ -64,8 +64,8 @@ public:
     // The screen area that keeps the shown strip open; none while it is not shown.
     std::optional<QRectF> keepOpenRect() const;
     // Where a card is on the screen; none without one.
-    std::optional<QRectF> lanternScreenRect(const LanternID& id) const;
-    std::optional<QRectF> clipScreenRect(const Uuid& id) const;
+    std::optional<QRectF> lanternScreenRect(const LanternID& id) const override;
+    std::optional<QRectF> clipScreenRect(const Uuid& id) const override;
 
     // StripSurface.
     void attach(StripOverlayModel& overlay, StripViewDelegate& delegate) override;
@@ -76,7 +76,10 @@ public:
     void refreshLantern(const LanternVisual& visual) override;
     void extinguishLantern(const LanternID& id) override;
     void igniteLantern(const LanternID& id, bool fadeIn) override;
-    void landLantern(const LanternID& id, const CaptureOrigin& origin) override;
+    bool landLantern(const LanternID& id, const layerkit::Animation* landing, double sway) override;
+    void beginLanding(const LanternID& id) override;
+    void hangLantern(const LanternID& id) override;
+    void appearLantern(const LanternID& id) override;
     bool setBasketCount(int count) override;
     void layoutSlots(bool animated) override;
     void layoutImages(bool animated) override;

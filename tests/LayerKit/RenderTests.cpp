@@ -148,6 +148,29 @@ TEST(LayerRenderer, AGroupPictureReusedAfterAWholePixelMoveMatchesAFreshRender) 
     EXPECT_EQ(again, steady);
 }
 
+TEST(LayerRenderer, AGroupGrowingFromNothingDrawsAsAFreshRender) {
+    orvane::test::ensureGuiApplication();
+    const auto root = Layer::make();
+    root->setBounds({0, 0, 120, 80});
+    const auto card = Layer::make();
+    card->setFrame({20, 10, 80, 60});
+    card->setBackgroundColor(QColor(200, 120, 60));
+    card->setCornerRadius(8);
+    card->setMasksToBounds(true);
+    const auto inside = Layer::make();
+    inside->setFrame({10, 10, 40, 20});
+    inside->setBackgroundColor(QColor(40, 90, 200));
+    card->addSublayer(inside);
+    root->addSublayer(card);
+    LayerRenderer kept;
+    card->setTransform(Transform::makeScale(0));
+    kept.renderImage(*root, {120, 80}, 2, 0);
+    card->setTransform(Transform::makeScale(0.5));
+    const QImage grown = kept.renderImage(*root, {120, 80}, 2, 0);
+    LayerRenderer fresh;
+    EXPECT_EQ(grown, fresh.renderImage(*root, {120, 80}, 2, 0));
+}
+
 namespace {
 
 // The largest difference of any channel of any pixel.

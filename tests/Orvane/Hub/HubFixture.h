@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace orvane::testing {
 
@@ -54,6 +55,9 @@ public:
         std::optional<double> screenWidth;
         std::vector<ClipText> clips;
         bool shown = false;
+        // Whether landed lanterns are on the strip, and where their card is.
+        bool onStrip = true;
+        std::optional<QRectF> cardRect;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void attach(StripOverlayModel&, StripViewDelegate&) override {}
@@ -69,7 +73,15 @@ public:
     void igniteLantern(const LanternID& id, bool fadeIn) override {
         log_->calls.push_back(std::string(fadeIn ? "ignite-fade " : "ignite ") + id.description());
     }
-    void landLantern(const LanternID& id, const CaptureOrigin&) override { log_->calls.push_back("land " + id.description()); }
+    bool landLantern(const LanternID& id, const layerkit::Animation* landing, double sway) override {
+        log_->calls.push_back("land " + id.description() + (landing ? " flown" : "") +
+                              (sway != 0 ? " sway " + std::to_string(int(sway)) : ""));
+        return log_->onStrip;
+    }
+    std::optional<QRectF> lanternScreenRect(const LanternID&) const override { return log_->cardRect; }
+    void beginLanding(const LanternID& id) override { log_->calls.push_back("begin-landing " + id.description()); }
+    void hangLantern(const LanternID& id) override { log_->calls.push_back("hang " + id.description()); }
+    void appearLantern(const LanternID& id) override { log_->calls.push_back("appear " + id.description()); }
     bool setBasketCount(int count) override {
         log_->calls.push_back("basket " + std::to_string(count));
         return false;
@@ -218,6 +230,12 @@ struct Hub {
         s.ownerAvailability = [this] { return ownerAvailability; };
         s.idleSeconds = [this] { return idleSeconds; };
         s.systemEvents = systemEvents;
+        s.flyer = flyer;
+        s.playSound = [this](const std::string& name, double volume) {
+            sounds.emplace_back(name, volume);
+            return soundNames.contains(name);
+        };
+        s.notchRect = [this](const QScreen&) { return notch; };
         return s;
     }
 
@@ -305,6 +323,11 @@ struct Hub {
     std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();
     std::unique_ptr<QSettings> defaults;
     std::unique_ptr<AppSettings> settings;
+    // Arrivals: the fly-in, the sounds asked for (with those that exist) and the screens' notch.
+    std::shared_ptr<FlyIn> flyer;
+    std::vector<std::pair<std::string, double>> sounds;
+    std::set<std::string> soundNames{"Pop", "Tink"};
+    std::optional<QRectF> notch;
     std::unique_ptr<AppController> hub;
 };
 
