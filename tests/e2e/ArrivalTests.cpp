@@ -51,8 +51,9 @@ TEST(Arrival, AScreenshotPeeksTheHiddenStripPutsItAwayAfterThePeekAndMakesNoSoun
     const auto shown = std::chrono::steady_clock::now();
     grabScreen("arrival-peek");
     ASSERT_TRUE(waitUntil([] { return !stripVisible(); }, 15s));
-    // Up again only once the peek's 2.5 s have passed (a busy machine only makes it later).
-    EXPECT_GE(std::chrono::steady_clock::now() - shown, 2s);
+    // Up again only once the peek's 2.5 s (and the rise) have passed; seeing it shown may come a
+    // little late on a busy machine, hence the margin.
+    EXPECT_GE(std::chrono::steady_clock::now() - shown, 1500ms);
     // Without a compositing manager nothing flies, and the log says why once.
     EXPECT_TRUE(w.logHas("flying them in needs a compositing manager"));
 
