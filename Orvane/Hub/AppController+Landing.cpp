@@ -105,7 +105,8 @@ void AppController::landNewLantern(const LanternID& id, const CaptureOrigin& ori
         return;
     }
     StripSurface& surface = *services_.surface;
-    auto landing = std::make_shared<Landing>(Landing{id, origin, screen, surface.isShown(), flightAllowed(*screen)});
+    auto landing = std::make_shared<Landing>();
+    *landing = {id, origin, screen, surface.isShown(), flightAllowed(*screen), std::nullopt, 0};
     landing_.insert(id);
     reloadLanterns();
     if (surface.mode() == StripMode::images) surface.layoutImages(false);

@@ -80,7 +80,9 @@ TEST(NotchAnnouncement, TheStripPeeksInsteadWhenTheNotchDoesNotApply) {
             return std::any_of(calls.begin(), calls.end(), [](const std::string& s) { return s.starts_with("land "); });
         }));
         EXPECT_FALSE(n.h.hub->notch().panel());
-        if (c.ini.empty()) EXPECT_EQ(n.h.hub->reveal().phase().kind, RevealController::Phase::Kind::peeking);
+        if (c.ini.empty()) {
+            EXPECT_EQ(n.h.hub->reveal().phase().kind, RevealController::Phase::Kind::peeking);
+        }
     }
 }
 
