@@ -15,6 +15,8 @@ bool StripController::landLantern(const LanternID& id, const layerkit::Animation
     layer->finishLanding(landing);
     layer->ignite("ignite", true, 1.6, layer->lightLevel());
     if (sway != 0) layer->sway(0, sway);
+    // The lantern was kept out of the pointer's way while it landed; nothing lays the strip out again.
+    updateInputRegion();
     return true;
 }
 

@@ -168,7 +168,7 @@ TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
         cards = QRegion();
         for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT)) cards += rect;
         return cards.boundingRect().width() == 2 * 152 + 128;
-    }));
+    })) << "the cards take the pointer over " << cards.boundingRect().x() << "+" << cards.boundingRect().width();
     EXPECT_NEAR(cards.boundingRect().center().x(), screenWidth / 2, 1);
     for (const double column : {*red, *green, *blue}) EXPECT_TRUE(cards.contains(QPoint(int(column), 60)));
     EXPECT_FALSE(cards.contains(QPoint(int(*red + 76), 60)));
