@@ -18,11 +18,13 @@ constexpr double leastBlur = 12;
 constexpr double blurShare = 0.02;
 constexpr double cornerRadius = 4;
 
-// The region in the image's top-down pixels, its edges pushed out to whole pixels.
+// The region in the image's top-down pixels, its edges pushed out to whole pixels. The far edges
+// are the scaled origin plus the scaled size, so (0.1, 0.2) of 1000 ends at 300, not 301.
 QRectF pixelRect(const Rect& region, int width, int height) {
     const Rect r = region.standardized();
-    const double left = std::floor(r.x * width), right = std::ceil(r.maxX() * width);
-    const double bottom = std::floor(r.y * height), top = std::ceil(r.maxY() * height);
+    const double x = r.x * width, y = r.y * height;
+    const double left = std::floor(x), right = std::ceil(x + r.width * width);
+    const double bottom = std::floor(y), top = std::ceil(y + r.height * height);
     return QRectF(left, height - top, right - left, top - bottom);
 }
 
