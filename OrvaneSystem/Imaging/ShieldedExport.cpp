@@ -55,8 +55,8 @@ void quietExiv2() {
 }
 
 // Copies the source's EXIF, IPTC and XMP onto the written file, never the EXIF preview (it would
-// show what the pixels no longer do), and without the orientation when the pixels are upright.
-void carryMetadata(const fs::path& source, const fs::path& destination, bool upright) {
+// show what the pixels no longer do) nor the orientation (the pixels are upright).
+void carryMetadata(const fs::path& source, const fs::path& destination) {
     quietExiv2();
     Exiv2::Image::AutoPtr from;
     try {
@@ -68,10 +68,8 @@ void carryMetadata(const fs::path& source, const fs::path& destination, bool upr
     Exiv2::ExifData exif = from->exifData();
     Exiv2::XmpData xmp = from->xmpData();
     Exiv2::ExifThumb(exif).erase();
-    if (upright) {
-        if (auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")); it != exif.end()) exif.erase(it);
-        if (auto it = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation")); it != xmp.end()) xmp.erase(it);
-    }
+    if (auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")); it != exif.end()) exif.erase(it);
+    if (auto it = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation")); it != xmp.end()) xmp.erase(it);
     try {
         auto to = Exiv2::ImageFactory::open(destination.string());
         to->setExifData(exif);
@@ -83,8 +81,7 @@ void carryMetadata(const fs::path& source, const fs::path& destination, bool upr
     }
 }
 
-void writeImage(QImage image, const ExportPlan& plan, const fs::path& source, const fs::path& destination,
-                bool upright) {
+void writeImage(QImage image, const ExportPlan& plan, const fs::path& source, const fs::path& destination) {
     const Carried carry = carried(plan);
     if (carry != Carried::everything) {
         const auto dpi = carry == Carried::resolution ? horizontalResolution(source) : std::nullopt;
@@ -97,7 +94,7 @@ void writeImage(QImage image, const ExportPlan& plan, const fs::path& source, co
     QImageWriter writer(QString::fromStdString(destination.string()), jpeg ? "jpeg" : "png");
     if (jpeg) writer.setQuality(std::clamp(int(std::lround(plan.format.quality * 100)), 0, 100));
     if (!writer.write(image)) throw ExportError::unwritable();
-    if (carry == Carried::everything) carryMetadata(source, destination, upright);
+    if (carry == Carried::everything) carryMetadata(source, destination);
 }
 
 std::optional<QImage> decodeUpright(const fs::path& source, std::optional<int64_t> maxPixelSize) {
@@ -106,11 +103,13 @@ std::optional<QImage> decodeUpright(const fs::path& source, std::optional<int64_
     return decodeScaledImage(source, maxPixelSize ? int(std::min<int64_t>(*maxPixelSize, INT32_MAX)) : longest);
 }
 
-// What the image export writes for a plan: the image as stored at full size, or upright when scaled.
+// What the image export writes for a plan, made upright and without the orientation entry: a PNG
+// reader honours no EXIF orientation, and an image stripped of its metadata loses it, so pixels
+// written as stored would be shown turned.
 void exportPlain(const fs::path& source, const ExportPlan& plan, const fs::path& destination) {
-    const auto image = plan.maxPixelSize ? decodeUpright(source, plan.maxPixelSize) : decodeStoredImage(source);
+    const auto image = decodeUpright(source, plan.maxPixelSize);
     if (!image) throw ExportError::unreadable();
-    writeImage(*image, plan, source, destination, plan.maxPixelSize.has_value());
+    writeImage(*image, plan, source, destination);
 }
 
 } // namespace
@@ -121,7 +120,7 @@ void write(const fs::path& source, const ExportPlan& plan, Redactor::Style style
     if (!image) throw ExportError::unreadable();
     const auto covered = Redactor::redact(*image, plan.redactions, style);
     if (!covered) throw ExportError::unreadable();
-    writeImage(*covered, plan, source, destination, true);
+    writeImage(*covered, plan, source, destination);
 }
 
 std::optional<QByteArray> pngData(const fs::path& source, const std::vector<Rect>& regions, Redactor::Style style) {
