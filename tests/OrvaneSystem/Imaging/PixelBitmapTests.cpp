@@ -1,9 +1,8 @@
 #include "OrvaneSystem/Imaging/PixelBitmap.h"
+#include "SidewaysJpeg.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
-#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -93,11 +92,9 @@ TEST(PixelBitmap, NeighbourhoodsRowsAndColumnsReadOverWhite) {
 
 TEST(PixelBitmap, AFileIsReadUprightWithThePixelsPerPointOfItsResolution) {
     QTemporaryDir dir;
-    const auto save = [&](const char* name, const QImage& image, const char* format, int transformation = 0) {
+    const auto save = [&](const char* name, const QImage& image, const char* format) {
         const QString path = dir.filePath(name);
-        QImageWriter writer(path, format);
-        writer.setTransformation(QImageIOHandler::Transformations(transformation));
-        EXPECT_TRUE(writer.write(image)) << name;
+        EXPECT_TRUE(image.save(path, format)) << name;
         return std::filesystem::path(path.toStdString());
     };
     const auto withDpi = [](double dpi) {
@@ -114,14 +111,14 @@ TEST(PixelBitmap, AFileIsReadUprightWithThePixelsPerPointOfItsResolution) {
         EXPECT_EQ(bitmap->colorOverWhite(1, 0), (SRGBColor{1, 0, 0})) << dpi;
     }
     // A JPEG stored sideways is read as a person sees it.
-    const auto turned = PixelBitmap::make(
-        save("photo.jpg", halves().convertToFormat(QImage::Format_RGB32).transformed(QTransform().rotate(-90)), "jpeg",
-             QImageIOHandler::TransformationRotate90));
+    const std::filesystem::path photo = dir.filePath("photo.jpg").toStdString();
+    fixtures::writeSidewaysJpeg(photo, halves().scaled(100, 60));
+    const auto turned = PixelBitmap::make(photo);
     ASSERT_TRUE(turned);
-    EXPECT_EQ(turned->width(), 10);
-    EXPECT_EQ(turned->height(), 6);
-    EXPECT_GT(turned->colorOverWhite(2, 3).red, 0.8) << "red on the left";
-    EXPECT_GT(turned->colorOverWhite(7, 3).blue, 0.8) << "blue on the right";
+    EXPECT_EQ(turned->width(), 100);
+    EXPECT_EQ(turned->height(), 60);
+    EXPECT_GT(turned->colorOverWhite(20, 30).red, 0.8) << "red on the left";
+    EXPECT_GT(turned->colorOverWhite(70, 30).blue, 0.8) << "blue on the right";
 
     const auto text = dir.filePath("notes.txt").toStdString();
     std::FILE* f = std::fopen(text.c_str(), "w");

@@ -1,10 +1,9 @@
 #include "OrvaneSystem/Imaging/ShieldedExport.h"
 
 #include "OrvaneSystem/Imaging/ImageExportError.h"
+#include "SidewaysJpeg.h"
 
-#include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -31,29 +30,10 @@ QImage upright() {
     return image;
 }
 
-QByteArray jpeg(const QImage& image) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpeg").write(image);
-    return data;
-}
-
-// A camera JPEG stored sideways (EXIF orientation 6: turn clockwise to show), with a maker and a
-// preview of the upright photo in its EXIF.
+// A camera JPEG stored sideways, with a maker and a preview of the upright photo in its EXIF.
 fs::path sidewaysPhoto(const fs::path& folder) {
     const fs::path file = folder / "photo.jpg";
-    QImage stored = upright().transformed(QTransform().rotate(-90));
-    EXPECT_TRUE(stored.save(QString::fromStdString(file.string()), "jpeg", 95));
-    auto image = Exiv2::ImageFactory::open(file.string());
-    image->readMetadata();
-    Exiv2::ExifData exif;
-    exif["Exif.Image.Orientation"] = uint16_t(6);
-    exif["Exif.Image.Make"] = "Orvane Test Camera";
-    const QByteArray preview = jpeg(upright().scaled(160, 80));
-    Exiv2::ExifThumb(exif).setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(preview.data()), long(preview.size()));
-    image->setExifData(exif);
-    image->writeMetadata();
+    fixtures::writeSidewaysJpeg(file, upright(), "Orvane Test Camera", true);
     return file;
 }
 
