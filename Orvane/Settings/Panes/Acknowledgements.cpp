@@ -21,9 +21,9 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"ZXing-C++", "Copyright © 2007–2016 ZXing authors; © 2019–2022 Nu-book Inc. Apache License 2.0",
          {"libzxing-dev"}},
         {"OpenCV", "Copyright © 2000–2022 Intel Corporation, Willow Garage Inc., NVIDIA Corporation, Advanced Micro "
-                   "Devices Inc., OpenCV Foundation, Itseez Inc. and the OpenCV contributors, with its face cascades. "
-                   "Apache License 2.0 and BSD 3-Clause License",
-         {"libopencv-objdetect-dev", "opencv-data"}},
+                   "Devices Inc., OpenCV Foundation, Itseez Inc. and the OpenCV contributors, with its face cascades "
+                   "and the image hashes of its contrib modules. Apache License 2.0 and BSD 3-Clause License",
+         {"libopencv-objdetect-dev", "opencv-data", "libopencv-contrib-dev"}},
         {"FFmpeg", "Copyright © 2000–2022 the FFmpeg developers. GNU GPL 2.0 or later, as Debian builds it",
          {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev", "libswresample-dev"}},
         {"libheif", "Copyright © 2017 struktur AG, Dirk Farin, Joachim Bauch. GNU LGPL 3.0 or later", {"libheif-dev"}},
