@@ -20,8 +20,9 @@ namespace orvane {
 // at a time.
 class Lookalikes {
 public:
-    // A 64-bit perceptual hash (OpenCV's img_hash pHash): the signs of the lowest frequencies of
-    // the picture's cosine transform, so re-encoding, rescaling and small local edits barely move it.
+    // A 64-bit perceptual hash (OpenCV's img_hash pHash): one bit for each of the 64 lowest
+    // frequencies of the picture's cosine transform, set when it lies above their median. It holds
+    // the picture's coarse layout, so re-encoding, rescaling and small local edits barely move it.
     using FeaturePrint = std::array<std::uint8_t, 8>;
 
     struct Match {
