@@ -49,15 +49,19 @@ void setResolution(QImage& image, double dpi) {
     image.setDotsPerMeterY(perMetre);
 }
 
-void quietExiv2() {
+void startExiv2() {
     static std::once_flag quiet;
-    std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+    std::call_once(quiet, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        // The XMP toolkit's own start-up is not thread-safe; copies may be made on several threads.
+        Exiv2::XmpParser::initialize();
+    });
 }
 
 // Copies the source's EXIF, IPTC and XMP onto the written file, never the EXIF preview (it would
 // show what the pixels no longer do) nor the orientation (the pixels are upright).
 void carryMetadata(const fs::path& source, const fs::path& destination) {
-    quietExiv2();
+    startExiv2();
     Exiv2::Image::AutoPtr from;
     try {
         from = Exiv2::ImageFactory::open(source.string());
