@@ -36,7 +36,7 @@ namespace {
 // As the application analyses them.
 constexpr int analysisPixelSize = 4096;
 
-std::vector<fs::path> screenshots;
+std::vector<bench::BenchScreenshot> screenshots;
 
 struct Figures {
     double seconds = 0;
@@ -70,10 +70,10 @@ void serveFor(int milliseconds) {
 Figures analyseAll(int workers) {
     auto index = std::make_shared<SQLiteAnalysisIndex>(OrvaneDatabase::inMemory());
     std::vector<Lantern> lanterns;
-    for (const auto& file : screenshots) {
+    for (const auto& shot : screenshots) {
         Lantern lantern;
         lantern.id = LanternID::make();
-        lantern.fileURL = file;
+        lantern.fileURL = shot.file;
         lanterns.push_back(lantern);
     }
     resetPeakMemory();
