@@ -1,5 +1,7 @@
 #include "OrvaneSystem/Vision/FaceDetector.h"
 
+#include "OrvaneSystem/Vision/GreyImage.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
@@ -51,7 +53,7 @@ std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) 
     if (!cascade) return std::nullopt;
     std::optional<std::vector<FoundFace>> faces;
     try {
-        QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+        const QImage gray = GreyImage::onWhite(image);
         cv::Mat mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
                     size_t(gray.bytesPerLine()));
         cv::Mat equalized;

@@ -1,6 +1,6 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
-#include <QPainter>
+#include "OrvaneSystem/Vision/GreyImage.h"
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -82,18 +82,6 @@ tesseract::TessBaseAPI& engineFor(const std::string& languages) {
     return *engine.api;
 }
 
-// Transparent parts read as white paper, as they are shown, not as black.
-QImage opaqueRgb(const QImage& image) {
-    QImage flat(image.size(), QImage::Format_RGB888);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    flat.setDotsPerMeterX(image.dotsPerMeterX());
-    flat.setDotsPerMeterY(image.dotsPerMeterY());
-    return flat;
-}
-
 std::string trimmed(const char* text) {
     std::string s = text ? text : "";
     auto first = s.find_first_not_of(" \t\r\n");
@@ -120,9 +108,9 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
     // With no language chosen the engine reads with its base model, as the recognizer's default.
     tesseract::TessBaseAPI& api = engineFor(models.empty() ? "eng" : models);
 
-    QImage flat = opaqueRgb(image);
-    api.SetImage(flat.constBits(), flat.width(), flat.height(), 3, int(flat.bytesPerLine()));
-    int dpi = int(std::lround(flat.dotsPerMeterX() * 0.0254));
+    const QImage page = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+    api.SetImage(page.constBits(), page.width(), page.height(), 1, int(page.bytesPerLine()));
+    int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
     api.SetSourceResolution(dpi >= 70 ? dpi : 96);
     if (api.Recognize(nullptr) != 0) {
         api.Clear();

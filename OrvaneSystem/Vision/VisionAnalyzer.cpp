@@ -3,9 +3,11 @@
 #include "OrvaneCore/Analysis/ContentTagger.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/RawEnum.h"
+#include "OrvaneCore/Support/SerialQueue.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Vision/CodeDetector.h"
 #include "OrvaneSystem/Vision/FaceDetector.h"
+#include "OrvaneSystem/Vision/GreyImage.h"
 #include "OrvaneSystem/Vision/ImageLabeller.h"
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
@@ -14,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <memory>
 
 namespace orvane {
 
@@ -51,6 +54,18 @@ QImage maskedCopy(const QImage& image, const std::vector<DetectedCode>& codes) {
     }
     painter.end();
     return masked;
+}
+
+// Labelling needs nothing of the text pass, so it runs beside it, on a second core. Each thread
+// that analyses keeps one thread beside it for that: the face cascade it loads stays warm for the
+// next image, and both end with the analysing thread.
+std::future<std::vector<ImageLabel>> labelBeside(const QImage& image) {
+    thread_local SerialQueue beside("orvane.labels");
+    auto labelling = std::make_shared<std::packaged_task<std::vector<ImageLabel>()>>(
+        [image] { return ImageLabeller::labels(image); });
+    auto labels = labelling->get_future();
+    beside.async([labelling] { (*labelling)(); });
+    return labels;
 }
 
 std::vector<DetectedCode> detectCodes(const QImage& image) {
@@ -108,12 +123,13 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     std::string problem;
     auto loaded = decodeScaledImage(file, maxPixelSize, &problem);
     if (!loaded) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile, problem);
-    const QImage image = *loaded;
+    // Codes, faces and text read brightness alone: one grey copy serves them all.
+    const QImage image = GreyImage::onWhite(*loaded);
+    loaded.reset();
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
+    auto labelling = labelBeside(image);
     std::vector<DetectedCode> codes = detectCodes(image);
-    // Labelling needs nothing of the text pass, so it runs beside it.
-    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
 
     std::vector<RecognizedLine> recognized;
     try {

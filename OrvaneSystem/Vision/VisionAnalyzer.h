@@ -32,7 +32,8 @@ private:
 
 // Turns an image file into its analysis: the text lines in reading order, the codes, and the
 // content tags; and finds faces. Boxes are normalised to the image as shown, origin at the
-// lower-left. Synchronous and stateless: call it off the GUI thread, from any thread.
+// lower-left. Synchronous: call it off the GUI thread, from any thread. A thread that analyses
+// keeps its engines warm, and a second thread for the faces, until it ends.
 struct VisionAnalyzer {
     int maxPixelSize = 4096;
 

@@ -61,9 +61,9 @@ protected:
 
     // Draws a text with its baseline-left at (x, y) and gives the area it covers, normalised
     // with the origin at the lower-left, grown by a few pixels for the recognizer's rounding.
-    Rect draw(QPainter& painter, const QString& text, int x, int y, QSize canvas) {
+    Rect draw(QPainter& painter, const QString& text, int x, int y, QSize canvas, QColor ink = Qt::black) {
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(ink);
         painter.drawText(x, y, text);
         QRect area = QFontMetrics(font).boundingRect(text).translated(x, y).adjusted(-6, -6, 6, 6);
         return normalizedBox(PixelBox{double(area.x()), double(area.y()), double(area.width()), double(area.height())},
@@ -165,6 +165,53 @@ TEST_F(VisionAnalyzerTest, ReadsEnglishAndVietnameseLinesInReadingOrderWithTheir
     }
     EXPECT_TRUE(analysis.codes.empty());
     EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
+}
+
+TEST_F(VisionAnalyzerTest, ReadsLightTextOnDarkModeWindowsAndBesideLightPages) {
+    // A dark-mode editor or terminal, and a dark sidebar beside a light page.
+    const QColor darkWindow(30, 30, 34), lightText(220, 220, 210), green(80, 250, 123);
+    struct Ink {
+        QString text;
+        int x, y;
+        QColor colour;
+    };
+    struct Case {
+        const char* name;
+        std::vector<QRect> darkAreas;
+        std::vector<Ink> lines; // in reading order
+    };
+    const std::vector<Case> cases{
+        {"terminal.png",
+         {QRect(0, 0, 1400, 520)},
+         {{"git commit -m \"Fix the upload retry\"", 80, 110, lightText},
+          {"Xin chào các bạn thân mến", 80, 250, lightText},
+          {"Deployment finished: 42 services", 80, 390, green}}},
+        {"sidebar.png",
+         {QRect(0, 0, 560, 520)},
+         {{"Inbox", 60, 110, lightText},
+          {"Meeting notes for Tuesday", 640, 180, Qt::black},
+          {"Archive", 60, 250, lightText},
+          {"Tổng cộng 250.000 đồng", 640, 390, Qt::black}}},
+    };
+    for (const auto& c : cases) {
+        QSize canvas(1400, 520);
+        QImage image(canvas, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const auto& area : c.darkAreas) painter.fillRect(area, darkWindow);
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (const auto& ink : c.lines)
+            drawn.emplace_back(ink.text.toStdString(), draw(painter, ink.text, ink.x, ink.y, canvas, ink.colour));
+        painter.end();
+        ASSERT_TRUE(image.save(QString::fromStdString(path(c.name).string()), "png"));
+
+        LanternAnalysis analysis = VisionAnalyzer{}.analyze(path(c.name), LanternID::make());
+        ASSERT_EQ(analysis.lines.size(), drawn.size()) << c.name << "\n" << analysis.text();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(analysis.lines[i].text, drawn[i].first) << c.name;
+            EXPECT_TRUE(inside(analysis.lines[i].box, drawn[i].second)) << c.name << ": " << drawn[i].first;
+        }
+    }
 }
 
 TEST_F(VisionAnalyzerTest, QRCodeIsDecodedAndItsAreaIsNotReadAsText) {
