@@ -32,7 +32,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace orvane;
@@ -145,7 +144,7 @@ void measureStages(std::size_t i) {
 int rounds() { return std::max(1, qEnvironmentVariableIsSet("ORVANE_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("ORVANE_BENCH_ROUNDS") : 2); }
 
 void BM_AnalyzerAndCommandInterleaved(benchmark::State& state) {
-    VisionAnalyzer{}.analyze(screenshots.front().file, LanternID::make()); // starts this thread's engine
+    VisionAnalyzer{}.analyze(screenshots.front().file, LanternID::make()); // starts the engines
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (int round = 0; round < rounds(); ++round)
@@ -177,10 +176,10 @@ void BM_AnalyzerNewEngine(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < screenshots.size(); ++i) {
-            // A new thread has no engine yet: every image pays for starting one, as a command does.
+            // With the engines released, every image pays for starting them, as a command does.
+            VisionAnalyzer::releaseEngines();
             auto begun = std::chrono::steady_clock::now();
-            std::thread worker([&] { benchmark::DoNotOptimize(VisionAnalyzer{}.analyze(screenshots[i].file, LanternID::make())); });
-            worker.join();
+            benchmark::DoNotOptimize(VisionAnalyzer{}.analyze(screenshots[i].file, LanternID::make()));
             figures[i].coldMs = msSince(begun);
         }
         state.SetIterationTime(msSince(start) / 1000);
@@ -234,6 +233,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    VisionAnalyzer::releaseEngines();
 
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);

@@ -34,7 +34,8 @@ void AppController::analyzeNewLanterns() {
     if (fresh.empty() || !services_.analyzeImage) return;
     if (!analysisQueue_)
         analysisQueue_ = std::make_unique<AnalysisQueue>(
-            services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers());
+            services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers(),
+            AnalysisQueue::engineIdleTime, services_.releaseAnalysisEngines);
     QPointer<AppController> self(this);
     analysisQueue_->enqueue(fresh, analysisJob(), [self](const Lantern& lantern) {
         if (self) self->lanternAnalyzed(lantern);

@@ -161,6 +161,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return VisionAnalyzer{analysisPixelSize}.analyze(file, id);
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
+    s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {

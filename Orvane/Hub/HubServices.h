@@ -179,7 +179,10 @@ struct HubServices {
     // Without an analyser nothing is analysed; the stored analyses are read through `analysis`.
     std::function<LanternAnalysis(const std::filesystem::path&, const LanternID&)> analyzeImage;
     std::function<void(const LanternAnalysis&)> saveAnalysis;
-    // How many images are analysed at once; each worker keeps its own engine. 0 suits the machine.
+    // Ends the engines the analyser keeps warm; run on the main thread once the analysis has been
+    // idle for a while, and when it ends.
+    std::function<void()> releaseAnalysisEngines;
+    // How many images are analysed at once. 0 suits the machine.
     int analysisWorkers = 0;
 
     // --- Privacy ---

@@ -3,7 +3,6 @@
 #include "OrvaneCore/Analysis/ContentTagger.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/RawEnum.h"
-#include "OrvaneCore/Support/SerialQueue.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Vision/CodeDetector.h"
 #include "OrvaneSystem/Vision/FaceDetector.h"
@@ -16,7 +15,8 @@
 #include <array>
 #include <cmath>
 #include <future>
-#include <memory>
+
+#include <malloc.h>
 
 namespace orvane {
 
@@ -54,18 +54,6 @@ QImage maskedCopy(const QImage& image, const std::vector<DetectedCode>& codes) {
     }
     painter.end();
     return masked;
-}
-
-// Labelling needs nothing of the text pass, so it runs beside it, on a second core. Each thread
-// that analyses keeps one thread beside it for that: the face cascade it loads stays warm for the
-// next image, and both end with the analysing thread.
-std::future<std::vector<ImageLabel>> labelBeside(const QImage& image) {
-    thread_local SerialQueue beside("orvane.labels");
-    auto labelling = std::make_shared<std::packaged_task<std::vector<ImageLabel>()>>(
-        [image] { return ImageLabeller::labels(image); });
-    auto labels = labelling->get_future();
-    beside.async([labelling] { (*labelling)(); });
-    return labels;
 }
 
 std::vector<DetectedCode> detectCodes(const QImage& image) {
@@ -128,14 +116,15 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     loaded.reset();
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
-    auto labelling = labelBeside(image);
+    // Labelling needs nothing of the text pass, so it runs beside it, on a second core.
+    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
     std::vector<DetectedCode> codes = detectCodes(image);
 
     std::vector<RecognizedLine> recognized;
     try {
         recognized = TextRecognizer::recognize(codes.empty() ? image : maskedCopy(image, codes), languages);
     } catch (const TextRecognitionError&) {
-        labelling.wait();
+        // The labelling still running is waited for as its future goes.
         throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);
     }
     std::vector<TextLine> lines;
@@ -156,6 +145,14 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
     std::vector<Rect> rects;
     for (const auto& face : *faces) rects.push_back(normalizedBox(face.box, image->width(), image->height()));
     return rects;
+}
+
+void VisionAnalyzer::releaseEngines() {
+    TextRecognizer::releaseEngines();
+    FaceDetector::releaseCascades();
+    // The models are tens of MiB in many small blocks: what was freed goes back to the system
+    // instead of staying with the allocator.
+    ::malloc_trim(0);
 }
 
 } // namespace orvane

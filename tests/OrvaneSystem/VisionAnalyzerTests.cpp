@@ -2,6 +2,8 @@
 
 #include "OrvaneSystem/Vision/ImageBox.h"
 #include "OrvaneSystem/Vision/ImageLabeller.h"
+#include "OrvaneSystem/Vision/PageBands.h"
+#include "OrvaneSystem/Vision/TextRecognizer.h"
 
 #include "GuiApplication.h"
 
@@ -48,6 +50,9 @@ bool overlaps(const Rect& a, const Rect& b) {
 // Images drawn with DejaVu Sans, which has every Vietnamese letter.
 class VisionAnalyzerTest : public ::testing::Test {
 protected:
+    // The engines stay warm from one case to the next, and go once the suite is done.
+    static void TearDownTestSuite() { VisionAnalyzer::releaseEngines(); }
+
     void SetUp() override {
         test::ensureGuiApplication();
         ASSERT_TRUE(dir.isValid());
@@ -165,6 +170,57 @@ TEST_F(VisionAnalyzerTest, ReadsEnglishAndVietnameseLinesInReadingOrderWithTheir
     }
     EXPECT_TRUE(analysis.codes.empty());
     EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
+}
+
+TEST(PageBands, CutsBetweenLinesWhereAboutHalfTheInkIsAboveAndNeverThroughALine) {
+    // Bars stand for lines of text: {top, height, width}.
+    struct Bar {
+        int top, height, width;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bar> bars;
+        bool verticalRule;
+        std::vector<PageBands::Band> bands;
+    };
+    const std::vector<Case> cases{
+        {"two equal lines", {{20, 20, 300}, {100, 20, 300}}, false, {{0, 70}, {70, 130}}},
+        // Half the ink is in the first of three lines: the cut follows it, not the page's middle.
+        {"a heavy first line", {{20, 20, 600}, {80, 20, 300}, {140, 20, 300}}, false, {{0, 60}, {60, 140}}},
+        {"a rule down the page is no ink", {{20, 20, 300}, {100, 20, 300}}, true, {{0, 70}, {70, 130}}},
+        {"one line", {{90, 20, 300}}, false, {{0, 200}}},
+        {"too little below to share", {{20, 20, 600}, {100, 10, 40}}, false, {{0, 200}}},
+        {"lines too close to cut between", {{20, 20, 300}, {41, 20, 300}}, false, {{0, 200}}},
+        {"blank", {}, false, {{0, 200}}},
+    };
+    for (const auto& c : cases) {
+        QImage page(640, 200, QImage::Format_Grayscale8);
+        page.fill(255);
+        QPainter painter(&page);
+        for (const auto& bar : c.bars) painter.fillRect(10, bar.top, bar.width, bar.height, Qt::black);
+        if (c.verticalRule) painter.fillRect(630, 0, 2, 200, Qt::black);
+        painter.end();
+        EXPECT_EQ(PageBands::halves(page), c.bands) << c.name;
+    }
+}
+
+// Engines stay for the next image until released, and a released recogniser starts again.
+TEST_F(VisionAnalyzerTest, EnginesStayUntilReleasedAndStartAgainAfter) {
+    QSize canvas(900, 240);
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, "Quarterly invoice 2024", 60, 130, canvas);
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(path("invoice.png").string()), "png"));
+
+    for (int round = 0; round < 2; ++round) {
+        LanternAnalysis analysis = VisionAnalyzer{}.analyze(path("invoice.png"), LanternID::make());
+        EXPECT_EQ(analysis.text(), "Quarterly invoice 2024") << round;
+        EXPECT_GE(TextRecognizer::engineCount(), 1);
+        VisionAnalyzer::releaseEngines();
+        EXPECT_EQ(TextRecognizer::engineCount(), 0);
+    }
 }
 
 TEST_F(VisionAnalyzerTest, ReadsLightTextOnDarkModeWindowsAndBesideLightPages) {
