@@ -61,6 +61,9 @@ Engines::Lease engineFor(const std::string& languages) {
         if (api->Init(modelFolder().c_str(), languages.c_str(), tesseract::OEM_DEFAULT) != 0)
             throw TextRecognitionError("the text engine could not load the models " + languages);
         api->SetPageSegMode(tesseract::PSM_AUTO);
+        // The page comes with its dark areas already turned over (GreyImage::darkTextOnLight), so
+        // reading each doubtful line a second time inverted finds nothing new and costs time.
+        api->SetVariable("tessedit_do_invert", "0");
         return api;
     });
 }
