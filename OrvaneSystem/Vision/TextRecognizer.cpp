@@ -125,7 +125,8 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
     const std::vector<PageBands::Band> bands = PageBands::halves(page);
     if (bands.size() == 1) return readBand(page, bands.front(), models);
     // The lower half is read by a second engine on another core, at the same time.
-    auto lower = std::async(std::launch::async, [&page, band = bands.back(), &models] { return readBand(page, band, models); });
+    auto lower = std::async(std::launch::async,
+                            [&page, band = bands.back(), &models] { return readBand(page, band, models); });
     std::vector<RecognizedLine> lines = readBand(page, bands.front(), models);
     for (auto& line : lower.get()) lines.push_back(std::move(line));
     return lines;
