@@ -30,4 +30,19 @@ void WindowRegistry::showSettings(SettingsPane pane) {
     settings_->activateWindow();
 }
 
+void WindowRegistry::showOnboarding(const std::function<std::unique_ptr<QWidget>()>& make) {
+    if (!onboarding_) {
+        onboarding_ = make();
+        if (!onboarding_) return;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = onboarding_->geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            onboarding_->move(frame.topLeft());
+        }
+    }
+    onboarding_->show();
+    onboarding_->raise();
+    onboarding_->activateWindow();
+}
+
 } // namespace orvane

@@ -2,7 +2,9 @@
 #include "Orvane/Settings/SettingsPane.h"
 
 #include <QObject>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -27,9 +29,15 @@ public:
     // None until settings were first shown.
     SettingsView* settings() const { return settings_.get(); }
 
+    // Brings the onboarding window to the front, made by `make` on first use and kept after that.
+    void showOnboarding(const std::function<std::unique_ptr<QWidget>()>& make);
+    // None until the onboarding was first shown.
+    QWidget* onboarding() const { return onboarding_.get(); }
+
 private:
     AppController* controller_;
     std::unique_ptr<SettingsView> settings_;
+    std::unique_ptr<QWidget> onboarding_;
 };
 
 } // namespace orvane

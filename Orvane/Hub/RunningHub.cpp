@@ -1,6 +1,7 @@
 #include "Orvane/Hub/RunningHub.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
@@ -59,7 +60,10 @@ RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOw
       controller_(std::make_unique<AppController>(
           settings, withOwnerCheck(HubServices::desktop(environment), std::move(ownerCheck)))) {}
 
-RunningHub::~RunningHub() = default;
+RunningHub::~RunningHub() {
+    // The status menu and the offers hold the hub: they go first.
+    shell_.reset();
+}
 
 std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
     return std::make_unique<RunningHub>(settings, environment, ownerCheckOptions());
@@ -67,6 +71,8 @@ std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment
 
 void RunningHub::start(std::function<void()> done) {
     controller_->start();
+    shell_ = std::make_unique<DesktopShell>(*controller_, settings_, environment_);
+    shell_->start();
     done();
 }
 

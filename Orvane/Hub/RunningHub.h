@@ -11,6 +11,7 @@ namespace orvane {
 
 class AppEnvironment;
 class AppSettings;
+class DesktopShell;
 
 // The running application's strip hub as the launch, the URL commands and the intents see it: the
 // AppController over the environment, and the least forms of the lantern actions that have no
@@ -66,6 +67,8 @@ private:
     AppSettings& settings_;
     AppEnvironment& environment_;
     std::unique_ptr<AppController> controller_;
+    // The status item and the first-run offers, made at the start.
+    std::unique_ptr<DesktopShell> shell_;
     std::set<std::string> toldUnavailable_;
 };
 

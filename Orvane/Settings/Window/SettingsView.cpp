@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
@@ -182,6 +183,8 @@ QWidget* privacyPane(AppController& controller) {
 
 QWidget* SettingsView::makePane(SettingsPane pane) {
     switch (pane) {
+    case SettingsPane::general:
+        return new GeneralPane;
     case SettingsPane::strip:
         return new StripPane;
     case SettingsPane::about:
