@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Desktop/UserInstall.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <system_error>
@@ -12,6 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 void moveToTrash(const fs::path& path) {
+    // Qt finds the Trash only under a data folder that exists; without one it would make its
+    // own in the current folder.
+    std::error_code ignored;
+    fs::create_directories(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString(), ignored);
     if (!QFile::moveToTrash(QString::fromStdString(path.string())))
         throw fs::filesystem_error("cannot move to the Trash", path, std::make_error_code(std::errc::io_error));
 }
