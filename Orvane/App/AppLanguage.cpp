@@ -23,6 +23,13 @@ QString fileCode(const QString& code) { return QString(code).replace('-', '_'); 
 
 QString languagePart(const QString& code) { return code.section(QRegularExpression("[-_]"), 0, 0); }
 
+bool installFile(const QString& file) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file) && QCoreApplication::installTranslator(translator)) return true;
+    delete translator;
+    return false;
+}
+
 } // namespace
 
 const std::array<AppLanguage, 14>& allCases() {
@@ -104,13 +111,10 @@ void installTranslation(const QSettings& defaults) {
     const AppLanguage chosen = stored(defaults);
     const QStringList preferences = chosen == AppLanguage::system ? desktopLanguages() : QStringList{code(chosen)};
     const QString localization = preferredLocalization(preferences, shippedLocalizations());
+    // The source texts' own plural forms ("1 image"), under whatever translation follows.
+    installFile(QString(translationsFolder) + "/orvane_" + development + ".qm");
     if (localization != development) {
-        auto* translator = new QTranslator(QCoreApplication::instance());
-        if (!translator->load(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm") ||
-            !QCoreApplication::installTranslator(translator)) {
-            delete translator;
-            return;
-        }
+        if (!installFile(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm")) return;
     }
     running() = localization;
 }

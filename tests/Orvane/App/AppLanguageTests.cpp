@@ -1,7 +1,9 @@
 #include "Orvane/App/AppLanguage.h"
 
+#include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -78,8 +80,22 @@ TEST(AppLanguage, AChoiceWaitsForARestartOnlyWhenItWouldRunInAnotherShippedLocal
 }
 
 TEST(AppLanguage, TheBuildShipsEnglishAndFrench) {
+    test::ensureGuiApplication();
     const QStringList shipped = AppLanguages::shippedLocalizations();
     EXPECT_TRUE(shipped.contains("en"));
     EXPECT_TRUE(shipped.contains("fr"));
     EXPECT_EQ(AppLanguages::preferredLocalization({"pt-BR", "fr"}, shipped), "fr");
+}
+
+TEST(AppLanguage, EnglishRunsWithItsOwnPluralForms) {
+    test::ensureGuiApplication();
+    Defaults defaults;
+    AppLanguages::apply(defaults.settings, AppLanguage::english);
+    AppLanguages::installTranslation(defaults.settings);
+    EXPECT_EQ(AppLanguages::bundleLocalization(), "en");
+    const auto count = [](int n) {
+        return QCoreApplication::translate("orvane::StatusItemController", "%n images on the strip", nullptr, n);
+    };
+    EXPECT_EQ(count(1), "1 image on the strip");
+    EXPECT_EQ(count(3), "3 images on the strip");
 }
