@@ -1,7 +1,5 @@
 #include "Orvane/App/OnboardingView.h"
 
-#include "OrvaneSystem/Desktop/DesktopIntegration.h"
-
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -33,7 +31,7 @@ OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnab
     column->setSpacing(14);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QIcon::fromTheme(DesktopIntegration::iconName).pixmap(72, 72));
+    icon->setPixmap(QIcon(QStringLiteral(":/app/orvane.svg")).pixmap(72, 72));
     icon->setAlignment(Qt::AlignHCenter);
     column->addWidget(icon);
     column->addWidget(paragraph(tr("Keep screenshots off the Desktop"), 17, true, this));

@@ -83,3 +83,92 @@ TEST(Shell, WithoutAStatusAreaTheItemSaysSoAndOrvaneStaysWithinReach) {
     EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
     EXPECT_TRUE(waitUntil([] { return !windowsTitled("Orvane Settings").empty(); }));
 }
+
+namespace {
+
+// The windows titled "Orvane" of that size: the onboarding is 420 by 470 (or 500) points.
+std::vector<std::string> orvaneWindows(std::pair<int, int> size) {
+    std::vector<std::string> found;
+    for (const auto& window : windowsTitled("Orvane"))
+        if (windowSize(window) == size) found.push_back(window);
+    return found;
+}
+
+std::vector<std::string> orvaneWindowsBut(std::pair<int, int> size) {
+    std::vector<std::string> found;
+    for (const auto& window : windowsTitled("Orvane"))
+        if (windowSize(window) != size) found.push_back(window);
+    return found;
+}
+
+bool logSays(const World& world, const std::string& text) {
+    const auto log = world.log();
+    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void writeSettings(const World& world, const std::string& text) {
+    std::ofstream(world.home() / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=memory\n" << text;
+}
+
+} // namespace
+
+TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
+    World world;
+    writeSettings(world, "");
+    const fs::path grabs = ORVANE_E2E_GRABS;
+    constexpr std::pair<int, int> onboardingSize{420, 470};
+    {
+        Process app(orvaneCommand());
+        std::vector<std::string> onboarding;
+        ASSERT_TRUE(waitUntil([&] { return !(onboarding = orvaneWindows(onboardingSize)).empty(); }));
+        ASSERT_EQ(onboarding.size(), 1u);
+        // Outside an installed place the move offer comes with it.
+        EXPECT_EQ(orvaneWindowsBut(onboardingSize).size(), 1u);
+        EXPECT_FALSE(grab(onboarding.front(), grabs / "onboarding.png").isNull());
+
+        // "Later", the left of the two buttons at the bottom.
+        Process({"xdotool", "mousemove", "--sync", "--window", onboarding.front(), "120", "428", "click", "1"}).wait();
+        const auto chosen = std::chrono::steady_clock::now();
+        const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+        EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("inboxPrompted=true") != std::string::npos; }));
+        EXPECT_TRUE(waitUntil([&] { return orvaneWindows(onboardingSize).empty(); }));
+        std::vector<std::string> offers;
+        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == 2; }));
+        EXPECT_GE(std::chrono::steady_clock::now() - chosen, 1s) << "the copy offer waits a moment";
+        EXPECT_NE(readFile(settings).find("copyOfferedVersion="), std::string::npos);
+        for (const auto& offer : offers) grab(offer, grabs / ("first-run-offer-" + offer + ".png"));
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.wait(), 0);
+    }
+    // Once the choice is made and the copy offer was made, a new start shows neither.
+    Process again(orvaneCommand());
+    ASSERT_TRUE(waitUntil([&] { return logSays(world, "status items"); }));
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s));
+}
+
+TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpeningAtLoginOncePerVersion) {
+    World world;
+    const fs::path prefix = world.home() / ".local";
+    ASSERT_EQ(Process({"cmake", "--install", ORVANE_BUILD_DIR, "--prefix", prefix.string()}).wait(120s), 0);
+    const fs::path installed = prefix / "bin" / "orvane";
+    ASSERT_TRUE(fs::exists(installed));
+    EXPECT_EQ(Process({"desktop-file-validate", (prefix / "share" / "applications" / "orvane.desktop").string()}).wait(), 0);
+    EXPECT_TRUE(fs::exists(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "orvane.svg"));
+
+    // Installed, the choice made and the copy offer made: the login offer is due for this version.
+    writeSettings(world, "inboxPrompted=true\ncopyOfferedVersion=0\n");
+    const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+    {
+        Process app({installed.string()});
+        std::vector<std::string> offers;
+        ASSERT_TRUE(waitUntil([&] { return (offers = windowsTitled("Orvane")).size() == 1; }));
+        grab(offers.front(), fs::path(ORVANE_E2E_GRABS) / "login-offer.png");
+        EXPECT_NE(readFile(settings).find("loginOfferedVersion=" ORVANE_VERSION), std::string::npos);
+        EXPECT_EQ(readFile(settings).find("movePrompted"), std::string::npos) << "installed: no move offer";
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.wait(), 0);
+    }
+    Process again({installed.string()});
+    ASSERT_TRUE(waitUntil([&] { return logSays(world, "status items"); }));
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
+}
