@@ -242,6 +242,7 @@ void FirstRunOffers::setOpenAtLogin() {
                                   QMessageBox::Ok);
     alert->setInformativeText(QString::fromStdString(text(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the Applications folder."))));
     alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowTitle(QStringLiteral("Orvane"));
     alert->setWindowModality(Qt::ApplicationModal);
     alert->open();
     alert->activateWindow();

@@ -172,3 +172,66 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     ASSERT_TRUE(waitUntil([&] { return logSays(world, "status items"); }));
     EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
 }
+
+namespace {
+
+// The process that owns the name on the session bus; none while nobody does.
+std::optional<pid_t> ownerOf(const std::string& name) {
+    const auto reply = gdbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus.GetConnectionUnixProcessID", {name});
+    // "(uint32 1234,)"
+    const auto number = reply ? reply->find("uint32 ") : std::string::npos;
+    if (number == std::string::npos) return std::nullopt;
+    return static_cast<pid_t>(std::stol(reply->substr(number + 7)));
+}
+
+void key(const std::string& window, const std::vector<std::string>& keys) {
+    std::vector<std::string> argv{"xdotool", "key", "--window", window, "--delay", "80"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    Process(argv).wait();
+}
+
+} // namespace
+
+TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThatLanguage) {
+    StatusArea area;
+    ASSERT_TRUE(area.ready());
+    World world;
+    const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+    std::ofstream(settings, std::ios::app) << "AppleLanguages=de\n";
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    const auto first = ownerOf("app.orvane.Orvane.SearchProvider");
+    ASSERT_EQ(first, app.pid());
+
+    EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
+    const std::string window = windows.front();
+    // The General row, then the language picker at the right of its card: "Same as the Mac".
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "60", "62", "click", "1"}).wait();
+    waitUntil([&] { return !grab(window, fs::path(ORVANE_E2E_GRABS) / "language-row.png").isNull(); });
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "750", "83", "click", "1"}).wait();
+    // The list closes again; each step down chooses the next language, and only French, which this
+    // build has a translation for, asks to restart.
+    key(window, {"Escape"});
+    for (int step = 0; step < 7; ++step) key(window, {"Down"});
+    EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("AppleLanguages=fr") != std::string::npos; }))
+        << readFile(settings);
+    std::vector<std::string> alerts;
+    ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); }));
+    grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "restart-alert.png");
+    key(alerts.front(), {"Return"});
+
+    // The old copy quits, the same program comes back and answers on the bus.
+    EXPECT_EQ(app.wait(), 0);
+    std::optional<pid_t> second;
+    ASSERT_TRUE(waitUntil([&] { return (second = ownerOf("app.orvane.Orvane.SearchProvider")) && *second != *first; }));
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"), fs::path(ORVANE_BINARY));
+    std::vector<std::string> items;
+    ASSERT_TRUE(waitUntil([&] { return (items = area.watcher().items()).size() == 2; }));
+    std::optional<MenuEntry> french;
+    EXPECT_TRUE(waitUntil([&] { return (french = entryLabelled(statusMenu(items.back()), "Afficher le fil")).has_value(); }));
+    ::kill(*second, SIGTERM);
+    waitUntil([&] { return ::kill(*second, 0) != 0; });
+}

@@ -58,6 +58,7 @@ void LanguageRow::choose(AppLanguage language) {
     auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), tr("Restart Orvane to switch the language?"),
                                   QMessageBox::NoButton, this);
     alert->setInformativeText(tr("Orvane quits and opens again in a moment. Your strip and pins stay."));
+    alert->setWindowTitle(QStringLiteral("Orvane"));
     QPushButton* now = alert->addButton(tr("Restart Now"), QMessageBox::AcceptRole);
     alert->addButton(tr("Later"), QMessageBox::RejectRole);
     alert->setDefaultButton(now);
