@@ -42,7 +42,7 @@ DesktopShell::~DesktopShell() = default;
 void DesktopShell::start() {
     statusItem_ = std::make_unique<StatusItemController>(menuHub_);
     if (!StatusItemController::isAvailable())
-        logNotice("The desktop shows no status items: Orvane stays within reach through its hot keys, its settings "
+        logInfo("The desktop shows no status items: Orvane stays within reach through its hot keys, its settings "
                   "window and orvane: links");
     StatusItemController* item = statusItem_.get();
     connect(&hub_, &AppController::updateApplied, item, &StatusItemController::refreshButton);

@@ -60,10 +60,7 @@ RunningHub::RunningHub(AppSettings& settings, AppEnvironment& environment, PamOw
       controller_(std::make_unique<AppController>(
           settings, withOwnerCheck(HubServices::desktop(environment), std::move(ownerCheck)))) {}
 
-RunningHub::~RunningHub() {
-    // The status menu and the offers hold the hub: they go first.
-    shell_.reset();
-}
+RunningHub::~RunningHub() = default;
 
 std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment& environment) {
     return std::make_unique<RunningHub>(settings, environment, ownerCheckOptions());

@@ -67,7 +67,7 @@ private:
     AppSettings& settings_;
     AppEnvironment& environment_;
     std::unique_ptr<AppController> controller_;
-    // The status item and the first-run offers, made at the start.
+    // The status item and the first-run offers, made at the start; last, so they go before the hub they hold.
     std::unique_ptr<DesktopShell> shell_;
     std::set<std::string> toldUnavailable_;
 };

@@ -71,17 +71,14 @@ TEST(Shell, TheStatusItemRegistersWithTheDesktopsWatcherAndItsMenuReadsTheState)
     EXPECT_FALSE(shot.isNull());
 }
 
-TEST(Shell, WithoutAStatusAreaTheItemSaysSoAndOrvaneStaysWithinReach) {
+TEST(Shell, WithoutAStatusAreaOrvaneStaysWithinReach) {
     World world;
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());
-    EXPECT_TRUE(waitUntil([&] {
-        const auto log = world.log();
-        return std::any_of(log.begin(), log.end(),
-                           [](const std::string& line) { return line.find("shows no status items") != std::string::npos; });
-    }));
     EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
     EXPECT_TRUE(waitUntil([] { return !windowsTitled("Orvane Settings").empty(); }));
+    // Its log holds the launch line alone: a missing status area is no fault.
+    EXPECT_EQ(world.log().size(), 1u);
 }
 
 namespace {
@@ -101,9 +98,10 @@ std::vector<std::string> orvaneWindowsBut(std::pair<int, int> size) {
     return found;
 }
 
-bool logSays(const World& world, const std::string& text) {
-    const auto log = world.log();
-    return std::any_of(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+// The hub has started once a command that waits for it has opened the settings window.
+bool hubStarted() {
+    return Process(orvaneCommand({"orvane://settings"})).wait() == 0 &&
+           waitUntil([] { return !windowsTitled("Orvane Settings").empty(); });
 }
 
 void writeSettings(const World& world, const std::string& text) {
@@ -142,7 +140,8 @@ TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
     }
     // Once the choice is made and the copy offer was made, a new start shows neither.
     Process again(orvaneCommand());
-    ASSERT_TRUE(waitUntil([&] { return logSays(world, "status items"); }));
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(hubStarted());
     EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s));
 }
 
@@ -169,7 +168,8 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
         EXPECT_EQ(app.wait(), 0);
     }
     Process again({installed.string()});
-    ASSERT_TRUE(waitUntil([&] { return logSays(world, "status items"); }));
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(hubStarted());
     EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
 }
 
