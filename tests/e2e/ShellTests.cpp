@@ -114,24 +114,29 @@ TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
     World world;
     writeSettings(world, "");
     const fs::path grabs = ORVANE_E2E_GRABS;
-    constexpr std::pair<int, int> onboardingSize{420, 470};
+    // Where installed programs live the onboarding also offers opening at login, and no move is offered.
+    const std::string binary = ORVANE_BINARY;
+    const bool installed = binary.starts_with("/usr/") || binary.starts_with("/opt/");
+    const std::pair<int, int> onboardingSize{420, installed ? 500 : 470};
+    const std::size_t moveOffers = installed ? 0 : 1;
     {
         Process app(orvaneCommand());
         std::vector<std::string> onboarding;
         ASSERT_TRUE(waitUntil([&] { return !(onboarding = orvaneWindows(onboardingSize)).empty(); }));
         ASSERT_EQ(onboarding.size(), 1u);
         // Outside an installed place the move offer comes with it.
-        EXPECT_EQ(orvaneWindowsBut(onboardingSize).size(), 1u);
+        EXPECT_EQ(orvaneWindowsBut(onboardingSize).size(), moveOffers);
         EXPECT_FALSE(grab(onboarding.front(), grabs / "onboarding.png").isNull());
 
         // "Later", the left of the two buttons at the bottom.
-        Process({"xdotool", "mousemove", "--sync", "--window", onboarding.front(), "120", "428", "click", "1"}).wait();
+        const std::string laterY = std::to_string(onboardingSize.second - 42);
+        Process({"xdotool", "mousemove", "--sync", "--window", onboarding.front(), "120", laterY, "click", "1"}).wait();
         const auto chosen = std::chrono::steady_clock::now();
         const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
         EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("inboxPrompted=true") != std::string::npos; }));
         EXPECT_TRUE(waitUntil([&] { return orvaneWindows(onboardingSize).empty(); }));
         std::vector<std::string> offers;
-        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == moveOffers + 1; }));
         EXPECT_GE(std::chrono::steady_clock::now() - chosen, 1s) << "the copy offer waits a moment";
         EXPECT_NE(readFile(settings).find("copyOfferedVersion="), std::string::npos);
         for (const auto& offer : offers) grab(offer, grabs / ("first-run-offer-" + offer + ".png"));
@@ -227,7 +232,7 @@ TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThat
     EXPECT_EQ(app.wait(), 0);
     std::optional<pid_t> second;
     ASSERT_TRUE(waitUntil([&] { return (second = ownerOf("app.orvane.Orvane.SearchProvider")) && *second != *first; }));
-    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"), fs::path(ORVANE_BINARY));
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"), fs::canonical(ORVANE_BINARY));
     std::vector<std::string> items;
     ASSERT_TRUE(waitUntil([&] { return (items = area.watcher().items()).size() == 2; }));
     std::optional<MenuEntry> french;
