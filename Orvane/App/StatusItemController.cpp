@@ -18,19 +18,28 @@ namespace orvane {
 namespace {
 
 // The lantern glyph on a 16 by 16 point grid: a ring to hang from, a cap, the glass and a base.
-void drawLantern(QPainter& painter, const QColor& ink) {
-    painter.setPen(QPen(ink, 1.4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(6.3, 0.7, 3.4, 3.0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink);
-    painter.drawRoundedRect(QRectF(4.5, 3.6, 7.0, 1.8), 0.8, 0.8);
+QPainterPath lantern() {
+    QPainterPath ring;
+    ring.addEllipse(QRectF(5.6, 0.0, 4.8, 4.4));
+    QPainterPath hole;
+    hole.addEllipse(QRectF(7.0, 1.4, 2.0, 1.6));
+    QPainterPath shape = ring.subtracted(hole);
+    QPainterPath parts;
+    parts.addRoundedRect(QRectF(4.5, 3.6, 7.0, 1.8), 0.8, 0.8);
+    parts.addRoundedRect(QRectF(5.0, 13.7, 6.0, 1.6), 0.7, 0.7);
     QPainterPath glass;
     glass.addRoundedRect(QRectF(4.0, 5.4, 8.0, 8.0), 3.2, 3.2);
     QPainterPath flame;
     flame.addEllipse(QRectF(6.8, 8.0, 2.4, 3.4));
-    painter.drawPath(glass.subtracted(flame));
-    painter.drawRoundedRect(QRectF(5.0, 13.7, 6.0, 1.6), 0.7, 0.7);
+    return shape.united(parts).united(glass.subtracted(flame));
+}
+
+// A panel cannot be asked for its colour, and a template image has no tint here: a light ink
+// edged in a dark one reads on dark and light panels alike.
+void fill(QPainter& painter, const QPainterPath& shape) {
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 1.0));
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawPath(shape);
 }
 
 } // namespace
@@ -75,23 +84,22 @@ bool StatusItemController::menuBarIsDark() const {
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
-QIcon StatusItemController::glyph(bool withDot, bool dimmed, bool dark, qreal pixelRatio) {
+QIcon StatusItemController::glyph(bool withDot, bool dimmed, qreal pixelRatio) {
     const QSizeF points(withDot ? 18 : 16, 16);
     QPixmap picture((points * pixelRatio).toSize());
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Glyph and dot in one ink, as a template image is tinted for the panel.
-    const QColor ink = dark ? QColor(245, 245, 245) : QColor(30, 30, 30);
     if (dimmed) painter.setOpacity(0.45);
-    drawLantern(painter, ink);
+    QPainterPath shape = lantern();
     if (withDot) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ink);
-        // The dot in the top-right corner of the 18 by 16 image.
-        painter.drawEllipse(QRectF(points.width() - 5, 0, 5, 5));
+        // The dot in the top-right corner of the 18 by 16 image, in the glyph's own ink.
+        QPainterPath dot;
+        dot.addEllipse(QRectF(points.width() - 5, 0, 5, 5));
+        shape = shape.united(dot);
     }
+    fill(painter, shape);
     painter.end();
     return QIcon(picture);
 }
@@ -100,7 +108,7 @@ void StatusItemController::refreshButton() {
     const auto hub = lockHub();
     const bool withDot = hub && hub->settings().hangCopiedImages();
     const int count = hub ? hub->lanternCount() : 0;
-    statusItem_->setIcon(glyph(withDot, count == 0, menuBarIsDark()));
+    statusItem_->setIcon(glyph(withDot, count == 0));
     const QString tooltip = count > 0 ? tr("%n images on the strip", nullptr, count) : tr("The strip is empty");
     if (statusItem_->toolTip() != tooltip) statusItem_->setToolTip(tooltip);
 }

@@ -49,7 +49,7 @@ public:
 
     // The glyph, drawn by us at 16 by 16 points, and the 18 by 16 glyph with its dot; at the
     // device's pixel ratio, dimmed for an empty strip.
-    static QIcon glyph(bool withDot, bool dimmed, bool dark, qreal pixelRatio = 2);
+    static QIcon glyph(bool withDot, bool dimmed, qreal pixelRatio = 2);
 
     // Menu titles take no mnemonics: an ampersand stands for itself.
     static QString menuText(const QString& text);

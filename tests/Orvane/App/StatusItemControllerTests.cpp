@@ -77,18 +77,18 @@ TEST_F(StatusItem, TheTooltipCountsTheStripAndTheGlyphCarriesADotWhileCopiedImag
     EXPECT_EQ(controller.statusItem().toolTip(), "3 images on the strip");
 
     const auto size = [](const QIcon& icon) { return icon.availableSizes().value(0); };
-    EXPECT_EQ(size(StatusItemController::glyph(false, false, false, 1)), QSize(16, 16));
-    EXPECT_EQ(size(StatusItemController::glyph(true, false, false, 1)), QSize(18, 16));
+    EXPECT_EQ(size(StatusItemController::glyph(false, false, 1)), QSize(16, 16));
+    EXPECT_EQ(size(StatusItemController::glyph(true, false, 1)), QSize(18, 16));
     hub->settings().setHangCopiedImages(true);
     controller.refreshButton();
     EXPECT_EQ(controller.statusItem().icon().availableSizes().value(0), QSize(36, 32)) << "18 by 16 at twice the pixels";
 
     // The dot sits in the top-right corner; an empty strip dims the glyph.
-    const QImage dotted = StatusItemController::glyph(true, false, false, 1).pixmap(QSize(18, 16)).toImage();
+    const QImage dotted = StatusItemController::glyph(true, false, 1).pixmap(QSize(18, 16)).toImage();
     EXPECT_GT(qAlpha(dotted.pixel(15, 2)), 200);
-    EXPECT_EQ(qAlpha(StatusItemController::glyph(false, false, false, 1).pixmap(QSize(16, 16)).toImage().pixel(15, 2)), 0);
-    const QImage bright = StatusItemController::glyph(false, false, false, 1).pixmap(QSize(16, 16)).toImage();
-    const QImage dimmed = StatusItemController::glyph(false, true, false, 1).pixmap(QSize(16, 16)).toImage();
+    EXPECT_EQ(qAlpha(StatusItemController::glyph(false, false, 1).pixmap(QSize(16, 16)).toImage().pixel(15, 2)), 0);
+    const QImage bright = StatusItemController::glyph(false, false, 1).pixmap(QSize(16, 16)).toImage();
+    const QImage dimmed = StatusItemController::glyph(false, true, 1).pixmap(QSize(16, 16)).toImage();
     EXPECT_LT(qAlpha(dimmed.pixel(8, 14)), qAlpha(bright.pixel(8, 14)));
 }
 
