@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 
 namespace orvane {
@@ -45,6 +46,10 @@ void DesktopShell::start() {
         logInfo("The desktop shows no status items: Orvane stays within reach through its hot keys, its settings "
                   "window and orvane: links");
     StatusItemController* item = statusItem_.get();
+    QPointer<AppController> hub(&hub_);
+    item->onAppearanceChange = [hub] {
+        if (hub) hub->applyAppearance();
+    };
     connect(&hub_, &AppController::updateApplied, item, &StatusItemController::refreshButton);
     connect(&settings_, &AppSettings::hangCopiedImagesChanged, item, &StatusItemController::refreshButton);
 
