@@ -52,7 +52,9 @@ TEST(Shell, TheStatusItemRegistersWithTheDesktopsWatcherAndItsMenuReadsTheState)
         << toolTip(item);
 
     const auto menu = statusMenu(item);
-    for (const char* label : {"Strip", "Show Strip", "Screenshots", "Hang What You Copy", "Privacy",
+    // New captures peek the strip, so it may still be out: its item says what a choice would do.
+    EXPECT_TRUE(entryLabelled(menu, "Show Strip") || entryLabelled(menu, "Hide Strip")) << labels(menu);
+    for (const char* label : {"Strip", "Screenshots", "Hang What You Copy", "Privacy",
                               "How the Strip Behaves", "Open at Login", "Check for Updates…", "Quit Orvane"})
         EXPECT_TRUE(entryLabelled(menu, label)) << label << " in " << labels(menu);
     const auto fit = entryLabelled(menu, "Fit Screen");
