@@ -53,9 +53,11 @@ private:
             << "load-module module-null-sink sink_name=speaker rate=44100 channels=1\n"
             << "load-module module-remap-source source_name=mic master=speaker.monitor channels=1\n"
             << "set-default-sink speaker\nset-default-source mic\n";
-        // Its state and cookie stay in the scratch folder, never in the user's home.
+        // Its state and cookie stay in the scratch folder, never in the user's home. The kernel ends
+        // it when this process ends, however that happens: a daemon outliving a crashed test would
+        // hold the test's output open and leave the runner waiting for it.
         daemon_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-            "env", "HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+            "setpriv", "--pdeathsig", "KILL", "env", "HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + runtime.string(),
             "XDG_CONFIG_HOME=" + (folder_ / "config").string(), "pulseaudio", "-n", "-F",
             (folder_ / "default.pa").string(), "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
             "--use-pid-file=no", "--log-target=stderr", "--log-level=error"});
