@@ -6,7 +6,10 @@
 #include "Support/ChildProcess.h"
 #include "Support/ScratchFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -15,6 +18,17 @@
 #include <vector>
 
 namespace orvane::testing {
+
+// Qt 6.4's PulseAudio engine disconnects from the server in a static destructor without holding its
+// main loop's lock, so a reply still on its way aborts the process after every test has passed. A
+// test process that spoke to the sound server therefore leaves once the tests have been reported,
+// with their result and without static destructors.
+class LeaveWithoutStaticDestructors final : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
+        std::fflush(nullptr);
+        std::_Exit(unit.Passed() ? 0 : 1);
+    }
+};
 
 class AudioServer {
 public:
@@ -45,6 +59,7 @@ public:
 
 private:
     AudioServer() {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LeaveWithoutStaticDestructors);
         const auto runtime = folder_ / "run";
         std::filesystem::create_directories(runtime);
         address_ = "unix:" + (runtime / "native").string();
