@@ -77,11 +77,7 @@ void AppController::markPrivateFromContent(const LanternID& id) {
         const auto analysis = services_.analysis->analysis(id);
         if (!analysis) return;
         const auto found = SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds());
-        if (PrivacyRules::hasPrivateContent(found)) {
-            services_.store->markPrivate({id}, true);
-            forgetDerivedData({id});
-            rescheduleBurn();
-        }
+        if (PrivacyRules::hasPrivateContent(found)) setPrivate({id}, true);
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }

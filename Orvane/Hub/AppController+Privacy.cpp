@@ -157,7 +157,9 @@ void AppController::idleCheck() {
 // --- Settings and start-up ---
 
 void AppController::startPrivacy() {
+    privacy_->watchDetector = services_.watchDetector;
     applyPrivacySettings(true);
+    registerPrivacyHotKeys();
     installPrivacyObservers();
     applyBackupExclusion();
     // Scrubbed copies live for one run only.
@@ -184,6 +186,7 @@ void AppController::applyPrivacySettings(bool atLaunch) {
     if (!appLock.isLocked && screen.locked) screen.locked = false;
     rescheduleIdleTimer();
     rescheduleBurn();
+    updateWatchTimer();
     refreshPrivacy();
 }
 
@@ -201,6 +204,8 @@ void AppController::installPrivacyObservers() {
                          &AppSettings::appLockEnabledChanged, &AppSettings::appLockIdleMinutesChanged})
         connect(&settings_, changed, this, [this] { applyPrivacySettings(false); });
     connect(&settings_, &AppSettings::excludeFromBackupsChanged, this, &AppController::applyBackupExclusion);
+    for (auto changed : {&AppSettings::veilShortcutChanged, &AppSettings::wipeShortcutChanged})
+        connect(&settings_, changed, this, &AppController::registerPrivacyHotKeys);
 }
 
 std::vector<std::filesystem::path> AppController::backupLocations() const {
@@ -273,11 +278,18 @@ void AppController::rescheduleBurn() {
 
 void AppController::burnPrivate(double lifetime) {
     auto& store = *services_.store;
+    const Date cutoff = services_.clock->now().adding(-lifetime);
+    bool failed = false;
     try {
-        store.purgePrivate(services_.clock->now().adding(-lifetime));
-    } catch (const std::exception&) {
-        // Tried again when the next burn is due.
+        const auto due = store.privateDue(cutoff);
+        if (!due.empty()) discardThumbnails(due);
+        store.purgePrivate(cutoff);
+    } catch (const std::exception& error) {
+        failed = true;
+        // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
+        if (!privacy_->burnFailed) logError(std::string("Private captures not burnt: ") + error.what());
     }
+    privacy_->burnFailed = failed;
     std::optional<Date> deadline;
     try {
         deadline = store.nextPrivateDeadline(lifetime);
@@ -289,7 +301,8 @@ void AppController::burnPrivate(double lifetime) {
         burnTimer_->setSingleShot(true);
         connect(burnTimer_, &QTimer::timeout, this, &AppController::rescheduleBurn);
     }
-    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), 1.0);
+    const double least = failed ? burnRetrySeconds : 1.0;
+    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), least);
     burnTimer_->start(milliseconds(seconds));
 }
 

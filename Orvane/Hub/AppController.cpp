@@ -241,6 +241,10 @@ void AppController::applyNext() {
 
 void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
     actOnChange(update, before);
+    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once.
+    auto veiling = lanterns_;
+    for (const auto& lantern : basket_) veiling.push_back(lantern);
+    storeVeils(veiling);
     updateFeatures(update);
     updateBasketCount();
     try {
@@ -289,7 +293,11 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     if ((out && (out->reason == ExtinguishReason::trashed || out->reason == ExtinguishReason::fileGone)) ||
         change.is<StripChange::BasketChanged>() || change.is<StripChange::RiverChanged>())
         forgetLanternData();
-    if (const auto* lit = change.as<StripChange::Lit>()) followNewLantern(lit->id);
+    if (const auto* lit = change.as<StripChange::Lit>()) {
+        // A new capture may be the moment someone started watching: asked at once.
+        watchTick(true);
+        followNewLantern(lit->id);
+    }
 }
 
 void AppController::updateBasketCount() {
@@ -304,9 +312,13 @@ void AppController::updateBasketCount() {
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() {
-    // Nothing waits for a wipe's undo yet: only landing lanterns are held off the strip.
-    services_.surface->reloadLanterns(currentVisuals(), landing_);
-    stripOverlay_->setEmpty(lanterns_.empty());
+    auto visuals = currentVisuals();
+    // A pending wipe's lanterns leave the strip at once, though the store keeps them until the commit.
+    if (const auto& wiping = privacy_->pendingWipe)
+        std::erase_if(visuals, [&](const LanternVisual& v) { return wiping->contains(v.lantern.id); });
+    // Landing lanterns keep their place unseen until they land.
+    services_.surface->reloadLanterns(visuals, landing_);
+    stripOverlay_->setEmpty(visuals.empty());
     services_.surface->layoutOverlay();
 }
 

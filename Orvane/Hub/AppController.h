@@ -29,6 +29,7 @@
 #include <vector>
 
 class QAction;
+class QImage;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -211,6 +212,53 @@ public:
     // What was made from captures that just became private: their titles and desktop-search items.
     void forgetDerivedData(const std::vector<LanternID>& ids);
     QTimer* burnTimer() const { return burnTimer_; }
+    // The pause after a burn the store refused.
+    static constexpr double burnRetrySeconds = 60;
+    // Removes the cached thumbnails of lanterns about to go, memory and disk.
+    void discardThumbnails(const std::vector<Lantern>& lanterns);
+
+    // --- Private captures (AppController+PrivateCaptures.cpp) ---
+    // The first lantern decides: a public one makes them all private at once, a private one makes
+    // them all public, but only after the owner confirmed.
+    void togglePrivate(const std::vector<Lantern>& lanterns);
+    // The store's mark, then what follows a mark that held: what was made from newly private
+    // captures is forgotten. The burn is rescheduled either way.
+    void setPrivate(const std::vector<LanternID>& ids, bool isPrivate);
+    // A key on the strip for its target lantern, with the Mac key code and the modifier bits held
+    // (Caps Lock, keypad and function bits already left out): L alone toggles the mark; on a sealed
+    // lantern every key but Escape, the arrows, P, Delete and Command-F asks for the owner and is
+    // not replayed. Whether the key was consumed.
+    bool handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifiers, const std::optional<LanternID>& target);
+    // The private lanterns on the strip and in the basket while they are sealed; none while open.
+    std::unordered_set<LanternID> sealedPrivateIDs() const;
+
+    // --- Veil and screen watching (AppController+Veil.cpp) ---
+    // The veil switch, flipped by its shortcut and menu item.
+    void toggleVeil();
+    // The watch runs every second while the veil follows the screen being watched, else it stops
+    // and the screen counts as unwatched.
+    void updateWatchTimer();
+    // Asks the detector (while the strip is hidden only every fifth tick unless forced).
+    void watchTick(bool force);
+    // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
+    void storeVeils(const std::vector<Lantern>& lanterns);
+    // Keeps only the veils of these lanterns.
+    void pruneVeils(const std::unordered_set<LanternID>& keep);
+    static constexpr std::size_t veilLimit = 600;
+
+    // --- Wipe with undo (AppController+Wipe.cpp) ---
+    // Takes every unpinned lantern (basket and snoozed ones too) off screen at once and offers an
+    // Undo for five seconds; only then are they and the copied texts removed for good. A request
+    // while a wipe is pending is ignored.
+    void wipe();
+    void undoWipe();
+    // Removes the pending wipe's lanterns, their thumbnails and the copied texts; `done` runs after.
+    void commitWipe(std::function<void()> done = {});
+    bool hasPendingWipe() const;
+    static constexpr double undoSeconds = 5;
+    // The veil and wipe shortcuts, as the settings name them.
+    void registerPrivacyHotKeys();
+    enum PrivacyHotKey : std::uint32_t { veilHotKey = 5, wipeHotKey = 6 };
 
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
@@ -371,6 +419,8 @@ signals:
     void updateApplied();
     // After the privacy screen was applied everywhere (a lock, an unlock, a settings change).
     void privacyChanged();
+    // New veil pictures were kept.
+    void veilsStored();
 
 private:
     void reconcileInbox();
@@ -414,6 +464,9 @@ private:
     void logError(const std::string& message) const;
     void burnPrivate(double lifetime);
     void writePrivacyChoices(const PrivacyChoices& choices);
+    void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
+    void showWipeHUD();
+    void dismissWipeHUD();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;
 

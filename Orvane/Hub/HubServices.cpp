@@ -273,6 +273,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.notes = notes;
     s.contexts = contexts;
     s.appDisplayName = [](const std::string& id) { return orvane::appDisplayName(id); };
+    addPrivacy(s, environment);
     return s;
 }
 

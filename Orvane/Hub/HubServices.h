@@ -12,6 +12,7 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
@@ -41,6 +42,7 @@ class ChosenFolder;
 class ClipTextRepository;
 class ClipTextStore;
 class OnceLog;
+class ScreenWatchDetecting;
 class SystemEvents;
 class FlyIn;
 
@@ -196,6 +198,15 @@ struct HubServices {
     std::function<std::optional<double>()> idleSeconds;
     // The screen lock, screen saver and sleep of the session; none hears nothing.
     std::shared_ptr<SystemEvents> systemEvents;
+    // Whether someone else may see the screen; none: it is never watched nor mirrored.
+    std::shared_ptr<ScreenWatchDetecting> watchDetector;
+    // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
+    std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // Deletes the copied texts an earlier run stored in the database; none leaves them.
+    std::function<void()> deleteStoredClipTexts;
+    // Global hot keys under an id: a registration replaces the id's last one and answers whether the
+    // combination was taken; none only clears it. None: no hot keys.
+    std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.
@@ -212,6 +223,8 @@ struct HubServices {
     // The arrivals of new lanterns on this desktop: the fly-in, the application's own sounds, no
     // notch on any screen, and the hover preview's pictures.
     static void addArrivals(HubServices& services, AppEnvironment& environment);
+    // The running desktop's screen watch, thumbnail removal, stored copied texts and hot keys.
+    static void addPrivacy(HubServices& services, AppEnvironment& environment);
 };
 
 } // namespace orvane

@@ -56,8 +56,8 @@ public:
     bool isLocked() const override { return controller_->isLocked(); }
     void authenticate(std::function<void()> then) override;
 
-    bool hasPendingWipe() const override { return false; }
-    void commitWipe(std::function<void()> done) override { done(); }
+    bool hasPendingWipe() const override { return controller_->hasPendingWipe(); }
+    void commitWipe(std::function<void()> done) override { controller_->commitWipe(std::move(done)); }
     void removeSharedFiles() override;
 
 private:

@@ -89,4 +89,8 @@ void SQLiteClipTextRepository::removeAll() {
     writer_->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
 }
 
+void SQLiteClipTextRepository::deleteAll(const OrvaneDatabase& database) {
+    database.writer()->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
+}
+
 } // namespace orvane
