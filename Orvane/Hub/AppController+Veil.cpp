@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace orvane {
@@ -95,10 +96,11 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
         pruneVeils(live);
     }
     // Cards drawn before their veil was ready show it now.
-    for (const auto& [id, veil] : rendered) {
-        const auto found = std::ranges::find_if(lanterns_, [&](const Lantern& l) { return l.id == id; });
-        if (found != lanterns_.end() && veilLevel(*found) != VeilLevel::clear) refreshVisual(id);
-    }
+    const bool shownBehindVeil = std::ranges::any_of(lanterns_, [&](const Lantern& l) {
+        return veilLevel(l) != VeilLevel::clear &&
+               std::ranges::any_of(rendered, [&](const auto& entry) { return entry.first == l.id; });
+    });
+    if (shownBehindVeil) reloadLanterns();
     emit veilsStored();
 }
 
