@@ -95,6 +95,7 @@ WipeHUD::WipeHUD(QObject* parent) : QObject(parent) {}
 
 WipeHUD::~WipeHUD() {
     if (panel_) delete panel_.data();
+    if (fading_) delete fading_.data();
 }
 
 QRect WipeHUD::frame(const QRect& screen, int menuBarHeight) {
@@ -105,12 +106,15 @@ QRect WipeHUD::frame(const QRect& screen, int menuBarHeight) {
 void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hideFromCapture*/, bool instantly,
                    std::function<void()> undo) {
     dismiss(true);
+    // One capsule on screen at a time: one still fading out goes at once too.
+    if (fading_) fading_->close();
     QScreen* screen = ScreenUtilities::underMouse();
     if (!screen) return;
     onUndo_ = std::move(undo);
 
     auto* capsule = new Capsule();
     capsule->setAccessibleName(message);
+    capsule->setWindowTitle(message);
     const QLabel* symbol = addSymbol(*capsule);
     addMessage(*capsule, *symbol, message);
     connect(addButton(*capsule, buttonTitle), &QPushButton::clicked, this, &WipeHUD::undoClicked);
@@ -130,6 +134,7 @@ void WipeHUD::dismiss(bool instantly) {
         leaving->close();
         return;
     }
+    fading_ = leaving;
     fade(*leaving, 0, fadeOutMilliseconds, [leaving] { if (leaving) leaving->close(); });
 }
 

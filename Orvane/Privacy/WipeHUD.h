@@ -26,7 +26,7 @@ public:
     explicit WipeHUD(QObject* parent = nullptr);
     ~WipeHUD() override;
 
-    // Replaces any shown capsule by a new one on the screen under the pointer (else the primary
+    // Replaces any shown capsule (and one still fading out) by a new one on the screen under the pointer (else the primary
     // screen) and fades it in; with no screen nothing is shown and the action is not kept. An X
     // server lets every client read the screen, so `hideFromCapture` cannot keep it out of
     // recordings here: the capsule is always readable.
@@ -44,6 +44,7 @@ public:
 
 private:
     QPointer<QWidget> panel_;
+    QPointer<QWidget> fading_;
     std::function<void()> onUndo_ = [] {};
 };
 
