@@ -105,7 +105,8 @@ std::optional<std::pair<int, int>> switchOn(const QImage& image) {
 } // namespace
 
 TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
-    HubWorld hub("appLockEnabled=true\n");
+    // The lock's is the only switch on in the pane.
+    HubWorld hub("appLockEnabled=true\nveilWhenWatched=false\n");
     FakeOwner owner(hub.home() / "pam");
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());

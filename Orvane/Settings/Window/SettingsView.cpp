@@ -3,6 +3,7 @@
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/LockSection.h"
+#include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
@@ -168,13 +169,14 @@ void SettingsView::refreshSidebar() {
 
 namespace {
 
-// The privacy settings this build has: the lock, then the note that the others are not available yet.
+// The privacy settings this build has: the lock, the veil and the wipe, then the note that the others are not available yet.
 QWidget* privacyPane(AppController& controller) {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(new LockSection(controller, pane));
+    column->addWidget(new VeilSection(controller, pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }

@@ -3,6 +3,11 @@
 #include "PrivacyFixture.h"
 
 #include "Orvane/Privacy/WipeHUD.h"
+#include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -113,4 +118,22 @@ TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
     hub.commitWipe([&] { quit = true; }); // what the application's end does
     EXPECT_TRUE(quit);
     EXPECT_EQ(h.storedNames(), Names{"kept.png"});
+}
+
+TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisDesktopCanTell) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    VeilSection section(hub);
+    EXPECT_FALSE(section.veilToggle()->isChecked());
+    EXPECT_TRUE(section.watchedToggle()->isChecked());
+    hub.toggleVeil();
+    EXPECT_TRUE(section.veilToggle()->isChecked()) << "a change made elsewhere shows";
+    section.watchedToggle()->click();
+    EXPECT_FALSE(h.settings->veilWhenWatched());
+    const auto labels = section.findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut ⌃⌥H, or Veil Captures in the menu bar."; }));
+    section.wipeButton()->click();
+    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_TRUE(hub.hasPendingWipe());
 }
