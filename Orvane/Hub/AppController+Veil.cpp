@@ -24,8 +24,11 @@ constexpr long long hiddenTickStride = 5;
 } // namespace
 
 void AppController::toggleVeil() {
-    // The settings' change signal applies it everywhere.
-    settings_.setVeilOn(!settings_.veilOn());
+    // Through the settings' one door: while locked, lifting the veil waits for the owner. The
+    // settings' change signal then applies it everywhere.
+    PrivacyChoices next = privacyChoices();
+    next.veilOn = !next.veilOn;
+    changePrivacy(next);
 }
 
 void AppController::updateWatchTimer() {

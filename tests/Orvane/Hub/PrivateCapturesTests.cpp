@@ -173,6 +173,15 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
     hub.toggleVeil();
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), clear);
+    h.settings->setVeilOn(true);
+    // Locked, lifting the veil waits for the owner.
+    h.settings->setAppLockEnabled(true);
+    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    hub.toggleVeil();
+    ASSERT_EQ(h.ownerAsked.size(), 1u);
+    EXPECT_TRUE(h.settings->veilOn());
+    h.answerOwner(true);
+    EXPECT_FALSE(h.settings->veilOn());
 
     EXPECT_FALSE(hub.privacy().watchTimer) << "no watch while the veil does not follow it";
     h.watch->shared = true;
