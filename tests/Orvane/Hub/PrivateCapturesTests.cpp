@@ -191,7 +191,8 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     EXPECT_TRUE(hub.privacy().screen.watched) << "asked at once";
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
 
-    // Hidden strip: asked on every fifth tick only.
+    // Hidden strip (the new lanterns' peek is over): asked on every fifth tick only.
+    h.surface->shown = false;
     h.watch->shared = false;
     const int asked = h.watch->asked;
     for (int tick = 0; tick < 10; ++tick) hub.watchTick(false);
