@@ -20,6 +20,7 @@ function(orvane_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  orvane_test_build(${name})
   # Widget tests draw off screen, so no test needs a display unless it starts one itself. No test
   # reaches the user's audio server or has libpulse start one: a test that wants sound starts its
   # own (tests/Support/AudioServer.h), any other plays to nothing. An autospawned daemon would
