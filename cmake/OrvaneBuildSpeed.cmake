@@ -43,20 +43,22 @@ function(orvane_reuse_precompiled target from)
   endif()
 endfunction()
 
-# A test executable compiles in batches, one translation unit each (a unity build), so a fixture's
-# inline code and the templates its tests share are compiled and optimised once per batch instead
-# of once per file. The files of one folder are neighbours in the list and share a batch.
-# File-local names (anonymous namespaces, statics, using-declarations) must therefore differ between
-# the files of one test executable, and a file-local helper must not hide a function of the system
-# (read, write). A file with compile definitions of its own is compiled alone by CMake anyway.
-# Batch size 1 gives back one translation unit per file, for a quick edit-and-run loop.
-set(ORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a test executable (0: all)")
+# A test executable can compile in batches, one translation unit each (a unity build), so a
+# fixture's inline code and the templates its tests share are compiled and optimised once per batch
+# instead of once per file. The files of one folder are neighbours in the list and share a batch.
+# File-local names (anonymous namespaces, statics, using-declarations) must then differ between the
+# files of one test executable, and a file-local helper must not hide a function of the system
+# (read, write). Many hands add tests at once, so that rule would break the build with every new
+# file: batches are off unless asked for (for example 8 on a small machine that builds often).
+set(ORVANE_UNITY_BATCH_SIZE 1 CACHE STRING "Files per translation unit of a test executable (1: no batches, 0: all)")
 # The test code itself needs no -O3: at -O1 it compiles in about a third less time. The modules
 # under test keep the optimisation of the build type, and so do the benchmarks.
 set(ORVANE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the tests' own code in a Release build")
 
 function(orvane_test_build target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_BATCH_SIZE})
+  if(NOT ORVANE_UNITY_BATCH_SIZE EQUAL 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_BATCH_SIZE})
+  endif()
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:${ORVANE_TEST_OPTIMIZATION}>)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A fixture in an anonymous namespace is fine in its own file; GCC warns once files are included.

@@ -164,7 +164,7 @@ TEST(DesktopEntries, IdsClassesAndBrowsers) {
 // What was read is kept until the folders change: an entry whose file lies elsewhere (a link)
 // can change unseen, and the next change in a folder brings it in along with everything else.
 TEST(DesktopEntries, AreReadAgainOnlyAfterTheirFoldersChange) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path user = temp.path / "data" / "applications", system = temp.path / "system";
     write(temp.path / "elsewhere" / "paint.desktop", "[Desktop Entry]\nName=Paint\nStartupWMClass=Paint\n");
     fs::create_directories(system);
@@ -212,7 +212,7 @@ TEST(DesktopEntries, NamesFollowTheMessagesLocale) {
 }
 
 TEST(DesktopEntries, AFileAnywhereReadsAsAnEntryWithItsID) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path user = temp.path / "user", system = temp.path / "system";
     write(system / "kde" / "org.example.Viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\n");
     write(temp.path / "Downloads" / "tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");

@@ -101,7 +101,7 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     hidden.privateAt = Date{31};
     hub.strip = {lanternAt("shown.png", 10), hidden};
     QDBusPendingReply<QString> refused = bus.call("GetLatestCapture");
-    ASSERT_TRUE(serveUntil([&] { return refused.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return refused.isFinished(); }));
     EXPECT_EQ(refused.error().name(), "app.orvane.Orvane.Error.Private");
     EXPECT_EQ(refused.error().message(), "The latest capture is private.");
     QThreadPool::globalInstance()->waitForDone();

@@ -60,6 +60,6 @@ TEST(TextItemDetector, MalformedUTF8NeverThrows) {
     }
     const auto items = TextItemDetector::detect(bad + " www.example.com " + bad + " an@example.org", "US");
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0], (DetectedItem{Kind::link, "www.example.com", "http://www.example.com"}));
-    EXPECT_EQ(items[1], (DetectedItem{Kind::email, "an@example.org", "mailto:an@example.org"}));
+    EXPECT_EQ(items[0], (DetectedItem{ItemKind::link, "www.example.com", "http://www.example.com"}));
+    EXPECT_EQ(items[1], (DetectedItem{ItemKind::email, "an@example.org", "mailto:an@example.org"}));
 }
