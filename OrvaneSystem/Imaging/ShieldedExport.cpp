@@ -19,7 +19,6 @@ namespace orvane::ShieldedExport {
 namespace {
 
 namespace fs = std::filesystem;
-using ImageExporter::ExportError;
 
 // The longest edge assumed for a source whose size cannot be read.
 constexpr int unknownLongestEdge = 16384;
@@ -81,7 +80,7 @@ void carryMetadata(const fs::path& source, const fs::path& destination) {
         to->setXmpData(xmp);
         to->writeMetadata();
     } catch (...) {
-        throw ExportError::unwritable();
+        throw ImageExportError(ImageExportError::Kind::unwritable);
     }
 }
 
@@ -97,7 +96,7 @@ void writeImage(QImage image, const ExportPlan& plan, const fs::path& source, co
     const bool jpeg = plan.format.kind == ExportPlan::Format::Kind::jpeg;
     QImageWriter writer(QString::fromStdString(destination.string()), jpeg ? "jpeg" : "png");
     if (jpeg) writer.setQuality(std::clamp(int(std::lround(plan.format.quality * 100)), 0, 100));
-    if (!writer.write(image)) throw ExportError::unwritable();
+    if (!writer.write(image)) throw ImageExportError(ImageExportError::Kind::unwritable);
     if (carry == Carried::everything) carryMetadata(source, destination);
 }
 
@@ -112,7 +111,7 @@ std::optional<QImage> decodeUpright(const fs::path& source, std::optional<int64_
 // written as stored would be shown turned.
 void exportPlain(const fs::path& source, const ExportPlan& plan, const fs::path& destination) {
     const auto image = decodeUpright(source, plan.maxPixelSize);
-    if (!image) throw ExportError::unreadable();
+    if (!image) throw ImageExportError(ImageExportError::Kind::unreadable);
     writeImage(*image, plan, source, destination);
 }
 
@@ -121,9 +120,9 @@ void exportPlain(const fs::path& source, const ExportPlan& plan, const fs::path&
 void write(const fs::path& source, const ExportPlan& plan, Redactor::Style style, const fs::path& destination) {
     if (plan.redactions.empty()) return exportPlain(source, plan, destination);
     const auto image = decodeUpright(source, plan.maxPixelSize);
-    if (!image) throw ExportError::unreadable();
+    if (!image) throw ImageExportError(ImageExportError::Kind::unreadable);
     const auto covered = Redactor::redact(*image, plan.redactions, style);
-    if (!covered) throw ExportError::unreadable();
+    if (!covered) throw ImageExportError(ImageExportError::Kind::unreadable);
     writeImage(*covered, plan, source, destination);
 }
 
