@@ -14,6 +14,8 @@
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
+#include "OrvaneSystem/Support/CopiedFiles.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,6 +44,7 @@ namespace orvane {
 class HoverZoom;
 class NotchAnnouncer;
 class PremiumState;
+struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
@@ -127,10 +130,49 @@ public:
     void runCaptureShortcut(const Lantern& lantern) const;
     void copyNewScreenshot(const Lantern& lantern) const;
 
-    // Puts the lantern's picture and file on the desktop's clipboard.
-    void copyLantern(const Lantern& lantern) const {
-        if (services_.copyLantern) services_.copyLantern(lantern);
-    }
+    // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
+    void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
+
+    // --- Copy actions (AppController+Copy.cpp) ---
+    // One lantern's part of a copy: its picture (images only) and its file (always for recordings
+    // and files), both from its scrubbed copy when metadata scrubbing applies, the file as a new
+    // link in the copied-files folder. The first item of a copy clears the links of the last.
+    PasteboardItem pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
+    // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
+    void copyLanterns(const std::vector<Lantern>& lanterns) const;
+    // The recognised text (lines joined as the settings say); the image and file without one.
+    void copyText(const Lantern& lantern) const;
+    void copyString(const std::string& text, const std::optional<LanternID>& under) const;
+    void showCopiedHUD(const LanternID& id) const;
+    // At start: every link but the one the clipboard still offers goes.
+    void clearCopiedFiles() const;
+
+    // --- Metadata scrubbing (AppController+Scrub.cpp) ---
+    // Whether the lantern's image carries metadata the scrub removes (never when the setting is
+    // off, never for recordings and files); each file is read at most once a run.
+    bool needsScrub(const Lantern& lantern) const;
+    // A new copy without that metadata under the caches' Scrubbed folder; none when not needed or
+    // when it cannot be written (the original goes out then).
+    std::optional<std::filesystem::path> scrubbedCopy(const Lantern& lantern) const;
+    // Reads, off the main thread, the answers not known yet for these lanterns' images.
+    void checkMetadata(const std::vector<Lantern>& lanterns);
+
+    // --- File actions (AppController+FileActions.cpp) ---
+    // A copy of the lantern's own file on the Desktop under a free name; an alert when it fails.
+    void saveToDesktop(const Lantern& lantern) const;
+    // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
+    void togglePin(const Lantern& lantern);
+    // Into the basket, as one undoable step; answers whether the store failed.
+    bool putOut(const std::vector<LanternID>& ids);
+    // Into the desktop's Trash, as one undoable step; an alert when refused.
+    void trash(const std::vector<LanternID>& ids);
+
+    // --- Cluster report (AppController+Report.cpp) ---
+    // Asks for a folder and writes the report there off the main thread; then shows report.md in
+    // the file manager, or says the report could not be written.
+    void exportReport(const std::vector<Lantern>& lanterns);
+    std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
+    void revealReport(const std::filesystem::path& folder) const;
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -571,6 +613,9 @@ private:
     void putOutExpired();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+
+    // Links to the files of the latest copy.
+    CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

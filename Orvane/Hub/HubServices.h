@@ -15,6 +15,7 @@
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Security/OwnerAuthenticator.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
@@ -114,8 +115,12 @@ struct HubServices {
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
-    // The lantern's image and file, and copied texts, onto the desktop's clipboard.
-    std::function<void(const Lantern&)> copyLantern;
+    // Orvane's own copies (lanterns or a text), and copied texts, onto the desktop's clipboard; the
+    // local file the clipboard offers now, if any.
+    std::function<void(const PasteboardContent&)> writePasteboard;
+    std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
+    // Shows the file selected in the file manager.
+    std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls

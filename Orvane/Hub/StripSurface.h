@@ -92,6 +92,8 @@ public:
     virtual void hangLantern(const LanternID&) {}
     // The lantern hangs and fades in where it is, when nothing flies.
     virtual void appearLantern(const LanternID&) {}
+    // The card's confirmation of a copy (pulse, "Copied" pill, sway); lanterns not on the strip get none.
+    virtual void showCopied(const LanternID&) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.

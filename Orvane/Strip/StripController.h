@@ -88,6 +88,8 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    // The card's confirmation of a copy (StripController+Copied.cpp).
+    void showCopied(const LanternID& id) override;
 
 private:
     void rebuildEmptyHost();

@@ -1,0 +1,62 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "OrvaneCore/LanternStoreError.h"
+#include "OrvaneCore/Support/SafeFileName.h"
+#include "OrvaneSystem/UniqueFileName.h"
+
+#include <QCoreApplication>
+
+namespace orvane {
+
+void AppController::saveToDesktop(const Lantern& lantern) const {
+    const std::string extension = lantern.fileURL.extension().string();
+    const std::string wanted = suggestedFileName(lantern, extension.empty() ? "" : extension.substr(1));
+    // A smart title comes from the image's text: it must stay one name in the Desktop folder.
+    const std::string name = SafeFileName::make(wanted).value_or(lantern.fileURL.filename().string());
+    const auto folder = services_.desktopFolder ? services_.desktopFolder() : std::filesystem::path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::copy_file(lantern.fileURL, UniqueFileName::url(name, folder), error);
+    if (error)
+        showAlert(QCoreApplication::translate("AppController", "The image could not be saved to the Desktop.",
+                                              "Error")
+                      .toStdString());
+}
+
+void AppController::togglePin(const Lantern& lantern) {
+    try {
+        if (lantern.isPinned())
+            services_.store->unpin(lantern.id, stripCapacity());
+        else
+            services_.store->pin(lantern.id, LanternStore::pinLimit);
+    } catch (const LanternStoreError& error) {
+        if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
+        showAlert(QCoreApplication::translate("AppController", "You can pin up to ", "Pin limit error").toStdString() +
+                  std::to_string(error.limit()) +
+                  QCoreApplication::translate("AppController", " lanterns. Unpin one first.", "Pin limit error")
+                      .toStdString());
+    } catch (const std::exception& error) {
+        showAlert(error.what());
+    }
+}
+
+bool AppController::putOut(const std::vector<LanternID>& ids) {
+    try {
+        services_.store->takeDown(ids, RemovalDisposition::basket, true);
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void AppController::trash(const std::vector<LanternID>& ids) {
+    try {
+        services_.store->takeDown(ids, RemovalDisposition::trash, true);
+    } catch (const std::exception&) {
+        showAlert(QCoreApplication::translate("AppController", "macOS refused to move the file to the Trash.",
+                                              "Trash error")
+                      .toStdString());
+    }
+}
+
+} // namespace orvane
