@@ -113,6 +113,7 @@ public:
     void setAllowsKey(bool allows) override { log_->calls.push_back(allows ? "key" : "no-key"); }
     void rebuildPanelIfOffSpace() override {}
     void setClipVeil(VeilLevel level) override { log_->calls.push_back("clip-veil " + std::to_string(int(level))); }
+    void showCopied(const LanternID& id) override { log_->calls.push_back("copied " + id.description()); }
 
 private:
     std::shared_ptr<Log> log_;
