@@ -14,6 +14,7 @@
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
+#include "OrvaneCore/Analysis/SensitiveKind.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
@@ -21,6 +22,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -146,6 +148,18 @@ public:
     void showCopiedHUD(const LanternID& id) const;
     // At start: every link but the one the clipboard still offers goes.
     void clearCopiedFiles() const;
+
+    // --- A card's extra action (AppController+ExtraAction.cpp) ---
+    struct LabeledAction {
+        std::string label;
+        std::function<void()> action;
+    };
+    // A code's payload to copy or web link to open, else the first link or e-mail address of the
+    // recognised text; none without an analysis.
+    std::optional<LabeledAction> extraAction(const Lantern& lantern) const;
+    // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
+    std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
+    void forgetExtraActionLabels(const LanternID& id);
 
     // --- Metadata scrubbing (AppController+Scrub.cpp) ---
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
@@ -614,6 +628,7 @@ private:
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
 
+    mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 

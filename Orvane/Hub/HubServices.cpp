@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 
@@ -144,6 +145,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
     s.revealFile = FileReveal::show;
+    s.openURL = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); };
     auto shortcuts = std::make_shared<const ShortcutRunner>();
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
         return shortcuts->run(name, file);

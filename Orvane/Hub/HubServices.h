@@ -119,6 +119,8 @@ struct HubServices {
     // local file the clipboard offers now, if any.
     std::function<void(const PasteboardContent&)> writePasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
+    // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
+    std::function<void(const std::string&)> openURL;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;

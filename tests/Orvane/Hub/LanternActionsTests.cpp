@@ -1,4 +1,7 @@
 #include "Orvane/Hub/PrivacyState.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Support/Uuid.h"
 
 #include "Orvane/Hub/HubFixture.h"
@@ -12,12 +15,15 @@ using namespace orvane::testing;
 namespace {
 
 struct ActionsHub : Hub {
-    ActionsHub() { settings->setScrubMetadata(false); }
+    ActionsHub() : Hub("textRecognitionEnabled=false\n") { settings->setScrubMetadata(false); }
 
     AppController& start() {
         HubServices s = services();
         s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
         s.revealFile = [this](const fs::path& file) { revealed.push_back(file); };
+        s.openURL = [this](const std::string& url) { opened.push_back(url); };
+        s.analysis = analysisIndex;
+        s.contexts = contextIndex;
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -57,8 +63,19 @@ struct ActionsHub : Hub {
                              [](const std::string& call) { return call.starts_with("copied "); });
     }
 
+    void analyze(const Lantern& lantern, std::vector<std::string> lines, std::vector<std::string> codes = {}) {
+        LanternAnalysis analysis{lantern.id, {}, {}, {}, Date{0}};
+        for (auto& line : lines) analysis.lines.push_back({std::move(line), {}});
+        for (auto& code : codes) analysis.codes.push_back({std::move(code), "QR", {}});
+        analysisIndex->save(analysis);
+    }
+
     std::vector<PasteboardContent> written;
     std::vector<fs::path> revealed;
+    std::vector<std::string> opened;
+    OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
+    std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
+    std::shared_ptr<SQLiteContextIndex> contextIndex = std::make_shared<SQLiteContextIndex>(database);
 };
 
 } // namespace
@@ -194,4 +211,46 @@ TEST(LanternActions, AClusterReportIsWrittenShownAndNeverLeftHalfDone) {
     ASSERT_TRUE(serveUntil([&] { return !h.alerts.empty(); }));
     EXPECT_EQ(h.alerts, (std::vector<std::string>{"The report could not be written."}));
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 2) << "the failed report's folder is gone";
+}
+
+TEST(LanternActions, TheExtraPillCopiesCodesAndOpensOnlyWebAndMailAddresses) {
+    ActionsHub h;
+    h.start();
+    const Lantern link = h.hang("Link.png");
+    const Lantern code = h.hang("Code.png");
+    const Lantern phone = h.hang("Phone.png");
+    const Lantern plain = h.hang("Plain.png");
+    h.analyze(link, {"docs at https://example.org/guide", "mail anna@example.org"});
+    h.analyze(code, {}, {"javascript:alert(1)"});
+    h.analyze(phone, {"call +49 30 1234567"});
+
+    const auto open = h.hub->extraAction(link);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->label, "Open link");
+    open->action();
+    EXPECT_EQ(h.opened, (std::vector<std::string>{"https://example.org/guide"}));
+
+    const auto copy = h.hub->extraAction(code);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->label, "Copy code");
+    copy->action();
+    EXPECT_EQ(h.written.back().text, "javascript:alert(1)");
+    EXPECT_EQ(h.surface->calls.back(), "copied " + code.id.description());
+    EXPECT_EQ(h.opened.size(), 1u) << "a payload of another scheme is never opened";
+
+    EXPECT_FALSE(h.hub->extraAction(phone)) << "a phone number has no safe door here";
+    EXPECT_FALSE(h.hub->extraActionLabel(plain));
+
+    // The label is kept until the lantern's analysis arrives again.
+    h.analyze(plain, {"https://example.org"});
+    EXPECT_FALSE(h.hub->extraActionLabel(plain));
+    h.hub->forgetExtraActionLabels(plain.id);
+    EXPECT_EQ(h.hub->extraActionLabel(plain), "Open link");
+
+    // Option-click: the recognised text, as the settings join it; without lines, the image and file.
+    h.settings->setJoinRecognizedLines(true);
+    h.hub->copyText(link);
+    EXPECT_EQ(h.written.back().text, "docs at https://example.org/guide mail anna@example.org");
+    h.hub->copyText(h.hang("Empty.png"));
+    EXPECT_EQ(h.written.back().items.size(), 1u);
 }
