@@ -8,11 +8,27 @@
 
 namespace orvane {
 
-void AppController::saveToDesktop(const Lantern& lantern) const {
+namespace {
+
+std::string extensionOf(const Lantern& lantern) {
     const std::string extension = lantern.fileURL.extension().string();
-    const std::string wanted = suggestedFileName(lantern, extension.empty() ? "" : extension.substr(1));
-    // A smart title comes from the image's text: it must stay one name in the Desktop folder.
-    const std::string name = SafeFileName::make(wanted).value_or(lantern.fileURL.filename().string());
+    return extension.empty() ? "" : extension.substr(1);
+}
+
+} // namespace
+
+std::string AppController::safeFileName(const Lantern& lantern, const std::string& fileExtension) const {
+    // A smart title comes from the image's text: it must stay one name inside the folder it goes to.
+    return SafeFileName::make(suggestedFileName(lantern, fileExtension))
+        .value_or(lantern.fileURL.stem().string() + "." + fileExtension);
+}
+
+std::string AppController::dropFileName(const Lantern& lantern, const ExportPlan& plan) const {
+    return safeFileName(lantern, plan.fileExtension());
+}
+
+void AppController::saveToDesktop(const Lantern& lantern) const {
+    const std::string name = safeFileName(lantern, extensionOf(lantern));
     const auto folder = services_.desktopFolder ? services_.desktopFolder() : std::filesystem::path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/Hub/WorkPools.h"
@@ -34,6 +35,7 @@
 
 class QAction;
 class QImage;
+class QPoint;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -172,6 +174,8 @@ public:
     void checkMetadata(const std::vector<Lantern>& lanterns);
 
     // --- File actions (AppController+FileActions.cpp) ---
+    // The display title as a name that stays one file name in its folder, else the file's own.
+    std::string safeFileName(const Lantern& lantern, const std::string& fileExtension) const;
     // A copy of the lantern's own file on the Desktop under a free name; an alert when it fails.
     void saveToDesktop(const Lantern& lantern) const;
     // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
@@ -180,6 +184,19 @@ public:
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
+
+    // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
+    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
+    // took a copy. The strip view maps its drop action onto these.
+    enum class DragOutcome { cancelled, trashed, moved, dropped };
+    // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
+    // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
+    // settings ask. The strip's presence is updated last.
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void takeDownMoved(const std::vector<LanternID>& ids);
+    bool isInsideAppWindow(const QPoint& point) const;
+    // The name of a copy smart drop hands out: the display title with the plan's extension.
+    std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in

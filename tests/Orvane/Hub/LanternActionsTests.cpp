@@ -254,3 +254,35 @@ TEST(LanternActions, TheExtraPillCopiesCodesAndOpensOnlyWebAndMailAddresses) {
     h.hub->copyText(h.hang("Empty.png"));
     EXPECT_EQ(h.written.back().items.size(), 1u);
 }
+
+TEST(LanternActions, TheEndOfADragDecidesWhatLeavesTheStrip) {
+    ActionsHub h;
+    h.start();
+    const Lantern moved = h.hang("Moved.png");
+    const Lantern kept = h.hang("Kept.png");
+    const Lantern pinned = h.hang("Pinned.png");
+    h.hub->togglePin(pinned);
+    const QPoint outside(-5000, -5000);
+
+    h.hub->finishDrag({moved.id, kept.id}, AppController::DragOutcome::cancelled, outside);
+    h.hub->finishDrag({kept.id, pinned.id}, AppController::DragOutcome::dropped, outside);
+    EXPECT_EQ(h.store->lantern(kept.id)->state, LanternState::lit) << "the setting is off";
+
+    fs::rename(moved.fileURL, h.folder / "Moved away.png"); // what the receiver did
+    h.hub->finishDrag({moved.id, kept.id}, AppController::DragOutcome::moved, outside);
+    EXPECT_TRUE(h.store->lantern(moved.id)) << "a moved lantern waits for the receiver";
+    EXPECT_TRUE(serveUntil([&] { return !h.store->lantern(moved.id); }));
+    EXPECT_TRUE(h.store->lantern(kept.id)) << "a lantern whose file is still there stays";
+
+    h.settings->setTakeDownAfterDrop(true);
+    h.hub->finishDrag({kept.id, pinned.id}, AppController::DragOutcome::dropped, outside);
+    EXPECT_EQ(h.store->lantern(kept.id)->state, LanternState::basket);
+    EXPECT_EQ(h.store->lantern(pinned.id)->state, LanternState::lit);
+
+    h.hub->finishDrag({pinned.id}, AppController::DragOutcome::trashed, outside);
+    EXPECT_FALSE(h.store->lantern(pinned.id));
+    EXPECT_TRUE(fs::exists(h.folder / "Trash" / "Pinned.png"));
+
+    // A smart drop's copy takes the title's name with the plan's extension.
+    EXPECT_EQ(h.hub->dropFileName(kept, ExportPlan{ExportPlan::Format::jpeg(0.8), std::nullopt, false, {}}), "Kept.jpg");
+}
