@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/LanternStoreError.h"
 #include "OrvaneCore/Support/SafeFileName.h"
 #include "OrvaneSystem/UniqueFileName.h"
@@ -73,6 +75,18 @@ void AppController::trash(const std::vector<LanternID>& ids) {
                                               "Trash error")
                       .toStdString());
     }
+}
+
+void AppController::confirmClearClipboardHistory() {
+    const auto tr = [](const char* text, const char* comment) {
+        return QCoreApplication::translate("AppController", text, comment).toStdString();
+    };
+    if (!services_.confirm ||
+        !services_.confirm(tr("Clear the clipboard history?", "Alert title"),
+                           tr("Every copied text is removed from Orvane. This cannot be undone.", "Alert text"),
+                           tr("Clear", "Alert button"), tr("Cancel", "Alert button")))
+        return;
+    removeAllCopiedTexts();
 }
 
 } // namespace orvane

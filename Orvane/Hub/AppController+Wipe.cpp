@@ -79,19 +79,7 @@ void AppController::commitWipe(std::function<void()> done) {
     } catch (const std::exception& error) {
         logError(std::string("Wipe incomplete: ") + error.what());
     }
-    if (services_.clips) {
-        try {
-            services_.clips->removeAll();
-        } catch (const std::exception&) {
-        }
-    }
-    // Texts an earlier run kept on disk go too while the history is kept in memory.
-    if (settings_.clipboardStorage() == ClipboardStorage::memory && services_.deleteStoredClipTexts) {
-        try {
-            services_.deleteStoredClipTexts();
-        } catch (const std::exception&) {
-        }
-    }
+    removeAllCopiedTexts();
     p.pendingWipe.reset();
     reloadLanterns();
     QPointer<AppController> self(this);
@@ -135,6 +123,22 @@ void AppController::registerPrivacyHotKeys() {
     const bool veil = services_.registerHotKey(settings_.veilShortcut(), veilHotKey, later(&AppController::toggleVeil));
     const bool wipe = services_.registerHotKey(settings_.wipeShortcut(), wipeHotKey, later(&AppController::wipe));
     if ((!veil || !wipe) && services_.logNotice) services_.logNotice("A shortcut is taken by another app");
+}
+
+// Texts an earlier run kept on disk go too while the history is kept in memory, whichever step fails.
+void AppController::removeAllCopiedTexts() {
+    if (services_.clips) {
+        try {
+            services_.clips->removeAll();
+        } catch (const std::exception&) {
+        }
+    }
+    if (settings_.clipboardStorage() == ClipboardStorage::memory && services_.deleteStoredClipTexts) {
+        try {
+            services_.deleteStoredClipTexts();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 } // namespace orvane

@@ -185,6 +185,9 @@ public:
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
 
+    // Asks before every copied text goes; with the history in memory the texts left on disk go too.
+    void confirmClearClipboardHistory();
+
     // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
     // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
     // took a copy. The strip view maps its drop action onto these.
@@ -540,6 +543,7 @@ private:
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void showWipeHUD();
     void dismissWipeHUD();
+    void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;
 

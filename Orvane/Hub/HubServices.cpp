@@ -7,6 +7,7 @@
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
@@ -39,6 +40,8 @@
 #include <QUrl>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFileDialog>
 
 #include <unistd.h>
@@ -231,6 +234,17 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
     s.showAlert = [](const std::string& message) { NonModalAlert::showMessage(message); };
+    s.confirm = [](const std::string& message, const std::string& text, const std::string& yes, const std::string& no) {
+        QMessageBox box;
+        box.setWindowTitle(QStringLiteral("Orvane"));
+        box.setText(QString::fromStdString(message));
+        box.setInformativeText(QString::fromStdString(text));
+        QPushButton* confirming = box.addButton(QString::fromStdString(yes), QMessageBox::AcceptRole);
+        box.addButton(QString::fromStdString(no), QMessageBox::RejectRole);
+        box.activateWindow();
+        box.exec();
+        return box.clickedButton() == confirming;
+    };
     auto queries = X11Display::open();
     s.frontProcess = [queries]() -> std::optional<pid_t> {
         if (!queries || queries->hasFailed()) return std::nullopt;

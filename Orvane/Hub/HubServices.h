@@ -142,6 +142,11 @@ struct HubServices {
         chooseFolder;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
+    // A modal question (message, informative text, the confirming button, the cancelling one);
+    // true only for the confirming button. None answers no.
+    std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&)> confirm;
+    // Deletes the copied texts kept on disk, whichever key sealed them.
+    std::function<void()> deleteStoredClipTexts;
 
     // Where a capture was taken. `frontProcess` runs on the main thread; the two readers may take
     // their time and are called off it: the page a web browser shows (`isWebBrowser` tells which
@@ -209,8 +214,6 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
-    // Deletes the copied texts an earlier run stored in the database; none leaves them.
-    std::function<void()> deleteStoredClipTexts;
     // Global hot keys under an id: a registration replaces the id's last one and answers whether the
     // combination was taken; none only clears it. None: no hot keys.
     std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;

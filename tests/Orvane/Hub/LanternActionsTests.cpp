@@ -22,6 +22,11 @@ struct ActionsHub : Hub {
         s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
         s.revealFile = [this](const fs::path& file) { revealed.push_back(file); };
         s.openURL = [this](const std::string& url) { opened.push_back(url); };
+        s.confirm = [this](const std::string& message, const std::string&, const std::string& yes, const std::string&) {
+            asked.push_back(message + " / " + yes);
+            return answer;
+        };
+        s.deleteStoredClipTexts = [this] { ++storedTextsDeleted; };
         s.analysis = analysisIndex;
         s.contexts = contextIndex;
         hub = std::make_unique<AppController>(*settings, std::move(s));
@@ -73,6 +78,9 @@ struct ActionsHub : Hub {
     std::vector<PasteboardContent> written;
     std::vector<fs::path> revealed;
     std::vector<std::string> opened;
+    std::vector<std::string> asked;
+    bool answer = false;
+    int storedTextsDeleted = 0;
     OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
     std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
     std::shared_ptr<SQLiteContextIndex> contextIndex = std::make_shared<SQLiteContextIndex>(database);
@@ -285,4 +293,23 @@ TEST(LanternActions, TheEndOfADragDecidesWhatLeavesTheStrip) {
 
     // A smart drop's copy takes the title's name with the plan's extension.
     EXPECT_EQ(h.hub->dropFileName(kept, ExportPlan{ExportPlan::Format::jpeg(0.8), std::nullopt, false, {}}), "Kept.jpg");
+}
+
+TEST(LanternActions, TheCopiedTextHistoryIsClearedOnlyAfterTheUserSaysSo) {
+    ActionsHub h;
+    h.start();
+    h.clips->add("first", std::nullopt, std::nullopt, false);
+    h.hub->confirmClearClipboardHistory();
+    EXPECT_EQ(h.asked, (std::vector<std::string>{"Clear the clipboard history? / Clear"}));
+    EXPECT_EQ(h.clips->items().size(), 1u) << "cancelled";
+
+    h.answer = true;
+    h.settings->setClipboardStorage(ClipboardStorage::encrypted);
+    h.hub->confirmClearClipboardHistory();
+    EXPECT_TRUE(h.clips->items().empty());
+    EXPECT_EQ(h.storedTextsDeleted, 0) << "the store's own repository is the table";
+
+    h.settings->setClipboardStorage(ClipboardStorage::memory);
+    h.hub->confirmClearClipboardHistory();
+    EXPECT_EQ(h.storedTextsDeleted, 1) << "texts kept on disk before the switch to memory go too";
 }
