@@ -11,8 +11,12 @@ namespace {
 
 Exiv2::Image::AutoPtr open(const std::filesystem::path& file) {
     static std::once_flag quiet;
-    // Exiv2 otherwise prints a warning for every file it cannot make sense of.
-    std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
+    std::call_once(quiet, [] {
+        // Exiv2 otherwise prints a warning for every file it cannot make sense of.
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        // The XMP toolkit's own start-up is not thread-safe; files are read on several threads.
+        Exiv2::XmpParser::initialize();
+    });
     auto image = Exiv2::ImageFactory::open(file.string());
     if (image.get() == nullptr) throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed);
     image->readMetadata();
@@ -116,9 +120,8 @@ bool ImageMetadata::carryOver(const std::filesystem::path& from, const std::file
         Exiv2::XmpData xmp = source->xmpData();
         if (scrubbing) scrub(exif, xmp);
         if (upright) {
-            if (exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")) != exif.end())
-                exif["Exif.Image.Orientation"] = uint16_t(1);
-            if (xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation")) != xmp.end()) xmp["Xmp.tiff.Orientation"] = "1";
+            if (auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")); it != exif.end()) exif.erase(it);
+            if (auto it = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation")); it != xmp.end()) xmp.erase(it);
         }
         // Thumbnails embedded in the EXIF block would show the old picture.
         Exiv2::ExifThumb(exif).erase();

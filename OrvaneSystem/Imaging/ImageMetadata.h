@@ -18,7 +18,7 @@ struct ImageMetadata {
     // Removes what the policy removes (and its XMP tag paths) from the file, leaving the image
     // data as it is. False when Exiv2 cannot rewrite this file.
     static bool scrubInPlace(const std::filesystem::path& file);
-    // Gives `to` the metadata of `from`, scrubbed when asked, with an orientation of 1 when the
+    // Gives `to` the metadata of `from`, scrubbed when asked, without an orientation when the
     // pixels were already turned upright. False when either file refuses.
     static bool carryOver(const std::filesystem::path& from, const std::filesystem::path& to, bool scrub,
                           bool upright);

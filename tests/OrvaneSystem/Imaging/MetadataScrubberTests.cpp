@@ -122,20 +122,21 @@ TEST(ImageExporter, PlansChooseTheFormatTheSizeAndWhatMetadataGoesAlong) {
     std::ofstream(kept) << "an older file";
     ImageExporter::exportImage(source, ExportPlan{ExportPlan::Format::jpeg(0.9), std::nullopt, false, {}}, kept);
     EXPECT_TRUE(keys(kept).contains("Exif.GPSInfo.GPSLatitude"));
-    EXPECT_EQ(ImageExporter::pixelSize(kept), std::pair(30.0, 20.0));
+    // Upright, so the copy needs no orientation to be seen as the source is.
+    EXPECT_EQ(ImageExporter::pixelSize(kept), std::pair(20.0, 30.0));
+    EXPECT_FALSE(keys(kept).contains("Exif.Image.Orientation"));
 
     const fs::path stripped = folder / "stripped.png";
     ImageExporter::exportImage(source, ExportPlan{ExportPlan::Format::png(), std::nullopt, true, {}}, stripped);
     EXPECT_EQ(QImageReader(QString::fromStdString(stripped.string())).format(), "png");
     EXPECT_TRUE(keys(stripped).empty());
 
-    // Scaled: upright, the longest edge at the cap, and what is carried says it is upright.
+    // Scaled: upright, the longest edge at the cap, and no orientation carried to turn it twice.
     const fs::path small = folder / "small.jpg";
     ImageExporter::exportImage(source, ExportPlan{ExportPlan::Format::jpeg(0.9), 15, false, {}}, small);
     EXPECT_EQ(ImageExporter::pixelSize(small), std::pair(10.0, 15.0));
-    auto meta = Exiv2::ImageFactory::open(small.string());
-    meta->readMetadata();
-    EXPECT_EQ(meta->exifData()["Exif.Image.Orientation"].toLong(), 1);
+    EXPECT_TRUE(keys(small).contains("Exif.Image.Make"));
+    EXPECT_FALSE(keys(small).contains("Exif.Image.Orientation"));
 
     try {
         ImageExporter::exportImage(folder.write("x.txt", "text"), ExportPlan{}, folder / "out.png");
