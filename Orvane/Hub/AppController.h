@@ -47,6 +47,9 @@ class Animation;
 namespace orvane {
 class HoverZoom;
 class NotchAnnouncer;
+class PasteQueueFeature;
+struct PastePayload;
+struct PasteQueueItem;
 class PremiumState;
 struct ReportEntry;
 struct PrivacyState;
@@ -463,6 +466,14 @@ public:
     // A lantern of the current strip, the basket or the river.
     std::optional<Lantern> lantern(const LanternID& id) const;
 
+    // --- Paste queue (AppController+PasteQueue.cpp) ---
+    PasteQueueFeature* pasteQueue() const;
+    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
+    void pasteInSequence(const std::vector<Lantern>& chosen);
+    // An item's clipboard flavours, pill picture and line; the file work runs off the main thread
+    // and `done` runs on it. None for a lantern that is gone, sealed or without its file.
+    void pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done);
+
     // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
     // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
     // was up, the capture's picture flies into the lantern's slot and the lantern lands there,
@@ -646,6 +657,7 @@ private:
     std::unique_ptr<HoverZoom> hoverZoom_;
 
     void putOutExpired();
+    void installPasteQueue();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
 
