@@ -14,6 +14,7 @@
 #include "OrvaneCore/Support/DateInterval.h"
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
+#include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
@@ -48,6 +49,7 @@ namespace orvane {
 class HoverZoom;
 class NotchAnnouncer;
 class PasteQueueFeature;
+class ShieldFeature;
 struct PastePayload;
 struct PasteQueueItem;
 class PremiumState;
@@ -466,6 +468,17 @@ public:
     // A lantern of the current strip, the basket or the river.
     std::optional<Lantern> lantern(const LanternID& id) const;
 
+    // --- Secret shield (AppController+Shield.cpp) ---
+    ShieldFeature* shield() const;
+    // The boxes of the lantern's tokens and secrets from its stored analysis; none while the shield
+    // is off, for anything but an image, or before it was analysed.
+    std::vector<Rect> secretRegionsToHide(const Lantern& lantern) const;
+    // With a chat, e-mail or assistant application in front and secrets to hide: the clipboard gets
+    // only a PNG with them covered (and the marker), "Copied" shows, and the answer is how many were
+    // hidden. None when the shield does not apply: the caller makes its ordinary copy.
+    std::optional<int> shieldCopy(const Lantern& lantern) const;
+    Redactor::Style redactionStyle() const;
+
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
     // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
@@ -658,6 +671,7 @@ private:
 
     void putOutExpired();
     void installPasteQueue();
+    void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
 
