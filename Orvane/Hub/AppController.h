@@ -6,6 +6,7 @@
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
+#include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -39,6 +40,7 @@ class QImage;
 class QPoint;
 class QKeyEvent;
 class QMenu;
+class QMimeData;
 class QTimer;
 
 namespace layerkit {
@@ -205,6 +207,19 @@ public:
     bool isInsideAppWindow(const QPoint& point) const;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
+
+    // --- Smart drop (AppController+SmartDrop.cpp) ---
+    // The run's smart drop, made at the first smart drag (which empties the caches' Drops folder).
+    SmartDrop& smartDrop();
+    bool hasSmartDrop() const { return smartDrop_ != nullptr; }
+    // A dragged image's smart item, when converting copies are wanted, it has secrets or its
+    // metadata is to go; none with Shift held, for anything but an image, or when none applies.
+    std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
+    // The data of a drag of these lanterns' files: the smart ones decided at the drop, the others
+    // plain. The caller owns it until the drag takes it.
+    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift);
+    // The drag ended: the label goes and the pointer is no longer followed.
+    void endSmartDrag();
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
@@ -670,6 +685,7 @@ private:
     std::unique_ptr<HoverZoom> hoverZoom_;
 
     void putOutExpired();
+    std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
