@@ -105,6 +105,8 @@ void PasteQueueFeature::place(const PasteQueueItem& item) {
 }
 
 void PasteQueueFeature::write(const PasteQueueItem& item, PastePayload payload) {
+    // Something copied since the last write, before the poll saw it, must not be written over.
+    if (ownChangeCount_ && *ownChangeCount_ != changeCount()) return stop(PasteQueueStop::copiedElsewhere);
     const long generation = ++generation_;
     QPointer<PasteQueueFeature> self(this);
     std::function<bool()> withheld;
@@ -114,7 +116,7 @@ void PasteQueueFeature::write(const PasteQueueItem& item, PastePayload payload) 
         [self, generation](double at) {
             if (self) self->didRead(generation, at);
         },
-        std::move(withheld));
+        std::move(withheld), context_.uptime);
     provider_ = provider;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setMimeData(provider, QClipboard::Clipboard);
     ownChangeCount_ = changeCount();

@@ -14,8 +14,9 @@ double systemUptime() {
 }
 
 PasteQueueProvider::PasteQueueProvider(PastePayload payload, std::function<void(double)> onRead,
-                                       std::function<bool()> withheld)
-    : payload_(std::move(payload)), onRead_(std::move(onRead)), withheld_(std::move(withheld)) {}
+                                       std::function<bool()> withheld, std::function<double()> clock)
+    : payload_(std::move(payload)), onRead_(std::move(onRead)), withheld_(std::move(withheld)),
+      clock_(clock ? std::move(clock) : systemUptime) {}
 
 QStringList PasteQueueProvider::formats() const {
     QStringList types;
@@ -30,7 +31,7 @@ QVariant PasteQueueProvider::retrieveData(const QString& type, QMetaType) const 
     // The markers are set on the item rather than provided: asking for them reads nothing.
     if (type == ClipboardWatcher::ownPasteboardType || type == transientType || type == concealedType)
         return QByteArray();
-    const double now = systemUptime();
+    const double now = clock_();
     // Reported on a later turn: the request may come while the clipboard is being read in this
     // very turn.
     if (onRead_)

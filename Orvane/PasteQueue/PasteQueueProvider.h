@@ -18,8 +18,9 @@ public:
     static constexpr const char* concealedType = "org.nspasteboard.ConcealedType";
 
     // `withheld` is asked at each request: while it answers true nothing is handed over (the
-    // request is still reported).
-    PasteQueueProvider(PastePayload payload, std::function<void(double)> onRead, std::function<bool()> withheld = {});
+    // request is still reported). `clock` tells the time of a request (the system uptime by default).
+    PasteQueueProvider(PastePayload payload, std::function<void(double)> onRead, std::function<bool()> withheld = {},
+                       std::function<double()> clock = {});
 
     const PastePayload& payload() const { return payload_; }
     QStringList formats() const override;
@@ -32,6 +33,7 @@ private:
     PastePayload payload_;
     std::function<void(double)> onRead_;
     std::function<bool()> withheld_;
+    std::function<double()> clock_;
 };
 
 // Seconds of a clock that only goes forward: the system uptime.
