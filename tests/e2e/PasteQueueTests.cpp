@@ -178,7 +178,8 @@ TEST(PasteQueue, TwentyOneCapturesAreMoreThanAQueueHoldsAndTheLockStopsARunningO
 }
 
 TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) {
-    HubWorld hub("redactionStyle=black\n");
+    // A capture holding a key would be made private and ask for the owner: not what is looked at here.
+    HubWorld hub("redactionStyle=black\nprivateFromContent=false\n");
     auto app = hub.start();
     ASSERT_TRUE(app);
     Desk desk(hub, "org.telegram.desktop");
@@ -217,5 +218,6 @@ TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) 
     }
     EXPECT_GT(covered, 120) << inked;
     EXPECT_EQ(pasted.pixelColor(10, 10), QColor(Qt::white));
-    grab("root", fs::path(ORVANE_E2E_GRABS) / "secret-shield-pasted.png");
+    fs::create_directories(ORVANE_E2E_GRABS);
+    pasted.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "secret-shield-pasted.png").string()));
 }
