@@ -160,7 +160,7 @@ TEST(PasteQueue, TwentyOneCapturesAreMoreThanAQueueHoldsAndTheLockStopsARunningO
     ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); }));
     grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "paste-queue-limit-alert.png");
     EXPECT_FALSE(pillShows("Paste queue 1/21"));
-    Process({"xdotool", "windowactivate", "--sync", alerts.front()}).wait();
+    Process({"xdotool", "windowfocus", "--sync", alerts.front()}).wait();
     Process({"xdotool", "key", "Return"}).wait();
     ASSERT_TRUE(waitUntil([] { return windowsTitled("Orvane").empty(); }));
 
