@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +186,22 @@ TEST(PasteQueueDriver, TheMenusAndEscapeOfferWhatTheQueueCanDo) {
     EXPECT_TRUE(d.feature->handleKey(escape, std::nullopt));
     EXPECT_FALSE(d.feature->queue());
     EXPECT_FALSE(d.feature->handleKey(escape, std::nullopt));
+}
+
+TEST(PasteQueueDriver, TheCloseButtonStopsTheQueueOnlyWhenReleasedOverIt) {
+    Driver d;
+    d.feature->start(Driver::texts({"one", "two"}));
+    ASSERT_TRUE(serveUntil([&] { return d.feature->hud().panel() != nullptr; }));
+    QWidget* button = d.feature->hud().panel()->closeButton();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->accessibleName(), "Stop Paste Queue");
+    const auto release = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &event);
+    };
+    release(QPointF(40, 10));
+    EXPECT_TRUE(d.feature->queue()) << "a press dragged off the button stops nothing";
+    release(QPointF(10, 10));
+    EXPECT_FALSE(d.feature->queue());
 }
