@@ -1,5 +1,8 @@
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/ShieldFeature/ShieldedClipboard.h"
+#include "Orvane/ShieldFeature/ShieldSettingsSection.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
@@ -135,4 +138,17 @@ TEST(ShieldFeature, TheSecretKindJoinsOnceForThoseWhoHadTokens) {
         later.migrateSensitiveKinds(*h.settings);
         EXPECT_EQ(h.settings->sensitiveKinds(), std::vector<std::string>{"token"}) << c.stored;
     }
+}
+
+TEST(ShieldFeature, TheSettingsSectionTurnsTheShieldOffAndItsShowingAddsTheSecretKind) {
+    ShieldHub h("sensitiveKinds=token\n");
+    AppController& hub = h.start();
+    ShieldSettingsSection section(hub);
+    section.show();
+    EXPECT_EQ(h.settings->sensitiveKinds(), (std::vector<std::string>{"token", "secret"}));
+    auto* row = section.findChild<ToggleRow*>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->toggle()->isChecked());
+    row->toggle()->click();
+    EXPECT_FALSE(h.settings->secretShieldEnabled());
 }
