@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 
@@ -16,19 +17,17 @@ ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget*
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    //: Settings section.
-    auto* title = new QLabel(tr("Secret shield"));
-    title->setFont(SystemFonts::regular(13, QFont::DemiBold));
-    column->addWidget(title);
     AppSettings* settings = &controller.settings();
     //: Settings.
-    column->addWidget(new ToggleRow(
+    auto* row = new ToggleRow(
         tr("Hide secrets when sharing to chat and AI"),
         tr("Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI "
            "assistant, by dragging or quick paste."),
         {[settings] { return settings->secretShieldEnabled(); },
          [settings](const bool& on) { settings->setSecretShieldEnabled(on); }},
-        false));
+        false);
+    //: Settings section.
+    column->addWidget(new SettingsSection(tr("Secret shield"), {row}));
     //: Settings footnote.
     auto* footnote = new QLabel(tr("Hold ⌥ while dragging to send the original. Finder, the Desktop and design apps "
                                    "always get the original; e-mail addresses and phone numbers are never hidden."));
