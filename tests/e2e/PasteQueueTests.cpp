@@ -8,7 +8,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QUrl>
+
+#include <exiv2/exiv2.hpp>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,13 @@ public:
         return said;
     }
     QImage pasted(int n) const { return QImage(QString::fromStdString(out_.string() + "." + std::to_string(n) + ".png")); }
+    // The local files dropped on the receiver, in order.
+    std::vector<fs::path> drops() const {
+        std::vector<fs::path> files;
+        for (const auto& line : lines(readFile(out_)))
+            if (line.starts_with("drop ")) files.push_back(QUrl(QString::fromStdString(line.substr(5))).toLocalFile().toStdString());
+        return files;
+    }
 
 private:
     fs::path out_;
@@ -220,4 +231,81 @@ TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) 
     EXPECT_EQ(pasted.pixelColor(10, 10), QColor(Qt::white));
     fs::create_directories(ORVANE_E2E_GRABS);
     pasted.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "secret-shield-pasted.png").string()));
+}
+
+namespace {
+
+// A phone's photo: large, grainy (so its file is heavy, as a photo's is), with a position.
+void writePhoto(const fs::path& file) {
+    ensureGui();
+    QImage pixels(4000, 3000, QImage::Format_RGB32);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) line[x] = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    }
+    ASSERT_TRUE(pixels.save(QString::fromStdString(file.string()), "JPEG", 90));
+    ASSERT_GT(fs::file_size(file), 4'200'000u) << "heavy enough to go as JPEG";
+    auto image = Exiv2::ImageFactory::open(file.string());
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Canon";
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    exif["Exif.GPSInfo.GPSLatitude"] = "48/1 8/1 0/1";
+    image->setExifData(exif);
+    image->writeMetadata();
+}
+
+bool hasPosition(const fs::path& file) {
+    auto image = Exiv2::ImageFactory::open(file.string());
+    image->readMetadata();
+    const auto& exif = image->exifData();
+    return std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.key().starts_with("Exif.GPSInfo"); });
+}
+
+// Presses the source, drags over the receiver and lets go there, Alt held at the end when asked.
+void dragOntoReceiver(bool alt) {
+    Process({"xdotool", "mousemove", "500", "270"}).wait();
+    Process({"xdotool", "mousedown", "1"}).wait();
+    for (int x = 480; x >= 120; x -= 30) Process({"xdotool", "mousemove", std::to_string(x), "280"}).wait();
+    if (alt) Process({"xdotool", "keydown", "alt"}).wait();
+    // Resting over the receiver long enough for the label to follow.
+    for (int i = 0; i < 8; ++i) Process({"xdotool", "mousemove", std::to_string(150 + i % 2), "280"}).wait();
+    likeAPerson();
+    Process({"xdotool", "mouseup", "1"}).wait();
+    if (alt) Process({"xdotool", "keyup", "alt"}).wait();
+}
+
+std::string label(const fs::path& out, std::size_t n) {
+    const auto said = lines(readFile(out));
+    return said.size() >= n ? said[n - 1].substr(std::string("label ").size()) : "";
+}
+
+} // namespace
+
+TEST(SmartDrop, ALargePhotoDraggedOntoAChatApplicationArrivesAsASmallJPEGWithoutItsPositionAndAltSendsTheFile) {
+    HubWorld hub;
+    Desk desk(hub, "org.telegram.desktop");
+    ASSERT_TRUE(desk.ready());
+    const fs::path photo = hub.home() / "Holiday.jpg", out = hub.home() / "labels", drops = hub.home() / "cache" / "Drops";
+    writePhoto(photo);
+    Process source({ORVANE_SMART_DRAG_SOURCE, photo.string(), out.string(), "400", "200", drops.string()});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Smart drag source").empty(); }));
+
+    dragOntoReceiver(false);
+    ASSERT_TRUE(waitUntil([&] { return desk.drops().size() == 1 && !label(out, 1).empty(); }));
+    EXPECT_EQ(label(out, 1), "Receiver · JPEG · up to 2400 px · no metadata");
+    const fs::path copy = desk.drops().front();
+    EXPECT_EQ(copy.parent_path().parent_path(), drops);
+    EXPECT_EQ(copy.filename(), "Holiday.jpg");
+    QImageReader reader(QString::fromStdString(copy.string()));
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), QSize(2400, 1800));
+    EXPECT_FALSE(hasPosition(copy));
+    EXPECT_TRUE(hasPosition(photo)) << "the capture's own file keeps it";
+
+    dragOntoReceiver(true);
+    ASSERT_TRUE(waitUntil([&] { return desk.drops().size() == 2 && !label(out, 2).empty(); }));
+    EXPECT_EQ(desk.drops().back(), photo);
+    EXPECT_EQ(label(out, 2), "Receiver · original file");
 }
