@@ -137,6 +137,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     const OrvaneDatabase& database = environment.database();
     auto strips = std::make_shared<SQLiteStripRepository>(database);
     s.loadStrips = [strips] { return strips->all(); };
+    addPresence(s, database);
     auto analysis = std::make_shared<SQLiteAnalysisIndex>(database);
     s.loadAnalyzedIDs = [analysis] { return analysis->allLanternIDs(); };
     auto summaries = std::make_shared<SQLiteSummaryIndex>(database);

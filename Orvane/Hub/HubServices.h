@@ -12,8 +12,10 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
+#include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Security/OwnerAuthenticator.h"
@@ -204,9 +206,39 @@ struct HubServices {
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
     // Deletes the copied texts an earlier run stored in the database; none leaves them.
     std::function<void()> deleteStoredClipTexts;
+
+    // --- Presence: reveal, hot keys and several strips ---
+    // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
+    std::function<double()> uptime;
+    // The pointer in global screen points; none: where the window system sees it.
+    std::function<QPointF()> pointer;
+    // Whether a display shows a full-screen window, and the display of a screen (none: never read).
+    std::shared_ptr<FullScreenDetecting> fullScreen = std::make_shared<NoFullScreenDetector>();
+    std::function<std::optional<std::uint32_t>(const QScreen&)> displayID;
     // Global hot keys under an id: a registration replaces the id's last one and answers whether the
-    // combination was taken; none only clears it. None: no hot keys.
+    // combination was taken; none only clears it and counts as taken. None of these: no hot keys.
     std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
+    std::function<void(std::uint32_t)> unregisterHotKey;
+    // Starts handing every left or right button press and every scroll step anywhere on the desktop,
+    // and every change of the workspace in view, to these for the life of the hub; none sees nothing.
+    std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
+                       std::function<void()> workspaceChanged)>
+        watchPointer;
+    // Low Power: no breeze while it is on.
+    std::function<bool()> lowPower;
+    // The strip repository beside `loadStrips`; both may throw.
+    std::function<void(const Strip&)> saveStrip;
+    std::function<void(const StripID&)> removeStrip;
+    // Modal questions: a name (message, explanation, the field's text, the button that takes it),
+    // none when cancelled; a confirmation (message, explanation, the button that confirms).
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&,
+                                             const std::string&)>
+        askText;
+    std::function<bool(const std::string&, const std::string&, const std::string&)> confirm;
+    // The system's beep: nothing could be done.
+    std::function<void()> beep;
+    // The running desktop's forms of the above.
+    static void addPresence(HubServices& services, const OrvaneDatabase& database);
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.
