@@ -98,6 +98,9 @@ void AppController::trackingTick() {
     const QPointF point = services_.pointer ? services_.pointer() : QPointF(QCursor::pos());
     QScreen* screen = screenAt(point);
     if (!screen) return;
+    // Read before the full-screen input too: a full-screen display that ends a peek must also
+    // take the strip away, not only leave the reveal hidden under a strip still on screen.
+    const bool wasShown = isShownPhase(reveal_);
 
     // Read at once on another display, else at most every 2 s.
     if (const auto display = services_.displayID ? services_.displayID(*screen) : std::nullopt) {
@@ -115,7 +118,6 @@ void AppController::trackingTick() {
     if (held && zone != CursorZone::strip) surface.closeGaps();
     updatePutBackHotKey(zone);
 
-    const bool wasShown = isShownPhase(reveal_);
     reveal_.handle(RevealInput::cursor(zone), now);
     const auto kind = reveal_.phase().kind;
     using Kind = RevealController::Phase::Kind;

@@ -22,7 +22,11 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
 
     if (auto display = X11Display::open()) {
         if (auto detector = EwmhFullScreenDetector::make(display, getpid())) s.fullScreen = std::move(detector);
-        s.displayID = [display](const QScreen& screen) { return ScreenUtilities::displayID(screen, *display); };
+        // Xvfb and some drivers name their one output unlike the screen: the detector takes a lone
+        // monitor for any display asked about.
+        s.displayID = [display](const QScreen& screen) {
+            return std::optional(ScreenUtilities::displayID(screen, *display).value_or(0));
+        };
     }
     s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
         return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
