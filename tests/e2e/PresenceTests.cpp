@@ -170,3 +170,38 @@ TEST(Presence, AStripIsMadeAndDeletedFromTheSettingsAndOneSettingsWindowStays) {
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT name FROM strip").empty(); }));
     EXPECT_TRUE(waitUntil([&] { return w.lantern(shot, "strip_id") == std::vector<std::string>{"main"}; }));
 }
+
+TEST(Presence, TheNextStripKeyCyclesMainABAndMainAgain) {
+    HubWorld w;
+    {
+        auto first = startQuiet(w);
+        ASSERT_TRUE(first);
+        first->signal(SIGTERM);
+        ASSERT_EQ(first->wait(), 0);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO strip (id, name, position, app_rules) VALUES ('A', 'A', 1, '[]'), ('B', 'B', 2, '[]')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto app = startQuiet(w);
+    ASSERT_TRUE(app);
+    // Where a capture hangs tells which strip is current; the switch reaches the store a moment
+    // after the key, so captures are dropped until one hangs where it should or time is up.
+    std::vector<std::string> seen;
+    int probes = 0;
+    for (const std::string expected : {"A", "B", "main"}) {
+        Process({"xdotool", "key", "--clearmodifiers", "ctrl+alt+bracketright"}).wait();
+        std::string last;
+        waitUntil([&] {
+            const auto probe = w.screenshots() / ("Probe " + std::to_string(++probes) + ".png");
+            writeBytes(probe, png);
+            const auto strip = w.hangs(probe) ? w.lantern(probe, "strip_id") : std::vector<std::string>{};
+            last = strip.empty() ? "" : strip.front();
+            return last == expected;
+        }, 10s);
+        seen.push_back(last);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "main"}));
+}
