@@ -87,7 +87,8 @@ void AppController::restartTrackingTimer() {
     if (trackingTimer_ && trackingTimer_->interval() == interval) return;
     if (!trackingTimer_) {
         trackingTimer_ = new QTimer(this);
-        trackingTimer_->setTimerType(Qt::PreciseTimer);
+        // A coarse timer may fire a little late, as the tick's small tolerance allows.
+        trackingTimer_->setTimerType(Qt::CoarseTimer);
         connect(trackingTimer_, &QTimer::timeout, this, &AppController::trackingTick);
     }
     trackingTimer_->start(interval);

@@ -38,6 +38,8 @@ GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::funct
     });
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(display_->connection()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    // Events that came in with the replies above wait in the connection's queue, not the socket.
+    QMetaObject::invokeMethod(notifier_.get(), [this] { readEvents(); }, Qt::QueuedConnection);
 }
 
 GlobalPointerWatch::~GlobalPointerWatch() = default;
