@@ -6,6 +6,7 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Symbols/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,9 +44,9 @@ public:
         line->setSpacing(4);
         line->addWidget(label(name, 12, QFont::Normal, SettingsStyle::primaryText(), this));
         auto* cross = new QToolButton(this);
-        cross->setText("✕");
+        cross->setIcon(Symbols::tinted("xmark", 8, SettingsStyle::secondaryText(), devicePixelRatioF()));
+        cross->setIconSize(QSize(8, 8));
         cross->setAutoRaise(true);
-        cross->setFont(SettingsStyle::font(8, QFont::Bold));
         cross->setAccessibleName(QObject::tr("Remove ") + name);
         cross->setObjectName("RemoveApp");
         QObject::connect(cross, &QToolButton::clicked, this, std::move(remove));
