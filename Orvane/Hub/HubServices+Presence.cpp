@@ -8,6 +8,7 @@
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/HotKeys/HotKeyCenter.h"
+#include "OrvaneSystem/Log/AppLog.h"
 
 #include <QApplication>
 
@@ -28,10 +29,15 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
             return std::optional(ScreenUtilities::displayID(screen, *display).value_or(0));
         };
     }
-    s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
-        return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
-    };
-    s.unregisterHotKey = [](std::uint32_t id) { HotKeyCenter::shared().unregisterHotKey(id); };
+    // Without an X server no shortcut could be grabbed: that is not another app holding them.
+    if (HotKeyCenter::shared().isAvailable()) {
+        s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
+            return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
+        };
+        s.unregisterHotKey = [](std::uint32_t id) { HotKeyCenter::shared().unregisterHotKey(id); };
+    } else {
+        logNotice("Global shortcuts are not available: no X server answers");
+    }
     // The watch lives as long as the hub that holds this function.
     auto watch = std::make_shared<std::unique_ptr<GlobalPointerWatch>>();
     s.watchPointer = [watch](std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
