@@ -36,7 +36,7 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
         };
         s.unregisterHotKey = [](std::uint32_t id) { HotKeyCenter::shared().unregisterHotKey(id); };
     } else {
-        logNotice("Global shortcuts are not available: no X server answers");
+        orvane::logNotice("Global shortcuts are not available: no X server answers");
     }
     // The watch lives as long as the hub that holds this function.
     auto watch = std::make_shared<std::unique_ptr<GlobalPointerWatch>>();
