@@ -154,9 +154,13 @@ TEST(Presence, AStripIsMadeAndDeletedFromTheSettingsAndOneSettingsWindowStays) {
     grab(settings, fs::path(ORVANE_E2E_GRABS) / "settings-strips.png");
 
     // New Strip… closes the Strips section (at the right of its last row); its alert takes the name.
-    Process({"xdotool", "mousemove", "--window", settings, "781", "290", "click", "1"}).wait();
+    // A click that lands before the window is laid out finds no button: it is clicked again until
+    // the alert is up (which then holds every further click).
     std::vector<std::string> alert;
-    ASSERT_TRUE(waitUntil([&] { return !(alert = windowsTitled("New Strip")).empty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] {
+        Process({"xdotool", "mousemove", "--window", settings, "781", "290", "click", "1"}).wait();
+        return waitUntil([&] { return !(alert = windowsTitled("New Strip")).empty(); }, 2s);
+    }, 20s));
     typeInto(alert.front(), "  Work  ");
     Process({"xdotool", "key", "Return"}).wait();
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT name, position FROM strip") == std::vector<std::string>{"Work|1"}; }));
@@ -171,8 +175,10 @@ TEST(Presence, AStripIsMadeAndDeletedFromTheSettingsAndOneSettingsWindowStays) {
     ASSERT_TRUE(w.hangs(shot));
     const auto work = rows(w.database(), "SELECT id FROM strip");
     ASSERT_EQ(w.lantern(shot, "strip_id"), work);
-    Process({"xdotool", "mousemove", "--window", settings, "776", "294", "click", "1"}).wait();
-    ASSERT_TRUE(waitUntil([&] { return !(alert = windowsTitled("Delete the strip “Work”[?]")).empty(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] {
+        Process({"xdotool", "mousemove", "--window", settings, "776", "294", "click", "1"}).wait();
+        return waitUntil([&] { return !(alert = windowsTitled("Delete the strip “Work”[?]")).empty(); }, 2s);
+    }, 20s));
     Process({"xdotool", "windowfocus", "--sync", alert.front()}).wait();
     Process({"xdotool", "key", "Return"}).wait();
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT name FROM strip").empty(); }));
