@@ -78,14 +78,6 @@ TEST(Presence, ThePointerAtTheMiddleOfTheTopEdgeDropsTheStripAndItsSidesDoNot) {
                 if (qGray(screen.pixel(x, y)) > 150) return true;
         return false;
     }, 5s));
-    // A click in the menu bar puts it away, seen by XInput2 without being taken from anyone.
-    Process({"xdotool", "click", "1"}).wait();
-    ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 5s));
-    EXPECT_FALSE(waitUntil(stripShown, 1s));
-    // Leaving the band and coming back drops it again; leaving the strip takes it away.
-    pointAt(width / 2, height / 2);
-    pointAt(width / 2, 0);
-    ASSERT_TRUE(waitUntil(stripShown, 5s));
     pointAt(width / 2, height / 2);
     ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 5s));
     // The side thirds: a pointer resting there for well over the dwell drops nothing.
@@ -93,6 +85,13 @@ TEST(Presence, ThePointerAtTheMiddleOfTheTopEdgeDropsTheStripAndItsSidesDoNot) {
         pointAt(x, 0);
         EXPECT_FALSE(waitUntil(stripShown, 1500ms)) << x;
     }
+    // Back in the middle it drops; a click in the menu bar puts it away, seen by XInput2 without
+    // being taken from anyone, and it stays away while the pointer stays in the band.
+    pointAt(width / 2, 0);
+    ASSERT_TRUE(waitUntil(stripShown, 5s));
+    Process({"xdotool", "click", "1"}).wait();
+    ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 5s));
+    EXPECT_FALSE(waitUntil(stripShown, 1s));
 }
 
 TEST(Presence, TheToggleHotKeyShowsAndHidesTheStripAndATakenShortcutIsLoggedOnce) {
