@@ -253,6 +253,11 @@ void AppController::purgeBasket() {
 }
 
 void AppController::observeScreens() {
+    if (services_.watchMotion) {
+        QPointer<AppController> self(this);
+        services_.watchMotion([self] { if (self) self->reloadLanterns(); },
+                              [self](bool lowPower) { if (self) self->lowPowerChanged(lowPower); });
+    }
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!application) return;
     connect(application, &QGuiApplication::screenAdded, this, &AppController::screensChanged);
@@ -262,6 +267,17 @@ void AppController::observeScreens() {
     connect(application, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         connect(screen, &QScreen::geometryChanged, this, &AppController::screensChanged);
     });
+}
+
+void AppController::lowPowerChanged(bool lowPower) {
+    // The breeze stops with Low Power and comes back after it while the strip is out.
+    if (lowPower) {
+        delete breezeTimer_;
+        breezeTimer_ = nullptr;
+    } else if (services_.surface->isShown()) {
+        scheduleBreeze();
+    }
+    reloadLanterns();
 }
 
 void AppController::screensChanged() {

@@ -365,6 +365,7 @@ public:
     void purgeBasket();
     void screensChanged();
     void activeSpaceChanged();
+    void lowPowerChanged(bool lowPower);
     // The basket window while it is open, which keeps a shown strip out under the pointer.
     void setBasketWindow(QWidget* window);
 

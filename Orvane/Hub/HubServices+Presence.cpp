@@ -45,6 +45,12 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
         *watch = std::make_unique<GlobalPointerWatch>(std::move(click), std::move(scroll), std::move(workspaceChanged));
     };
     s.lowPower = [] { return MotionPreferences::shared().lowPower(); };
+    s.watchMotion = [](std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged) {
+        MotionPreferences& motion = MotionPreferences::shared();
+        QObject::connect(&motion, &MotionPreferences::reduceMotionChanged, &motion,
+                         [reduceMotionChanged](bool) { reduceMotionChanged(); });
+        QObject::connect(&motion, &MotionPreferences::lowPowerChanged, &motion, std::move(lowPowerChanged));
+    };
     s.askText = TextAlert::askText;
     s.confirm = TextAlert::confirm;
     s.beep = [] { QApplication::beep(); };

@@ -224,8 +224,10 @@ struct HubServices {
     std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
                        std::function<void()> workspaceChanged)>
         watchPointer;
-    // Low Power: no breeze while it is on.
+    // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of
+    // Low Power (its new state) to these for the life of the hub; none hears of none.
     std::function<bool()> lowPower;
+    std::function<void(std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged)> watchMotion;
     // The strip repository beside `loadStrips`; both may throw.
     std::function<void(const Strip&)> saveStrip;
     std::function<void(const StripID&)> removeStrip;

@@ -195,6 +195,13 @@ TEST(Reveal, TheBreezeBlowsOnlyWhileTheStripIsOutAndNotInLowPower) {
     h.lowPower = true;
     hub.toggleStrip();
     EXPECT_EQ(hub.breezeTimer(), nullptr);
+    // The end of Low Power brings it back while the strip is out; its start ends it.
+    h.lowPower = false;
+    hub.lowPowerChanged(false);
+    EXPECT_NE(hub.breezeTimer(), nullptr);
+    h.lowPower = true;
+    hub.lowPowerChanged(true);
+    EXPECT_EQ(hub.breezeTimer(), nullptr);
 }
 
 TEST(Reveal, ThePointerTimerSlowsDownWhileNothingIsOutOrOnTheStrip) {
