@@ -43,6 +43,8 @@ void WindowRegistry::showOnboarding(const std::function<std::unique_ptr<QWidget>
     onboarding_->show();
     onboarding_->raise();
     onboarding_->activateWindow();
+}
+
 void WindowRegistry::presentTool(QWidget* window) {
     tools_.emplace_back(window);
     QPointer<WindowRegistry> self(this);

@@ -266,7 +266,6 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     auto& surface = *services_.surface;
     const StripChange& change = update.change;
     if (const auto* lit = change.as<StripChange::Lit>()) {
-        peek();
         reloadLanterns();
         arrive(lit->id, lit->origin);
     } else if (const auto* out = change.as<StripChange::Extinguished>()) {

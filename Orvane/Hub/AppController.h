@@ -261,9 +261,6 @@ public:
     void commitWipe(std::function<void()> done = {});
     bool hasPendingWipe() const;
     static constexpr double undoSeconds = 5;
-    // The veil and wipe shortcuts, as the settings name them.
-    void registerPrivacyHotKeys();
-    enum PrivacyHotKey : std::uint32_t { veilHotKey = 5, wipeHotKey = 6 };
 
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
