@@ -59,6 +59,7 @@ AnalysisQueue::Job AppController::analysisJob() const {
 void AppController::lanternAnalyzed(const Lantern& lantern) {
     // Whether or not an analysis was kept: a failed one is not tried again before the next launch.
     analyzed_.insert(lantern.id);
+    forgetExtraActionLabels(lantern.id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(lantern.id);
     queueSummaries({lantern.id});

@@ -79,19 +79,7 @@ void AppController::commitWipe(std::function<void()> done) {
     } catch (const std::exception& error) {
         logError(std::string("Wipe incomplete: ") + error.what());
     }
-    if (services_.clips) {
-        try {
-            services_.clips->removeAll();
-        } catch (const std::exception&) {
-        }
-    }
-    // Texts an earlier run kept on disk go too while the history is kept in memory.
-    if (settings_.clipboardStorage() == ClipboardStorage::memory && services_.deleteStoredClipTexts) {
-        try {
-            services_.deleteStoredClipTexts();
-        } catch (const std::exception&) {
-        }
-    }
+    removeAllCopiedTexts();
     p.pendingWipe.reset();
     reloadLanterns();
     QPointer<AppController> self(this);
@@ -121,6 +109,22 @@ void AppController::showWipeHUD() {
 
 void AppController::dismissWipeHUD() {
     if (privacy_->wipeHUD) privacy_->wipeHUD->dismiss(reduceMotion());
+}
+
+// Texts an earlier run kept on disk go too while the history is kept in memory, whichever step fails.
+void AppController::removeAllCopiedTexts() {
+    if (services_.clips) {
+        try {
+            services_.clips->removeAll();
+        } catch (const std::exception&) {
+        }
+    }
+    if (settings_.clipboardStorage() == ClipboardStorage::memory && services_.deleteStoredClipTexts) {
+        try {
+            services_.deleteStoredClipTexts();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 } // namespace orvane

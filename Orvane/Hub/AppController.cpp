@@ -106,6 +106,7 @@ void AppController::start() {
     }
     // Once the store is loaded, before its first update reaches the strip: a lock that is on seals it.
     startPrivacy();
+    clearCopiedFiles();
     try {
         services_.store->setPinnedPlacement(settings_.pinnedPlacement());
     } catch (const std::exception& error) {
@@ -248,6 +249,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     auto veiling = lanterns_;
     for (const auto& lantern : basket_) veiling.push_back(lantern);
     storeVeils(veiling);
+    checkMetadata(lanterns_);
     updateFeatures(update);
     updateBasketCount();
     try {

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/Hub/WorkPools.h"
@@ -16,11 +17,15 @@
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
+#include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
+#include "OrvaneSystem/Support/CopiedFiles.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +37,7 @@
 
 class QAction;
 class QImage;
+class QPoint;
 class QKeyEvent;
 class QMenu;
 class QRect;
@@ -47,6 +53,7 @@ class NotchAnnouncer;
 class FloatingLanternPanel;
 class FloatingLanterns;
 class PremiumState;
+struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
@@ -132,10 +139,79 @@ public:
     void runCaptureShortcut(const Lantern& lantern) const;
     void copyNewScreenshot(const Lantern& lantern) const;
 
-    // Puts the lantern's picture and file on the desktop's clipboard.
-    void copyLantern(const Lantern& lantern) const {
-        if (services_.copyLantern) services_.copyLantern(lantern);
-    }
+    // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
+    void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
+
+    // --- Copy actions (AppController+Copy.cpp) ---
+    // One lantern's part of a copy: its picture (images only) and its file (always for recordings
+    // and files), both from its scrubbed copy when metadata scrubbing applies, the file as a new
+    // link in the copied-files folder. The first item of a copy clears the links of the last.
+    PasteboardItem pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
+    // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
+    void copyLanterns(const std::vector<Lantern>& lanterns) const;
+    // The recognised text (lines joined as the settings say); the image and file without one.
+    void copyText(const Lantern& lantern) const;
+    void copyString(const std::string& text, const std::optional<LanternID>& under) const;
+    void showCopiedHUD(const LanternID& id) const;
+    // At start: every link but the one the clipboard still offers goes.
+    void clearCopiedFiles() const;
+
+    // --- A card's extra action (AppController+ExtraAction.cpp) ---
+    struct LabeledAction {
+        std::string label;
+        std::function<void()> action;
+    };
+    // A code's payload to copy or web link to open, else the first link or e-mail address of the
+    // recognised text; none without an analysis.
+    std::optional<LabeledAction> extraAction(const Lantern& lantern) const;
+    // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
+    std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
+    void forgetExtraActionLabels(const LanternID& id);
+
+    // --- Metadata scrubbing (AppController+Scrub.cpp) ---
+    // Whether the lantern's image carries metadata the scrub removes (never when the setting is
+    // off, never for recordings and files); each file is read at most once a run.
+    bool needsScrub(const Lantern& lantern) const;
+    // A new copy without that metadata under the caches' Scrubbed folder; none when not needed or
+    // when it cannot be written (the original goes out then).
+    std::optional<std::filesystem::path> scrubbedCopy(const Lantern& lantern) const;
+    // Reads, off the main thread, the answers not known yet for these lanterns' images.
+    void checkMetadata(const std::vector<Lantern>& lanterns);
+
+    // --- File actions (AppController+FileActions.cpp) ---
+    // The display title as a name that stays one file name in its folder, else the file's own.
+    std::string safeFileName(const Lantern& lantern, const std::string& fileExtension) const;
+    // A copy of the lantern's own file on the Desktop under a free name; an alert when it fails.
+    void saveToDesktop(const Lantern& lantern) const;
+    // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
+    void togglePin(const Lantern& lantern);
+    // Into the basket, as one undoable step; answers whether the store failed.
+    bool putOut(const std::vector<LanternID>& ids);
+    // Into the desktop's Trash, as one undoable step; an alert when refused.
+    void trash(const std::vector<LanternID>& ids);
+
+    // Asks before every copied text goes; with the history in memory the texts left on disk go too.
+    void confirmClearClipboardHistory();
+
+    // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
+    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
+    // took a copy. The strip view maps its drop action onto these.
+    enum class DragOutcome { cancelled, trashed, moved, dropped };
+    // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
+    // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
+    // settings ask. The strip's presence is updated last.
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void takeDownMoved(const std::vector<LanternID>& ids);
+    bool isInsideAppWindow(const QPoint& point) const;
+    // The name of a copy smart drop hands out: the display title with the plan's extension.
+    std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
+
+    // --- Cluster report (AppController+Report.cpp) ---
+    // Asks for a folder and writes the report there off the main thread; then shows report.md in
+    // the file manager, or says the report could not be written.
+    void exportReport(const std::vector<Lantern>& lanterns);
+    std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
+    void revealReport(const std::filesystem::path& folder) const;
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -545,6 +621,7 @@ private:
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void showWipeHUD();
     void dismissWipeHUD();
+    void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;
 
@@ -662,6 +739,9 @@ private:
     QPointer<QWidget> basketWindow_;
     ExperienceState experience_;
     std::unique_ptr<FloatingLanterns> floating_;
+    mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
+    // Links to the files of the latest copy.
+    CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

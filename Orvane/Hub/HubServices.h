@@ -17,6 +17,7 @@
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Security/OwnerAuthenticator.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
@@ -116,8 +117,14 @@ struct HubServices {
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
-    // The lantern's image and file, and copied texts, onto the desktop's clipboard.
-    std::function<void(const Lantern&)> copyLantern;
+    // Orvane's own copies (lanterns or a text), and copied texts, onto the desktop's clipboard; the
+    // local file the clipboard offers now, if any.
+    std::function<void(const PasteboardContent&)> writePasteboard;
+    std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
+    // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
+    std::function<void(const std::string&)> openURL;
+    // Shows the file selected in the file manager.
+    std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
@@ -137,6 +144,8 @@ struct HubServices {
         chooseFolder;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
+    // Deletes the copied texts kept on disk, whichever key sealed them.
+    std::function<void()> deleteStoredClipTexts;
 
     // Where a capture was taken. `frontProcess` runs on the main thread; the two readers may take
     // their time and are called off it: the page a web browser shows (`isWebBrowser` tells which
@@ -204,9 +213,6 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
-    // Deletes the copied texts an earlier run stored in the database; none leaves them.
-    std::function<void()> deleteStoredClipTexts;
-
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;
@@ -232,7 +238,8 @@ struct HubServices {
     std::function<void(const Strip&)> saveStrip;
     std::function<void(const StripID&)> removeStrip;
     // Modal questions: a name (message, explanation, the field's text, the button that takes it),
-    // none when cancelled; a confirmation (message, explanation, the button that confirms).
+    // none when cancelled; a confirmation (message, explanation, the button that confirms), true only
+    // for that button. Both offer "Cancel" beside it. None of them answers no.
     std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&,
                                              const std::string&)>
         askText;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,6 +47,8 @@ struct PrivacyState {
 
     // A burn the store refused is tried again after a pause, and said once until one succeeds.
     bool burnFailed = false;
+    // Whether each image file carries metadata the scrub removes, as read once this run.
+    std::unordered_map<std::string, bool> metadataChecked;
 };
 
 } // namespace orvane

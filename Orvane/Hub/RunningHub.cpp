@@ -91,16 +91,7 @@ void RunningHub::quickLook(const Lantern& lantern) {
         logNotice("No application opened " + lantern.fileURL.filename().string());
 }
 
-void RunningHub::togglePin(const Lantern& lantern) {
-    try {
-        if (lantern.isPinned())
-            environment_.store().unpin(lantern.id, controller_->stripCapacity());
-        else
-            environment_.store().pin(lantern.id, LanternStore::pinLimit);
-    } catch (const std::exception& error) {
-        logError(std::string("Could not change the pin: ") + error.what());
-    }
-}
+void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lantern); }
 
 void RunningHub::openEditor(const Lantern&, bool beautify) {
     unavailable(beautify ? "The beautify studio" : "The editor");

@@ -112,6 +112,8 @@ public:
     virtual void scrollToLantern(const LanternID&) {}
     // The lanterns being dragged out of the strip, in order; empty when no drag runs.
     virtual std::vector<LanternID> draggedLanterns() const { return {}; }
+    // The card's confirmation of a copy (pulse, "Copied" pill, sway); lanterns not on the strip get none.
+    virtual void showCopied(const LanternID&) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.

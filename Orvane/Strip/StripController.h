@@ -95,6 +95,8 @@ public:
     void closeGaps() override;
     void breeze() override;
     void scrollToLantern(const LanternID& id) override;
+    // The card's confirmation of a copy (StripController+Copied.cpp).
+    void showCopied(const LanternID& id) override;
 
 private:
     void rebuildEmptyHost();

@@ -32,6 +32,10 @@ bool SQLiteClipTextRepository::holdsTexts(const OrvaneDatabase& database) {
         [](Database& db) { return db.fetchValue<int>("SELECT EXISTS (SELECT 1 FROM clip_text)") != 0; });
 }
 
+void SQLiteClipTextRepository::deleteAll(const OrvaneDatabase& database) {
+    database.writer()->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
+}
+
 std::vector<ClipText> SQLiteClipTextRepository::all() {
     return writer_->read([&](Database& db) {
         std::vector<ClipText> texts;
@@ -87,10 +91,6 @@ void SQLiteClipTextRepository::save(const std::vector<ClipText>& texts, const st
 
 void SQLiteClipTextRepository::removeAll() {
     writer_->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
-}
-
-void SQLiteClipTextRepository::deleteAll(const OrvaneDatabase& database) {
-    database.writer()->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
 }
 
 } // namespace orvane

@@ -1,27 +1,20 @@
 #pragma once
-#include <exception>
+#include <stdexcept>
 
-namespace orvane::ImageExporter {
+namespace orvane {
 
-// Why an image copy could not be made. It carries no message: callers word it for the user.
-class ExportError : public std::exception {
+// Why an image could not be exported or scrubbed: the source is no image this build can read, or
+// the destination could not be written (or no clean copy could be made).
+class ImageExportError final : public std::runtime_error {
 public:
-    enum class Kind {
-        unreadable, // the source is not a readable image, or covering its regions gave nothing
-        unwritable, // the destination could not be created or finished
-    };
-
-    explicit ExportError(Kind kind) : kind_(kind) {}
-    static ExportError unreadable() { return ExportError(Kind::unreadable); }
-    static ExportError unwritable() { return ExportError(Kind::unwritable); }
-
+    enum class Kind { unreadable, unwritable };
+    explicit ImageExportError(Kind kind)
+        : std::runtime_error(kind == Kind::unreadable ? "The image cannot be read" : "The image cannot be written"),
+          kind_(kind) {}
     Kind kind() const { return kind_; }
-    const char* what() const noexcept override {
-        return kind_ == Kind::unreadable ? "the image cannot be read" : "the image cannot be written";
-    }
 
 private:
     Kind kind_;
 };
 
-} // namespace orvane::ImageExporter
+} // namespace orvane

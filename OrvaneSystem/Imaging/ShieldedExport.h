@@ -15,7 +15,7 @@ namespace orvane::ShieldedExport {
 // Writes the source by the plan with the plan's redactions (normalised, origin bottom-left, on the
 // upright image) covered in the style. The covered copy is upright and so carries no orientation,
 // and never the source's embedded preview, which still shows what was covered. Without redactions
-// it is the plain export of the plan. Throws ImageExporter::ExportError; a file already at the
+// it is the plain export of the plan. Throws ImageExportError; a file already at the
 // destination is gone by the time writing is tried.
 void write(const std::filesystem::path& source, const ExportPlan& plan, Redactor::Style style,
            const std::filesystem::path& destination);

@@ -127,6 +127,7 @@ public:
     void closeGaps() override { log_->calls.push_back("close-gaps"); }
     void breeze() override { log_->calls.push_back("breeze"); }
     void scrollToLantern(const LanternID& id) override { log_->calls.push_back("scroll " + id.description()); }
+    void showCopied(const LanternID& id) override { log_->calls.push_back("copied " + id.description()); }
 
 private:
     std::shared_ptr<Log> log_;

@@ -145,12 +145,12 @@ TEST_F(ShieldedExportTest, FailuresAreNamed) {
     const auto kindOf = [&](const fs::path& source, const fs::path& destination) {
         try {
             ShieldedExport::write(source, plan, Redactor::Style::black, destination);
-        } catch (const ImageExporter::ExportError& error) {
+        } catch (const ImageExportError& error) {
             return std::optional(error.kind());
         }
-        return std::optional<ImageExporter::ExportError::Kind>();
+        return std::optional<ImageExportError::Kind>();
     };
-    EXPECT_EQ(kindOf(text, folder() / "a.png"), ImageExporter::ExportError::Kind::unreadable);
-    EXPECT_EQ(kindOf(sidewaysPhoto(folder()), folder() / "missing" / "a.png"), ImageExporter::ExportError::Kind::unwritable);
+    EXPECT_EQ(kindOf(text, folder() / "a.png"), ImageExportError::Kind::unreadable);
+    EXPECT_EQ(kindOf(sidewaysPhoto(folder()), folder() / "missing" / "a.png"), ImageExportError::Kind::unwritable);
     EXPECT_FALSE(ShieldedExport::pngData(text, {secretRegion}, Redactor::Style::black));
 }
