@@ -45,4 +45,19 @@ void WindowRegistry::showOnboarding(const std::function<std::unique_ptr<QWidget>
     onboarding_->activateWindow();
 }
 
+void WindowRegistry::presentTool(QWidget* window) {
+    tools_.emplace_back(window);
+    QPointer<WindowRegistry> self(this);
+    QPointer<QWidget> watched(window);
+    // Closing (or going) takes exactly that window out; the others keep their order.
+    auto forget = [self, watched] {
+        if (self) std::erase_if(self->tools_, [&](const QPointer<QWidget>& tool) { return !tool || tool == watched; });
+    };
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, forget);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace orvane

@@ -84,7 +84,7 @@ void AppController::confirmClearClipboardHistory() {
     if (!services_.confirm ||
         !services_.confirm(tr("Clear the clipboard history?", "Alert title"),
                            tr("Every copied text is removed from Orvane. This cannot be undone.", "Alert text"),
-                           tr("Clear", "Alert button"), tr("Cancel", "Alert button")))
+                           tr("Clear", "Alert button")))
         return;
     removeAllCopiedTexts();
 }

@@ -159,7 +159,6 @@ void AppController::idleCheck() {
 void AppController::startPrivacy() {
     privacy_->watchDetector = services_.watchDetector;
     applyPrivacySettings(true);
-    registerPrivacyHotKeys();
     installPrivacyObservers();
     applyBackupExclusion();
     // Scrubbed copies live for one run only.
@@ -204,8 +203,6 @@ void AppController::installPrivacyObservers() {
                          &AppSettings::appLockEnabledChanged, &AppSettings::appLockIdleMinutesChanged})
         connect(&settings_, changed, this, [this] { applyPrivacySettings(false); });
     connect(&settings_, &AppSettings::excludeFromBackupsChanged, this, &AppController::applyBackupExclusion);
-    for (auto changed : {&AppSettings::veilShortcutChanged, &AppSettings::wipeShortcutChanged})
-        connect(&settings_, changed, this, &AppController::registerPrivacyHotKeys);
 }
 
 std::vector<std::filesystem::path> AppController::backupLocations() const {

@@ -81,7 +81,7 @@ void AppController::configureStripOverlay() {
     };
     overlay.onDismiss = [self] {
         if (!self || !self->reveal_.isVisible()) return;
-        self->reveal_.handle(RevealInput::toggle(), uptime());
+        self->reveal_.handle(RevealInput::toggle(), self->uptime());
         self->updateStripPresence(false);
     };
     const auto& shortcut = settings_.clipboardShortcut();

@@ -111,20 +111,6 @@ void AppController::dismissWipeHUD() {
     if (privacy_->wipeHUD) privacy_->wipeHUD->dismiss(reduceMotion());
 }
 
-void AppController::registerPrivacyHotKeys() {
-    if (!services_.registerHotKey) return;
-    QPointer<AppController> self(this);
-    // Each runs after the key event, once the grab has let go.
-    const auto later = [self](void (AppController::*run)()) {
-        return [self, run] {
-            QMetaObject::invokeMethod(self.data(), [self, run] { if (self) (self.data()->*run)(); }, Qt::QueuedConnection);
-        };
-    };
-    const bool veil = services_.registerHotKey(settings_.veilShortcut(), veilHotKey, later(&AppController::toggleVeil));
-    const bool wipe = services_.registerHotKey(settings_.wipeShortcut(), wipeHotKey, later(&AppController::wipe));
-    if ((!veil || !wipe) && services_.logNotice) services_.logNotice("A shortcut is taken by another app");
-}
-
 // Texts an earlier run kept on disk go too while the history is kept in memory, whichever step fails.
 void AppController::removeAllCopiedTexts() {
     if (services_.clips) {

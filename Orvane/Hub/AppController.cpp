@@ -4,6 +4,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -39,7 +40,8 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
       refused_(refusedCapturesFile(services_.directories), services_.logNotice), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)) {
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
+      floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
     services_.surface->attach(*stripOverlay_, *this);
@@ -130,6 +132,7 @@ void AppController::start() {
 
     rebuildDamagedSpotlightIndex();
     forgetLanternData();
+    startPresence();
 }
 
 void AppController::reconcileInbox() {
@@ -255,6 +258,8 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
         canPutBack_ = services_.store->canPutBack();
     } catch (const std::exception&) {
     }
+    refreshStripChoices();
+    restartTrackingTimer();
     ++appliedUpdates_;
     applying_ = false;
     emit updateApplied();
@@ -275,12 +280,12 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
         reloadLanterns();
         surface.igniteLantern(replaced->newID, false);
     } else if (const auto* restored = change.as<StripChange::Restored>()) {
+        peek();
         reloadLanterns();
         surface.igniteLantern(restored->id, true);
         if (surface.mode() == StripMode::images) surface.layoutImages(true);
     } else if (const auto* back = change.as<StripChange::PutBack>()) {
-        reloadLanterns();
-        for (const auto& id : back->ids) surface.igniteLantern(id, true);
+        ignite(back->ids);
     } else if (change.is<StripChange::StripSwitched>()) {
         reloadLanterns();
         if (surface.mode() == StripMode::images) surface.layoutImages(false);

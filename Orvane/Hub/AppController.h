@@ -11,6 +11,8 @@
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
+#include "Orvane/Hub/ExperienceState.h"
+#include "OrvaneCore/Strip/MenuBarSwipe.h"
 #include "OrvaneCore/Strip/RevealController.h"
 #include "OrvaneCore/Support/DateInterval.h"
 #include "OrvaneCore/Privacy/LockTrigger.h"
@@ -41,6 +43,7 @@ class QPoint;
 class QKeyEvent;
 class QMenu;
 class QMimeData;
+class QRect;
 class QTimer;
 
 namespace layerkit {
@@ -54,6 +57,8 @@ class PasteQueueFeature;
 class ShieldFeature;
 struct PastePayload;
 struct PasteQueueItem;
+class FloatingLanternPanel;
+class FloatingLanterns;
 class PremiumState;
 struct ReportEntry;
 struct PrivacyState;
@@ -352,9 +357,6 @@ public:
     void commitWipe(std::function<void()> done = {});
     bool hasPendingWipe() const;
     static constexpr double undoSeconds = 5;
-    // The veil and wipe shortcuts, as the settings name them.
-    void registerPrivacyHotKeys();
-    enum PrivacyHotKey : std::uint32_t { veilHotKey = 5, wipeHotKey = 6 };
 
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
@@ -421,6 +423,82 @@ public:
     void updateStripPresence(bool makeKey);
     // The strip view's hand-over: the basket window, on this search.
     void showBasket(const std::string& searchText) override;
+
+    // --- Reveal and peek (AppController+Reveal.cpp) ---
+    // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
+    // the settings they follow.
+    void startPresence();
+    // A new lantern on the strip shows it for a moment.
+    void peek();
+    // Start-up, once each, in this order: the global click and scroll watch with the pointer
+    // timer; the basket sweep; the display and workspace observers.
+    void installRevealMonitors();
+    void startHousekeepingTimers();
+    void observeScreens();
+    // Keeps the pointer timer at 1/30 s, or 1/15 s while nothing is out or to show.
+    void restartTrackingTimer();
+    QTimer* trackingTimer() const { return trackingTimer_; }
+    // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
+    void trackingTick();
+    // Where a point lies for the reveal on a screen of that frame and menu-bar height.
+    static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
+                                 const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
+    CursorZone cursorZone(const QScreen& screen, QPointF point) const;
+    // A click in the menu bar puts the strip away and keeps it from dropping until the pointer leaves.
+    void revealFromMenuBar(QPointF point);
+    void handleMenuBarScroll(const GlobalScroll& scroll);
+    // Where a swipe may begin: within max(24, menu bar) + 2 points of a screen's top edge.
+    static bool isAtMenuBar(QPointF point);
+    void scheduleBreeze();
+    void breezeFired();
+    QTimer* breezeTimer() const { return breezeTimer_; }
+    void applyRevealSettings();
+    // Lanterns whose files are gone leave the strip a moment after it showed.
+    void pruneAfterShow();
+    void purgeBasket();
+    void screensChanged();
+    void activeSpaceChanged();
+    void lowPowerChanged(bool lowPower);
+    // The basket window while it is open, which keeps a shown strip out under the pointer.
+    void setBasketWindow(QWidget* window);
+
+    // --- Put back and hot keys (AppController+HotKeys.cpp) ---
+    // Lanterns that came back: the strip peeks when it was away, and they light up.
+    void ignite(const std::vector<LanternID>& ids);
+    // The clusters the strip draws: none with clusters off, on the copied texts or while searching.
+    std::vector<std::vector<LanternID>> stripClusters() const;
+    // Brings the last taken-down group back; beeps when there is none.
+    void putBack();
+    // Ctrl+Z is the hub's only while the pointer rests on a shown images strip with something to put back.
+    void updatePutBackHotKey(CursorZone zone);
+    bool holdsPutBackKey() const { return holdsPutBackKey_; }
+    void registerHotKeys();
+    // The global hot keys' ids.
+    enum HotKeyID : std::uint32_t { toggleKey = 1, clipboardKey, nextStripKey, quickPasteKey, veilKey, wipeKey, putBackKey, searchKey };
+
+    // --- Several strips (AppController+Strips.cpp) ---
+    // The Main Strip first, then the user's.
+    std::vector<Strip> allStrips() const;
+    void configureStripTabs();
+    void refreshStripChoices();
+    void switchStripTapped(const StripID& id);
+    bool dropOnStripTab(const StripID& id);
+    void renameStrip(const StripID& id);
+    void confirmDeleteStrip(const StripID& id);
+    void promptNewStrip();
+    void switchToNextStrip();
+    void deleteStrip(const Strip& strip);
+    // The repository's side: a failed save is logged; a list that cannot be read keeps the hub's.
+    void saveStrip(const Strip& strip);
+    void reloadStrips();
+
+    // --- Experience state and floating lanterns (AppController+Experience.cpp) ---
+    ExperienceState& experience() { return experience_; }
+    FloatingLanterns& floating() { return *floating_; }
+    void prepareExperience();
+    void applyScreenSharingVisibility();
+    // Keeps the lantern's picture in a small panel over every application; `done` gets the panel.
+    void floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done = {});
 
     // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
     // what Return does with them.
@@ -552,7 +630,7 @@ private:
     void reloadLanterns();
     void updateBasketCount();
     // Seconds of a clock that only goes forward, as the reveal counts time.
-    static double uptime();
+    double uptime() const;
     std::vector<Lantern> lanternsNewestFirst() const;
 
     // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
@@ -691,6 +769,18 @@ private:
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
 
+    // Reveal and peek, put back and hot keys.
+    void reloadStripsAfterChange();
+    QTimer* trackingTimer_ = nullptr;
+    QTimer* purgeTimer_ = nullptr;
+    QTimer* breezeTimer_ = nullptr;
+    double lastFullScreenCheck_ = 0;
+    std::optional<std::uint32_t> fullScreenCheckedDisplay_;
+    MenuBarSwipe menuBarSwipe_;
+    bool holdsPutBackKey_ = false;
+    QPointer<QWidget> basketWindow_;
+    ExperienceState experience_;
+    std::unique_ptr<FloatingLanterns> floating_;
     mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};

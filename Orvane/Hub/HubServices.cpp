@@ -41,8 +41,6 @@
 #include <QUrl>
 #include <QDesktopServices>
 #include <QDir>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QFileDialog>
 
 #include <unistd.h>
@@ -136,6 +134,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     const OrvaneDatabase& database = environment.database();
     auto strips = std::make_shared<SQLiteStripRepository>(database);
     s.loadStrips = [strips] { return strips->all(); };
+    addPresence(s, database);
     auto analysis = std::make_shared<SQLiteAnalysisIndex>(database);
     s.loadAnalyzedIDs = [analysis] { return analysis->allLanternIDs(); };
     auto summaries = std::make_shared<SQLiteSummaryIndex>(database);
@@ -237,17 +236,6 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
     s.showAlert = [](const std::string& message) { NonModalAlert::showMessage(message); };
-    s.confirm = [](const std::string& message, const std::string& text, const std::string& yes, const std::string& no) {
-        QMessageBox box;
-        box.setWindowTitle(QStringLiteral("Orvane"));
-        box.setText(QString::fromStdString(message));
-        box.setInformativeText(QString::fromStdString(text));
-        QPushButton* confirming = box.addButton(QString::fromStdString(yes), QMessageBox::AcceptRole);
-        box.addButton(QString::fromStdString(no), QMessageBox::RejectRole);
-        box.activateWindow();
-        box.exec();
-        return box.clickedButton() == confirming;
-    };
     auto queries = X11Display::open();
     s.frontProcess = [queries]() -> std::optional<pid_t> {
         if (!queries || queries->hasFailed()) return std::nullopt;

@@ -12,8 +12,10 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
+#include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
@@ -145,9 +147,6 @@ struct HubServices {
         chooseFolder;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
-    // A modal question (message, informative text, the confirming button, the cancelling one);
-    // true only for the confirming button. None answers no.
-    std::function<bool(const std::string&, const std::string&, const std::string&, const std::string&)> confirm;
     // Deletes the copied texts kept on disk, whichever key sealed them.
     std::function<void()> deleteStoredClipTexts;
 
@@ -217,9 +216,41 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // --- Presence: reveal, hot keys and several strips ---
+    // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
+    std::function<double()> uptime;
+    // The pointer in global screen points; none: where the window system sees it.
+    std::function<QPointF()> pointer;
+    // Whether a display shows a full-screen window, and the display of a screen (none: never read).
+    std::shared_ptr<FullScreenDetecting> fullScreen = std::make_shared<NoFullScreenDetector>();
+    std::function<std::optional<std::uint32_t>(const QScreen&)> displayID;
     // Global hot keys under an id: a registration replaces the id's last one and answers whether the
-    // combination was taken; none only clears it. None: no hot keys.
+    // combination was taken; none only clears it and counts as taken. None of these: no hot keys.
     std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
+    std::function<void(std::uint32_t)> unregisterHotKey;
+    // Starts handing every left or right button press and every scroll step anywhere on the desktop,
+    // and every change of the workspace in view, to these for the life of the hub; none sees nothing.
+    std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
+                       std::function<void()> workspaceChanged)>
+        watchPointer;
+    // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of
+    // Low Power (its new state) to these for the life of the hub; none hears of none.
+    std::function<bool()> lowPower;
+    std::function<void(std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged)> watchMotion;
+    // The strip repository beside `loadStrips`; both may throw.
+    std::function<void(const Strip&)> saveStrip;
+    std::function<void(const StripID&)> removeStrip;
+    // Modal questions: a name (message, explanation, the field's text, the button that takes it),
+    // none when cancelled; a confirmation (message, explanation, the button that confirms), true only
+    // for that button. Both offer "Cancel" beside it. None of them answers no.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&,
+                                             const std::string&)>
+        askText;
+    std::function<bool(const std::string&, const std::string&, const std::string&)> confirm;
+    // The system's beep: nothing could be done.
+    std::function<void()> beep;
+    // The running desktop's forms of the above.
+    static void addPresence(HubServices& services, const OrvaneDatabase& database);
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

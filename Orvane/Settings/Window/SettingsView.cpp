@@ -188,7 +188,7 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
     case SettingsPane::general:
         return new GeneralPane;
     case SettingsPane::strip:
-        return new StripPane;
+        return new StripPane(controller_);
     case SettingsPane::about:
         return new AboutPane;
     case SettingsPane::privacy:

@@ -22,7 +22,7 @@ struct ActionsHub : Hub {
         s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
         s.revealFile = [this](const fs::path& file) { revealed.push_back(file); };
         s.openURL = [this](const std::string& url) { opened.push_back(url); };
-        s.confirm = [this](const std::string& message, const std::string&, const std::string& yes, const std::string&) {
+        s.confirm = [this](const std::string& message, const std::string&, const std::string& yes) {
             asked.push_back(message + " / " + yes);
             return answer;
         };

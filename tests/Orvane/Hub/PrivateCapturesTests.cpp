@@ -165,10 +165,10 @@ TEST(Veil, EveryLanternGetsItsVeilAheadAndSealedOrVeiledCardsShowIt) {
 TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollowsIt) {
     PrivacyFixture h("veilWhenWatched=false\n");
     auto& hub = h.startWith({"one.png"});
-    ASSERT_TRUE(h.hotKeys.contains(AppController::veilHotKey));
-    EXPECT_EQ(h.hotKeys[AppController::veilHotKey].first, KeyCombo::defaultVeil);
-    EXPECT_EQ(h.hotKeys[AppController::wipeHotKey].first, KeyCombo::defaultWipe);
-    h.hotKeys[AppController::veilHotKey].second();
+    ASSERT_TRUE(h.hotKeys.contains(AppController::veilKey));
+    EXPECT_EQ(h.hotKeys[AppController::veilKey].first, KeyCombo::defaultVeil);
+    EXPECT_EQ(h.hotKeys[AppController::wipeKey].first, KeyCombo::defaultWipe);
+    h.hotKeys[AppController::veilKey].second();
     ASSERT_TRUE(serveUntil([&] { return h.settings->veilOn(); }));
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
     hub.toggleVeil();

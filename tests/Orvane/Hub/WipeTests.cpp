@@ -112,7 +112,7 @@ TEST(Wipe, WithTheHistoryInMemoryTheRowsAnEarlierRunStoredGoTooAndAnEmptyStripSt
 TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
     WipeHub h;
     auto& hub = h.prepare();
-    h.hotKeys[AppController::wipeHotKey].second();
+    h.hotKeys[AppController::wipeKey].second();
     ASSERT_TRUE(serveUntil([&] { return hub.hasPendingWipe(); }));
     bool quit = false;
     hub.commitWipe([&] { quit = true; }); // what the application's end does
