@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include "Support/KeyPresses.h"
 
+#include "Orvane/WidgetApplication.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -34,6 +36,7 @@ bool serveUntil(const std::function<bool()>& condition) {
 }
 
 struct Picker {
+    bool app = (orvane::testing::ensureWidgetApplication(), true);
     QuickPasteController controller;
     int beeps = 0;
     int keystrokes = 0;

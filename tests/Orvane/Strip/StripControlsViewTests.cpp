@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include "Support/KeyPresses.h"
 
+#include "Orvane/WidgetApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@ using namespace orvane;
 namespace {
 
 struct Controls {
+    bool app = (orvane::testing::ensureWidgetApplication(), true);
     StripOverlayModel model;
     StripControlsView view{model};
     std::vector<std::string> calls;
