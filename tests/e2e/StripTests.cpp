@@ -209,16 +209,18 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     EXPECT_TRUE(waitUntil([&] { return activeWindow(display) == underWindow; })) << "active: " << activeWindow(display);
     screen.grab("click-through");
 
-    // The copied texts with none yet: no card depth, so the strip opens 75.5 points deep. Without
-    // a compositing manager the panel is opaque and covers just that band.
+    // The copied texts with none yet: no card depth, so the strip opens only as deep as its
+    // controls and their message reach, 16 points below them; the controls alone take the
+    // pointer. Without a compositing manager the panel is opaque and covers just that band.
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     ASSERT_TRUE(tell({"orvane://clipboard"}));
     ASSERT_TRUE(waitUntil([&] {
         const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
-        return band.size() == 1 && band.front().height() == 76;
+        const auto controls = screen.shape(XCB_SHAPE_SK_INPUT);
+        return band.size() == 1 && controls.size() == 1 && controls.front().top() == 38 &&
+               band.front().height() == controls.front().bottom() + 1 + 16;
     }));
-    EXPECT_TRUE(screen.shape(XCB_SHAPE_SK_INPUT).empty());
     screen.grab("copied-texts-without-any");
     // Hiding gives the images back; they open as deep as a card needs.
     ASSERT_TRUE(tell({"orvane://hide"}));
