@@ -21,6 +21,7 @@ QuickPasteHUD* QuickPasteController::hud() const { return hud_; }
 
 QuickPasteController::~QuickPasteController() {
     delete panel_;
+    for (const QPointer<QuickPastePanel>& panel : closing_) delete panel;
     delete hud_;
 }
 
@@ -60,6 +61,8 @@ void QuickPasteController::close(bool showingLabel) {
     QuickPastePanel* panel = panel_;
     panel_ = nullptr;
     // The window goes by itself once its cards have flown back.
+    std::erase_if(closing_, [](const QPointer<QuickPastePanel>& gone) { return gone.isNull(); });
+    closing_.emplace_back(panel);
     panel->close();
     if (!showingLabel) {
         chosenLabel.reset();
@@ -71,10 +74,7 @@ void QuickPasteController::close(bool showingLabel) {
 void QuickPasteController::presentLabel() {
     const QString text = chosenLabel.value_or(QuickPasteKeystroke::defaultLabel());
     chosenLabel.reset();
-    if (hud_) {
-        hud_->hide();
-        hud_->deleteLater();
-    }
+    delete hud_;
     hud_ = new QuickPasteHUD(text, mouseLocation());
     hud_->present();
 }

@@ -53,6 +53,8 @@ private:
     void cancel();
 
     QPointer<QuickPastePanel> panel_;
+    // Panels whose cards are still flying back; they go with the controller if it goes first.
+    std::vector<QPointer<QuickPastePanel>> closing_;
     QPointer<QuickPasteHUD> hud_;
     bool labelWithheld_ = false;
 };
