@@ -74,7 +74,10 @@ void QuickPasteController::close(bool showingLabel) {
 void QuickPasteController::presentLabel() {
     const QString text = chosenLabel.value_or(QuickPasteKeystroke::defaultLabel());
     chosenLabel.reset();
-    delete hud_;
+    if (hud_) {
+        hud_->hide();
+        hud_->deleteLater();
+    }
     hud_ = new QuickPasteHUD(text, mouseLocation());
     hud_->present();
 }
