@@ -2,29 +2,20 @@
 
 #include "OrvaneSystem/Desktop/X11Display.h"
 
-#include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
 #include <cstdlib>
-#include <memory>
-#include <optional>
 
 namespace orvane::PasteKeystroke {
 
 namespace {
 
-constexpr xcb_keysym_t controlKey = 0xffe3;  // Control_L
-constexpr xcb_keysym_t vKey = 0x0076;        // v
+constexpr std::uint32_t controlKey = 0xffe3;  // Control_L
+constexpr std::uint32_t vKey = 0x0076;        // v
 
 bool hasXTest(xcb_connection_t* connection) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_test_id);
     return extension && extension->present;
-}
-
-std::optional<xcb_keycode_t> keycode(xcb_key_symbols_t* symbols, xcb_keysym_t keysym) {
-    std::unique_ptr<xcb_keycode_t, decltype(&std::free)> codes(xcb_key_symbols_get_keycode(symbols, keysym), &std::free);
-    if (!codes || codes.get()[0] == XCB_NO_SYMBOL) return std::nullopt;
-    return codes.get()[0];
 }
 
 void fake(xcb_connection_t* connection, std::uint8_t type, xcb_keycode_t code) {
@@ -41,13 +32,10 @@ bool isAvailable(const std::string& display) {
 bool send(const std::string& display) {
     const auto x = X11Display::open(display);
     if (!x || !hasXTest(x->connection())) return false;
-    xcb_connection_t* connection = x->connection();
-    std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(xcb_key_symbols_alloc(connection),
-                                                                                &xcb_key_symbols_free);
-    if (!symbols) return false;
-    const auto control = keycode(symbols.get(), controlKey);
-    const auto v = keycode(symbols.get(), vKey);
+    const auto control = x->keycode(controlKey);
+    const auto v = x->keycode(vKey);
     if (!control || !v) return false;
+    xcb_connection_t* connection = x->connection();
     fake(connection, XCB_KEY_PRESS, *control);
     fake(connection, XCB_KEY_PRESS, *v);
     fake(connection, XCB_KEY_RELEASE, *v);

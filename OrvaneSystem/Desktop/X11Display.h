@@ -29,6 +29,9 @@ public:
     bool hasFailed() const { return xcb_connection_has_error(connection_) != 0; }
 
     xcb_atom_t atom(std::string_view name);
+    // The first key that bears the keysym in the keyboard mapping as it is now (a new layout may
+    // move it); none when no key does.
+    std::optional<xcb_keycode_t> keycode(std::uint32_t keysym);
 
     // A property's 32-bit items (CARDINAL, WINDOW, ATOM); none when the window or the
     // property is missing or its format is not 32.
