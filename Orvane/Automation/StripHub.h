@@ -47,6 +47,8 @@ public:
     virtual void showRiver(const std::optional<LanternID>& scrollTo) = 0;
     virtual void showSettings(SettingsPane pane) = 0;
     virtual void startScrollingCapture() = 0;
+    // What the quick-paste shortcut does: the picker opens at the pointer, or closes when open.
+    virtual void toggleQuickPaste() = 0;
 
     virtual void revealLantern(const LanternID& id) = 0;
     virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;

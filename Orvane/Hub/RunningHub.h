@@ -47,6 +47,7 @@ public:
     void showRiver(const std::optional<LanternID>& scrollTo) override;
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
+    void toggleQuickPaste() override;
 
     void revealLantern(const LanternID& id) override;
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }

@@ -24,7 +24,8 @@ QuickPasteHUD::QuickPasteHUD(const QString& text, QPointF point)
       text_(text) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(QStringLiteral("Quick paste label"));
+    // Named by what it says, for screen readers and window lists.
+    setWindowTitle(text);
     const int width = int(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(text))) + 24;
     // Below and to the right of the pointer, clear of its arrow.
     setGeometry(int(std::round(point.x() + 14)), int(std::round(point.y() + 10)), width, 24);

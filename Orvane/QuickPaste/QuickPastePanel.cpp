@@ -2,6 +2,7 @@
 
 #include "Orvane/QuickPaste/QuickPasteLayout.h"
 #include "Orvane/QuickPaste/QuickPasteView.h"
+#include "OrvaneSystem/Desktop/X11Display.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -42,7 +43,12 @@ QuickPastePanel::QuickPastePanel(std::vector<QuickPasteItem> items, bool reduceM
     };
 }
 
+QuickPastePanel::~QuickPastePanel() = default;
+
 void QuickPastePanel::present() {
+    // Off X11 (the tests' off-screen platform) there is no display and nothing to give back.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) display_ = X11Display::open();
+    if (display_) previousFocus_ = display_->inputFocus();
     if (reduceMotion_) setWindowOpacity(0);
     show();
     raise();
@@ -60,12 +66,19 @@ void QuickPastePanel::present() {
 
 void QuickPastePanel::close() {
     observesResign_ = false;
+    giveBackKeyboard();
     QPointer<QuickPastePanel> self(this);
     arc_->animateOut([self] {
         if (!self) return;
         self->hide();
         self->deleteLater();
     });
+}
+
+void QuickPastePanel::giveBackKeyboard() {
+    // Only while the picker holds it: after a click into another window that window keeps it.
+    if (!display_ || !previousFocus_ || display_->inputFocus() != xcb_window_t(winId())) return;
+    display_->setInputFocus(*previousFocus_);
 }
 
 bool QuickPastePanel::event(QEvent* event) {

@@ -125,6 +125,18 @@ std::optional<xcb_window_t> X11Display::activeWindow() {
     return *active;
 }
 
+std::optional<xcb_window_t> X11Display::inputFocus() {
+    auto reply = owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    if (!reply) return std::nullopt;
+    return reply->focus;
+}
+
+void X11Display::setInputFocus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    // A round trip: the focus has moved before the caller goes on.
+    inputFocus();
+}
+
 std::optional<X11Display::Frame> X11Display::frame(xcb_window_t window) {
     auto geometry = owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
     if (!geometry) return std::nullopt;

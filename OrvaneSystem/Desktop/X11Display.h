@@ -45,6 +45,10 @@ public:
     // The client windows the window manager lists, front-most first.
     std::vector<xcb_window_t> clientsFrontToBack();
     std::optional<xcb_window_t> activeWindow();
+    // The window holding the keyboard (PointerRoot and None as the server names them), and handing
+    // it to another, which keeps it until it is unmapped.
+    std::optional<xcb_window_t> inputFocus();
+    void setInputFocus(xcb_window_t window);
     // The window's outer rectangle (with the manager's frame) in root coordinates.
     struct Frame {
         int x = 0, y = 0, width = 0, height = 0;

@@ -1,38 +1,10 @@
 // The running hub reads what lands on the strip: recognised text, titles and the desktop's search.
-#include "e2e/HubWorld.h"
+#include "e2e/StripWorld.h"
 #include "FakeModelServer.h"
-
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 using namespace orvane::e2e;
 
 namespace {
-
-// A screenshot of a few dark lines on white, as the text engine likes them.
-void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
-    static int argc = 3;
-    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)application;
-    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(40);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
-    painter.end();
-    fs::create_directories(file.parent_path());
-    const auto partial = file.parent_path() / ("." + file.filename().string());
-    image.save(QString::fromStdString(partial.string()), "PNG");
-    fs::rename(partial, file);
-}
 
 std::string lanternID(const HubWorld& w, const fs::path& file) {
     const auto found = w.lantern(file, "id");

@@ -19,25 +19,6 @@ constexpr int screenWidth = 1920;
 constexpr int menuBar = 24;      // no top panel on this desktop: a menu bar's thickness
 constexpr int panelHeight = 385; // a medium card, 99 points, and 285.5 below it
 
-// Started (in the world the test made) without a first capture: the strip stays empty until the
-// test hangs something.
-std::unique_ptr<Process> startEmpty() {
-    auto app = std::make_unique<Process>(orvaneCommand());
-    if (!waitForEnvironment()) return nullptr;
-    return app;
-}
-
-// Writes the shot again under a new name each second until one hangs: a file older than the
-// folder source is not a new capture.
-bool hangShot(HubWorld& w, const std::string& name, const QColor& colour) {
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
-        writeColourShot(file, colour);
-        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
-    }
-    return false;
-}
-
 bool openWindowManager(std::unique_ptr<Process>& manager) {
     manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
     // Ready once it has taken in the windows already there and lists them: a window mapped before
