@@ -52,10 +52,19 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     };
     EXPECT_TRUE(found("invoice"));
     EXPECT_FALSE(found("receipt"));
-    // The strip's own search takes the same words from a link.
+    // The strip's own search takes the same words from a link: its field holds them and its
+    // Images tab counts the one capture they match.
     Process command(orvaneCommand({"orvane://search?q=invoice"}));
     EXPECT_EQ(command.wait(), 0);
     EXPECT_FALSE(w.logHas("Unknown URL command"));
+    StripScreen screen;
+    std::string controls;
+    EXPECT_TRUE(waitUntil([&] {
+        const auto bar = screen.controls();
+        if (bar.size() != 1) return false;
+        controls = textIn(screen.grab("analysis-search"), bar.front(), "analysis-search-controls");
+        return controls.find("invoice") != std::string::npos && controls.find("Images 1") != std::string::npos;
+    })) << controls;
 
     // Read once: a second run finds it analysed and leaves its row as it was.
     const auto before = rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id + "'");

@@ -41,15 +41,6 @@ void writeCopiedTexts(const HubWorld& w, int count) {
     history.save(texts, {});
 }
 
-// The mean lightness of a rectangle of the picture.
-double lightness(const QImage& image, const QRect& rect) {
-    double sum = 0;
-    long count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x, ++count) sum += image.pixelColor(x, y).lightness();
-    return count ? sum / double(count) : 0;
-}
-
 xcb_window_t activeWindow(X11Display& display) { return display.activeWindow().value_or(XCB_WINDOW_NONE); }
 
 bool isRed(QColor c) { return c.red() > 150 && c.green() < 70 && c.blue() < 70; }
@@ -255,9 +246,6 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
     EXPECT_NEAR(light[7], light[5], 1);
     // The newest text at the right end, read off its card.
     const QRect newest(cards.back().first, menuBar + 10, cards.back().second - cards.back().first, 100);
-    const fs::path text = fs::path(ORVANE_E2E_GRABS) / "newest-copied-text.png";
-    shot.copy(newest).scaled(newest.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-        .save(QString::fromStdString(text.string()));
-    const std::string read = readText(text);
+    const std::string read = textIn(shot, newest, "newest-copied-text");
     EXPECT_NE(read.find("Copied text 75"), std::string::npos) << read;
 }

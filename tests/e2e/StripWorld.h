@@ -27,6 +27,14 @@ inline std::string readText(const fs::path& picture) {
     return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-", "--psm", "6"}).value_or("");
 }
 
+// What Tesseract reads in a rectangle of the grab, enlarged three times.
+inline std::string textIn(const QImage& shot, const QRect& rect, const std::string& name) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
+    shot.copy(rect).scaled(rect.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(QString::fromStdString(file.string()));
+    return readText(file);
+}
+
 // Hands URLs to the running copy, as a click on an orvane: link would.
 inline bool tell(std::vector<std::string> urls) {
     Process second(orvaneCommand(std::move(urls)));
@@ -68,6 +76,17 @@ public:
         return rectangles;
     }
 
+    // The controls' part of the input region, under the cards (which hang from 13 points), in
+    // screen coordinates; the cards' one-point strings are left out.
+    std::vector<QRect> controls() {
+        std::vector<QRect> found;
+        const auto frame = panelFrame();
+        if (!frame) return found;
+        for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() > 30 && rect.height() > 20) found.push_back(rect.translated(frame->x, frame->y));
+        return found;
+    }
+
     // Where the input region crosses a row of the panel: from and to (past the end), left to right.
     std::vector<std::pair<int, int>> inputAcross(int y) {
         QRegion region;
@@ -104,6 +123,15 @@ inline std::optional<double> meanColumn(const QImage& image, int top, int bottom
             }
     if (count < 50) return std::nullopt;
     return sum / double(count);
+}
+
+// The mean lightness of a rectangle of the picture.
+inline double lightness(const QImage& image, const QRect& rect) {
+    double sum = 0;
+    long count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x, ++count) sum += image.pixelColor(x, y).lightness();
+    return count ? sum / double(count) : 0;
 }
 
 // A screenshot of one flat colour.
