@@ -53,11 +53,13 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     EXPECT_TRUE(found("invoice"));
     EXPECT_FALSE(found("receipt"));
     // The strip's own search takes the same words from a link: its field holds them and its
-    // Images tab counts the one capture they match.
+    // Images tab counts the one capture they match. A search opened while the strip only peeks
+    // at the new capture ends with the peek, so the peek goes first.
+    StripScreen screen;
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     Process command(orvaneCommand({"orvane://search?q=invoice"}));
     EXPECT_EQ(command.wait(), 0);
     EXPECT_FALSE(w.logHas("Unknown URL command"));
-    StripScreen screen;
     std::string controls;
     EXPECT_TRUE(waitUntil([&] {
         const auto bar = screen.controls();
