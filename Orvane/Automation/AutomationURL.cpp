@@ -34,7 +34,7 @@ std::string trimmingSlashes(const std::string& text) {
 
 constexpr std::array knownCommands = {"show", "hide", "toggle", "clipboard", "search", "copy-latest", "look",
                                       "pin-latest", "beautify-latest", "basket", "river", "settings",
-                                      "roadmap", "scroll-capture", "quick-paste"};
+                                      "roadmap", "scroll-capture"};
 
 // Runs `act` at once, or after the owner check when the application is locked or the lantern is
 // private: these commands hand a capture to whoever sent the URL.
@@ -129,9 +129,6 @@ void handleAutomationURL(const std::string& url, StripHub& hub) {
         hub.showSettings(SettingsPane::roadmap);
     } else if (command == "scroll-capture") {
         hub.startScrollingCapture();
-    } else if (command == "quick-paste") {
-        // The shortcut's door for a link or a script; the picker still waits for the user's choice.
-        hub.toggleQuickPaste();
     } else {
         logNotice("Unknown URL command " + command);
     }

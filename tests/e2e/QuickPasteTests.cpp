@@ -1,6 +1,6 @@
 // Quick paste on a 1920 × 1080 screen: the newest captures fan out at the pointer, the chosen one
 // goes on the clipboard, and with auto-paste on Ctrl+V reaches the terminal under the pointer. The
-// picker is opened as the quick-paste shortcut opens it, through the hub's quick-paste command.
+// picker is opened by its global shortcut, Ctrl+Alt+P.
 #include "e2e/StripWorld.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@ using namespace orvane::e2e;
 
 namespace {
 
-// The picker is asked for through its URL; with nothing to offer it beeps and stays shut.
-bool askForPicker() { return tell({"orvane://quick-paste"}); }
+// The picker is asked for by its shortcut; with nothing to offer it beeps and stays shut.
+bool askForPicker() { return Process({"xdotool", "key", "--clearmodifiers", "ctrl+alt+p"}).wait() == 0; }
 
 std::optional<xcb_window_t> windowNamed(const std::string& title, bool visible = false) {
     std::vector<std::string> search{"xdotool", "search", "--name", "^" + title + "$"};

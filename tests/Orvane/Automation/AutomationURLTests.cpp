@@ -60,7 +60,6 @@ TEST(AutomationURL, RunsEachCommandOnTheHub) {
         {"orvane://settings", false, false, {"settings strip"}},
         {"orvane://roadmap", false, false, {"settings roadmap"}},
         {"orvane://scroll-capture", false, false, {"scroll"}},
-        {"orvane://quick-paste", false, false, {"quick paste"}},
         {"orvane://copy-latest", false, false, {"copy b.png"}},
         {"orvane://look", false, false, {"look b.png"}},
         {"orvane://pin-latest", false, false, {"pin b.png"}},

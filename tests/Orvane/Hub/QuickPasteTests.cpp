@@ -31,7 +31,11 @@ struct PasteHub : Hub {
 
     AppController& startWith(const std::vector<std::string>& names) {
         HubServices s = services();
-        s.copyLantern = [this](const Lantern& lantern) { copied.push_back(lantern.fileURL.filename().string()); };
+        // The copy hands out a link to the file under the file's own name.
+        s.writePasteboard = [this](const PasteboardContent& content) {
+            for (const auto& item : content.items)
+                if (item.fileURL) copied.push_back(item.fileURL->filename().string());
+        };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
