@@ -14,6 +14,19 @@ namespace {
 // The picker is asked for by its shortcut; with nothing to offer it beeps and stays shut.
 bool askForPicker() { return Process({"xdotool", "key", "--clearmodifiers", "ctrl+alt+p"}).wait() == 0; }
 
+// The search provider is on the bus a moment before the hub starts and grabs its shortcuts; until
+// then Ctrl+Alt+P would reach the focused window. The strip answering a link shows the hub runs.
+bool hubRuns(StripScreen& screen) {
+    return tell({"orvane://show"}) && waitUntil([&] { return screen.panelShown(); }) && tell({"orvane://hide"}) &&
+           waitUntil([&] { return !screen.panelShown(); });
+}
+
+std::string hex(const std::string& bytes) {
+    std::string text;
+    for (unsigned char byte : bytes) text += QString::asprintf("%02x ", byte).toStdString();
+    return text;
+}
+
 std::optional<xcb_window_t> windowNamed(const std::string& title, bool visible = false) {
     std::vector<std::string> search{"xdotool", "search", "--name", "^" + title + "$"};
     if (visible) search.insert(search.begin() + 2, "--onlyvisible");
@@ -94,6 +107,7 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     ASSERT_TRUE(app);
     StripScreen screen;
     X11Display& display = screen.display();
+    ASSERT_TRUE(hubRuns(screen));
 
     // With nothing on the strip the picker does not open.
     ASSERT_TRUE(askForPicker());
@@ -156,14 +170,13 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     std::ofstream(w.config(), std::ios::app) << "autoPaste=true\n";
     app = startEmpty();
     ASSERT_TRUE(app);
+    ASSERT_TRUE(hubRuns(screen));
     terminal.takeFocusAndPointer();
-    ASSERT_TRUE(waitUntil([&] {
-        if (!askForPicker()) return false;
-        return waitUntil([&] { return shown(display, "Quick paste"); }, std::chrono::seconds(2));
-    }));
+    ASSERT_TRUE(askForPicker());
+    ASSERT_TRUE(waitUntil([&] { return shown(display, "Quick paste"); }));
     Process({"xdotool", "key", "1"}).wait();
     ASSERT_TRUE(waitUntil([&] { return shown(display, "Pasted"); }));
-    EXPECT_TRUE(waitUntil([&] { return terminal.typed() == "\x16"; })) << "typed: " << terminal.typed();
+    EXPECT_TRUE(waitUntil([&] { return terminal.typed() == "\x16"; })) << "typed: " << hex(terminal.typed());
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("text/uri-list") != std::string::npos; }));
     screen.grab("quick-paste-pasted");
 }

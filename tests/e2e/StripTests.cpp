@@ -194,14 +194,17 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
                band.front().height() == controls.front().bottom() + 1 + 16;
     }));
     screen.grab("copied-texts-without-any");
-    // Hiding gives the images back; they open as deep as a card needs.
+    // Hiding gives the images back; they open as deep as a card needs. The pointer leaves the
+    // band first: over it the strip offers its mode switch, whose controls reach deeper.
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    Process({"xdotool", "mousemove", "960", "600"}).wait();
     ASSERT_TRUE(tell({"orvane://show"}));
+    std::vector<QRect> band;
     EXPECT_TRUE(waitUntil([&] {
-        const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
+        band = screen.shape(XCB_SHAPE_SK_BOUNDING);
         return band.size() == 1 && band.front().height() == 175;
-    }));
+    })) << band.size() << " rectangles, the first " << (band.empty() ? 0 : band.front().height()) << " high";
 }
 
 TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
