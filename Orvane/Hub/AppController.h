@@ -60,6 +60,8 @@ struct PasteQueueItem;
 class FloatingLanternPanel;
 class FloatingLanterns;
 class PremiumState;
+class QuickPasteController;
+struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
@@ -289,6 +291,18 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {});
+
+    // --- Quick paste (AppController+QuickPaste.cpp) ---
+    // The picker of the newest captures at the pointer; made on first use.
+    QuickPasteController& quickPaste();
+    // Opens the picker at the pointer, or closes it when it is open; asks for the owner first
+    // while the application is locked.
+    void showQuickPaste();
+    QuickPasteItem quickPasteItem(const Lantern& lantern) const;
+    // The picker's choice: a sealed capture asks for the owner before it is copied.
+    void quickPasteChosen(const LanternID& id);
+    // Copies the lantern (through the secret shield where it applies) and sends the paste.
+    void pasteChosenLantern(const Lantern& lantern);
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
@@ -676,6 +690,7 @@ private:
 
     AppSettings& settings_;
     HubServices services_;
+    QuickPasteController* quickPaste_ = nullptr;
     RulesFeature rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 

@@ -4,6 +4,7 @@
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/EmptyStripView.h"
+#include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripPanel.h"
 #include "Orvane/Strip/StripView.h"
@@ -53,6 +54,7 @@ StripController::StripController()
     container_ = new QWidget(panel_.get());
     view_ = new StripView(container_);
     rebuildEmptyHost();
+    rebuildControls();
     connect(view_, &StripView::laidOut, this, &StripController::updateInputRegion);
 }
 
@@ -66,6 +68,7 @@ void StripController::attach(StripOverlayModel& overlay, StripViewDelegate& dele
     overlay_ = &overlay;
     ownOverlay_.reset();
     view_->setDelegate(&delegate);
+    rebuildControls();
 }
 
 // --- Depths and areas ------------------------------------------------------------------------
@@ -76,7 +79,11 @@ double StripController::cardDepth() const {
     return overlay().hasClips() ? card : 0;
 }
 
-double StripController::openDepth() const { return cardDepth() + depthBelowCards; }
+double StripController::openDepth() const {
+    const double depth = cardDepth() + depthBelowCards;
+    if (!controlsHost_ || controlsHost_->isHidden()) return depth;
+    return std::max(depth, double(controlsHost_->geometry().bottom() + 1) + 16);
+}
 
 std::optional<QRectF> StripController::keepOpenRect() const {
     if (!isShown_ || !screen_) return std::nullopt;
@@ -135,6 +142,7 @@ void StripController::layoutOverlay() {
     const double top = width > 0 ? wireDepth : 4;
     emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
     emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
+    placeControls();
     if (previous) holdDepth(*previous);
     laidOutDepth_ = isShown_ ? std::optional(openDepth()) : std::nullopt;
     updateOpaqueBand();
@@ -161,6 +169,7 @@ void StripController::updateInputRegion() {
     const QPoint offset = view_->mapTo(panel_.get(), QPoint());
     for (const QRectF& rect : view_->hitRects()) region += rect.toAlignedRect().translated(offset);
     if (!emptyHost_->isHidden()) region += emptyHost_->geometry().translated(container_->pos());
+    if (!controlsHost_->isHidden()) region += controlsHost_->geometry().translated(container_->pos());
     panel_->setInputRegion(region & panel_->rect());
 }
 

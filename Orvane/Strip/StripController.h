@@ -13,6 +13,7 @@ class QScreen;
 namespace orvane {
 
 class EmptyStripView;
+class StripControlsView;
 class StripOverlayModel;
 class StripPanel;
 class StripView;
@@ -34,6 +35,7 @@ public:
     StripPanel& panel() const { return *panel_; }
     StripView& view() const { return *view_; }
     EmptyStripView& emptyHost() const { return *emptyHost_; }
+    StripControlsView& controlsHost() const { return *controlsHost_; }
     // The panel's content: the strip view, then the views over it.
     QWidget& container() const { return *container_; }
     // The state of the views over the strip: the hub's once attached.
@@ -110,11 +112,16 @@ private:
     void updateModeSwitch(QPointF pointer);
     // Without a compositing manager the panel is opaque: it covers only the band the strip uses.
     void updateOpaqueBand();
+    // The controls follow the overlay model they were made with: a new model gets new controls.
+    void rebuildControls();
+    void placeControls();
+    bool controlsVisible() const;
 
     std::unique_ptr<StripPanel> panel_;
     QPointer<QWidget> container_;
     StripView* view_ = nullptr;
     EmptyStripView* emptyHost_ = nullptr;
+    StripControlsView* controlsHost_ = nullptr;
     // Until the hub attaches its own.
     std::unique_ptr<StripOverlayModel> ownOverlay_;
     StripOverlayModel* overlay_ = nullptr;
