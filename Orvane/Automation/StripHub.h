@@ -49,8 +49,6 @@ public:
     virtual void startScrollingCapture() = 0;
     // Starts a paste queue of these lanterns; a hub without one ignores it.
     virtual void pasteInSequence(const std::vector<Lantern>&) {}
-    // What the quick-paste shortcut does: the picker opens at the pointer, or closes when open.
-    virtual void toggleQuickPaste() = 0;
 
     virtual void revealLantern(const LanternID& id) = 0;
     virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;

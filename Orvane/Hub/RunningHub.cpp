@@ -100,7 +100,6 @@ void RunningHub::showBasket(const std::string&) { unavailable("The basket window
 void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
 void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
-void RunningHub::toggleQuickPaste() { controller_->showQuickPaste(); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {

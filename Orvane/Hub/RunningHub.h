@@ -49,7 +49,6 @@ public:
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
     void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
-    void toggleQuickPaste() override;
 
     void revealLantern(const LanternID& id) override;
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }

@@ -48,7 +48,6 @@ public:
         calls.push_back(pane == SettingsPane::strip ? "settings strip" : pane == SettingsPane::roadmap ? "settings roadmap" : "settings");
     }
     void startScrollingCapture() override { calls.push_back("scroll"); }
-    void toggleQuickPaste() override { calls.push_back("quick paste"); }
     void revealLantern(const LanternID&) override { calls.push_back("reveal"); }
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override {
         hung.push_back(event);
