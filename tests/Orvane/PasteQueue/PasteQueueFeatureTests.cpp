@@ -1,3 +1,4 @@
+#include "Support/ServeUntil.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/PasteQueue/PasteQueueHUD.h"
 #include "Orvane/PasteQueue/PasteQueuePanel.h"
@@ -22,15 +23,7 @@ using namespace orvane;
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using orvane::test::serveUntil;
 
 // A queue of texts over the real (offscreen) clipboard, on a clock the test moves; a text named in
 // `broken` cannot be made.

@@ -1,3 +1,4 @@
+#include "Support/ServeUntil.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
@@ -28,12 +29,7 @@ std::vector<QuickPasteItem> items(int count) {
     return out;
 }
 
-bool serveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
+using orvane::test::serveUntil;
 
 struct Picker {
     bool app = (orvane::testing::ensureWidgetApplication(), true);

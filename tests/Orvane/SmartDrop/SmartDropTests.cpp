@@ -1,3 +1,4 @@
+#include "Support/ServeUntil.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/WidgetApplication.h"
 #include "Support/ScratchFolder.h"
@@ -17,15 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using orvane::test::serveUntil;
 
 // A smart drop over a desktop the test describes: the application under the pointer, Alt, the time.
 struct Desk {
