@@ -18,7 +18,7 @@ Calendar zone(const char* id, int firstWeekday = 2) { return Calendar{id, "en_US
 
 // Wednesday 2025-03-12, 15:00 in Berlin (UTC+1).
 const Date wednesday = at(2025, 3, 12, 15, 1);
-const Calendar berlin = zone("Europe/Berlin");
+const Calendar berlinCalendar = zone("Europe/Berlin");
 
 DateInterval berlinDays(unsigned m1, unsigned d1, unsigned m2, unsigned d2) {
     return DateInterval{at(2025, m1, d1, 0, 1), at(2025, m2, d2, 0, 1)};
@@ -54,7 +54,7 @@ TEST(QueryParser, TakesOutOnePhraseAndKeepsTheOtherWordsAsTyped) {
         {"thứ sáu", "", berlinDays(3, 7, 3, 8)},
     };
     for (const auto& c : cases) {
-        ParsedQuery q = QueryParser::parse(c.text, wednesday, berlin);
+        ParsedQuery q = QueryParser::parse(c.text, wednesday, berlinCalendar);
         EXPECT_EQ(q.text, c.rest) << c.text;
         EXPECT_EQ(q.range, c.range) << c.text;
     }
@@ -70,29 +70,29 @@ TEST(QueryParser, AZoneNobodyKnowsNamesNoTime) {
 }
 
 TEST(QueryParser, MonthsClampAndWeeksFollowTheFirstWeekday) {
-    auto q = QueryParser::parse("last month", at(2025, 3, 31, 20, 2), berlin);
+    auto q = QueryParser::parse("last month", at(2025, 3, 31, 20, 2), berlinCalendar);
     EXPECT_EQ(q.range, (DateInterval{at(2025, 2, 1, 0, 1), at(2025, 3, 1, 0, 1)}));
 
     EXPECT_EQ(QueryParser::parse("this week", wednesday, zone("Europe/Berlin", 1)).range, berlinDays(3, 9, 3, 16));
     EXPECT_EQ(QueryParser::parse("this week", wednesday, zone("Europe/Berlin", 2)).range, berlinDays(3, 10, 3, 17));
-    EXPECT_EQ(QueryParser::parse("this morning", at(2025, 3, 12, 23, 1), berlin).range,
+    EXPECT_EQ(QueryParser::parse("this morning", at(2025, 3, 12, 23, 1), berlinCalendar).range,
               (DateInterval{at(2025, 3, 12, 0, 1), at(2025, 3, 12, 12, 1)}));
 }
 
 TEST(QueryParser, DaysWhenClocksChange) {
     // Berlin springs forward on 2025-03-30 (23 hours) and falls back on 2025-10-26 (25 hours).
     const Date spring = at(2025, 3, 30, 18, 2);
-    EXPECT_EQ(QueryParser::parse("today", spring, berlin).range,
+    EXPECT_EQ(QueryParser::parse("today", spring, berlinCalendar).range,
               (DateInterval{at(2025, 3, 30, 0, 1), at(2025, 3, 31, 0, 2)}));
-    EXPECT_EQ(QueryParser::parse("today", spring, berlin).range->duration(), 23 * 3600);
-    EXPECT_EQ(QueryParser::parse("this morning", spring, berlin).range,
+    EXPECT_EQ(QueryParser::parse("today", spring, berlinCalendar).range->duration(), 23 * 3600);
+    EXPECT_EQ(QueryParser::parse("this morning", spring, berlinCalendar).range,
               (DateInterval{at(2025, 3, 30, 0, 1), at(2025, 3, 30, 12, 2)}));
-    EXPECT_EQ(QueryParser::parse("yesterday", at(2025, 3, 31, 9, 2), berlin).range->duration(), 23 * 3600);
+    EXPECT_EQ(QueryParser::parse("yesterday", at(2025, 3, 31, 9, 2), berlinCalendar).range->duration(), 23 * 3600);
 
     const Date autumn = at(2025, 10, 26, 18, 1);
-    EXPECT_EQ(QueryParser::parse("hôm nay", autumn, berlin).range,
+    EXPECT_EQ(QueryParser::parse("hôm nay", autumn, berlinCalendar).range,
               (DateInterval{at(2025, 10, 26, 0, 2), at(2025, 10, 27, 0, 1)}));
-    EXPECT_EQ(QueryParser::parse("sáng nay", autumn, berlin).range,
+    EXPECT_EQ(QueryParser::parse("sáng nay", autumn, berlinCalendar).range,
               (DateInterval{at(2025, 10, 26, 0, 2), at(2025, 10, 26, 12, 1)}));
 
     // In São Paulo 2018-11-04 began at 01:00: midnight did not exist that day.

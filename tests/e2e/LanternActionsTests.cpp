@@ -19,15 +19,6 @@ std::string clipboard(const std::string& type) {
     return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", type}).value_or("");
 }
 
-bool offers(const std::vector<std::string>& types) {
-    const std::string targets = clipboard("TARGETS");
-    return std::all_of(types.begin(), types.end(), [&](const std::string& type) {
-        return targets.find(type + "\n") != std::string::npos;
-    });
-}
-
-bool run(const std::string& url) { return Process(orvaneCommand({url})).wait() == 0; }
-
 // The first local file of the clipboard's uri-list.
 fs::path copiedFile() {
     const std::string list = clipboard("text/uri-list");

@@ -3,6 +3,7 @@
 // display and session bus the test runs under (xvfb-run and dbus-run-session around it).
 #include "Support/ScratchFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -159,6 +160,21 @@ inline std::optional<std::string> outputOf(const std::vector<std::string>& argv)
 inline std::vector<std::string> orvaneCommand(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), ORVANE_BINARY);
     return arguments;
+}
+
+// Runs orvane with a link, as the desktop does; true when it exits cleanly.
+inline bool run(const std::string& url) { return Process(orvaneCommand({url})).wait() == 0; }
+
+// The types the clipboard's owner offers, one a line.
+inline std::string clipboardTargets() {
+    return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+}
+
+// Whether the clipboard offers every one of the types.
+inline bool offers(const std::vector<std::string>& types) {
+    const std::string targets = clipboardTargets();
+    return std::all_of(types.begin(), types.end(),
+                       [&](const std::string& type) { return targets.find(type + "\n") != std::string::npos; });
 }
 
 // The environment is ready once the search provider's name is on the bus.

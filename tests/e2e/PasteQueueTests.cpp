@@ -45,15 +45,6 @@ void writeColour(const fs::path& file, const QColor& colour) {
     writeImage(file, image);
 }
 
-std::string targets() { return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or(""); }
-
-bool offers(const std::vector<std::string>& types) {
-    const std::string all = targets();
-    return std::all_of(types.begin(), types.end(), [&](const std::string& t) { return all.find(t + "\n") != std::string::npos; });
-}
-
-bool run(const std::string& url) { return Process(orvaneCommand({url})).wait() == 0; }
-
 // A window manager and the receiving application in front of it, known to the desktop as `appID`.
 class Desk {
 public:
@@ -124,7 +115,7 @@ TEST(PasteQueue, EachCtrlVPastesTheNextCaptureUntilACopiedTextEndsTheQueue) {
     ASSERT_TRUE(waitUntil([] { return pillShows("Paste queue 1/3"); }));
     EXPECT_TRUE(offers({"image/png", "text/uri-list", "mellix.own", "org.nspasteboard.TransientType",
                         "org.nspasteboard.ConcealedType"}))
-        << targets();
+        << clipboardTargets();
     grab("root", fs::path(ORVANE_E2E_GRABS) / "paste-queue-pill.png");
 
     // Oldest first, one capture per Ctrl+V; the reads of one paste settle into one step.
@@ -215,9 +206,9 @@ TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) 
 
     desk.focus();
     ASSERT_TRUE(run("orvane://copy-latest"));
-    ASSERT_TRUE(waitUntil([] { return offers({"image/png", "mellix.own"}); })) << targets();
+    ASSERT_TRUE(waitUntil([] { return offers({"image/png", "mellix.own"}); })) << clipboardTargets();
     for (const char* absent : {"text/uri-list", "image/jpeg", "org.nspasteboard.TransientType"})
-        EXPECT_FALSE(offers({absent})) << targets();
+        EXPECT_FALSE(offers({absent})) << clipboardTargets();
     desk.paste();
     const QImage pasted = desk.pasted(1);
     ASSERT_EQ(pasted.size(), picture.size());
@@ -236,7 +227,7 @@ TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) 
 namespace {
 
 // A phone's photo: large, grainy (so its file is heavy, as a photo's is), with a position.
-void writePhoto(const fs::path& file) {
+void writeHeavyPhoto(const fs::path& file) {
     ensureGui();
     QImage pixels(4000, 3000, QImage::Format_RGB32);
     std::uint32_t seed = 1;
@@ -288,7 +279,7 @@ TEST(SmartDrop, ALargePhotoDraggedOntoAChatApplicationArrivesAsASmallJPEGWithout
     Desk desk(hub, "org.telegram.desktop");
     ASSERT_TRUE(desk.ready());
     const fs::path photo = hub.home() / "Holiday.jpg", out = hub.home() / "labels", drops = hub.home() / "cache" / "Drops";
-    writePhoto(photo);
+    writeHeavyPhoto(photo);
     Process source({ORVANE_SMART_DRAG_SOURCE, photo.string(), out.string(), "400", "200", drops.string()});
     ASSERT_TRUE(waitUntil([] { return !windowsTitled("Smart drag source").empty(); }));
 

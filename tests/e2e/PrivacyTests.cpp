@@ -27,12 +27,6 @@ bool saysLocked() {
     return status != 0 && errors.find("Orvane is locked.") != std::string::npos;
 }
 
-std::string clipboardTargets() {
-    return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
-}
-
-bool run(const std::string& url) { return Process(orvaneCommand({url})).wait() == 0; }
-
 // The backup tools' attribute on a file or folder, as getfattr prints its value; empty when unset.
 std::string backupMark(const fs::path& location) {
     return outputOf({"getfattr", "--absolute-names", "--only-values", "-n", "user.xdg.robots.backup", location.string()}).value_or("");

@@ -74,10 +74,6 @@ std::vector<QPointF> badges(const QImage& shot, const QRect& area) {
     return found;
 }
 
-std::string clipboardTargets() {
-    return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
-}
-
 struct Terminal {
     fs::path received;
     std::unique_ptr<Process> process;

@@ -9,8 +9,6 @@ using namespace orvane::e2e;
 
 namespace {
 
-constexpr int menuBar = 24;  // no top panel on this desktop: a menu bar's thickness
-
 bool analysed(const HubWorld& w, const fs::path& file) {
     return !rows(w.database(), "SELECT a.rowid FROM analysis a JOIN lantern l ON l.id = a.lantern_id WHERE l.file_path = '" +
                                    file.string() + "'").empty();

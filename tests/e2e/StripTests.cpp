@@ -15,8 +15,6 @@ using namespace orvane::e2e;
 
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int menuBar = 24;      // no top panel on this desktop: a menu bar's thickness
 constexpr int panelHeight = 385; // a medium card, 99 points, and 285.5 below it
 
 bool openWindowManager(std::unique_ptr<Process>& manager) {

@@ -21,6 +21,10 @@
 
 namespace orvane::e2e {
 
+// The screen of the strip's cases, 1920 wide; no top panel on this desktop: a menu bar's thickness.
+inline constexpr int screenWidth = 1920;
+inline constexpr int menuBar = 24;
+
 // The text Tesseract reads in a picture. One thread: on a busy machine its threads wait on each
 // other for many seconds.
 inline std::string readText(const fs::path& picture) {

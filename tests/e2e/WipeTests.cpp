@@ -21,8 +21,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int menuBar = 24; // no top panel on this desktop: a menu bar's thickness
 const std::vector<std::string> wipeKey{"xdotool", "key", "ctrl+alt+super+BackSpace"};
 
 // Black and white stripes 20 pixels wide over a blue lower third: sharp on a clear card, an even

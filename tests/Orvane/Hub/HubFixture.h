@@ -30,6 +30,11 @@ namespace orvane::testing {
 // One offscreen GUI application for every hub test.
 inline void ensureApplication() { orvane::test::ensureGuiApplication(); }
 
+// Whether the fake desktop was asked for the call.
+inline bool called(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
 using orvane::test::serveUntil;
 
 inline const Lantern& named(const std::vector<Lantern>& lanterns, const std::string& name) {

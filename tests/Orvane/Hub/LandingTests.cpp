@@ -11,10 +11,6 @@ using namespace orvane::testing;
 
 namespace {
 
-bool called(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
 struct LandingHub {
     explicit LandingHub(const std::string& ini = "") : h(ini) {
         h.flyer = flyer;

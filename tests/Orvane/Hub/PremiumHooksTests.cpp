@@ -14,7 +14,7 @@ using namespace orvane::testing;
 
 namespace {
 
-using Slot = PremiumState::Slot;
+using PremiumSlot = PremiumState::Slot;
 
 // A feature that writes every call it gets into a shared log under its name; it consumes keys and
 // adds one menu item and one status item when told to.
@@ -49,17 +49,17 @@ private:
 struct Features {
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
-    void install(AppController& hub, const std::vector<std::pair<Slot, std::string>>& into, bool act = true) {
+    void install(AppController& hub, const std::vector<std::pair<PremiumSlot, std::string>>& into, bool act = true) {
         for (const auto& [slot, name] : into) hub.premium().install(slot, std::make_unique<RecordingFeature>(name, log, act));
     }
 };
 
-const std::vector<std::pair<Slot, std::string>> everySlot{
-    {Slot::river, "river"},         {Slot::ask, "ask"},         {Slot::shield, "shield"},
-    {Slot::data, "data"},           {Slot::actions, "actions"}, {Slot::translate, "translate"},
-    {Slot::watch, "watch"},         {Slot::context, "context"}, {Slot::bugReport, "bugReport"},
-    {Slot::voice, "voice"},         {Slot::rules, "rules"},     {Slot::pasteQueue, "pasteQueue"},
-    {Slot::shared, "shared"},       {Slot::brand, "brand"}};
+const std::vector<std::pair<PremiumSlot, std::string>> everySlot{
+    {PremiumSlot::river, "river"},         {PremiumSlot::ask, "ask"},         {PremiumSlot::shield, "shield"},
+    {PremiumSlot::data, "data"},           {PremiumSlot::actions, "actions"}, {PremiumSlot::translate, "translate"},
+    {PremiumSlot::watch, "watch"},         {PremiumSlot::context, "context"}, {PremiumSlot::bugReport, "bugReport"},
+    {PremiumSlot::voice, "voice"},         {PremiumSlot::rules, "rules"},     {PremiumSlot::pasteQueue, "pasteQueue"},
+    {PremiumSlot::shared, "shared"},       {PremiumSlot::brand, "brand"}};
 
 // A key as the X server reports it: the keysym is what the hook maps to a Mac key code.
 struct Key {
@@ -123,7 +123,7 @@ TEST(FeatureHooks, TheKeyHookHandsEachKeyToItsFeatureFirst) {
         EXPECT_FALSE(hub.handleFeatureKey(k.event(), target)) << k.text.toStdString();
 
     Features features;
-    features.install(hub, {{Slot::voice, "voice"}, {Slot::pasteQueue, "queue"}, {Slot::translate, "translate"}});
+    features.install(hub, {{PremiumSlot::voice, "voice"}, {PremiumSlot::pasteQueue, "queue"}, {PremiumSlot::translate, "translate"}});
     struct Case {
         const char* what;
         Key key;

@@ -8,6 +8,8 @@
 
 namespace orvane::testing {
 
+inline constexpr auto clear = VeilLevel::clear, veiled = VeilLevel::veiled, sealed = VeilLevel::sealed;
+
 // A screen the test says is shared or mirrored, counting how often it was asked.
 class FakeWatch final : public ScreenWatchDetecting {
 public:

@@ -1,6 +1,6 @@
 // The hub's privacy: levels on every visual it hands the strip, the lock and its triggers, the one
 // owner check at a time, the idle timer, changes made while locked, and the backup marks.
-#include "HubFixture.h"
+#include "PrivacyFixture.h"
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Layers/LanternLayer.h"
@@ -15,7 +15,7 @@
 
 using namespace orvane;
 using namespace orvane::testing;
-using Kind = LockTrigger::Kind;
+using TriggerKind = LockTrigger::Kind;
 
 namespace {
 
@@ -36,7 +36,6 @@ struct PrivacyHub : Hub {
     bool lastCallIs(const std::string& call) const { return !surface->calls.empty() && surface->calls.back() == call; }
 };
 
-constexpr auto clear = VeilLevel::clear, veiled = VeilLevel::veiled, sealed = VeilLevel::sealed;
 using Levels = std::vector<VeilLevel>;
 
 std::string sealedCall() { return "clip-veil " + std::to_string(int(VeilLevel::sealed)); }
@@ -74,7 +73,7 @@ TEST(Privacy, WhereNobodyCanConfirmTheOwnerTheLockCountsAsOff) {
     EXPECT_FALSE(hub.isLocked());
     EXPECT_EQ(h.levels(), Levels{clear});
     EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
-    hub.lock(LockTrigger::of(Kind::manual));
+    hub.lock(LockTrigger::of(TriggerKind::manual));
     EXPECT_FALSE(hub.isLocked());
 }
 

@@ -9,8 +9,6 @@ using namespace orvane::testing;
 
 namespace {
 
-constexpr auto clear = VeilLevel::clear, veiled = VeilLevel::veiled, sealed = VeilLevel::sealed;
-
 CaptureEvent from(CaptureEvent event, std::optional<std::string> app) {
     event.sourceApp = std::move(app);
     return event;

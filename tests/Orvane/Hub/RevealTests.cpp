@@ -11,11 +11,7 @@ using namespace orvane::testing;
 
 namespace {
 
-using Kind = RevealController::Phase::Kind;
-
-bool called(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
+using PhaseKind = RevealController::Phase::Kind;
 
 // The one offscreen screen is 800 × 600 at the origin, without a top panel: a 24-point menu bar.
 const QPointF menuBarMiddle{400, 5};
@@ -61,7 +57,7 @@ TEST(Reveal, ThePointerRestingOnTheMiddleOfTheMenuBarDropsTheStripAndLeavingTake
     h.surface->calls.clear();
     h.pointer = menuBarMiddle;
     hub.trackingTick();
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::dwelling);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::dwelling);
     EXPECT_TRUE(called(h.surface->calls, "prepare"));
     EXPECT_FALSE(h.surface->shown);
     h.now += 0.2;
@@ -69,7 +65,7 @@ TEST(Reveal, ThePointerRestingOnTheMiddleOfTheMenuBarDropsTheStripAndLeavingTake
     EXPECT_FALSE(h.surface->shown);
     h.now += 0.05;
     hub.trackingTick();
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::hovering);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::hovering);
     EXPECT_TRUE(h.surface->shown);
     // Over the strip it stays; away from it, it goes.
     h.pointer = {400, 100};
@@ -97,7 +93,7 @@ TEST(Reveal, AFullScreenDisplayKeepsTheStripUpAndIsReadAtMostEveryTwoSeconds) {
     const int before = h.fullScreen->reads;
     for (int tick = 0; tick < 5; ++tick, h.now += 0.3) hub.trackingTick();
     EXPECT_FALSE(h.surface->shown);
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::hidden);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::hidden);
     EXPECT_EQ(h.fullScreen->reads - before, 1);
     h.now += 1;
     hub.trackingTick();
@@ -141,7 +137,7 @@ TEST(Reveal, AClickInTheMenuBarPutsTheStripAwayUntilThePointerLeavesTheBand) {
     hub.toggleStrip();
     ASSERT_TRUE(h.surface->shown);
     hub.revealFromMenuBar({50, 5});
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::blocked);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::blocked);
     EXPECT_FALSE(h.surface->shown);
     h.pointer = menuBarMiddle;
     for (int tick = 0; tick < 3; ++tick, h.now += 0.3) hub.trackingTick();
@@ -150,7 +146,7 @@ TEST(Reveal, AClickInTheMenuBarPutsTheStripAwayUntilThePointerLeavesTheBand) {
     h.pointer = elsewhere;
     hub.trackingTick();
     hub.revealFromMenuBar(elsewhere);
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::hidden);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::hidden);
 }
 
 TEST(Reveal, ASwipeDownFromTheMenuBarDropsTheStripOnceAndASwipeUpRaisesIt) {
@@ -168,7 +164,7 @@ TEST(Reveal, ASwipeDownFromTheMenuBarDropsTheStripOnceAndASwipeUpRaisesIt) {
     EXPECT_FALSE(h.surface->shown);
     swipe({400, 20}, -10, 10);
     EXPECT_TRUE(h.surface->shown);
-    EXPECT_EQ(hub.reveal().phase().kind, Kind::summoned);
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::summoned);
     swipe({400, 20}, 10, 3);
     EXPECT_FALSE(h.surface->shown);
     // Wheel steps that are not precise, or with the setting off, do nothing.

@@ -6,13 +6,7 @@
 using namespace orvane;
 using namespace orvane::testing;
 
-namespace {
-
-bool called(const std::vector<std::string>& calls, const std::string& call) {
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-} // namespace
+ // namespace
 
 TEST(StripPresence, TheToggleBringsTheStripOutOnItsImagesWithTheKeyboardAndPutsItAwayAgain) {
     Hub h;

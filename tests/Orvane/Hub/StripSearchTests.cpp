@@ -10,7 +10,7 @@ using namespace orvane::testing;
 
 namespace {
 
-using Names = std::set<std::string>;
+using NameSet = std::set<std::string>;
 
 // Wednesday 2025-03-12, 12:00 UTC: "yesterday" is the day before in every nearby time zone.
 constexpr double noon = 1741780800;
@@ -57,13 +57,13 @@ struct SearchHub : Hub {
         analysis.save(LanternAnalysis{id, {TextLine{text, {}}}, {}, std::move(tags), Date{noon}});
     }
 
-    Names search(const std::string& query) {
+    NameSet search(const std::string& query) {
         hub->setSearchQuery(query);
         hub->runSearch();
         return matchNames();
     }
-    Names matchNames() const {
-        Names names;
+    NameSet matchNames() const {
+        NameSet names;
         const auto& matches = hub->searchMatches();
         if (!matches) throw std::runtime_error("no lantern filter");
         const auto note = [&](const Lantern& lantern) {
@@ -102,7 +102,7 @@ TEST(StripSearch, FindsLanternsByTheirTextTitlesFileNamesNotesAndContexts) {
     h.contexts.save(CaptureContext(h.hang("e.png"), "Pull request #42", "https://example.org/pull/42", ""));
 
     hub.beginSearch(std::nullopt);
-    const std::pair<const char*, Names> cases[] = {
+    const std::pair<const char*, NameSet> cases[] = {
         {"invoice", {"a.png"}},
         {"  QUARTER inv\t", {"a.png"}},
         {"boarding", {"b.png"}},
@@ -116,7 +116,7 @@ TEST(StripSearch, FindsLanternsByTheirTextTitlesFileNamesNotesAndContexts) {
     };
     for (const auto& [query, expected] : cases) EXPECT_EQ(h.search(query), expected) << query;
 
-    EXPECT_EQ(h.search("invoice"), Names{"a.png"});
+    EXPECT_EQ(h.search("invoice"), NameSet{"a.png"});
     EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
     for (const auto& visual : h.surface->lastVisuals)
         EXPECT_EQ(visual.highlight, visual.lantern.fileURL.filename() == "a.png" ? LanternHighlight::match
@@ -124,7 +124,7 @@ TEST(StripSearch, FindsLanternsByTheirTextTitlesFileNamesNotesAndContexts) {
 
     // Titles are searched only while smart titles are on.
     h.settings->setSmartTitlesEnabled(false);
-    EXPECT_EQ(h.search("boarding"), Names{});
+    EXPECT_EQ(h.search("boarding"), NameSet{});
 }
 
 TEST(StripSearch, DateWordsNarrowToTheirDaysAndBasketMatchesAreNotCounted) {
@@ -136,21 +136,21 @@ TEST(StripSearch, DateWordsNarrowToTheirDaysAndBasketMatchesAreNotCounted) {
     h.recognised(h.hang("older.png", 3), "invoice");
     hub.beginSearch(std::nullopt);
 
-    EXPECT_EQ(h.search("yesterday"), (Names{"y1.png", "y2.png"}));
+    EXPECT_EQ(h.search("yesterday"), (NameSet{"y1.png", "y2.png"}));
     EXPECT_EQ(hub.stripOverlay().matchCount(), 2);
-    EXPECT_EQ(h.search("invoice yesterday"), Names{"y1.png"});
+    EXPECT_EQ(h.search("invoice yesterday"), NameSet{"y1.png"});
 
     // A basket lantern matches, but the count is the strip's.
     h.store->takeDown({named(hub.lanterns(), "y2.png").id}, RemovalDisposition::basket, false);
     ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1; }));
-    EXPECT_EQ(h.search("yesterday"), (Names{"y1.png", "y2.png"}));
+    EXPECT_EQ(h.search("yesterday"), (NameSet{"y1.png", "y2.png"}));
     EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
 
     // Without smart titles the word is only text.
     h.settings->setSmartTitlesEnabled(false);
-    EXPECT_EQ(h.search("yesterday"), Names{});
+    EXPECT_EQ(h.search("yesterday"), NameSet{});
     h.settings->setSmartTitlesEnabled(true);
-    EXPECT_EQ(h.search("last week"), Names{});
+    EXPECT_EQ(h.search("last week"), NameSet{});
 }
 
 TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
@@ -167,9 +167,9 @@ TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
 
     // A chip alone counts a private capture; anything typed hides it.
     hub.stripOverlay().setTagFilter(ContentTag::code);
-    EXPECT_EQ(h.search(""), (Names{"code.png", "secret.png"}));
-    EXPECT_EQ(h.search("let"), Names{"code.png"});
-    EXPECT_EQ(h.search("password"), Names{});
+    EXPECT_EQ(h.search(""), (NameSet{"code.png", "secret.png"}));
+    EXPECT_EQ(h.search("let"), NameSet{"code.png"});
+    EXPECT_EQ(h.search("password"), NameSet{});
 
     hub.stripOverlay().setTagFilter(std::nullopt);
     hub.setSearchQuery("");
@@ -206,17 +206,17 @@ TEST(StripSearch, EachRunStartsFromScratchAndAFailingIndexOnlyDropsItsOwnIds) {
     EXPECT_FALSE(hub.searchMatches());
 
     hub.beginSearch(std::nullopt);
-    EXPECT_EQ(h.search("invoice"), (Names{"a.png", "invoice-scan.png"}));
-    EXPECT_EQ(h.search("boarding"), Names{"b.png"});
+    EXPECT_EQ(h.search("invoice"), (NameSet{"a.png", "invoice-scan.png"}));
+    EXPECT_EQ(h.search("boarding"), NameSet{"b.png"});
     EXPECT_EQ(hub.stripOverlay().matchCount(), 1);
 
     h.analysisFails = true;
-    EXPECT_EQ(h.search("invoice"), Names{"invoice-scan.png"});
+    EXPECT_EQ(h.search("invoice"), NameSet{"invoice-scan.png"});
     // A lantern analysed meanwhile is found by the next run.
     h.analysisFails = false;
     h.recognised(named(hub.lanterns(), "b.png").id, "boarding pass invoice");
     hub.runSearch();
-    EXPECT_EQ(h.matchNames(), (Names{"a.png", "b.png", "invoice-scan.png"}));
+    EXPECT_EQ(h.matchNames(), (NameSet{"a.png", "b.png", "invoice-scan.png"}));
 }
 
 TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {

@@ -17,7 +17,7 @@ using namespace orvane::testing;
 
 namespace {
 
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 
 struct WipeHub : PrivacyFixture {
     using PrivacyFixture::PrivacyFixture;
@@ -34,8 +34,8 @@ struct WipeHub : PrivacyFixture {
         serveUntil([&] { return shownNames().size() == 2 && hub.basket().size() == 1; });
         return hub;
     }
-    Names storedNames() const {
-        Names out;
+    NameList storedNames() const {
+        NameList out;
         for (const auto& l : store->allLanterns()) out.push_back(l.fileURL.filename().string());
         std::ranges::sort(out);
         return out;
@@ -47,9 +47,9 @@ struct WipeHub : PrivacyFixture {
 TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit) {
     WipeHub h;
     auto& hub = h.prepare();
-    const Names everything{"kept.png", "later.png", "out.png", "plain.png"};
+    const NameList everything{"kept.png", "later.png", "out.png", "plain.png"};
     hub.wipe();
-    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
     EXPECT_EQ(h.storedNames(), everything) << "nothing is removed before the undo time is over";
     ASSERT_TRUE(hub.privacy().wipeTimer && hub.privacy().wipeTimer->isActive());
     EXPECT_EQ(hub.privacy().wipeTimer->interval(), 5000);
@@ -57,22 +57,22 @@ TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit)
     EXPECT_EQ(h.clips->items().size(), 2u);
 
     hub.commitWipe(); // as the timer would
-    EXPECT_EQ(h.storedNames(), Names{"kept.png"});
+    EXPECT_EQ(h.storedNames(), NameList{"kept.png"});
     EXPECT_TRUE(h.clips->items().empty()) << "the pinned text included";
     std::ranges::sort(h.discardedThumbnails);
-    EXPECT_EQ(h.discardedThumbnails, (Names{"later.png", "out.png", "plain.png"}));
+    EXPECT_EQ(h.discardedThumbnails, (NameList{"later.png", "out.png", "plain.png"}));
     EXPECT_FALSE(hub.hasPendingWipe());
     EXPECT_FALSE(hub.privacy().wipeTimer->isActive());
     EXPECT_FALSE(hub.privacy().wipeHUD->panel());
     EXPECT_EQ(h.storedClipTextsDeleted, 0) << "encrypted storage: the store's own removal cleared the table";
     ASSERT_TRUE(serveUntil([&] { return hub.basket().empty(); }));
-    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
 }
 
 TEST(Wipe, UndoBringsBackExactlyWhatTheStripShowedAndTouchesNothing) {
     WipeHub h;
     auto& hub = h.prepare();
-    const Names shown = h.shownNames();
+    const NameList shown = h.shownNames();
     hub.wipe();
     hub.privacy().wipeHUD->undoClicked(); // the capsule's Undo
     EXPECT_EQ(h.shownNames(), shown);
@@ -80,7 +80,7 @@ TEST(Wipe, UndoBringsBackExactlyWhatTheStripShowedAndTouchesNothing) {
     EXPECT_FALSE(hub.privacy().wipeTimer->isActive());
     EXPECT_FALSE(hub.privacy().wipeHUD->panel());
     hub.commitWipe(); // a timer that fired late finds nothing pending
-    EXPECT_EQ(h.storedNames(), (Names{"kept.png", "later.png", "out.png", "plain.png"}));
+    EXPECT_EQ(h.storedNames(), (NameList{"kept.png", "later.png", "out.png", "plain.png"}));
     EXPECT_EQ(h.clips->items().size(), 2u);
 }
 
@@ -94,7 +94,7 @@ TEST(Wipe, ASecondWipeWhileOneIsPendingIsIgnoredAndACaptureOfTheUndoTimeStays) {
     hub.wipe();
     EXPECT_EQ(*hub.privacy().pendingWipe, pending);
     hub.commitWipe();
-    EXPECT_EQ(h.storedNames(), (Names{"kept.png", "new.png"}));
+    EXPECT_EQ(h.storedNames(), (NameList{"kept.png", "new.png"}));
 }
 
 TEST(Wipe, WithTheHistoryInMemoryTheRowsAnEarlierRunStoredGoTooAndAnEmptyStripStillWipesTheTexts) {
@@ -117,7 +117,7 @@ TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
     bool quit = false;
     hub.commitWipe([&] { quit = true; }); // what the application's end does
     EXPECT_TRUE(quit);
-    EXPECT_EQ(h.storedNames(), Names{"kept.png"});
+    EXPECT_EQ(h.storedNames(), NameList{"kept.png"});
 }
 
 TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisDesktopCanTell) {
@@ -134,6 +134,6 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut ⌃⌥H, or Veil Captures in the menu bar."; }));
     section.wipeButton()->click();
-    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
     EXPECT_TRUE(hub.hasPendingWipe());
 }

@@ -11,6 +11,9 @@
 
 namespace orvane::test {
 
+// The strip\'s measures at their defaults, which the cards are drawn with.
+inline const StripMetrics metrics{};
+
 // A window with a title bar, lines of text and an orange block, `width` × `height` pixels.
 inline QImage screenshotPicture(int width = 232, int height = 174, QColor accent = QColor(250, 160, 90)) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -26,8 +26,6 @@ const QString goldens = ORVANE_LAYER_GOLDEN_DIR;
 const QString failures = ORVANE_FAILED_RENDERS;
 constexpr double scale = 2;
 
-const StripMetrics metrics{};
-
 class CardRenders : public ::testing::Test {
 protected:
     void SetUp() override { ensureGuiApplication(); }

@@ -16,8 +16,6 @@ using namespace orvane::test;
 
 namespace {
 
-const StripMetrics metrics{};
-
 class ClipCards : public ::testing::Test {
 protected:
     void SetUp() override { ensureGuiApplication(); }

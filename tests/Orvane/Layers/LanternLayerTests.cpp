@@ -20,8 +20,6 @@ using namespace orvane::test;
 
 namespace {
 
-const StripMetrics metrics{};
-
 class LanternLayers : public ::testing::Test {
 protected:
     void SetUp() override { ensureGuiApplication(); }

@@ -19,10 +19,8 @@ using namespace orvane;
 
 namespace {
 
-const QString goldens = ORVANE_LAYER_GOLDEN_DIR;
-const QString failures = ORVANE_FAILED_RENDERS;
-
-void ensureApplication() { orvane::test::ensureGuiApplication(); }
+const QString layerGoldens = ORVANE_LAYER_GOLDEN_DIR;
+const QString layerFailures = ORVANE_FAILED_RENDERS;
 
 // A screenshot-like picture: a window with a title bar and lines of text.
 QImage screenshot() {
@@ -93,7 +91,7 @@ void place(const std::shared_ptr<layerkit::Layer>& root, const std::shared_ptr<l
 } // namespace
 
 TEST(LayerRenders, GlassCardsOnDarkAndLightStrips) {
-    ensureApplication();
+    orvane::test::ensureGuiApplication();
     const StripMetrics metrics = StripMetrics::forSize(LanternSize::medium);
     for (double scale : {1.0, 2.0}) {
         const auto dark = backdrop({480, 200}, QColor(28, 30, 44));
@@ -101,18 +99,18 @@ TEST(LayerRenders, GlassCardsOnDarkAndLightStrips) {
         place(dark, card(metrics, true, true, 1, std::nullopt, 0.6, scale), {250, 90});
         place(dark, card(metrics, true, false, 0.6, std::nullopt, 0, scale), {400, 90});
         layerkit::LayerRenderer renderer;
-        EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*dark, {480, 200}, scale, 0), goldens,
-                                                QString("glass-dark@%1x").arg(scale), failures));
+        EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*dark, {480, 200}, scale, 0), layerGoldens,
+                                                QString("glass-dark@%1x").arg(scale), layerFailures));
         const auto light = backdrop({330, 200}, QColor(214, 220, 232));
         place(light, card(metrics, false, false, 0.2, std::nullopt, 1, scale), {100, 90});
         place(light, card(metrics, false, true, 0.2, Season::tet, 1.3, scale), {250, 90});
-        EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*light, {330, 200}, scale, 0), goldens,
-                                                QString("glass-light@%1x").arg(scale), failures));
+        EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*light, {330, 200}, scale, 0), layerGoldens,
+                                                QString("glass-light@%1x").arg(scale), layerFailures));
     }
 }
 
 TEST(LayerRenders, PillsOfEverySize) {
-    ensureApplication();
+    orvane::test::ensureGuiApplication();
     const auto root = backdrop({340, 44}, QColor(90, 100, 120));
     double x = 8;
     for (auto [text, size] : {std::pair{"Pin", 11.0}, std::pair{"Put out", 11.0}, std::pair{"Copied", 11.5},
@@ -124,12 +122,12 @@ TEST(LayerRenders, PillsOfEverySize) {
         x += pill->bounds().width() + 8;
     }
     layerkit::LayerRenderer renderer;
-    EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*root, {340, 44}, 2, 0), goldens, "pills@2x",
-                                            failures));
+    EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*root, {340, 44}, 2, 0), layerGoldens, "pills@2x",
+                                            layerFailures));
 }
 
 TEST(LayerRenders, GlowAndWashForEveryWarmthAndSeason) {
-    ensureApplication();
+    orvane::test::ensureGuiApplication();
     const auto root = backdrop({6 * 56.0, 3 * 56.0 + 3 * 30}, QColor(16, 16, 22));
     const std::optional<Season> seasons[] = {std::nullopt, Season::midAutumn, Season::tet};
     for (int row = 0; row < 3; ++row)
@@ -146,11 +144,11 @@ TEST(LayerRenders, GlowAndWashForEveryWarmthAndSeason) {
         }
     layerkit::LayerRenderer renderer;
     EXPECT_TRUE(orvane::test::matchesGolden(renderer.renderImage(*root, root->bounds().size().toSize(), 2, 0),
-                                            goldens, "glow@2x", failures));
+                                            layerGoldens, "glow@2x", layerFailures));
 }
 
 TEST(LayerRenders, GlassBackgroundIsDarkWithAHairlineWhateverTheStyle) {
-    ensureApplication();
+    orvane::test::ensureGuiApplication();
     // Off screen there is no compositing manager: the glass is opaque.
     EXPECT_FALSE(compositingManagerRuns());
     QImage picture(QSize(200, 60) * 2, QImage::Format_ARGB32_Premultiplied);
@@ -161,5 +159,5 @@ TEST(LayerRenders, GlassBackgroundIsDarkWithAHairlineWhateverTheStyle) {
     GlassBackground::paint(painter, QRectF(10, 50, 40, 8), 10, true);
     painter.end();
     EXPECT_EQ(picture.pixelColor(200, 60).rgb(), GlassBackground::fill(false).rgb());
-    EXPECT_TRUE(orvane::test::matchesGolden(picture, goldens, "glass-background@2x", failures));
+    EXPECT_TRUE(orvane::test::matchesGolden(picture, layerGoldens, "glass-background@2x", layerFailures));
 }

@@ -1,4 +1,4 @@
-// The strip and the empty-strip card drawn off screen and compared with goldens the tests drew
+// The strip and the empty-strip card drawn off screen and compared with stripGoldens the tests drew
 // from our own code; a render that differs is kept beside the test output for a person to look at.
 #include "LayerKit/Render/LayerRenderer.h"
 #include "Orvane/Layers/BasketTagLayer.h"
@@ -13,8 +13,8 @@ using namespace orvane::test;
 
 namespace {
 
-const QString goldens = ORVANE_LAYER_GOLDEN_DIR;
-const QString failures = ORVANE_FAILED_RENDERS;
+const QString stripGoldens = ORVANE_LAYER_GOLDEN_DIR;
+const QString stripFailures = ORVANE_FAILED_RENDERS;
 
 class StripRenders : public StripFixture {
 protected:
@@ -56,11 +56,11 @@ protected:
 } // namespace
 
 TEST_F(StripRenders, LanternsAndTheBasketTagHangFromTheWire) {
-    EXPECT_TRUE(matchesGolden(strip(true), goldens, "strip-dark@2x", failures));
-    EXPECT_TRUE(matchesGolden(strip(false), goldens, "strip-light@2x", failures));
+    EXPECT_TRUE(matchesGolden(strip(true), stripGoldens, "strip-dark@2x", stripFailures));
+    EXPECT_TRUE(matchesGolden(strip(false), stripGoldens, "strip-light@2x", stripFailures));
 }
 
 TEST_F(StripRenders, TheEmptyStripsCardForEitherMenuBar) {
-    EXPECT_TRUE(matchesGolden(emptyCard(true), goldens, "empty-strip-dark@2x", failures));
-    EXPECT_TRUE(matchesGolden(emptyCard(false), goldens, "empty-strip-light@2x", failures));
+    EXPECT_TRUE(matchesGolden(emptyCard(true), stripGoldens, "empty-strip-dark@2x", stripFailures));
+    EXPECT_TRUE(matchesGolden(emptyCard(false), stripGoldens, "empty-strip-light@2x", stripFailures));
 }

@@ -13,7 +13,7 @@ using namespace orvane::test;
 
 namespace {
 
-using Slot = StripView::Slot;
+using ViewSlot = StripView::Slot;
 using Scroll = StripView::Scroll;
 
 class BasketRecorder final : public StripViewDelegate {
@@ -224,39 +224,39 @@ TEST_F(StripViews, GapsHoldWhileThePointerIsOnTheStripAndOnlyWhileTheOrderHolds)
     const auto id = [&](int n) { return all[std::size_t(n - 1)].lantern.id; };
     view->setHoldsGaps(true);
     view->setLanterns(pick(all, {1, 2, 3}), {});
-    EXPECT_EQ(view->arrangement(), (std::vector<Slot>{Slot::lantern(id(1)), Slot::lantern(id(2)), Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangement(), (std::vector<ViewSlot>{ViewSlot::lantern(id(1)), ViewSlot::lantern(id(2)), ViewSlot::lantern(id(3))}));
     const double third = x(*view, all[2]);
 
     // One goes out: its room stays, as wide as its slot, and nothing moves.
     view->setLanterns(pick(all, {1, 3}), {});
-    EXPECT_EQ(view->arrangement(), (std::vector<Slot>{Slot::lantern(id(1)), Slot::gap(id(2), 128), Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangement(), (std::vector<ViewSlot>{ViewSlot::lantern(id(1)), ViewSlot::gap(id(2), 128), ViewSlot::lantern(id(3))}));
     EXPECT_EQ(x(*view, all[2]), third);
     // A new one lands after the one before it in the new order; one first when it is first.
     EXPECT_EQ(view->arrangementFor({id(4), id(1), id(5), id(3)}),
-              (std::vector<Slot>{Slot::lantern(id(4)), Slot::lantern(id(1)), Slot::lantern(id(5)), Slot::gap(id(2), 128),
-                                 Slot::lantern(id(3))}));
+              (std::vector<ViewSlot>{ViewSlot::lantern(id(4)), ViewSlot::lantern(id(1)), ViewSlot::lantern(id(5)), ViewSlot::gap(id(2), 128),
+                                 ViewSlot::lantern(id(3))}));
     // The lantern that comes back takes its own room again.
     EXPECT_EQ(view->arrangementFor({id(1), id(2), id(3)}),
-              (std::vector<Slot>{Slot::lantern(id(1)), Slot::lantern(id(2)), Slot::lantern(id(3))}));
+              (std::vector<ViewSlot>{ViewSlot::lantern(id(1)), ViewSlot::lantern(id(2)), ViewSlot::lantern(id(3))}));
     // Those that stay swap places, or all leave: the plain order, gaps dropped.
-    EXPECT_EQ(view->arrangementFor({id(3), id(1)}), (std::vector<Slot>{Slot::lantern(id(3)), Slot::lantern(id(1))}));
-    EXPECT_EQ(view->arrangementFor({id(6)}), (std::vector<Slot>{Slot::lantern(id(6))}));
+    EXPECT_EQ(view->arrangementFor({id(3), id(1)}), (std::vector<ViewSlot>{ViewSlot::lantern(id(3)), ViewSlot::lantern(id(1))}));
+    EXPECT_EQ(view->arrangementFor({id(6)}), (std::vector<ViewSlot>{ViewSlot::lantern(id(6))}));
 
     // Closing the gaps slides the rest together; with none, nothing is laid out again.
     int laidOut = 0;
     QObject::connect(view.get(), &StripView::laidOut, [&] { ++laidOut; });
     view->closeGaps();
-    EXPECT_EQ(view->arrangement(), (std::vector<Slot>{Slot::lantern(id(1)), Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangement(), (std::vector<ViewSlot>{ViewSlot::lantern(id(1)), ViewSlot::lantern(id(3))}));
     EXPECT_EQ(laidOut, 1);
     view->closeGaps();
     EXPECT_EQ(laidOut, 1);
 
     // No gaps without the pointer on the strip, nor in the clipboard mode.
     view->setHoldsGaps(false);
-    EXPECT_EQ(view->arrangementFor({id(3)}), (std::vector<Slot>{Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangementFor({id(3)}), (std::vector<ViewSlot>{ViewSlot::lantern(id(3))}));
     view->setHoldsGaps(true);
     view->setMode(StripMode::clipboard);
-    EXPECT_EQ(view->arrangementFor({id(3)}), (std::vector<Slot>{Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangementFor({id(3)}), (std::vector<ViewSlot>{ViewSlot::lantern(id(3))}));
 }
 
 TEST_F(StripViews, ALanternWithNoSlotOfItsOwnLeavesNoGap) {
@@ -267,9 +267,9 @@ TEST_F(StripViews, ALanternWithNoSlotOfItsOwnLeavesNoGap) {
     view->setClusters({{id(1), id(2)}});
     view->setHoldsGaps(true);
     view->setLanterns(all, {});
-    EXPECT_EQ(view->visibleSlots(), (std::vector<Slot>{Slot::lantern(id(2)), Slot::lantern(id(3))}));
+    EXPECT_EQ(view->visibleSlots(), (std::vector<ViewSlot>{ViewSlot::lantern(id(2)), ViewSlot::lantern(id(3))}));
     EXPECT_EQ(x(*view, all[0]), x(*view, all[1]));
-    EXPECT_EQ(view->arrangementFor({id(2), id(3)}), (std::vector<Slot>{Slot::lantern(id(2)), Slot::lantern(id(3))}));
+    EXPECT_EQ(view->arrangementFor({id(2), id(3)}), (std::vector<ViewSlot>{ViewSlot::lantern(id(2)), ViewSlot::lantern(id(3))}));
 }
 
 TEST_F(StripViews, ScrollingToALanternOnlyWhenItsCardAndMarginsAreOutOfView) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
-using Kind = ExtraAction::Kind;
+using ActionKind = ExtraAction::Kind;
 
 namespace {
 
@@ -25,13 +25,13 @@ TEST(ExtraAction, CodesComeFirstThenTheFirstTextItemThatMayBeOpened) {
     const std::vector<Case> cases{
         {"no analysis", std::nullopt, std::nullopt},
         {"a web link in a code", analysis({"see https://a.example"}, {"HTTPS://shop.example/x"}),
-         ExtraAction{Kind::openCodeLink, "HTTPS://shop.example/x"}},
+         ExtraAction{ActionKind::openCodeLink, "HTTPS://shop.example/x"}},
         {"a code of another scheme is copied", analysis({}, {"javascript:alert(1)"}),
-         ExtraAction{Kind::copyCode, "javascript:alert(1)"}},
-        {"a file URL in a code is copied", analysis({}, {"file:///etc/passwd"}), ExtraAction{Kind::copyCode, "file:///etc/passwd"}},
+         ExtraAction{ActionKind::copyCode, "javascript:alert(1)"}},
+        {"a file URL in a code is copied", analysis({}, {"file:///etc/passwd"}), ExtraAction{ActionKind::copyCode, "file:///etc/passwd"}},
         {"the first item only", analysis({"write to anna@example.org", "or https://example.org"}),
-         ExtraAction{Kind::writeEmail, "mailto:anna@example.org"}},
-        {"a link", analysis({"docs at https://example.org/guide"}), ExtraAction{Kind::openLink, "https://example.org/guide"}},
+         ExtraAction{ActionKind::writeEmail, "mailto:anna@example.org"}},
+        {"a link", analysis({"docs at https://example.org/guide"}), ExtraAction{ActionKind::openLink, "https://example.org/guide"}},
         {"nothing detected", analysis({"plain words"}), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ExtraAction::decide(c.analysis), c.action) << c.name;

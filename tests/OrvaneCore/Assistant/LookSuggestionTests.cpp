@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-using Kind = BrandBackground::Kind;
+using BackgroundKind = BrandBackground::Kind;
 
 LookSuggestion unchanged() {
     return {"unchanged", {}, "none", "unchanged", "unchanged", "unchanged", "unchanged", "unchanged", "unchanged", "unchanged"};
@@ -35,7 +35,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::gradient;
+             b.kind = BackgroundKind::gradient;
              b.color = rgb(255, 0, 0);
              e.background = b;
          }},
@@ -46,7 +46,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::gradient;
+             b.kind = BackgroundKind::gradient;
              b.color = rgb(0, 255, 0);
              e.background = b;
          }},
@@ -57,7 +57,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::mesh;
+             b.kind = BackgroundKind::mesh;
              b.color = rgb(0x11, 0x11, 0x11);
              b.endColor = rgb(0x22, 0x22, 0x22);
              b.accentColor = rgb(0x33, 0x33, 0x33);
@@ -66,7 +66,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
         {"solid without colours", [](LookSuggestion& s) { s.background = "solid"; },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::solid;
+             b.kind = BackgroundKind::solid;
              e.background = b;
          }},
         {"scene none keeps the wallpaper",
@@ -76,7 +76,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::wallpaper;
+             b.kind = BackgroundKind::wallpaper;
              e.background = b;
          }},
         {"scene mist",
@@ -86,7 +86,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::wallpaper;
+             b.kind = BackgroundKind::wallpaper;
              b.wallpaper = BrandWallpaper::mist;
              e.background = b;
          }},
@@ -97,7 +97,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [](LookEdit& e) {
              BrandBackground b;
-             b.kind = Kind::solid;
+             b.kind = BackgroundKind::solid;
              b.color = rgb(0xF2, 0xEE, 0xE8);
              e.background = b;
              e.texture = BrandTexture::grain;
@@ -109,7 +109,7 @@ TEST(LookSuggestion, MapsItsWordsOntoAnEdit) {
          },
          [&](LookEdit& e) {
              BrandBackground b = now;
-             b.kind = Kind::matching;
+             b.kind = BackgroundKind::matching;
              e.background = b;
          }},
         {"only the corners", [](LookSuggestion& s) { s.corners = "large"; }, [](LookEdit& e) { e.cornerRadius = 5; }},

@@ -7,7 +7,7 @@
 namespace orvane {
 namespace {
 
-using Kind = BrandBackground::Kind;
+using BackgroundKind = BrandBackground::Kind;
 
 BrandPreset base(double shadow = 0.6) {
     BrandPreset preset;
@@ -18,7 +18,7 @@ BrandPreset base(double shadow = 0.6) {
     return preset;
 }
 
-BrandBackground made(Kind kind, BrandColor color, BrandColor end, BrandColor accent, std::uint64_t seed) {
+BrandBackground made(BackgroundKind kind, BrandColor color, BrandColor end, BrandColor accent, std::uint64_t seed) {
     BrandBackground b;
     b.kind = kind;
     b.color = color;
@@ -86,25 +86,25 @@ TEST(LookPrompt, BackgroundWords) {
     const BrandColor green = rgb(0x4C, 0xAF, 0x6E), blue = rgb(0x3D, 0x7B, 0xF0), red = rgb(0xE5, 0x48, 0x4D);
     const BrandColor orange = rgb(0xFF, 0x88, 0x00);
     BrandBackground meshOfBase = base().background;
-    meshOfBase.kind = Kind::mesh;
-    BrandBackground dunes = made(Kind::wallpaper, BrandBackground::defaultColor, defaultEnd, defaultAccent, 77);
-    BrandBackground paper = made(Kind::solid, rgb(0xF2, 0xEE, 0xE8), defaultEnd, defaultAccent, 1);
+    meshOfBase.kind = BackgroundKind::mesh;
+    BrandBackground dunes = made(BackgroundKind::wallpaper, BrandBackground::defaultColor, defaultEnd, defaultAccent, 77);
+    BrandBackground paper = made(BackgroundKind::solid, rgb(0xF2, 0xEE, 0xE8), defaultEnd, defaultAccent, 1);
     struct Case {
         std::string prompt;
         std::optional<BrandBackground> background;
         std::optional<BrandTexture> texture;
     } cases[] = {
-        {"xanh lá", made(Kind::gradient, green.withLightness(0.68), green.withLightness(0.48), defaultAccent, 1), std::nullopt},
-        {"xanh", made(Kind::gradient, blue.withLightness(0.68), blue.withLightness(0.48), defaultAccent, 1), std::nullopt},
-        {"red and blue gradient", made(Kind::gradient, red, blue, defaultAccent, 1), std::nullopt},
-        {"blue and red", made(Kind::gradient, blue, red, defaultAccent, 1), std::nullopt},
+        {"xanh lá", made(BackgroundKind::gradient, green.withLightness(0.68), green.withLightness(0.48), defaultAccent, 1), std::nullopt},
+        {"xanh", made(BackgroundKind::gradient, blue.withLightness(0.68), blue.withLightness(0.48), defaultAccent, 1), std::nullopt},
+        {"red and blue gradient", made(BackgroundKind::gradient, red, blue, defaultAccent, 1), std::nullopt},
+        {"blue and red", made(BackgroundKind::gradient, blue, red, defaultAccent, 1), std::nullopt},
         {"#FF8800 mesh",
-         made(Kind::mesh, orange.withLightness(0.68), orange.withLightness(0.48), orange.withLightness(0.68).shiftedHue(0.08), 77),
+         made(BackgroundKind::mesh, orange.withLightness(0.68), orange.withLightness(0.48), orange.withLightness(0.68).shiftedHue(0.08), 77),
          std::nullopt},
-        {"dark solid blue", made(Kind::solid, blue.withLightness((0.14 + 0.28) / 2), defaultEnd, defaultAccent, 1), std::nullopt},
-        {"dark", made(Kind::gradient, rgb(0x10, 0x14, 0x2B), rgb(0x2E, 0x2A, 0x5C), defaultAccent, 1), std::nullopt},
-        {"dark solid", made(Kind::solid, rgb(0x10, 0x14, 0x2B), defaultEnd, defaultAccent, 1), std::nullopt},
-        {"pastel", made(Kind::mesh, rgb(0xF9, 0xD7, 0xE7), rgb(0xCD, 0xE7, 0xF7), rgb(0xE5, 0xDD, 0xF7), 77), std::nullopt},
+        {"dark solid blue", made(BackgroundKind::solid, blue.withLightness((0.14 + 0.28) / 2), defaultEnd, defaultAccent, 1), std::nullopt},
+        {"dark", made(BackgroundKind::gradient, rgb(0x10, 0x14, 0x2B), rgb(0x2E, 0x2A, 0x5C), defaultAccent, 1), std::nullopt},
+        {"dark solid", made(BackgroundKind::solid, rgb(0x10, 0x14, 0x2B), defaultEnd, defaultAccent, 1), std::nullopt},
+        {"pastel", made(BackgroundKind::mesh, rgb(0xF9, 0xD7, 0xE7), rgb(0xCD, 0xE7, 0xF7), rgb(0xE5, 0xDD, 0xF7), 77), std::nullopt},
         {"mesh", meshOfBase, std::nullopt},
         {"sunset dunes", dunes, std::nullopt},
         {"paper", paper, BrandTexture::grain},

@@ -7,7 +7,7 @@ using namespace orvane;
 namespace {
 
 // A grid of 20 × 10 gray-128 cells with the given cells set to `level`.
-LuminanceGrid grid(const std::vector<std::pair<int, int>>& cells, std::uint8_t level = 200, int width = 20,
+LuminanceGrid lumaGrid(const std::vector<std::pair<int, int>>& cells, std::uint8_t level = 200, int width = 20,
                    int height = 10) {
     std::vector<std::uint8_t> values(std::size_t(width * height), 128);
     for (auto [x, y] : cells) values[std::size_t(x + y * width)] = level;
@@ -40,7 +40,7 @@ TEST(LuminanceGrid, IsMadeOnlyWithWidthTimesHeightValues) {
 }
 
 TEST(ChangeRegions, FindsPaddedBoxesAroundBlobsInReadingOrder) {
-    const LuminanceGrid before = grid({});
+    const LuminanceGrid before = lumaGrid({});
     struct Case {
         const char* what;
         std::vector<std::pair<int, int>> changed;
@@ -62,15 +62,15 @@ TEST(ChangeRegions, FindsPaddedBoxesAroundBlobsInReadingOrder) {
         {"no regions wanted", block(5, 3, 4, 2), 0, {}},
         {"60 % changed is a new picture", block(0, 0, 20, 6), 3, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ChangeRegions::regions(before, grid(c.changed), 24, c.maxRegions), c.regions) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(ChangeRegions::regions(before, lumaGrid(c.changed), 24, c.maxRegions), c.regions) << c.what;
 }
 
 TEST(ChangeRegions, CountsOnlyDifferencesAboveTheThresholdAndGridsOfOneSize) {
-    const LuminanceGrid before = grid({});
-    EXPECT_TRUE(ChangeRegions::regions(before, grid(block(5, 5, 2, 2), 128 + 24), 24, 3).empty());
-    EXPECT_EQ(ChangeRegions::regions(before, grid(block(5, 5, 2, 2), 128 + 25), 24, 3).size(), 1u);
-    EXPECT_TRUE(ChangeRegions::regions(before, grid(block(5, 5, 2, 2), 200, 20, 11), 24, 3).empty());
+    const LuminanceGrid before = lumaGrid({});
+    EXPECT_TRUE(ChangeRegions::regions(before, lumaGrid(block(5, 5, 2, 2), 128 + 24), 24, 3).empty());
+    EXPECT_EQ(ChangeRegions::regions(before, lumaGrid(block(5, 5, 2, 2), 128 + 25), 24, 3).size(), 1u);
+    EXPECT_TRUE(ChangeRegions::regions(before, lumaGrid(block(5, 5, 2, 2), 200, 20, 11), 24, 3).empty());
     // Just under the ceiling: 119 of 200 cells.
     auto most = block(0, 0, 20, 5) + block(0, 5, 19, 1);
-    EXPECT_EQ(ChangeRegions::regions(before, grid(most), 24, 3), (std::vector<Rect>{cells(0, 0, 20, 7)}));
+    EXPECT_EQ(ChangeRegions::regions(before, lumaGrid(most), 24, 3), (std::vector<Rect>{cells(0, 0, 20, 7)}));
 }

@@ -8,17 +8,17 @@ using namespace orvane;
 
 namespace {
 
-constexpr const char* saigon = "Asia/Ho_Chi_Minh";
+constexpr const char* saigonZone = "Asia/Ho_Chi_Minh";
 
-Calendar in(const char* zone) {
+Calendar calendarIn(const char* zone) {
     Calendar calendar;
     calendar.timeZoneID = zone;
     return calendar;
 }
 
 // Noon of a civil day in the zone.
-Date noon(int year, int month, int day, const char* zone = saigon) {
-    return *CalendarMath::date({year, month, day, 12, 0, 0}, in(zone));
+Date noonIn(int year, int month, int day, const char* zone = saigonZone) {
+    return *CalendarMath::date({year, month, day, 12, 0, 0}, calendarIn(zone));
 }
 
 } // namespace
@@ -37,21 +37,21 @@ TEST(Season, TetAndMidAutumnOf2024InHoChiMinhCity) {
         {9, 20, std::nullopt},       // 8/18
         {6, 1, std::nullopt},
     };
-    for (const auto& [month, day, season] : days) EXPECT_EQ(currentSeason(noon(2024, month, day), saigon), season) << month << "/" << day;
+    for (const auto& [month, day, season] : days) EXPECT_EQ(currentSeason(noonIn(2024, month, day), saigonZone), season) << month << "/" << day;
 }
 
 TEST(Season, TheLunarDayTurnsAtLocalMidnight) {
     // 00:30 on 2 February in Ho Chi Minh City is still 1 February (12/22) in Los Angeles.
-    const Date instant = *CalendarMath::date({2024, 2, 2, 0, 30, 0}, in(saigon));
-    EXPECT_EQ(currentSeason(instant, saigon), Season::tet);
+    const Date instant = *CalendarMath::date({2024, 2, 2, 0, 30, 0}, calendarIn(saigonZone));
+    EXPECT_EQ(currentSeason(instant, saigonZone), Season::tet);
     EXPECT_EQ(currentSeason(instant, "America/Los_Angeles"), std::nullopt);
 }
 
 TEST(Season, ALeapEighthMonthNeverCounts) {
     // 1995 repeated its eighth month: the ordinary one began on 26 August, the leap one on 25 September.
-    EXPECT_EQ(currentSeason(noon(1995, 9, 4), saigon), Season::midAutumn);    // 8/10
-    EXPECT_EQ(currentSeason(noon(1995, 9, 11), saigon), Season::midAutumn);   // 8/17
-    for (int day : {4, 8, 11}) EXPECT_EQ(currentSeason(noon(1995, 10, day), saigon), std::nullopt) << day; // leap 8/10 to 8/17
+    EXPECT_EQ(currentSeason(noonIn(1995, 9, 4), saigonZone), Season::midAutumn);    // 8/10
+    EXPECT_EQ(currentSeason(noonIn(1995, 9, 11), saigonZone), Season::midAutumn);   // 8/17
+    for (int day : {4, 8, 11}) EXPECT_EQ(currentSeason(noonIn(1995, 10, day), saigonZone), std::nullopt) << day; // leap 8/10 to 8/17
 }
 
 TEST(Season, RawValuesAndUnknownZones) {
@@ -59,5 +59,5 @@ TEST(Season, RawValuesAndUnknownZones) {
     EXPECT_EQ(toRaw(Season::midAutumn), "midAutumn");
     EXPECT_EQ(fromRaw<Season>("midAutumn"), Season::midAutumn);
     EXPECT_EQ(fromRaw<Season>("Tet"), std::nullopt);
-    EXPECT_EQ(currentSeason(noon(2024, 2, 10), "Mars/Olympus_Mons"), std::nullopt);
+    EXPECT_EQ(currentSeason(noonIn(2024, 2, 10), "Mars/Olympus_Mons"), std::nullopt);
 }

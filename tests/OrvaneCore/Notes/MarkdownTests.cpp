@@ -20,7 +20,7 @@ void PrintTo(const MarkdownBlock& block, std::ostream* os) {
 
 namespace {
 
-std::optional<Block> line(const std::string& raw) {
+std::optional<Block> parsedLine(const std::string& raw) {
     const auto start = raw.find_first_not_of(" \t"), end = raw.find_last_not_of(" \t");
     return Markdown::lineBlock(raw, raw.substr(start, end - start + 1));
 }
@@ -61,7 +61,7 @@ TEST(Markdown, LineClassification) {
         {">tight", Block::quote("tight")},
         {"plain words", std::nullopt},
     };
-    for (const auto& [raw, block] : cases) EXPECT_EQ(line(raw), block) << raw;
+    for (const auto& [raw, block] : cases) EXPECT_EQ(parsedLine(raw), block) << raw;
 }
 
 TEST(Markdown, ParsingBlocks) {

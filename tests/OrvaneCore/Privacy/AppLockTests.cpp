@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
-using Kind = LockTrigger::Kind;
+using TriggerKind = LockTrigger::Kind;
 
 TEST(AppLock, IdleMinutesOfZeroOrLessNeverLockOnIdle) {
     EXPECT_EQ(AppLock::make(true, 15).idleTimeout, 900.0);
@@ -27,12 +27,12 @@ TEST(AppLock, TheIdleCheckComesWhenTheTimeoutIsDueButNeverSoonerThanFiveSeconds)
     off.setEnabled(false);
     EXPECT_FALSE(off.nextIdleCheck(0));
     AppLock locked = lock;
-    ASSERT_TRUE(locked.lock(LockTrigger::of(Kind::manual)));
+    ASSERT_TRUE(locked.lock(LockTrigger::of(TriggerKind::manual)));
     EXPECT_FALSE(locked.nextIdleCheck(0));
 }
 
 TEST(AppLock, OnlyIdleWeighsTheTimeoutEveryOtherTriggerLocksALockThatIsOn) {
-    for (Kind kind : {Kind::launch, Kind::screenLocked, Kind::sleep, Kind::screensaver, Kind::manual}) {
+    for (TriggerKind kind : {TriggerKind::launch, TriggerKind::screenLocked, TriggerKind::sleep, TriggerKind::screensaver, TriggerKind::manual}) {
         AppLock lock = AppLock::make(true, 0);
         EXPECT_TRUE(lock.lock(LockTrigger::of(kind)));
         EXPECT_TRUE(lock.isLocked);
@@ -49,7 +49,7 @@ TEST(AppLock, OnlyIdleWeighsTheTimeoutEveryOtherTriggerLocksALockThatIsOn) {
 
 TEST(AppLock, TurningTheLockOffUnlocks) {
     AppLock lock = AppLock::make(true, 15);
-    lock.lock(LockTrigger::of(Kind::sleep));
+    lock.lock(LockTrigger::of(TriggerKind::sleep));
     lock.setEnabled(false);
     EXPECT_EQ(lock, (AppLock{false, 900.0, false}));
     lock.setEnabled(true);

@@ -8,7 +8,7 @@ using Purpose = NetworkLog::Purpose;
 namespace {
 
 const Date start{1'700'000'000};
-constexpr double minute = 60, day = 86'400;
+constexpr double minute = 60, oneDay = 86'400;
 
 std::vector<std::string> hosts(const std::vector<NetworkLog::Entry>& entries) {
     std::vector<std::string> out;
@@ -37,34 +37,34 @@ TEST(NetworkLog, OneEntryPerPurposeAndHostAnHour) {
 TEST(NetworkLog, AnEntryFromTheFutureNeitherBlocksTheLogNorLeavesTheReport) {
     NetworkLog log;
     // Recorded before the clock was set back by a day.
-    log.record(Purpose::iCloud, "icloud.example.com", start.adding(day));
+    log.record(Purpose::iCloud, "icloud.example.com", start.adding(oneDay));
     log.record(Purpose::iCloud, "icloud.example.com", start);
     ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.recent(start).front().date, start.adding(day));
+    EXPECT_EQ(log.recent(start).front().date, start.adding(oneDay));
     log.record(Purpose::iCloud, "icloud.example.com", start.adding(30 * minute));
     EXPECT_EQ(log.entries.size(), 2u) << "the entry just recorded still counts";
 }
 
 TEST(NetworkLog, EntriesOlderThanThirtyDaysGoBeforeTheRepeatRuleIsAsked) {
     NetworkLog log{{{start, Purpose::updates, "old"}, {start.adding(1), Purpose::updates, "kept"}}};
-    log.prune(start.adding(30 * day));
+    log.prune(start.adding(30 * oneDay));
     EXPECT_EQ(hosts(log.entries), (std::vector<std::string>{"old", "kept"})) << "exactly 30 days old stays";
-    log.prune(start.adding(30 * day + 0.5));
+    log.prune(start.adding(30 * oneDay + 0.5));
     EXPECT_EQ(hosts(log.entries), std::vector<std::string>{"kept"});
 
     // A repeat of a pruned entry is a new contact (the window is moot here, the order is not).
     NetworkLog again{{{start, Purpose::roadmap, "a"}}};
-    again.record(Purpose::updates, "b", start.adding(31 * day));
+    again.record(Purpose::updates, "b", start.adding(31 * oneDay));
     EXPECT_EQ(hosts(again.entries), std::vector<std::string>{"b"});
 }
 
 TEST(NetworkLog, RecentIsTheLastThirtyDaysNewestFirstWithTiesInLogOrder) {
     EXPECT_TRUE(NetworkLog{}.recent(start).empty());
-    NetworkLog log{{{start.adding(-31 * day), Purpose::updates, "gone"},
-                    {start.adding(-30 * day), Purpose::updates, "oldest"},
-                    {start.adding(-day), Purpose::updates, "first of two"},
-                    {start.adding(-day), Purpose::roadmap, "second of two"},
-                    {start.adding(-2 * day), Purpose::iCloud, "older"}}};
+    NetworkLog log{{{start.adding(-31 * oneDay), Purpose::updates, "gone"},
+                    {start.adding(-30 * oneDay), Purpose::updates, "oldest"},
+                    {start.adding(-oneDay), Purpose::updates, "first of two"},
+                    {start.adding(-oneDay), Purpose::roadmap, "second of two"},
+                    {start.adding(-2 * oneDay), Purpose::iCloud, "older"}}};
     EXPECT_EQ(hosts(log.recent(start)), (std::vector<std::string>{"first of two", "second of two", "older", "oldest"}));
 }
 

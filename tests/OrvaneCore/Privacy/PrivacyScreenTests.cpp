@@ -6,7 +6,7 @@ using namespace orvane;
 
 namespace {
 
-const Date now{800'000'000};
+const Date moment{800'000'000};
 
 } // namespace
 
@@ -17,7 +17,7 @@ TEST(PrivacyScreen, EachCaptureGetsItsLevelFromTheLockThePrivateMarkAndTheVeil) 
         bool isPrivate;
         VeilLevel level;
     };
-    const auto until = [](double seconds) { return std::optional<Date>(now.adding(seconds)); };
+    const auto until = [](double seconds) { return std::optional<Date>(moment.adding(seconds)); };
     const Case cases[] = {
         {"nothing on", {}, false, VeilLevel::clear},
         {"locked, open time still ahead: sealed", {false, false, false, true, until(20)}, false, VeilLevel::sealed},
@@ -31,7 +31,7 @@ TEST(PrivacyScreen, EachCaptureGetsItsLevelFromTheLockThePrivateMarkAndTheVeil) 
         {"veils when watched, watched", {false, true, true, false, {}}, false, VeilLevel::veiled},
         {"watched, but watching does not veil", {false, false, true, false, {}}, false, VeilLevel::clear},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.screen.veilLevel(c.isPrivate, now), c.level) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(c.screen.veilLevel(c.isPrivate, moment), c.level) << c.what;
 }
 
 TEST(PrivacyScreen, CopiedTextsAreSealedByTheLockAndVeiledByTheVeilAlone) {
@@ -46,13 +46,13 @@ TEST(PrivacyScreen, CopiedTextsAreSealedByTheLockAndVeiledByTheVeilAlone) {
 TEST(PrivacyScreen, OpeningUnlocksForThirtySecondsAndLockingClosesAtOnce) {
     PrivacyScreen screen;
     screen.lock();
-    screen.open(now);
+    screen.open(moment);
     EXPECT_FALSE(screen.locked);
-    EXPECT_EQ(screen.privateOpenUntil, now.adding(30));
-    EXPECT_TRUE(screen.privateIsOpen(now.adding(29.9)));
-    EXPECT_FALSE(screen.privateIsOpen(now.adding(30)));
+    EXPECT_EQ(screen.privateOpenUntil, moment.adding(30));
+    EXPECT_TRUE(screen.privateIsOpen(moment.adding(29.9)));
+    EXPECT_FALSE(screen.privateIsOpen(moment.adding(30)));
     screen.lock();
     EXPECT_FALSE(screen.privateOpenUntil);
-    EXPECT_FALSE(screen.privateIsOpen(now));
+    EXPECT_FALSE(screen.privateIsOpen(moment));
     EXPECT_NE(std::hash<PrivacyScreen>{}(screen), std::hash<PrivacyScreen>{}(PrivacyScreen{}));
 }

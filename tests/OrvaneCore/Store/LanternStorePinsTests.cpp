@@ -3,15 +3,15 @@
 using namespace orvane;
 using namespace orvane::testing;
 
-using Kind = LanternStoreError::Kind;
+using ErrorKind = LanternStoreError::Kind;
 
 TEST_F(StoreTest, PinningChecksStateLimitAndFile) {
     auto a = hang("a.png"), gone = hang("gone.png"), out = hang("out.png");
     store->takeDown({out.id}, RemovalDisposition::basket, false);
-    EXPECT_EQ(errorKind([&] { store->pin(out.id, 20); }), Kind::unknownLantern);
-    EXPECT_EQ(errorKind([&] { store->pin(LanternID::make(), 20); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->pin(out.id, 20); }), ErrorKind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->pin(LanternID::make(), 20); }), ErrorKind::unknownLantern);
     fs::remove(gone.fileURL);
-    EXPECT_EQ(errorKind([&] { store->pin(gone.id, 20); }), Kind::fileMissing);
+    EXPECT_EQ(errorKind([&] { store->pin(gone.id, 20); }), ErrorKind::fileMissing);
     EXPECT_FALSE(store->lantern(gone.id)->isPinned());
 
     for (int i = 0; i < 5; ++i) store->pin(hang("p" + std::to_string(i) + ".png", 100, StripID(i % 2 ? "B" : "C")).id, 20);
@@ -109,9 +109,9 @@ TEST_F(StoreTest, RestoringLightsOnTheCurrentStripAsItsNewest) {
     EXPECT_EQ(ids(store->lanterns()), (std::vector<LanternID>{b.id, old.id}));
     EXPECT_TRUE(store->lanterns("B").empty());
 
-    EXPECT_EQ(errorKind([&] { store->restore(b.id, 25); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->restore(b.id, 25); }), ErrorKind::unknownLantern);
     store->snooze(b.id, WakeCondition::app("x"));
-    EXPECT_EQ(errorKind([&] { store->restore(b.id, 25); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->restore(b.id, 25); }), ErrorKind::unknownLantern);
 }
 
 TEST_F(StoreTest, RestoringFromTheRiverKeepsTheArchivedFile) {
@@ -130,7 +130,7 @@ TEST_F(StoreTest, RestoringALanternWhoseFileIsGoneForgetsIt) {
     store->takeDown({a.id}, RemovalDisposition::basket, false);
     fs::remove(a.fileURL);
     drain();
-    EXPECT_EQ(errorKind([&] { store->restore(a.id, 25); }), Kind::fileMissing);
+    EXPECT_EQ(errorKind([&] { store->restore(a.id, 25); }), ErrorKind::fileMissing);
     EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::basketChanged()}));
     EXPECT_TRUE(store->basket().empty());
     EXPECT_FALSE(repository->row(a.id));

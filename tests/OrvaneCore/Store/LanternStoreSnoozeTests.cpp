@@ -3,17 +3,17 @@
 using namespace orvane;
 using namespace orvane::testing;
 
-using Kind = LanternStoreError::Kind;
+using ErrorKind = LanternStoreError::Kind;
 
 TEST_F(StoreTest, SnoozingHidesALitUnpinnedLantern) {
     auto a = hang("a.png"), p = hang("p.png"), other = hang("o.png", 25, StripID("B"));
     store->pin(p.id, 20);
-    EXPECT_EQ(errorKind([&] { store->snooze(p.id, WakeCondition::app("x")); }), Kind::cannotSnoozePinned);
-    EXPECT_EQ(errorKind([&] { store->snooze(LanternID::make(), WakeCondition::app("x")); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->snooze(p.id, WakeCondition::app("x")); }), ErrorKind::cannotSnoozePinned);
+    EXPECT_EQ(errorKind([&] { store->snooze(LanternID::make(), WakeCondition::app("x")); }), ErrorKind::unknownLantern);
     drain();
     store->snooze(a.id, WakeCondition::date(clock->now().adding(60)));
     EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::extinguished({a.id}, ExtinguishReason::snoozed)}));
-    EXPECT_EQ(errorKind([&] { store->snooze(a.id, WakeCondition::app("x")); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->snooze(a.id, WakeCondition::app("x")); }), ErrorKind::unknownLantern);
     store->snooze(other.id, WakeCondition::app("com.x"));
     EXPECT_TRUE(drain().empty());
     EXPECT_TRUE(store->lanterns("B").empty());
@@ -42,7 +42,7 @@ TEST_F(StoreTest, WakingLightsOnTheCurrentStripOrForgetsAVanishedFile) {
     auto a = hang("a.png", 2), b = hang("b.png", 2), s = hang("s.png", 2, StripID("B"));
     store->snooze(s.id, WakeCondition::app("x"));
     drain();
-    EXPECT_EQ(errorKind([&] { store->wake(a.id, 2); }), Kind::unknownLantern);
+    EXPECT_EQ(errorKind([&] { store->wake(a.id, 2); }), ErrorKind::unknownLantern);
     clock->advance(5);
     store->wake(s.id, 2);
     EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::extinguished({a.id}, ExtinguishReason::capacity),
@@ -55,7 +55,7 @@ TEST_F(StoreTest, WakingLightsOnTheCurrentStripOrForgetsAVanishedFile) {
     store->snooze(b.id, WakeCondition::app("x"));
     fs::remove(b.fileURL);
     drain();
-    EXPECT_EQ(errorKind([&] { store->wake(b.id, 2); }), Kind::fileMissing);
+    EXPECT_EQ(errorKind([&] { store->wake(b.id, 2); }), ErrorKind::fileMissing);
     EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::basketChanged()}));
     EXPECT_FALSE(store->lantern(b.id));
 }

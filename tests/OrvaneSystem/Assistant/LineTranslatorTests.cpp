@@ -1,9 +1,9 @@
 #include "OrvaneSystem/Assistant/LineTranslator.h"
 
 #include "OrvaneSystem/GuiApplication.h"
+#include "Support/ServeUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,6 @@ struct Answer {
     }
 };
 
-// Apertium runs as a child process; its answer arrives through the event loop.
-bool driveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 } // namespace
 
 TEST(LineTranslator, EnglishLinesComeBackInSpanishInTheirOrder) {
@@ -43,7 +35,7 @@ TEST(LineTranslator, EnglishLinesComeBackInSpanishInTheirOrder) {
     Answer answer;
     translator.translate({"The cat is black.", "Good morning", "Price: $5 <b>^new^</b> [sale] 100%"}, "en", "es",
                          answer.completion());
-    ASSERT_TRUE(driveUntil([&] { return answer.calls > 0; }));
+    ASSERT_TRUE(test::serveUntil([&] { return answer.calls > 0; }, 60000));
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.error, std::nullopt);
     ASSERT_EQ(answer.lines.size(), 3u);
@@ -61,7 +53,7 @@ TEST(LineTranslator, WithoutASourceTheLinesOwnLanguageIsDetected) {
     Answer answer;
     translator.translate({"The weather is very good today", "and the children are playing in the garden"},
                          std::nullopt, "es", answer.completion());
-    ASSERT_TRUE(driveUntil([&] { return answer.calls > 0; }));
+    ASSERT_TRUE(test::serveUntil([&] { return answer.calls > 0; }, 60000));
     ASSERT_EQ(answer.error, std::nullopt);
     EXPECT_NE(answer.lines[1].find("niños"), std::string::npos) << answer.lines[1];
 }
@@ -91,7 +83,7 @@ TEST(LineTranslator, APairThatIsNotInstalledIsUnavailableAtOnce) {
     EXPECT_EQ(none.calls, 1) << "no lines ask for no translation";
     EXPECT_EQ(none.error, std::nullopt);
 
-    ASSERT_TRUE(driveUntil([&] { return running.calls > 0; }));
+    ASSERT_TRUE(test::serveUntil([&] { return running.calls > 0; }, 60000));
     EXPECT_EQ(running.error, std::nullopt) << "an unavailable pair leaves the translation in progress alone";
     EXPECT_EQ(running.lines, std::vector<std::string>{"El gato es negro."});
 }
@@ -111,7 +103,7 @@ TEST(LineTranslator, ACancelledOrReplacedTranslationNeverDelivers) {
     EXPECT_EQ(replaced.calls, 1);
     EXPECT_EQ(replaced.error, Error::cancelled);
 
-    ASSERT_TRUE(driveUntil([&] { return latest.calls > 0; }));
+    ASSERT_TRUE(test::serveUntil([&] { return latest.calls > 0; }, 60000));
     EXPECT_EQ(latest.lines, std::vector<std::string>{"Buenos días"});
     // Whatever the ended runs still print goes nowhere.
     QCoreApplication::processEvents();

@@ -5,10 +5,10 @@
 
 #include "Support/AudioServer.h"
 #include "Support/ScratchFolder.h"
+#include "Support/ServeUntil.h"
 #include "VoiceNoteTesting.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,6 @@ std::filesystem::path note(const ScratchFolder& folder, const std::string& name,
     return file;
 }
 
-bool driveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 } // namespace
 
 TEST(NotePlayer, ANotePlayedToItsEndClearsWhatPlaysBeforeSayingSo) {
@@ -48,7 +41,7 @@ TEST(NotePlayer, ANotePlayedToItsEndClearsWhatPlaysBeforeSayingSo) {
     EXPECT_EQ(player.playingURL(), first);
     player.play(second); // stops the first without a finish
     EXPECT_EQ(player.playingURL(), second);
-    ASSERT_TRUE(driveUntil([&] { return !finishedWhilePlaying.empty(); })) << "the note never ended";
+    ASSERT_TRUE(test::serveUntil([&] { return !finishedWhilePlaying.empty(); }, 20000)) << "the note never ended";
     EXPECT_EQ(finishedWhilePlaying, std::vector<std::optional<std::filesystem::path>>{std::nullopt});
     EXPECT_EQ(player.playingURL(), std::nullopt);
 

@@ -5,9 +5,9 @@
 #include "VoiceNoteTesting.h"
 #include "Support/AudioServer.h"
 #include "Support/ScratchFolder.h"
+#include "Support/ServeUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMediaDevices>
 
 #include <gtest/gtest.h>
@@ -32,14 +32,6 @@ struct FedRecorder {
                            clock};
 };
 
-// Runs the event loop until the condition holds or the time is up.
-template <typename Condition> bool driveUntil(Condition condition, int milliseconds = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
 } // namespace
 
 TEST(VoiceRecorder, ThreeSecondsFromTheDesktopsMicrophoneBecomeAMonoAacFileAt44100Hz) {
@@ -58,9 +50,9 @@ TEST(VoiceRecorder, ThreeSecondsFromTheDesktopsMicrophoneBecomeAMonoAacFileAt441
     recorder.start(note);
     ASSERT_TRUE(recorder.isRecording());
     // The server takes a moment before sound flows; the meter shows when it does.
-    ASSERT_TRUE(driveUntil([&] { return recorder.level() > 0.5; })) << "no sound reached the recorder";
+    ASSERT_TRUE(test::serveUntil([&] { return recorder.level() > 0.5; }, 10000)) << "no sound reached the recorder";
     const double soundFrom = recorder.elapsed();
-    ASSERT_TRUE(driveUntil([&] { return recorder.elapsed() >= soundFrom + 3; }));
+    ASSERT_TRUE(test::serveUntil([&] { return recorder.elapsed() >= soundFrom + 3; }, 10000));
     const double length = recorder.stop();
     EXPECT_GE(length, 3);
     EXPECT_EQ(recorder.level(), 0);
@@ -90,7 +82,7 @@ TEST(VoiceRecorder, ARecordingStopsByItselfAtOneMinuteAndSaysSoOnce) {
     fed.capture->feed(tone(61));
     EXPECT_FALSE(fed.capture->running()) << "the capture ends at the limit";
     EXPECT_EQ(stops, 0) << "onStop comes later, on the main thread";
-    ASSERT_TRUE(driveUntil([&] { return stops > 0; }));
+    ASSERT_TRUE(test::serveUntil([&] { return stops > 0; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(fed.recorder.elapsed(), 60);
@@ -163,12 +155,12 @@ TEST(VoiceRecorder, AMissingOrVanishedMicrophoneIsAnErrorNotAHang) {
         const auto inputs = QMediaDevices::audioInputs();
         return std::any_of(inputs.begin(), inputs.end(), [&](const QAudioDevice& d) { return d.id() == id; });
     };
-    ASSERT_TRUE(driveUntil([&] { return listed("unplugged"); }));
+    ASSERT_TRUE(test::serveUntil([&] { return listed("unplugged"); }, 10000));
     QAudioDevice unplugged;
     for (const auto& d : QMediaDevices::audioInputs())
         if (d.id() == "unplugged") unplugged = d;
     ASSERT_EQ(server.pactl({"unload-module", "module-remap-source"}), 0);
-    ASSERT_TRUE(driveUntil([&] { return !listed("unplugged"); }));
+    ASSERT_TRUE(test::serveUntil([&] { return !listed("unplugged"); }, 10000));
     expectRefused(unplugged, "unplugged device");
     ASSERT_EQ(server.pactl({"load-module", "module-remap-source", "source_name=mic", "master=speaker.monitor", "channels=1"}), 0);
     ASSERT_EQ(server.pactl({"set-default-source", "mic"}), 0);
