@@ -43,14 +43,18 @@ function(orvane_reuse_precompiled target from)
   endif()
 endfunction()
 
-# A test executable can compile in batches, one translation unit each (a unity build), so a
-# fixture's inline code and the templates its tests share are compiled and optimised once per batch
-# instead of once per file. The files of one folder are neighbours in the list and share a batch.
-# File-local names (anonymous namespaces, statics, using-declarations) must then differ between the
-# files of one test executable, and a file-local helper must not hide a function of the system
-# (read, write). Many hands add tests at once, so that rule would break the build with every new
-# file: batches are off unless asked for (for example 8 on a small machine that builds often).
-set(ORVANE_UNITY_BATCH_SIZE 1 CACHE STRING "Files per translation unit of a test executable (1: no batches, 0: all)")
+# A test executable compiles in batches of files, one translation unit each (a unity build), so a
+# fixture's inline code and the templates its tests share (GoogleTest's assertions above all) are
+# compiled and optimised once per batch instead of once per file. The files of one folder are
+# neighbours in the list and share a batch. Measured on a clean build without ccache, 16 files a
+# batch gain nothing over 8 and leave fewer units to spread over the cores.
+# So the files of one test executable must not both define a file-local name (anonymous namespace,
+# static, file-wide using-alias or constant), and a file-local helper must not hide a function of
+# the system: a clash shows as "redefinition" or "ambiguous" in a Unity/unity_N_cxx.cxx. Give a
+# file's own helper a name that says what it is for; a helper that several files need goes in
+# their fixture header. 0 puts each executable in one unit and shows every clash at once; 1 builds
+# each file on its own, as a file must still compile by itself.
+set(ORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a test executable (1: no batches, 0: all)")
 # The test code itself needs no -O3: at -O1 it compiles in about a third less time. The modules
 # under test keep the optimisation of the build type, and so do the benchmarks.
 set(ORVANE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the tests' own code in a Release build")
