@@ -131,6 +131,7 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     forgetLanternData();
     startPresence();
+    startSnoozeWatch();
 }
 
 void AppController::reconcileInbox() {

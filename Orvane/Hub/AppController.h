@@ -562,6 +562,24 @@ public:
     HoverZoom& hoverZoom();
     void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
 
+    // --- Snoozing (AppController+Snooze.cpp) ---
+    // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
+    // a separator, then "When I Open" and the running applications. Disabled for a pinned lantern.
+    QAction* snoozeMenuItem(const Lantern& lantern, QMenu& menu);
+    // Snoozes and reschedules, or says why not (a pinned lantern stays lit).
+    void snooze(const Lantern& lantern, const WakeCondition& until);
+    // Reads the snoozed lanterns again and sets the one timer for the earliest dated wake.
+    void rescheduleSnoozeTimer();
+    // Lights every lantern due now (or waiting for `app`), then reschedules.
+    void wakeDueLanterns(const std::optional<std::string>& app);
+    void lightAgainNow(const LanternID& id);
+    // Once at start: applications coming to the front, the computer waking, and a first check.
+    void startSnoozeWatch();
+    // "Lanterns to Light Again (n)" for the status menu, owned by `parent`; none when nothing sleeps.
+    QAction* snoozedMenuItem(QObject* parent);
+    const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
+    QTimer* snoozeTimer() const { return snoozeTimer_; }
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -742,6 +760,11 @@ private:
     mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
+
+    // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
+    Calendar calendar() const;
+    std::vector<Lantern> snoozed_;
+    QTimer* snoozeTimer_ = nullptr;
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

@@ -176,6 +176,19 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     auto front = std::make_shared<EwmhFrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment(), getpid(),
                                                         "orvane");
     s.frontApplication = [front] { return front->frontmost(); };
+    s.watchActivations = [front](std::function<void(std::optional<std::string>)> handler) {
+        front->observeActivations(std::move(handler));
+    };
+    s.runningApplications = [front, entries = DesktopEntries::fromEnvironment()] {
+        std::vector<SnoozeMenu::RunningApp> apps;
+        const std::string locale = DesktopEntries::messagesLocale();
+        for (const std::string& id : front->runningApplications()) {
+            const auto entry = entries.entry(id);
+            apps.push_back({id, entry ? DesktopEntries::displayName(*entry, locale) : id,
+                            entry && entry->keys.contains("Icon") ? entry->keys.at("Icon") : std::string()});
+        }
+        return apps;
+    };
     s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };
 
     // Only read here: nothing is written, so no screenshot tool follows it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Hub/ClipboardWatching.h"
 #include "Orvane/Hub/StripSurface.h"
+#include "OrvaneCore/Actions/SnoozeMenu.h"
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
@@ -72,6 +73,13 @@ struct HubServices {
     // The desktop-entry id of the application in front, and this application's own.
     std::function<std::optional<std::string>()> frontApplication;
     std::optional<std::string> ownApplicationID;
+    // The applications with windows on the desktop, front-most first; none offers none.
+    std::function<std::vector<SnoozeMenu::RunningApp>()> runningApplications;
+    // Hands every application that comes to the front to the handler for the life of the hub;
+    // none hears of none.
+    std::function<void(std::function<void(std::optional<std::string>)>)> watchActivations;
+    // The user's calendar (time zone and locale) in which snooze times are reckoned; none: the host's.
+    std::function<Calendar()> calendar;
 
     // Where the system saves screenshots and recordings, the user's desktop, and whether the system
     // screenshot settings point at the Inbox.
