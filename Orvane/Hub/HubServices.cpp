@@ -21,6 +21,7 @@
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Clipboard/ClipTextPasteboard.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
@@ -89,21 +90,6 @@ private:
 };
 
 // Copied texts joined by a blank line; a single text keeps its styled flavour.
-void writeClipTexts(const std::vector<ClipText>& clips) {
-    auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard || clips.empty()) return;
-    std::string joined;
-    for (const auto& clip : clips) joined += (joined.empty() ? "" : "\n\n") + clip.text;
-    auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(joined));
-    if (clips.size() == 1 && clips.front().rich)
-        data->setData("text/rtf", QByteArray(reinterpret_cast<const char*>(clips.front().rich->data()),
-                                             static_cast<qsizetype>(clips.front().rich->size())));
-    // Our own copy: the history already holds these texts.
-    data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
-    clipboard->setMimeData(data.release());
-}
-
 // The local file the clipboard offers, if any: its link outlives a restart.
 std::optional<std::filesystem::path> offeredFile() {
     const auto* clipboard = QGuiApplication::clipboard();
@@ -153,7 +139,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return shortcuts->run(name, file);
     };
     s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
-    s.copyClipTexts = writeClipTexts;
+    s.copyClipTexts = ClipTextPasteboard::write;
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();
 
