@@ -5,6 +5,7 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"

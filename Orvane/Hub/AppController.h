@@ -49,6 +49,8 @@ class Animation;
 
 namespace orvane {
 class HoverZoom;
+class PreviewPanel;
+class StripView;
 class NotchAnnouncer;
 class FloatingLanternPanel;
 class FloatingLanterns;
@@ -562,6 +564,49 @@ public:
     HoverZoom& hoverZoom();
     void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
 
+    // --- Copied-text actions (AppController+ClipTexts.cpp) ---
+    // A clicked text outside the view's selection alone; else the selected texts, newest first.
+    std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
+    // Plain text joined by a blank line (one styled text as RTF too), with the marker.
+    void copyClipTexts(const std::vector<ClipText>& texts) const;
+    // Only web pages and e-mail drafts open, through the desktop's handler.
+    void openClipLinks(const std::vector<ClipText>& texts) const;
+    void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
+    void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
+    // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
+    bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
+    // The right click's menu of a copied text, built anew for each opening.
+    std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked);
+
+    // --- The lantern menu (AppController+LanternMenu.cpp) ---
+    // The right click's menu of a lantern, built anew for each opening from the view's selection
+    // and clusters; the sealed menu for a sealed lantern; none when no lantern has the id.
+    std::shared_ptr<QMenu> lanternContextMenu(StripView& view, const LanternID& id);
+    std::shared_ptr<QMenu> sealedLanternMenu(const Lantern& lantern);
+    // The image-only copies that follow "Copy": as image, as file, the text, the description.
+    void addCopyItems(QMenu& menu, const Lantern& lantern);
+    // "Mark as Private" or "Unmark Private", as the first lantern is; owned by `menu`.
+    QAction* privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns);
+    // The clicked lantern alone, or the selection on the strip when it holds the clicked one.
+    std::vector<Lantern> menuTargets(const StripView& view, const Lantern& clicked) const;
+    // Runs the action at once, or after the owner's check when any of the lanterns is sealed.
+    void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
+
+    // --- Strip keys and previews (AppController+Keys.cpp) ---
+    // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
+    // the lantern keys for the target (a selected lantern, else the newest).
+    bool handleStripKey(StripView& view, const QKeyEvent& event);
+    bool handleLanternKey(StripView& view, const QKeyEvent& event, const std::optional<LanternID>& target);
+    std::vector<Lantern> selectedLanterns(const StripView& view) const;
+    // What Delete acts on: a selection of two or more (its sealed captures left out), else the target.
+    std::vector<LanternID> actionTargets(const StripView& view, const std::optional<LanternID>& target) const;
+    void moveSelection(StripView& view, int step);
+    // The file in its default application.
+    void openInPreview(const Lantern& lantern) const;
+    // The preview panel on this lantern's file; the strip stays out while it is up.
+    void quickLook(const Lantern& lantern);
+    PreviewPanel* previewPanel() const { return preview_.get(); }
+
     // --- Snoozing (AppController+Snooze.cpp) ---
     // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
     // a separator, then "When I Open" and the running applications. Disabled for a pinned lantern.
@@ -761,6 +806,9 @@ private:
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
+    void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
+    bool isSealed(const LanternID& id) const;
+    std::unique_ptr<PreviewPanel> preview_;
     // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
     Calendar calendar() const;
     std::vector<Lantern> snoozed_;
