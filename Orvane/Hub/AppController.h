@@ -40,6 +40,7 @@ class QImage;
 class QPoint;
 class QKeyEvent;
 class QMenu;
+class QMimeData;
 class QRect;
 class QTimer;
 
@@ -205,6 +206,9 @@ public:
     void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
+    // The drag's data for these lanterns (AppController+DragOut.cpp): their files, each written as
+    // its scrubbed copy only when the drop asks, sealed ones left out. The caller owns it.
+    QMimeData* dragData(const std::vector<LanternID>& ids);
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 

@@ -1,0 +1,36 @@
+#include "Orvane/Hub/LanternDragData.h"
+
+#include "Orvane/Hub/HubFixture.h"
+
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+TEST(DragOut, TheFilesAreMadeOnlyWhenTheDropAsksAndOnlyOnce) {
+    ensureApplication();
+    int made = 0;
+    LanternDragData data({[&]() -> std::optional<fs::path> { ++made; return fs::path("/tmp/a b.png"); },
+                          [&]() -> std::optional<fs::path> { ++made; return std::nullopt; }});
+    EXPECT_TRUE(data.hasFormat("text/uri-list"));
+    EXPECT_TRUE(data.hasUrls());
+    EXPECT_EQ(data.formats(), QStringList{"text/uri-list"});
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(data.urls(), QList<QUrl>{QUrl::fromLocalFile("/tmp/a b.png")});
+    EXPECT_EQ(data.data("text/uri-list"), QByteArray("file:///tmp/a%20b.png\r\n"));
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(data.hasFormat("image/png"));
+}
+
+TEST(DragOut, ASealedLanternStaysBehindAndAnOpenOneGoesAsItsFile) {
+    Hub world("textRecognitionEnabled=false\nscrubMetadata=false\n");
+    world.started();
+    const auto open = world.hub->hangCapture(world.capture("open.png"));
+    const auto sealed = world.hub->hangCapture(world.capture("sealed.png"));
+    world.store->markPrivate({sealed->id}, true);
+    ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 2 && world.hub->lantern(sealed->id)->isPrivate(); }));
+    std::unique_ptr<QMimeData> data(world.hub->dragData({open->id, sealed->id, LanternID::make()}));
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(open->id)->fileURL.string()))});
+}
