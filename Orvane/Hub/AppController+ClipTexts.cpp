@@ -99,6 +99,7 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
     menu->addAction(pins ? text("Pin", "Copied-text menu") : text("Unpin", "Copied-text menu"), [self, targets, pins] {
         if (self) self->setClipTextsPinned(targets, pins);
     });
+    if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
     const QString remove = targets.size() == 1
                                ? text("Delete from History", "Copied-text menu")

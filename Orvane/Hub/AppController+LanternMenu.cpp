@@ -80,6 +80,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     add(text("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
+    if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
     if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
     add(clicked.isPinned() ? text("Unpin") : text("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },

@@ -596,6 +596,14 @@ public:
     // Runs the action at once, or after the owner's check when any of the lanterns is sealed.
     void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
 
+    // --- Sharing (AppController+Share.cpp) ---
+    // "Share" with "E-mail…" for these lanterns or copied texts; none where no mail client can be asked.
+    QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
+    QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
+    // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
+    // modification and kept for an hour.
+    std::filesystem::path sharedFile(const Lantern& lantern);
+
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
     // the lantern keys for the target (a selected lantern, else the newest).
@@ -811,6 +819,12 @@ private:
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
     void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
+    struct SharedCopy {
+        std::filesystem::path file;
+        Date madeAt;
+    };
+    using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
+    std::map<SharedCopyKey, SharedCopy> sharedCopies_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
     // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.

@@ -41,6 +41,8 @@
 #include <QUrl>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFileDialog>
 
 #include <unistd.h>
@@ -133,6 +135,14 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
     s.revealFile = FileReveal::show;
+    if (const QString mail = QStandardPaths::findExecutable("xdg-email"); !mail.isEmpty()) {
+        // An argument vector, never a shell: a copied text goes to the mail client as it stands.
+        s.sendMail = [mail](const std::vector<std::string>& arguments) {
+            QStringList list;
+            for (const auto& argument : arguments) list << QString::fromStdString(argument);
+            return QProcess::startDetached(mail, list);
+        };
+    }
     s.openURL = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); };
     auto shortcuts = std::make_shared<const ShortcutRunner>();
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {

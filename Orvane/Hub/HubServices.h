@@ -131,6 +131,9 @@ struct HubServices {
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
     std::function<void(const std::string&)> openURL;
+    // Hands these arguments to the desktop's mail client (xdg-email); false when it cannot be
+    // started. None: no mail client, and no entry offers one.
+    std::function<bool(const std::vector<std::string>&)> sendMail;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;

@@ -6,6 +6,8 @@
 
 #include "Orvane/Hub/HubFixture.h"
 
+#include <QMenu>
+
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,10 @@ struct ActionsHub : Hub {
             return answer;
         };
         s.deleteStoredClipTexts = [this] { ++storedTextsDeleted; };
+        s.sendMail = [this](const std::vector<std::string>& arguments) {
+            mailed.push_back(arguments);
+            return true;
+        };
         s.analysis = analysisIndex;
         s.contexts = contextIndex;
         hub = std::make_unique<AppController>(*settings, std::move(s));
@@ -78,6 +84,7 @@ struct ActionsHub : Hub {
     std::vector<PasteboardContent> written;
     std::vector<fs::path> revealed;
     std::vector<std::string> opened;
+    std::vector<std::vector<std::string>> mailed;
     std::vector<std::string> asked;
     bool answer = false;
     int storedTextsDeleted = 0;
@@ -312,4 +319,36 @@ TEST(LanternActions, TheCopiedTextHistoryIsClearedOnlyAfterTheUserSaysSo) {
     h.settings->setClipboardStorage(ClipboardStorage::memory);
     h.hub->confirmClearClipboardHistory();
     EXPECT_EQ(h.storedTextsDeleted, 1) << "texts kept on disk before the switch to memory go too";
+}
+
+TEST(LanternActions, ASharedPhotoIsScrubbedWhenChosenOnceUntilItChangesAndTheCopyGoesAfterAnHour) {
+    ActionsHub h;
+    h.start();
+    h.settings->setScrubMetadata(true);
+    const Lantern photo = h.hangPhoto("Photo.jpg");
+    const fs::path scrubbed = h.directories.caches / "Scrubbed";
+    std::vector<std::unique_ptr<QMenu>> menus;
+    const auto share = [&] {
+        QMenu& menu = *menus.emplace_back(std::make_unique<QMenu>());
+        QAction* item = h.hub->shareMenuItem(menu, {photo});
+        EXPECT_TRUE(item && item->menu());
+        return item;
+    };
+    const auto count = [&] { return fs::exists(scrubbed) ? std::distance(fs::directory_iterator(scrubbed), {}) : 0; };
+    share();
+    share();
+    EXPECT_EQ(count(), 0) << "opening the menu writes nothing";
+    share()->menu()->actions().front()->trigger();
+    share()->menu()->actions().front()->trigger();
+    ASSERT_EQ(h.mailed.size(), 2u);
+    EXPECT_EQ(h.mailed[0], h.mailed[1]);
+    EXPECT_EQ(h.mailed[0].at(0), "--attach");
+    EXPECT_EQ(fs::path(h.mailed[0].at(1)).parent_path().parent_path(), scrubbed);
+    EXPECT_EQ(count(), 1);
+
+    h.clock->advance(3601);
+    share()->menu()->actions().front()->trigger();
+    EXPECT_NE(h.mailed[2], h.mailed[0]);
+    EXPECT_FALSE(fs::exists(h.mailed[0].at(1))) << "the hour-old copy went";
+    EXPECT_EQ(count(), 1);
 }
