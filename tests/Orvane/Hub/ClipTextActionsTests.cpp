@@ -29,7 +29,11 @@ struct ClipHub : Hub {
     }
     // Newest first, as the history lists them.
     std::vector<ClipText> add(const std::vector<std::string>& texts) {
-        for (const auto& t : texts) clips->add(t, std::nullopt, std::nullopt, false);
+        // A second apart each, so no two texts share their moment and the order is the history's.
+        for (const auto& t : texts) {
+            clock->advance(1);
+            clips->add(t, std::nullopt, std::nullopt, false);
+        }
         EXPECT_TRUE(serveUntil([&] { return hub->clips().size() == clips->items().size(); }));
         return hub->clips();
     }
