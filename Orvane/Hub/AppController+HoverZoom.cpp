@@ -46,4 +46,12 @@ void AppController::cardHovered(const std::optional<LanternID>& lantern, const s
     hoverZoom().hover(subject);
 }
 
+void AppController::hoverClipChanged(const std::optional<ClipText>& clip) {
+    cardHovered(std::nullopt, clip ? std::optional<Uuid>(clip->id) : std::nullopt);
+}
+
+void AppController::hideHoverZoom() {
+    if (hoverZoom_) hoverZoom_->hide();
+}
+
 } // namespace orvane

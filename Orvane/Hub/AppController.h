@@ -358,7 +358,10 @@ public:
     NotchAnnouncer& notch();
     // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
     HoverZoom& hoverZoom();
-    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
+    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip);
+    void hoverChanged(const std::optional<LanternID>& lantern) override { cardHovered(lantern, std::nullopt); }
+    void hoverClipChanged(const std::optional<ClipText>& clip) override;
+    void hideHoverZoom() override;
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }

@@ -68,6 +68,8 @@ public:
     virtual void setMode(StripMode mode) = 0;
     virtual void setClips(const std::vector<ClipText>& clips) = 0;
     virtual void layoutOverlay() = 0;
+    // The lanterns being dragged out of the strip, in order; none outside a drag.
+    virtual std::vector<LanternID> draggedLanterns() const { return {}; }
 
     // Presence: the hub decides when the strip is out and on which screen; the window readies
     // itself there, drops in, rises out, and takes the keyboard when allowed.
