@@ -73,6 +73,7 @@ void AppController::logError(const std::string& message) const {
 void AppController::start() {
     applyAppearance();
     configureStripOverlay();
+    configureStripTabs();
     loadSummaries();
     if (services_.inboxFolder)
         services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));

@@ -362,6 +362,25 @@ public:
     void hoverChanged(const std::optional<LanternID>& lantern) override { cardHovered(lantern, std::nullopt); }
     void hoverClipChanged(const std::optional<ClipText>& clip) override;
     void hideHoverZoom() override;
+    // --- Touching the strip: the strip view's hand-overs (AppController+StripInput.cpp) ---
+    void clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) override;
+    void openLanternInPreview(const LanternID& id) override;
+    void editLantern(const LanternID& id) override;
+    void pressLanternButton(LanternPill pill, const LanternID& id) override;
+    void contextMenuOpen(bool isOpen) override;
+    // Hangs each file as a shelf capture at the pointer and pins it.
+    void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;
+    std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool beautified) override;
+    void finishDrag(const std::vector<LanternID>& ids, Qt::DropAction action, const QPointF& at) override;
+    void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
+    void openClipLink(const ClipText& text) override;
+
+    // --- Strip tabs (AppController+StripTabs.cpp) ---
+    // Offers the tabs over the strip and answers them: switching, and moving dragged lanterns.
+    void configureStripTabs();
+    void refreshStripChoices();
+    // Answers whether the drop was taken; lanterns dropped on another strip's tab move there.
+    bool dropOnStripTab(const StripID& id);
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }

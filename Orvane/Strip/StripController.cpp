@@ -74,6 +74,7 @@ void StripController::attach(StripOverlayModel& overlay, StripViewDelegate& dele
     connect(&overlay, &StripOverlayModel::offersStripsChanged, this, &StripController::layoutOverlay);
     connect(&overlay, &StripOverlayModel::stripChoicesChanged, this, &StripController::layoutOverlay);
     connect(&overlay, &StripOverlayModel::modeChanged, this, &StripController::layoutOverlay);
+    connect(&overlay, &StripOverlayModel::searchingChanged, this, &StripController::layoutOverlay);
 }
 
 // --- Depths and areas ------------------------------------------------------------------------
@@ -374,7 +375,7 @@ std::vector<LanternID> StripController::draggedLanterns() const { return view_->
 
 void StripController::placePicker() {
     if (!picker_) return;
-    const bool shows = overlay().offersStrips() && overlay().mode() == StripMode::images;
+    const bool shows = overlay().offersStrips() && overlay().mode() == StripMode::images && !overlay().isSearching();
     picker_->setVisible(shows);
     if (!shows) return;
     picker_->adjustSize();

@@ -1,0 +1,181 @@
+// What the strip's gestures do: a click copies a lantern (Ctrl or Shift select it), a double click
+// opens it, a long press edits it, its pills pin it or put it out; dragging lanterns out hands
+// their files over and holds the strip out until the drag ends; files dropped on the strip hang
+// there pinned; a click on a copied text copies it and a double click on a link opens it.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Strip/StripView.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+constexpr double copiedPillSeconds = 1.1;
+// A receiver that moved the file away has had time to finish before the lantern goes.
+constexpr int takeDownAfterMoveMs = 600;
+
+QUrl fileUrl(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
+
+bool insideAppWindow(const QPointF& point) {
+    const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return false;
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+        return window->isVisible() && window->windowOpacity() > 0 && window->frameGeometry().contains(point.toPoint());
+    });
+}
+
+} // namespace
+
+void AppController::clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) {
+    const auto found = lantern(id);
+    if (!found) return;
+    auto selection = view.selection();
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (!selection.erase(id)) selection.insert(id);
+        view.setSelection(std::move(selection));
+        return;
+    }
+    if (!selection.empty()) view.setSelection({});
+    // Alt-click copies the recognised text where the desktop leaves Alt-click to the application;
+    // without that text it copies the lantern as a plain click does.
+    copyLantern(*found);
+    if (LanternLayer* card = view.lanternLayer(id)) {
+        card->pulse("pulse", 0.7, card->lightLevel());
+        //: HUD under a lantern after click-to-copy
+        card->showCopiedPill(tr("Copied"), copiedPillSeconds);
+        card->sway(card->swayStart().target, 10);
+    }
+}
+
+void AppController::openLanternInPreview(const LanternID& id) {
+    // No Preview here: the file's default application opens it.
+    if (const auto found = lantern(id); found && !QDesktopServices::openUrl(fileUrl(found->fileURL)))
+        logError("No application opened " + found->fileURL.filename().string());
+}
+
+void AppController::editLantern(const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found) return;
+    switch (found->kind) {
+    case LanternKind::file:
+        if (!QDesktopServices::openUrl(fileUrl(found->fileURL)))
+            logError("No application opened " + found->fileURL.filename().string());
+        break;
+    case LanternKind::video:
+        if (services_.logNotice) services_.logNotice("The trim window is not available in this build");
+        break;
+    case LanternKind::image:
+        if (services_.logNotice) services_.logNotice("The editor is not available in this build");
+        break;
+    }
+}
+
+void AppController::pressLanternButton(LanternPill pill, const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found) return;
+    try {
+        switch (pill) {
+        case LanternPill::pin:
+            if (found->isPinned()) services_.store->unpin(id, stripCapacity());
+            else services_.store->pin(id, LanternStore::pinLimit);
+            break;
+        case LanternPill::putOut:
+            services_.store->takeDown({id}, RemovalDisposition::basket, true);
+            break;
+        case LanternPill::extra:
+            if (services_.logNotice) services_.logNotice("Extra actions are not available in this build");
+            break;
+        }
+    } catch (const LanternStoreError& error) {
+        if (error.kind() == LanternStoreError::Kind::tooManyPins)
+            showAlert("You can pin up to " + std::to_string(error.limit()) + " lanterns. Unpin one first.");
+        else
+            showAlert(error.what());
+    } catch (const std::exception& error) {
+        logError(std::string("A lantern's pill failed: ") + error.what());
+    }
+}
+
+void AppController::contextMenuOpen(bool isOpen) {
+    reveal_.handle(RevealInput::contextMenu(isOpen), uptime());
+    if (!isOpen) updateStripPresence(false);
+}
+
+void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        const QPoint pointer = QCursor::pos();
+        const LanternKind kind = lanternKindOfFile(file).value_or(LanternKind::file);
+        hangCapture(CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()), kind,
+                                 std::nullopt});
+        try {
+            const auto lit = services_.store->lanterns();
+            const auto hung = std::find_if(lit.begin(), lit.end(),
+                                           [&](const Lantern& l) { return l.fileURL == file.lexically_normal(); });
+            if (hung != lit.end() && !hung->isPinned()) services_.store->pin(hung->id, LanternStore::pinLimit);
+        } catch (const std::exception& error) {
+            logError(std::string("A dropped file was not pinned: ") + error.what());
+        }
+    }
+}
+
+std::optional<std::filesystem::path> AppController::dragFileURL(const LanternID& id, bool /*beautified*/) {
+    const auto found = lantern(id);
+    if (!found) return std::nullopt;
+    // The strip stays out for the drag, as it does for a menu.
+    reveal_.handle(RevealInput::contextMenu(true), uptime());
+    stripOverlay_->setDraggingLanterns(true);
+    // Beautified copies need the studio, which this build lacks: the lantern's own file goes.
+    return found->fileURL;
+}
+
+void AppController::finishDrag(const std::vector<LanternID>& ids, Qt::DropAction action, const QPointF& at) {
+    reveal_.handle(RevealInput::contextMenu(false), uptime());
+    stripOverlay_->setDraggingLanterns(false);
+    if (action == Qt::MoveAction) {
+        QPointer<AppController> self(this);
+        QTimer::singleShot(takeDownAfterMoveMs, this, [self, ids] {
+            for (const LanternID& id : ids) {
+                try {
+                    self->services_.store->takeDownIfPresent(id);
+                } catch (const std::exception&) {
+                }
+            }
+        });
+    } else if (action != Qt::IgnoreAction && settings_.takeDownAfterDrop() && !insideAppWindow(at)) {
+        std::vector<LanternID> out;
+        for (const LanternID& id : ids)
+            if (const auto found = lantern(id); found && !found->isPinned()) out.push_back(id);
+        if (!out.empty()) {
+            try {
+                services_.store->takeDown(out, RemovalDisposition::basket, true);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    updateStripPresence(false);
+}
+
+void AppController::clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) return;
+    if (services_.copyClipTexts) services_.copyClipTexts({text});
+}
+
+void AppController::openClipLink(const ClipText& text) {
+    if (text.kind != ClipTextKind::link) return;
+    const QString trimmed = QString::fromStdString(text.text).trimmed();
+    if (!QDesktopServices::openUrl(QUrl(trimmed))) logError("No application opened the link");
+}
+
+} // namespace orvane
