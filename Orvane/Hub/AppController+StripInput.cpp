@@ -6,6 +6,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
+#include "OrvaneCore/Strip/ClusterPolicy.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -57,6 +58,13 @@ void AppController::clickLantern(StripView& view, const LanternID& id, Qt::Keybo
         card->showCopiedPill(tr("Copied"), copiedPillSeconds);
         card->sway(card->swayStart().target, 10);
     }
+}
+
+std::vector<std::vector<LanternID>> AppController::stripClusters() const {
+    if (!settings_.clustersEnabled() || services_.surface->mode() != StripMode::images || stripOverlay_->isSearching())
+        return {};
+    // No lantern is kept apart from its cluster yet.
+    return ClusterPolicy::clusters(lanterns_, {});
 }
 
 void AppController::openLanternInPreview(const LanternID& id) {

@@ -306,6 +306,7 @@ void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pan
 
 void AppController::reloadLanterns() {
     // Nothing waits for a wipe's undo yet: only landing lanterns are held off the strip.
+    services_.surface->setClusters(stripClusters());
     services_.surface->reloadLanterns(currentVisuals(), landing_);
     stripOverlay_->setEmpty(lanterns_.empty());
     services_.surface->layoutOverlay();

@@ -375,6 +375,10 @@ public:
     void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
     void openClipLink(const ClipText& text) override;
 
+    // Captures of a quick burst stack as clusters while the setting is on, on the images side
+    // without a search; none otherwise.
+    std::vector<std::vector<LanternID>> stripClusters() const;
+
     // --- Strip tabs (AppController+StripTabs.cpp) ---
     // Offers the tabs over the strip and answers them: switching, and moving dragged lanterns.
     void configureStripTabs();

@@ -68,6 +68,8 @@ public:
     virtual void setMode(StripMode mode) = 0;
     virtual void setClips(const std::vector<ClipText>& clips) = 0;
     virtual void layoutOverlay() = 0;
+    // The stacked clusters of the strip's lanterns, each ending with its top.
+    virtual void setClusters(std::vector<std::vector<LanternID>>) {}
     // The lanterns being dragged out of the strip, in order; none outside a drag.
     virtual std::vector<LanternID> draggedLanterns() const { return {}; }
 

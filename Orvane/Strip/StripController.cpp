@@ -158,7 +158,8 @@ void StripController::holdDepth(double previous) {
 void StripController::updateOpaqueBand() {
     if (panel_->isTranslucent()) return;
     const double band = std::max({openDepth(), heldDepth_.value_or(0),
-                                  emptyHost_->isHidden() ? 0.0 : double(emptyHost_->geometry().bottom() + 1)});
+                                  emptyHost_->isHidden() ? 0.0 : double(emptyHost_->geometry().bottom() + 1),
+                                  !picker_ || picker_->isHidden() ? 0.0 : double(picker_->geometry().bottom() + 1)});
     panel_->setMask(QRegion(0, 0, panel_->width(), int(std::ceil(band))));
 }
 
@@ -372,6 +373,10 @@ void StripController::setMode(StripMode mode) { view_->setMode(mode); }
 void StripController::setClips(const std::vector<ClipText>& clips) { view_->setClips(clips); }
 
 std::vector<LanternID> StripController::draggedLanterns() const { return view_->dragging(); }
+
+void StripController::setClusters(std::vector<std::vector<LanternID>> clusters) {
+    view_->setClusters(std::move(clusters));
+}
 
 void StripController::placePicker() {
     if (!picker_) return;

@@ -90,6 +90,7 @@ public:
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
     std::vector<LanternID> draggedLanterns() const override;
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // The strip tabs, once the hub's overlay is attached.
     StripPicker* picker() const { return picker_; }
 
