@@ -6,11 +6,13 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Strip/ClusterPolicy.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -49,9 +51,14 @@ void AppController::clickLantern(StripView& view, const LanternID& id, Qt::Keybo
         return;
     }
     if (!selection.empty()) view.setSelection({});
-    // Alt-click copies the recognised text where the desktop leaves Alt-click to the application;
-    // without that text it copies the lantern as a plain click does.
-    copyLantern(*found);
+    // Alt-click reaches the strip only where the window manager leaves it to applications; the
+    // lantern menu's Copy Text is the road that always works.
+    if (modifiers & Qt::AltModifier) copyText(*found);
+    else copyLantern(*found);
+    showCopied(view, id);
+}
+
+void AppController::showCopied(StripView& view, const LanternID& id) {
     if (LanternLayer* card = view.lanternLayer(id)) {
         card->pulse("pulse", 0.7, card->lightLevel());
         //: HUD under a lantern after click-to-copy
@@ -65,6 +72,44 @@ std::vector<std::vector<LanternID>> AppController::stripClusters() const {
         return {};
     // No lantern is kept apart from its cluster yet.
     return ClusterPolicy::clusters(lanterns_, {});
+}
+
+std::optional<std::string> AppController::recognizedText(const LanternID& id) const {
+    if (!services_.analysis) return std::nullopt;
+    try {
+        const auto analysis = services_.analysis->analysis(id);
+        if (!analysis || analysis->lines.empty()) return std::nullopt;
+        return settings_.joinRecognizedLines() ? analysis->spacedText() : analysis->text();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void AppController::copyText(const Lantern& lantern) {
+    const auto text = recognizedText(lantern.id);
+    if (!text) {
+        copyLantern(lantern);
+        return;
+    }
+    if (services_.copyClipTexts)
+        services_.copyClipTexts({ClipText::make(Uuid::random(), *text, ClipTextKind::text, Date(0), std::nullopt,
+                                                std::nullopt, false)});
+}
+
+std::shared_ptr<QMenu> AppController::lanternMenu(StripView& view, const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found || found->kind != LanternKind::image || !recognizedText(id)) return nullptr;
+    auto menu = std::make_shared<QMenu>();
+    QPointer<AppController> self(this);
+    QPointer<StripView> strip(&view);
+    const Lantern clicked = *found;
+    QAction* copy = menu->addAction(tr("Copy Text"), [self, strip, clicked] {
+        if (!self) return;
+        self->copyText(clicked);
+        if (strip) self->showCopied(*strip, clicked.id);
+    });
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    return menu;
 }
 
 void AppController::openLanternInPreview(const LanternID& id) {

@@ -373,6 +373,15 @@ public:
     std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool beautified) override;
     void finishDrag(const std::vector<LanternID>& ids, Qt::DropAction action, const QPointF& at) override;
     void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
+    // The copy entries of a lantern's menu this build has: Copy Text, the second road to the
+    // recognised text where the window manager keeps Alt-click for itself. None without entries.
+    std::shared_ptr<QMenu> lanternMenu(StripView& view, const LanternID& id) override;
+    // The recognised text of the lantern, or the lantern itself when it has none.
+    void copyText(const Lantern& lantern);
+    // The Copied pill, a pulse and a small swing on the lantern's card.
+    void showCopied(StripView& view, const LanternID& id);
+    // The stored recognised text's lines, joined as the settings ask; none without lines.
+    std::optional<std::string> recognizedText(const LanternID& id) const;
     void openClipLink(const ClipText& text) override;
 
     // Captures of a quick burst stack as clusters while the setting is on, on the images side

@@ -58,6 +58,8 @@ public:
         // Whether landed lanterns are on the strip, and where their card is.
         bool onStrip = true;
         std::optional<QRectF> cardRect;
+        std::vector<std::vector<LanternID>> clusters;
+        std::vector<LanternID> dragged;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void attach(StripOverlayModel&, StripViewDelegate&) override {}
@@ -113,6 +115,8 @@ public:
     void setAllowsKey(bool allows) override { log_->calls.push_back(allows ? "key" : "no-key"); }
     void rebuildPanelIfOffSpace() override {}
     void setClipVeil(VeilLevel level) override { log_->calls.push_back("clip-veil " + std::to_string(int(level))); }
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override { log_->clusters = std::move(clusters); }
+    std::vector<LanternID> draggedLanterns() const override { return log_->dragged; }
 
 private:
     std::shared_ptr<Log> log_;
