@@ -144,7 +144,8 @@ void StripView::press(QPointF point, int clickCount) {
     pressLocation_ = point;
     clickCount_ = clickCount;
     longPressFired_ = false;
-    pressed_.reset();
+    // A press whose release never reached the view lets go of its card now.
+    if (pressed_) setPressedLook(*std::exchange(pressed_, std::nullopt), false);
     pressedPill_.reset();
     pressedBasketTag_ = false;
     if (clickCount > 1) clickTimer_.stop();
