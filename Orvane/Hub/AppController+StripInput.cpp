@@ -161,6 +161,15 @@ void AppController::pressLanternButton(LanternPill pill, const LanternID& id) {
     }
 }
 
+void AppController::compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) {
+    if (dropped.empty() || !lantern(dropped.front()) || !lantern(onto)) return;
+    if (services_.logNotice) services_.logNotice("The compare window is not available in this build");
+}
+
+void AppController::editClipText(const ClipText&) {
+    if (services_.logNotice) services_.logNotice("The note editor is not available in this build");
+}
+
 void AppController::contextMenuOpen(bool isOpen) {
     reveal_.handle(RevealInput::contextMenu(isOpen), uptime());
     if (!isOpen) updateStripPresence(false);

@@ -367,6 +367,9 @@ public:
     void openLanternInPreview(const LanternID& id) override;
     void editLantern(const LanternID& id) override;
     void pressLanternButton(LanternPill pill, const LanternID& id) override;
+    // The compare window and the note editor are not in this build: the log says so.
+    void compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) override;
+    void editClipText(const ClipText& text) override;
     void contextMenuOpen(bool isOpen) override;
     // Hangs each file as a shelf capture at the pointer and pins it.
     void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;

@@ -136,6 +136,7 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     xdotool({"mousedown", "1"});
     moveTo(x + dragDistance() + 1, y);
     glideTo(x + dragDistance() + 1, y, 120, strip.y + 375);
+    save("strip-touch-dragging.png");
     xdotool({"mouseup", "1"});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(received); }));
     EXPECT_TRUE(waitUntil([&] { return readFile(received).find("url file://" + warmUp.front()) != std::string::npos; }))
