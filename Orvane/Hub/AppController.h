@@ -272,6 +272,8 @@ public:
     bool isStripShown() const { return reveal_.isVisible(); }
     // Brings the strip out on its images (taking the keyboard), or puts it away.
     void toggleStrip();
+    // Brings the strip out to stay (a peek under way turns into this), taking the keyboard.
+    void showStrip();
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
@@ -546,6 +548,8 @@ private:
     void endLanding(const std::shared_ptr<Landing>& landing);
     // The peek ends when its time is up, unless something keeps the strip out by then.
     void endPeekWhenDue();
+    // A toggle or a show from the user: the strip follows the reveal and takes the keyboard when it comes out.
+    void askForStrip(const RevealInput& input);
     bool isVeiled(const LanternID& id) const;
     std::unordered_set<LanternID> landing_;
     bool noFlightNoted_ = false;
