@@ -3,6 +3,7 @@
 // orvane.sqlite, on the clipboard, in the log and on screen.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/StripWorld.h"
 
 #include <QGuiApplication>
 #include <QUrl>
@@ -81,14 +82,22 @@ protected:
         ::setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
     }
     fs::path opened() const { return w.home() / "opened.txt"; }
-    // Shows the strip and answers its window's place.
+    // Shows the strip and answers its window's place once its cards take the pointer and it has
+    // come to rest: two grabs of it a moment apart agree.
     Box showStrip() {
         Process(orvaneCommand({"orvane://show"})).wait();
+        StripScreen screen;
         std::string window;
-        EXPECT_TRUE(waitUntil([&] { return !(window = stripWindow()).empty(); }));
-        // Dropped in: its spring has settled.
-        Process({"sleep", "1"}).wait();
-        return geometry(window);
+        EXPECT_TRUE(waitUntil([&] { return !(window = stripWindow()).empty() && !screen.cardInput().empty(); }));
+        const Box box = geometry(window);
+        QImage last;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage now = screen.grab("strip-touch-settling").copy(box.x, box.y, box.width, box.height);
+            const bool still = !now.isNull() && now == last;
+            last = now;
+            return still;
+        }));
+        return box;
     }
     // The middle of the card at this place of a centred row of `count` cards of equal width.
     static std::pair<int, int> card(const Box& strip, int index, int count, int width) {
