@@ -1,14 +1,25 @@
 #include "Orvane/App/AppDelegate.h"
+#include "Orvane/App/AppLanguage.h"
+#include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <exception>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // A restarted copy waits here until the copy before it has quit.
+    orvane::Relaunch::waitIfAsked(argc, argv);
+    // Every thread that reads text would otherwise get an allocator arena of its own, which keeps
+    // the peak of that thread's engine after the reading: two arenas hold a burst's analysis
+    // some 50 MiB lower and read it as fast.
+    ::mallopt(M_ARENA_MAX, 2);
     QApplication application(argc, argv);
     application.setApplicationName("Orvane");
     // What the launch line names this build.
@@ -17,7 +28,13 @@ int main(int argc, char** argv) {
     // Orvane lives in the menu bar: closing its last window does not end it.
     application.setQuitOnLastWindowClosed(false);
 
+    // No update feed is set up for this build.
+    application.setProperty("OrvaneUpdateFeedReady", false);
+
     auto options = orvane::AppDelegate::defaultOptions();
+    // Before any window: the interface language is chosen once per run.
+    orvane::AppLanguages::installTranslation(
+        QSettings(QString::fromStdString(options.settingsFile.string()), QSettings::IniFormat));
     options.makeHub = &orvane::RunningHub::make;
     options.showStartupFailure = [](const std::string& description) {
         QMessageBox alert(QMessageBox::Critical, "Orvane", QObject::tr("Orvane could not start."), QMessageBox::Ok);

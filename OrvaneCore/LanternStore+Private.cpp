@@ -25,11 +25,17 @@ void LanternStore::markPrivate(const std::vector<LanternID>& ids, bool isPrivate
     publishUpdated(changed);
 }
 
-std::vector<LanternID> LanternStore::purgePrivate(Date olderThan) {
+std::vector<Lantern> LanternStore::privateDue(Date olderThan) const {
     Turn turn(*this);
     std::vector<Lantern> due;
     for (const auto& l : stored_)
         if (purgeMayTake(l) && l.privateAt && *l.privateAt < olderThan) due.push_back(l);
+    return due;
+}
+
+std::vector<LanternID> LanternStore::purgePrivate(Date olderThan) {
+    Turn turn(*this);
+    const std::vector<Lantern> due = privateDue(olderThan);
     if (due.empty()) return {};
     discard(due);
     std::vector<LanternID> out;

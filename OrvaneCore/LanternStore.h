@@ -134,6 +134,8 @@ public:
     // Private lanterns.
     void markPrivate(const std::vector<LanternID>& ids, bool isPrivate);
     std::vector<LanternID> purgePrivate(Date olderThan);
+    // The lanterns purgePrivate would take now.
+    std::vector<Lantern> privateDue(Date olderThan) const;
     std::optional<Date> nextPrivateDeadline(double after) const;
     // Every lantern a wipe removes, private or not.
     std::vector<Lantern> privateLanterns() const;

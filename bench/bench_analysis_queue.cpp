@@ -1,10 +1,10 @@
 // Puts 100 realistic 1920x1080 screenshots (ORVANE_BENCH_SHOTS overrides the count) through the
-// application's analysis queue with the real image analysis and an analysis index, once with one
-// worker and once with two. For each it reports the time until every completion came back on
-// the main thread, the longest the main thread went without serving its events meanwhile (what a
-// capture hanging at that moment would wait for), the peak memory of the run, and the resident
-// memory before the run, at rest once it is done (engines still warm) and after the idle workers
-// ended with their engines.
+// application's analysis queue with the real image analysis and an analysis index, with one
+// worker, two, and as many as the application runs on this machine. For each it reports the time
+// until every completion came back on the main thread, the longest the main thread went without
+// serving its events meanwhile (what a capture hanging at that moment would wait for), the peak
+// memory of the run, and the resident memory before the run, at rest once it is done (engines
+// still warm) and after the idle workers ended and the engines were released.
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ namespace {
 // As the application analyses them.
 constexpr int analysisPixelSize = 4096;
 
-std::vector<fs::path> screenshots;
+std::vector<bench::BenchScreenshot> screenshots;
 
 struct Figures {
     double seconds = 0;
@@ -70,10 +71,10 @@ void serveFor(int milliseconds) {
 Figures analyseAll(int workers) {
     auto index = std::make_shared<SQLiteAnalysisIndex>(OrvaneDatabase::inMemory());
     std::vector<Lantern> lanterns;
-    for (const auto& file : screenshots) {
+    for (const auto& shot : screenshots) {
         Lantern lantern;
         lantern.id = LanternID::make();
-        lantern.fileURL = file;
+        lantern.fileURL = shot.file;
         lanterns.push_back(lantern);
     }
     resetPeakMemory();
@@ -95,7 +96,7 @@ Figures analyseAll(int workers) {
     ticker.start();
     {
         // Idle workers end after a second here instead of the application's two minutes.
-        AnalysisQueue queue(workers, std::chrono::seconds(1));
+        AnalysisQueue queue(workers, std::chrono::seconds(1), &VisionAnalyzer::releaseEngines);
         queue.enqueue(
             lanterns,
             [index](const Lantern& lantern) {
@@ -111,7 +112,6 @@ Figures analyseAll(int workers) {
         serveFor(200);
         result.atRestMiB = residentMiB();
         while (queue.hasWorkers()) serveFor(50);
-        // A thread's own objects, its engine among them, end just after it is reported finished.
         serveFor(500);
         result.releasedMiB = residentMiB();
     }
@@ -132,8 +132,6 @@ void BM_AnalysisQueue(benchmark::State& state) {
     state.counters["released_MiB"] = double(f.releasedMiB);
 }
 
-BENCHMARK(BM_AnalysisQueue)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +143,13 @@ int main(int argc, char** argv) {
     screenshots = orvane::bench::makeScreenshots(folder.path().toStdString(),
                                                  qEnvironmentVariableIsSet("ORVANE_BENCH_SHOTS") ? count : 100);
 
+    // One worker, two, and as many as the application would run here.
+    for (int workers : std::set<int>{1, 2, AnalysisQueue::defaultWorkers()})
+        benchmark::RegisterBenchmark("BM_AnalysisQueue", BM_AnalysisQueue)
+            ->Arg(workers)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

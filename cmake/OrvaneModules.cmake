@@ -20,7 +20,13 @@ function(orvane_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Widget tests draw off screen, so no test needs a display unless it starts one itself.
+  orvane_test_build(${name})
+  # Widget tests draw off screen, so no test needs a display unless it starts one itself. No test
+  # reaches the user's audio server or has libpulse start one: a test that wants sound starts its
+  # own (tests/Support/AudioServer.h), any other plays to nothing. An autospawned daemon would
+  # outlive the test and hold its output open.
+  file(WRITE ${CMAKE_BINARY_DIR}/tests/pulse-client.conf "autospawn = no\n")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "PULSE_CLIENTCONFIG=set:${CMAKE_BINARY_DIR}/tests/pulse-client.conf")
 endfunction()

@@ -1,6 +1,7 @@
 #include "Orvane/App/AppDelegate.h"
 
 #include "Orvane/App/MainMenu.h"
+#include "Orvane/App/Relaunch.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
@@ -49,6 +50,7 @@ AppDelegate::AppDelegate(Options options, QObject* parent)
     : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
 
 AppDelegate::~AppDelegate() {
+    setTerminationHandler({});
     // The signal thread first: it reads the environment and waits on this object's lock.
     signalRestorer_.reset();
     setCurrentController(nullptr);
@@ -84,6 +86,8 @@ bool AppDelegate::launch(const QStringList& arguments) {
     connect(instance_.get(), &SingleInstance::argumentsReceived, this, &AppDelegate::openArguments);
 
     logLaunch();
+    // The status menu and a restart leave through the same gate as the quit key.
+    setTerminationHandler([this] { requestQuit(); });
     if (role == SingleInstance::Role::failed)
         logError("Orvane cannot tell whether another copy runs: its folder " + options_.instanceFolder.string() +
                  " is not the user's own");

@@ -30,4 +30,34 @@ void WindowRegistry::showSettings(SettingsPane pane) {
     settings_->activateWindow();
 }
 
+void WindowRegistry::showOnboarding(const std::function<std::unique_ptr<QWidget>()>& make) {
+    if (!onboarding_) {
+        onboarding_ = make();
+        if (!onboarding_) return;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = onboarding_->geometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            onboarding_->move(frame.topLeft());
+        }
+    }
+    onboarding_->show();
+    onboarding_->raise();
+    onboarding_->activateWindow();
+}
+
+void WindowRegistry::presentTool(QWidget* window) {
+    tools_.emplace_back(window);
+    QPointer<WindowRegistry> self(this);
+    QPointer<QWidget> watched(window);
+    // Closing (or going) takes exactly that window out; the others keep their order.
+    auto forget = [self, watched] {
+        if (self) std::erase_if(self->tools_, [&](const QPointer<QWidget>& tool) { return !tool || tool == watched; });
+    };
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, forget);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace orvane

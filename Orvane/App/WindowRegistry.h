@@ -2,8 +2,12 @@
 #include "Orvane/Settings/SettingsPane.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvane {
 
@@ -17,7 +21,8 @@ class WindowRegistry : public QObject {
     Q_OBJECT
 
 public:
-    // The windows' controls act through the hub, when there is one.
+    // The windows' controls act through the hub, when there is one; the settings window shows and
+    // manages its strips.
     explicit WindowRegistry(AppController* controller = nullptr, QObject* parent = nullptr);
     ~WindowRegistry() override;
 
@@ -27,9 +32,21 @@ public:
     // None until settings were first shown.
     SettingsView* settings() const { return settings_.get(); }
 
+    // Brings the onboarding window to the front, made by `make` on first use and kept after that.
+    void showOnboarding(const std::function<std::unique_ptr<QWidget>()>& make);
+    // None until the onboarding was first shown.
+    QWidget* onboarding() const { return onboarding_.get(); }
+
+    // Keeps a tool window until it closes and brings it to the front; two windows of one kind stay
+    // independent.
+    void presentTool(QWidget* window);
+    const std::vector<QPointer<QWidget>>& tools() const { return tools_; }
+
 private:
-    AppController* controller_;
+    AppController* controller_ = nullptr;
     std::unique_ptr<SettingsView> settings_;
+    std::unique_ptr<QWidget> onboarding_;
+    std::vector<QPointer<QWidget>> tools_;
 };
 
 } // namespace orvane

@@ -121,7 +121,14 @@ void OrvaneIntents::pinLatest() {
 }
 
 OrvaneIntents::Recognizer OrvaneIntents::visionRecognizer() {
-    return [](const fs::path& file, const LanternID& id) { return VisionAnalyzer{recognitionPixelSize}.analyze(file, id); };
+    return [](const fs::path& file, const LanternID& id) {
+        // A reading asked for now and then: its engines go as soon as it is done, not with the
+        // analysis queue's next rest.
+        struct Release {
+            ~Release() { VisionAnalyzer::releaseEngines(); }
+        } release;
+        return VisionAnalyzer{recognitionPixelSize}.analyze(file, id);
+    };
 }
 
 std::function<std::string()> OrvaneIntents::latestTextReading() {

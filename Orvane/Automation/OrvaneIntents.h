@@ -26,7 +26,8 @@ public:
     // reports that recognition is not available.
     OrvaneIntents(std::function<StripHub*()> hub, Recognizer recognizer = visionRecognizer());
 
-    // The image analysis at no more than recognitionPixelSize on the longer side.
+    // The image analysis at no more than recognitionPixelSize on the longer side; the engines it
+    // made are released after it.
     static Recognizer visionRecognizer();
 
     // "Show or Hide the Strip": does nothing while the application starts.

@@ -10,6 +10,7 @@
 #include <deque>
 #include <exception>
 #include <unordered_set>
+#include <utility>
 
 namespace orvane {
 
@@ -40,8 +41,9 @@ struct AnalysisQueue::State {
 
 int AnalysisQueue::defaultWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 2); }
 
-AnalysisQueue::AnalysisQueue(int workers, std::chrono::milliseconds idleTime)
-    : state_(std::make_shared<State>()), idleTimer_(std::make_unique<QTimer>()) {
+AnalysisQueue::AnalysisQueue(int workers, std::chrono::milliseconds idleTime, Release releaseEngines)
+    : state_(std::make_shared<State>()), idleTimer_(std::make_unique<QTimer>()),
+      releaseEngines_(std::move(releaseEngines)) {
     state_->workers = std::max(workers, 1);
     idleTimer_->setSingleShot(true);
     idleTimer_->setInterval(idleTime);
@@ -54,13 +56,20 @@ AnalysisQueue::~AnalysisQueue() {
     state_->idleTimer = nullptr;
     state_->pending.clear();
     // The pool's destruction waits for the jobs on the workers; their completions find no queue.
-    state_->pool.reset();
+    endWorkers();
 }
 
 void AnalysisQueue::releaseIdleWorkers() {
     if (isRunning() || !state_->pending.empty() || !state_->pool) return;
-    // Ending the threads ends the engines each kept.
+    endWorkers();
+}
+
+void AnalysisQueue::endWorkers() {
+    if (!state_->pool) return;
     state_->pool.reset();
+    // No job runs now, so every engine is free to go; here rather than as the worker threads end,
+    // which may be while the process exits.
+    if (releaseEngines_) releaseEngines_();
 }
 
 bool AnalysisQueue::hasWorkers() const { return state_->pool != nullptr; }

@@ -12,9 +12,10 @@ class QTimer;
 namespace orvane {
 
 // Analyses image lanterns off the main thread, each at most once per run of the application.
-// A few worker threads do the work: each keeps its own recognition engine warm while work comes,
+// A few worker threads do the work, with recognition engines that stay warm while work comes,
 // since engines cost too much to make per image or to have many of. Once the queue has been idle
-// for a while the workers end, and their engines with them; the next image starts them again.
+// for a while the workers end and the engines are released, on the main thread; the next image
+// starts them again. The queue's end releases them too.
 // Completions come back on the main thread in the order the lanterns were accepted, whichever
 // worker finishes first. Main thread only.
 class AnalysisQueue final {
@@ -31,7 +32,11 @@ public:
     // keeps a burst warm and gives the memory back soon after it.
     static constexpr std::chrono::milliseconds engineIdleTime = std::chrono::minutes(2);
 
-    explicit AnalysisQueue(int workers = defaultWorkers(), std::chrono::milliseconds idleTime = engineIdleTime);
+    // Ends the engines the jobs kept; runs on the main thread once no job runs.
+    using Release = std::function<void()>;
+
+    explicit AnalysisQueue(int workers = defaultWorkers(), std::chrono::milliseconds idleTime = engineIdleTime,
+                           Release releaseEngines = {});
     // Waits for the jobs on the workers; the lanterns not started are dropped and no completion runs.
     ~AnalysisQueue();
     AnalysisQueue(const AnalysisQueue&) = delete;
@@ -57,11 +62,13 @@ private:
     static void runNext(const std::shared_ptr<State>& state, const Job& job, const Completion& completion);
     static void jobFinished(const std::shared_ptr<State>& state, std::size_t ticket, const Job& job,
                             const Completion& completion);
-    // Ends the workers when nothing is analysed or waiting.
+    // Ends the workers and releases the engines when nothing is analysed or waiting.
     void releaseIdleWorkers();
+    void endWorkers();
 
     std::shared_ptr<State> state_;
     std::unique_ptr<QTimer> idleTimer_;
+    Release releaseEngines_;
 };
 
 } // namespace orvane

@@ -34,7 +34,8 @@ void AppController::analyzeNewLanterns() {
     if (fresh.empty() || !services_.analyzeImage) return;
     if (!analysisQueue_)
         analysisQueue_ = std::make_unique<AnalysisQueue>(
-            services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers());
+            services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers(),
+            AnalysisQueue::engineIdleTime, services_.releaseAnalysisEngines);
     QPointer<AppController> self(this);
     analysisQueue_->enqueue(fresh, analysisJob(), [self](const Lantern& lantern) {
         if (self) self->lanternAnalyzed(lantern);
@@ -58,6 +59,7 @@ AnalysisQueue::Job AppController::analysisJob() const {
 void AppController::lanternAnalyzed(const Lantern& lantern) {
     // Whether or not an analysis was kept: a failed one is not tried again before the next launch.
     analyzed_.insert(lantern.id);
+    forgetExtraActionLabels(lantern.id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(lantern.id);
     queueSummaries({lantern.id});
@@ -76,11 +78,7 @@ void AppController::markPrivateFromContent(const LanternID& id) {
         const auto analysis = services_.analysis->analysis(id);
         if (!analysis) return;
         const auto found = SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds());
-        if (PrivacyRules::hasPrivateContent(found)) {
-            services_.store->markPrivate({id}, true);
-            forgetDerivedData({id});
-            rescheduleBurn();
-        }
+        if (PrivacyRules::hasPrivateContent(found)) setPrivate({id}, true);
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }

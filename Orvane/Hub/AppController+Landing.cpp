@@ -90,9 +90,8 @@ void AppController::arrive(const LanternID& id, const CaptureOrigin& origin) {
         });
         return;
     }
-    reveal_.handle(RevealInput::lanternLit(), uptime());
+    peek();
     endPeekWhenDue();
-    updateStripPresence(false);
     QTimer::singleShot(0, this, [self, id, origin] {
         if (self) self->landNewLantern(id, origin);
     });

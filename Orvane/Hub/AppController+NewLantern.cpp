@@ -28,7 +28,7 @@ void AppController::copyNewScreenshot(const Lantern& lantern) const {
     if (!settings_.copyNewScreenshots() || lantern.source != LanternSource::screenshotFolder ||
         lantern.kind != LanternKind::image || veilLevel(lantern) == VeilLevel::sealed)
         return;
-    copyLantern(lantern);
+    if (services_.writePasteboard) services_.writePasteboard(PasteboardContent{{pasteboardItem(lantern, true, true, true)}, {}});
 }
 
 } // namespace orvane

@@ -8,13 +8,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <chrono>
-
 namespace orvane {
-
-double AppController::uptime() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void AppController::toggleStrip() { askForStrip(RevealInput::toggle()); }
 
@@ -40,6 +34,9 @@ void AppController::updateStripPresence(bool makeKey) {
             QTimer::singleShot(0, this, [this] { services_.surface->rebuildPanelIfOffSpace(); });
         }
         if (makeKey) surface.setAllowsKey(true);
+        pruneAfterShow();
+        scheduleBreeze();
+        restartTrackingTimer();
         return;
     }
     surface.setAllowsKey(false);
@@ -47,6 +44,9 @@ void AppController::updateStripPresence(bool makeKey) {
     if (hoverZoom_) hoverZoom_->hide();
     if (stripOverlay_->isSearching()) endSearch();
     if (surface.mode() == StripMode::clipboard) setStripMode(StripMode::images);
+    delete breezeTimer_;
+    breezeTimer_ = nullptr;
+    restartTrackingTimer();
 }
 
 void AppController::showBasket(const std::string& searchText) {

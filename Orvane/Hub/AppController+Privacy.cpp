@@ -157,6 +157,7 @@ void AppController::idleCheck() {
 // --- Settings and start-up ---
 
 void AppController::startPrivacy() {
+    privacy_->watchDetector = services_.watchDetector;
     applyPrivacySettings(true);
     installPrivacyObservers();
     applyBackupExclusion();
@@ -184,6 +185,7 @@ void AppController::applyPrivacySettings(bool atLaunch) {
     if (!appLock.isLocked && screen.locked) screen.locked = false;
     rescheduleIdleTimer();
     rescheduleBurn();
+    updateWatchTimer();
     refreshPrivacy();
 }
 
@@ -273,11 +275,18 @@ void AppController::rescheduleBurn() {
 
 void AppController::burnPrivate(double lifetime) {
     auto& store = *services_.store;
+    const Date cutoff = services_.clock->now().adding(-lifetime);
+    bool failed = false;
     try {
-        store.purgePrivate(services_.clock->now().adding(-lifetime));
-    } catch (const std::exception&) {
-        // Tried again when the next burn is due.
+        const auto due = store.privateDue(cutoff);
+        if (!due.empty()) discardThumbnails(due);
+        store.purgePrivate(cutoff);
+    } catch (const std::exception& error) {
+        failed = true;
+        // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
+        if (!privacy_->burnFailed) logError(std::string("Private captures not burnt: ") + error.what());
     }
+    privacy_->burnFailed = failed;
     std::optional<Date> deadline;
     try {
         deadline = store.nextPrivateDeadline(lifetime);
@@ -289,7 +298,8 @@ void AppController::burnPrivate(double lifetime) {
         burnTimer_->setSingleShot(true);
         connect(burnTimer_, &QTimer::timeout, this, &AppController::rescheduleBurn);
     }
-    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), 1.0);
+    const double least = failed ? burnRetrySeconds : 1.0;
+    const double seconds = std::max(deadline->secondsSince(services_.clock->now()), least);
     burnTimer_->start(milliseconds(seconds));
 }
 

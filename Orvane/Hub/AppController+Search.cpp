@@ -81,7 +81,7 @@ void AppController::configureStripOverlay() {
     };
     overlay.onDismiss = [self] {
         if (!self || !self->reveal_.isVisible()) return;
-        self->reveal_.handle(RevealInput::toggle(), uptime());
+        self->reveal_.handle(RevealInput::toggle(), self->uptime());
         self->updateStripPresence(false);
     };
     const auto& shortcut = settings_.clipboardShortcut();
@@ -233,7 +233,7 @@ void AppController::copyTopSearchResult() {
         if (veilLevel(lantern) == VeilLevel::sealed) continue;
         candidates.push_back(lantern);
     }
-    if (const Lantern* top = latest(candidates); top && services_.copyLantern) services_.copyLantern(*top);
+    if (const Lantern* top = latest(candidates)) copyLantern(*top);
 }
 
 void AppController::askIfQuestion(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -39,7 +40,8 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
       refused_(refusedCapturesFile(services_.directories), services_.logNotice), reveal_(revealSettings(settings)),
-      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)) {
+      premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
+      floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
     if (!services_.surface) services_.surface = std::make_unique<NullStripSurface>();
     services_.surface->attach(*stripOverlay_, *this);
@@ -105,6 +107,7 @@ void AppController::start() {
     }
     // Once the store is loaded, before its first update reaches the strip: a lock that is on seals it.
     startPrivacy();
+    clearCopiedFiles();
     try {
         services_.store->setPinnedPlacement(settings_.pinnedPlacement());
     } catch (const std::exception& error) {
@@ -128,6 +131,7 @@ void AppController::start() {
 
     rebuildDamagedSpotlightIndex();
     forgetLanternData();
+    startPresence();
 }
 
 void AppController::reconcileInbox() {
@@ -242,12 +246,19 @@ void AppController::applyNext() {
 
 void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
     actOnChange(update, before);
+    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once.
+    auto veiling = lanterns_;
+    for (const auto& lantern : basket_) veiling.push_back(lantern);
+    storeVeils(veiling);
+    checkMetadata(lanterns_);
     updateFeatures(update);
     updateBasketCount();
     try {
         canPutBack_ = services_.store->canPutBack();
     } catch (const std::exception&) {
     }
+    refreshStripChoices();
+    restartTrackingTimer();
     ++appliedUpdates_;
     applying_ = false;
     emit updateApplied();
@@ -268,12 +279,12 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
         reloadLanterns();
         surface.igniteLantern(replaced->newID, false);
     } else if (const auto* restored = change.as<StripChange::Restored>()) {
+        peek();
         reloadLanterns();
         surface.igniteLantern(restored->id, true);
         if (surface.mode() == StripMode::images) surface.layoutImages(true);
     } else if (const auto* back = change.as<StripChange::PutBack>()) {
-        reloadLanterns();
-        for (const auto& id : back->ids) surface.igniteLantern(id, true);
+        ignite(back->ids);
     } else if (change.is<StripChange::StripSwitched>()) {
         reloadLanterns();
         if (surface.mode() == StripMode::images) surface.layoutImages(false);
@@ -290,7 +301,11 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     if ((out && (out->reason == ExtinguishReason::trashed || out->reason == ExtinguishReason::fileGone)) ||
         change.is<StripChange::BasketChanged>() || change.is<StripChange::RiverChanged>())
         forgetLanternData();
-    if (const auto* lit = change.as<StripChange::Lit>()) followNewLantern(lit->id);
+    if (const auto* lit = change.as<StripChange::Lit>()) {
+        // A new capture may be the moment someone started watching: asked at once.
+        watchTick(true);
+        followNewLantern(lit->id);
+    }
 }
 
 void AppController::updateBasketCount() {
@@ -305,10 +320,14 @@ void AppController::updateBasketCount() {
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() {
-    // Nothing waits for a wipe's undo yet: only landing lanterns are held off the strip.
     services_.surface->setClusters(stripClusters());
-    services_.surface->reloadLanterns(currentVisuals(), landing_);
-    stripOverlay_->setEmpty(lanterns_.empty());
+    auto visuals = currentVisuals();
+    // A pending wipe's lanterns leave the strip at once, though the store keeps them until the commit.
+    if (const auto& wiping = privacy_->pendingWipe)
+        std::erase_if(visuals, [&](const LanternVisual& v) { return wiping->contains(v.lantern.id); });
+    // Landing lanterns keep their place unseen until they land.
+    services_.surface->reloadLanterns(visuals, landing_);
+    stripOverlay_->setEmpty(visuals.empty());
     services_.surface->layoutOverlay();
 }
 

@@ -3,22 +3,29 @@
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
+#include "Orvane/Hub/ExperienceState.h"
+#include "OrvaneCore/Strip/MenuBarSwipe.h"
 #include "OrvaneCore/Strip/RevealController.h"
 #include "OrvaneCore/Support/DateInterval.h"
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
+#include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
+#include "OrvaneSystem/Support/CopiedFiles.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,8 +36,11 @@
 #include <vector>
 
 class QAction;
+class QImage;
+class QPoint;
 class QKeyEvent;
 class QMenu;
+class QRect;
 class QTimer;
 
 namespace layerkit {
@@ -40,7 +50,10 @@ class Animation;
 namespace orvane {
 class HoverZoom;
 class NotchAnnouncer;
+class FloatingLanternPanel;
+class FloatingLanterns;
 class PremiumState;
+struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
@@ -126,10 +139,79 @@ public:
     void runCaptureShortcut(const Lantern& lantern) const;
     void copyNewScreenshot(const Lantern& lantern) const;
 
-    // Puts the lantern's picture and file on the desktop's clipboard.
-    void copyLantern(const Lantern& lantern) const {
-        if (services_.copyLantern) services_.copyLantern(lantern);
-    }
+    // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
+    void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
+
+    // --- Copy actions (AppController+Copy.cpp) ---
+    // One lantern's part of a copy: its picture (images only) and its file (always for recordings
+    // and files), both from its scrubbed copy when metadata scrubbing applies, the file as a new
+    // link in the copied-files folder. The first item of a copy clears the links of the last.
+    PasteboardItem pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
+    // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
+    void copyLanterns(const std::vector<Lantern>& lanterns) const;
+    // The recognised text (lines joined as the settings say); the image and file without one.
+    void copyText(const Lantern& lantern) const;
+    void copyString(const std::string& text, const std::optional<LanternID>& under) const;
+    void showCopiedHUD(const LanternID& id) const;
+    // At start: every link but the one the clipboard still offers goes.
+    void clearCopiedFiles() const;
+
+    // --- A card's extra action (AppController+ExtraAction.cpp) ---
+    struct LabeledAction {
+        std::string label;
+        std::function<void()> action;
+    };
+    // A code's payload to copy or web link to open, else the first link or e-mail address of the
+    // recognised text; none without an analysis.
+    std::optional<LabeledAction> extraAction(const Lantern& lantern) const;
+    // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
+    std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
+    void forgetExtraActionLabels(const LanternID& id);
+
+    // --- Metadata scrubbing (AppController+Scrub.cpp) ---
+    // Whether the lantern's image carries metadata the scrub removes (never when the setting is
+    // off, never for recordings and files); each file is read at most once a run.
+    bool needsScrub(const Lantern& lantern) const;
+    // A new copy without that metadata under the caches' Scrubbed folder; none when not needed or
+    // when it cannot be written (the original goes out then).
+    std::optional<std::filesystem::path> scrubbedCopy(const Lantern& lantern) const;
+    // Reads, off the main thread, the answers not known yet for these lanterns' images.
+    void checkMetadata(const std::vector<Lantern>& lanterns);
+
+    // --- File actions (AppController+FileActions.cpp) ---
+    // The display title as a name that stays one file name in its folder, else the file's own.
+    std::string safeFileName(const Lantern& lantern, const std::string& fileExtension) const;
+    // A copy of the lantern's own file on the Desktop under a free name; an alert when it fails.
+    void saveToDesktop(const Lantern& lantern) const;
+    // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
+    void togglePin(const Lantern& lantern);
+    // Into the basket, as one undoable step; answers whether the store failed.
+    bool putOut(const std::vector<LanternID>& ids);
+    // Into the desktop's Trash, as one undoable step; an alert when refused.
+    void trash(const std::vector<LanternID>& ids);
+
+    // Asks before every copied text goes; with the history in memory the texts left on disk go too.
+    void confirmClearClipboardHistory();
+
+    // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
+    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
+    // took a copy. The strip view maps its drop action onto these.
+    enum class DragOutcome { cancelled, trashed, moved, dropped };
+    // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
+    // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
+    // settings ask. The strip's presence is updated last.
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void takeDownMoved(const std::vector<LanternID>& ids);
+    bool isInsideAppWindow(const QPoint& point) const;
+    // The name of a copy smart drop hands out: the display title with the plan's extension.
+    std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
+
+    // --- Cluster report (AppController+Report.cpp) ---
+    // Asks for a folder and writes the report there off the main thread; then shows report.md in
+    // the file manager, or says the report could not be written.
+    void exportReport(const std::vector<Lantern>& lanterns);
+    std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
+    void revealReport(const std::filesystem::path& folder) const;
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -211,6 +293,50 @@ public:
     // What was made from captures that just became private: their titles and desktop-search items.
     void forgetDerivedData(const std::vector<LanternID>& ids);
     QTimer* burnTimer() const { return burnTimer_; }
+    // The pause after a burn the store refused.
+    static constexpr double burnRetrySeconds = 60;
+    // Removes the cached thumbnails of lanterns about to go, memory and disk.
+    void discardThumbnails(const std::vector<Lantern>& lanterns);
+
+    // --- Private captures (AppController+PrivateCaptures.cpp) ---
+    // The first lantern decides: a public one makes them all private at once, a private one makes
+    // them all public, but only after the owner confirmed.
+    void togglePrivate(const std::vector<Lantern>& lanterns);
+    // The store's mark, then what follows a mark that held: what was made from newly private
+    // captures is forgotten. The burn is rescheduled either way.
+    void setPrivate(const std::vector<LanternID>& ids, bool isPrivate);
+    // A key on the strip for its target lantern, with the Mac key code and the modifier bits held
+    // (Caps Lock, keypad and function bits already left out): L alone toggles the mark; on a sealed
+    // lantern every key but Escape, the arrows, P, Delete and Command-F asks for the owner and is
+    // not replayed. Whether the key was consumed.
+    bool handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifiers, const std::optional<LanternID>& target);
+    // The private lanterns on the strip and in the basket while they are sealed; none while open.
+    std::unordered_set<LanternID> sealedPrivateIDs() const;
+
+    // --- Veil and screen watching (AppController+Veil.cpp) ---
+    // The veil switch, flipped by its shortcut and menu item.
+    void toggleVeil();
+    // The watch runs every second while the veil follows the screen being watched, else it stops
+    // and the screen counts as unwatched.
+    void updateWatchTimer();
+    // Asks the detector (while the strip is hidden only every fifth tick unless forced).
+    void watchTick(bool force);
+    // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
+    void storeVeils(const std::vector<Lantern>& lanterns);
+    // Keeps only the veils of these lanterns.
+    void pruneVeils(const std::unordered_set<LanternID>& keep);
+    static constexpr std::size_t veilLimit = 600;
+
+    // --- Wipe with undo (AppController+Wipe.cpp) ---
+    // Takes every unpinned lantern (basket and snoozed ones too) off screen at once and offers an
+    // Undo for five seconds; only then are they and the copied texts removed for good. A request
+    // while a wipe is pending is ignored.
+    void wipe();
+    void undoWipe();
+    // Removes the pending wipe's lanterns, their thumbnails and the copied texts; `done` runs after.
+    void commitWipe(std::function<void()> done = {});
+    bool hasPendingWipe() const;
+    static constexpr double undoSeconds = 5;
 
     // A message with one "OK" button; the call returns at once.
     void showAlert(const std::string& message) const;
@@ -279,6 +405,82 @@ public:
     void updateStripPresence(bool makeKey);
     // The strip view's hand-over: the basket window, on this search.
     void showBasket(const std::string& searchText) override;
+
+    // --- Reveal and peek (AppController+Reveal.cpp) ---
+    // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
+    // the settings they follow.
+    void startPresence();
+    // A new lantern on the strip shows it for a moment.
+    void peek();
+    // Start-up, once each, in this order: the global click and scroll watch with the pointer
+    // timer; the basket sweep; the display and workspace observers.
+    void installRevealMonitors();
+    void startHousekeepingTimers();
+    void observeScreens();
+    // Keeps the pointer timer at 1/30 s, or 1/15 s while nothing is out or to show.
+    void restartTrackingTimer();
+    QTimer* trackingTimer() const { return trackingTimer_; }
+    // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
+    void trackingTick();
+    // Where a point lies for the reveal on a screen of that frame and menu-bar height.
+    static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
+                                 const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
+    CursorZone cursorZone(const QScreen& screen, QPointF point) const;
+    // A click in the menu bar puts the strip away and keeps it from dropping until the pointer leaves.
+    void revealFromMenuBar(QPointF point);
+    void handleMenuBarScroll(const GlobalScroll& scroll);
+    // Where a swipe may begin: within max(24, menu bar) + 2 points of a screen's top edge.
+    static bool isAtMenuBar(QPointF point);
+    void scheduleBreeze();
+    void breezeFired();
+    QTimer* breezeTimer() const { return breezeTimer_; }
+    void applyRevealSettings();
+    // Lanterns whose files are gone leave the strip a moment after it showed.
+    void pruneAfterShow();
+    void purgeBasket();
+    void screensChanged();
+    void activeSpaceChanged();
+    void lowPowerChanged(bool lowPower);
+    // The basket window while it is open, which keeps a shown strip out under the pointer.
+    void setBasketWindow(QWidget* window);
+
+    // --- Put back and hot keys (AppController+HotKeys.cpp) ---
+    // Lanterns that came back: the strip peeks when it was away, and they light up.
+    void ignite(const std::vector<LanternID>& ids);
+    // The clusters the strip draws: none with clusters off, on the copied texts or while searching.
+    std::vector<std::vector<LanternID>> stripClusters() const;
+    // Brings the last taken-down group back; beeps when there is none.
+    void putBack();
+    // Ctrl+Z is the hub's only while the pointer rests on a shown images strip with something to put back.
+    void updatePutBackHotKey(CursorZone zone);
+    bool holdsPutBackKey() const { return holdsPutBackKey_; }
+    void registerHotKeys();
+    // The global hot keys' ids.
+    enum HotKeyID : std::uint32_t { toggleKey = 1, clipboardKey, nextStripKey, quickPasteKey, veilKey, wipeKey, putBackKey, searchKey };
+
+    // --- Several strips (AppController+Strips.cpp) ---
+    // The Main Strip first, then the user's.
+    std::vector<Strip> allStrips() const;
+    void configureStripTabs();
+    void refreshStripChoices();
+    void switchStripTapped(const StripID& id);
+    bool dropOnStripTab(const StripID& id);
+    void renameStrip(const StripID& id);
+    void confirmDeleteStrip(const StripID& id);
+    void promptNewStrip();
+    void switchToNextStrip();
+    void deleteStrip(const Strip& strip);
+    // The repository's side: a failed save is logged; a list that cannot be read keeps the hub's.
+    void saveStrip(const Strip& strip);
+    void reloadStrips();
+
+    // --- Experience state and floating lanterns (AppController+Experience.cpp) ---
+    ExperienceState& experience() { return experience_; }
+    FloatingLanterns& floating() { return *floating_; }
+    void prepareExperience();
+    void applyScreenSharingVisibility();
+    // Keeps the lantern's picture in a small panel over every application; `done` gets the panel.
+    void floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done = {});
 
     // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
     // what Return does with them.
@@ -411,6 +613,8 @@ signals:
     void updateApplied();
     // After the privacy screen was applied everywhere (a lock, an unlock, a settings change).
     void privacyChanged();
+    // New veil pictures were kept.
+    void veilsStored();
 
 private:
     void reconcileInbox();
@@ -427,7 +631,7 @@ private:
     void reloadLanterns();
     void updateBasketCount();
     // Seconds of a clock that only goes forward, as the reveal counts time.
-    static double uptime();
+    double uptime() const;
     std::vector<Lantern> lanternsNewestFirst() const;
 
     // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
@@ -454,6 +658,10 @@ private:
     void logError(const std::string& message) const;
     void burnPrivate(double lifetime);
     void writePrivacyChoices(const PrivacyChoices& choices);
+    void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
+    void showWipeHUD();
+    void dismissWipeHUD();
+    void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;
 
@@ -560,6 +768,22 @@ private:
     void putOutExpired();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+
+    // Reveal and peek, put back and hot keys.
+    void reloadStripsAfterChange();
+    QTimer* trackingTimer_ = nullptr;
+    QTimer* purgeTimer_ = nullptr;
+    QTimer* breezeTimer_ = nullptr;
+    double lastFullScreenCheck_ = 0;
+    std::optional<std::uint32_t> fullScreenCheckedDisplay_;
+    MenuBarSwipe menuBarSwipe_;
+    bool holdsPutBackKey_ = false;
+    QPointer<QWidget> basketWindow_;
+    ExperienceState experience_;
+    std::unique_ptr<FloatingLanterns> floating_;
+    mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
+    // Links to the files of the latest copy.
+    CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

@@ -7,12 +7,15 @@
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/LanternPasteboard.h"
+#include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
@@ -23,7 +26,6 @@
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 #include "OrvaneSystem/HotKeys/IdleTime.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
-#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -36,6 +38,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 
@@ -101,19 +104,12 @@ void writeClipTexts(const std::vector<ClipText>& clips) {
     clipboard->setMimeData(data.release());
 }
 
-// The lantern's file, and its picture when it has one.
-void writeLantern(const Lantern& lantern) {
-    auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return;
-    auto data = std::make_unique<QMimeData>();
-    const QString path = QString::fromStdString(lantern.fileURL.string());
-    if (lantern.kind == LanternKind::image) {
-        if (const auto image = decodeFullImage(lantern.fileURL)) data->setImageData(*image);
-    }
-    data->setUrls({QUrl::fromLocalFile(path)});
-    // Our own copy: the clipboard watcher must not take it back in as a new capture.
-    data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
-    clipboard->setMimeData(data.release());
+// The local file the clipboard offers, if any: its link outlives a restart.
+std::optional<std::filesystem::path> offeredFile() {
+    const auto* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) return std::nullopt;
+    return std::filesystem::path(data->urls().first().toLocalFile().toStdString());
 }
 
 } // namespace
@@ -137,6 +133,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     const OrvaneDatabase& database = environment.database();
     auto strips = std::make_shared<SQLiteStripRepository>(database);
     s.loadStrips = [strips] { return strips->all(); };
+    addPresence(s, database);
     auto analysis = std::make_shared<SQLiteAnalysisIndex>(database);
     s.loadAnalyzedIDs = [analysis] { return analysis->allLanternIDs(); };
     auto summaries = std::make_shared<SQLiteSummaryIndex>(database);
@@ -147,7 +144,10 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.lanternsTagged = [analysis](ContentTag tag) { return analysis->lanternIDs(tag); };
     s.searchNotes = [notes](const std::string& text) { return notes->search(text); };
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
-    s.copyLantern = writeLantern;
+    s.writePasteboard = LanternPasteboard::write;
+    s.clipboardFileURL = offeredFile;
+    s.revealFile = FileReveal::show;
+    s.openURL = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); };
     auto shortcuts = std::make_shared<const ShortcutRunner>();
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
         return shortcuts->run(name, file);
@@ -161,6 +161,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return VisionAnalyzer{analysisPixelSize}.analyze(file, id);
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
+    s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {
@@ -272,6 +273,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.notes = notes;
     s.contexts = contexts;
     s.appDisplayName = [](const std::string& id) { return orvane::appDisplayName(id); };
+    addPrivacy(s, environment);
     return s;
 }
 

@@ -12,8 +12,12 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Capture/FullScreenDetecting.h"
+#include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
+#include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
+#include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 #include "OrvaneSystem/Security/OwnerAuthenticator.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
@@ -41,6 +45,7 @@ class ChosenFolder;
 class ClipTextRepository;
 class ClipTextStore;
 class OnceLog;
+class ScreenWatchDetecting;
 class SystemEvents;
 class FlyIn;
 
@@ -112,8 +117,14 @@ struct HubServices {
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
-    // The lantern's image and file, and copied texts, onto the desktop's clipboard.
-    std::function<void(const Lantern&)> copyLantern;
+    // Orvane's own copies (lanterns or a text), and copied texts, onto the desktop's clipboard; the
+    // local file the clipboard offers now, if any.
+    std::function<void(const PasteboardContent&)> writePasteboard;
+    std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
+    // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
+    std::function<void(const std::string&)> openURL;
+    // Shows the file selected in the file manager.
+    std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
@@ -133,6 +144,8 @@ struct HubServices {
         chooseFolder;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
+    // Deletes the copied texts kept on disk, whichever key sealed them.
+    std::function<void()> deleteStoredClipTexts;
 
     // Where a capture was taken. `frontProcess` runs on the main thread; the two readers may take
     // their time and are called off it: the page a web browser shows (`isWebBrowser` tells which
@@ -179,7 +192,10 @@ struct HubServices {
     // Without an analyser nothing is analysed; the stored analyses are read through `analysis`.
     std::function<LanternAnalysis(const std::filesystem::path&, const LanternID&)> analyzeImage;
     std::function<void(const LanternAnalysis&)> saveAnalysis;
-    // How many images are analysed at once; each worker keeps its own engine. 0 suits the machine.
+    // Ends the engines the analyser keeps warm; run on the main thread once the analysis has been
+    // idle for a while, and when it ends.
+    std::function<void()> releaseAnalysisEngines;
+    // How many images are analysed at once. 0 suits the machine.
     int analysisWorkers = 0;
 
     // --- Privacy ---
@@ -193,6 +209,45 @@ struct HubServices {
     std::function<std::optional<double>()> idleSeconds;
     // The screen lock, screen saver and sleep of the session; none hears nothing.
     std::shared_ptr<SystemEvents> systemEvents;
+    // Whether someone else may see the screen; none: it is never watched nor mirrored.
+    std::shared_ptr<ScreenWatchDetecting> watchDetector;
+    // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
+    std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // --- Presence: reveal, hot keys and several strips ---
+    // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
+    std::function<double()> uptime;
+    // The pointer in global screen points; none: where the window system sees it.
+    std::function<QPointF()> pointer;
+    // Whether a display shows a full-screen window, and the display of a screen (none: never read).
+    std::shared_ptr<FullScreenDetecting> fullScreen = std::make_shared<NoFullScreenDetector>();
+    std::function<std::optional<std::uint32_t>(const QScreen&)> displayID;
+    // Global hot keys under an id: a registration replaces the id's last one and answers whether the
+    // combination was taken; none only clears it and counts as taken. None of these: no hot keys.
+    std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
+    std::function<void(std::uint32_t)> unregisterHotKey;
+    // Starts handing every left or right button press and every scroll step anywhere on the desktop,
+    // and every change of the workspace in view, to these for the life of the hub; none sees nothing.
+    std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
+                       std::function<void()> workspaceChanged)>
+        watchPointer;
+    // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of
+    // Low Power (its new state) to these for the life of the hub; none hears of none.
+    std::function<bool()> lowPower;
+    std::function<void(std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged)> watchMotion;
+    // The strip repository beside `loadStrips`; both may throw.
+    std::function<void(const Strip&)> saveStrip;
+    std::function<void(const StripID&)> removeStrip;
+    // Modal questions: a name (message, explanation, the field's text, the button that takes it),
+    // none when cancelled; a confirmation (message, explanation, the button that confirms), true only
+    // for that button. Both offer "Cancel" beside it. None of them answers no.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&,
+                                             const std::string&)>
+        askText;
+    std::function<bool(const std::string&, const std::string&, const std::string&)> confirm;
+    // The system's beep: nothing could be done.
+    std::function<void()> beep;
+    // The running desktop's forms of the above.
+    static void addPresence(HubServices& services, const OrvaneDatabase& database);
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.
@@ -209,6 +264,8 @@ struct HubServices {
     // The arrivals of new lanterns on this desktop: the fly-in, the application's own sounds, no
     // notch on any screen, and the hover preview's pictures.
     static void addArrivals(HubServices& services, AppEnvironment& environment);
+    // The running desktop's screen watch, thumbnail removal, stored copied texts and hot keys.
+    static void addPrivacy(HubServices& services, AppEnvironment& environment);
 };
 
 } // namespace orvane

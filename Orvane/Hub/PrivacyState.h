@@ -7,9 +7,16 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvane {
+
+class ScreenWatchDetecting;
+class WipeHUD;
 
 // The running application's privacy, held by the hub for the life of the process and read and
 // changed on the main thread only.
@@ -27,6 +34,21 @@ struct PrivacyState {
     bool isAuthenticating = false;
     // The system's lock, screen-saver and sleep events reach the lock (installed once).
     bool observersInstalled = false;
+
+    // Whether someone may be seeing the screen; asked every second while the veil follows it.
+    std::shared_ptr<ScreenWatchDetecting> watchDetector;
+    QPointer<QTimer> watchTimer;
+    long long watchTicks = 0;
+
+    // The lanterns of a wipe that can still be undone; none while no wipe is pending.
+    std::optional<std::unordered_set<LanternID>> pendingWipe;
+    QPointer<QTimer> wipeTimer;
+    std::shared_ptr<WipeHUD> wipeHUD;
+
+    // A burn the store refused is tried again after a pause, and said once until one succeeds.
+    bool burnFailed = false;
+    // Whether each image file carries metadata the scrub removes, as read once this run.
+    std::unordered_map<std::string, bool> metadataChecked;
 };
 
 } // namespace orvane

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/RunningHub.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Hub/DesktopShell.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
@@ -67,6 +68,8 @@ std::unique_ptr<StripHub> RunningHub::make(AppSettings& settings, AppEnvironment
 
 void RunningHub::start(std::function<void()> done) {
     controller_->start();
+    shell_ = std::make_unique<DesktopShell>(*controller_, settings_, environment_);
+    shell_->start();
     done();
 }
 
@@ -89,16 +92,7 @@ void RunningHub::quickLook(const Lantern& lantern) {
         logNotice("No application opened " + lantern.fileURL.filename().string());
 }
 
-void RunningHub::togglePin(const Lantern& lantern) {
-    try {
-        if (lantern.isPinned())
-            environment_.store().unpin(lantern.id, controller_->stripCapacity());
-        else
-            environment_.store().pin(lantern.id, LanternStore::pinLimit);
-    } catch (const std::exception& error) {
-        logError(std::string("Could not change the pin: ") + error.what());
-    }
-}
+void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lantern); }
 
 void RunningHub::openEditor(const Lantern&, bool beautify) {
     unavailable(beautify ? "The beautify studio" : "The editor");

@@ -11,6 +11,7 @@ namespace orvane {
 
 class AppEnvironment;
 class AppSettings;
+class DesktopShell;
 
 // The running application's strip hub as the launch, the URL commands and the intents see it: the
 // AppController over the environment, and the least forms of the lantern actions that have no
@@ -56,8 +57,8 @@ public:
     bool isLocked() const override { return controller_->isLocked(); }
     void authenticate(std::function<void()> then) override;
 
-    bool hasPendingWipe() const override { return false; }
-    void commitWipe(std::function<void()> done) override { done(); }
+    bool hasPendingWipe() const override { return controller_->hasPendingWipe(); }
+    void commitWipe(std::function<void()> done) override { controller_->commitWipe(std::move(done)); }
     void removeSharedFiles() override;
 
 private:
@@ -67,6 +68,8 @@ private:
     AppSettings& settings_;
     AppEnvironment& environment_;
     std::unique_ptr<AppController> controller_;
+    // The status item and the first-run offers, made at the start; last, so they go before the hub they hold.
+    std::unique_ptr<DesktopShell> shell_;
     std::set<std::string> toldUnavailable_;
 };
 

@@ -8,6 +8,7 @@
 #include "OrvaneCore/Model/LanternID.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 
+#include <QPointF>
 #include <QRectF>
 
 #include <optional>
@@ -96,6 +97,27 @@ public:
     virtual void hangLantern(const LanternID&) {}
     // The lantern hangs and fades in where it is, when nothing flies.
     virtual void appearLantern(const LanternID&) {}
+    // What the reveal reads and drives at every pointer tick (all in global screen points). The
+    // defaults suit a surface with no window.
+    // The screen the strip was last placed on; none before.
+    virtual QScreen* placedScreen() const { return nullptr; }
+    // The screen area that keeps the shown strip open; none while it is not shown.
+    virtual std::optional<QRectF> keepOpenRect() const { return std::nullopt; }
+    // Lets go of a panel readied during a dwell that did not drop the strip.
+    virtual void unprepare() {}
+    virtual void placePanel(QScreen&) {}
+    virtual void trackMouse(QPointF) {}
+    // Gaps of lanterns that went out under the pointer stay until it leaves the strip.
+    virtual void setHoldsGaps(bool) {}
+    virtual bool holdsGaps() const { return false; }
+    virtual void closeGaps() {}
+    // A gust that sways some lanterns; the view skips it where motion is unwelcome.
+    virtual void breeze() {}
+    virtual void scrollToLantern(const LanternID&) {}
+    // The lanterns being dragged out of the strip, in order; empty when no drag runs.
+    virtual std::vector<LanternID> draggedLanterns() const { return {}; }
+    // The card's confirmation of a copy (pulse, "Copied" pill, sway); lanterns not on the strip get none.
+    virtual void showCopied(const LanternID&) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.

@@ -26,6 +26,8 @@ public:
         windowContext,
         // Changes of the desktop-search items, in the order they were asked.
         desktopSearch,
+        // Veil pictures, asked for by what the user sees.
+        veils,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

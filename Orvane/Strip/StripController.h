@@ -48,22 +48,22 @@ public:
     const std::optional<double>& heldDepth() const { return heldDepth_; }
 
     void prepare(QScreen& screen, bool offersModeSwitch) override;
-    void unprepare();
+    void unprepare() override;
     void show(QScreen& screen, bool animated) override;
     void hide(bool animated) override;
-    void placePanel(QScreen& screen);
+    void placePanel(QScreen& screen) override;
     void layoutOverlay() override;
     void setAllowsKey(bool allows) override;
     void rebuildPanelIfOffSpace() override;
     // At every pointer-tracking tick: lets go of a held depth the pointer left and offers the
     // mode switch while the pointer is over the strip or the menu bar above it.
-    void trackMouse(QPointF pointer);
+    void trackMouse(QPointF pointer) override;
 
     // Depths below the menu bar, in points.
     double cardDepth() const;
     double openDepth() const;
     // The screen area that keeps the shown strip open; none while it is not shown.
-    std::optional<QRectF> keepOpenRect() const;
+    std::optional<QRectF> keepOpenRect() const override;
     // Where a card is on the screen; none without one.
     std::optional<QRectF> lanternScreenRect(const LanternID& id) const override;
     std::optional<QRectF> clipScreenRect(const Uuid& id) const override;
@@ -93,6 +93,15 @@ public:
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // The strip tabs, once the hub's overlay is attached.
     StripPicker* picker() const { return picker_; }
+    // What the reveal drives (StripController+Presence.cpp).
+    QScreen* placedScreen() const override { return screen(); }
+    void setHoldsGaps(bool holds) override;
+    bool holdsGaps() const override;
+    void closeGaps() override;
+    void breeze() override;
+    void scrollToLantern(const LanternID& id) override;
+    // The card's confirmation of a copy (StripController+Copied.cpp).
+    void showCopied(const LanternID& id) override;
 
 private:
     void rebuildEmptyHost();

@@ -75,9 +75,12 @@ void StripPanel::showEvent(QShowEvent* event) {
 
 bool StripPanel::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     // Framed by the window manager: the frame must let the pointer through where the panel does.
-    if (eventType == "xcb_generic_event_t" &&
-        (static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_REPARENT_NOTIFY)
-        applyInputRegion();
+    // The frame takes the panel's size only after the reparenting, so its place and size are
+    // followed too; until then the frame is no bare frame and is left as it is.
+    if (eventType == "xcb_generic_event_t") {
+        const auto type = static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80;
+        if (type == XCB_REPARENT_NOTIFY || type == XCB_CONFIGURE_NOTIFY || type == XCB_MAP_NOTIFY) applyInputRegion();
+    }
     return QWidget::nativeEvent(eventType, message, result);
 }
 

@@ -32,6 +32,10 @@ bool SQLiteClipTextRepository::holdsTexts(const OrvaneDatabase& database) {
         [](Database& db) { return db.fetchValue<int>("SELECT EXISTS (SELECT 1 FROM clip_text)") != 0; });
 }
 
+void SQLiteClipTextRepository::deleteAll(const OrvaneDatabase& database) {
+    database.writer()->write([](Database& db) { db.execute("DELETE FROM clip_text"); });
+}
+
 std::vector<ClipText> SQLiteClipTextRepository::all() {
     return writer_->read([&](Database& db) {
         std::vector<ClipText> texts;

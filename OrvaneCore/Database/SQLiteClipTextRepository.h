@@ -19,6 +19,8 @@ public:
     // Whether the table holds any row, sealed under whatever key: the key those rows need must not
     // be replaced by a new one. Needs no cipher.
     static bool holdsTexts(const OrvaneDatabase& database);
+    // Deletes every row, sealed under whatever key. Needs no cipher.
+    static void deleteAll(const OrvaneDatabase& database);
 
     // Rows that do not open (another key, changed bytes, not UTF-8, no UUID) are left out and left in
     // place; a rich flavour that does not open is dropped from its text only.

@@ -76,6 +76,16 @@ std::optional<QImage> decodeFullImage(const std::filesystem::path& file) {
     return decodeScaledImage(file, std::numeric_limits<int>::max());
 }
 
+std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
+    // libheif hands out the primary image only with its rotation applied.
+    if (HeifImage::isHeif(file)) return HeifImage::decode(file);
+    QImageReader reader(qtPath(file));
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
     if (HeifImage::isHeif(file)) return HeifImage::storedSize(file);
     QImageReader reader(qtPath(file));

@@ -18,6 +18,10 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
 // The same at its full size.
 std::optional<QImage> decodeFullImage(const std::filesystem::path& file);
 
+// The first image as stored, its orientation not applied, at full size. None when the file is not
+// a readable image.
+std::optional<QImage> decodeStoredImage(const std::filesystem::path& file);
+
 // The pixel width and height of the file's first image as stored, before its orientation is
 // applied. None when the file is not an image or does not say.
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file);

@@ -1,5 +1,9 @@
 #include "OrvaneSystem/Imaging/PixelBitmap.h"
 
+#include "OrvaneCore/Editor/PixelScale.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Imaging/ImageResolution.h"
+
 #include <QColorSpace>
 #include <QImage>
 
@@ -26,12 +30,47 @@ std::shared_ptr<const PixelBitmap> PixelBitmap::make(const QImage& image, std::o
     return bitmap;
 }
 
+std::shared_ptr<const PixelBitmap> PixelBitmap::make(const std::filesystem::path& file) {
+    const auto stored = storedPixelSize(file);
+    if (!stored) return nullptr;
+    const auto image = decodeScaledImage(file, std::max(stored->width(), stored->height()));
+    if (!image) return nullptr;
+    return make(*image, PixelScale::pixelsPerPoint(horizontalResolution(file)));
+}
+
 SRGBColor PixelBitmap::colorOverWhite(std::int64_t x, std::int64_t y) const {
     x = std::clamp<std::int64_t>(x, 0, width_ - 1);
     y = std::clamp<std::int64_t>(y, 0, height_ - 1);
     const std::uint8_t* p = &bytes_[std::size_t((y * width_ + x) * 4)];
     const double clear = 1 - p[3] / 255.0;
     return {p[0] / 255.0 + clear, p[1] / 255.0 + clear, p[2] / 255.0 + clear};
+}
+
+namespace {
+
+double luma(const SRGBColor& c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
+
+} // namespace
+
+std::vector<double> PixelBitmap::rowLuminance(std::int64_t y) const {
+    std::vector<double> values(static_cast<std::size_t>(width_));
+    for (std::int64_t x = 0; x < width_; ++x) values[std::size_t(x)] = luma(colorOverWhite(x, y));
+    return values;
+}
+
+std::vector<double> PixelBitmap::columnLuminance(std::int64_t x) const {
+    std::vector<double> values(static_cast<std::size_t>(height_));
+    for (std::int64_t y = 0; y < height_; ++y) values[std::size_t(y)] = luma(colorOverWhite(x, y));
+    return values;
+}
+
+std::vector<std::optional<SRGBColor>> PixelBitmap::neighbourhood(std::int64_t x, std::int64_t y, int radius) const {
+    std::vector<std::optional<SRGBColor>> cells;
+    cells.reserve(std::size_t(2 * radius + 1) * std::size_t(2 * radius + 1));
+    for (std::int64_t row = y - radius; row <= y + radius; ++row)
+        for (std::int64_t column = x - radius; column <= x + radius; ++column)
+            cells.push_back(contains(column, row) ? std::optional(colorOverWhite(column, row)) : std::nullopt);
+    return cells;
 }
 
 std::vector<SRGBColor> PixelBitmap::samples(int count, const Rect& rect) const {

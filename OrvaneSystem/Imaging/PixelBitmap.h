@@ -3,6 +3,7 @@
 #include "OrvaneCore/Support/Rect.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +18,9 @@ class PixelBitmap final {
 public:
     // None for an image with a zero side.
     static std::shared_ptr<const PixelBitmap> make(const QImage& image, std::optional<double> pixelsPerPoint);
+    // The first image of a file at its full size, upright, with the pixels per point its stated
+    // resolution gives. None when the file, its pixel size or its image cannot be read.
+    static std::shared_ptr<const PixelBitmap> make(const std::filesystem::path& file);
 
     std::int64_t width() const { return width_; }
     std::int64_t height() const { return height_; }
@@ -25,6 +29,14 @@ public:
 
     // The pixel over white; coordinates outside are clamped to the nearest edge pixel.
     SRGBColor colorOverWhite(std::int64_t x, std::int64_t y) const;
+    bool contains(std::int64_t x, std::int64_t y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    // The luma (0.2126 R + 0.7152 G + 0.0722 B of the colour over white, not linearised) of every
+    // pixel of a row, left to right, or of a column, top to bottom.
+    std::vector<double> rowLuminance(std::int64_t y) const;
+    std::vector<double> columnLuminance(std::int64_t x) const;
+    // The (2 radius + 1)² cells around a pixel, row by row from the top, each its colour over
+    // white or none outside the bitmap; the centre is at index 2 radius² + 2 radius.
+    std::vector<std::optional<SRGBColor>> neighbourhood(std::int64_t x, std::int64_t y, int radius) const;
     // About `count` (at least 1) colours on a regular grid over the rectangle's whole pixels
     // inside the bitmap; every pixel of a small rectangle; none outside the bitmap.
     std::vector<SRGBColor> samples(int count, const Rect& rect) const;

@@ -103,6 +103,17 @@ void Thumbnailer::forget(const std::filesystem::path& file) {
     std::erase_if(order_, [&](const std::string& key) { return startsWith(key, path); });
 }
 
+void Thumbnailer::discard(const std::filesystem::path& file, const std::vector<int>& maxPixelSizes) {
+    forget(file);
+    for (const int size : maxPixelSizes) {
+        const auto key = cacheKey(file, size);
+        if (!key) continue;
+        std::error_code ignored;
+        std::lock_guard lock(mutex_);
+        std::filesystem::remove(cacheFileURL(*key), ignored);
+    }
+}
+
 void Thumbnailer::remember(const Thumbnail& thumbnail, const std::string& key) {
     std::lock_guard lock(mutex_);
     rememberLocked(thumbnail, key);

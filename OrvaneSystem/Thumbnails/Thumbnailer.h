@@ -28,6 +28,9 @@ public:
     std::optional<Thumbnail> makeThumbnail(const std::filesystem::path& file, LanternKind kind, int maxPixelSize);
     // Drops the memory entries whose key starts with the file's path (a plain text prefix).
     void forget(const std::filesystem::path& file);
+    // Forgets the file's thumbnails and removes those cached on disk at each of these sizes; for a
+    // file that is about to go, so no picture of it outlives it.
+    void discard(const std::filesystem::path& file, const std::vector<int>& maxPixelSizes);
     void remember(const Thumbnail& thumbnail, const std::string& key);
     std::filesystem::path cacheFileURL(const std::string& key) const;
     std::optional<Thumbnail> diskThumbnail(const std::string& key, const std::filesystem::path& source);

@@ -1,5 +1,7 @@
 #include "OrvaneSystem/Vision/CodeDetector.h"
 
+#include "OrvaneSystem/Vision/GreyImage.h"
+
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
@@ -29,9 +31,9 @@ template <class Points> PixelBox boundingBox(const Points& points) {
 
 std::optional<std::vector<FoundCode>> CodeDetector::detect(const QImage& image) {
     try {
-        QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-        ZXing::ImageView view(rgba.constBits(), rgba.width(), rgba.height(), ZXing::ImageFormat::RGBX,
-                              int(rgba.bytesPerLine()));
+        const QImage grey = GreyImage::onWhite(image);
+        ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                              int(grey.bytesPerLine()));
         ZXing::DecodeHints hints;
         hints.setTryHarder(true).setTryRotate(true);
         std::vector<FoundCode> codes;
@@ -49,7 +51,7 @@ std::optional<std::vector<FoundCode>> CodeDetector::detect(const QImage& image) 
 
 std::vector<FoundCode> CodeDetector::detectQRCodes(const QImage& image) {
     try {
-        QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+        const QImage gray = GreyImage::onWhite(image);
         cv::Mat mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
                     size_t(gray.bytesPerLine()));
         cv::QRCodeDetector detector;

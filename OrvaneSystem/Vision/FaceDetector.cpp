@@ -1,5 +1,8 @@
 #include "OrvaneSystem/Vision/FaceDetector.h"
 
+#include "OrvaneSystem/Vision/EnginePool.h"
+#include "OrvaneSystem/Vision/GreyImage.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
@@ -7,9 +10,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
-
-#include <malloc.h>
 
 namespace orvane {
 
@@ -22,43 +24,38 @@ std::filesystem::path cascadeFile() {
     return "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
 }
 
-// A cascade serves one detection at a time and parsing its file is slow, so each thread keeps
-// the one it loaded. It ends with its thread: it holds buffers the size of the last image, which
-// go back to the system then.
-struct ThreadCascade {
-    std::unique_ptr<cv::CascadeClassifier> cascade;
-    ~ThreadCascade() {
-        if (!cascade) return;
-        cascade.reset();
-        ::malloc_trim(0);
-    }
-};
+// A cascade serves one detection at a time and parsing its file is slow, so cascades are kept
+// between images and leased by whichever thread detects next.
+using Cascades = EnginePool<cv::CascadeClassifier>;
 
-cv::CascadeClassifier* threadCascade() {
-    thread_local ThreadCascade kept;
-    if (!kept.cascade) {
-        auto cascade = std::make_unique<cv::CascadeClassifier>();
-        if (cascade->load(cascadeFile().string()) && !cascade->empty()) kept.cascade = std::move(cascade);
-    }
-    return kept.cascade.get();
+// None when the cascade file cannot be loaded.
+std::optional<Cascades::Lease> leaseCascade() {
+    const std::string file = cascadeFile().string();
+    Cascades::Lease cascade = Cascades::shared().lease(file, [&file] {
+        auto loaded = std::make_unique<cv::CascadeClassifier>();
+        loaded->load(file);
+        return loaded;
+    });
+    if (cascade->empty()) return std::nullopt;
+    return cascade;
 }
 
 } // namespace
 
 std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) {
     if (image.isNull()) return std::nullopt;
-    cv::CascadeClassifier* cascade = threadCascade();
+    std::optional<Cascades::Lease> cascade = leaseCascade();
     if (!cascade) return std::nullopt;
     std::optional<std::vector<FoundFace>> faces;
     try {
-        QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+        const QImage gray = GreyImage::onWhite(image);
         cv::Mat mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
                     size_t(gray.bytesPerLine()));
         cv::Mat equalized;
         cv::equalizeHist(mat, equalized);
         std::vector<cv::Rect> rects;
         std::vector<int> neighbours;
-        cascade->detectMultiScale(equalized, rects, neighbours, 1.1, minimumNeighbours, 0, cv::Size(24, 24));
+        (*cascade)->detectMultiScale(equalized, rects, neighbours, 1.1, minimumNeighbours, 0, cv::Size(24, 24));
         faces.emplace();
         for (std::size_t i = 0; i < rects.size(); ++i)
             faces->push_back({PixelBox{double(rects[i].x), double(rects[i].y), double(rects[i].width),
@@ -69,5 +66,7 @@ std::optional<std::vector<FoundFace>> FaceDetector::detect(const QImage& image) 
     }
     return faces;
 }
+
+void FaceDetector::releaseCascades() { Cascades::shared().release(); }
 
 } // namespace orvane

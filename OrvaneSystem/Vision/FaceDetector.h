@@ -13,12 +13,15 @@ struct FoundFace {
     int neighbours = 0; // how many overlapping detections agreed on it: the detector's evidence
 };
 
-// Frontal faces through OpenCV's Haar cascade from opencv-data. Each thread loads the cascade
-// once and reuses it for its later detections; it ends with the thread. Safe from any thread.
+// Frontal faces through OpenCV's Haar cascade from opencv-data. Loaded cascades are kept for later
+// detections on any thread (EnginePool) until releaseCascades(). Safe from any thread.
 namespace FaceDetector {
 
 // None when the cascade cannot be loaded or detection fails.
 std::optional<std::vector<FoundFace>> detect(const QImage& image);
+
+// Ends the cascades no detection uses now.
+void releaseCascades();
 
 } // namespace FaceDetector
 

@@ -1,9 +1,10 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
-#include <QPainter>
+#include "OrvaneSystem/Vision/EnginePool.h"
+#include "OrvaneSystem/Vision/GreyImage.h"
+#include "OrvaneSystem/Vision/PageBands.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -40,58 +42,30 @@ std::string engineLanguages(const std::vector<std::string>& languages) {
     return joined;
 }
 
-struct Engine {
-    std::unique_ptr<tesseract::TessBaseAPI> api;
-    std::string languages;
+using Engines = EnginePool<tesseract::TessBaseAPI>;
 
-    Engine() = default;
-    Engine(std::unique_ptr<tesseract::TessBaseAPI> made, std::string madeFor)
-        : api(std::move(made)), languages(std::move(madeFor)) {}
-    Engine(Engine&&) = default;
-    Engine& operator=(Engine&&) = default;
-    // An engine ends with its thread. Its models are tens of MiB in many small blocks: the
-    // dictionaries that the engine library keeps for later engines are dropped when no engine
-    // uses them, and what was freed goes back to the system instead of staying with the allocator.
-    ~Engine() {
-        if (!api) return;
-        api.reset();
-        tesseract::TessBaseAPI::ClearPersistentCache();
-        ::malloc_trim(0);
-    }
-};
-
-tesseract::TessBaseAPI& engineFor(const std::string& languages) {
-    thread_local Engine engine;
-    // The engine parallelises with OpenMP, whose spinning threads stall when the cores are busy
-    // (tens of seconds instead of one for a page under load); dynamic teams size themselves to
-    // the idle cores instead. The runtime comes with the engine's library and is looked up
-    // there, so nothing else in the application loads it.
-    thread_local bool dynamicTeams = [] {
-        using SetDynamic = void (*)(int);
-        if (auto setDynamic = reinterpret_cast<SetDynamic>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"))) setDynamic(1);
-        return true;
-    }();
-    (void)dynamicTeams;
-    if (engine.api && engine.languages == languages) return *engine.api;
-    engine.api.reset();
-    auto api = std::make_unique<tesseract::TessBaseAPI>();
-    if (api->Init(modelFolder().c_str(), languages.c_str(), tesseract::OEM_DEFAULT) != 0)
-        throw TextRecognitionError("the text engine could not load the models " + languages);
-    api->SetPageSegMode(tesseract::PSM_AUTO);
-    engine = Engine{std::move(api), languages};
-    return *engine.api;
+// The engine parallelises with OpenMP, whose spinning threads stall when the cores are busy (tens
+// of seconds instead of one for a page under load); dynamic teams size themselves to the idle
+// cores instead. The setting belongs to the calling thread. The runtime comes with the engine's
+// library and is looked up there, so nothing else in the application loads it.
+void useDynamicTeams() {
+    using SetDynamic = void (*)(int);
+    static const auto setDynamic = reinterpret_cast<SetDynamic>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"));
+    if (setDynamic) setDynamic(1);
 }
 
-// Transparent parts read as white paper, as they are shown, not as black.
-QImage opaqueRgb(const QImage& image) {
-    QImage flat(image.size(), QImage::Format_RGB888);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    painter.end();
-    flat.setDotsPerMeterX(image.dotsPerMeterX());
-    flat.setDotsPerMeterY(image.dotsPerMeterY());
-    return flat;
+Engines::Lease engineFor(const std::string& languages) {
+    useDynamicTeams();
+    return Engines::shared().lease(languages, [&languages] {
+        auto api = std::make_unique<tesseract::TessBaseAPI>();
+        if (api->Init(modelFolder().c_str(), languages.c_str(), tesseract::OEM_DEFAULT) != 0)
+            throw TextRecognitionError("the text engine could not load the models " + languages);
+        api->SetPageSegMode(tesseract::PSM_AUTO);
+        // The page comes with its dark areas already turned over (GreyImage::darkTextOnLight), so
+        // reading each doubtful line a second time inverted finds nothing new and costs time.
+        api->SetVariable("tessedit_do_invert", "0");
+        return api;
+    });
 }
 
 std::string trimmed(const char* text) {
@@ -100,6 +74,33 @@ std::string trimmed(const char* text) {
     if (first == std::string::npos) return {};
     auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
+}
+
+// The lines of one band of the page, with their boxes on the whole page.
+std::vector<RecognizedLine> readBand(const QImage& page, PageBands::Band band, const std::string& models) {
+    Engines::Lease engine = engineFor(models);
+    tesseract::TessBaseAPI& api = *engine;
+    api.SetImage(page.constScanLine(band.top), page.width(), band.height, 1, int(page.bytesPerLine()));
+    int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
+    api.SetSourceResolution(dpi >= 70 ? dpi : 96);
+    if (api.Recognize(nullptr) != 0) {
+        api.Clear();
+        throw TextRecognitionError("the text engine could not read the image");
+    }
+    std::vector<RecognizedLine> lines;
+    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (it) {
+        do {
+            std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+            std::string text = trimmed(raw.get());
+            int left = 0, top = 0, right = 0, bottom = 0;
+            if (text.empty() || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) continue;
+            lines.push_back({text, PixelBox{double(left), double(band.top + top), double(right - left),
+                                            double(bottom - top)}});
+        } while (it->Next(tesseract::RIL_TEXTLINE));
+    }
+    api.Clear();
+    return lines;
 }
 
 } // namespace
@@ -118,30 +119,24 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
     if (image.isNull()) throw TextRecognitionError("no image to read");
     std::string models = engineLanguages(languages);
     // With no language chosen the engine reads with its base model, as the recognizer's default.
-    tesseract::TessBaseAPI& api = engineFor(models.empty() ? "eng" : models);
+    if (models.empty()) models = "eng";
 
-    QImage flat = opaqueRgb(image);
-    api.SetImage(flat.constBits(), flat.width(), flat.height(), 3, int(flat.bytesPerLine()));
-    int dpi = int(std::lround(flat.dotsPerMeterX() * 0.0254));
-    api.SetSourceResolution(dpi >= 70 ? dpi : 96);
-    if (api.Recognize(nullptr) != 0) {
-        api.Clear();
-        throw TextRecognitionError("the text engine could not read the image");
-    }
-
-    std::vector<RecognizedLine> lines;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (it) {
-        do {
-            std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            std::string text = trimmed(raw.get());
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (text.empty() || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) continue;
-            lines.push_back({text, PixelBox{double(left), double(top), double(right - left), double(bottom - top)}});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
-    }
-    api.Clear();
+    const QImage page = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+    const std::vector<PageBands::Band> bands = PageBands::halves(page);
+    if (bands.size() == 1) return readBand(page, bands.front(), models);
+    // The lower half is read by a second engine on another core, at the same time.
+    auto lower = std::async(std::launch::async,
+                            [&page, band = bands.back(), &models] { return readBand(page, band, models); });
+    std::vector<RecognizedLine> lines = readBand(page, bands.front(), models);
+    for (auto& line : lower.get()) lines.push_back(std::move(line));
     return lines;
 }
+
+void TextRecognizer::releaseEngines() {
+    // The dictionaries the engine library keeps for later engines go once no engine uses them.
+    if (Engines::shared().release()) tesseract::TessBaseAPI::ClearPersistentCache();
+}
+
+int TextRecognizer::engineCount() { return Engines::shared().count(); }
 
 } // namespace orvane

@@ -21,10 +21,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads the lines of text in an image with Tesseract. Each thread keeps one engine, made on
-// its first use and reused for every later image with the same languages, since starting an
-// engine costs more than reading a screenshot's worth of text with a warm one. The engine ends
-// with its thread, and its memory goes back to the system.
+// Reads the lines of text in an image with Tesseract. Engines are kept between images and leased
+// by whichever thread reads next (EnginePool), since starting an engine costs more than reading a
+// screenshot's worth of text with a warm one; releaseEngines() gives their memory back. A page
+// that has a gap between lines near its middle is read in two halves at once, by two engines on
+// two cores.
 namespace TextRecognizer {
 
 // The recognition languages ("en-US", "vi-VN") whose models are installed; none when the
@@ -34,6 +35,11 @@ std::optional<std::vector<std::string>> supportedLanguages();
 // The recognised lines in the engine's order, with their pixel boxes; languages in order of
 // preference. Throws TextRecognitionError.
 std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std::string>& languages);
+
+// Ends the engines no reading uses now, and once none is in use, the models they shared.
+void releaseEngines();
+// Engines alive, reading or kept for the next image.
+int engineCount();
 
 } // namespace TextRecognizer
 

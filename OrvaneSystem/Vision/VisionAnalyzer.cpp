@@ -6,6 +6,7 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Vision/CodeDetector.h"
 #include "OrvaneSystem/Vision/FaceDetector.h"
+#include "OrvaneSystem/Vision/GreyImage.h"
 #include "OrvaneSystem/Vision/ImageLabeller.h"
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
@@ -14,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <future>
+
+#include <malloc.h>
 
 namespace orvane {
 
@@ -108,18 +111,20 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     std::string problem;
     auto loaded = decodeScaledImage(file, maxPixelSize, &problem);
     if (!loaded) throw VisionAnalyzerError(VisionAnalyzerErrorKind::fileReadCorruptFile, problem);
-    const QImage image = *loaded;
+    // Codes, faces and text read brightness alone: one grey copy serves them all.
+    const QImage image = GreyImage::onWhite(*loaded);
+    loaded.reset();
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
-    std::vector<DetectedCode> codes = detectCodes(image);
-    // Labelling needs nothing of the text pass, so it runs beside it.
+    // Labelling needs nothing of the text pass, so it runs beside it, on a second core.
     auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
+    std::vector<DetectedCode> codes = detectCodes(image);
 
     std::vector<RecognizedLine> recognized;
     try {
         recognized = TextRecognizer::recognize(codes.empty() ? image : maskedCopy(image, codes), languages);
     } catch (const TextRecognitionError&) {
-        labelling.wait();
+        // The labelling still running is waited for as its future goes.
         throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);
     }
     std::vector<TextLine> lines;
@@ -140,6 +145,14 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
     std::vector<Rect> rects;
     for (const auto& face : *faces) rects.push_back(normalizedBox(face.box, image->width(), image->height()));
     return rects;
+}
+
+void VisionAnalyzer::releaseEngines() {
+    TextRecognizer::releaseEngines();
+    FaceDetector::releaseCascades();
+    // The models are tens of MiB in many small blocks: what was freed goes back to the system
+    // instead of staying with the allocator.
+    ::malloc_trim(0);
 }
 
 } // namespace orvane

@@ -32,7 +32,9 @@ private:
 
 // Turns an image file into its analysis: the text lines in reading order, the codes, and the
 // content tags; and finds faces. Boxes are normalised to the image as shown, origin at the
-// lower-left. Synchronous and stateless: call it off the GUI thread, from any thread.
+// lower-left. Synchronous: call it off the GUI thread, from any thread. The faces are looked for
+// on a second core meanwhile. The engines stay warm for the next image, on any thread, until
+// releaseEngines().
 struct VisionAnalyzer {
     int maxPixelSize = 4096;
 
@@ -50,6 +52,8 @@ struct VisionAnalyzer {
     static std::set<std::string> acceptedLabels(const std::vector<ImageLabel>& labels);
     // A code's area grown by 3 % of its size on every side, in top-left pixels.
     static PixelBox maskArea(const Rect& codeBox, int imageWidth, int imageHeight);
+    // Ends the engines (text, faces) that no analysis uses now, and gives their memory back.
+    static void releaseEngines();
 };
 
 } // namespace orvane

@@ -10,7 +10,7 @@ using namespace orvane;
 
 namespace {
 
-LanternAnalysis analysisOf(LanternID id, std::string line) {
+LanternAnalysis analysisWithLine(LanternID id, std::string line) {
     return LanternAnalysis{id, {TextLine{std::move(line), Rect{0.1, 0.5, 0.5, 0.04}}}, {}, {}, Date{1'700'000'000}};
 }
 
@@ -23,7 +23,7 @@ TEST(ForgottenLanternData, RemovesSummariesAndAnalysesOfEveryUnknownLantern) {
     SQLiteSummaryIndex summaries(db);
     SQLiteAnalysisIndex analyses(db);
     const auto kept = LanternID::make(), summarised = LanternID::make(), unsummarised = LanternID::make();
-    for (const auto& id : {kept, summarised, unsummarised}) analyses.save(analysisOf(id, "Quarterly invoice " + id.description()));
+    for (const auto& id : {kept, summarised, unsummarised}) analyses.save(analysisWithLine(id, "Quarterly invoice " + id.description()));
     summaries.save({kept, "Kept", "", LanternSummary::Origin::text});
     summaries.save({summarised, "Invoice", "", LanternSummary::Origin::text});
 

@@ -20,7 +20,7 @@ std::vector<std::string> ids(const std::vector<PhotoCandidate>& cs) {
     return out;
 }
 
-Lantern lantern(LanternState state) {
+Lantern lanternIn(LanternState state) {
     Lantern l;
     l.id = LanternID::make();
     l.state = state;
@@ -116,8 +116,8 @@ TEST(DocumentPhotoPolicy, TextRule) {
 }
 
 TEST(PhotosTidy, ChoosesOfferedCaptureLinksOfLanternsInTheBasket) {
-    const Lantern out1 = lantern(LanternState::basket), out2 = lantern(LanternState::basket);
-    const Lantern lit = lantern(LanternState::lit), snoozed = lantern(LanternState::snoozed);
+    const Lantern out1 = lanternIn(LanternState::basket), out2 = lanternIn(LanternState::basket);
+    const Lantern lit = lanternIn(LanternState::lit), snoozed = lanternIn(LanternState::snoozed);
     const std::vector<PhotoLink> links{
         link("late", out1.id, 300), link("early", out2.id, 100, PhotoOrigin::screenRecording),
         link("saved", out1.id, 50, PhotoOrigin::saved), link("doc", out1.id, 60, PhotoOrigin::document),
@@ -131,7 +131,7 @@ TEST(PhotosTidy, ChoosesOfferedCaptureLinksOfLanternsInTheBasket) {
 }
 
 TEST(BackupPolicy, TellsWhichLanternsStillHaveALibraryCopy) {
-    const Lantern a = lantern(LanternState::lit), b = lantern(LanternState::lit), c = lantern(LanternState::lit);
+    const Lantern a = lanternIn(LanternState::lit), b = lanternIn(LanternState::lit), c = lanternIn(LanternState::lit);
     EXPECT_FALSE(BackupPolicy::hasLibraryCopy(std::nullopt));
     EXPECT_TRUE(BackupPolicy::hasLibraryCopy(link("x", a.id, 1)));
     EXPECT_FALSE(BackupPolicy::hasLibraryCopy(link("x", a.id, 1, PhotoOrigin::saved, Date{2})));

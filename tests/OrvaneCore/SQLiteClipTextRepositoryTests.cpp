@@ -80,6 +80,11 @@ TEST(SQLiteClipTextRepository, RoundTripsSealedAndDeletesBeforeWriting) {
     EXPECT_EQ(repository.all().size(), 1u);
     repository.removeAll();
     EXPECT_TRUE(repository.all().empty());
+    // Rows sealed under any key go without one, as a wipe with the history in memory needs.
+    repository.save({older}, {});
+    ASSERT_TRUE(SQLiteClipTextRepository::holdsTexts(db));
+    SQLiteClipTextRepository::deleteAll(db);
+    EXPECT_FALSE(SQLiteClipTextRepository::holdsTexts(db));
 }
 
 TEST(SQLiteClipTextRepository, ASealFailureWritesNothing) {

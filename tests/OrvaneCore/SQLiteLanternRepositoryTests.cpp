@@ -15,7 +15,7 @@ Lantern lantern(const std::string& path, double createdAt) {
     return l;
 }
 
-std::vector<Row> rows(const OrvaneDatabase& database) {
+std::vector<Row> tableRows(const OrvaneDatabase& database) {
     return database.writer()->read([](Database& db) { return db.fetchAll("SELECT * FROM lantern ORDER BY rowid"); });
 }
 
@@ -64,7 +64,7 @@ TEST(SQLiteLanternRepository, EveryFieldFormRoundTripsThroughAFile) {
     EXPECT_EQ(SQLiteLanternRepository(database).loadAll(), saved);
 
     // The stored forms: upper-case id text, plain path, raw texts, seconds, and one wake column.
-    auto stored = rows(database);
+    auto stored = tableRows(database);
     ASSERT_EQ(stored.size(), 6u);
     EXPECT_EQ(stored[0].get<std::string>("id"), saved[0].id.description());
     EXPECT_EQ(stored[0].get<std::string>("file_path"), "/home/u/Pictures/Shot 0 é%20#?.png");
@@ -127,7 +127,7 @@ TEST(SQLiteLanternRepository, AFilePathOfAnotherKeptLanternIsRejectedAndNothingC
     SQLiteLanternRepository repository(database);
     Lantern a = lantern("/a.png", 1), b = lantern("/b.png", 2), c = lantern("/c.png", 3);
     repository.save({a, b, c}, {});
-    const auto before = rows(database);
+    const auto before = tableRows(database);
 
     Lantern intruder = lantern("/a.png", 5);
     Lantern movedB = b;
@@ -150,7 +150,7 @@ TEST(SQLiteLanternRepository, AFilePathOfAnotherKeptLanternIsRejectedAndNothingC
         } catch (const DatabaseError& e) {
             EXPECT_TRUE(e.isConstraintViolation()) << k.what << ": " << e.what();
         }
-        EXPECT_EQ(rows(database).size(), before.size()) << k.what;
+        EXPECT_EQ(tableRows(database).size(), before.size()) << k.what;
         EXPECT_EQ(repository.loadAll(), (std::vector<Lantern>{a, b, c})) << k.what;
     }
 }
@@ -180,7 +180,7 @@ TEST(SQLiteLanternRepository, RowsThatMakeNoLanternAreSkipped) {
     for (const auto& c : bad)
         insertRaw(database, columns, {c.id, "/bad" + std::to_string(n++), c.kind, c.source, c.createdAt, c.state});
     EXPECT_EQ(repository.loadAll(), std::vector<Lantern>{good});
-    EXPECT_EQ(rows(database).size(), 7u); // skipped, never deleted
+    EXPECT_EQ(tableRows(database).size(), 7u); // skipped, never deleted
 }
 
 TEST(SQLiteLanternRepository, AWakeDateWinsOverAWakeApplicationInTheSameRow) {

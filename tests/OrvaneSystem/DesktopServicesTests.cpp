@@ -15,13 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TemporaryFolder {
+struct DesktopTestFolder {
     fs::path path;
-    TemporaryFolder() {
+    DesktopTestFolder() {
         std::string pattern = (fs::temp_directory_path() / "orvane-desktop-test-XXXXXX").string();
         path = mkdtemp(pattern.data());
     }
-    ~TemporaryFolder() {
+    ~DesktopTestFolder() {
         std::error_code ignored;
         fs::permissions(path, fs::perms::owner_all, ignored);
         fs::remove_all(path, ignored);
@@ -36,7 +36,7 @@ void write(const fs::path& file, const std::string& text) {
 } // namespace
 
 TEST(LoginItem, AutostartEntryAppearsAndDisappears) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path executable = temp.path / "my apps" / "or$vane \"x\" 100%";
     LoginItem item(temp.path / "autostart", executable);
     EXPECT_FALSE(item.isEnabled());
@@ -86,7 +86,7 @@ TEST(LoginItem, InstalledLocations) {
 }
 
 TEST(MacInfo, SystemAndMachineTexts) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     write(temp.path / "os-release", "NAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n"
                                     "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
     EXPECT_EQ(MacInfo::osVersion(temp.path / "os-release", "6.1.0-18-amd64"),
@@ -117,7 +117,7 @@ TEST(MacInfo, VersionTexts) {
 }
 
 TEST(MacInfo, InstalledApplicationVersion) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     write(temp.path / "applications" / "made-up.desktop", "[Desktop Entry]\nType=Application\nExec=x\n");
     const DesktopEntries entries({temp.path / "applications", "/usr/share/applications"});
     // An entry no package installed, and an id no entry has.
@@ -130,7 +130,7 @@ TEST(MacInfo, InstalledApplicationVersion) {
 }
 
 TEST(DesktopEntries, IdsClassesAndBrowsers) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path user = temp.path / "user", system = temp.path / "system";
     write(system / "org.example.Editor.desktop", "[Desktop Entry]\nName=Editor\nStartupWMClass=Edit-Main\n");
     write(system / "kde" / "viewer.desktop", "[Desktop Entry]\nName=Viewer\n");
@@ -164,7 +164,7 @@ TEST(DesktopEntries, IdsClassesAndBrowsers) {
 // What was read is kept until the folders change: an entry whose file lies elsewhere (a link)
 // can change unseen, and the next change in a folder brings it in along with everything else.
 TEST(DesktopEntries, AreReadAgainOnlyAfterTheirFoldersChange) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path user = temp.path / "data" / "applications", system = temp.path / "system";
     write(temp.path / "elsewhere" / "paint.desktop", "[Desktop Entry]\nName=Paint\nStartupWMClass=Paint\n");
     fs::create_directories(system);
@@ -212,7 +212,7 @@ TEST(DesktopEntries, NamesFollowTheMessagesLocale) {
 }
 
 TEST(DesktopEntries, AFileAnywhereReadsAsAnEntryWithItsID) {
-    TemporaryFolder temp;
+    DesktopTestFolder temp;
     const fs::path user = temp.path / "user", system = temp.path / "system";
     write(system / "kde" / "org.example.Viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\n");
     write(temp.path / "Downloads" / "tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");

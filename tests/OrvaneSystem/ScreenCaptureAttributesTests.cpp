@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string plist(const std::string& value) {
+std::string plistOf(const std::string& value) {
     return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0">)" + value + "</plist>";
 }
 
@@ -52,11 +52,11 @@ TEST(ScreenCaptureAttributes, TheMarkDecidesAndTheExifCommentIsTheFallback) {
     capturetest::Folder folder;
     struct Case { const char* name; std::optional<std::string> mark; std::string comment; bool expected; };
     const Case cases[] = {
-        {"false-mark", plist("<false/>"), "Screenshot", false},
-        {"true-mark", plist("<true/>"), "", true},
-        {"number-mark", plist("<integer>1</integer>"), "", true},
-        {"zero-mark", plist("<integer>0</integer>"), "Screenshot", false},
-        {"string-mark", plist("<string>yes</string>"), "Screenshot", true},
+        {"false-mark", plistOf("<false/>"), "Screenshot", false},
+        {"true-mark", plistOf("<true/>"), "", true},
+        {"number-mark", plistOf("<integer>1</integer>"), "", true},
+        {"zero-mark", plistOf("<integer>0</integer>"), "Screenshot", false},
+        {"string-mark", plistOf("<string>yes</string>"), "Screenshot", true},
         {"comment", std::nullopt, "Screenshot", true},
         {"lower-comment", std::nullopt, "screenshot", false},
         {"longer-comment", std::nullopt, "Screenshot 2", false},
@@ -79,13 +79,13 @@ TEST(ScreenCaptureAttributes, CaptureRectNeedsFourNumbersAndASize) {
         setAttribute(file, ScreenCaptureAttributes::globalRectAttribute, value);
         return ScreenCaptureAttributes::captureRect(file);
     };
-    EXPECT_EQ(rectFor(plist("<array><integer>10</integer><real>20.5</real><integer>300</integer><integer>200</integer></array>")),
+    EXPECT_EQ(rectFor(plistOf("<array><integer>10</integer><real>20.5</real><integer>300</integer><integer>200</integer></array>")),
               (Rect{10, 20.5, 300, 200}));
-    EXPECT_EQ(rectFor(plist("<array><integer>10</integer><integer>20</integer><integer>300</integer></array>")), std::nullopt);
-    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer><integer>5</integer></array>")),
+    EXPECT_EQ(rectFor(plistOf("<array><integer>10</integer><integer>20</integer><integer>300</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor(plistOf("<array><integer>1</integer><integer>2</integer><integer>3</integer><integer>4</integer><integer>5</integer></array>")),
               std::nullopt);
-    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><integer>2</integer><integer>0</integer><integer>4</integer></array>")), std::nullopt);
-    EXPECT_EQ(rectFor(plist("<array><integer>1</integer><string>2</string><integer>3</integer><integer>4</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor(plistOf("<array><integer>1</integer><integer>2</integer><integer>0</integer><integer>4</integer></array>")), std::nullopt);
+    EXPECT_EQ(rectFor(plistOf("<array><integer>1</integer><string>2</string><integer>3</integer><integer>4</integer></array>")), std::nullopt);
     EXPECT_EQ(rectFor("\x01\x02"), std::nullopt);
     EXPECT_EQ(ScreenCaptureAttributes::appKitRect(Rect{10, 20, 300, 200}, 1000), (Rect{10, 780, 300, 200}));
 }

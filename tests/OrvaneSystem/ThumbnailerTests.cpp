@@ -218,6 +218,25 @@ TEST_F(ThumbnailerTest, ForgetDropsEveryEntryWhoseKeyStartsWithThePath) {
     EXPECT_EQ(thumbnailer.memory().size(), 2u);
 }
 
+TEST_F(ThumbnailerTest, DiscardRemovesTheFilesThumbnailsFromMemoryAndDiskAtTheGivenSizesOnly) {
+    auto shot = writeImage("shot.png", 400, 200);
+    auto other = writeImage("other.png", 400, 200);
+    Thumbnailer thumbnailer(cache());
+    for (const auto& file : {shot, other})
+        for (int size : {100, 320}) ASSERT_TRUE(thumbnailer.thumbnail(file, LanternKind::image, size));
+    const auto disk = [&](const fs::path& file, int size) {
+        return fs::exists(thumbnailer.cacheFileURL(*Thumbnailer::cacheKey(file, size)));
+    };
+    thumbnailer.discard(shot, {320, 500});
+    EXPECT_FALSE(disk(shot, 320));
+    EXPECT_TRUE(disk(shot, 100)) << "a size not asked for stays";
+    EXPECT_TRUE(disk(other, 320) && disk(other, 100));
+    EXPECT_EQ(thumbnailer.order(), (std::vector<std::string>{*Thumbnailer::cacheKey(other, 100),
+                                                             *Thumbnailer::cacheKey(other, 320)}));
+    fs::remove(other);
+    thumbnailer.discard(other, {320}); // a file already gone cannot be matched and is no error
+}
+
 TEST_F(ThumbnailerTest, FileKindGivesTheThemeIconOnlyThroughTheCache) {
     QFile text(QString::fromStdString(path("notes.txt").string()));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));

@@ -2,6 +2,8 @@
 
 #include "OrvaneSystem/Vision/ImageBox.h"
 #include "OrvaneSystem/Vision/ImageLabeller.h"
+#include "OrvaneSystem/Vision/PageBands.h"
+#include "OrvaneSystem/Vision/TextRecognizer.h"
 
 #include "GuiApplication.h"
 
@@ -48,6 +50,9 @@ bool overlaps(const Rect& a, const Rect& b) {
 // Images drawn with DejaVu Sans, which has every Vietnamese letter.
 class VisionAnalyzerTest : public ::testing::Test {
 protected:
+    // The engines stay warm from one case to the next, and go once the suite is done.
+    static void TearDownTestSuite() { VisionAnalyzer::releaseEngines(); }
+
     void SetUp() override {
         test::ensureGuiApplication();
         ASSERT_TRUE(dir.isValid());
@@ -61,9 +66,9 @@ protected:
 
     // Draws a text with its baseline-left at (x, y) and gives the area it covers, normalised
     // with the origin at the lower-left, grown by a few pixels for the recognizer's rounding.
-    Rect draw(QPainter& painter, const QString& text, int x, int y, QSize canvas) {
+    Rect draw(QPainter& painter, const QString& text, int x, int y, QSize canvas, QColor ink = Qt::black) {
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(ink);
         painter.drawText(x, y, text);
         QRect area = QFontMetrics(font).boundingRect(text).translated(x, y).adjusted(-6, -6, 6, 6);
         return normalizedBox(PixelBox{double(area.x()), double(area.y()), double(area.width()), double(area.height())},
@@ -165,6 +170,104 @@ TEST_F(VisionAnalyzerTest, ReadsEnglishAndVietnameseLinesInReadingOrderWithTheir
     }
     EXPECT_TRUE(analysis.codes.empty());
     EXPECT_TRUE(VisionAnalyzer{}.faceRects(path("notes.png")).empty());
+}
+
+TEST(PageBands, CutsBetweenLinesWhereAboutHalfTheInkIsAboveAndNeverThroughALine) {
+    // Bars stand for lines of text: {top, height, width}.
+    struct Bar {
+        int top, height, width;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bar> bars;
+        bool verticalRule;
+        std::vector<PageBands::Band> bands;
+    };
+    const std::vector<Case> cases{
+        {"two equal lines", {{20, 20, 300}, {100, 20, 300}}, false, {{0, 70}, {70, 130}}},
+        // Half the ink is in the first of three lines: the cut follows it, not the page's middle.
+        {"a heavy first line", {{20, 20, 600}, {80, 20, 300}, {140, 20, 300}}, false, {{0, 60}, {60, 140}}},
+        {"a rule down the page is no ink", {{20, 20, 300}, {100, 20, 300}}, true, {{0, 70}, {70, 130}}},
+        {"one line", {{90, 20, 300}}, false, {{0, 200}}},
+        {"too little below to share", {{20, 20, 600}, {100, 10, 40}}, false, {{0, 200}}},
+        {"lines too close to cut between", {{20, 20, 300}, {41, 20, 300}}, false, {{0, 200}}},
+        {"blank", {}, false, {{0, 200}}},
+    };
+    for (const auto& c : cases) {
+        QImage page(640, 200, QImage::Format_Grayscale8);
+        page.fill(255);
+        QPainter painter(&page);
+        for (const auto& bar : c.bars) painter.fillRect(10, bar.top, bar.width, bar.height, Qt::black);
+        if (c.verticalRule) painter.fillRect(630, 0, 2, 200, Qt::black);
+        painter.end();
+        EXPECT_EQ(PageBands::halves(page), c.bands) << c.name;
+    }
+}
+
+// Engines stay for the next image until released, and a released recogniser starts again.
+TEST_F(VisionAnalyzerTest, EnginesStayUntilReleasedAndStartAgainAfter) {
+    QSize canvas(900, 240);
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, "Quarterly invoice 2024", 60, 130, canvas);
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(path("invoice.png").string()), "png"));
+
+    for (int round = 0; round < 2; ++round) {
+        LanternAnalysis analysis = VisionAnalyzer{}.analyze(path("invoice.png"), LanternID::make());
+        EXPECT_EQ(analysis.text(), "Quarterly invoice 2024") << round;
+        EXPECT_GE(TextRecognizer::engineCount(), 1);
+        VisionAnalyzer::releaseEngines();
+        EXPECT_EQ(TextRecognizer::engineCount(), 0);
+    }
+}
+
+TEST_F(VisionAnalyzerTest, ReadsLightTextOnDarkModeWindowsAndBesideLightPages) {
+    // A dark-mode editor or terminal, and a dark sidebar beside a light page.
+    const QColor darkWindow(30, 30, 34), lightText(220, 220, 210), green(80, 250, 123);
+    struct Ink {
+        QString text;
+        int x, y;
+        QColor colour;
+    };
+    struct Case {
+        const char* name;
+        std::vector<QRect> darkAreas;
+        std::vector<Ink> lines; // in reading order
+    };
+    const std::vector<Case> cases{
+        {"terminal.png",
+         {QRect(0, 0, 1400, 520)},
+         {{"git commit -m \"Fix the upload retry\"", 80, 110, lightText},
+          {"Xin chào các bạn thân mến", 80, 250, lightText},
+          {"Deployment finished: 42 services", 80, 390, green}}},
+        {"sidebar.png",
+         {QRect(0, 0, 560, 520)},
+         {{"Inbox", 60, 110, lightText},
+          {"Meeting notes for Tuesday", 640, 180, Qt::black},
+          {"Archive", 60, 250, lightText},
+          {"Tổng cộng 250.000 đồng", 640, 390, Qt::black}}},
+    };
+    for (const auto& c : cases) {
+        QSize canvas(1400, 520);
+        QImage image(canvas, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const auto& area : c.darkAreas) painter.fillRect(area, darkWindow);
+        std::vector<std::pair<std::string, Rect>> drawn;
+        for (const auto& ink : c.lines)
+            drawn.emplace_back(ink.text.toStdString(), draw(painter, ink.text, ink.x, ink.y, canvas, ink.colour));
+        painter.end();
+        ASSERT_TRUE(image.save(QString::fromStdString(path(c.name).string()), "png"));
+
+        LanternAnalysis analysis = VisionAnalyzer{}.analyze(path(c.name), LanternID::make());
+        ASSERT_EQ(analysis.lines.size(), drawn.size()) << c.name << "\n" << analysis.text();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(analysis.lines[i].text, drawn[i].first) << c.name;
+            EXPECT_TRUE(inside(analysis.lines[i].box, drawn[i].second)) << c.name << ": " << drawn[i].first;
+        }
+    }
 }
 
 TEST_F(VisionAnalyzerTest, QRCodeIsDecodedAndItsAreaIsNotReadAsText) {

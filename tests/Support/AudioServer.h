@@ -6,7 +6,10 @@
 #include "Support/ChildProcess.h"
 #include "Support/ScratchFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -15,6 +18,17 @@
 #include <vector>
 
 namespace orvane::testing {
+
+// Qt 6.4's PulseAudio engine disconnects from the server in a static destructor without holding its
+// main loop's lock, so a reply still on its way aborts the process after every test has passed. A
+// test process that spoke to the sound server therefore leaves once the tests have been reported,
+// with their result and without static destructors.
+class LeaveWithoutStaticDestructors final : public ::testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
+        std::fflush(nullptr);
+        std::_Exit(unit.Passed() ? 0 : 1);
+    }
+};
 
 class AudioServer {
 public:
@@ -45,6 +59,7 @@ public:
 
 private:
     AudioServer() {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LeaveWithoutStaticDestructors);
         const auto runtime = folder_ / "run";
         std::filesystem::create_directories(runtime);
         address_ = "unix:" + (runtime / "native").string();
@@ -53,9 +68,11 @@ private:
             << "load-module module-null-sink sink_name=speaker rate=44100 channels=1\n"
             << "load-module module-remap-source source_name=mic master=speaker.monitor channels=1\n"
             << "set-default-sink speaker\nset-default-source mic\n";
-        // Its state and cookie stay in the scratch folder, never in the user's home.
+        // Its state and cookie stay in the scratch folder, never in the user's home. The kernel ends
+        // it when this process ends, however that happens: a daemon outliving a crashed test would
+        // hold the test's output open and leave the runner waiting for it.
         daemon_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-            "env", "HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+            "setpriv", "--pdeathsig", "KILL", "env", "HOME=" + folder_.path().string(), "XDG_RUNTIME_DIR=" + runtime.string(),
             "XDG_CONFIG_HOME=" + (folder_ / "config").string(), "pulseaudio", "-n", "-F",
             (folder_ / "default.pa").string(), "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
             "--use-pid-file=no", "--log-target=stderr", "--log-level=error"});

@@ -57,6 +57,7 @@ public:
         fs::create_directories(config().parent_path());
         std::ofstream(config()) << "[General]\n"
                                 << (settings.find("clipboardStorage") == std::string::npos ? "clipboardStorage=memory\n" : "")
+                                << (settings.find("inboxPrompted") == std::string::npos ? firstRunDone : "")
                                 << settings;
         fs::create_directories(screenshots());
     }

@@ -48,6 +48,9 @@ inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milli
     return condition();
 }
 
+// The first-run offers already made, so a test that is not about them meets none of their windows.
+inline constexpr const char* firstRunDone = "inboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\n";
+
 class World {
 public:
     World() {
@@ -64,7 +67,7 @@ public:
         // Secret Service would have the bus start a keyring daemon that outlives the test and holds
         // its output open.
         fs::create_directories(home_ / "config" / "Orvane");
-        std::ofstream(home_ / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=memory\n";
+        std::ofstream(home_ / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=memory\n" << firstRunDone;
     }
 
     fs::path home() const { return home_.path(); }

@@ -3,6 +3,7 @@
 // password dialog) opens it, the settings cannot turn it off behind the owner's back, and the data
 // is marked for backup tools to skip.
 #include "e2e/DesktopWindows.h"
+#include "e2e/FakeOwner.h"
 #include "e2e/HubWorld.h"
 
 #include <gtest/gtest.h>
@@ -11,47 +12,6 @@ using namespace orvane::e2e;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr const char* password = "open sesame";
-
-// The owner as PAM sees this test: "open sesame" is the password, asked through the application's
-// password dialog; the real library and modules run, against a stack in the test's folder.
-class FakeOwner {
-public:
-    explicit FakeOwner(const fs::path& folder) : folder_(folder) {
-        fs::create_directories(folder_);
-        const auto check = folder_ / "check-password";
-        std::ofstream(check) << "#!/bin/sh\nIFS= read -r -d '' pw 2>/dev/null || IFS= read -r pw\n"
-                             << "[ \"$pw\" = \"" << password << "\" ]\n";
-        fs::permissions(check, fs::perms::owner_all);
-        std::ofstream(folder_ / "orvane") << "auth [success=1 default=ignore] pam_exec.so expose_authtok quiet "
-                                          << check.string() << "\nauth requisite pam_deny.so\nauth required pam_permit.so\n";
-        ::setenv("ORVANE_PAM_CONFDIR", folder_.c_str(), 1);
-    }
-    ~FakeOwner() { ::unsetenv("ORVANE_PAM_CONFDIR"); }
-
-    // The password dialog now on screen; empty when none shows in time.
-    static std::string dialog() {
-        std::vector<std::string> shown;
-        waitUntil([&] { return !(shown = windowsTitled("Orvane")).empty(); });
-        return shown.size() == 1 ? shown.front() : "";
-    }
-    // Answers the dialog with this text, or cancels it.
-    static bool answer(const std::optional<std::string>& text) {
-        const std::string window = dialog();
-        if (window.empty()) return false;
-        if (text) {
-            typeInto(window, *text);
-        } else {
-            Process({"xdotool", "windowfocus", "--sync", window}).wait();
-        }
-        Process({"xdotool", "key", text ? "Return" : "Escape"}).wait();
-        return waitUntil([] { return windowsTitled("Orvane").empty(); });
-    }
-
-private:
-    fs::path folder_;
-};
 
 // An intent's exit status and what it printed on its error output.
 std::pair<std::optional<int>, std::string> intent(const std::string& method) {
@@ -145,7 +105,8 @@ std::optional<std::pair<int, int>> switchOn(const QImage& image) {
 } // namespace
 
 TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
-    HubWorld hub("appLockEnabled=true\n");
+    // The lock's is the only switch on in the pane.
+    HubWorld hub("appLockEnabled=true\nveilWhenWatched=false\n");
     FakeOwner owner(hub.home() / "pam");
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());

@@ -21,9 +21,9 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"ZXing-C++", "Copyright © 2007–2016 ZXing authors; © 2019–2022 Nu-book Inc. Apache License 2.0",
          {"libzxing-dev"}},
         {"OpenCV", "Copyright © 2000–2022 Intel Corporation, Willow Garage Inc., NVIDIA Corporation, Advanced Micro "
-                   "Devices Inc., OpenCV Foundation, Itseez Inc. and the OpenCV contributors, with its face cascades. "
-                   "Apache License 2.0 and BSD 3-Clause License",
-         {"libopencv-objdetect-dev", "opencv-data"}},
+                   "Devices Inc., OpenCV Foundation, Itseez Inc. and the OpenCV contributors, with its face cascades "
+                   "and the image hashes of its contrib modules. Apache License 2.0 and BSD 3-Clause License",
+         {"libopencv-objdetect-dev", "opencv-data", "libopencv-contrib-dev"}},
         {"FFmpeg", "Copyright © 2000–2022 the FFmpeg developers. GNU GPL 2.0 or later, as Debian builds it",
          {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev", "libswresample-dev"}},
         {"libheif", "Copyright © 2017 struktur AG, Dirk Farin, Joachim Bauch. GNU LGPL 3.0 or later", {"libheif-dev"}},
@@ -41,7 +41,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"XCB", "Copyright © 2001–2006 Bart Massey, Jamey Sharp, Josh Triplett; © 2008 Josh Triplett, Ulrich "
                 "Eckhardt, Ian Osgood, Jamey Sharp. MIT License",
          {"libxcb1-dev", "libxcb-keysyms1-dev", "libxcb-screensaver0-dev", "libxcb-randr0-dev", "libxcb-shm0-dev",
-          "libxcb-shape0-dev"}},
+          "libxcb-shape0-dev", "libxcb-xinput-dev"}},
         {"Linux-PAM", "Copyright © 1994–2008 Olaf Kirch, Red Hat Inc., Andrew G. Morgan, Cristian Gafton, Theodore "
                       "Ts'o and others. BSD 3-Clause License",
          {"libpam0g-dev", "libpam-modules"}},

@@ -3,20 +3,25 @@
 
 namespace orvane {
 
+class AppController;
 class StripPreview;
+class StripsSection;
 
-// The Strip page of the settings window as this build has it: the strip preview at its top, then
-// the note that the strip's settings are not available yet.
+// The Strip page of the settings window as this build has it: the strip preview at its top, the
+// user's strips when the hub is there, then the note that the strip's other settings are not
+// available yet.
 class StripPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StripPane(QWidget* parent = nullptr);
+    explicit StripPane(AppController* controller = nullptr, QWidget* parent = nullptr);
 
     StripPreview* preview() const { return preview_; }
+    StripsSection* strips() const { return strips_; }
 
 private:
     StripPreview* preview_;
+    StripsSection* strips_ = nullptr;
 };
 
 } // namespace orvane

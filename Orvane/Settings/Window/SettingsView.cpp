@@ -1,7 +1,9 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/LockSection.h"
+#include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
@@ -167,13 +169,14 @@ void SettingsView::refreshSidebar() {
 
 namespace {
 
-// The privacy settings this build has: the lock, then the note that the others are not available yet.
+// The privacy settings this build has: the lock, the veil and the wipe, then the note that the others are not available yet.
 QWidget* privacyPane(AppController& controller) {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(new LockSection(controller, pane));
+    column->addWidget(new VeilSection(controller, pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }
@@ -182,8 +185,10 @@ QWidget* privacyPane(AppController& controller) {
 
 QWidget* SettingsView::makePane(SettingsPane pane) {
     switch (pane) {
+    case SettingsPane::general:
+        return new GeneralPane;
     case SettingsPane::strip:
-        return new StripPane;
+        return new StripPane(controller_);
     case SettingsPane::about:
         return new AboutPane;
     case SettingsPane::privacy:

@@ -22,7 +22,8 @@ class SettingsView : public QWidget {
     Q_OBJECT
 
 public:
-    // Without a hub, the panes whose controls act through it say they are not available.
+    // With the hub, the panes show and change what it holds (the strips); without, the panes whose
+    // controls act through it say they are not available.
     explicit SettingsView(SettingsPane pane, AppController* controller = nullptr, QWidget* parent = nullptr);
 
     // The panes whose title or search terms contain the search text, ignoring case and
@@ -50,7 +51,7 @@ private:
     QWidget* makePane(SettingsPane pane);
 
     SettingsPane pane_;
-    AppController* controller_;
+    AppController* controller_ = nullptr;
     QLineEdit* search_ = nullptr;
     std::map<SettingsPane, SidebarRow*> rows_;
     QWidget* groupSeparator_ = nullptr;

@@ -23,7 +23,7 @@ using orvane::testing::lanternAt;
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& condition) {
+bool serveEventsUntil(const std::function<bool()>& condition) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -74,26 +74,26 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
         return analysis;
     }));
     PeerBus bus(service);
-    ASSERT_TRUE(serveUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
 
     QDBusPendingReply<QString> text = bus.call("GetTextFromLatestCapture");
     // While the image is read, other intents are still answered.
     QDBusPendingReply<QString> latest = bus.call("GetLatestCapture");
-    ASSERT_TRUE(serveUntil([&] { return latest.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return latest.isFinished(); }));
     EXPECT_EQ(latest.value(), "/captures/shot.png");
     EXPECT_FALSE(text.isFinished());
     release.set_value();
-    ASSERT_TRUE(serveUntil([&] { return text.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return text.isFinished(); }));
     ASSERT_FALSE(text.isError()) << text.error().message().toStdString();
     EXPECT_EQ(text.value(), "first\nsecond");
 
     // Refusals come at once with the intent's own error; a failed reading with its message.
     hub.strip = {};
     QDBusPendingReply<QString> empty = bus.call("GetTextFromLatestCapture");
-    ASSERT_TRUE(serveUntil([&] { return empty.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return empty.isFinished(); }));
     hub.strip = {lanternAt("bad.png", 20)};
     QDBusPendingReply<QString> bad = bus.call("GetTextFromLatestCapture");
-    ASSERT_TRUE(serveUntil([&] { return bad.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return bad.isFinished(); }));
     EXPECT_EQ(empty.error().name(), "app.orvane.Orvane.Error.NothingOnStrip");
     EXPECT_EQ(bad.error().name(), "app.orvane.Orvane.Error.Failed");
     EXPECT_EQ(bad.error().message(), "The file could not be read as an image.");
@@ -101,7 +101,7 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     hidden.privateAt = Date{31};
     hub.strip = {lanternAt("shown.png", 10), hidden};
     QDBusPendingReply<QString> refused = bus.call("GetLatestCapture");
-    ASSERT_TRUE(serveUntil([&] { return refused.isFinished(); }));
+    ASSERT_TRUE(serveEventsUntil([&] { return refused.isFinished(); }));
     EXPECT_EQ(refused.error().name(), "app.orvane.Orvane.Error.Private");
     EXPECT_EQ(refused.error().message(), "The latest capture is private.");
     QThreadPool::globalInstance()->waitForDone();

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneSystem/Vision/TextRecognizer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <QFont>
@@ -215,8 +216,8 @@ TEST(AnalysisQueue, AQueueGoneBeforeItsJobEndsCompletesNothing) {
     EXPECT_EQ(gate.entered, std::vector<std::string>{"a.png"});
 }
 
-// Each worker keeps its engine while work comes; after a while idle the workers end and their
-// engines go, and the next image makes a new one.
+// Each worker keeps its engine while work comes; after a while idle the workers end and the
+// engines are released on the main thread, and the next image makes a new one.
 TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain) {
     ensureApplication();
     static std::atomic<int> made{0}, ended{0};
@@ -227,13 +228,20 @@ TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain
     made = 0;
     ended = 0;
     const auto read = [](const Lantern&) { thread_local Engine engine; };
+    int released = 0;
+    bool releasedOnMain = true;
+    const auto release = [&] {
+        releasedOnMain = releasedOnMain && QThread::currentThread() == QCoreApplication::instance()->thread();
+        ++released;
+    };
     Completions done;
-    AnalysisQueue queue(1, std::chrono::milliseconds(1));
+    AnalysisQueue queue(1, std::chrono::milliseconds(1), release);
     EXPECT_FALSE(queue.hasWorkers());
     queue.enqueue({lanternNamed("a.png"), lanternNamed("b.png")}, read, done.record());
     ASSERT_TRUE(serveUntil([&] { return done.names.size() == 2; }));
     EXPECT_EQ(made, 1);
     ASSERT_TRUE(serveUntil([&] { return !queue.hasWorkers(); }));
+    EXPECT_EQ(released, 1);
     // A thread's own objects end just after the thread is reported finished.
     EXPECT_TRUE(serveUntil([&] { return ended == 1; }));
 
@@ -241,18 +249,22 @@ TEST(AnalysisQueue, IdleWorkersEndWithTheirEnginesAndTheNextImageStartsThemAgain
     ASSERT_TRUE(serveUntil([&] { return done.names.size() == 3; }));
     EXPECT_EQ(made, 2);
     ASSERT_TRUE(serveUntil([&] { return !queue.hasWorkers(); }));
+    EXPECT_EQ(released, 2);
     EXPECT_TRUE(serveUntil([&] { return ended == 2; }));
 
     // With the application's idle time the engine is still there once the burst is read, and
     // the queue's end ends it.
     {
-        AnalysisQueue kept;
+        AnalysisQueue kept(1, AnalysisQueue::engineIdleTime, release);
         kept.enqueue({lanternNamed("d.png")}, read, done.record());
         ASSERT_TRUE(serveUntil([&] { return done.names.size() == 4; }));
         QCoreApplication::processEvents();
         EXPECT_TRUE(kept.hasWorkers());
         EXPECT_EQ(ended, 2);
+        EXPECT_EQ(released, 2);
     }
+    EXPECT_EQ(released, 3);
+    EXPECT_TRUE(releasedOnMain);
     EXPECT_TRUE(serveUntil([&] { return ended == 3; }));
 }
 
@@ -359,6 +371,7 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     auto index = std::make_shared<SQLiteAnalysisIndex>(database);
     HubServices s = h.services();
     s.analyzeImage = [](const fs::path& file, const LanternID& id) { return VisionAnalyzer{4096}.analyze(file, id); };
+    s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
     s.analysis = index;
     s.saveAnalysis = [index](const LanternAnalysis& analysis) { index->save(analysis); };
     s.searchRecognizedText = [index](const std::string& text) { return index->search(text); };
@@ -401,4 +414,9 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     EXPECT_EQ(index->search("invoice"), std::vector<LanternID>{id});
     ASSERT_TRUE(hub.searchMatches().has_value());
     EXPECT_EQ(*hub.searchMatches(), std::unordered_set<LanternID>{id});
+
+    // The hub's end releases the engines the reading made, on the main thread, not as the
+    // workers' threads end (which may be while the process exits).
+    h.hub.reset();
+    EXPECT_EQ(TextRecognizer::engineCount(), 0);
 }

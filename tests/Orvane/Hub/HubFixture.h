@@ -16,7 +16,9 @@
 #include <QSettings>
 
 #include <deque>
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -60,6 +62,9 @@ public:
         std::optional<QRectF> cardRect;
         std::vector<std::vector<LanternID>> clusters;
         std::vector<LanternID> dragged;
+        // The area that keeps the strip open while it is shown.
+        QRectF keepOpen{200, 24, 400, 120};
+        bool holdsGaps = false;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void attach(StripOverlayModel&, StripViewDelegate&) override {}
@@ -117,6 +122,16 @@ public:
     void setClipVeil(VeilLevel level) override { log_->calls.push_back("clip-veil " + std::to_string(int(level))); }
     void setClusters(std::vector<std::vector<LanternID>> clusters) override { log_->clusters = std::move(clusters); }
     std::vector<LanternID> draggedLanterns() const override { return log_->dragged; }
+    std::optional<QRectF> keepOpenRect() const override {
+        return log_->shown ? std::optional(log_->keepOpen) : std::nullopt;
+    }
+    void unprepare() override { log_->calls.push_back("unprepare"); }
+    void setHoldsGaps(bool holds) override { log_->holdsGaps = holds; }
+    bool holdsGaps() const override { return log_->holdsGaps; }
+    void closeGaps() override { log_->calls.push_back("close-gaps"); }
+    void breeze() override { log_->calls.push_back("breeze"); }
+    void scrollToLantern(const LanternID& id) override { log_->calls.push_back("scroll " + id.description()); }
+    void showCopied(const LanternID& id) override { log_->calls.push_back("copied " + id.description()); }
 
 private:
     std::shared_ptr<Log> log_;
@@ -170,7 +185,10 @@ struct Hub {
         s.directories = directories;
         s.clock = clock;
         s.surface = std::make_unique<RecordingSurface>(surface);
-        s.loadStrips = [this] { return strips; };
+        s.loadStrips = [this] {
+            if (stripsUnreadable) throw std::runtime_error("the database is busy");
+            return strips;
+        };
         s.loadAnalyzedIDs = [] { return std::unordered_set<LanternID>{}; };
         s.thumbnail = [this](const fs::path& file, LanternKind, int size) -> std::optional<Thumbnail> {
             askedSizes.push_back(size);
@@ -240,6 +258,34 @@ struct Hub {
             return soundNames.contains(name);
         };
         s.notchRect = [this](const QScreen&) { return notch; };
+        s.uptime = [this] { return now; };
+        s.pointer = [this] { return pointer; };
+        s.fullScreen = fullScreen;
+        s.displayID = [](const QScreen&) { return std::optional<std::uint32_t>(1); };
+        s.registerHotKey = [this](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
+            hotKeys.erase(id);
+            if (!combo) return true;
+            if (takenCombos.contains(combo->keyCode)) return false;
+            hotKeys[id] = {*combo, std::move(action)};
+            return true;
+        };
+        s.unregisterHotKey = [this](std::uint32_t id) { hotKeys.erase(id); };
+        s.lowPower = [this] { return lowPower; };
+        s.saveStrip = [this](const Strip& strip) {
+            std::erase_if(strips, [&](const Strip& s) { return s.id == strip.id; });
+            strips.push_back(strip);
+            std::ranges::sort(strips, {}, &Strip::position);
+        };
+        s.removeStrip = [this](const StripID& id) { std::erase_if(strips, [&](const Strip& s) { return s.id == id; }); };
+        s.askText = [this](const std::string& message, const std::string&, const std::string& text, const std::string&) {
+            asked.push_back(message + ": " + text);
+            return nextAnswer;
+        };
+        s.confirm = [this](const std::string& message, const std::string&, const std::string&) {
+            asked.push_back(message);
+            return confirms;
+        };
+        s.beep = [this] { ++beeps; };
         return s;
     }
 
@@ -286,6 +332,7 @@ struct Hub {
     std::shared_ptr<RecordingSurface::Log> surface = std::make_shared<RecordingSurface::Log>();
     std::shared_ptr<FakeClipboard::State> clipboard = std::make_shared<FakeClipboard::State>();
     std::vector<Strip> strips;
+    bool stripsUnreadable = false;
     std::optional<std::string> front;
     FileScreenshotPreferences preferences{"com.apple.screencapture", folder / "Domains"};
     JSONInboxBackupStorage backups{folder / "support" / "screencapture-backup.json"};
@@ -325,6 +372,26 @@ struct Hub {
     }
     std::optional<double> idleSeconds = 0;
     std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();
+    // Presence: the reveal's clock and pointer, the display's full-screen state, the hot keys held
+    // (by id) and the key codes another client holds, the modal questions and their answers.
+    struct FullScreen final : FullScreenDetecting {
+        bool answer = false;
+        int reads = 0;
+        bool isFullScreen(std::uint32_t) const override {
+            ++const_cast<FullScreen*>(this)->reads;
+            return answer;
+        }
+    };
+    double now = 100;
+    QPointF pointer{10, 300};
+    std::shared_ptr<FullScreen> fullScreen = std::make_shared<FullScreen>();
+    std::map<std::uint32_t, std::pair<KeyCombo, std::function<void()>>> hotKeys;
+    std::set<std::uint32_t> takenCombos;
+    bool lowPower = false;
+    std::optional<std::string> nextAnswer;
+    bool confirms = true;
+    std::vector<std::string> asked;
+    int beeps = 0;
     std::unique_ptr<QSettings> defaults;
     std::unique_ptr<AppSettings> settings;
     // Arrivals: the fly-in, the sounds asked for (with those that exist) and the screens' notch.

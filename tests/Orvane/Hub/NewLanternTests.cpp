@@ -17,8 +17,8 @@ struct NewLanternHub : Hub {
             shortcutRuns.push_back(name + " " + file.filename().string());
             return true;
         };
-        s.copyLantern = [this](const Lantern& lantern) {
-            copied.push_back(lantern.fileURL.filename().string());
+        s.writePasteboard = [this](const PasteboardContent& content) {
+            copied.push_back(content.items.front().imageFile->filename().string());
         };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();

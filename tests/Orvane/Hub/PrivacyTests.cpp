@@ -61,7 +61,9 @@ TEST(Privacy, ALockThatIsOnSealsTheStripFromTheFirstReloadAndTheCardLayersDrawIt
     const auto layer = LanternLayer::make(visual, StripMetrics{}, true, std::nullopt, 2);
     EXPECT_EQ(layer->veilLayer()->opacity(), 1);
     EXPECT_FALSE(layer->lockBadge()->isHidden());
-    EXPECT_FALSE(hub.displayPicture(visual.lantern)) << "no clear thumbnail while sealed, and no veil yet";
+    // Never the clear thumbnail while sealed: the veil once it is rendered, nothing before.
+    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(visual.lantern.id); }));
+    EXPECT_EQ(hub.displayPicture(visual.lantern), hub.privacy().veils.at(visual.lantern.id));
     EXPECT_FALSE(hub.revealPicture(visual.lantern));
 }
 
@@ -240,7 +242,11 @@ TEST(Privacy, TheBasketGetsVeilsOrNoPictureNeverTheClearOneUnderAVeil) {
     ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1; }));
     const LanternID old = hub.basket().toVector().front().id;
     ASSERT_TRUE(hub.thumbnails().contains(old));
-    EXPECT_FALSE(hub.basketPictures().contains(old)) << "veiled, with no veil rendered yet";
+    // Veiled: its veil once rendered, never the clear thumbnail.
+    if (!hub.privacy().veils.contains(old))
+        EXPECT_FALSE(hub.basketPictures().contains(old)) << "veiled, with no veil rendered yet";
+    ASSERT_TRUE(serveUntil([&] { return hub.privacy().veils.contains(old); }));
+    EXPECT_EQ(hub.basketPictures().at(old).image, hub.privacy().veils.at(old));
     EXPECT_TRUE(hub.basketReveals().contains(old)) << "a veiled one shows under the pointer";
     h.settings->setVeilOn(false);
     EXPECT_TRUE(hub.basketPictures().contains(old));

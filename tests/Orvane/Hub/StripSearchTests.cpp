@@ -31,7 +31,9 @@ struct SearchHub : Hub {
         s.searchNotes = [this](const std::string& text) { return notes.search(text); };
         s.searchContexts = [this](const std::string& text) { return contexts.search(text); };
         s.showBasket = [this](const std::string& text) { basketSearches.push_back(text); };
-        s.copyLantern = [this](const Lantern& lantern) { copied.push_back(lantern.fileURL.filename().string()); };
+        s.writePasteboard = [this](const PasteboardContent& content) {
+            copied.push_back(content.items.front().fileURL->filename().string());
+        };
         s.copyClipTexts = [this](const std::vector<ClipText>& clips) {
             for (const auto& clip : clips) copied.push_back(clip.text);
         };

@@ -39,9 +39,10 @@ const std::set<std::string> notShipped{
     "g++", "cmake", "ninja-build", "ccache", "make", "pkg-config", "libgtest-dev", "libgmock-dev", "libbenchmark-dev",
     "qt6-base-dev-tools", "xvfb", "xauth", "dbus-daemon", "dbus-bin", "xclip", "sqlite3", "openbox", "xterm",
     "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
-    "fonts-dejavu-core", "attr", "xcompmgr",
-    // Speech and a sound server for the voice tests.
-    "espeak-ng", "pulseaudio", "pulseaudio-utils",
+    "fonts-dejavu-core", "attr", "xcompmgr", "qt6-tools-dev", "qt6-tools-dev-tools", "qt6-l10n-tools",
+    "desktop-file-utils",
+    // Speech and a sound server for the voice tests, tied to the test's life by setpriv.
+    "espeak-ng", "pulseaudio", "pulseaudio-utils", "util-linux",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
     "hicolor-icon-theme", "shared-mime-info"};
 

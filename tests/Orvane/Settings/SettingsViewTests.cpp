@@ -1,5 +1,6 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Rows/LanguageRow.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/StripPreview.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
@@ -130,6 +131,12 @@ TEST(SettingsWindow, PanesThisBuildLacksOnlySayTheyAreNotAvailable) {
         EXPECT_EQ(heading(view), SettingsPanes::title(pane));
         if (pane == about) {
             EXPECT_TRUE(detail->findChild<AboutPane*>());
+            continue;
+        }
+        if (pane == general) {
+            // The language row is there; the rest says it is not available.
+            EXPECT_TRUE(detail->findChild<LanguageRow*>());
+            EXPECT_TRUE(detail->findChild<UnavailablePane*>());
             continue;
         }
         EXPECT_TRUE(detail->findChild<UnavailablePane*>()) << toRaw(pane);

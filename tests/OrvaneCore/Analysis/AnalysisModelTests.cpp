@@ -10,7 +10,7 @@ namespace {
 
 TextLine line(std::string text, Rect box = {0.1, 0.2, 0.3, 0.04}) { return TextLine{std::move(text), box}; }
 
-LanternAnalysis analysisOf(std::vector<TextLine> lines) {
+LanternAnalysis analysisOfLines(std::vector<TextLine> lines) {
     return LanternAnalysis{LanternID{*Uuid::parse("3F2504E0-4F89-11D3-9A0C-0305E82C3301")}, std::move(lines), {}, {},
                            Date{1700000000.5}};
 }
@@ -18,14 +18,14 @@ LanternAnalysis analysisOf(std::vector<TextLine> lines) {
 } // namespace
 
 TEST(AnalysisModel, TextJoinsLinesAndSpacedTextTrimsBlanksOnly) {
-    EXPECT_EQ(analysisOf({}).text(), "");
-    EXPECT_EQ(analysisOf({}).spacedText(), "");
-    auto a = analysisOf({line("  Hello "), line("World")});
+    EXPECT_EQ(analysisOfLines({}).text(), "");
+    EXPECT_EQ(analysisOfLines({}).spacedText(), "");
+    auto a = analysisOfLines({line("  Hello "), line("World")});
     EXPECT_EQ(a.text(), "  Hello \nWorld");
     EXPECT_EQ(a.spacedText(), "Hello World");
-    EXPECT_EQ(analysisOf({line("a"), line("   "), line("b")}).spacedText(), "a  b");
+    EXPECT_EQ(analysisOfLines({line("a"), line("   "), line("b")}).spacedText(), "a  b");
     // A tab and a no-break space are trimmed; a line break is not.
-    EXPECT_EQ(analysisOf({line("\t\u00A0x\u3000"), line("\ny\n")}).spacedText(), "x \ny\n");
+    EXPECT_EQ(analysisOfLines({line("\t\u00A0x\u3000"), line("\ny\n")}).spacedText(), "x \ny\n");
 }
 
 TEST(AnalysisModel, BoxesCompareAndHashThroughTheirStandardizedForm) {
@@ -45,7 +45,7 @@ TEST(AnalysisModel, BoxesCompareAndHashThroughTheirStandardizedForm) {
 }
 
 TEST(AnalysisModel, TagsAreAnUnorderedSetInEquality) {
-    auto a = analysisOf({});
+    auto a = analysisOfLines({});
     auto b = a;
     a.tags = {ContentTag::photo, ContentTag::code};
     b.tags = {ContentTag::code, ContentTag::photo};
@@ -102,7 +102,7 @@ TEST(AnalysisModelJson, RefusesMissingKeysWrongTypesAndShortBoxes) {
 }
 
 TEST(AnalysisModelJson, WholeRecordRoundTripsAndRefusesUnknownTags) {
-    auto a = analysisOf({line("one"), line("two")});
+    auto a = analysisOfLines({line("one"), line("two")});
     a.codes = {{"x", "QR", {0.1, 0.1, 0.2, 0.2}}};
     a.tags = {ContentTag::chat, ContentTag::document};
     auto text = toJson(a);

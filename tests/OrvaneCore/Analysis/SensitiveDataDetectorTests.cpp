@@ -10,7 +10,7 @@ namespace {
 
 const std::set<SensitiveKind> all(allSensitiveKinds.begin(), allSensitiveKinds.end());
 
-TextLine line(std::string text, Rect box = {0.1, 0.5, 0.8, 0.03}) { return {std::move(text), box}; }
+TextLine textLine(std::string text, Rect box = {0.1, 0.5, 0.8, 0.03}) { return {std::move(text), box}; }
 
 // Kind and text of each finding, in order.
 std::vector<std::pair<SensitiveKind, std::string>> found(const std::vector<TextLine>& lines,
@@ -46,11 +46,11 @@ TEST(SensitiveDataDetector, TableOfLines) {
         {"token: ghp_abcdefghijklmnopqrstuvwxyz0123 password: hunter22 +84 90 123 4567",
          {{K::token, "ghp_abcdefghijklmnopqrstuvwxyz0123"}, {K::secret, "hunter22"}, {K::phone, "+84 90 123 4567"}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(found({line(c.text)}), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(found({textLine(c.text)}), c.expected) << c.text;
 }
 
 TEST(SensitiveDataDetector, WantedKindsDecideWhatIsLookedFor) {
-    const std::vector<TextLine> lines{line("a@b.co 4111 1111 1111 1111 password: hunter22")};
+    const std::vector<TextLine> lines{textLine("a@b.co 4111 1111 1111 1111 password: hunter22")};
     EXPECT_TRUE(found(lines, {}).empty());
     EXPECT_TRUE(found(lines, {K::face}).empty());
     EXPECT_EQ(found(lines, {K::email}), (std::vector<std::pair<K, std::string>>{{K::email, "a@b.co"}}));
@@ -58,8 +58,8 @@ TEST(SensitiveDataDetector, WantedKindsDecideWhatIsLookedFor) {
 }
 
 TEST(SensitiveDataDetector, KeyBlockLinesComeFirstAndWhole) {
-    const std::vector<TextLine> lines{line("mail me: a@b.co"), line("-----BEGIN PRIVATE KEY-----", {0.1, 0.4, 0.5, 0.02}),
-                                      line("MIIEvQIBADANBgkqhkiG9w0BAQEFAASC"), line("-----END PRIVATE KEY-----")};
+    const std::vector<TextLine> lines{textLine("mail me: a@b.co"), textLine("-----BEGIN PRIVATE KEY-----", {0.1, 0.4, 0.5, 0.02}),
+                                      textLine("MIIEvQIBADANBgkqhkiG9w0BAQEFAASC"), textLine("-----END PRIVATE KEY-----")};
     auto regions = SensitiveDataDetector::detect(lines, all);
     ASSERT_EQ(regions.size(), 4u);
     for (int i = 0; i < 3; ++i) {
@@ -84,23 +84,23 @@ TEST(SensitiveDataDetector, LuhnCheck) {
 
 TEST(SensitiveDataDetector, RangeBoxesPadAndStayInsideTheImage) {
     // 10 characters over a width of 0.5: one character is 0.05 wide.
-    const TextLine l = line("0123456789", {0.2, 0.3, 0.5, 0.04});
+    const TextLine l = textLine("0123456789", {0.2, 0.3, 0.5, 0.04});
     Rect middle = SensitiveDataDetector::rangeBox(l, {2, 5});
     EXPECT_DOUBLE_EQ(middle.x, 0.2 + 2 * 0.05 - 0.03);
     EXPECT_DOUBLE_EQ(middle.width, 3 * 0.05 + 0.06);
     EXPECT_DOUBLE_EQ(middle.y, 0.3);
     EXPECT_DOUBLE_EQ(middle.height, 0.04);
 
-    Rect atStart = SensitiveDataDetector::rangeBox(line("0123456789", {0, 0, 1, 0.1}), {0, 10});
+    Rect atStart = SensitiveDataDetector::rangeBox(textLine("0123456789", {0, 0, 1, 0.1}), {0, 10});
     EXPECT_DOUBLE_EQ(atStart.x, 0);
     EXPECT_DOUBLE_EQ(atStart.width, 1);
 
-    Rect single = SensitiveDataDetector::rangeBox(line("7", {0.5, 0.5, 0.1, 0.1}), {0, 1});
+    Rect single = SensitiveDataDetector::rangeBox(textLine("7", {0.5, 0.5, 0.1, 0.1}), {0, 1});
     EXPECT_DOUBLE_EQ(single.x, 0.5 - 0.06);
     EXPECT_DOUBLE_EQ(single.width, 0.1 + 0.12);
 
     // A flipped box measures like its standardized form.
-    Rect flipped = SensitiveDataDetector::rangeBox(line("0123456789", {0.7, 0.34, -0.5, -0.04}), {2, 5});
+    Rect flipped = SensitiveDataDetector::rangeBox(textLine("0123456789", {0.7, 0.34, -0.5, -0.04}), {2, 5});
     EXPECT_NEAR(flipped.x, middle.x, 1e-12);
     EXPECT_NEAR(flipped.y, middle.y, 1e-12);
     EXPECT_NEAR(flipped.width, middle.width, 1e-12);
@@ -109,15 +109,15 @@ TEST(SensitiveDataDetector, RangeBoxesPadAndStayInsideTheImage) {
 
 TEST(SensitiveDataDetector, BoxesCountUserPerceivedCharacters) {
     // "Số " is three characters whatever its bytes; the address starts at character 3 of 9.
-    const TextLine l = line("Số a@b.co", {0, 0, 0.9, 0.1});
+    const TextLine l = textLine("Số a@b.co", {0, 0, 0.9, 0.1});
     auto regions = SensitiveDataDetector::detect({l}, {K::email});
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_NEAR(regions[0].box.x, 3 * 0.1 - 0.06, 1e-12);
 }
 
 TEST(SensitiveDataDetector, ThreadsShareTheCompiledTablesSafely) {
-    const std::vector<TextLine> lines{line("Mật khẩu: hunter22 an@example.com"), line("ghp_abcdefghijklmnopqrstuvwxyz0123"),
-                                      line("Card 4111 1111 1111 1111, call +84 90 123 4567")};
+    const std::vector<TextLine> lines{textLine("Mật khẩu: hunter22 an@example.com"), textLine("ghp_abcdefghijklmnopqrstuvwxyz0123"),
+                                      textLine("Card 4111 1111 1111 1111, call +84 90 123 4567")};
     const auto expected = SensitiveDataDetector::detect(lines, all);
     ASSERT_EQ(expected.size(), 5u);
     std::vector<std::thread> threads;

@@ -16,7 +16,7 @@ namespace {
 
 const Calendar saigon{"Asia/Ho_Chi_Minh", "en_US_POSIX", std::nullopt};
 Date saigonTime(int y, int mo, int d, int h = 0, int mi = 0) { return *CalendarMath::date({y, mo, d, h, mi, 0}, saigon); }
-const Date now = saigonTime(2025, 3, 1, 14, 0);
+const Date saigonNow = saigonTime(2025, 3, 1, 14, 0);
 
 // One line per row, top to bottom.
 std::vector<TextLine> rows(std::vector<std::string> texts) {
@@ -57,7 +57,7 @@ struct FakeAddresses : AddressDetecting {
     }
 };
 
-std::string tlv(std::string tag, std::string value) {
+std::string tlvField(std::string tag, std::string value) {
     return tag + (value.size() < 10 ? "0" : "") + std::to_string(value.size()) + value;
 }
 
@@ -102,8 +102,8 @@ TEST(SmartActionDetector, AccountNumbers) {
 }
 
 TEST(SmartActionDetector, DetectOrdersKindsAndReportsATransferOnce) {
-    std::string body = tlv("00", "01") +
-                       tlv("38", tlv("00", "A000000727") + tlv("01", tlv("00", "970436") + tlv("01", "0123456789")));
+    std::string body = tlvField("00", "01") +
+                       tlvField("38", tlvField("00", "A000000727") + tlvField("01", tlvField("00", "970436") + tlvField("01", "0123456789")));
     body += "6304";
     const std::vector<DetectedCode> codes = {{body + EMVTLV::crc(body), "QR", {}}, {"https://example.com", "QR", {}}};
     FakeDates dates;
@@ -175,9 +175,9 @@ TEST(SmartActionDetector, DatePassKeepsDatedPhrasesOnce) {
 
 TEST(SmartActionDetector, UpcomingKeepsLaterTimesAndTodaysDays) {
     auto date = [](Date at, bool hasTime) { return DetectedDate{at, 0, hasTime, "x", "x"}; };
-    const std::vector<DetectedDate> list = {date(now, true), date(now.adding(60), true),
+    const std::vector<DetectedDate> list = {date(saigonNow, true), date(saigonNow.adding(60), true),
                                             date(saigonTime(2025, 3, 1), false), date(saigonTime(2025, 2, 28), false)};
-    EXPECT_EQ(SAD::upcoming(list, now, saigon), (std::vector<DetectedDate>{list[1], list[2]}));
+    EXPECT_EQ(SAD::upcoming(list, saigonNow, saigon), (std::vector<DetectedDate>{list[1], list[2]}));
 }
 
 TEST(RuleDateDetector, ResolvesEnglishAndVietnamesePhrases) {
@@ -209,7 +209,7 @@ TEST(RuleDateDetector, ResolvesEnglishAndVietnamesePhrases) {
         {"Payment 3/15 at 2pm", "3/15 at 2pm", saigonTime(2025, 3, 15, 14), true},
     };
     for (const auto& c : cases) {
-        const auto found = SAD::dates(rows({c.row}), now, saigon);
+        const auto found = SAD::dates(rows({c.row}), saigonNow, saigon);
         ASSERT_EQ(found.size(), 1u) << c.row;
         EXPECT_EQ(found[0].text, c.text) << c.row;
         EXPECT_EQ(found[0].date, c.date) << c.row;
@@ -219,5 +219,5 @@ TEST(RuleDateDetector, ResolvesEnglishAndVietnamesePhrases) {
     for (const char* none : {"10:30", "tomorrow", "Friday", "31/02/2025", "Total 1.500.000 VND", "Call 0901-234-567",
                              "Version 2.0.1", "12:30-45", "Dinner 20:00", "pages 12-15", "Ages 3-5", "score 2-1",
                              "Size 10/12", "Mix 1/2 cup", "Rated 4/5", "Dated 03-15-2025", "Done 3-15"})
-        EXPECT_TRUE(SAD::dates(rows({none}), now, saigon).empty()) << none;
+        EXPECT_TRUE(SAD::dates(rows({none}), saigonNow, saigon).empty()) << none;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double lineHeight = 0.02;
 
 // A line whose top is at `top`, from x to x + width.
-TextLine at(std::string text, double x, double top, double width = 0.1) {
+TextLine lineAt(std::string text, double x, double top, double width = 0.1) {
     return {std::move(text), {x, top - lineHeight, width, lineHeight}};
 }
 
@@ -20,7 +20,7 @@ std::vector<TextLine> grid(const Cells& cells, double top = 0.9) {
     std::vector<TextLine> lines;
     for (std::size_t r = 0; r < cells.size(); ++r)
         for (std::size_t c = 0; c < cells[r].size(); ++c)
-            if (!cells[r][c].empty()) lines.push_back(at(cells[r][c], 0.1 + 0.3 * double(c), top - 0.03 * double(r)));
+            if (!cells[r][c].empty()) lines.push_back(lineAt(cells[r][c], 0.1 + 0.3 * double(c), top - 0.03 * double(r)));
     return lines;
 }
 
@@ -37,10 +37,10 @@ TEST(TableReconstructor, GridOfShortWordsIsATable) {
 
 TEST(TableReconstructor, NothingTabular) {
     EXPECT_FALSE(TableReconstructor::reconstruct({}));
-    EXPECT_FALSE(TableReconstructor::reconstruct({at("  ", 0.1, 0.9), at("\t", 0.4, 0.9)}));
+    EXPECT_FALSE(TableReconstructor::reconstruct({lineAt("  ", 0.1, 0.9), lineAt("\t", 0.4, 0.9)}));
     // A paragraph: one line per row.
-    EXPECT_FALSE(TableReconstructor::reconstruct({at("One line", 0.1, 0.9, 0.8), at("Another", 0.1, 0.87, 0.8),
-                                                  at("Third", 0.1, 0.84, 0.8)}));
+    EXPECT_FALSE(TableReconstructor::reconstruct({lineAt("One line", 0.1, 0.9, 0.8), lineAt("Another", 0.1, 0.87, 0.8),
+                                                  lineAt("Third", 0.1, 0.84, 0.8)}));
     // Long cells are prose, not a table.
     const std::string sentence(45, 'x');
     EXPECT_FALSE(TableReconstructor::reconstruct(grid({{sentence, sentence}, {sentence, sentence}})));
@@ -48,7 +48,7 @@ TEST(TableReconstructor, NothingTabular) {
 
 TEST(TableReconstructor, HeadingDroppedSingleCellBetweenRowsKept) {
     auto lines = grid({{"Name", "Qty", "Price"}, {"Tea", "2", "3.50"}, {"", "note", ""}, {"Cake", "1", "4.00"}});
-    lines.push_back(at("Order summary", 0.1, 0.93, 0.5));
+    lines.push_back(lineAt("Order summary", 0.1, 0.93, 0.5));
     auto table = TableReconstructor::reconstruct(lines);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), (Cells{{"Name", "Qty", "Price"}, {"Tea", "2", "3.50"}, {"", "note", ""}, {"Cake", "1", "4.00"}}));
@@ -68,7 +68,7 @@ TEST(TableReconstructor, LargerBlockWinsAndTiesGoToTheUpper) {
 
 TEST(TableReconstructor, LinesOfOneColumnJoinLeftFirst) {
     auto lines = grid({{"Name", "Qty"}, {"Tea", "2"}, {"Cake", "1"}});
-    lines.push_back(at("green", 0.16, 0.87, 0.03)); // beside "Tea", inside the first column
+    lines.push_back(lineAt("green", 0.16, 0.87, 0.03)); // beside "Tea", inside the first column
     auto table = TableReconstructor::reconstruct(lines);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows()[1][0], "Tea green");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
-using Kind = DetectedItem::Kind;
+using ItemKind = DetectedItem::Kind;
 
 TEST(TextItemDetector, FindsLinksAddressesAndPhonesInOrder) {
     auto items = TextItemDetector::detect(
@@ -11,16 +11,16 @@ TEST(TextItemDetector, FindsLinksAddressesAndPhonesInOrder) {
         "Again https://example.com/a?b=1 and docs.github.com/en.",
         "US");
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0], (DetectedItem{Kind::link, "https://example.com/a?b=1", "https://example.com/a?b=1"}));
-    EXPECT_EQ(items[1], (DetectedItem{Kind::email, "an.nguyen@example.com.vn", "mailto:an.nguyen@example.com.vn"}));
-    EXPECT_EQ(items[2], (DetectedItem{Kind::phone, "+84 (90) 123-4567", "tel:+84901234567"}));
-    EXPECT_EQ(items[3], (DetectedItem{Kind::link, "docs.github.com/en", "http://docs.github.com/en"}));
+    EXPECT_EQ(items[0], (DetectedItem{ItemKind::link, "https://example.com/a?b=1", "https://example.com/a?b=1"}));
+    EXPECT_EQ(items[1], (DetectedItem{ItemKind::email, "an.nguyen@example.com.vn", "mailto:an.nguyen@example.com.vn"}));
+    EXPECT_EQ(items[2], (DetectedItem{ItemKind::phone, "+84 (90) 123-4567", "tel:+84901234567"}));
+    EXPECT_EQ(items[3], (DetectedItem{ItemKind::link, "docs.github.com/en", "http://docs.github.com/en"}));
 }
 
 TEST(TextItemDetector, LocalNumbersUseTheRegion) {
     auto items = TextItemDetector::detect("Hotline: 028 3822 9999", "VN");
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].kind, Kind::phone);
+    EXPECT_EQ(items[0].kind, ItemKind::phone);
     EXPECT_EQ(items[0].url, "tel:02838229999");
 }
 
@@ -60,6 +60,6 @@ TEST(TextItemDetector, MalformedUTF8NeverThrows) {
     }
     const auto items = TextItemDetector::detect(bad + " www.example.com " + bad + " an@example.org", "US");
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0], (DetectedItem{Kind::link, "www.example.com", "http://www.example.com"}));
-    EXPECT_EQ(items[1], (DetectedItem{Kind::email, "an@example.org", "mailto:an@example.org"}));
+    EXPECT_EQ(items[0], (DetectedItem{ItemKind::link, "www.example.com", "http://www.example.com"}));
+    EXPECT_EQ(items[1], (DetectedItem{ItemKind::email, "an@example.org", "mailto:an@example.org"}));
 }

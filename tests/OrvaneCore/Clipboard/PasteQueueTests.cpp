@@ -15,7 +15,7 @@ struct FakeUptime {
     }
 };
 
-std::vector<PasteQueueItem> texts(int n) {
+std::vector<PasteQueueItem> queueItems(int n) {
     std::vector<PasteQueueItem> items;
     for (int i = 0; i < n; ++i) items.push_back(PasteQueueItem::text("item " + std::to_string(i)));
     return items;
@@ -29,7 +29,7 @@ TEST(PasteQueue, MakingClampsTheLimitAndKeepsTheFirstItems) {
         int items, limit, keptLimit, kept;
     };
     for (const Case c : {Case{3, 0, 1, 1}, Case{3, -5, 1, 1}, Case{3, 50, 20, 3}, Case{25, 20, 20, 20}}) {
-        PasteQueue q(texts(c.items), c.limit, time.clock());
+        PasteQueue q(queueItems(c.items), c.limit, time.clock());
         EXPECT_EQ(q.limit(), c.keptLimit);
         EXPECT_EQ(q.count(), c.kept);
         EXPECT_EQ(q.current(), PasteQueueItem::text("item 0"));
@@ -45,7 +45,7 @@ TEST(PasteQueue, MakingClampsTheLimitAndKeepsTheFirstItems) {
 
 TEST(PasteQueue, ReadsCountFromTheEarlyWindowOn) {
     FakeUptime time;
-    PasteQueue q(texts(2), 5, time.clock());
+    PasteQueue q(queueItems(2), 5, time.clock());
     EXPECT_FALSE(q.recordRead(5.0)); // not placed yet
     time.now = 10.0;
     q.markPlaced();
@@ -65,7 +65,7 @@ TEST(PasteQueue, ReadsCountFromTheEarlyWindowOn) {
 
 TEST(PasteQueue, MovesOnOnlyAfterTheReadsSettle) {
     FakeUptime time;
-    PasteQueue q(texts(2), 5, time.clock());
+    PasteQueue q(queueItems(2), 5, time.clock());
     time.now = 10;
     q.markPlaced();
     time.now = 100;
@@ -94,8 +94,8 @@ TEST(PasteQueue, MovesOnOnlyAfterTheReadsSettle) {
 
 TEST(PasteQueue, AppendSkipAndStop) {
     FakeUptime time;
-    PasteQueue q(texts(18), 20, time.clock());
-    EXPECT_EQ(q.append(texts(5)), 2);
+    PasteQueue q(queueItems(18), 20, time.clock());
+    EXPECT_EQ(q.append(queueItems(5)), 2);
     EXPECT_EQ(q.count(), 20);
     EXPECT_EQ(q.room(), 0);
 
@@ -104,7 +104,7 @@ TEST(PasteQueue, AppendSkipAndStop) {
     EXPECT_EQ(broken.skip(), PasteQueueStep::place(PasteQueueItem::text("next")));
     EXPECT_EQ(broken.skip(), PasteQueueStep::finished());
     EXPECT_EQ(broken.skip(), PasteQueueStep::idle());
-    EXPECT_EQ(broken.append(texts(1)), 0);
+    EXPECT_EQ(broken.append(queueItems(1)), 0);
 
     q.markPlaced();
     time.now = 1;

@@ -18,7 +18,7 @@ void useZone(const char* tz) {
     ::tzset();
 }
 
-std::vector<std::string> linesOf(const std::filesystem::path& file) {
+std::vector<std::string> fileLines(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -37,7 +37,7 @@ struct Log {
     ScratchFolder folder;
     Date now{1'700'000'000}; // 2023-11-14 22:13:20 UTC
     std::unique_ptr<RollingLogFile> file;
-    std::vector<std::string> lines() const { return linesOf(file->url()); }
+    std::vector<std::string> lines() const { return fileLines(file->url()); }
 };
 
 } // namespace
@@ -150,7 +150,7 @@ TEST(RollingLogFile, RollsToThePreviousFileBeforeALineWouldPassTheCap) {
     small.file->recentLines(1);
     EXPECT_EQ(small.lines().size(), 1u);
     EXPECT_EQ(small.lines()[0].size(), 128u);
-    EXPECT_EQ(linesOf(small.file->previousURL()), std::vector<std::string>{"2023-11-14 22:13:20Z e "});
+    EXPECT_EQ(fileLines(small.file->previousURL()), std::vector<std::string>{"2023-11-14 22:13:20Z e "});
 }
 
 TEST(RollingLogFile, MasksHomesLongestFirstAndFlattensLineBreaks) {

@@ -37,6 +37,7 @@ TEST_F(StoreTest, ThePrivatePurgeKeepsTheCutOffAndPinnedLitLanterns) {
     EXPECT_EQ(store->nextPrivateDeadline(3600), ten.adding(3600)); // the basket one counts, the pinned lit one not
 
     EXPECT_EQ(store->purgePrivate(ten), std::vector<LanternID>{});
+    EXPECT_EQ(ids(store->privateDue(eleven)), (std::vector<LanternID>{outPinned.id})) << "what the purge takes next";
     EXPECT_EQ(store->purgePrivate(eleven), (std::vector<LanternID>{outPinned.id}));
     EXPECT_EQ(store->nextPrivateDeadline(3600), eleven.adding(3600));
     EXPECT_EQ(store->purgePrivate(eleven.adding(1)), (std::vector<LanternID>{lit.id, river.id}));

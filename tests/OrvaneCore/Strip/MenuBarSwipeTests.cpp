@@ -6,15 +6,15 @@
 #include <vector>
 
 using namespace orvane;
-using Phase = MenuBarSwipe::Phase;
-using Direction = MenuBarSwipe::Direction;
+using SwipePhase = MenuBarSwipe::Phase;
+using SwipeDirection = MenuBarSwipe::Direction;
 
 namespace {
 
 struct Event {
-    Phase phase;
+    SwipePhase phase;
     double delta;
-    std::optional<Direction> expected;
+    std::optional<SwipeDirection> expected;
 };
 
 // One gesture of scroll events; `inverted` is the device's natural scrolling.
@@ -30,22 +30,22 @@ TEST(MenuBarSwipe, AGestureFromTheMenuBarAnswersOnceWhenTheFingersHaveTravelledT
     MenuBarSwipe recogniser;
     // Natural scrolling reports the fingers' own direction: positive is down.
     swipe(recogniser, true, true,
-          {{Phase::began, 10, std::nullopt},
-           {Phase::changed, 17, std::nullopt},
-           {Phase::changed, 1, Direction::drop},
-           {Phase::changed, 40, std::nullopt},
-           {Phase::changed, -200, std::nullopt},
-           {Phase::ended, 0, std::nullopt}});
+          {{SwipePhase::began, 10, std::nullopt},
+           {SwipePhase::changed, 17, std::nullopt},
+           {SwipePhase::changed, 1, SwipeDirection::drop},
+           {SwipePhase::changed, 40, std::nullopt},
+           {SwipePhase::changed, -200, std::nullopt},
+           {SwipePhase::ended, 0, std::nullopt}});
     // Without it the delta runs the other way.
-    swipe(recogniser, true, false, {{Phase::began, -28, Direction::drop}});
+    swipe(recogniser, true, false, {{SwipePhase::began, -28, SwipeDirection::drop}});
     swipe(recogniser, true, true,
-          {{Phase::began, 20, std::nullopt}, {Phase::changed, -47, std::nullopt}, {Phase::changed, -1, Direction::raise}});
+          {{SwipePhase::began, 20, std::nullopt}, {SwipePhase::changed, -47, std::nullopt}, {SwipePhase::changed, -1, SwipeDirection::raise}});
 }
 
 TEST(MenuBarSwipe, AGestureThatBeginsElsewhereYieldsNothing) {
     MenuBarSwipe recogniser;
     swipe(recogniser, false, true,
-          {{Phase::began, 30, std::nullopt}, {Phase::changed, 300, std::nullopt}, {Phase::changed, -900, std::nullopt}});
+          {{SwipePhase::began, 30, std::nullopt}, {SwipePhase::changed, 300, std::nullopt}, {SwipePhase::changed, -900, std::nullopt}});
     // Only `began` reads where the gesture started: events after an end are no gesture.
-    swipe(recogniser, true, true, {{Phase::ended, 0, std::nullopt}, {Phase::changed, 100, std::nullopt}});
+    swipe(recogniser, true, true, {{SwipePhase::ended, 0, std::nullopt}, {SwipePhase::changed, 100, std::nullopt}});
 }

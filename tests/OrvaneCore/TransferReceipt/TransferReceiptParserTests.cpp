@@ -8,15 +8,15 @@ using Direction = TransferReceipt::Direction;
 
 namespace {
 
-const Calendar saigon{"Asia/Ho_Chi_Minh", "en_US_POSIX", std::nullopt};
+const Calendar receiptZone{"Asia/Ho_Chi_Minh", "en_US_POSIX", std::nullopt};
 
 Decimal dec(const char* text) { return *Decimal::parse(text); }
 
 std::optional<TransferReceipt> parse(std::vector<std::string> lines) {
-    return TransferReceiptParser::parse(lines, saigon);
+    return TransferReceiptParser::parse(lines, receiptZone);
 }
 
-Date saigonTime(int y, int mo, int d, int h = 0, int mi = 0) { return *CalendarMath::date({y, mo, d, h, mi, 0}, saigon); }
+Date receiptTime(int y, int mo, int d, int h = 0, int mi = 0) { return *CalendarMath::date({y, mo, d, h, mi, 0}, receiptZone); }
 
 } // namespace
 
@@ -36,7 +36,7 @@ TEST(TransferReceiptParser, ReadsAVietnameseReceipt) {
     EXPECT_EQ(r->counterparty, "NGUYEN VAN A");
     EXPECT_EQ(r->note, "Thanh toan tien nha");
     EXPECT_EQ(r->bank, "Vietcombank");
-    EXPECT_EQ(r->occurredAt, saigonTime(2024, 12, 31, 23, 59));
+    EXPECT_EQ(r->occurredAt, receiptTime(2024, 12, 31, 23, 59));
 }
 
 TEST(TransferReceiptParser, Directions) {
@@ -94,13 +94,13 @@ TEST(TransferReceiptParser, LabelsAndCounterparties) {
 
 TEST(TransferReceiptParser, DatesAreBuiltStrictly) {
     using TransferReceiptParser::receiptDate;
-    EXPECT_EQ(receiptDate({"Ngày 31/12/2024 23:59"}, saigon), saigonTime(2024, 12, 31, 23, 59));
-    EXPECT_EQ(receiptDate({"05-01-2025"}, saigon), saigonTime(2025, 1, 5));
-    EXPECT_EQ(receiptDate({"13/13/2024", "01.02.2024 08:05:09"}, saigon),
-              saigonTime(2024, 2, 1, 8, 5).adding(9));
+    EXPECT_EQ(receiptDate({"Ngày 31/12/2024 23:59"}, receiptZone), receiptTime(2024, 12, 31, 23, 59));
+    EXPECT_EQ(receiptDate({"05-01-2025"}, receiptZone), receiptTime(2025, 1, 5));
+    EXPECT_EQ(receiptDate({"13/13/2024", "01.02.2024 08:05:09"}, receiptZone),
+              receiptTime(2024, 2, 1, 8, 5).adding(9));
     // A day the month does not have is a misreading: the line is skipped, never rolled into March.
-    EXPECT_EQ(receiptDate({"31/02/2024", "29/02/2024"}, saigon), saigonTime(2024, 2, 29));
-    EXPECT_EQ(receiptDate({"29/02/2023"}, saigon), std::nullopt);
-    EXPECT_EQ(receiptDate({"2024-12-31"}, saigon), std::nullopt);
-    EXPECT_EQ(receiptDate({"31/12/2024 25:61"}, saigon), std::nullopt);
+    EXPECT_EQ(receiptDate({"31/02/2024", "29/02/2024"}, receiptZone), receiptTime(2024, 2, 29));
+    EXPECT_EQ(receiptDate({"29/02/2023"}, receiptZone), std::nullopt);
+    EXPECT_EQ(receiptDate({"2024-12-31"}, receiptZone), std::nullopt);
+    EXPECT_EQ(receiptDate({"31/12/2024 25:61"}, receiptZone), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Clipboard/RichText.h"
 
 #include "GuiApplication.h"
+#include "TextBytes.h"
 #include "Support/ResourceCeiling.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,10 @@
 #include <cstdlib>
 
 using namespace orvane;
+using orvane::testing::bytes;
 
 namespace {
 
-std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 std::string repeated(const std::string& unit, std::size_t size) {
     std::string out;

@@ -3,15 +3,16 @@
 #include "OrvaneCore/Clipboard/RtfDocument.h"
 
 #include "GuiApplication.h"
+#include "TextBytes.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvane;
+using orvane::testing::bytes;
 using Color = InkCleaner::Color;
 
 namespace {
 
-std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 std::string rtf(const std::string& body) {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Helvetica;}{\\f1\\fmodern Courier;}}"

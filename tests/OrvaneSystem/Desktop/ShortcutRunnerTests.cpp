@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read(const fs::path& file) {
+std::string contents(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -44,7 +44,7 @@ TEST(ShortcutRunner, RunsOnlyPlainNamesInsideItsFolderWithAnArgumentVector) {
     ASSERT_TRUE(runner.run("Save it", "/tmp/a b;$(rm -rf x).png"));
     // The shortcut is another process: give it time to write, without timing anything.
     for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(read(out), "--input-path|/tmp/a b;$(rm -rf x).png|");
+    EXPECT_EQ(contents(out), "--input-path|/tmp/a b;$(rm -rf x).png|");
     EXPECT_FALSE(fs::exists(folder / "escaped"));
 }
 
@@ -54,21 +54,21 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     std::ofstream(folder / "config" / "mimeapps.list") << "[Default Applications]\ntext/plain=editor.desktop\n";
     DesktopIntegration integration(folder / "data", folder / "config", "/opt/My Apps/orvane");
     integration.install();
-    auto entry = read(integration.desktopEntry());
+    auto entry = contents(integration.desktopEntry());
     EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;\n"), std::string::npos);
-    EXPECT_EQ(read(integration.mimeApps()),
+    EXPECT_EQ(contents(integration.mimeApps()),
               "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
-    EXPECT_NE(read(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
+    EXPECT_NE(contents(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
 
     auto written = fs::last_write_time(integration.desktopEntry());
     integration.install();
     EXPECT_EQ(fs::last_write_time(integration.desktopEntry()), written);
-    EXPECT_EQ(read(integration.mimeApps()),
+    EXPECT_EQ(contents(integration.mimeApps()),
               "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
 
     // A handler the user chose stays theirs.
     std::ofstream(integration.mimeApps()) << "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n";
     integration.install();
-    EXPECT_EQ(read(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n");
+    EXPECT_EQ(contents(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n");
 }

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isReddish(QRgb c) {
+bool looksRed(QRgb c) {
     return qRed(c) > 200 && qBlue(c) < 80;
 }
-bool isBluish(QRgb c) {
+bool looksBlue(QRgb c) {
     return qBlue(c) > 200 && qRed(c) < 80;
 }
 
@@ -88,8 +88,8 @@ TEST_F(HeifImages, AreDecodedUprightAndMeasuredAsStored) {
     const auto full = decodeScaledImage(turned, 4096);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->size(), QSize(80, 160));
-    EXPECT_TRUE(isReddish(full->pixel(40, 20)));
-    EXPECT_TRUE(isBluish(full->pixel(40, 140)));
+    EXPECT_TRUE(looksRed(full->pixel(40, 20)));
+    EXPECT_TRUE(looksBlue(full->pixel(40, 140)));
     const auto small = decodeScaledImage(turned, 40);
     ASSERT_TRUE(small);
     EXPECT_EQ(small->size(), QSize(20, 40));
@@ -99,7 +99,7 @@ TEST_F(HeifImages, AreDecodedUprightAndMeasuredAsStored) {
     const auto thumbnail = thumbnailer.thumbnail(turned, LanternKind::image, 32);
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->image.size(), QSize(16, 32));
-    EXPECT_TRUE(isReddish(thumbnail->image.pixel(8, 4)));
+    EXPECT_TRUE(looksRed(thumbnail->image.pixel(8, 4)));
 
     // Measured from the file's own size box, without decoding a pixel.
     const fs::path upright = picture("IMG_0002.heif", heif_orientation_normal);

@@ -1,6 +1,8 @@
 #include "OrvaneSystem/Imaging/PixelBitmap.h"
+#include "SidewaysJpeg.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,66 @@ TEST(PixelBitmap, RingSamplesReadTheFourBandsAroundTheRectangle) {
     EXPECT_EQ(ring[12], (SRGBColor{1, 0, 0})) << "the left band comes third";
     EXPECT_EQ(ring[14], (SRGBColor{0, 0, 1})) << "the right band last";
     EXPECT_TRUE(bitmap->ringSamples(400, Rect{30, 30, 4, 2}, 2).empty()) << "bands outside give nothing";
+}
+
+TEST(PixelBitmap, NeighbourhoodsRowsAndColumnsReadOverWhite) {
+    const auto bitmap = PixelBitmap::make(halves(), std::nullopt);
+    const auto cells = bitmap->neighbourhood(0, 0, 5);
+    ASSERT_EQ(cells.size(), 121u);
+    for (std::size_t i = 0; i < 60; ++i) EXPECT_FALSE(cells[i]) << i;
+    for (std::size_t row = 5; row < 11; ++row)
+        for (std::size_t column = 0; column < 11; ++column)
+            EXPECT_EQ(cells[row * 11 + column].has_value(), column >= 5) << row << "," << column;
+    EXPECT_EQ(cells[60], SRGBColor::white()) << "the centre, the transparent corner";
+    EXPECT_EQ(bitmap->neighbourhood(3, 3, 0), (std::vector<std::optional<SRGBColor>>{SRGBColor{1, 0, 0}}));
+
+    const auto row = bitmap->rowLuminance(2);
+    ASSERT_EQ(row.size(), 10u);
+    EXPECT_DOUBLE_EQ(row[0], 0.2126);
+    EXPECT_DOUBLE_EQ(row[9], 0.0722);
+    const auto column = bitmap->columnLuminance(0);
+    ASSERT_EQ(column.size(), 6u);
+    EXPECT_DOUBLE_EQ(column[0], 1.0) << "transparent reads as white";
+    EXPECT_DOUBLE_EQ(column[5], 0.2126);
+    EXPECT_TRUE(bitmap->contains(9, 5));
+    EXPECT_FALSE(bitmap->contains(10, 0));
+    EXPECT_FALSE(bitmap->contains(0, -1));
+}
+
+TEST(PixelBitmap, AFileIsReadUprightWithThePixelsPerPointOfItsResolution) {
+    QTemporaryDir dir;
+    const auto save = [&](const char* name, const QImage& image, const char* format) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, format)) << name;
+        return std::filesystem::path(path.toStdString());
+    };
+    const auto withDpi = [](double dpi) {
+        QImage image = halves().convertToFormat(QImage::Format_ARGB32);
+        image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        return image;
+    };
+    const std::pair<double, std::optional<double>> cases[] = {{144, 2}, {72, std::nullopt}, {100, 1.5}, {216, 3}};
+    for (const auto& [dpi, scale] : cases) {
+        const auto bitmap = PixelBitmap::make(save("shot.png", withDpi(dpi), "png"));
+        ASSERT_TRUE(bitmap) << dpi;
+        EXPECT_EQ(bitmap->pixelsPerPoint(), scale) << dpi;
+        EXPECT_EQ(bitmap->colorOverWhite(1, 0), (SRGBColor{1, 0, 0})) << dpi;
+    }
+    // A JPEG stored sideways is read as a person sees it.
+    const std::filesystem::path photo = dir.filePath("photo.jpg").toStdString();
+    fixtures::writeSidewaysJpeg(photo, halves().scaled(100, 60));
+    const auto turned = PixelBitmap::make(photo);
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->width(), 100);
+    EXPECT_EQ(turned->height(), 60);
+    EXPECT_GT(turned->colorOverWhite(20, 30).red, 0.8) << "red on the left";
+    EXPECT_GT(turned->colorOverWhite(70, 30).blue, 0.8) << "blue on the right";
+
+    const auto text = dir.filePath("notes.txt").toStdString();
+    std::FILE* f = std::fopen(text.c_str(), "w");
+    std::fputs("not an image", f);
+    std::fclose(f);
+    EXPECT_FALSE(PixelBitmap::make(std::filesystem::path(text)));
+    EXPECT_FALSE(PixelBitmap::make(std::filesystem::path(dir.filePath("missing.png").toStdString())));
 }

@@ -1,0 +1,131 @@
+#include "Orvane/App/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+namespace orvane::AppLanguages {
+
+namespace {
+
+constexpr const char* translationsFolder = ":/i18n";
+
+QString& running() {
+    static QString localization = development;
+    return localization;
+}
+
+// "zh-Hans" is the file name's "zh_Hans", as Qt names its translations.
+QString fileCode(const QString& code) { return QString(code).replace('-', '_'); }
+
+QString languagePart(const QString& code) { return code.section(QRegularExpression("[-_]"), 0, 0); }
+
+bool installFile(const QString& file) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file) && QCoreApplication::installTranslator(translator)) return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+const std::array<AppLanguage, 14>& allCases() {
+    static const std::array<AppLanguage, 14> cases = [] {
+        std::array<AppLanguage, 14> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = RawCases<AppLanguage>::cases[i].first;
+        return all;
+    }();
+    return cases;
+}
+
+QString code(AppLanguage language) {
+    const std::string_view raw = toRaw(language);
+    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+QString pickerLabel(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::system: return QCoreApplication::translate("orvane::LanguageRow", "Same as the Mac");
+    case AppLanguage::english: return QStringLiteral("English");
+    case AppLanguage::vietnamese: return QStringLiteral("Tiếng Việt");
+    case AppLanguage::spanish: return QStringLiteral("Español");
+    case AppLanguage::chinese: return QStringLiteral("简体中文");
+    case AppLanguage::turkish: return QStringLiteral("Türkçe");
+    case AppLanguage::azerbaijani: return QStringLiteral("Azərbaycanca");
+    case AppLanguage::french: return QStringLiteral("Français");
+    case AppLanguage::portuguese: return QStringLiteral("Português (Brasil)");
+    case AppLanguage::japanese: return QStringLiteral("日本語");
+    case AppLanguage::korean: return QStringLiteral("한국어");
+    case AppLanguage::galician: return QStringLiteral("Galego");
+    case AppLanguage::hindi: return QStringLiteral("हिन्दी");
+    case AppLanguage::italian: return QStringLiteral("Italiano");
+    }
+    return {};
+}
+
+AppLanguage stored(const QSettings& defaults) {
+    const QVariant value = defaults.value(key);
+    // The settings file cannot tell a list of one from a plain text: both read as the list.
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString) return AppLanguage::system;
+    const QStringList list = value.toStringList();
+    if (list.isEmpty()) return AppLanguage::system;
+    return fromRaw<AppLanguage>(list.first().toStdString()).value_or(AppLanguage::system);
+}
+
+void apply(QSettings& defaults, AppLanguage language) {
+    if (language == AppLanguage::system)
+        defaults.remove(key);
+    else
+        defaults.setValue(key, QStringList{code(language)});
+    defaults.sync();
+}
+
+QStringList shippedLocalizations() {
+    QStringList shipped{development};
+    const QStringList files = QDir(translationsFolder).entryList({"orvane_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString localization = file.mid(7, file.size() - 10).replace('_', '-');
+        if (!shipped.contains(localization)) shipped << localization;
+    }
+    return shipped;
+}
+
+QString preferredLocalization(const QStringList& preferences, const QStringList& available) {
+    for (const QString& preference : preferences) {
+        for (const QString& localization : available)
+            if (localization.compare(preference, Qt::CaseInsensitive) == 0) return localization;
+        for (const QString& localization : available)
+            if (localization.compare(languagePart(preference), Qt::CaseInsensitive) == 0) return localization;
+    }
+    return development;
+}
+
+QStringList desktopLanguages() { return QLocale::system().uiLanguages(); }
+
+QString bundleLocalization() { return running(); }
+
+void installTranslation(const QSettings& defaults) {
+    const AppLanguage chosen = stored(defaults);
+    const QStringList preferences = chosen == AppLanguage::system ? desktopLanguages() : QStringList{code(chosen)};
+    const QString localization = preferredLocalization(preferences, shippedLocalizations());
+    // The source texts' own plural forms ("1 image"), under whatever translation follows.
+    installFile(QString(translationsFolder) + "/orvane_" + development + ".qm");
+    if (localization != development) {
+        if (!installFile(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm")) return;
+    }
+    running() = localization;
+}
+
+bool isPending(AppLanguage language, const QStringList& desktop, const QStringList& shipped, const QString& runningNow) {
+    const QStringList preferences = language == AppLanguage::system ? desktop : QStringList{code(language)};
+    return preferredLocalization(preferences, shipped) != runningNow;
+}
+
+bool isPending(AppLanguage language) {
+    return isPending(language, desktopLanguages(), shippedLocalizations(), bundleLocalization());
+}
+
+} // namespace orvane::AppLanguages

@@ -1,0 +1,78 @@
+#pragma once
+#include "OrvaneCore/Support/RawEnum.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+class QSettings;
+
+namespace orvane {
+
+// The interface language the user chose, or the desktop's own; the raw value is the language's
+// code, and the picker lists the cases in this order. The choice is stored under
+// "AppleLanguages" as a list holding the one code, and takes effect at the next start.
+enum class AppLanguage {
+    system, english, vietnamese, spanish, chinese, turkish, azerbaijani, french,
+    portuguese, japanese, korean, galician, hindi, italian
+};
+
+template <> struct RawCases<AppLanguage> {
+    static constexpr std::array<std::pair<AppLanguage, std::string_view>, 14> cases{{
+        {AppLanguage::system, ""},
+        {AppLanguage::english, "en"},
+        {AppLanguage::vietnamese, "vi"},
+        {AppLanguage::spanish, "es"},
+        {AppLanguage::chinese, "zh-Hans"},
+        {AppLanguage::turkish, "tr"},
+        {AppLanguage::azerbaijani, "az"},
+        {AppLanguage::french, "fr"},
+        {AppLanguage::portuguese, "pt-BR"},
+        {AppLanguage::japanese, "ja"},
+        {AppLanguage::korean, "ko"},
+        {AppLanguage::galician, "gl"},
+        {AppLanguage::hindi, "hi"},
+        {AppLanguage::italian, "it"},
+    }};
+};
+
+namespace AppLanguages {
+
+inline constexpr const char* key = "AppleLanguages";
+// The language the texts are written in, which needs no translation to be shown.
+inline constexpr const char* development = "en";
+
+const std::array<AppLanguage, 14>& allCases();
+QString code(AppLanguage language);
+// Each language by its own name; only the desktop's row is translated.
+QString pickerLabel(AppLanguage language);
+
+// The stored override: a list of texts whose first is a code of the table, else `system`.
+AppLanguage stored(const QSettings& defaults);
+// Writes the one code, or removes the key for `system`.
+void apply(QSettings& defaults, AppLanguage language);
+
+// The localizations this build ships: the development language and every translation it carries.
+QStringList shippedLocalizations();
+// The first of `available` that the preferred languages ask for, in their order, matching a
+// whole code or its language part ("fr-CA" takes "fr"); the development language when none does.
+QString preferredLocalization(const QStringList& preferences, const QStringList& available);
+// The desktop's preferred interface languages, as codes.
+QStringList desktopLanguages();
+
+// The localization the running application shows ("en" until a translation was installed).
+QString bundleLocalization();
+// At start, before any window: installs the translation the stored choice or the desktop asks
+// for, when this build ships it, and remembers which localization runs.
+void installTranslation(const QSettings& defaults);
+
+// Whether choosing `language` waits for a restart: the localization it would run in differs
+// from the one running. A language without a translation would run in the development language.
+bool isPending(AppLanguage language, const QStringList& desktop, const QStringList& shipped, const QString& running);
+bool isPending(AppLanguage language);
+
+} // namespace AppLanguages
+} // namespace orvane

@@ -1,0 +1,38 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+
+namespace orvane {
+
+// The first-run window's content: what keeping screenshots means, an open-at-login choice when
+// that offer is due (on at first), and the buttons "Later" and "Turn On", each handing on that
+// choice (false whenever it is not offered).
+class OnboardingView final : public QWidget {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(bool openAtLogin)>;
+
+    OnboardingView(bool offersLogin, Handler onLater, Handler onEnable, QWidget* parent = nullptr);
+
+    // The warm colour of the main button: sRGB 1, 196/255, 128/255.
+    static QColor warm() { return QColor::fromRgbF(1.0f, 196.0f / 255.0f, 128.0f / 255.0f); }
+
+    QCheckBox* openAtLogin() const { return openAtLogin_; }
+    QPushButton* laterButton() const { return later_; }
+    QPushButton* enableButton() const { return enable_; }
+
+private:
+    bool loginChoice() const;
+
+    QCheckBox* openAtLogin_ = nullptr;
+    QPushButton* later_;
+    QPushButton* enable_;
+};
+
+} // namespace orvane

@@ -1,0 +1,54 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+namespace orvane {
+
+PasteboardItem AppController::pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const {
+    const auto scrubbed = scrubbedCopy(lantern);
+    const std::filesystem::path source = scrubbed.value_or(lantern.fileURL);
+    PasteboardItem item;
+    if (image && lantern.kind == LanternKind::image) item.imageFile = source;
+    // Recordings and files always carry their file.
+    if (file || lantern.kind != LanternKind::image) {
+        // The folder keeps only the links of the latest copy.
+        if (firstOfCopy) copiedFiles_.clear();
+        item.fileURL = CopiedFiles::readableLink(source, copiedFiles_.directory()).value_or(source);
+    }
+    return item;
+}
+
+void AppController::copyLanterns(const std::vector<Lantern>& lanterns) const {
+    if (lanterns.empty() || !services_.writePasteboard) return;
+    PasteboardContent content;
+    for (std::size_t i = 0; i < lanterns.size(); ++i)
+        content.items.push_back(pasteboardItem(lanterns[i], true, true, i == 0));
+    services_.writePasteboard(content);
+    for (const auto& lantern : lanterns) showCopiedHUD(lantern.id);
+}
+
+void AppController::copyText(const Lantern& lantern) const {
+    std::optional<LanternAnalysis> analysis;
+    try {
+        if (services_.analysis) analysis = services_.analysis->analysis(lantern.id);
+    } catch (const std::exception&) {
+    }
+    if (!analysis || analysis->lines.empty()) return copyLanterns({lantern});
+    copyString(settings_.joinRecognizedLines() ? analysis->spacedText() : analysis->text(), lantern.id);
+}
+
+void AppController::copyString(const std::string& text, const std::optional<LanternID>& under) const {
+    if (!services_.writePasteboard) return;
+    services_.writePasteboard(PasteboardContent{{}, text});
+    if (under) showCopiedHUD(*under);
+}
+
+void AppController::clearCopiedFiles() const {
+    copiedFiles_.clear(services_.clipboardFileURL ? services_.clipboardFileURL() : std::nullopt);
+}
+
+void AppController::showCopiedHUD(const LanternID& id) const { services_.surface->showCopied(id); }
+
+} // namespace orvane

@@ -1,0 +1,63 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Actions/ExtraAction.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace orvane {
+
+namespace {
+
+std::string label(ExtraAction::Kind kind) {
+    const auto tr = [](const char* text, const char* comment) {
+        return QCoreApplication::translate("AppController", text, comment).toStdString();
+    };
+    switch (kind) {
+    case ExtraAction::Kind::copyCode: return tr("Copy code", "Lantern pill: copy the barcode value");
+    case ExtraAction::Kind::openCodeLink: return tr("Open link", "Lantern pill: open the QR code's link");
+    case ExtraAction::Kind::openLink: return tr("Open link", "Lantern pill");
+    case ExtraAction::Kind::writeEmail: return tr("Write e-mail", "Lantern pill");
+    case ExtraAction::Kind::call: return tr("Call", "Lantern pill");
+    }
+    return "";
+}
+
+} // namespace
+
+std::optional<AppController::LabeledAction> AppController::extraAction(const Lantern& lantern) const {
+    std::optional<LanternAnalysis> analysis;
+    try {
+        if (services_.analysis) analysis = services_.analysis->analysis(lantern.id);
+    } catch (const std::exception&) {
+    }
+    const auto action = ExtraAction::decide(analysis);
+    if (!action) return std::nullopt;
+    if (action->kind == ExtraAction::Kind::copyCode) {
+        QPointer<const AppController> self(this);
+        return LabeledAction{label(action->kind), [self, payload = action->value, id = lantern.id] {
+                                 if (self) self->copyString(payload, id);
+                             }};
+    }
+    // The link actions hold only their address, and open nothing but the web and e-mail.
+    return LabeledAction{label(action->kind), [open = services_.openURL, url = action->value] {
+                             if (open && ExtraAction::mayOpen(url)) open(url);
+                         }};
+}
+
+std::optional<std::string> AppController::extraActionLabel(const Lantern& lantern) const {
+    const auto key = std::pair(lantern.id.description(), settings_.enabledSensitiveKinds());
+    if (const auto cached = extraActionLabels_.find(key); cached != extraActionLabels_.end()) return cached->second;
+    const auto action = extraAction(lantern);
+    const std::optional<std::string> text = action ? std::optional(action->label) : std::nullopt;
+    extraActionLabels_[key] = text;
+    return text;
+}
+
+void AppController::forgetExtraActionLabels(const LanternID& id) {
+    std::erase_if(extraActionLabels_, [&](const auto& entry) { return entry.first.first == id.description(); });
+}
+
+} // namespace orvane

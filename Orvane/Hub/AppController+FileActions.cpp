@@ -1,0 +1,92 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/LanternStoreError.h"
+#include "OrvaneCore/Support/SafeFileName.h"
+#include "OrvaneSystem/UniqueFileName.h"
+
+#include <QCoreApplication>
+
+namespace orvane {
+
+namespace {
+
+std::string extensionOf(const Lantern& lantern) {
+    const std::string extension = lantern.fileURL.extension().string();
+    return extension.empty() ? "" : extension.substr(1);
+}
+
+} // namespace
+
+std::string AppController::safeFileName(const Lantern& lantern, const std::string& fileExtension) const {
+    // A smart title comes from the image's text: it must stay one name inside the folder it goes to.
+    return SafeFileName::make(suggestedFileName(lantern, fileExtension))
+        .value_or(lantern.fileURL.stem().string() + "." + fileExtension);
+}
+
+std::string AppController::dropFileName(const Lantern& lantern, const ExportPlan& plan) const {
+    return safeFileName(lantern, plan.fileExtension());
+}
+
+void AppController::saveToDesktop(const Lantern& lantern) const {
+    const std::string name = safeFileName(lantern, extensionOf(lantern));
+    const auto folder = services_.desktopFolder ? services_.desktopFolder() : std::filesystem::path();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::copy_file(lantern.fileURL, UniqueFileName::url(name, folder), error);
+    if (error)
+        showAlert(QCoreApplication::translate("AppController", "The image could not be saved to the Desktop.",
+                                              "Error")
+                      .toStdString());
+}
+
+void AppController::togglePin(const Lantern& lantern) {
+    try {
+        if (lantern.isPinned())
+            services_.store->unpin(lantern.id, stripCapacity());
+        else
+            services_.store->pin(lantern.id, LanternStore::pinLimit);
+    } catch (const LanternStoreError& error) {
+        if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
+        showAlert(QCoreApplication::translate("AppController", "You can pin up to ", "Pin limit error").toStdString() +
+                  std::to_string(error.limit()) +
+                  QCoreApplication::translate("AppController", " lanterns. Unpin one first.", "Pin limit error")
+                      .toStdString());
+    } catch (const std::exception& error) {
+        showAlert(error.what());
+    }
+}
+
+bool AppController::putOut(const std::vector<LanternID>& ids) {
+    try {
+        services_.store->takeDown(ids, RemovalDisposition::basket, true);
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void AppController::trash(const std::vector<LanternID>& ids) {
+    try {
+        services_.store->takeDown(ids, RemovalDisposition::trash, true);
+    } catch (const std::exception&) {
+        showAlert(QCoreApplication::translate("AppController", "macOS refused to move the file to the Trash.",
+                                              "Trash error")
+                      .toStdString());
+    }
+}
+
+void AppController::confirmClearClipboardHistory() {
+    const auto tr = [](const char* text, const char* comment) {
+        return QCoreApplication::translate("AppController", text, comment).toStdString();
+    };
+    if (!services_.confirm ||
+        !services_.confirm(tr("Clear the clipboard history?", "Alert title"),
+                           tr("Every copied text is removed from Orvane. This cannot be undone.", "Alert text"),
+                           tr("Clear", "Alert button")))
+        return;
+    removeAllCopiedTexts();
+}
+
+} // namespace orvane

@@ -1,0 +1,82 @@
+// Private captures by hand and by key: the mark and what follows it, the key gate of sealed
+// lanterns, and the lanterns the search leaves out while they are sealed.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Hub/PrivacyState.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::uint32_t lKey = 37;
+constexpr std::uint32_t fKey = 3;
+// Escape, the arrows, P and Delete keep working on a sealed lantern: they show nothing of it.
+constexpr std::array<std::uint32_t, 5> passThrough{53, 123, 124, 35, 51};
+
+std::vector<LanternID> idsOf(const std::vector<Lantern>& lanterns) {
+    std::vector<LanternID> ids;
+    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
+    return ids;
+}
+
+} // namespace
+
+void AppController::togglePrivate(const std::vector<Lantern>& lanterns) {
+    if (lanterns.empty()) return;
+    const auto ids = idsOf(lanterns);
+    if (!lanterns.front().isPrivate()) {
+        setPrivate(ids, true);
+        return;
+    }
+    QPointer<AppController> self(this);
+    authenticate([self, ids] {
+        if (self) self->setPrivate(ids, false);
+    });
+}
+
+void AppController::setPrivate(const std::vector<LanternID>& ids, bool isPrivate) {
+    bool marked = false;
+    try {
+        services_.store->markPrivate(ids, isPrivate);
+        marked = true;
+    } catch (const std::exception& error) {
+        logError(std::string("Could not change the private mark: ") + error.what());
+    }
+    // Only a capture that really became private loses what was made from it.
+    if (marked && isPrivate) forgetDerivedData(ids);
+    rescheduleBurn();
+}
+
+bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifiers,
+                                     const std::optional<LanternID>& target) {
+    if (!target) return false;
+    const auto found = lantern(*target);
+    if (!found) return false;
+    const std::uint32_t held = modifiers & (KeyCombo::command | KeyCombo::shift | KeyCombo::option | KeyCombo::control);
+    if (keyCode == lKey && held == 0) {
+        togglePrivate({*found});
+        return true;
+    }
+    if (veilLevel(*found) != VeilLevel::sealed) return false;
+    if (std::ranges::find(passThrough, keyCode) != passThrough.end()) return false;
+    if (keyCode == fKey && held == KeyCombo::command) return false;
+    authenticate();
+    return true;
+}
+
+std::unordered_set<LanternID> AppController::sealedPrivateIDs() const {
+    if (privacy_->screen.privateIsOpen(services_.clock->now())) return {};
+    std::unordered_set<LanternID> sealed;
+    for (const auto& list : {lanterns_, basket_.toVector()})
+        for (const auto& lantern : list)
+            if (lantern.isPrivate()) sealed.insert(lantern.id);
+    return sealed;
+}
+
+} // namespace orvane

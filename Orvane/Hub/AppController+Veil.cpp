@@ -1,0 +1,114 @@
+// The veil switch, the watch of whether someone may see the screen, and the veil pictures of the
+// strip's and the basket's lanterns.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Capture/ScreenWatchDetecting.h"
+#include "OrvaneSystem/Imaging/VeilRenderer.h"
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+constexpr int watchInterval = 1000;
+// While the strip is hidden the detector is asked on every fifth tick only.
+constexpr long long hiddenTickStride = 5;
+
+} // namespace
+
+void AppController::toggleVeil() {
+    // Through the settings' one door: while locked, lifting the veil waits for the owner. The
+    // settings' change signal then applies it everywhere.
+    PrivacyChoices next = privacyChoices();
+    next.veilOn = !next.veilOn;
+    changePrivacy(next);
+}
+
+void AppController::updateWatchTimer() {
+    PrivacyState& p = *privacy_;
+    if (!p.screen.veilsWhenWatched) {
+        if (p.watchTimer) {
+            p.watchTimer->stop();
+            p.watchTimer->deleteLater();
+            p.watchTimer.clear();
+        }
+        if (p.screen.watched) {
+            p.screen.watched = false;
+            refreshPrivacy();
+        }
+        return;
+    }
+    if (p.watchTimer) return;
+    p.watchTimer = new QTimer(this);
+    p.watchTimer->setInterval(watchInterval);
+    connect(p.watchTimer, &QTimer::timeout, this, [this] { watchTick(false); });
+    p.watchTimer->start();
+    watchTick(true);
+}
+
+void AppController::watchTick(bool force) {
+    PrivacyState& p = *privacy_;
+    if (!p.screen.veilsWhenWatched) return;
+    ++p.watchTicks;
+    if (!force && !services_.surface->isShown() && p.watchTicks % hiddenTickStride != 0) return;
+    // No watched screen region of our own runs here, so sharing and recording are always asked.
+    const auto& detector = p.watchDetector;
+    const bool watched = detector && detector->isWatchedOrMirrored();
+    if (watched == p.screen.watched) return;
+    p.screen.watched = watched;
+    refreshPrivacy();
+}
+
+void AppController::storeVeils(const std::vector<Lantern>& lanterns) {
+    std::vector<std::pair<LanternID, QImage>> pending;
+    for (const auto& lantern : lanterns) {
+        if (privacy_->veils.contains(lantern.id)) continue;
+        const auto thumbnail = thumbnails_.find(lantern.id);
+        if (thumbnail == thumbnails_.end()) continue;
+        pending.emplace_back(lantern.id, thumbnail->second.image);
+    }
+    if (pending.empty()) return;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::veils, [self, pending = std::move(pending)] {
+        std::vector<std::pair<LanternID, QImage>> rendered;
+        for (const auto& [id, image] : pending)
+            if (auto veil = VeilRenderer::render(image)) rendered.emplace_back(id, std::move(*veil));
+        QMetaObject::invokeMethod(
+            self.data(), [self, rendered = std::move(rendered)] { if (self) self->keepVeils(rendered); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered) {
+    for (const auto& [id, veil] : rendered) privacy_->veils.insert_or_assign(id, veil);
+    if (privacy_->veils.size() > veilLimit) {
+        std::unordered_set<LanternID> live;
+        for (const auto& lantern : lanterns_) live.insert(lantern.id);
+        for (const auto& lantern : basket_) live.insert(lantern.id);
+        try {
+            for (const auto& lantern : services_.store->river()) live.insert(lantern.id);
+        } catch (const std::exception&) {
+        }
+        pruneVeils(live);
+    }
+    // Cards drawn before their veil was ready show it now.
+    const bool shownBehindVeil = std::ranges::any_of(lanterns_, [&](const Lantern& l) {
+        return veilLevel(l) != VeilLevel::clear &&
+               std::ranges::any_of(rendered, [&](const auto& entry) { return entry.first == l.id; });
+    });
+    if (shownBehindVeil) reloadLanterns();
+    emit veilsStored();
+}
+
+void AppController::pruneVeils(const std::unordered_set<LanternID>& keep) {
+    std::erase_if(privacy_->veils, [&](const auto& entry) { return !keep.contains(entry.first); });
+}
+
+} // namespace orvane

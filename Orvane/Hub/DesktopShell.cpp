@@ -1,0 +1,63 @@
+#include "Orvane/Hub/DesktopShell.h"
+
+#include "Orvane/App/FirstRunOffers.h"
+#include "Orvane/App/Relaunch.h"
+#include "Orvane/App/StatusItemController.h"
+#include "Orvane/App/Updater.h"
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/HubStatusMenu.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+
+namespace orvane {
+
+namespace {
+
+FirstRunOffers::Options offerOptions() {
+    const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
+    FirstRunOffers::Options options{LoginItem::forCurrentUser(executable), executable, QDir::homePath().toStdString(),
+                                    1200, {}};
+    // The installed copy starts once this one has quit, as a restart does.
+    options.relaunchFrom = [](const std::filesystem::path& installed) {
+        QProcess::startDetached(QString::fromStdString(installed.string()),
+                                {Relaunch::afterQuitFlag, QString::number(QCoreApplication::applicationPid())});
+        terminateApp();
+    };
+    return options;
+}
+
+} // namespace
+
+DesktopShell::DesktopShell(AppController& hub, AppSettings& settings, AppEnvironment& environment, QObject* parent)
+    : QObject(parent), hub_(hub), settings_(settings),
+      offers_(std::make_unique<FirstRunOffers>(hub, settings, hub.windows(), offerOptions())),
+      menuHub_(std::make_shared<HubStatusMenu>(hub, settings, environment, *offers_)) {}
+
+DesktopShell::~DesktopShell() = default;
+
+void DesktopShell::start() {
+    statusItem_ = std::make_unique<StatusItemController>(menuHub_);
+    if (!StatusItemController::isAvailable())
+        logInfo("The desktop shows no status items: Orvane stays within reach through its hot keys, its settings "
+                  "window and orvane: links");
+    StatusItemController* item = statusItem_.get();
+    QPointer<AppController> hub(&hub_);
+    item->onAppearanceChange = [hub] {
+        if (hub) hub->applyAppearance();
+    };
+    connect(&hub_, &AppController::updateApplied, item, &StatusItemController::refreshButton);
+    connect(&settings_, &AppSettings::hangCopiedImagesChanged, item, &StatusItemController::refreshButton);
+
+    Updater::shared().setAutomaticChecks(settings_.checkForUpdates());
+    connect(&settings_, &AppSettings::checkForUpdatesChanged, this,
+            [this] { Updater::shared().setAutomaticChecks(settings_.checkForUpdates()); });
+
+    offers_->start();
+}
+
+} // namespace orvane

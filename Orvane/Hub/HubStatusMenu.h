@@ -1,0 +1,91 @@
+#pragma once
+#include "Orvane/App/StatusMenuHub.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace orvane {
+
+class AppController;
+class AppEnvironment;
+class FirstRunOffers;
+
+// The status menu's view of the running hub: the AppController over the application's
+// environment, with the open-at-login switch of the first-run offers. What this build's hub
+// cannot do yet (the reveal's menu-bar input and hot keys, hover zoom, snoozing, new strips,
+// scrolling capture, the lock and the wipe, the problem report) is left out of the menu where
+// the menu allows (no lock item, no snoozed item) and otherwise says so in an alert instead of
+// pretending.
+class HubStatusMenu final : public StatusMenuHub {
+public:
+    HubStatusMenu(AppController& hub, AppSettings& settings, AppEnvironment& environment, FirstRunOffers& offers);
+
+    AppSettings& settings() const override { return settings_; }
+
+    int lanternCount() const override;
+    bool isStripShown() const override;
+    bool isSearching() const override;
+    bool canPutBack() const override;
+    void toggleStrip() override;
+    void beginSearch(std::optional<StripMode> mode) override;
+    void endSearch() override;
+    void putBack() override;
+    void removeAll() override;
+    void showBasket(const std::string& searchText) override;
+    QAction* snoozedMenuItem(QObject*) override { return nullptr; }
+    void revealFromMenuBar(QPoint) override {}
+
+    void applyRevealSettings() override {}
+    void reloadLanterns() override;
+    void applyAppearance() override;
+    std::vector<Strip> allStrips() const override;
+    StripID currentStrip() const override;
+    void switchStrip(const StripID& strip) override;
+    void promptNewStrip() override;
+    void showSettings(SettingsPane pane) override;
+    void registerHotKeys() override {}
+    void setHoverZoomEnabled(bool) override {}
+
+    void setInboxEnabled(bool on) override;
+    std::filesystem::path capturesFolder() const override;
+    std::filesystem::path screenshotFolder() const override;
+    void openFolder(const std::filesystem::path& folder) override;
+    void chooseFolderToWatch() override;
+    void unwatchFolder(const std::string& path) override;
+    void startScrollingCapture() override;
+    QList<QAction*> featureStatusItems(QObject* parent) override;
+
+    void toggleHangCopiedImages() override;
+    bool offersClipboardMode() const override;
+    StripMode stripMode() const override;
+    void setStripMode(StripMode mode) override;
+    void updateClipboardWatcher() override;
+    void configureStripOverlay() override;
+
+    void toggleVeil() override;
+    bool isLocked() const override { return false; }
+    bool isLockEnabled() const override { return false; }
+    void authenticate() override {}
+    void lockNow() override {}
+    bool hasPendingWipe() const override { return false; }
+    void wipe() override;
+
+    bool isOpenAtLogin() const override;
+    void setOpenAtLogin() override;
+    void checkForUpdates() override;
+    void reportProblem() override;
+    void quit() override;
+
+private:
+    void notYet(const char* what);
+
+    QPointer<AppController> hub_;
+    AppSettings& settings_;
+    AppEnvironment& environment_;
+    FirstRunOffers& offers_;
+};
+
+} // namespace orvane

@@ -1,0 +1,145 @@
+#include "Orvane/Privacy/WipeHUD.h"
+
+#include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Symbols/Symbols.h"
+#include "OrvaneSystem/Desktop/ScreenUtilities.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+namespace orvane {
+
+namespace {
+
+constexpr int symbolSide = 16;
+constexpr int capsuleWidth = WipeHUD::capsuleWidth;
+constexpr int capsuleHeight = WipeHUD::capsuleHeight;
+constexpr int radius = capsuleHeight / 2;
+
+// The capsule itself: dark, rounded, edged in a faint white line. Without a compositing manager
+// the corners are cut by the window's shape, so it stays a capsule on any desktop.
+class Capsule final : public QWidget {
+public:
+    Capsule()
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFixedSize(capsuleWidth, capsuleHeight);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(0, 0, capsuleWidth, capsuleHeight), radius, radius);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
+        painter.setPen(QPen(QColor(255, 255, 255, 77), 0.5));
+        painter.setBrush(QColor(28, 28, 30, 235));
+        painter.drawRoundedRect(bounds, radius, radius);
+    }
+};
+
+QLabel* addSymbol(QWidget& capsule) {
+    auto* symbol = new QLabel(&capsule);
+    symbol->setGeometry(14, 12, symbolSide, symbolSide);
+    symbol->setPixmap(Symbols::tinted("trash", 12, Qt::white, capsule.devicePixelRatioF()));
+    symbol->setAlignment(Qt::AlignCenter);
+    return symbol;
+}
+
+void addMessage(QWidget& capsule, const QLabel& symbol, const QString& message) {
+    auto* label = new QLabel(message, &capsule);
+    label->setFont(SystemFonts::regular(12.5, QFont::DemiBold));
+    label->setStyleSheet("color: white; background: transparent;");
+    label->adjustSize();
+    label->move(symbol.geometry().right() + 1 + 8, (capsuleHeight - label->height()) / 2);
+}
+
+QPushButton* addButton(QWidget& capsule, const QString& title) {
+    auto* button = new QPushButton(title, &capsule);
+    const QFont font = SystemFonts::regular(12, QFont::DemiBold);
+    button->setFont(font);
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet("QPushButton { color: white; background: rgba(255, 255, 255, 46); border: none;"
+                          " border-radius: 13px; padding: 0; }"
+                          "QPushButton:pressed { background: rgba(255, 255, 255, 77); }");
+    const int buttonWidth = QFontMetrics(font).horizontalAdvance(title) + 22;
+    button->setGeometry(capsuleWidth - buttonWidth - 7, 7, buttonWidth, 26);
+    return button;
+}
+
+void fade(QWidget& panel, double to, int milliseconds, std::function<void()> done = {}) {
+    auto* animation = new QPropertyAnimation(&panel, "windowOpacity", &panel);
+    animation->setDuration(milliseconds);
+    animation->setEndValue(to);
+    if (done) QObject::connect(animation, &QPropertyAnimation::finished, &panel, std::move(done));
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+WipeHUD::WipeHUD(QObject* parent) : QObject(parent) {}
+
+WipeHUD::~WipeHUD() {
+    if (panel_) delete panel_.data();
+    if (fading_) delete fading_.data();
+}
+
+QRect WipeHUD::frame(const QRect& screen, int menuBarHeight) {
+    return {screen.left() + screen.width() / 2 - capsuleWidth / 2, screen.top() + menuBarHeight + 10, capsuleWidth,
+            capsuleHeight};
+}
+
+void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hideFromCapture*/, bool instantly,
+                   std::function<void()> undo) {
+    dismiss(true);
+    // One capsule on screen at a time: one still fading out goes at once too.
+    if (fading_) fading_->close();
+    QScreen* screen = ScreenUtilities::underMouse();
+    if (!screen) return;
+    onUndo_ = std::move(undo);
+
+    auto* capsule = new Capsule();
+    capsule->setAccessibleName(message);
+    capsule->setWindowTitle(message);
+    const QLabel* symbol = addSymbol(*capsule);
+    addMessage(*capsule, *symbol, message);
+    connect(addButton(*capsule, buttonTitle), &QPushButton::clicked, this, &WipeHUD::undoClicked);
+    capsule->setGeometry(frame(screen->geometry(), ScreenUtilities::menuBarHeight(*screen)));
+    capsule->setWindowOpacity(instantly ? 1 : 0);
+    capsule->show();
+    capsule->raise();
+    if (!instantly) fade(*capsule, 1, fadeInMilliseconds);
+    panel_ = capsule;
+}
+
+void WipeHUD::dismiss(bool instantly) {
+    if (!panel_) return;
+    QPointer<QWidget> leaving = panel_;
+    panel_.clear();
+    if (instantly) {
+        leaving->close();
+        return;
+    }
+    fading_ = leaving;
+    fade(*leaving, 0, fadeOutMilliseconds, [leaving] { if (leaving) leaving->close(); });
+}
+
+void WipeHUD::undoClicked() {
+    if (onUndo_) onUndo_();
+}
+
+} // namespace orvane

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// One copied lantern: the image file whose bytes go out as a picture, and the file handed out.
+struct PasteboardItem {
+    std::optional<std::filesystem::path> imageFile;
+    std::optional<std::filesystem::path> fileURL;
+    friend bool operator==(const PasteboardItem&, const PasteboardItem&) = default;
+};
+
+// What one of Orvane's own copies puts on the clipboard: lanterns, or a text.
+struct PasteboardContent {
+    std::vector<PasteboardItem> items;
+    std::optional<std::string> text;
+    friend bool operator==(const PasteboardContent&, const PasteboardContent&) = default;
+};
+
+} // namespace orvane

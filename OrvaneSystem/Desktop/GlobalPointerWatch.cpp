@@ -1,0 +1,135 @@
+#include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
+
+#include "OrvaneSystem/Desktop/X11Display.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+
+namespace orvane {
+
+namespace {
+
+double value(const xcb_input_fp3232_t& fixed) { return fixed.integral + fixed.frac / 4294967296.0; }
+
+// A scroll increment of the X server is one wheel step; a step of the system's wheel is 10 points.
+constexpr double pointsPerStep = 10;
+
+} // namespace
+
+GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
+                                       std::function<void()> onWorkspaceChange, const std::string& display)
+    : display_(X11Display::open(display)), onClick_(std::move(onClick)), onScroll_(std::move(onScroll)),
+      onWorkspaceChange_(std::move(onWorkspaceChange)) {
+    if (!display_ || !selectRawEvents()) {
+        logNotice("Clicks and swipes in the menu bar are not seen: the X server offers no XInput 2.2");
+        return;
+    }
+    learnScrollAxes();
+    gestureEnd_ = std::make_unique<QTimer>();
+    gestureEnd_->setSingleShot(true);
+    gestureEnd_->setInterval(gestureGap);
+    QObject::connect(gestureEnd_.get(), &QTimer::timeout, [this] {
+        if (onScroll_) onScroll_({GlobalScroll::Phase::ended, true, false, 0});
+    });
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(display_->connection()), QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    // Events that came in with the replies above wait in the connection's queue, not the socket.
+    QMetaObject::invokeMethod(notifier_.get(), [this] { readEvents(); }, Qt::QueuedConnection);
+}
+
+GlobalPointerWatch::~GlobalPointerWatch() = default;
+
+bool GlobalPointerWatch::selectRawEvents() {
+    auto* connection = display_->connection();
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
+    if (!extension || !extension->present) return false;
+    opcode_ = extension->major_opcode;
+    auto* version = xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr);
+    const bool recent = version && (version->major_version > 2 || version->minor_version >= 2);
+    std::free(version);
+    if (!recent) return false;
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+    xcb_input_xi_select_events(connection, display_->root(), 1, &mask.head);
+    currentDesktopAtom_ = display_->atom("_NET_CURRENT_DESKTOP");
+    // Our own event mask on the root: other clients' selections are untouched.
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, display_->root(), XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection);
+    return true;
+}
+
+void GlobalPointerWatch::learnScrollAxes() {
+    auto* connection = display_->connection();
+    auto* reply = xcb_input_xi_query_device_reply(connection,
+                                                  xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
+    if (!reply) return;
+    for (auto device = xcb_input_xi_query_device_infos_iterator(reply); device.rem; xcb_input_xi_device_info_next(&device)) {
+        for (auto kind = xcb_input_xi_device_info_classes_iterator(device.data); kind.rem;
+             xcb_input_device_class_next(&kind)) {
+            if (kind.data->type != XCB_INPUT_DEVICE_CLASS_TYPE_SCROLL) continue;
+            const auto* scroll = reinterpret_cast<const xcb_input_scroll_class_t*>(kind.data);
+            if (scroll->scroll_type != XCB_INPUT_SCROLL_TYPE_VERTICAL) continue;
+            const double increment = value(scroll->increment);
+            axes_[device.data->deviceid] = {scroll->number, increment != 0 ? increment : 1};
+        }
+    }
+    std::free(reply);
+}
+
+void GlobalPointerWatch::readEvents() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (change->atom == currentDesktopAtom_ && onWorkspaceChange_) onWorkspaceChange_();
+        } else if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+            if (generic->extension == opcode_) {
+                const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
+                if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS && (raw->detail == 1 || raw->detail == 3) &&
+                    onClick_)
+                    onClick_();
+                else if (generic->event_type == XCB_INPUT_RAW_MOTION)
+                    rawMotion(event);
+            }
+        }
+        std::free(event);
+    }
+}
+
+void GlobalPointerWatch::rawMotion(const void* event) {
+    const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
+    const auto axis = axes_.find(raw->sourceid);
+    if (axis == axes_.end()) return;
+    const std::uint32_t* mask = xcb_input_raw_button_press_valuator_mask(raw);
+    const int words = xcb_input_raw_button_press_valuator_mask_length(raw);
+    const xcb_input_fp3232_t* values = xcb_input_raw_button_press_axisvalues(raw);
+    // Values come one for each set bit of the mask, in the valuators' order.
+    int index = 0;
+    for (int bit = 0; bit < words * 32; ++bit) {
+        if (!(mask[bit / 32] & (1u << (bit % 32)))) continue;
+        if (bit == axis->second.valuator) {
+            scrolled(value(values[index]) / axis->second.increment * pointsPerStep);
+            return;
+        }
+        ++index;
+    }
+}
+
+void GlobalPointerWatch::scrolled(double points) {
+    if (points == 0 || !onScroll_) return;
+    const bool begins = !gestureEnd_->isActive();
+    gestureEnd_->start();
+    // Positive X scrolling is a wheel turned towards the user: a negative step, as the travel counts it.
+    onScroll_({begins ? GlobalScroll::Phase::began : GlobalScroll::Phase::changed, true, false, -points});
+}
+
+} // namespace orvane

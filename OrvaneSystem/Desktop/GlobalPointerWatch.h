@@ -1,0 +1,67 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace orvane {
+
+class X11Display;
+
+// One vertical scroll step seen anywhere on the desktop, as a trackpad gesture reads it: its phase,
+// whether it came from a smooth (precise) scroll axis, and its travel in points, positive when the
+// content would move down (the direction of a traditional wheel turned away from the user).
+struct GlobalScroll {
+    enum class Phase { began, changed, ended };
+    Phase phase = Phase::changed;
+    bool precise = false;
+    // X carries no inverted-direction flag and no momentum phase.
+    bool invertedFromDevice = false;
+    double deltaY = 0;
+};
+
+// Left and right button presses and scrolling anywhere on the desktop, read as XInput2 raw events
+// on the root window: they are seen without being taken from the window under the pointer. X has
+// no scroll phases, so a gesture begins with its first step and ends after `gestureGap` without
+// one. It also tells when the desktop's workspace in view changes (_NET_CURRENT_DESKTOP). Main
+// thread only. Without an X server or XInput 2.2 it reports nothing and says so.
+class GlobalPointerWatch {
+public:
+    static constexpr std::chrono::milliseconds gestureGap{150};
+
+    GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
+                       std::function<void()> onWorkspaceChange, const std::string& display = {});
+    ~GlobalPointerWatch();
+    GlobalPointerWatch(const GlobalPointerWatch&) = delete;
+    GlobalPointerWatch& operator=(const GlobalPointerWatch&) = delete;
+
+    bool isAvailable() const { return notifier_ != nullptr; }
+
+private:
+    struct ScrollAxis {
+        int valuator = 0;
+        double increment = 1;
+    };
+    bool selectRawEvents();
+    void learnScrollAxes();
+    void readEvents();
+    void rawMotion(const void* event);
+    void scrolled(double points);
+
+    std::shared_ptr<X11Display> display_;
+    std::uint8_t opcode_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QTimer> gestureEnd_;
+    // The vertical smooth-scroll axis of each device that has one.
+    std::map<int, ScrollAxis> axes_;
+    std::function<void()> onClick_;
+    std::function<void(const GlobalScroll&)> onScroll_;
+    std::function<void()> onWorkspaceChange_;
+    std::uint32_t currentDesktopAtom_ = 0;
+};
+
+} // namespace orvane

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+
+namespace orvane {
+
+// Puts the running executable where installed applications live for this user, ~/.local/bin,
+// as the move offer asks: what already stands there goes to the Trash, the executable is copied
+// whole (beside its destination, then renamed over it, so a failed copy never leaves half a
+// program), and only then does the running copy go to the Trash. Each step throws
+// std::filesystem::filesystem_error; what was done before a failure stays done.
+class UserInstall {
+public:
+    // ~/.local/bin/ joined with the executable's file name.
+    static std::filesystem::path destination(const std::filesystem::path& executable, const std::filesystem::path& home);
+
+    static void install(const std::filesystem::path& executable, const std::filesystem::path& destination);
+};
+
+} // namespace orvane

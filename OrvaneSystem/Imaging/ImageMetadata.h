@@ -1,0 +1,27 @@
+#pragma once
+#include "OrvaneCore/Privacy/MetadataScrub.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace orvane {
+
+// An image file's EXIF and XMP metadata through Exiv2, seen as the property groups the scrub
+// policy speaks of. The one mapping from Exiv2 keys to groups lives here, so that what is checked
+// and what is removed never drift apart.
+struct ImageMetadata {
+    // "Exif.GPSInfo.GPSLatitude" → {"{GPS}", "GPSLatitude"}; none for keys of no group.
+    static std::optional<std::pair<std::string, std::string>> propertyOf(const std::string& exiv2Key,
+                                                                         const std::string& cameraMake);
+    // None when the file cannot be opened as an image.
+    static std::optional<ImageProperties> properties(const std::filesystem::path& file);
+    // Removes what the policy removes (and its XMP tag paths) from the file, leaving the image
+    // data as it is. False when Exiv2 cannot rewrite this file.
+    static bool scrubInPlace(const std::filesystem::path& file);
+    // Gives `to` the metadata of `from`, scrubbed when asked, without an orientation when the
+    // pixels were already turned upright. False when either file refuses.
+    static bool carryOver(const std::filesystem::path& from, const std::filesystem::path& to, bool scrub,
+                          bool upright);
+};
+
+} // namespace orvane

@@ -1,0 +1,241 @@
+// The strip drops by itself: the pointer on the menu bar, a new capture, a swipe; and goes away.
+#include "HubFixture.h"
+
+#include <QRect>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+using Kind = RevealController::Phase::Kind;
+
+bool called(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The one offscreen screen is 800 × 600 at the origin, without a top panel: a 24-point menu bar.
+const QPointF menuBarMiddle{400, 5};
+const QPointF elsewhere{400, 400};
+
+} // namespace
+
+TEST(Reveal, ThePointerIsClassifiedByTheMenuBarsThirdsTheStripAndTheTopEdge) {
+    const QRect frame(0, 0, 800, 600);
+    const QRectF keepOpen(200, 24, 400, 120);
+    const QRectF basket(600, 300, 100, 100);
+    struct Case {
+        QPointF point;
+        bool shown;
+        CursorZone zone;
+    };
+    const std::vector<Case> cases{
+        {{400, 0}, false, CursorZone::menuBar},       // the very top row
+        {{400, -1}, false, CursorZone::menuBar},      // above the frame, at its top edge
+        {{400, 24}, false, CursorZone::menuBar},      // the band's lower edge counts
+        {{267, 10}, false, CursorZone::menuBar},      // just inside the middle third
+        {{266, 10}, false, CursorZone::menuBarSide},
+        {{534, 10}, false, CursorZone::menuBarSide},
+        {{400, 25}, false, CursorZone::elsewhere},
+        {{400, 100}, true, CursorZone::strip},
+        {{650, 350}, true, CursorZone::strip},        // the open basket window
+        {{100, 100}, true, CursorZone::elsewhere},
+    };
+    for (const auto& c : cases) {
+        const auto open = c.shown ? std::optional(keepOpen) : std::nullopt;
+        const auto window = c.shown ? std::optional(basket) : std::nullopt;
+        EXPECT_EQ(AppController::cursorZone(frame, 24, c.point, open, window), c.zone)
+            << c.point.x() << "," << c.point.y();
+    }
+    // A second display to the right: its own thirds.
+    EXPECT_EQ(AppController::cursorZone(QRect(800, 0, 900, 600), 24, {1250, 3}, {}, {}), CursorZone::menuBar);
+    EXPECT_EQ(AppController::cursorZone(QRect(800, 0, 900, 600), 24, {900, 3}, {}, {}), CursorZone::menuBarSide);
+}
+
+TEST(Reveal, ThePointerRestingOnTheMiddleOfTheMenuBarDropsTheStripAndLeavingTakesItAway) {
+    Hub h;
+    auto& hub = h.started();
+    h.surface->calls.clear();
+    h.pointer = menuBarMiddle;
+    hub.trackingTick();
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::dwelling);
+    EXPECT_TRUE(called(h.surface->calls, "prepare"));
+    EXPECT_FALSE(h.surface->shown);
+    h.now += 0.2;
+    hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+    h.now += 0.05;
+    hub.trackingTick();
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::hovering);
+    EXPECT_TRUE(h.surface->shown);
+    // Over the strip it stays; away from it, it goes.
+    h.pointer = {400, 100};
+    hub.trackingTick();
+    EXPECT_TRUE(h.surface->shown);
+    EXPECT_TRUE(h.surface->holdsGaps);
+    h.pointer = elsewhere;
+    hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+    EXPECT_FALSE(h.surface->holdsGaps);
+    EXPECT_TRUE(called(h.surface->calls, "close-gaps"));
+    EXPECT_TRUE(called(h.surface->calls, "unprepare"));
+
+    // The side thirds never start a dwell.
+    h.pointer = {50, 5};
+    for (int tick = 0; tick < 5; ++tick, h.now += 0.2) hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+}
+
+TEST(Reveal, AFullScreenDisplayKeepsTheStripUpAndIsReadAtMostEveryTwoSeconds) {
+    Hub h;
+    auto& hub = h.started();
+    h.fullScreen->answer = true;
+    h.pointer = menuBarMiddle;
+    const int before = h.fullScreen->reads;
+    for (int tick = 0; tick < 5; ++tick, h.now += 0.3) hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::hidden);
+    EXPECT_EQ(h.fullScreen->reads - before, 1);
+    h.now += 1;
+    hub.trackingTick();
+    EXPECT_EQ(h.fullScreen->reads - before, 2);
+    // The full-screen window goes: the next read lets the dwell start.
+    h.fullScreen->answer = false;
+    h.now += 2.1;
+    hub.trackingTick();
+    h.now += 0.3;
+    hub.trackingTick();
+    EXPECT_TRUE(h.surface->shown);
+}
+
+TEST(Reveal, ANewCaptureWithTheStripUpPeeksItUntilThePeekIsOver) {
+    Hub h;
+    auto& hub = h.started();
+    h.pointer = elsewhere;
+    const auto lantern = hub.hangCapture(h.capture("new.png"));
+    ASSERT_TRUE(lantern);
+    ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + lantern->id.description()); }));
+    EXPECT_EQ(hub.reveal().phase(), RevealController::Phase::peeking(h.now + RevealController::peekDuration));
+    EXPECT_TRUE(h.surface->shown);
+    h.now += 2.4;
+    hub.trackingTick();
+    EXPECT_TRUE(h.surface->shown);
+    h.now += 0.1;
+    hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+
+    // A quiet strip does not peek.
+    h.settings->setFocusQuietStrip(true);
+    const auto quiet = hub.hangCapture(h.capture("quiet.png"));
+    ASSERT_TRUE(quiet);
+    ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + quiet->id.description()); }));
+    EXPECT_FALSE(h.surface->shown);
+}
+
+TEST(Reveal, AClickInTheMenuBarPutsTheStripAwayUntilThePointerLeavesTheBand) {
+    Hub h;
+    auto& hub = h.started();
+    hub.toggleStrip();
+    ASSERT_TRUE(h.surface->shown);
+    hub.revealFromMenuBar({50, 5});
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::blocked);
+    EXPECT_FALSE(h.surface->shown);
+    h.pointer = menuBarMiddle;
+    for (int tick = 0; tick < 3; ++tick, h.now += 0.3) hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+    // A click elsewhere is none of the reveal's business.
+    h.pointer = elsewhere;
+    hub.trackingTick();
+    hub.revealFromMenuBar(elsewhere);
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::hidden);
+}
+
+TEST(Reveal, ASwipeDownFromTheMenuBarDropsTheStripOnceAndASwipeUpRaisesIt) {
+    Hub h;
+    auto& hub = h.started();
+    using Phase = GlobalScroll::Phase;
+    auto swipe = [&](QPointF at, double step, int steps) {
+        h.pointer = at;
+        hub.handleMenuBarScroll({Phase::began, true, false, step});
+        for (int i = 1; i < steps; ++i) hub.handleMenuBarScroll({Phase::changed, true, false, step});
+        hub.handleMenuBarScroll({Phase::ended, true, false, 0});
+    };
+    // Fingers down: the travel counts negative steps of a device that is not inverted.
+    swipe(elsewhere, -10, 6);
+    EXPECT_FALSE(h.surface->shown);
+    swipe({400, 20}, -10, 10);
+    EXPECT_TRUE(h.surface->shown);
+    EXPECT_EQ(hub.reveal().phase().kind, Kind::summoned);
+    swipe({400, 20}, 10, 3);
+    EXPECT_FALSE(h.surface->shown);
+    // Wheel steps that are not precise, or with the setting off, do nothing.
+    h.pointer = {400, 20};
+    hub.handleMenuBarScroll({Phase::began, false, false, -40});
+    EXPECT_FALSE(h.surface->shown);
+    h.settings->setSwipeFromMenuBar(false);
+    swipe({400, 20}, -10, 10);
+    EXPECT_FALSE(h.surface->shown);
+}
+
+TEST(Reveal, TheBreezeBlowsOnlyWhileTheStripIsOutAndNotInLowPower) {
+    Hub h;
+    auto& hub = h.started();
+    hub.toggleStrip();
+    ASSERT_NE(hub.breezeTimer(), nullptr);
+    EXPECT_GE(hub.breezeTimer()->interval(), 8000);
+    EXPECT_LE(hub.breezeTimer()->interval(), 16000);
+    hub.breezeFired();
+    EXPECT_TRUE(called(h.surface->calls, "breeze"));
+    EXPECT_NE(hub.breezeTimer(), nullptr);
+    hub.toggleStrip();
+    EXPECT_EQ(hub.breezeTimer(), nullptr);
+    h.lowPower = true;
+    hub.toggleStrip();
+    EXPECT_EQ(hub.breezeTimer(), nullptr);
+    // The end of Low Power brings it back while the strip is out; its start ends it.
+    h.lowPower = false;
+    hub.lowPowerChanged(false);
+    EXPECT_NE(hub.breezeTimer(), nullptr);
+    h.lowPower = true;
+    hub.lowPowerChanged(true);
+    EXPECT_EQ(hub.breezeTimer(), nullptr);
+}
+
+TEST(Reveal, ThePointerTimerSlowsDownWhileNothingIsOutOrOnTheStrip) {
+    Hub h;
+    auto& hub = h.started();
+    ASSERT_NE(hub.trackingTimer(), nullptr);
+    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 15);
+    hub.toggleStrip();
+    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 30);
+    hub.toggleStrip();
+    const auto lantern = hub.hangCapture(h.capture("one.png"));
+    ASSERT_TRUE(lantern);
+    ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + lantern->id.description()); }));
+    h.now += 3;
+    h.pointer = elsewhere;
+    hub.trackingTick();
+    EXPECT_FALSE(h.surface->shown);
+    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 30);
+}
+
+TEST(Reveal, TheBasketSweepKeepsAtLeastADayWhateverIsStored) {
+    for (const std::string stored : {"0", "-5"}) {
+        Hub h("basketDays=" + stored);
+        auto& hub = h.started();
+        const auto old = hub.hangCapture(h.capture("old.png"));
+        h.clock->advance(86400 * 0.5);
+        const auto recent = hub.hangCapture(h.capture("recent.png"));
+        ASSERT_TRUE(old && recent);
+        h.store->takeDown({old->id}, RemovalDisposition::basket, false);
+        h.clock->advance(86400 * 0.75);
+        h.store->takeDown({recent->id}, RemovalDisposition::basket, false);
+        h.clock->advance(86400 * 0.5);
+        hub.purgeBasket();
+        ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1 && hub.basket().toVector().front().id == recent->id; }))
+            << stored;
+    }
+}

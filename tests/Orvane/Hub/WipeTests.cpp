@@ -1,0 +1,139 @@
+// The wipe with undo in the hub: what leaves the strip at once, what the commit removes, the undo,
+// a second wipe while one is pending, and the copied texts stored by an earlier run.
+#include "PrivacyFixture.h"
+
+#include "Orvane/Privacy/WipeHUD.h"
+#include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct WipeHub : PrivacyFixture {
+    using PrivacyFixture::PrivacyFixture;
+
+    // Pinned "kept.png", "out.png" in the basket, "later.png" snoozed and "plain.png" on the strip,
+    // and two copied texts, one of them pinned.
+    AppController& prepare() {
+        auto& hub = startWith({"kept.png", "out.png", "later.png", "plain.png"});
+        store->pin(lantern("kept.png").id, 20);
+        store->takeDown({lantern("out.png").id}, RemovalDisposition::basket, false);
+        store->snooze(lantern("later.png").id, WakeCondition::app("x"));
+        clips->add("first", std::nullopt, std::nullopt, true);
+        clips->add("second", std::nullopt, std::nullopt, false);
+        serveUntil([&] { return shownNames().size() == 2 && hub.basket().size() == 1; });
+        return hub;
+    }
+    Names storedNames() const {
+        Names out;
+        for (const auto& l : store->allLanterns()) out.push_back(l.fileURL.filename().string());
+        std::ranges::sort(out);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    const Names everything{"kept.png", "later.png", "out.png", "plain.png"};
+    hub.wipe();
+    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_EQ(h.storedNames(), everything) << "nothing is removed before the undo time is over";
+    ASSERT_TRUE(hub.privacy().wipeTimer && hub.privacy().wipeTimer->isActive());
+    EXPECT_EQ(hub.privacy().wipeTimer->interval(), 5000);
+    ASSERT_TRUE(hub.privacy().wipeHUD && hub.privacy().wipeHUD->panel());
+    EXPECT_EQ(h.clips->items().size(), 2u);
+
+    hub.commitWipe(); // as the timer would
+    EXPECT_EQ(h.storedNames(), Names{"kept.png"});
+    EXPECT_TRUE(h.clips->items().empty()) << "the pinned text included";
+    std::ranges::sort(h.discardedThumbnails);
+    EXPECT_EQ(h.discardedThumbnails, (Names{"later.png", "out.png", "plain.png"}));
+    EXPECT_FALSE(hub.hasPendingWipe());
+    EXPECT_FALSE(hub.privacy().wipeTimer->isActive());
+    EXPECT_FALSE(hub.privacy().wipeHUD->panel());
+    EXPECT_EQ(h.storedClipTextsDeleted, 0) << "encrypted storage: the store's own removal cleared the table";
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().empty(); }));
+    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+}
+
+TEST(Wipe, UndoBringsBackExactlyWhatTheStripShowedAndTouchesNothing) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    const Names shown = h.shownNames();
+    hub.wipe();
+    hub.privacy().wipeHUD->undoClicked(); // the capsule's Undo
+    EXPECT_EQ(h.shownNames(), shown);
+    EXPECT_FALSE(hub.hasPendingWipe());
+    EXPECT_FALSE(hub.privacy().wipeTimer->isActive());
+    EXPECT_FALSE(hub.privacy().wipeHUD->panel());
+    hub.commitWipe(); // a timer that fired late finds nothing pending
+    EXPECT_EQ(h.storedNames(), (Names{"kept.png", "later.png", "out.png", "plain.png"}));
+    EXPECT_EQ(h.clips->items().size(), 2u);
+}
+
+TEST(Wipe, ASecondWipeWhileOneIsPendingIsIgnoredAndACaptureOfTheUndoTimeStays) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    hub.wipe();
+    const auto pending = *hub.privacy().pendingWipe;
+    hub.hangCapture(h.capture("new.png"));
+    ASSERT_TRUE(serveUntil([&] { return h.shownNames().size() == 2; }));
+    hub.wipe();
+    EXPECT_EQ(*hub.privacy().pendingWipe, pending);
+    hub.commitWipe();
+    EXPECT_EQ(h.storedNames(), (Names{"kept.png", "new.png"}));
+}
+
+TEST(Wipe, WithTheHistoryInMemoryTheRowsAnEarlierRunStoredGoTooAndAnEmptyStripStillWipesTheTexts) {
+    WipeHub h("clipboardStorage=memory\n");
+    auto& hub = h.startWith({});
+    h.clips->add("copied", std::nullopt, std::nullopt, false);
+    hub.wipe();
+    EXPECT_TRUE(hub.privacy().pendingWipe->empty());
+    EXPECT_TRUE(hub.privacy().wipeHUD->panel()) << "the capsule shows with nothing to wipe";
+    hub.commitWipe();
+    EXPECT_TRUE(h.clips->items().empty());
+    EXPECT_EQ(h.storedClipTextsDeleted, 1);
+}
+
+TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    h.hotKeys[AppController::wipeKey].second();
+    ASSERT_TRUE(serveUntil([&] { return hub.hasPendingWipe(); }));
+    bool quit = false;
+    hub.commitWipe([&] { quit = true; }); // what the application's end does
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(h.storedNames(), Names{"kept.png"});
+}
+
+TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisDesktopCanTell) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    VeilSection section(hub);
+    EXPECT_FALSE(section.veilToggle()->isChecked());
+    EXPECT_TRUE(section.watchedToggle()->isChecked());
+    hub.toggleVeil();
+    EXPECT_TRUE(section.veilToggle()->isChecked()) << "a change made elsewhere shows";
+    section.watchedToggle()->click();
+    EXPECT_FALSE(h.settings->veilWhenWatched());
+    const auto labels = section.findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut ⌃⌥H, or Veil Captures in the menu bar."; }));
+    section.wipeButton()->click();
+    EXPECT_EQ(h.shownNames(), Names{"kept.png"});
+    EXPECT_TRUE(hub.hasPendingWipe());
+}

@@ -1,0 +1,69 @@
+#include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/LanternPasteboard.h"
+
+#include "OrvaneSystem/GuiApplication.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path picture(const orvane::testing::TemporaryFolder& folder, const std::string& name, const char* format) {
+    test::ensureGuiApplication();
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const fs::path file = folder / name;
+    image.save(QString::fromStdString(file.string()), format);
+    return file;
+}
+
+QStringList urls(const QMimeData& data) {
+    QStringList list;
+    for (const auto& url : data.urls()) list << url.toLocalFile();
+    return list;
+}
+
+} // namespace
+
+TEST(LanternPasteboard, EachCopyCarriesItsPictureItsFilesAndTheMarker) {
+    orvane::testing::TemporaryFolder folder;
+    const fs::path png = picture(folder, "Shot.png", "PNG");
+    const fs::path jpeg = picture(folder, "Photo.jpg", "JPEG");
+    const fs::path movie = folder.write("Clip.mov", "movie");
+    const QString marker = ClipboardWatcher::ownPasteboardType;
+
+    std::unique_ptr<QMimeData> shot(LanternPasteboard::mimeData({{{png, png}}, std::nullopt}));
+    EXPECT_EQ(shot->formats(), (QStringList{"image/png", "text/uri-list", marker}));
+    EXPECT_EQ(shot->data("image/png"), QByteArray::fromStdString(orvane::testing::TemporaryFolder::read(png)));
+
+    std::unique_ptr<QMimeData> photo(LanternPasteboard::mimeData({{{jpeg, jpeg}}, std::nullopt}));
+    EXPECT_EQ(photo->formats(), (QStringList{"image/jpeg", "image/png", "text/uri-list", marker}));
+    EXPECT_FALSE(QImage::fromData(photo->data("image/png"), "PNG").isNull());
+
+    // Several lanterns: one list of files, the picture of the first image among them.
+    std::unique_ptr<QMimeData> several(
+        LanternPasteboard::mimeData({{{std::nullopt, movie}, {png, png}, {jpeg, jpeg}}, std::nullopt}));
+    EXPECT_EQ(urls(*several), (QStringList{QString::fromStdString(movie.string()), QString::fromStdString(png.string()),
+                                           QString::fromStdString(jpeg.string())}));
+    EXPECT_TRUE(several->hasFormat("image/png"));
+    EXPECT_FALSE(several->hasFormat("image/jpeg"));
+
+    // An unreadable picture is left out without a word; the file and the marker still go.
+    std::unique_ptr<QMimeData> broken(
+        LanternPasteboard::mimeData({{{folder.write("bad.jpg", "no jpeg"), movie}}, std::nullopt}));
+    EXPECT_EQ(broken->formats(), (QStringList{"image/jpeg", "text/uri-list", marker}));
+
+    std::unique_ptr<QMimeData> text(LanternPasteboard::mimeData(PasteboardContent{{}, std::string("https://example.org")}));
+    EXPECT_EQ(text->text(), "https://example.org");
+    EXPECT_TRUE(text->hasFormat(marker));
+}

@@ -1,0 +1,53 @@
+#include "OrvaneSystem/Desktop/UserInstall.h"
+
+#include "Support/ScratchFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The freedesktop Trash of a scratch data folder, for the test's length.
+struct ScratchTrash {
+    explicit ScratchTrash(const fs::path& data) : saved(std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "") {
+        had = std::getenv("XDG_DATA_HOME") != nullptr;
+        fs::create_directories(data);
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    }
+    ~ScratchTrash() { had ? (void)::setenv("XDG_DATA_HOME", saved.c_str(), 1) : (void)::unsetenv("XDG_DATA_HOME"); }
+    std::string saved;
+    bool had = false;
+};
+
+} // namespace
+
+TEST(UserInstall, TheCopyIsWholeBeforeTheRunningOneGoesAndAFailedCopyLeavesItWhereItWas) {
+    orvane::testing::ScratchFolder home;
+    ScratchTrash trash(home / "data");
+    const fs::path executable = home / "build" / "orvane";
+    fs::create_directories(executable.parent_path());
+    std::ofstream(executable) << "new";
+    const fs::path destination = UserInstall::destination(executable, home.path());
+    EXPECT_EQ(destination, home / ".local" / "bin" / "orvane");
+
+    // Something stands where the folder should be: nothing is copied, nothing goes.
+    fs::create_directories(home / ".local");
+    std::ofstream(home / ".local" / "bin") << "a file";
+    EXPECT_THROW(UserInstall::install(executable, destination), fs::filesystem_error);
+    EXPECT_TRUE(fs::exists(executable));
+
+    fs::remove(home / ".local" / "bin");
+    fs::create_directories(destination.parent_path());
+    std::ofstream(destination) << "old";
+    UserInstall::install(executable, destination);
+    std::ifstream installed(destination);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(installed), {}), "new");
+    EXPECT_FALSE(fs::exists(executable));
+    EXPECT_FALSE(fs::exists(destination.parent_path() / ".orvane.partial"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 2)
+        << "the old install and the old copy are in the Trash";
+}

@@ -1,0 +1,244 @@
+#include "e2e/DesktopWindows.h"
+#include "e2e/HubWorld.h"
+#include "e2e/StatusArea.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane::e2e;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string labels(const std::vector<MenuEntry>& menu) {
+    std::string out;
+    for (const auto& entry : menu) out += entry.label() + " | ";
+    return out;
+}
+
+std::string toolTip(const std::string& item) {
+    return gdbusCall(item, "/StatusNotifierItem", "org.freedesktop.DBus.Properties.Get",
+                     {"org.kde.StatusNotifierItem", "ToolTip"})
+        .value_or("");
+}
+
+} // namespace
+
+TEST(Shell, TheStatusItemRegistersWithTheDesktopsWatcherAndItsMenuReadsTheState) {
+    StatusArea area;
+    ASSERT_TRUE(area.ready());
+    const fs::path folders = fs::temp_directory_path();
+    HubWorld world;
+    std::vector<fs::path> watched;
+    for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+        watched.push_back(world.home() / "Watched" / name);
+        fs::create_directories(watched.back());
+    }
+    std::ofstream(world.config(), std::ios::app) << "capacity=0\nwatchedFolders=" << watched[0].string() << ", "
+                                                  << watched[1].string() << ", " << watched[2].string() << "\n";
+    auto app = world.start();
+    ASSERT_TRUE(app);
+    std::vector<std::string> items;
+    ASSERT_TRUE(waitUntil([&] { return !(items = area.watcher().items()).empty(); }));
+    const std::string item = items.front();
+
+    // One warm-up capture hangs; two more make three.
+    ASSERT_TRUE(waitUntil([&] { return toolTip(item).find("1 image on the strip") != std::string::npos; }))
+        << toolTip(item);
+    for (const char* name : {"second.png", "third.png"}) {
+        writeBytes(world.screenshots() / name, png);
+        ASSERT_TRUE(world.hangs(world.screenshots() / name));
+    }
+    EXPECT_TRUE(waitUntil([&] { return toolTip(item).find("3 images on the strip") != std::string::npos; }))
+        << toolTip(item);
+
+    const auto menu = statusMenu(item);
+    // New captures peek the strip, so it may still be out: its item says what a choice would do.
+    EXPECT_TRUE(entryLabelled(menu, "Show Strip") || entryLabelled(menu, "Hide Strip")) << labels(menu);
+    for (const char* label : {"Strip", "Screenshots", "Hang What You Copy", "Privacy",
+                              "How the Strip Behaves", "Open at Login", "Check for Updates…", "Quit Orvane"})
+        EXPECT_TRUE(entryLabelled(menu, label)) << label << " in " << labels(menu);
+    const auto fit = entryLabelled(menu, "Fit Screen");
+    ASSERT_TRUE(fit) << labels(menu);
+    EXPECT_TRUE(fit->checked());
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+        EXPECT_TRUE(entryLabelled(menu, std::string("Stop Watching “") + name + "”")) << name << " in " << labels(menu);
+    const auto add = entryLabelled(menu, "Add Folder…");
+    ASSERT_TRUE(add);
+    EXPECT_FALSE(add->enabled());
+
+    click(item, *entryLabelled(menu, "Check for Updates…"));
+    std::vector<std::string> alerts;
+    ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); }));
+    const QImage shot = grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "check-for-updates.png");
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST(Shell, WithoutAStatusAreaOrvaneStaysWithinReach) {
+    World world;
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
+    EXPECT_TRUE(waitUntil([] { return !windowsTitled("Orvane Settings").empty(); }));
+    // Its log holds the launch line alone: a missing status area is no fault.
+    EXPECT_EQ(world.log().size(), 1u);
+}
+
+namespace {
+
+// The windows titled "Orvane" of that size: the onboarding is 420 by 470 (or 500) points.
+std::vector<std::string> orvaneWindows(std::pair<int, int> size) {
+    std::vector<std::string> found;
+    for (const auto& window : windowsTitled("Orvane"))
+        if (windowSize(window) == size) found.push_back(window);
+    return found;
+}
+
+std::vector<std::string> orvaneWindowsBut(std::pair<int, int> size) {
+    std::vector<std::string> found;
+    for (const auto& window : windowsTitled("Orvane"))
+        if (windowSize(window) != size) found.push_back(window);
+    return found;
+}
+
+// The hub has started once a command that waits for it has opened the settings window.
+bool hubStarted() {
+    return Process(orvaneCommand({"orvane://settings"})).wait() == 0 &&
+           waitUntil([] { return !windowsTitled("Orvane Settings").empty(); });
+}
+
+void writeSettings(const World& world, const std::string& text) {
+    std::ofstream(world.home() / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=memory\n" << text;
+}
+
+} // namespace
+
+TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
+    World world;
+    writeSettings(world, "");
+    const fs::path grabs = ORVANE_E2E_GRABS;
+    // Where installed programs live the onboarding also offers opening at login, and no move is offered.
+    const std::string binary = ORVANE_BINARY;
+    const bool installed = binary.starts_with("/usr/") || binary.starts_with("/opt/");
+    const std::pair<int, int> onboardingSize{420, installed ? 500 : 470};
+    const std::size_t moveOffers = installed ? 0 : 1;
+    {
+        Process app(orvaneCommand());
+        std::vector<std::string> onboarding;
+        ASSERT_TRUE(waitUntil([&] { return !(onboarding = orvaneWindows(onboardingSize)).empty(); }));
+        ASSERT_EQ(onboarding.size(), 1u);
+        // Outside an installed place the move offer comes with it.
+        EXPECT_EQ(orvaneWindowsBut(onboardingSize).size(), moveOffers);
+        EXPECT_FALSE(grab(onboarding.front(), grabs / "onboarding.png").isNull());
+
+        // "Later", the left of the two buttons at the bottom.
+        const std::string laterY = std::to_string(onboardingSize.second - 42);
+        Process({"xdotool", "mousemove", "--sync", "--window", onboarding.front(), "120", laterY, "click", "1"}).wait();
+        const auto chosen = std::chrono::steady_clock::now();
+        const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+        EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("inboxPrompted=true") != std::string::npos; }));
+        EXPECT_TRUE(waitUntil([&] { return orvaneWindows(onboardingSize).empty(); }));
+        std::vector<std::string> offers;
+        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == moveOffers + 1; }));
+        EXPECT_GE(std::chrono::steady_clock::now() - chosen, 1s) << "the copy offer waits a moment";
+        EXPECT_NE(readFile(settings).find("copyOfferedVersion="), std::string::npos);
+        for (const auto& offer : offers) grab(offer, grabs / ("first-run-offer-" + offer + ".png"));
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.wait(), 0);
+    }
+    // Once the choice is made and the copy offer was made, a new start shows neither.
+    Process again(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(hubStarted());
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s));
+}
+
+TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpeningAtLoginOncePerVersion) {
+    World world;
+    const fs::path prefix = world.home() / ".local";
+    ASSERT_EQ(Process({"cmake", "--install", ORVANE_BUILD_DIR, "--prefix", prefix.string()}).wait(120s), 0);
+    const fs::path installed = prefix / "bin" / "orvane";
+    ASSERT_TRUE(fs::exists(installed));
+    EXPECT_EQ(Process({"desktop-file-validate", (prefix / "share" / "applications" / "orvane.desktop").string()}).wait(), 0);
+    EXPECT_TRUE(fs::exists(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "orvane.svg"));
+
+    // Installed, the choice made and the copy offer made: the login offer is due for this version.
+    writeSettings(world, "inboxPrompted=true\ncopyOfferedVersion=0\n");
+    const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+    {
+        Process app({installed.string()});
+        std::vector<std::string> offers;
+        ASSERT_TRUE(waitUntil([&] { return (offers = windowsTitled("Orvane")).size() == 1; }));
+        grab(offers.front(), fs::path(ORVANE_E2E_GRABS) / "login-offer.png");
+        EXPECT_NE(readFile(settings).find("loginOfferedVersion=" ORVANE_VERSION), std::string::npos);
+        EXPECT_EQ(readFile(settings).find("movePrompted"), std::string::npos) << "installed: no move offer";
+        app.signal(SIGTERM);
+        EXPECT_EQ(app.wait(), 0);
+    }
+    Process again({installed.string()});
+    ASSERT_TRUE(waitForEnvironment());
+    ASSERT_TRUE(hubStarted());
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
+}
+
+namespace {
+
+// The process that owns the name on the session bus; none while nobody does.
+std::optional<pid_t> ownerOf(const std::string& name) {
+    const auto reply = gdbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus.GetConnectionUnixProcessID", {name});
+    // "(uint32 1234,)"
+    const auto number = reply ? reply->find("uint32 ") : std::string::npos;
+    if (number == std::string::npos) return std::nullopt;
+    return static_cast<pid_t>(std::stol(reply->substr(number + 7)));
+}
+
+void key(const std::string& window, const std::vector<std::string>& keys) {
+    std::vector<std::string> argv{"xdotool", "key", "--window", window, "--delay", "80"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    Process(argv).wait();
+}
+
+} // namespace
+
+TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThatLanguage) {
+    StatusArea area;
+    ASSERT_TRUE(area.ready());
+    World world;
+    const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+    std::ofstream(settings, std::ios::app) << "AppleLanguages=de\n";
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    const auto first = ownerOf("app.orvane.Orvane.SearchProvider");
+    ASSERT_EQ(first, app.pid());
+
+    EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
+    const std::string window = windows.front();
+    // The General row, then the language picker at the right of its card: "Same as the Mac".
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "60", "62", "click", "1"}).wait();
+    waitUntil([&] { return !grab(window, fs::path(ORVANE_E2E_GRABS) / "language-row.png").isNull(); });
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "750", "83", "click", "1"}).wait();
+    // The list closes again; each step down chooses the next language, and only French, which this
+    // build has a translation for, asks to restart.
+    key(window, {"Escape"});
+    for (int step = 0; step < 7; ++step) key(window, {"Down"});
+    EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("AppleLanguages=fr") != std::string::npos; }))
+        << readFile(settings);
+    std::vector<std::string> alerts;
+    ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); }));
+    grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "restart-alert.png");
+    key(alerts.front(), {"Return"});
+
+    // The old copy quits, the same program comes back and answers on the bus.
+    EXPECT_EQ(app.wait(), 0);
+    std::optional<pid_t> second;
+    ASSERT_TRUE(waitUntil([&] { return (second = ownerOf("app.orvane.Orvane.SearchProvider")) && *second != *first; }));
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"), fs::canonical(ORVANE_BINARY));
+    std::vector<std::string> items;
+    ASSERT_TRUE(waitUntil([&] { return (items = area.watcher().items()).size() == 2; }));
+    std::optional<MenuEntry> french;
+    EXPECT_TRUE(waitUntil([&] { return (french = entryLabelled(statusMenu(items.back()), "Afficher le fil")).has_value(); }));
+    ::kill(*second, SIGTERM);
+    waitUntil([&] { return ::kill(*second, 0) != 0; });
+}
