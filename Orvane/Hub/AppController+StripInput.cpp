@@ -1,13 +1,12 @@
 // What the strip's gestures do: a click copies a lantern (Ctrl or Shift select it), a double click
-// opens it, a long press edits it, its pills pin it or put it out; dragging lanterns out hands
-// their files over and holds the strip out until the drag ends; files dropped on the strip hang
-// there pinned; a click on a copied text copies it and a double click on a link opens it.
+// opens it, a long press edits it, its pills pin it, put it out or run its extra action; dragging
+// lanterns out hands their files over and holds the strip out until the drag ends; files dropped
+// on the strip hang there pinned; a click on a copied text copies it and a double click on a link
+// opens it.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
-#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
-#include "OrvaneCore/Strip/ClusterPolicy.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -24,20 +23,7 @@ namespace orvane {
 
 namespace {
 
-constexpr double copiedPillSeconds = 1.1;
-// A receiver that moved the file away has had time to finish before the lantern goes.
-constexpr int takeDownAfterMoveMs = 600;
-
 QUrl fileUrl(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
-
-bool insideAppWindow(const QPointF& point) {
-    const auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app) return false;
-    const auto windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [&](const QWidget* window) {
-        return window->isVisible() && window->windowOpacity() > 0 && window->frameGeometry().contains(point.toPoint());
-    });
-}
 
 } // namespace
 
@@ -54,59 +40,17 @@ void AppController::clickLantern(StripView& view, const LanternID& id, Qt::Keybo
     // Alt-click reaches the strip only where the window manager leaves it to applications; the
     // lantern menu's Copy Text is the road that always works.
     if (modifiers & Qt::AltModifier) copyText(*found);
-    else copyLantern(*found);
-    showCopied(view, id);
+    else copyLanterns({*found});
 }
 
-void AppController::showCopied(StripView& view, const LanternID& id) {
-    if (LanternLayer* card = view.lanternLayer(id)) {
-        card->pulse("pulse", 0.7, card->lightLevel());
-        //: HUD under a lantern after click-to-copy
-        card->showCopiedPill(tr("Copied"), copiedPillSeconds);
-        card->sway(card->swayStart().target, 10);
-    }
-}
-
-std::vector<std::vector<LanternID>> AppController::stripClusters() const {
-    if (!settings_.clustersEnabled() || services_.surface->mode() != StripMode::images || stripOverlay_->isSearching())
-        return {};
-    // No lantern is kept apart from its cluster yet.
-    return ClusterPolicy::clusters(lanterns_, {});
-}
-
-std::optional<std::string> AppController::recognizedText(const LanternID& id) const {
-    if (!services_.analysis) return std::nullopt;
-    try {
-        const auto analysis = services_.analysis->analysis(id);
-        if (!analysis || analysis->lines.empty()) return std::nullopt;
-        return settings_.joinRecognizedLines() ? analysis->spacedText() : analysis->text();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-void AppController::copyText(const Lantern& lantern) {
-    const auto text = recognizedText(lantern.id);
-    if (!text) {
-        copyLantern(lantern);
-        return;
-    }
-    if (services_.copyClipTexts)
-        services_.copyClipTexts({ClipText::make(Uuid::random(), *text, ClipTextKind::text, Date(0), std::nullopt,
-                                                std::nullopt, false)});
-}
-
-std::shared_ptr<QMenu> AppController::lanternMenu(StripView& view, const LanternID& id) {
+std::shared_ptr<QMenu> AppController::lanternMenu(StripView&, const LanternID& id) {
     const auto found = lantern(id);
     if (!found || found->kind != LanternKind::image || !recognizedText(id)) return nullptr;
     auto menu = std::make_shared<QMenu>();
     QPointer<AppController> self(this);
-    QPointer<StripView> strip(&view);
     const Lantern clicked = *found;
-    QAction* copy = menu->addAction(tr("Copy Text"), [self, strip, clicked] {
-        if (!self) return;
-        self->copyText(clicked);
-        if (strip) self->showCopied(*strip, clicked.id);
+    QAction* copy = menu->addAction(tr("Copy Text"), [self, clicked] {
+        if (self) self->copyText(clicked);
     });
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     return menu;
@@ -138,26 +82,16 @@ void AppController::editLantern(const LanternID& id) {
 void AppController::pressLanternButton(LanternPill pill, const LanternID& id) {
     const auto found = lantern(id);
     if (!found) return;
-    try {
-        switch (pill) {
-        case LanternPill::pin:
-            if (found->isPinned()) services_.store->unpin(id, stripCapacity());
-            else services_.store->pin(id, LanternStore::pinLimit);
-            break;
-        case LanternPill::putOut:
-            services_.store->takeDown({id}, RemovalDisposition::basket, true);
-            break;
-        case LanternPill::extra:
-            if (services_.logNotice) services_.logNotice("Extra actions are not available in this build");
-            break;
-        }
-    } catch (const LanternStoreError& error) {
-        if (error.kind() == LanternStoreError::Kind::tooManyPins)
-            showAlert("You can pin up to " + std::to_string(error.limit()) + " lanterns. Unpin one first.");
-        else
-            showAlert(error.what());
-    } catch (const std::exception& error) {
-        logError(std::string("A lantern's pill failed: ") + error.what());
+    switch (pill) {
+    case LanternPill::pin:
+        togglePin(*found);
+        break;
+    case LanternPill::putOut:
+        putOut({id});
+        break;
+    case LanternPill::extra:
+        if (const auto action = extraAction(*found)) action->action();
+        break;
     }
 }
 
@@ -200,33 +134,6 @@ std::optional<std::filesystem::path> AppController::dragFileURL(const LanternID&
     stripOverlay_->setDraggingLanterns(true);
     // Beautified copies need the studio, which this build lacks: the lantern's own file goes.
     return found->fileURL;
-}
-
-void AppController::finishDrag(const std::vector<LanternID>& ids, Qt::DropAction action, const QPointF& at) {
-    reveal_.handle(RevealInput::contextMenu(false), uptime());
-    stripOverlay_->setDraggingLanterns(false);
-    if (action == Qt::MoveAction) {
-        QPointer<AppController> self(this);
-        QTimer::singleShot(takeDownAfterMoveMs, this, [self, ids] {
-            for (const LanternID& id : ids) {
-                try {
-                    self->services_.store->takeDownIfPresent(id);
-                } catch (const std::exception&) {
-                }
-            }
-        });
-    } else if (action != Qt::IgnoreAction && settings_.takeDownAfterDrop() && !insideAppWindow(at)) {
-        std::vector<LanternID> out;
-        for (const LanternID& id : ids)
-            if (const auto found = lantern(id); found && !found->isPinned()) out.push_back(id);
-        if (!out.empty()) {
-            try {
-                services_.store->takeDown(out, RemovalDisposition::basket, true);
-            } catch (const std::exception&) {
-            }
-        }
-    }
-    updateStripPresence(false);
 }
 
 void AppController::clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) {

@@ -151,6 +151,8 @@ public:
     void copyLanterns(const std::vector<Lantern>& lanterns) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
     void copyText(const Lantern& lantern) const;
+    // The stored recognised text's lines, joined as the settings ask; none without lines.
+    std::optional<std::string> recognizedText(const LanternID& id) const;
     void copyString(const std::string& text, const std::optional<LanternID>& under) const;
     void showCopiedHUD(const LanternID& id) const;
     // At start: every link but the one the clipboard still offers goes.
@@ -194,13 +196,10 @@ public:
     void confirmClearClipboardHistory();
 
     // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
-    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
-    // took a copy. The strip view maps its drop action onto these.
-    enum class DragOutcome { cancelled, trashed, moved, dropped };
     // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
     // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
     // settings ask. The strip's presence is updated last.
-    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end) override;
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
@@ -268,7 +267,7 @@ public:
     // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
-    void authenticate(std::function<void()> then = {});
+    void authenticate(std::function<void()> then = {}) override;
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
@@ -562,8 +561,8 @@ public:
     NotchAnnouncer& notch();
     // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
     HoverZoom& hoverZoom();
-    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip);
-    void hoverChanged(const std::optional<LanternID>& lantern) override { cardHovered(lantern, std::nullopt); }
+    // A lantern that is not clear is never shown larger; the view hands over clear copied texts only.
+    void hoverChanged(const std::optional<LanternID>& lantern) override;
     void hoverClipChanged(const std::optional<ClipText>& clip) override;
     void hideHoverZoom() override;
     // --- Touching the strip: the strip view's hand-overs (AppController+StripInput.cpp) ---
@@ -578,29 +577,11 @@ public:
     // Hangs each file as a shelf capture at the pointer and pins it.
     void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;
     std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool beautified) override;
-    void finishDrag(const std::vector<LanternID>& ids, Qt::DropAction action, const QPointF& at) override;
     void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
     // The copy entries of a lantern's menu this build has: Copy Text, the second road to the
     // recognised text where the window manager keeps Alt-click for itself. None without entries.
     std::shared_ptr<QMenu> lanternMenu(StripView& view, const LanternID& id) override;
-    // The recognised text of the lantern, or the lantern itself when it has none.
-    void copyText(const Lantern& lantern);
-    // The Copied pill, a pulse and a small swing on the lantern's card.
-    void showCopied(StripView& view, const LanternID& id);
-    // The stored recognised text's lines, joined as the settings ask; none without lines.
-    std::optional<std::string> recognizedText(const LanternID& id) const;
     void openClipLink(const ClipText& text) override;
-
-    // Captures of a quick burst stack as clusters while the setting is on, on the images side
-    // without a search; none otherwise.
-    std::vector<std::vector<LanternID>> stripClusters() const;
-
-    // --- Strip tabs (AppController+StripTabs.cpp) ---
-    // Offers the tabs over the strip and answers them: switching, and moving dragged lanterns.
-    void configureStripTabs();
-    void refreshStripChoices();
-    // Answers whether the drop was taken; lanterns dropped on another strip's tab move there.
-    bool dropOnStripTab(const StripID& id);
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }

@@ -71,8 +71,6 @@ public:
     virtual void layoutOverlay() = 0;
     // The stacked clusters of the strip's lanterns, each ending with its top.
     virtual void setClusters(std::vector<std::vector<LanternID>>) {}
-    // The lanterns being dragged out of the strip, in order; none outside a drag.
-    virtual std::vector<LanternID> draggedLanterns() const { return {}; }
 
     // Presence: the hub decides when the strip is out and on which screen; the window readies
     // itself there, drops in, rises out, and takes the keyboard when allowed.

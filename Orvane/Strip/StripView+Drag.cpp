@@ -21,6 +21,18 @@ namespace {
 constexpr double hangHeight = 11.5;
 constexpr double pileStep = 6;
 
+StripViewDelegate::DragOutcome outcome(Qt::DropAction action) {
+    switch (action) {
+    case Qt::IgnoreAction:
+        return StripViewDelegate::DragOutcome::cancelled;
+    case Qt::MoveAction:
+    case Qt::TargetMoveAction:
+        return StripViewDelegate::DragOutcome::moved;
+    default:
+        return StripViewDelegate::DragOutcome::dropped;
+    }
+}
+
 } // namespace
 
 std::vector<LanternID> StripView::dragList(const LanternID& pressed) const {
@@ -94,7 +106,9 @@ void StripView::beginDrag(const LanternID& pressedID, Qt::KeyboardModifiers modi
     const Qt::DropAction action = session->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
 
     const std::vector<LanternID> dragged = std::exchange(dragging_, {});
-    if (delegate_) delegate_->finishDrag(dragged, action, QCursor::pos());
+    // A drag of the selection ends it.
+    selection_.clear();
+    if (delegate_) delegate_->finishDrag(dragged, outcome(action), QCursor::pos());
 }
 
 } // namespace orvane

@@ -7,6 +7,7 @@
 #include <QtCore/qnamespace.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@
 
 class QKeyEvent;
 class QMenu;
-class QPointF;
+class QPoint;
 
 namespace orvane {
 
@@ -30,8 +31,8 @@ public:
     // The strip was pulled past its start far enough to open the basket, with this search.
     virtual void showBasket(const std::string& searchText) = 0;
 
-    // A press on a sealed card: the owner is asked to unlock, with nothing to run afterwards.
-    virtual void authenticate() {}
+    // A press on a sealed card: the owner is asked to unlock; the view has nothing to run afterwards.
+    virtual void authenticate(std::function<void()> /*then*/ = {}) {}
     // Ctrl (the Mac's Command) or Shift select; a plain click copies.
     virtual void clickLantern(StripView&, const LanternID&, Qt::KeyboardModifiers) {}
     virtual void openLanternInPreview(const LanternID&) {}
@@ -53,10 +54,13 @@ public:
     virtual void hideHoverZoom() {}
 
     // Drag out: the file a dragged lantern hands over (none leaves it out of the drag), and the
-    // end of the drag with the action the target took (none when it was refused or cancelled)
-    // and the pointer's place on the screen.
+    // end of the drag with what the receiver did and the pointer's place on the screen. The view
+    // maps the drop action onto the outcome: nothing (cancelled), the files taken to the Trash,
+    // moved away, or a copy taken. X drops report no Trash of their own: a file manager's Trash
+    // takes the files as a move.
+    enum class DragOutcome { cancelled, trashed, moved, dropped };
     virtual std::optional<std::filesystem::path> dragFileURL(const LanternID&, bool /*beautified*/) { return {}; }
-    virtual void finishDrag(const std::vector<LanternID>&, Qt::DropAction, const QPointF&) {}
+    virtual void finishDrag(const std::vector<LanternID>&, DragOutcome, const QPoint&) {}
 
     // Copied-text cards.
     virtual void clickClipText(const ClipText&, Qt::KeyboardModifiers) {}

@@ -78,8 +78,10 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     auto index = std::make_shared<SQLiteAnalysisIndex>(OrvaneDatabase::open(fixture.folder / "analysis.sqlite"));
     services.analysis = index;
     std::vector<std::string> copied;
-    services.copyClipTexts = [&](const std::vector<ClipText>& texts) { copied.push_back(texts.front().text); };
-    services.copyLantern = [&](const Lantern& lantern) { copied.push_back(lantern.fileURL.filename().string()); };
+    services.writePasteboard = [&](const PasteboardContent& content) {
+        if (content.text) copied.push_back(*content.text);
+        for (const auto& item : content.items) copied.push_back(item.imageFile->filename().string());
+    };
     fixture.hub = std::make_unique<AppController>(*fixture.settings, std::move(services));
     AppController& hub = *fixture.hub;
     hub.start();
@@ -99,6 +101,8 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     hub.clickLantern(view, blank.id, Qt::AltModifier);
     hub.clickLantern(view, read.id, {});
     EXPECT_EQ(copied, (std::vector<std::string>{"  first line \nsecond", "first line second", "blank.png", "read.png"}));
+    // Each copy is confirmed on its card.
+    EXPECT_EQ(std::count(fixture.surface->calls.begin(), fixture.surface->calls.end(), "copied " + read.id.description()), 3);
 
     // Copy Text is offered only where there is text to copy.
     EXPECT_EQ(hub.lanternMenu(view, blank.id), nullptr);
@@ -108,4 +112,5 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     EXPECT_EQ(menu->actions().front()->text(), "Copy Text");
     menu->actions().front()->trigger();
     EXPECT_EQ(copied.back(), "first line second");
+    EXPECT_EQ(fixture.surface->calls.back(), "copied " + read.id.description());
 }

@@ -18,7 +18,7 @@ namespace {
 class HandOvers final : public StripViewDelegate {
 public:
     void showBasket(const std::string&) override { log.push_back("basket"); }
-    void authenticate() override { log.push_back("authenticate"); }
+    void authenticate(std::function<void()>) override { log.push_back("authenticate"); }
     void clickLantern(StripView&, const LanternID& id, Qt::KeyboardModifiers m) override {
         log.push_back(std::string(m & Qt::ShiftModifier ? "select " : "click ") + id.description());
     }
