@@ -30,6 +30,7 @@ constexpr double wireDepth = 14;           // the wire at the strip's horizontal
 constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
 constexpr double depthBelowCards = 25.5 + 50;
 constexpr double pickerGap = 40;           // below a card: room for its hover pills
+constexpr double controlsMargin = 16;      // below the controls, still the strip's
 
 bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
 
@@ -85,7 +86,12 @@ double StripController::cardDepth() const {
     return overlay().hasClips() ? card : 0;
 }
 
-double StripController::openDepth() const { return cardDepth() + depthBelowCards; }
+double StripController::openDepth() const {
+    const double depth = cardDepth() + depthBelowCards;
+    // The strip tabs under the cards belong to the strip: the pointer on them keeps it out.
+    if (!picker_ || picker_->isHidden()) return depth;
+    return std::max(depth, picker_->geometry().bottom() + 1 + controlsMargin);
+}
 
 std::optional<QRectF> StripController::keepOpenRect() const {
     if (!isShown_ || !screen_) return std::nullopt;

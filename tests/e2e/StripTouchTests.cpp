@@ -151,7 +151,9 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     EXPECT_TRUE(waitUntil([&] { return readFile(received).find("url file://" + warmUp.front()) != std::string::npos; }))
         << readFile(received);
 
+    // The drag ended on the pad, away from the strip, which went up: it is asked for again.
     // Files dragged from the pad onto the card hang on the strip as shelf captures, pinned.
+    showStrip();
     const fs::path picture = w.home() / "Dropped picture.png", notes = w.home() / "notes.txt";
     writeBytes(picture, png);
     writeBytes(notes, "lantern notes");
