@@ -271,7 +271,8 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
         light.clear();
         for (auto card = cards.rbegin(); card != cards.rend(); ++card)
             light.push_back(lightness(shot, QRect(card->first, menuBar + 30, card->second - card->first, 70)));
-        return before.size() == light.size() &&
+        // A panel mapped but not painted yet is black, and two black grabs are alike too.
+        return before.size() == light.size() && light.front() > 0 &&
                std::equal(light.begin(), light.end(), before.begin(), [](double a, double b) { return std::abs(a - b) < 0.2; });
     }));
     for (std::size_t rank = 1; rank <= 5; ++rank) EXPECT_LT(light[rank], light[rank - 1] - 1) << rank;
