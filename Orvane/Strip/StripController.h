@@ -15,6 +15,7 @@ namespace orvane {
 class EmptyStripView;
 class StripOverlayModel;
 class StripPanel;
+class StripPicker;
 class StripView;
 
 // The strip's window: the panel that hangs under the menu bar of a screen, the strip view in it
@@ -88,6 +89,10 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    std::vector<LanternID> draggedLanterns() const override;
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override;
+    // The strip tabs, once the hub's overlay is attached.
+    StripPicker* picker() const { return picker_; }
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }
     void setHoldsGaps(bool holds) override;
@@ -110,11 +115,13 @@ private:
     void updateModeSwitch(QPointF pointer);
     // Without a compositing manager the panel is opaque: it covers only the band the strip uses.
     void updateOpaqueBand();
+    void placePicker();
 
     std::unique_ptr<StripPanel> panel_;
     QPointer<QWidget> container_;
     StripView* view_ = nullptr;
     EmptyStripView* emptyHost_ = nullptr;
+    StripPicker* picker_ = nullptr;
     // Until the hub attaches its own.
     std::unique_ptr<StripOverlayModel> ownOverlay_;
     StripOverlayModel* overlay_ = nullptr;

@@ -112,15 +112,16 @@ TEST(Strip, ShowDropsThePanelUnderTheTopEdgeAndHideTakesItAwayUnlessShownAgain) 
 }
 
 TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
-    HubWorld w("capacity=3\n");
+    // Three captures in a row would stack as a burst's cluster: here each hangs on its own.
+    HubWorld w("capacity=3\nclustersEnabled=false\n");
     auto app = startEmpty();
     ASSERT_TRUE(app);
     StripScreen screen;
     ASSERT_TRUE(tell({"orvane://show"}));
     ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
     // The empty card hangs from the middle of the wire and takes the pointer; the rest lets it through.
-    ASSERT_TRUE(waitUntil([&] { return screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
-    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    ASSERT_TRUE(waitUntil([&] { return screen.cardInput().size() == 1; }));
+    const QRect card = screen.cardInput().front();
     EXPECT_GE(card.width(), 400);
     EXPECT_NEAR(card.center().x(), screenWidth / 2, 1);
     EXPECT_EQ(card.top(), 14);
@@ -166,7 +167,7 @@ TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
     QRegion cards;
     ASSERT_TRUE(waitUntil([&] {
         cards = QRegion();
-        for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT)) cards += rect;
+        for (const QRect& rect : screen.cardInput()) cards += rect;
         return cards.boundingRect().width() == 2 * 152 + 128;
     })) << "the cards take the pointer over " << cards.boundingRect().x() << "+" << cards.boundingRect().width();
     EXPECT_NEAR(cards.boundingRect().center().x(), screenWidth / 2, 1);
@@ -198,9 +199,9 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     ASSERT_TRUE(waitUntil([&] { return activeWindow(display) == frontWindow; }));
 
     ASSERT_TRUE(tell({"orvane://show"}));
-    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.cardInput().size() == 1; }));
     // Over the empty card the strip takes the click: the terminal below stays where it was.
-    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    const QRect card = screen.cardInput().front();
     Process({"xdotool", "mousemove", std::to_string(card.center().x()), std::to_string(menuBar + card.center().y()),
              "click", "1"}).wait();
     EXPECT_FALSE(waitUntil([&] { return activeWindow(display) == underWindow; }, std::chrono::milliseconds(800)));
@@ -220,14 +221,20 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     }));
     EXPECT_TRUE(screen.shape(XCB_SHAPE_SK_INPUT).empty());
     screen.grab("copied-texts-without-any");
-    // Hiding gives the images back; they open as deep as a card needs.
+    // Hiding gives the images back; they open as deep as a card needs, and down past the strip tabs
+    // under the cards, which take the pointer too.
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     ASSERT_TRUE(tell({"orvane://show"}));
+    std::vector<QRect> band;
+    int controlsBottom = 0;
     EXPECT_TRUE(waitUntil([&] {
-        const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
-        return band.size() == 1 && band.front().height() == 175;
-    }));
+        band = screen.shape(XCB_SHAPE_SK_BOUNDING);
+        controlsBottom = 0;
+        for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() >= 40) controlsBottom = std::max(controlsBottom, rect.bottom() + 1);
+        return band.size() == 1 && controlsBottom > 0 && band.front().height() >= std::max(175, controlsBottom);
+    })) << (band.empty() ? -1 : band.front().height()) << " deep, the controls end at " << controlsBottom;
 }
 
 TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
@@ -264,7 +271,8 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
         light.clear();
         for (auto card = cards.rbegin(); card != cards.rend(); ++card)
             light.push_back(lightness(shot, QRect(card->first, menuBar + 30, card->second - card->first, 70)));
-        return before.size() == light.size() &&
+        // A panel mapped but not painted yet is black, and two black grabs are alike too.
+        return before.size() == light.size() && light.front() > 0 &&
                std::equal(light.begin(), light.end(), before.begin(), [](double a, double b) { return std::abs(a - b) < 0.2; });
     }));
     for (std::size_t rank = 1; rank <= 5; ++rank) EXPECT_LT(light[rank], light[rank - 1] - 1) << rank;

@@ -65,6 +65,15 @@ public:
         return rectangles;
     }
 
+    // The input region's rectangles that hang from the wire (cards and the empty card), leaving out
+    // the controls under them.
+    std::vector<QRect> cardInput() {
+        std::vector<QRect> cards;
+        for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() < 40) cards.push_back(rect);
+        return cards;
+    }
+
     // Where the input region crosses a row of the panel: from and to (past the end), left to right.
     std::vector<std::pair<int, int>> inputAcross(int y) {
         QRegion region;
