@@ -30,7 +30,7 @@ void AppController::copyClipTexts(const std::vector<ClipText>& texts) const {
     if (!texts.empty() && services_.copyClipTexts) services_.copyClipTexts(texts);
 }
 
-void AppController::openClipLinks(const std::vector<ClipText>& texts) const {
+void AppController::openClipLinks(const std::vector<ClipText>& texts) {
     if (!services_.openURL) return;
     for (const std::string& url : ClipTextActions::openableURLs(texts)) services_.openURL(url);
 }

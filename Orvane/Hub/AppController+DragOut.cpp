@@ -19,6 +19,10 @@ QMimeData* AppController::dragData(const std::vector<LanternID>& ids) {
             return self->scrubbedCopy(lantern).value_or(lantern.fileURL);
         });
     }
+    if (producers.empty()) return nullptr;
+    // The strip stays out for the drag, as it does for a menu; the drag's end lets it go.
+    reveal_.handle(RevealInput::contextMenu(true), uptime());
+    stripOverlay_->setDraggingLanterns(true);
     return new LanternDragData(std::move(producers));
 }
 

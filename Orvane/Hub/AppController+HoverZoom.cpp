@@ -1,6 +1,7 @@
 // The larger preview of the card the pointer rests on.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/HoverZoom.h"
 
@@ -21,7 +22,8 @@ HoverZoom& AppController::hoverZoom() {
             [this] { hoverZoom_->hideFromCapture = settings_.hideFromScreenSharing(); });
     QPointer<AppController> self(this);
     zoom.isBlocked = [self] {
-        return !self || self->stripOverlay_->isSearching() || QGuiApplication::mouseButtons() != Qt::NoButton;
+        return !self || self->stripOverlay_->isSearching() || self->stripOverlay_->isDraggingLanterns() ||
+               QGuiApplication::mouseButtons() != Qt::NoButton || (self->preview_ && self->preview_->isVisible());
     };
     zoom.cardFrame = [self](const HoverZoom::Subject& subject) -> std::optional<QRectF> {
         if (!self) return std::nullopt;

@@ -37,6 +37,7 @@ bool AppController::handleStripKey(StripView& view, const QKeyEvent& event) {
     if (const auto selected = std::ranges::find_if(lanterns_, [&](const Lantern& l) { return selection.contains(l.id); });
         selected != lanterns_.end())
         target = selected->id;
+    else if (view.hovered()) target = view.hovered();
     else if (!lanterns_.empty()) target = lanterns_.back().id;
     if (press && handlePrivacyKey(press->keyCode, press->modifiers, target)) return true;
     return handleLanternKey(view, event, target);
@@ -148,7 +149,10 @@ void AppController::quickLook(const Lantern& lantern) {
         preview_ = std::make_unique<PreviewPanel>();
         QPointer<AppController> self(this);
         connect(preview_.get(), &PreviewPanel::closed, this, [self] {
-            if (self) self->reveal_.handle(RevealInput::contextMenu(false), self->uptime());
+            if (!self) return;
+            self->reveal_.handle(RevealInput::contextMenu(false), self->uptime());
+            // The keys go back to the strip that is still out.
+            if (self->isStripShown()) self->services_.surface->setAllowsKey(true);
         });
     }
     // The strip stays out while the preview is up, as it does for a menu.

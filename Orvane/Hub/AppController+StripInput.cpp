@@ -1,31 +1,17 @@
 // What the strip's gestures do: a click copies a lantern (Ctrl or Shift select it), a double click
-// opens it, a long press edits it, its pills pin it, put it out or run its extra action; dragging
-// lanterns out hands their files over and holds the strip out until the drag ends; files dropped
-// on the strip hang there pinned; a click on a copied text copies it and a double click on a link
-// opens it.
+// opens it, a long press edits it, its pills pin it, put it out or run its extra action; files
+// dropped on the strip hang there pinned; a click on a copied text copies it (Ctrl or Shift select
+// it).
 #include "Orvane/Hub/AppController.h"
 
-#include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QMenu>
-#include <QTimer>
-#include <QUrl>
-#include <QWidget>
 
 #include <algorithm>
 #include <exception>
 
 namespace orvane {
-
-namespace {
-
-QUrl fileUrl(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
-
-} // namespace
 
 void AppController::clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) {
     const auto found = lantern(id);
@@ -43,23 +29,8 @@ void AppController::clickLantern(StripView& view, const LanternID& id, Qt::Keybo
     else copyLanterns({*found});
 }
 
-std::shared_ptr<QMenu> AppController::lanternMenu(StripView&, const LanternID& id) {
-    const auto found = lantern(id);
-    if (!found || found->kind != LanternKind::image || !recognizedText(id)) return nullptr;
-    auto menu = std::make_shared<QMenu>();
-    QPointer<AppController> self(this);
-    const Lantern clicked = *found;
-    QAction* copy = menu->addAction(tr("Copy Text"), [self, clicked] {
-        if (self) self->copyText(clicked);
-    });
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    return menu;
-}
-
-void AppController::openLanternInPreview(const LanternID& id) {
-    // No Preview here: the file's default application opens it.
-    if (const auto found = lantern(id); found && !QDesktopServices::openUrl(fileUrl(found->fileURL)))
-        logError("No application opened " + found->fileURL.filename().string());
+void AppController::openInPreview(const LanternID& id) {
+    if (const auto found = lantern(id)) openInPreview(*found);
 }
 
 void AppController::editLantern(const LanternID& id) {
@@ -67,8 +38,7 @@ void AppController::editLantern(const LanternID& id) {
     if (!found) return;
     switch (found->kind) {
     case LanternKind::file:
-        if (!QDesktopServices::openUrl(fileUrl(found->fileURL)))
-            logError("No application opened " + found->fileURL.filename().string());
+        openInPreview(*found);
         break;
     case LanternKind::video:
         if (services_.logNotice) services_.logNotice("The trim window is not available in this build");
@@ -126,25 +96,18 @@ void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>&
     }
 }
 
-std::optional<std::filesystem::path> AppController::dragFileURL(const LanternID& id, bool /*beautified*/) {
-    const auto found = lantern(id);
-    if (!found) return std::nullopt;
-    // The strip stays out for the drag, as it does for a menu.
-    reveal_.handle(RevealInput::contextMenu(true), uptime());
-    stripOverlay_->setDraggingLanterns(true);
-    // Beautified copies need the studio, which this build lacks: the lantern's own file goes.
-    return found->fileURL;
-}
-
-void AppController::clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) {
-    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) return;
-    if (services_.copyClipTexts) services_.copyClipTexts({text});
-}
-
-void AppController::openClipLink(const ClipText& text) {
-    if (text.kind != ClipTextKind::link) return;
-    const QString trimmed = QString::fromStdString(text.text).trimmed();
-    if (!QDesktopServices::openUrl(QUrl(trimmed))) logError("No application opened the link");
+void AppController::clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        auto selection = view.clipSelection();
+        if (!selection.erase(text.id)) selection.insert(text.id);
+        view.setClipSelection(std::move(selection));
+        return;
+    }
+    view.setClipSelection({});
+    copyClipTexts({text});
+    // The strip is out while its card is clicked: the copy puts it away.
+    reveal_.handle(RevealInput::toggle(), uptime());
+    updateStripPresence(false);
 }
 
 } // namespace orvane

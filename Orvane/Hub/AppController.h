@@ -206,8 +206,9 @@ public:
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
     // The drag's data for these lanterns (AppController+DragOut.cpp): their files, each written as
-    // its scrubbed copy only when the drop asks, sealed ones left out. The caller owns it.
-    QMimeData* dragData(const std::vector<LanternID>& ids);
+    // its scrubbed copy only when the drop asks, sealed ones left out. The caller owns it; none
+    // when no id names a lantern. The strip stays out until the drag ends.
+    QMimeData* dragData(const std::vector<LanternID>& ids) override;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
@@ -573,7 +574,7 @@ public:
     void hideHoverZoom() override;
     // --- Touching the strip: the strip view's hand-overs (AppController+StripInput.cpp) ---
     void clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) override;
-    void openLanternInPreview(const LanternID& id) override;
+    void openInPreview(const LanternID& id) override;
     void editLantern(const LanternID& id) override;
     void pressLanternButton(LanternPill pill, const LanternID& id) override;
     // The compare window and the note editor are not in this build: the log says so.
@@ -582,12 +583,9 @@ public:
     void contextMenuOpen(bool isOpen) override;
     // Hangs each file as a shelf capture at the pointer and pins it.
     void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;
-    std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool beautified) override;
-    void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
-    // The copy entries of a lantern's menu this build has: Copy Text, the second road to the
-    // recognised text where the window manager keeps Alt-click for itself. None without entries.
-    std::shared_ptr<QMenu> lanternMenu(StripView& view, const LanternID& id) override;
-    void openClipLink(const ClipText& text) override;
+    // Ctrl or Shift toggle the text in the view's selection; a plain click copies it alone and
+    // puts the strip away.
+    void clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) override;
 
     // --- Copied-text actions (AppController+ClipTexts.cpp) ---
     // A clicked text outside the view's selection alone; else the selected texts, newest first.
@@ -595,18 +593,18 @@ public:
     // Plain text joined by a blank line (one styled text as RTF too), with the marker.
     void copyClipTexts(const std::vector<ClipText>& texts) const;
     // Only web pages and e-mail drafts open, through the desktop's handler.
-    void openClipLinks(const std::vector<ClipText>& texts) const;
+    void openClipLinks(const std::vector<ClipText>& texts) override;
     void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
     void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
     // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
     bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
     // The right click's menu of a copied text, built anew for each opening.
-    std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked);
+    std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked) override;
 
     // --- The lantern menu (AppController+LanternMenu.cpp) ---
     // The right click's menu of a lantern, built anew for each opening from the view's selection
     // and clusters; the sealed menu for a sealed lantern; none when no lantern has the id.
-    std::shared_ptr<QMenu> lanternContextMenu(StripView& view, const LanternID& id);
+    std::shared_ptr<QMenu> lanternContextMenu(StripView& view, const LanternID& id) override;
     std::shared_ptr<QMenu> sealedLanternMenu(const Lantern& lantern);
     // The image-only copies that follow "Copy": as image, as file, the text, the description.
     void addCopyItems(QMenu& menu, const Lantern& lantern);
@@ -627,8 +625,8 @@ public:
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
-    // the lantern keys for the target (a selected lantern, else the newest).
-    bool handleStripKey(StripView& view, const QKeyEvent& event);
+    // the lantern keys for the target (a selected lantern, else the one under the pointer, else the newest).
+    bool handleStripKey(StripView& view, const QKeyEvent& event) override;
     bool handleLanternKey(StripView& view, const QKeyEvent& event, const std::optional<LanternID>& target);
     std::vector<Lantern> selectedLanterns(const StripView& view) const;
     // What Delete acts on: a selection of two or more (its sealed captures left out), else the target.

@@ -42,22 +42,22 @@ bool StripView::releaseClip(QPointF point, int clickCount, Qt::KeyboardModifiers
 void StripView::clickClip(const ClipText& text, int clickCount, Qt::KeyboardModifiers modifiers) {
     if (clickCount >= 2) {
         clickTimer_.stop();
-        if (delegate_) delegate_->openClipLink(text);
+        if (delegate_) delegate_->openClipLinks({text});
         return;
     }
     if (text.kind != ClipTextKind::link || (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) {
-        if (delegate_) delegate_->clickClipText(text, modifiers);
+        if (delegate_) delegate_->clickClipText(*this, text, modifiers);
         return;
     }
     // A link waits: its double click opens it without copying.
     const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 1000.0;
     clickTimer_.start(this, interval, [this, text, modifiers] {
-        if (delegate_) delegate_->clickClipText(text, modifiers);
+        if (delegate_) delegate_->clickClipText(*this, text, modifiers);
     });
 }
 
 void StripView::keyPressEvent(QKeyEvent* event) {
-    if (delegate_ && delegate_->handleStripKey(*event)) return;
+    if (delegate_ && delegate_->handleStripKey(*this, *event)) return;
     LayerView::keyPressEvent(event);
 }
 

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -78,24 +77,19 @@ QImage StripView::pileImage(const std::vector<const LanternLayer*>& cards, doubl
     return pile;
 }
 
-void StripView::beginDrag(const LanternID& pressedID, Qt::KeyboardModifiers modifiers) {
-    const std::vector<LanternID> list = dragList(pressedID);
-    const bool beautified = modifiers & Qt::ShiftModifier;
-    QList<QUrl> urls;
+void StripView::beginDrag(const LanternID& pressedID) {
+    std::vector<LanternID> list;
     std::vector<const LanternLayer*> cards;
-    for (const LanternID& id : list) {
-        const LanternLayer* card = lanternLayer(id);
-        if (!card || !delegate_) continue;
-        const auto file = delegate_->dragFileURL(id, beautified);
-        if (!file) continue;
-        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file->string())));
-        cards.push_back(card);
+    for (const LanternID& id : dragList(pressedID)) {
+        if (const LanternLayer* card = lanternLayer(id)) {
+            list.push_back(id);
+            cards.push_back(card);
+        }
     }
-    if (urls.isEmpty()) return;
+    QMimeData* data = delegate_ && !list.empty() ? delegate_->dragData(list) : nullptr;
+    if (!data) return;
     dragging_ = list;
 
-    auto* data = new QMimeData;
-    data->setUrls(urls);
     auto* session = new QDrag(this);
     session->setMimeData(data);
     const double scale = backingScale();

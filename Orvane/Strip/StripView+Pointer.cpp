@@ -67,7 +67,7 @@ void StripView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StripView::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) drag(event->position(), event->modifiers());
+    if (event->buttons() & Qt::LeftButton) drag(event->position());
     // A drag that started runs its own loop; the view hears of the pointer again after it.
     if (dragging_.empty()) updateHover(event->position(), false);
 }
@@ -187,14 +187,14 @@ void StripView::fireLongPress() {
 // Force click has no source on this desktop: no pressure reaches the view, so Quick Look by
 // pressure never happens and a long press is the only held gesture.
 
-void StripView::drag(QPointF point, Qt::KeyboardModifiers modifiers) {
+void StripView::drag(QPointF point) {
     if (!pressed_ || longPressFired_) return;
     if (std::hypot(point.x() - pressLocation_.x(), point.y() - pressLocation_.y()) <= dragDistance()) return;
     longPressTimer_.stop();
     const LanternID id = *pressed_;
     setPressedLook(id, false);
     pressed_.reset();
-    beginDrag(id, modifiers);
+    beginDrag(id);
 }
 
 void StripView::release(QPointF point, Qt::KeyboardModifiers modifiers) {
@@ -221,7 +221,7 @@ void StripView::release(QPointF point, Qt::KeyboardModifiers modifiers) {
     setPressedLook(id, false);
     if (longPressFired_) return;
     if (clickCount_ >= 2) {
-        if (delegate_) delegate_->openLanternInPreview(id);
+        if (delegate_) delegate_->openInPreview(id);
         return;
     }
     if (selects(modifiers)) {
@@ -239,9 +239,9 @@ void StripView::pressRight(QPointF point, QPoint global) {
     if (!delegate_) return;
     std::shared_ptr<QMenu> menu;
     if (mode_ == StripMode::clipboard) {
-        if (const ClipCardLayer* card = clipLayer(point)) menu = delegate_->clipTextMenu(card->item());
+        if (const ClipCardLayer* card = clipLayer(point)) menu = delegate_->clipTextMenu(*this, card->item());
     } else if (const auto id = lantern(point)) {
-        menu = delegate_->lanternMenu(*this, *id);
+        menu = delegate_->lanternContextMenu(*this, *id);
     }
     if (!menu) return;
     delegate_->hideHoverZoom();

@@ -200,7 +200,8 @@ public:
     // What a card looks like under the pointer while dragged, and the pile of several.
     QImage dragImage(const LanternLayer& card) const;
     QImage pileImage(const std::vector<const LanternLayer*>& cards, double scale) const;
-    void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
+    // Beautified copies need the studio, which this build lacks: Shift drags the captures as they are.
+    void beginDrag(const LanternID& id);
 
     // Copied-text presses (StripView+Clips).
     void pressClip(QPointF point);
@@ -231,7 +232,7 @@ protected:
 private:
     void press(QPointF point, int clickCount);
     void pressRight(QPointF point, QPoint global);
-    void drag(QPointF point, Qt::KeyboardModifiers modifiers);
+    void drag(QPointF point);
     void release(QPointF point, Qt::KeyboardModifiers modifiers);
     void fireLongPress();
     void setPressedLook(const LanternID& id, bool pressed);

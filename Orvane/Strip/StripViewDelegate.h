@@ -15,6 +15,7 @@
 
 class QKeyEvent;
 class QMenu;
+class QMimeData;
 class QPoint;
 
 namespace orvane {
@@ -35,12 +36,12 @@ public:
     virtual void authenticate(std::function<void()> /*then*/ = {}) {}
     // Ctrl (the Mac's Command) or Shift select; a plain click copies.
     virtual void clickLantern(StripView&, const LanternID&, Qt::KeyboardModifiers) {}
-    virtual void openLanternInPreview(const LanternID&) {}
+    virtual void openInPreview(const LanternID&) {}
     virtual void editLantern(const LanternID&) {}
     virtual void pressLanternButton(LanternPill, const LanternID&) {}
-    // The context menus; none shows nothing.
-    virtual std::shared_ptr<QMenu> lanternMenu(StripView&, const LanternID&) { return nullptr; }
-    virtual std::shared_ptr<QMenu> clipTextMenu(const ClipText&) { return nullptr; }
+    // The context menus, which act on the view's selection when it holds the clicked card; none shows nothing.
+    virtual std::shared_ptr<QMenu> lanternContextMenu(StripView&, const LanternID&) { return nullptr; }
+    virtual std::shared_ptr<QMenu> clipTextMenu(StripView&, const ClipText&) { return nullptr; }
     // A context menu of the strip opens or closes: the strip stays out while it is open.
     virtual void contextMenuOpen(bool) {}
     // Lanterns of the strip dropped on another one of its lanterns.
@@ -53,22 +54,23 @@ public:
     virtual void hoverClipChanged(const std::optional<ClipText>&) {}
     virtual void hideHoverZoom() {}
 
-    // Drag out: the file a dragged lantern hands over (none leaves it out of the drag), and the
-    // end of the drag with what the receiver did and the pointer's place on the screen. The view
+    // Drag out: the data the dragged lanterns hand over, owned by the caller (none starts no drag),
+    // and the end of the drag with what the receiver did and the pointer's place on the screen. The view
     // maps the drop action onto the outcome: nothing (cancelled), the files taken to the Trash,
     // moved away, or a copy taken. X drops report no Trash of their own: a file manager's Trash
     // takes the files as a move.
     enum class DragOutcome { cancelled, trashed, moved, dropped };
-    virtual std::optional<std::filesystem::path> dragFileURL(const LanternID&, bool /*beautified*/) { return {}; }
+    virtual QMimeData* dragData(const std::vector<LanternID>&) { return nullptr; }
     virtual void finishDrag(const std::vector<LanternID>&, DragOutcome, const QPoint&) {}
 
     // Copied-text cards.
-    virtual void clickClipText(const ClipText&, Qt::KeyboardModifiers) {}
+    // Ctrl (the Mac's Command) or Shift select; a plain click copies.
+    virtual void clickClipText(StripView&, const ClipText&, Qt::KeyboardModifiers) {}
     virtual void editClipText(const ClipText&) {}
-    virtual void openClipLink(const ClipText&) {}
+    virtual void openClipLinks(const std::vector<ClipText>&) {}
 
     // Keys: a press the hub took goes no further; letting V go ends a voice note held with it.
-    virtual bool handleStripKey(const QKeyEvent&) { return false; }
+    virtual bool handleStripKey(StripView&, const QKeyEvent&) { return false; }
     virtual void releaseVoiceKey() {}
 };
 

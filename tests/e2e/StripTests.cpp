@@ -38,13 +38,6 @@ bool hangShot(HubWorld& w, const std::string& name, const QColor& colour) {
     return false;
 }
 
-bool openWindowManager(std::unique_ptr<Process>& manager) {
-    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
-    // Ready once it has taken in the windows already there and lists them: a window mapped before
-    // then, after openbox has named itself on the root, would never be shown.
-    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
-}
-
 // A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
 // file, which the application takes over (into the Secret Service when one answers).
 void writeCopiedTexts(const HubWorld& w, int count) {

@@ -333,3 +333,104 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
     save("strip-touch-tab-menu.png");
     xdotool({"key", "Escape"});
 }
+
+namespace {
+
+// The files of the strip's lit lanterns, oldest (leftmost) first.
+std::vector<std::string> litFiles(const HubWorld& w) {
+    return rows(w.database(), "SELECT file_path FROM lantern WHERE state = 'lit' ORDER BY created_at");
+}
+
+std::string name(const std::string& file) { return fs::path(file).filename().string(); }
+
+} // namespace
+
+TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCopiesAndBackspaceTakesDown) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    for (const char* shot : {"Second.png", "Third.png"}) {
+        writeBytes(w.screenshots() / shot, png);
+        ASSERT_TRUE(w.hangs(w.screenshots() / shot));
+    }
+    const auto files = litFiles(w);
+    ASSERT_EQ(files.size(), 3u);
+    // The pointer off the cards: the keys act on the selection, or on the newest lantern without one.
+    moveTo(5, 470);
+    showStrip();
+    const auto stripHasTheKeys = [] {
+        return outputOf({"xdotool", "getactivewindow"}).value_or("") == stripWindow() + "\n";
+    };
+    ASSERT_TRUE(waitUntil(stripHasTheKeys));
+
+    // Right selects the first lantern; the keypad's Right (numeric-pad flag and all) the next.
+    xdotool({"key", "Right"});
+    xdotool({"key", "KP_Right"});
+    xdotool({"key", "ctrl+c"});
+    const auto copiedFile = [] { return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or(""); };
+    EXPECT_TRUE(waitUntil([&] { return copiedFile().find("/" + name(files[1])) != std::string::npos; })) << copiedFile();
+
+    // Left goes back to the first; Space shows it in the preview, which Escape closes.
+    xdotool({"key", "Left"});
+    xdotool({"key", "space"});
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(name(files[0])).size() == 1; }));
+    save("strip-keys-preview.png");
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(name(files[0])).empty(); }));
+    ASSERT_TRUE(waitUntil(stripHasTheKeys));
+
+    // The strip has the keys again: Backspace takes the selected lantern down, only that one.
+    xdotool({"key", "BackSpace"});
+    EXPECT_TRUE(waitUntil([&] { return litFiles(w) == std::vector<std::string>{files[1], files[2]}; })) << litFiles(w).size();
+}
+
+TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEntriesOfAbsentFeatures) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    writeBytes(w.screenshots() / "Second.png", png);
+    ASSERT_TRUE(w.hangs(w.screenshots() / "Second.png"));
+    const Box strip = showStrip();
+    const auto [leftX, y] = card(strip, 0, 2, pictureCardWidth);
+    const auto [rightX, rightY] = card(strip, 1, 2, pictureCardWidth);
+    moveTo(leftX, y);
+    xdotool({"keydown", "ctrl"});
+    xdotool({"click", "1"});
+    moveTo(rightX, rightY);
+    xdotool({"click", "1"});
+    xdotool({"keyup", "ctrl"});
+
+    const auto visibleWindows = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
+    };
+    const auto before = visibleWindows();
+    xdotool({"click", "3"});
+    std::string menu;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& window : visibleWindows())
+            if (std::ranges::find(before, window) == before.end()) menu = window;
+        return !menu.empty();
+    }));
+    // Read once the menu has painted: two grabs of it a moment apart agree.
+    Box box;
+    QImage last, shown;
+    ASSERT_TRUE(waitUntil([&] {
+        box = geometry(menu);
+        shown = StripScreen().grab("strip-touch-lantern-menu").copy(box.x, box.y, box.width, box.height);
+        const bool still = !shown.isNull() && shown == last && box.height > 100;
+        last = shown;
+        return still;
+    }));
+    const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
+    shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
+    const std::string text = readText(picture);
+    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Move to Trash"})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
+    // Combining, comparing, editing and importing from a phone are not in this build.
+    for (const char* entry : {"Combine", "Compare", "Edit Image", "iPhone"})
+        EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
+}

@@ -105,3 +105,22 @@ TEST(ClipTextActions, ReturnCopiesTheSelectionOrTheFirstVisibleTextAndDeleteNeed
     EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
     EXPECT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1 && world.hub->clips().front().text == "newer"; }));
 }
+
+TEST(ClipTextActions, CtrlClickTogglesATextInTheSelectionAndAPlainClickCopiesItAloneAndPutsTheStripAway) {
+    ClipHub world;
+    world.start();
+    const auto clips = world.add({"older", "newer"});
+    StripView view;
+    world.hub->clickClipText(view, clips[0], Qt::ControlModifier);
+    world.hub->clickClipText(view, clips[1], Qt::ShiftModifier);
+    world.hub->clickClipText(view, clips[0], Qt::ControlModifier);
+    EXPECT_EQ(view.clipSelection(), std::unordered_set<Uuid>{clips[1].id});
+    EXPECT_TRUE(world.copied.empty());
+
+    world.hub->showStrip();
+    ASSERT_TRUE(world.hub->isStripShown());
+    world.hub->clickClipText(view, clips[0], {});
+    EXPECT_TRUE(view.clipSelection().empty());
+    EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
+    EXPECT_FALSE(world.hub->isStripShown());
+}

@@ -31,6 +31,9 @@ TEST(DragOut, ASealedLanternStaysBehindAndAnOpenOneGoesAsItsFile) {
     const auto sealed = world.hub->hangCapture(world.capture("sealed.png"));
     world.store->markPrivate({sealed->id}, true);
     ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 2 && world.hub->lantern(sealed->id)->isPrivate(); }));
+    EXPECT_EQ(world.hub->dragData({LanternID::make()}), nullptr) << "no lantern, no drag";
+    EXPECT_FALSE(world.hub->stripOverlay().isDraggingLanterns());
     std::unique_ptr<QMimeData> data(world.hub->dragData({open->id, sealed->id, LanternID::make()}));
+    EXPECT_TRUE(world.hub->stripOverlay().isDraggingLanterns());
     EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(open->id)->fileURL.string()))});
 }

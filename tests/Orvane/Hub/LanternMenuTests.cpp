@@ -1,4 +1,5 @@
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/StripView.h"
 
 #include "Orvane/Hub/HubFixture.h"
@@ -147,9 +148,11 @@ TEST(StripKeys, ArrowsSpaceEscapeBackspaceAndCtrlCDoWhatTheStripsKeysSay) {
     ASSERT_TRUE(panel && panel->isVisible());
     EXPECT_EQ(panel->content(), PreviewPanel::Content::picture);
     EXPECT_EQ(panel->file(), second.fileURL);
+    EXPECT_TRUE(world.hub->hoverZoom().isBlocked()) << "no zoom over the preview";
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &escape);
     EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(world.hub->hoverZoom().isBlocked());
 
     EXPECT_TRUE(world.key(view, Qt::Key_C, Qt::ControlModifier));
     EXPECT_EQ(world.written, std::vector<std::size_t>{1});
@@ -157,4 +160,25 @@ TEST(StripKeys, ArrowsSpaceEscapeBackspaceAndCtrlCDoWhatTheStripsKeysSay) {
     EXPECT_TRUE(world.key(view, Qt::Key_Backspace));
     EXPECT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 1; }));
     EXPECT_EQ(world.hub->lanterns().front().id, first.id);
+}
+
+TEST(StripKeys, AKeyActsOnTheSelectionElseTheLanternUnderThePointerElseTheNewest) {
+    MenuHub world;
+    world.start();
+    const Lantern older = world.hang("a.png");
+    const Lantern newer = world.hang("b.png");
+    StripView view;
+    view.resize(1000, 385);
+    view.setDropped(true, false);
+    view.setLanterns(world.hub->currentVisuals(), {});
+    const LanternLayer& card = *view.lanternLayer(older.id);
+    const QPointF onOlder = card.convertRect(QRectF(QPointF(0, 11.5), card.cardSize()), view.rootLayer().get()).center();
+
+    EXPECT_TRUE(world.key(view, Qt::Key_R, Qt::ControlModifier));
+    view.updateHover(onOlder, false);
+    ASSERT_EQ(view.hovered(), older.id);
+    EXPECT_TRUE(world.key(view, Qt::Key_R, Qt::ControlModifier));
+    view.setSelection({newer.id});
+    EXPECT_TRUE(world.key(view, Qt::Key_R, Qt::ControlModifier));
+    EXPECT_EQ(world.revealed, (std::vector<fs::path>{newer.fileURL, older.fileURL, newer.fileURL}));
 }

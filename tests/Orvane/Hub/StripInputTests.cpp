@@ -105,12 +105,16 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     EXPECT_EQ(std::count(fixture.surface->calls.begin(), fixture.surface->calls.end(), "copied " + read.id.description()), 3);
 
     // Copy Text is offered only where there is text to copy.
-    EXPECT_EQ(hub.lanternMenu(view, blank.id), nullptr);
-    const auto menu = hub.lanternMenu(view, read.id);
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().front()->text(), "Copy Text");
-    menu->actions().front()->trigger();
+    const auto copyText = [](const QMenu& menu) -> QAction* {
+        for (QAction* action : menu.actions())
+            if (action->text() == "Copy Text") return action;
+        return nullptr;
+    };
+    EXPECT_EQ(copyText(*hub.lanternContextMenu(view, blank.id)), nullptr);
+    const auto menu = hub.lanternContextMenu(view, read.id);
+    QAction* entry = copyText(*menu);
+    ASSERT_TRUE(entry);
+    entry->trigger();
     EXPECT_EQ(copied.back(), "first line second");
     EXPECT_EQ(fixture.surface->calls.back(), "copied " + read.id.description());
 }

@@ -22,7 +22,7 @@ public:
     void clickLantern(StripView&, const LanternID& id, Qt::KeyboardModifiers m) override {
         log.push_back(std::string(m & Qt::ShiftModifier ? "select " : "click ") + id.description());
     }
-    void openLanternInPreview(const LanternID& id) override { log.push_back("open " + id.description()); }
+    void openInPreview(const LanternID& id) override { log.push_back("open " + id.description()); }
     void editLantern(const LanternID& id) override { log.push_back("edit " + id.description()); }
     void pressLanternButton(LanternPill pill, const LanternID& id) override {
         log.push_back(std::string(pill == LanternPill::pin ? "pin " : "pill ") + id.description());
@@ -35,13 +35,15 @@ public:
     void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override {
         for (const auto& file : files) log.push_back("shelve " + file.string());
     }
-    std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool) override {
-        log.push_back("drag " + id.description());
-        return std::nullopt;
+    QMimeData* dragData(const std::vector<LanternID>& ids) override {
+        for (const auto& id : ids) log.push_back("drag " + id.description());
+        return nullptr;
     }
-    void clickClipText(const ClipText& text, Qt::KeyboardModifiers) override { log.push_back("copy " + text.text); }
+    void clickClipText(StripView&, const ClipText& text, Qt::KeyboardModifiers) override { log.push_back("copy " + text.text); }
     void editClipText(const ClipText& text) override { log.push_back("edit " + text.text); }
-    void openClipLink(const ClipText& text) override { log.push_back("open " + text.text); }
+    void openClipLinks(const std::vector<ClipText>& texts) override {
+        for (const auto& text : texts) log.push_back("open " + text.text);
+    }
     std::vector<std::string> log;
 };
 
@@ -159,7 +161,7 @@ TEST_F(StripPointer, ADragStartsOnlyPastTheDragDistanceAndItsReleaseDoesNothing)
     EXPECT_TRUE(hub_.log.empty());
     EXPECT_TRUE(view().pressed());
     mouse(QEvent::MouseMove, at + QPointF(distance + 0.1, 0));
-    // The hub gave no file, so the drag carries nothing and never starts.
+    // The hub gave no data, so the drag never starts.
     EXPECT_EQ(hub_.log, std::vector<std::string>{"drag " + id(three_[0])});
     EXPECT_FALSE(view().pressed());
     EXPECT_TRUE(view().dragging().empty());
