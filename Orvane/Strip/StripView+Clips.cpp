@@ -56,7 +56,24 @@ void StripView::clickClip(const ClipText& text, int clickCount, Qt::KeyboardModi
     });
 }
 
+bool StripView::event(QEvent* event) {
+    // The application's standard keys (Ctrl+C, Ctrl+Z, ...) would take a key before the strip
+    // hears of it: the strip's own keys come first, as the view that has the keyboard.
+    if (event->type() == QEvent::ShortcutOverride && delegate_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (delegate_->handleStripKey(*this, *key)) {
+            keyTakenEarly_ = {key->key(), key->timestamp()};
+            key->accept();
+            return true;
+        }
+    }
+    return LayerView::event(event);
+}
+
 void StripView::keyPressEvent(QKeyEvent* event) {
+    // The press that follows a key the strip took as a shortcut's override is done already.
+    const auto early = std::exchange(keyTakenEarly_, std::nullopt);
+    if (early == std::pair(event->key(), event->timestamp())) return;
     if (delegate_ && delegate_->handleStripKey(*this, *event)) return;
     LayerView::keyPressEvent(event);
 }

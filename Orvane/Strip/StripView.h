@@ -214,6 +214,7 @@ signals:
     void laidOut();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void backingScaleChanged(double scale) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -309,6 +310,8 @@ private:
     OneShot clusterTimer_;
 
     std::vector<LanternID> dragging_;
+    // The key and time of the last press the strip took before the shortcuts.
+    std::optional<std::pair<int, quint64>> keyTakenEarly_;
 };
 
 } // namespace orvane

@@ -358,6 +358,9 @@ TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCop
     ASSERT_EQ(files.size(), 3u);
     // The pointer off the cards: the keys act on the selection, or on the newest lantern without one.
     moveTo(5, 470);
+    // A strip out for a new capture's peek is not the user's: asked for from hidden, it takes the keys.
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
     showStrip();
     const auto stripHasTheKeys = [] {
         return outputOf({"xdotool", "getactivewindow"}).value_or("") == stripWindow() + "\n";

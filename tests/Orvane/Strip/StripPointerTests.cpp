@@ -4,6 +4,9 @@
 #include "StripFixture.h"
 
 #include <QGuiApplication>
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -43,6 +46,10 @@ public:
     void editClipText(const ClipText& text) override { log.push_back("edit " + text.text); }
     void openClipLinks(const std::vector<ClipText>& texts) override {
         for (const auto& text : texts) log.push_back("open " + text.text);
+    }
+    bool handleStripKey(StripView&, const QKeyEvent& key) override {
+        log.push_back("key " + QKeySequence(key.keyCombination()).toString().toStdString());
+        return key.key() == Qt::Key_C;
     }
     std::vector<std::string> log;
 };
@@ -294,4 +301,26 @@ TEST_F(StripPointer, TheWheelScrollsOnlyARowWiderThanTheView) {
     EXPECT_EQ(view().scrollOffset(), 80);
     view().scrollBy({}, 500);
     EXPECT_EQ(view().scrollOffset(), 0);
+}
+
+TEST_F(StripPointer, AKeyTheHubTakesComesBeforeTheApplicationsShortcutsAndOnlyOnce) {
+    // Shortcuts answer only in the active window.
+    view().show();
+    view().activateWindow();
+    ASSERT_TRUE(serveEventsUntil([&] { return view().isActiveWindow(); }));
+    QAction copy;
+    copy.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy.setShortcutContext(Qt::ApplicationShortcut);
+    view().addAction(&copy);
+    int copied = 0;
+    QObject::connect(&copy, &QAction::triggered, [&] { ++copied; });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view(), &press);
+    EXPECT_EQ(hub_.log, std::vector<std::string>{"key Ctrl+C"});
+    EXPECT_EQ(copied, 0);
+    // A key the hub leaves is no override: the application's shortcuts may have it.
+    QKeyEvent other(QEvent::ShortcutOverride, Qt::Key_Q, Qt::ControlModifier);
+    other.ignore();
+    QCoreApplication::sendEvent(&view(), &other);
+    EXPECT_FALSE(other.isAccepted());
 }
