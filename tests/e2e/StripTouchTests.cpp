@@ -434,6 +434,10 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     // Combining, comparing, editing and importing from a phone are not in this build.
     for (const char* entry : {"Combine", "Compare", "Edit Image", "iPhone"})
         EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
-    xdotool({"key", "Escape"});
+    // From the menu's end up to "Remove from Strip", past the removals left and right and the Trash:
+    // both selected lanterns go.
+    ASSERT_EQ(litFiles(w).size(), 2u);
+    xdotool({"key", "Up", "Up", "Up", "Up", "Return"});
     EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
+    EXPECT_TRUE(waitUntil([&] { return litFiles(w).empty(); })) << litFiles(w).size();
 }
