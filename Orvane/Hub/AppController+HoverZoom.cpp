@@ -1,9 +1,11 @@
 // The larger preview of the card the pointer rests on.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/HoverZoom.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -35,10 +37,15 @@ HoverZoom& AppController::hoverZoom() {
 }
 
 void AppController::hoverChanged(const std::optional<LanternID>& lantern) {
+    const std::optional<Lantern> found = lantern ? this->lantern(*lantern) : std::nullopt;
     std::optional<HoverZoom::Subject> subject;
-    if (const auto found = lantern ? this->lantern(*lantern) : std::nullopt; found && veilLevel(*found) == VeilLevel::clear)
-        subject = HoverZoom::Subject{*found};
+    if (found && veilLevel(*found) == VeilLevel::clear) subject = HoverZoom::Subject{*found};
     hoverZoom().hover(subject);
+    // A veiled recording still plays inside its veiled card; a sealed one never does. Leaving
+    // every lantern ends the preview too, or the recording would loop on under no pointer.
+    std::optional<Lantern> video;
+    if (found && found->kind == LanternKind::video && veilLevel(*found) != VeilLevel::sealed) video = found;
+    windows_->videoPreview().hover(video, found ? services_.surface->lanternLayer(found->id) : nullptr);
 }
 
 void AppController::hoverClipChanged(const std::optional<ClipText>& clip) {

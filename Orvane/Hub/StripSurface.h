@@ -23,6 +23,7 @@ class Animation;
 
 namespace orvane {
 
+class LanternLayer;
 class StripOverlayModel;
 class StripViewDelegate;
 
@@ -89,6 +90,8 @@ public:
     // Where the lantern's card is on the screen; none without one.
     virtual std::optional<QRectF> lanternScreenRect(const LanternID&) const { return std::nullopt; }
     virtual std::optional<QRectF> clipScreenRect(const Uuid&) const { return std::nullopt; }
+    // The lantern's card as drawn; none when it is not on the strip.
+    virtual LanternLayer* lanternLayer(const LanternID&) const { return nullptr; }
     // The card, thread, hook and glow turn clear while the fly-in carries the capture in.
     virtual void beginLanding(const LanternID&) {}
     // The thread and hook fade in as the flight sets off.

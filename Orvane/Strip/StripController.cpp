@@ -110,6 +110,8 @@ std::optional<QRectF> StripController::lanternScreenRect(const LanternID& id) co
     return screenRect(layer->convertRect(QRectF(QPointF(0, hangHeight), layer->cardSize()), view_->rootLayer().get()));
 }
 
+LanternLayer* StripController::lanternLayer(const LanternID& id) const { return view_->lanternLayer(id); }
+
 std::optional<QRectF> StripController::clipScreenRect(const Uuid& id) const {
     const ClipCardLayer* card = view_->clipLayer(id);
     if (!card) return std::nullopt;

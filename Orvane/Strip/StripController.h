@@ -67,6 +67,7 @@ public:
     // Where a card is on the screen; none without one.
     std::optional<QRectF> lanternScreenRect(const LanternID& id) const override;
     std::optional<QRectF> clipScreenRect(const Uuid& id) const override;
+    LanternLayer* lanternLayer(const LanternID& id) const override;
 
     // StripSurface.
     void attach(StripOverlayModel& overlay, StripViewDelegate& delegate) override;

@@ -60,6 +60,8 @@ public:
         // Whether landed lanterns are on the strip, and where their card is.
         bool onStrip = true;
         std::optional<QRectF> cardRect;
+        // The card every lantern on the strip is drawn with.
+        LanternLayer* card = nullptr;
         std::vector<std::vector<LanternID>> clusters;
         std::vector<LanternID> dragged;
         // The area that keeps the strip open while it is shown.
@@ -86,6 +88,7 @@ public:
         return log_->onStrip;
     }
     std::optional<QRectF> lanternScreenRect(const LanternID&) const override { return log_->cardRect; }
+    LanternLayer* lanternLayer(const LanternID&) const override { return log_->card; }
     void beginLanding(const LanternID& id) override { log_->calls.push_back("begin-landing " + id.description()); }
     void hangLantern(const LanternID& id) override { log_->calls.push_back("hang " + id.description()); }
     void appearLantern(const LanternID& id) override { log_->calls.push_back("appear " + id.description()); }

@@ -1,10 +1,15 @@
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "OrvaneSystem/Media/MediaBackend.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Support/Uuid.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Support/FakeMotionPreferences.h"
 
 #include <QMenu>
 
@@ -351,4 +356,42 @@ TEST(LanternActions, ASharedPhotoIsScrubbedWhenChosenOnceUntilItChangesAndTheCop
     EXPECT_NE(h.mailed[2], h.mailed[0]);
     EXPECT_FALSE(fs::exists(h.mailed[0].at(1))) << "the hour-old copy went";
     EXPECT_EQ(count(), 1);
+}
+
+TEST(LanternActions, ARecordingPlaysInItsCardUnlessSealedAndStopsWhenThePointerLeavesEveryLantern) {
+    chooseMediaBackend();
+    orvane::test::SharedMotionPreferences motion;
+    ActionsHub world;
+    auto& hub = world.start();
+    const Lantern clip = world.hangRecording("Clip.mp4"), secret = world.hangRecording("Secret.mp4");
+    const Lantern shot = world.hang("shot.png");
+    world.store->markPrivate({secret.id}, true);
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret.id) && hub.lantern(secret.id)->isPrivate(); }));
+    const auto card = LanternLayer::make(world.surface->lastVisuals.front(), StripMetrics{}, true, std::nullopt, 1);
+    world.surface->card = card.get();
+    const VideoHoverPreview& preview = hub.windows().videoPreview();
+
+    struct Step {
+        std::optional<LanternID> hovered;
+        std::optional<LanternID> playing;
+        const char* what;
+    };
+    const std::vector<Step> steps{
+        {clip.id, clip.id, "a clear recording plays"},
+        {shot.id, std::nullopt, "an image stops it"},
+        {clip.id, clip.id, "back on the recording"},
+        {std::nullopt, std::nullopt, "leaving every lantern stops it"},
+        {secret.id, std::nullopt, "a sealed recording never plays"},
+    };
+    for (const Step& step : steps) {
+        hub.hoverChanged(step.hovered);
+        EXPECT_EQ(preview.current(), step.playing) << step.what;
+        EXPECT_EQ(card->image()->sublayers().size(), step.playing ? 1u : 0u) << step.what;
+    }
+
+    world.settings->setVeilOn(true);
+    ASSERT_EQ(hub.veilLevel(*hub.lantern(clip.id)), VeilLevel::veiled);
+    hub.hoverChanged(clip.id);
+    EXPECT_EQ(preview.current(), clip.id) << "a veiled recording plays inside its veiled card";
+    hub.hoverChanged(std::nullopt);
 }
