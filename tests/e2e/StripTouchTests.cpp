@@ -441,3 +441,62 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
     EXPECT_TRUE(waitUntil([&] { return litFiles(w).empty(); })) << litFiles(w).size();
 }
+
+namespace {
+
+// Half a second of red, then half a second of green, 16:10 so that its card is as wide as a picture's.
+void writeRecording(const fs::path& file) {
+    const fs::path made = file.parent_path().parent_path() / file.filename();
+    ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=160x100:r=10:d=0.5", "-f",
+                       "lavfi", "-i", "color=c=lime:s=160x100:r=10:d=0.5", "-filter_complex", "[0][1]concat=n=2:v=1",
+                       "-pix_fmt", "yuv420p", made.string()})
+                  .wait(),
+              0);
+    // Moved in whole, so the folder source never sees it half written.
+    fs::rename(made, file);
+}
+
+enum class Shade { red, green, other };
+
+Shade shadeAt(const std::string& name, int x, int y) {
+    const QRgb pixel = pixelAt(name, x, y);
+    if (qRed(pixel) > qGreen(pixel) + 60) return Shade::red;
+    if (qGreen(pixel) > qRed(pixel) + 60) return Shade::green;
+    return Shade::other;
+}
+
+} // namespace
+
+TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhenItLeaves) {
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path recording = w.screenshots() / "Screen Recording.mp4";
+    writeRecording(recording);
+    ASSERT_TRUE(w.hangs(recording));
+    const Box strip = showStrip();
+    const auto [x, y] = card(strip, 1, 2, pictureCardWidth);
+
+    // Both halves of the recording come round in the card's picture, again and again.
+    moveTo(x, y);
+    std::set<Shade> seen;
+    int changes = 0;
+    Shade last = Shade::other;
+    EXPECT_TRUE(waitUntil([&] {
+        const Shade now = shadeAt("strip-video-playing.png", x, y);
+        changes += now != Shade::other && last != Shade::other && now != last;
+        if (now != Shade::other) last = now;
+        seen.insert(now);
+        return seen.contains(Shade::red) && seen.contains(Shade::green) && changes >= 3;
+    })) << changes;
+
+    // Beside the cards, on the strip that stays out, the picture comes to rest and stays there.
+    moveTo(strip.x + 40, y);
+    Shade resting = Shade::other;
+    EXPECT_TRUE(waitUntil([&] {
+        const Shade now = shadeAt("strip-video-stopped.png", x, y);
+        const bool still = now == resting;
+        resting = now;
+        return still;
+    }));
+    EXPECT_FALSE(waitUntil([&] { return shadeAt("strip-video-stopped.png", x, y) != resting; }, std::chrono::milliseconds(1500)));
+}
