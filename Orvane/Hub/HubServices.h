@@ -72,6 +72,9 @@ struct HubServices {
     // The desktop-entry id of the application in front, and this application's own.
     std::function<std::optional<std::string>()> frontApplication;
     std::optional<std::string> ownApplicationID;
+    // The desktop-entry id of the application whose window lies under a point of the root window
+    // (device pixels), this application's own windows looked through.
+    std::function<std::optional<std::string>(int x, int y)> windowOwnerAt;
 
     // Where the system saves screenshots and recordings, the user's desktop, and whether the system
     // screenshot settings point at the Inbox.
