@@ -33,6 +33,7 @@ HoverZoom& AppController::hoverZoom() {
 }
 
 void AppController::hoverChanged(const std::optional<LanternID>& lantern) {
+    hoveredLantern_ = lantern;
     std::optional<HoverZoom::Subject> subject;
     if (const auto found = lantern ? this->lantern(*lantern) : std::nullopt; found && veilLevel(*found) == VeilLevel::clear)
         subject = HoverZoom::Subject{*found};

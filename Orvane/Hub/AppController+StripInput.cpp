@@ -5,6 +5,7 @@
 // opens it.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
 
@@ -43,16 +44,25 @@ void AppController::clickLantern(StripView& view, const LanternID& id, Qt::Keybo
     else copyLanterns({*found});
 }
 
-std::shared_ptr<QMenu> AppController::lanternMenu(StripView&, const LanternID& id) {
+std::shared_ptr<QMenu> AppController::lanternMenu(StripView& view, const LanternID& id) {
     const auto found = lantern(id);
-    if (!found || found->kind != LanternKind::image || !recognizedText(id)) return nullptr;
+    if (!found) return nullptr;
     auto menu = std::make_shared<QMenu>();
     QPointer<AppController> self(this);
     const Lantern clicked = *found;
-    QAction* copy = menu->addAction(tr("Copy Text"), [self, clicked] {
-        if (self) self->copyText(clicked);
-    });
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    // The selection counts when the clicked lantern is part of it, in the strip's order.
+    std::vector<Lantern> chosen;
+    if (const auto selection = view.selection(); selection.contains(id))
+        for (const Lantern& lit : lanterns_)
+            if (selection.contains(lit.id)) chosen.push_back(lit);
+    addFeatureMenuItems(*menu, clicked, chosen);
+    if (clicked.kind == LanternKind::image && recognizedText(id)) {
+        QAction* copy = menu->addAction(tr("Copy Text"), [self, clicked] {
+            if (self) self->copyText(clicked);
+        });
+        copy->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    }
+    if (menu->isEmpty()) return nullptr;
     return menu;
 }
 
@@ -141,10 +151,20 @@ void AppController::clickClipText(const ClipText& text, Qt::KeyboardModifiers mo
     if (services_.copyClipTexts) services_.copyClipTexts({text});
 }
 
+bool AppController::handleStripKey(const QKeyEvent& event) { return handleFeatureKey(event, hoveredLantern_); }
+
 void AppController::openClipLink(const ClipText& text) {
     if (text.kind != ClipTextKind::link) return;
     const QString trimmed = QString::fromStdString(text.text).trimmed();
     if (!QDesktopServices::openUrl(QUrl(trimmed))) logError("No application opened the link");
+}
+
+std::shared_ptr<QMenu> AppController::clipTextMenu(const ClipText& text) {
+    PasteQueueFeature* queue = pasteQueue();
+    if (!queue) return nullptr;
+    auto menu = std::make_shared<QMenu>();
+    queue->addClipMenuItem(*menu, text.text);
+    return menu;
 }
 
 } // namespace orvane

@@ -223,7 +223,8 @@ public:
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
     // The data of a drag of these lanterns' files: the smart ones decided at the drop, the others
     // plain. The caller owns it until the drag takes it.
-    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift);
+    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files,
+                            bool shift) override;
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
 
@@ -635,6 +636,10 @@ public:
     // recognised text where the window manager keeps Alt-click for itself. None without entries.
     std::shared_ptr<QMenu> lanternMenu(StripView& view, const LanternID& id) override;
     void openClipLink(const ClipText& text) override;
+    // A copied text's menu: adding it to the paste queue, when the queue is there.
+    std::shared_ptr<QMenu> clipTextMenu(const ClipText& text) override;
+    // A key the strip did not take: the features' keys, aimed at the lantern under the pointer.
+    bool handleStripKey(const QKeyEvent& event) override;
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
@@ -799,6 +804,8 @@ private:
     QTimer* peekTimer_ = nullptr;
     std::unique_ptr<NotchAnnouncer> notch_;
     std::unique_ptr<HoverZoom> hoverZoom_;
+    // The lantern under the pointer on the strip, which the strip's keys act on.
+    std::optional<LanternID> hoveredLantern_;
 
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;

@@ -80,22 +80,27 @@ QImage StripView::pileImage(const std::vector<const LanternLayer*>& cards, doubl
 
 void StripView::beginDrag(const LanternID& pressedID, Qt::KeyboardModifiers modifiers) {
     const std::vector<LanternID> list = dragList(pressedID);
-    const bool beautified = modifiers & Qt::ShiftModifier;
-    QList<QUrl> urls;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    std::vector<std::pair<LanternID, std::filesystem::path>> files;
     std::vector<const LanternLayer*> cards;
     for (const LanternID& id : list) {
         const LanternLayer* card = lanternLayer(id);
         if (!card || !delegate_) continue;
-        const auto file = delegate_->dragFileURL(id, beautified);
+        const auto file = delegate_->dragFileURL(id, shift);
         if (!file) continue;
-        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+        files.emplace_back(id, *file);
         cards.push_back(card);
     }
-    if (urls.isEmpty()) return;
+    if (files.empty()) return;
     dragging_ = list;
 
-    auto* data = new QMimeData;
-    data->setUrls(urls);
+    QMimeData* data = delegate_->dragMimeData(files, shift);
+    if (!data) {
+        data = new QMimeData;
+        QList<QUrl> urls;
+        for (const auto& [id, file] : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        data->setUrls(urls);
+    }
     auto* session = new QDrag(this);
     session->setMimeData(data);
     const double scale = backingScale();

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
 class QMenu;
+class QMimeData;
 class QPoint;
 
 namespace orvane {
@@ -60,6 +62,11 @@ public:
     // takes the files as a move.
     enum class DragOutcome { cancelled, trashed, moved, dropped };
     virtual std::optional<std::filesystem::path> dragFileURL(const LanternID&, bool /*beautified*/) { return {}; }
+    // The data the drag carries for these lanterns' files (Shift held or not); the view owns it
+    // until the drag takes it. None: the view hands the plain files.
+    virtual QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>&, bool /*shift*/) {
+        return nullptr;
+    }
     virtual void finishDrag(const std::vector<LanternID>&, DragOutcome, const QPoint&) {}
 
     // Copied-text cards.

@@ -3,10 +3,12 @@
 #include "Orvane/Strip/StripViewDelegate.h"
 #include "StripFixture.h"
 
+#include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 #include <QUrl>
 
 using namespace orvane;
@@ -37,12 +39,27 @@ public:
     }
     std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool) override {
         log.push_back("drag " + id.description());
-        return std::nullopt;
+        return dragFile;
+    }
+    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift) override {
+        std::string line = "data";
+        for (const auto& [id, file] : files) line += " " + id.description() + " " + file.string();
+        log.push_back(line + (shift ? " shift" : ""));
+        if (!makesData) return nullptr;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-hub-made"), "yes");
+        return data;
+    }
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint&) override {
+        log.push_back(std::string(outcome == DragOutcome::cancelled ? "cancelled " : "ended ") +
+                      std::to_string(ids.size()));
     }
     void clickClipText(const ClipText& text, Qt::KeyboardModifiers) override { log.push_back("copy " + text.text); }
     void editClipText(const ClipText& text) override { log.push_back("edit " + text.text); }
     void openClipLink(const ClipText& text) override { log.push_back("open " + text.text); }
     std::vector<std::string> log;
+    std::optional<std::filesystem::path> dragFile;
+    bool makesData = false;
 };
 
 class StripPointer : public StripFixture {
@@ -166,6 +183,32 @@ TEST_F(StripPointer, ADragStartsOnlyPastTheDragDistanceAndItsReleaseDoesNothing)
     mouse(QEvent::MouseButtonRelease, at + QPointF(distance + 0.1, 0));
     outwaitDoubleClick();
     EXPECT_EQ(hub_.log.size(), 1u);
+}
+
+TEST_F(StripPointer, ADragCarriesWhatTheHubMakesOfTheFilesOrElseThePlainFiles) {
+    view().setLanterns(three_, {});
+    hub_.dragFile = "/tmp/lantern.png";
+    const QPointF at = cardCentre(three_[0]);
+    const QPointF past = at + QPointF(StripView::dragDistance() + 1, 0);
+    for (const bool made : {true, false}) {
+        hub_.log.clear();
+        hub_.makesData = made;
+        // A drag that runs a loop of its own is called off from inside it.
+        QTimer::singleShot(0, &view(), [] { QDrag::cancel(); });
+        mouse(QEvent::MouseButtonPress, at, Qt::ShiftModifier);
+        mouse(QEvent::MouseMove, past, Qt::ShiftModifier);
+        // The ended drag waits for the event loop to be deleted; the newest is this one.
+        const auto drags = view().findChildren<QDrag*>();
+        ASSERT_FALSE(drags.isEmpty());
+        const QStringList formats = drags.last()->mimeData()->formats();
+        const QList<QUrl> urls = drags.last()->mimeData()->urls();
+        mouse(QEvent::MouseButtonRelease, past, Qt::ShiftModifier);
+        EXPECT_EQ(hub_.log, (std::vector<std::string>{"drag " + id(three_[0]),
+                                                      "data " + id(three_[0]) + " /tmp/lantern.png shift",
+                                                      "cancelled 1"}));
+        if (made) EXPECT_EQ(formats, QStringList{"application/x-hub-made"});
+        else EXPECT_EQ(urls, QList<QUrl>{QUrl::fromLocalFile("/tmp/lantern.png")});
+    }
 }
 
 TEST_F(StripPointer, APillRunsOnlyWhenReleasedOverTheSamePillAndASealedCardOnlyAsksToUnlock) {
