@@ -155,8 +155,15 @@ bool AppController::handleStripKey(const QKeyEvent& event) { return handleFeatur
 
 void AppController::openClipLink(const ClipText& text) {
     if (text.kind != ClipTextKind::link) return;
-    const QString trimmed = QString::fromStdString(text.text).trimmed();
-    if (!QDesktopServices::openUrl(QUrl(trimmed))) logError("No application opened the link");
+    const QUrl url(QString::fromStdString(text.text).trimmed());
+    // A copied text is anyone's words: only web and mail addresses open, never a file or a
+    // handler that some application registered for its own scheme.
+    static const QStringList openable = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto")};
+    if (!url.isValid() || !openable.contains(url.scheme().toLower())) {
+        logError("A copied link was not opened: only web and mail addresses open");
+        return;
+    }
+    if (!QDesktopServices::openUrl(url)) logError("No application opened the link");
 }
 
 std::shared_ptr<QMenu> AppController::clipTextMenu(const ClipText& text) {

@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "OpenedLinks.h"
 
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
@@ -113,4 +114,23 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     menu->actions().front()->trigger();
     EXPECT_EQ(copied.back(), "first line second");
     EXPECT_EQ(fixture.surface->calls.back(), "copied " + read.id.description());
+}
+
+TEST(StripInput, ACopiedLinkOpensOnlyAsAWebOrMailAddress) {
+    Hub fixture;
+    AppController& hub = fixture.started();
+    OpenedLinks links({"http", "https", "mailto", "file", "ssh", "orvane-test"});
+    const auto link = [](const std::string& text) {
+        return ClipText::make(Uuid::random(), text, ClipTextKind::link, Date::fromSeconds(0), std::nullopt,
+                              std::nullopt, false);
+    };
+    for (const char* text : {" https://example.com/a?b=1\n", "HTTP://example.com", "mailto:someone@example.com",
+                             "file:///etc/passwd", "ssh://host", "orvane-test://run?x=1", "javascript:alert(1)"})
+        hub.openClipLink(link(text));
+    EXPECT_EQ(links.opened, (QStringList{"https://example.com/a?b=1", "http://example.com",
+                                         "mailto:someone@example.com"}));
+    // A text that is no link opens nothing, whatever it reads.
+    hub.openClipLink(ClipText::make(Uuid::random(), "https://example.com", ClipTextKind::text, Date::fromSeconds(0),
+                                    std::nullopt, std::nullopt, false));
+    EXPECT_EQ(links.opened.size(), 3);
 }
