@@ -1,5 +1,5 @@
-// Touching the strip from outside: xdotool presses, drags and drops on the shown strip, a drop pad
-// of the tests' own takes what is dragged out and hands files in, and the results show in
+// Touching the strip from outside: xdotool presses, drags and drops on the shown strip, a receiver
+// of the tests' own takes what is dragged out and a file source of theirs hands files in, and the results show in
 // orvane.sqlite, on the clipboard, in the log and on screen.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
@@ -126,8 +126,8 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
 
     const fs::path received = w.home() / "received.txt";
-    Process pad({ORVANE_DROP_PAD, "receive", received.string(), "20", std::to_string(strip.y + 300)});
-    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Drop pad").empty(); }));
+    Process receiver({ORVANE_PASTE_RECEIVER, received.string(), "20", std::to_string(strip.y + 300)});
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Paste receiver").empty(); }));
 
     // Up to the drag distance the press stays a press, and its release a click that copies.
     moveTo(x, y);
@@ -140,7 +140,7 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     }));
     EXPECT_FALSE(fs::exists(received)) << readFile(received);
 
-    // One point more and it is a drag, which hands the lantern's file to the pad.
+    // One point more and it is a drag, which hands the lantern's file to the receiver.
     moveTo(x, y);
     xdotool({"mousedown", "1"});
     moveTo(x + dragDistance() + 1, y);
@@ -148,19 +148,19 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     save("strip-touch-dragging.png");
     xdotool({"mouseup", "1"});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(received); }));
-    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("url file://" + warmUp.front()) != std::string::npos; }))
+    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("drop file://" + warmUp.front()) != std::string::npos; }))
         << readFile(received);
 
-    // The drag ended on the pad, away from the strip, which went up: it is asked for again.
-    // Files dragged from the pad onto the card hang on the strip as shelf captures, pinned.
+    // The drag ended on the receiver, away from the strip, which went up: it is asked for again.
+    // Files dragged from the source onto the card hang on the strip as shelf captures, pinned.
     showStrip();
     const fs::path picture = w.home() / "Dropped picture.png", notes = w.home() / "notes.txt";
     writeBytes(picture, png);
     writeBytes(notes, "lantern notes");
     const fs::path sent = w.home() / "sent.txt";
-    Process source({ORVANE_DROP_PAD, "send", sent.string(), "260", std::to_string(strip.y + 300), picture.string(),
+    Process source({ORVANE_FILE_SOURCE, sent.string(), "260", std::to_string(strip.y + 300), picture.string(),
                     notes.string()});
-    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Drop pad").size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("File source").empty(); }));
     moveTo(360, strip.y + 375);
     xdotool({"mousedown", "1"});
     glideTo(360, strip.y + 375, x, y);
