@@ -34,7 +34,7 @@ std::string trimmingSlashes(const std::string& text) {
 
 constexpr std::array knownCommands = {"show", "hide", "toggle", "clipboard", "search", "copy-latest", "look",
                                       "pin-latest", "beautify-latest", "basket", "river", "settings",
-                                      "roadmap", "scroll-capture"};
+                                      "roadmap", "scroll-capture", "paste-queue"};
 
 // Runs `act` at once, or after the owner check when the application is locked or the lantern is
 // private: these commands hand a capture to whoever sent the URL.
@@ -43,6 +43,28 @@ void handOut(StripHub& hub, const Lantern& lantern, std::function<void()> act) {
         hub.authenticate(std::move(act));
     else
         act();
+}
+
+// A paste queue of the newest `count` captures (2 when the query names none), images and
+// recordings only, oldest first. A count above the queue's limit reaches the queue, which says so.
+void pasteNewest(StripHub& hub, const std::optional<std::string>& count) {
+    int wanted = 2;
+    if (count) {
+        bool ok = false;
+        wanted = QString::fromStdString(*count).toInt(&ok);
+        if (!ok || wanted < 1) return;
+    }
+    std::vector<Lantern> newest;
+    for (const Lantern& lantern : hub.lanterns())
+        if (lantern.kind != LanternKind::file) newest.push_back(lantern);
+    std::stable_sort(newest.begin(), newest.end(), [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
+    if (newest.size() > std::size_t(wanted)) newest.resize(std::size_t(wanted));
+    if (newest.empty()) return;
+    StripHub* target = &hub;
+    auto start = [target, newest] { target->pasteInSequence(newest); };
+    const bool anyPrivate = std::any_of(newest.begin(), newest.end(), [](const Lantern& l) { return l.isPrivate(); });
+    if (hub.isLocked() || anyPrivate) hub.authenticate(start);
+    else start();
 }
 
 } // namespace
@@ -119,6 +141,8 @@ void handleAutomationURL(const std::string& url, StripHub& hub) {
         else if (command == "look") handOut(hub, lantern, [target, lantern] { target->quickLook(lantern); });
         else if (command == "pin-latest") handOut(hub, lantern, [target, lantern] { target->togglePin(lantern); });
         else handOut(hub, lantern, [target, lantern] { target->openEditor(lantern, true); });
+    } else if (command == "paste-queue") {
+        pasteNewest(hub, parsed->query);
     } else if (command == "basket") {
         hub.showBasket("");
     } else if (command == "river") {

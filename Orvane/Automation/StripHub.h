@@ -49,6 +49,8 @@ public:
     virtual void showRiver(const std::optional<LanternID>& scrollTo) = 0;
     virtual void showSettings(SettingsPane pane) = 0;
     virtual void startScrollingCapture() = 0;
+    // Starts a paste queue of these lanterns; a hub without one ignores it.
+    virtual void pasteInSequence(const std::vector<Lantern>&) {}
 
     virtual void revealLantern(const LanternID& id) = 0;
     virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;

@@ -1,9 +1,10 @@
 // What the user does with the copied-text cards: copy them back, open their links, pin, delete,
 // from the keys and the context menu. The history's store makes the changes; the cards follow
-// what it publishes. Floating notes, the note editor and the paste queue are not in this build,
-// so their entries and keys are left out rather than offered to do nothing.
+// what it publishes. Floating notes and the note editor are not in this build, so their entries
+// and keys are left out rather than offered to do nothing; the paste queue's entry shows with it.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Clipboard/ClipTextActions.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
@@ -100,6 +101,7 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
         if (self) self->setClipTextsPinned(targets, pins);
     });
     if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
+    if (PasteQueueFeature* queue = pasteQueue()) queue->addClipMenuItem(*menu, clicked.text);
     menu->addSeparator();
     const QString remove = targets.size() == 1
                                ? text("Delete from History", "Copied-text menu")

@@ -22,6 +22,8 @@ PasteboardItem AppController::pasteboardItem(const Lantern& lantern, bool image,
 
 void AppController::copyLanterns(const std::vector<Lantern>& lanterns) const {
     if (lanterns.empty() || !services_.writePasteboard) return;
+    // A single capture copied toward a chat or assistant application goes with its secrets covered.
+    if (lanterns.size() == 1 && shieldCopy(lanterns.front())) return;
     PasteboardContent content;
     for (std::size_t i = 0; i < lanterns.size(); ++i)
         content.items.push_back(pasteboardItem(lanterns[i], true, true, i == 0));

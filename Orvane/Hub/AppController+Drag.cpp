@@ -13,6 +13,7 @@ void AppController::finishDrag(const std::vector<LanternID>& ids, DragOutcome ou
     // The start of the drag held the strip out as an open menu does.
     reveal_.handle(RevealInput::contextMenu(false), uptime());
     stripOverlay_->setDraggingLanterns(false);
+    endSmartDrag();
     switch (outcome) {
     case DragOutcome::trashed:
         if (!ids.empty()) trash(ids);

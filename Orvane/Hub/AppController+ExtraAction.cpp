@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "OrvaneCore/Actions/ExtraAction.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
@@ -48,6 +49,7 @@ std::optional<AppController::LabeledAction> AppController::extraAction(const Lan
 }
 
 std::optional<std::string> AppController::extraActionLabel(const Lantern& lantern) const {
+    if (ShieldFeature* shield = this->shield()) shield->migrateSensitiveKinds(settings_);
     const auto key = std::pair(lantern.id.description(), settings_.enabledSensitiveKinds());
     if (const auto cached = extraActionLabels_.find(key); cached != extraActionLabels_.end()) return cached->second;
     const auto action = extraAction(lantern);

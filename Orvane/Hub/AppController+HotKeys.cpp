@@ -71,14 +71,11 @@ void AppController::registerHotKeys() {
     auto action = [self](void (*run)(AppController&)) {
         return [self, run] { if (self) run(*self); };
     };
-    // The privacy keys run after the key event, once the grab has let go.
+    // Quick paste and the privacy keys run after the key event, once the grab has let go.
     auto later = [self](void (AppController::*run)()) {
         return [self, run] {
             QMetaObject::invokeMethod(self.data(), [self, run] { if (self) (self.data()->*run)(); }, Qt::QueuedConnection);
         };
-    };
-    auto notAvailable = [this](const std::string& what) {
-        return [notices = services_.logNotice, what] { if (notices) notices(what + " is not available in this build"); };
     };
     bool refused = false;
     auto put = [&](const std::optional<KeyCombo>& combo, HotKeyID id, std::function<void()> run, bool reported) {
@@ -99,7 +96,7 @@ void AppController::registerHotKeys() {
             else
                 hub.beginSearch(std::nullopt);
         }), true);
-    put(settings_.quickPasteShortcut(), quickPasteKey, notAvailable("Quick paste"), true);
+    put(settings_.quickPasteShortcut(), quickPasteKey, later(&AppController::showQuickPaste), true);
     put(settings_.veilShortcut(), veilKey, later(&AppController::toggleVeil), true);
     put(settings_.wipeShortcut(), wipeKey, later(&AppController::wipe), false);
     if (refused && services_.logNotice) services_.logNotice("A shortcut is taken by another app");

@@ -53,9 +53,11 @@ bool AppController::handleLanternKey(StripView& view, const QKeyEvent& event, co
     case C::search: beginSearch(std::nullopt); return true;
     case C::putBack: putBack(); return true;
     case C::escape:
+        // An open search ends first; then a running paste queue stops (a plain Escape only); the
+        // next Escape puts the strip away.
         if (stripOverlay_->isSearching()) {
             endSearch();
-        } else {
+        } else if (!handleFeatureKey(event, target)) {
             reveal_.handle(RevealInput::toggle(), uptime());
             updateStripPresence(false);
         }

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
@@ -106,6 +107,8 @@ void AppController::refreshPrivacy() {
 void AppController::lock(LockTrigger trigger) {
     if (!privacy_->lock.lock(trigger)) return;
     privacy_->screen.lock();
+    // A picker of captures must not outlive the lock.
+    if (quickPaste_) quickPaste_->close(false);
     if (privacy_->resealTimer) privacy_->resealTimer->stop();
     if (stripOverlay_->isSearching()) endSearch();
     refreshPrivacy();

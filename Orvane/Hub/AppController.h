@@ -6,6 +6,7 @@
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
 #include "Orvane/Hub/ScreenGeometry.h"
+#include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -16,6 +17,7 @@
 #include "OrvaneCore/Support/DateInterval.h"
 #include "OrvaneCore/Privacy/LockTrigger.h"
 #include "OrvaneCore/Privacy/PrivacyChoices.h"
+#include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
@@ -53,9 +55,15 @@ class HoverZoom;
 class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
+class PasteQueueFeature;
+class ShieldFeature;
+struct PastePayload;
+struct PasteQueueItem;
 class FloatingLanternPanel;
 class FloatingLanterns;
 class PremiumState;
+class QuickPasteController;
+struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
@@ -205,12 +213,23 @@ public:
     void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end) override;
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
-    // The drag's data for these lanterns (AppController+DragOut.cpp): their files, each written as
-    // its scrubbed copy only when the drop asks, sealed ones left out. The caller owns it; none
-    // when no id names a lantern. The strip stays out until the drag ends.
-    QMimeData* dragData(const std::vector<LanternID>& ids) override;
+    // The drag's data for these lanterns (AppController+DragOut.cpp), each file made only when the
+    // drop asks and sealed ones left out then: a smart image's copy for the application under the
+    // pointer, else the file or its scrubbed copy. Shift keeps smart drop out. The caller owns it;
+    // none when no id names a lantern. The strip stays out until the drag ends.
+    QMimeData* dragData(const std::vector<LanternID>& ids, bool shift) override;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
+
+    // --- Smart drop (AppController+SmartDrop.cpp) ---
+    // The run's smart drop, made at the first smart drag (which empties the caches' Drops folder).
+    SmartDrop& smartDrop();
+    bool hasSmartDrop() const { return smartDrop_ != nullptr; }
+    // A dragged image's smart item, when converting copies are wanted, it has secrets or its
+    // metadata is to go; none with Shift held, for anything but an image, or when none applies.
+    std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
+    // The drag ended: the label goes and the pointer is no longer followed.
+    void endSmartDrag();
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
@@ -275,6 +294,18 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+
+    // --- Quick paste (AppController+QuickPaste.cpp) ---
+    // The picker of the newest captures at the pointer; made on first use.
+    QuickPasteController& quickPaste();
+    // Opens the picker at the pointer, or closes it when it is open; asks for the owner first
+    // while the application is locked.
+    void showQuickPaste();
+    QuickPasteItem quickPasteItem(const Lantern& lantern) const;
+    // The picker's choice: a sealed capture asks for the owner before it is copied.
+    void quickPasteChosen(const LanternID& id);
+    // Copies the lantern (through the secret shield where it applies) and sends the paste.
+    void pasteChosenLantern(const Lantern& lantern);
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
     void rescheduleIdleTimer();
@@ -549,6 +580,25 @@ public:
     // A lantern of the current strip, the basket or the river.
     std::optional<Lantern> lantern(const LanternID& id) const;
 
+    // --- Secret shield (AppController+Shield.cpp) ---
+    ShieldFeature* shield() const;
+    // The boxes of the lantern's tokens and secrets from its stored analysis; none while the shield
+    // is off, for anything but an image, or before it was analysed.
+    std::vector<Rect> secretRegionsToHide(const Lantern& lantern) const;
+    // With a chat, e-mail or assistant application in front and secrets to hide: the clipboard gets
+    // only a PNG with them covered (and the marker), "Copied" shows, and the answer is how many were
+    // hidden. None when the shield does not apply: the caller makes its ordinary copy.
+    std::optional<int> shieldCopy(const Lantern& lantern) const;
+    Redactor::Style redactionStyle() const;
+
+    // --- Paste queue (AppController+PasteQueue.cpp) ---
+    PasteQueueFeature* pasteQueue() const;
+    // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
+    void pasteInSequence(const std::vector<Lantern>& chosen);
+    // An item's clipboard flavours, pill picture and line; the file work runs off the main thread
+    // and `done` runs on it. None for a lantern that is gone, sealed or without its file.
+    void pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done);
+
     // --- Arrivals (AppController+Landing.cpp, AppController+Notch.cpp) ---
     // A new lantern's arrival: the place the capture was taken is marked, the strip drops if it
     // was up, the capture's picture flies into the lantern's slot and the lantern lands there,
@@ -731,6 +781,7 @@ private:
 
     AppSettings& settings_;
     HubServices services_;
+    QuickPasteController* quickPaste_ = nullptr;
     RulesFeature rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
@@ -820,6 +871,9 @@ private:
     std::unique_ptr<HoverZoom> hoverZoom_;
 
     void putOutExpired();
+    std::unique_ptr<SmartDrop> smartDrop_;
+    void installPasteQueue();
+    void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
 

@@ -26,6 +26,7 @@
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 #include "OrvaneSystem/HotKeys/IdleTime.h"
+#include "OrvaneSystem/Desktop/WindowOwner.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
@@ -185,6 +186,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         }
         return apps;
     };
+    auto owner = std::make_shared<WindowOwner>(X11Display::open(), DesktopEntries::fromEnvironment(), getpid());
+    s.windowOwnerAt = [owner](int x, int y) { return owner->bundleID(x, y); };
     s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };
 
     // Only read here: nothing is written, so no screenshot tool follows it.

@@ -80,6 +80,9 @@ struct HubServices {
     std::function<void(std::function<void(std::optional<std::string>)>)> watchActivations;
     // The user's calendar (time zone and locale) in which snooze times are reckoned; none: the host's.
     std::function<Calendar()> calendar;
+    // The desktop-entry id of the application whose window lies under a point of the root window
+    // (device pixels), this application's own windows looked through.
+    std::function<std::optional<std::string>(int x, int y)> windowOwnerAt;
 
     // Where the system saves screenshots and recordings, the user's desktop, and whether the system
     // screenshot settings point at the Inbox.

@@ -49,6 +49,7 @@ public:
     void showRiver(const std::optional<LanternID>& scrollTo) override;
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
+    void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
 
     void revealLantern(const LanternID& id) override;
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }

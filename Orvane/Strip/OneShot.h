@@ -22,7 +22,12 @@ public:
         timer->start(int(seconds * 1000));
     }
     void stop() {
-        if (timer_) timer_->deleteLater();
+        // Deleting waits for the event loop, and a menu's or a drag's own loop would still let
+        // the stopped shot fire: it stops at once.
+        if (timer_) {
+            timer_->stop();
+            timer_->deleteLater();
+        }
         timer_.clear();
     }
     bool isActive() const { return timer_ && timer_->isActive(); }

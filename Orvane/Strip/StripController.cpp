@@ -4,9 +4,9 @@
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/EmptyStripView.h"
+#include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripPanel.h"
-#include "Orvane/Strip/StripPicker.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
@@ -29,7 +29,6 @@ constexpr double hangHeight = 11.5;
 constexpr double wireDepth = 14;           // the wire at the strip's horizontal middle
 constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
 constexpr double depthBelowCards = 25.5 + 50;
-constexpr double pickerGap = 40;           // below a card: room for its hover pills
 constexpr double controlsMargin = 16;      // below the controls, still the strip's
 
 bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
@@ -56,6 +55,7 @@ StripController::StripController()
     container_ = new QWidget(panel_.get());
     view_ = new StripView(container_);
     rebuildEmptyHost();
+    rebuildControls();
     connect(view_, &StripView::laidOut, this, &StripController::updateInputRegion);
 }
 
@@ -69,13 +69,7 @@ void StripController::attach(StripOverlayModel& overlay, StripViewDelegate& dele
     overlay_ = &overlay;
     ownOverlay_.reset();
     view_->setDelegate(&delegate);
-    delete picker_;
-    picker_ = new StripPicker(overlay, container_);
-    picker_->hide();
-    connect(&overlay, &StripOverlayModel::offersStripsChanged, this, &StripController::layoutOverlay);
-    connect(&overlay, &StripOverlayModel::stripChoicesChanged, this, &StripController::layoutOverlay);
-    connect(&overlay, &StripOverlayModel::modeChanged, this, &StripController::layoutOverlay);
-    connect(&overlay, &StripOverlayModel::searchingChanged, this, &StripController::layoutOverlay);
+    rebuildControls();
 }
 
 // --- Depths and areas ------------------------------------------------------------------------
@@ -88,9 +82,8 @@ double StripController::cardDepth() const {
 
 double StripController::openDepth() const {
     const double depth = cardDepth() + depthBelowCards;
-    // The strip tabs under the cards belong to the strip: the pointer on them keeps it out.
-    if (!picker_ || picker_->isHidden()) return depth;
-    return std::max(depth, picker_->geometry().bottom() + 1 + controlsMargin);
+    if (!controlsHost_ || controlsHost_->isHidden()) return depth;
+    return std::max(depth, double(controlsHost_->geometry().bottom() + 1) + controlsMargin);
 }
 
 std::optional<QRectF> StripController::keepOpenRect() const {
@@ -152,7 +145,7 @@ void StripController::layoutOverlay() {
     const double top = width > 0 ? wireDepth : 4;
     emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
     emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
-    placePicker();
+    placeControls();
     if (previous) holdDepth(*previous);
     laidOutDepth_ = isShown_ ? std::optional(openDepth()) : std::nullopt;
     updateOpaqueBand();
@@ -166,8 +159,7 @@ void StripController::holdDepth(double previous) {
 void StripController::updateOpaqueBand() {
     if (panel_->isTranslucent()) return;
     const double band = std::max({openDepth(), heldDepth_.value_or(0),
-                                  emptyHost_->isHidden() ? 0.0 : double(emptyHost_->geometry().bottom() + 1),
-                                  !picker_ || picker_->isHidden() ? 0.0 : double(picker_->geometry().bottom() + 1)});
+                                  emptyHost_->isHidden() ? 0.0 : double(emptyHost_->geometry().bottom() + 1)});
     panel_->setMask(QRegion(0, 0, panel_->width(), int(std::ceil(band))));
 }
 
@@ -180,7 +172,7 @@ void StripController::updateInputRegion() {
     const QPoint offset = view_->mapTo(panel_.get(), QPoint());
     for (const QRectF& rect : view_->hitRects()) region += rect.toAlignedRect().translated(offset);
     if (!emptyHost_->isHidden()) region += emptyHost_->geometry().translated(container_->pos());
-    if (picker_ && !picker_->isHidden()) region += picker_->geometry().translated(container_->pos());
+    if (!controlsHost_->isHidden()) region += controlsHost_->geometry().translated(container_->pos());
     panel_->setInputRegion(region & panel_->rect());
 }
 
@@ -384,20 +376,6 @@ std::vector<LanternID> StripController::draggedLanterns() const { return view_->
 
 void StripController::setClusters(std::vector<std::vector<LanternID>> clusters) {
     view_->setClusters(std::move(clusters));
-}
-
-void StripController::placePicker() {
-    if (!picker_) return;
-    const bool shows = overlay().offersStrips() && overlay().mode() == StripMode::images && !overlay().isSearching();
-    picker_->setVisible(shows);
-    if (!shows) return;
-    picker_->adjustSize();
-    // Under the cards and their pills, in the middle.
-    const double top = wireDepth + hangHeight + view_->metrics().cardSize.height() + pickerGap;
-    const QSize size = picker_->sizeHint();
-    picker_->setGeometry(int(std::round((container_->width() - size.width()) / 2.0)), int(std::round(top)),
-                         size.width(), size.height());
-    picker_->raise();
 }
 
 } // namespace orvane

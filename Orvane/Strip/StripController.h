@@ -13,9 +13,9 @@ class QScreen;
 namespace orvane {
 
 class EmptyStripView;
+class StripControlsView;
 class StripOverlayModel;
 class StripPanel;
-class StripPicker;
 class StripView;
 
 // The strip's window: the panel that hangs under the menu bar of a screen, the strip view in it
@@ -35,6 +35,7 @@ public:
     StripPanel& panel() const { return *panel_; }
     StripView& view() const { return *view_; }
     EmptyStripView& emptyHost() const { return *emptyHost_; }
+    StripControlsView& controlsHost() const { return *controlsHost_; }
     // The panel's content: the strip view, then the views over it.
     QWidget& container() const { return *container_; }
     // The state of the views over the strip: the hub's once attached.
@@ -92,8 +93,6 @@ public:
     void setClips(const std::vector<ClipText>& clips) override;
     std::vector<LanternID> draggedLanterns() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
-    // The strip tabs, once the hub's overlay is attached.
-    StripPicker* picker() const { return picker_; }
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }
     void setHoldsGaps(bool holds) override;
@@ -116,13 +115,16 @@ private:
     void updateModeSwitch(QPointF pointer);
     // Without a compositing manager the panel is opaque: it covers only the band the strip uses.
     void updateOpaqueBand();
-    void placePicker();
+    // The controls follow the overlay model they were made with: a new model gets new controls.
+    void rebuildControls();
+    void placeControls();
+    bool controlsVisible() const;
 
     std::unique_ptr<StripPanel> panel_;
     QPointer<QWidget> container_;
     StripView* view_ = nullptr;
     EmptyStripView* emptyHost_ = nullptr;
-    StripPicker* picker_ = nullptr;
+    StripControlsView* controlsHost_ = nullptr;
     // Until the hub attaches its own.
     std::unique_ptr<StripOverlayModel> ownOverlay_;
     StripOverlayModel* overlay_ = nullptr;

@@ -77,7 +77,7 @@ QImage StripView::pileImage(const std::vector<const LanternLayer*>& cards, doubl
     return pile;
 }
 
-void StripView::beginDrag(const LanternID& pressedID) {
+void StripView::beginDrag(const LanternID& pressedID, Qt::KeyboardModifiers modifiers) {
     std::vector<LanternID> list;
     std::vector<const LanternLayer*> cards;
     for (const LanternID& id : dragList(pressedID)) {
@@ -86,7 +86,7 @@ void StripView::beginDrag(const LanternID& pressedID) {
             cards.push_back(card);
         }
     }
-    QMimeData* data = delegate_ && !list.empty() ? delegate_->dragData(list) : nullptr;
+    QMimeData* data = delegate_ && !list.empty() ? delegate_->dragData(list, modifiers & Qt::ShiftModifier) : nullptr;
     if (!data) return;
     dragging_ = list;
 

@@ -67,7 +67,7 @@ void StripView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StripView::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) drag(event->position());
+    if (event->buttons() & Qt::LeftButton) drag(event->position(), event->modifiers());
     // A drag that started runs its own loop; the view hears of the pointer again after it.
     if (dragging_.empty()) updateHover(event->position(), false);
 }
@@ -187,14 +187,14 @@ void StripView::fireLongPress() {
 // Force click has no source on this desktop: no pressure reaches the view, so Quick Look by
 // pressure never happens and a long press is the only held gesture.
 
-void StripView::drag(QPointF point) {
+void StripView::drag(QPointF point, Qt::KeyboardModifiers modifiers) {
     if (!pressed_ || longPressFired_) return;
     if (std::hypot(point.x() - pressLocation_.x(), point.y() - pressLocation_.y()) <= dragDistance()) return;
     longPressTimer_.stop();
     const LanternID id = *pressed_;
     setPressedLook(id, false);
     pressed_.reset();
-    beginDrag(id);
+    beginDrag(id, modifiers);
 }
 
 void StripView::release(QPointF point, Qt::KeyboardModifiers modifiers) {

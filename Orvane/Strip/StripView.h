@@ -200,8 +200,9 @@ public:
     // What a card looks like under the pointer while dragged, and the pile of several.
     QImage dragImage(const LanternLayer& card) const;
     QImage pileImage(const std::vector<const LanternLayer*>& cards, double scale) const;
-    // Beautified copies need the studio, which this build lacks: Shift drags the captures as they are.
-    void beginDrag(const LanternID& id);
+    // Beautified copies need the studio, which this build lacks: Shift drags the captures as they
+    // are, past smart drop.
+    void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
 
     // Copied-text presses (StripView+Clips).
     void pressClip(QPointF point);
@@ -233,7 +234,7 @@ protected:
 private:
     void press(QPointF point, int clickCount);
     void pressRight(QPointF point, QPoint global);
-    void drag(QPointF point);
+    void drag(QPointF point, Qt::KeyboardModifiers modifiers);
     void release(QPointF point, Qt::KeyboardModifiers modifiers);
     void fireLongPress();
     void setPressedLook(const LanternID& id, bool pressed);

@@ -60,7 +60,8 @@ public:
     // moved away, or a copy taken. X drops report no Trash of their own: a file manager's Trash
     // takes the files as a move.
     enum class DragOutcome { cancelled, trashed, moved, dropped };
-    virtual QMimeData* dragData(const std::vector<LanternID>&) { return nullptr; }
+    // Shift held at the start keeps the captures as they are, past smart drop.
+    virtual QMimeData* dragData(const std::vector<LanternID>&, bool /*shift*/) { return nullptr; }
     virtual void finishDrag(const std::vector<LanternID>&, DragOutcome, const QPoint&) {}
 
     // Copied-text cards.

@@ -1,5 +1,7 @@
 #include "OrvaneSystem/Desktop/X11Display.h"
 
+#include <xcb/xcb_keysyms.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -47,6 +49,15 @@ xcb_atom_t X11Display::atom(std::string_view name) {
     const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     if (value != XCB_ATOM_NONE) atoms_.emplace(std::string(name), value);
     return value;
+}
+
+std::optional<xcb_keycode_t> X11Display::keycode(std::uint32_t keysym) {
+    std::unique_ptr<xcb_key_symbols_t, decltype(&xcb_key_symbols_free)> symbols(xcb_key_symbols_alloc(connection_),
+                                                                                &xcb_key_symbols_free);
+    if (!symbols) return std::nullopt;
+    auto codes = owned(xcb_key_symbols_get_keycode(symbols.get(), keysym));
+    if (!codes || codes.reply[0] == XCB_NO_SYMBOL) return std::nullopt;
+    return codes.reply[0];
 }
 
 std::optional<std::vector<std::uint32_t>> X11Display::cardinals(xcb_window_t window, std::string_view property) {
@@ -112,6 +123,18 @@ std::optional<xcb_window_t> X11Display::activeWindow() {
     auto active = cardinal(root_, "_NET_ACTIVE_WINDOW");
     if (!active || *active == XCB_WINDOW_NONE) return std::nullopt;
     return *active;
+}
+
+std::optional<xcb_window_t> X11Display::inputFocus() {
+    auto reply = owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    if (!reply) return std::nullopt;
+    return reply->focus;
+}
+
+void X11Display::setInputFocus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME);
+    // A round trip: the focus has moved before the caller goes on.
+    inputFocus();
 }
 
 std::optional<X11Display::Frame> X11Display::frame(xcb_window_t window) {

@@ -29,6 +29,9 @@ public:
     bool hasFailed() const { return xcb_connection_has_error(connection_) != 0; }
 
     xcb_atom_t atom(std::string_view name);
+    // The first key that bears the keysym in the keyboard mapping as it is now (a new layout may
+    // move it); none when no key does.
+    std::optional<xcb_keycode_t> keycode(std::uint32_t keysym);
 
     // A property's 32-bit items (CARDINAL, WINDOW, ATOM); none when the window or the
     // property is missing or its format is not 32.
@@ -42,6 +45,10 @@ public:
     // The client windows the window manager lists, front-most first.
     std::vector<xcb_window_t> clientsFrontToBack();
     std::optional<xcb_window_t> activeWindow();
+    // The window holding the keyboard (PointerRoot and None as the server names them), and handing
+    // it to another, which keeps it until it is unmapped.
+    std::optional<xcb_window_t> inputFocus();
+    void setInputFocus(xcb_window_t window);
     // The window's outer rectangle (with the manager's frame) in root coordinates.
     struct Frame {
         int x = 0, y = 0, width = 0, height = 0;

@@ -6,7 +6,6 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
-#include <xcb/xcb_keysyms.h>
 
 namespace orvane {
 namespace {
@@ -24,17 +23,6 @@ std::uint16_t xModifiers(std::uint32_t carbon) {
     if (carbon & KeyCombo::shift) mask |= XCB_MOD_MASK_SHIFT;
     if (carbon & KeyCombo::command) mask |= XCB_MOD_MASK_4; // Super
     return mask;
-}
-
-std::optional<std::uint8_t> keycodeFor(xcb_connection_t* connection, std::uint32_t keysym) {
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(connection);
-    if (!symbols) return std::nullopt;
-    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
-    std::optional<std::uint8_t> code;
-    if (codes && codes[0] != XCB_NO_SYMBOL) code = codes[0];
-    std::free(codes);
-    xcb_key_symbols_free(symbols);
-    return code;
 }
 
 } // namespace
@@ -64,7 +52,7 @@ bool HotKeyCenter::registerHotKey(const std::optional<KeyCombo>& combo, std::uin
         if (grab.combo == *combo) return false;
     auto keysym = keysymForMacKeyCode(combo->keyCode);
     auto* connection = display_->connection();
-    auto keycode = keysym ? keycodeFor(connection, *keysym) : std::nullopt;
+    auto keycode = keysym ? display_->keycode(*keysym) : std::nullopt;
     if (!keycode) return false;
 
     Grab grab{*keycode, xModifiers(combo->modifiers), *combo};
@@ -119,7 +107,7 @@ void HotKeyCenter::followKeyboardMapping() {
     auto* connection = display_->connection();
     for (auto& [id, grab] : references_) {
         auto keysym = keysymForMacKeyCode(grab.combo.keyCode);
-        auto keycode = keysym ? keycodeFor(connection, *keysym) : std::nullopt;
+        auto keycode = keysym ? display_->keycode(*keysym) : std::nullopt;
         if (!keycode || *keycode == grab.keycode) continue;
         ungrab(grab);
         grab.keycode = *keycode;

@@ -1,38 +1,10 @@
 // The running hub reads what lands on the strip: recognised text, titles and the desktop's search.
-#include "e2e/HubWorld.h"
+#include "e2e/StripWorld.h"
 #include "FakeModelServer.h"
-
-#include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 using namespace orvane::e2e;
 
 namespace {
-
-// A screenshot of a few dark lines on white, as the text engine likes them.
-void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
-    static int argc = 3;
-    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)application;
-    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(40);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
-    painter.end();
-    fs::create_directories(file.parent_path());
-    const auto partial = file.parent_path() / ("." + file.filename().string());
-    image.save(QString::fromStdString(partial.string()), "PNG");
-    fs::rename(partial, file);
-}
 
 std::string lanternID(const HubWorld& w, const fs::path& file) {
     const auto found = w.lantern(file, "id");
@@ -80,10 +52,21 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     };
     EXPECT_TRUE(found("invoice"));
     EXPECT_FALSE(found("receipt"));
-    // The strip's own search takes the same words from a link.
+    // The strip's own search takes the same words from a link: its field holds them and its
+    // Images tab counts the one capture they match. A search opened while the strip only peeks
+    // at the new capture ends with the peek, so the peek goes first.
+    StripScreen screen;
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     Process command(orvaneCommand({"orvane://search?q=invoice"}));
     EXPECT_EQ(command.wait(), 0);
     EXPECT_FALSE(w.logHas("Unknown URL command"));
+    std::string controls;
+    EXPECT_TRUE(waitUntil([&] {
+        const auto bar = screen.controls();
+        if (bar.size() != 1) return false;
+        controls = textIn(screen.grab("analysis-search"), bar.front(), "analysis-search-controls");
+        return controls.find("invoice") != std::string::npos && controls.find("Images 1") != std::string::npos;
+    })) << controls;
 
     // Read once: a second run finds it analysed and leaves its row as it was.
     const auto before = rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id + "'");

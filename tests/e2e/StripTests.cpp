@@ -19,25 +19,6 @@ constexpr int screenWidth = 1920;
 constexpr int menuBar = 24;      // no top panel on this desktop: a menu bar's thickness
 constexpr int panelHeight = 385; // a medium card, 99 points, and 285.5 below it
 
-// Started (in the world the test made) without a first capture: the strip stays empty until the
-// test hangs something.
-std::unique_ptr<Process> startEmpty() {
-    auto app = std::make_unique<Process>(orvaneCommand());
-    if (!waitForEnvironment()) return nullptr;
-    return app;
-}
-
-// Writes the shot again under a new name each second until one hangs: a file older than the
-// folder source is not a new capture.
-bool hangShot(HubWorld& w, const std::string& name, const QColor& colour) {
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
-        writeColourShot(file, colour);
-        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
-    }
-    return false;
-}
-
 // A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
 // file, which the application takes over (into the Secret Service when one answers).
 void writeCopiedTexts(const HubWorld& w, int count) {
@@ -51,15 +32,6 @@ void writeCopiedTexts(const HubWorld& w, int count) {
         texts.push_back(ClipText::make(Uuid::random(), "Copied text " + std::to_string(i), ClipTextKind::text,
                                        Date{now - 600 + i}, std::nullopt, std::nullopt, false));
     history.save(texts, {});
-}
-
-// The mean lightness of a rectangle of the picture.
-double lightness(const QImage& image, const QRect& rect) {
-    double sum = 0;
-    long count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x, ++count) sum += image.pixelColor(x, y).lightness();
-    return count ? sum / double(count) : 0;
 }
 
 xcb_window_t activeWindow(X11Display& display) { return display.activeWindow().value_or(XCB_WINDOW_NONE); }
@@ -203,31 +175,30 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     EXPECT_TRUE(waitUntil([&] { return activeWindow(display) == underWindow; })) << "active: " << activeWindow(display);
     screen.grab("click-through");
 
-    // The copied texts with none yet: no card depth, so the strip opens 75.5 points deep. Without
-    // a compositing manager the panel is opaque and covers just that band.
+    // The copied texts with none yet: no card depth, so the strip opens only as deep as its
+    // controls and their message reach, 16 points below them; the controls alone take the
+    // pointer. Without a compositing manager the panel is opaque and covers just that band.
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     ASSERT_TRUE(tell({"orvane://clipboard"}));
     ASSERT_TRUE(waitUntil([&] {
         const auto band = screen.shape(XCB_SHAPE_SK_BOUNDING);
-        return band.size() == 1 && band.front().height() == 76;
+        const auto controls = screen.shape(XCB_SHAPE_SK_INPUT);
+        return band.size() == 1 && controls.size() == 1 && controls.front().top() == 38 &&
+               band.front().height() == controls.front().bottom() + 1 + 16;
     }));
-    EXPECT_TRUE(screen.shape(XCB_SHAPE_SK_INPUT).empty());
     screen.grab("copied-texts-without-any");
-    // Hiding gives the images back; they open as deep as a card needs, and down past the strip tabs
-    // under the cards, which take the pointer too.
+    // Hiding gives the images back; they open as deep as a card needs. The pointer leaves the
+    // band first: over it the strip offers its mode switch, whose controls reach deeper.
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    Process({"xdotool", "mousemove", "960", "600"}).wait();
     ASSERT_TRUE(tell({"orvane://show"}));
     std::vector<QRect> band;
-    int controlsBottom = 0;
     EXPECT_TRUE(waitUntil([&] {
         band = screen.shape(XCB_SHAPE_SK_BOUNDING);
-        controlsBottom = 0;
-        for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT))
-            if (rect.top() >= 40) controlsBottom = std::max(controlsBottom, rect.bottom() + 1);
-        return band.size() == 1 && controlsBottom > 0 && band.front().height() >= std::max(175, controlsBottom);
-    })) << (band.empty() ? -1 : band.front().height()) << " deep, the controls end at " << controlsBottom;
+        return band.size() == 1 && band.front().height() == 175;
+    })) << band.size() << " rectangles, the first " << (band.empty() ? 0 : band.front().height()) << " high";
 }
 
 TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
@@ -273,9 +244,6 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
     EXPECT_NEAR(light[7], light[5], 1);
     // The newest text at the right end, read off its card.
     const QRect newest(cards.back().first, menuBar + 10, cards.back().second - cards.back().first, 100);
-    const fs::path text = fs::path(ORVANE_E2E_GRABS) / "newest-copied-text.png";
-    shot.copy(newest).scaled(newest.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-        .save(QString::fromStdString(text.string()));
-    const std::string read = readText(text);
+    const std::string read = textIn(shot, newest, "newest-copied-text");
     EXPECT_NE(read.find("Copied text 75"), std::string::npos) << read;
 }

@@ -1,5 +1,5 @@
-// Touching the strip from outside: xdotool presses, drags and drops on the shown strip, a drop pad
-// of the tests' own takes what is dragged out and hands files in, and the results show in
+// Touching the strip from outside: xdotool presses, drags and drops on the shown strip, a receiver
+// of the tests' own takes what is dragged out and a file source of theirs hands files in, and the results show in
 // orvane.sqlite, on the clipboard, in the log and on screen.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
@@ -126,8 +126,8 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
 
     const fs::path received = w.home() / "received.txt";
-    Process pad({ORVANE_DROP_PAD, "receive", received.string(), "20", std::to_string(strip.y + 300)});
-    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Drop pad").empty(); }));
+    Process receiver({ORVANE_PASTE_RECEIVER, received.string(), "20", std::to_string(strip.y + 300)});
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Paste receiver").empty(); }));
 
     // Up to the drag distance the press stays a press, and its release a click that copies.
     moveTo(x, y);
@@ -140,7 +140,7 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     }));
     EXPECT_FALSE(fs::exists(received)) << readFile(received);
 
-    // One point more and it is a drag, which hands the lantern's file to the pad.
+    // One point more and it is a drag, which hands the lantern's file to the receiver.
     moveTo(x, y);
     xdotool({"mousedown", "1"});
     moveTo(x + dragDistance() + 1, y);
@@ -148,19 +148,19 @@ TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedI
     save("strip-touch-dragging.png");
     xdotool({"mouseup", "1"});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(received); }));
-    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("url file://" + warmUp.front()) != std::string::npos; }))
+    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("drop file://" + warmUp.front()) != std::string::npos; }))
         << readFile(received);
 
-    // The drag ended on the pad, away from the strip, which went up: it is asked for again.
-    // Files dragged from the pad onto the card hang on the strip as shelf captures, pinned.
+    // The drag ended on the receiver, away from the strip, which went up: it is asked for again.
+    // Files dragged from the source onto the card hang on the strip as shelf captures, pinned.
     showStrip();
     const fs::path picture = w.home() / "Dropped picture.png", notes = w.home() / "notes.txt";
     writeBytes(picture, png);
     writeBytes(notes, "lantern notes");
     const fs::path sent = w.home() / "sent.txt";
-    Process source({ORVANE_DROP_PAD, "send", sent.string(), "260", std::to_string(strip.y + 300), picture.string(),
+    Process source({ORVANE_FILE_SOURCE, sent.string(), "260", std::to_string(strip.y + 300), picture.string(),
                     notes.string()});
-    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Drop pad").size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("File source").empty(); }));
     moveTo(360, strip.y + 375);
     xdotool({"mousedown", "1"});
     glideTo(360, strip.y + 375, x, y);
@@ -290,22 +290,41 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
     ASSERT_EQ(newest.size(), 1u);
     const auto stripOf = [&] { return rows(w.database(), "SELECT strip_id FROM lantern WHERE id = '" + newest.front() + "'"); };
     const Box strip = showStrip();
-    save("strip-touch-tabs.png");
     const int cards = int(rows(w.database(), "SELECT id FROM lantern WHERE state = 'lit' AND strip_id = 'main'").size());
     const auto [x, y] = card(strip, cards - 1, cards, pictureCardWidth);
 
-    // The tabs' row: its glass edge is the brightest line across the middle of the tabs.
-    const int row = strip.y + wireMiddle + hang + cardHeight + 40 + 16;
-    const fs::path grabFile = fs::path(ORVANE_E2E_GRABS) / "strip-touch-tabs.png";
-    const QImage screen(QString::fromStdString(grabFile.string()));
-    ASSERT_FALSE(screen.isNull());
-    int first = -1, last = -1;
-    for (int px = 0; px < screen.width(); ++px)
-        if (qGray(screen.pixel(px, row)) > 70) {
-            if (first < 0) first = px;
-            last = px;
+    // The strip tabs stand in the controls' row, which shows while the pointer is over the strip:
+    // the search button, the strip tabs and the Images/Text tabs, each on its own glass plate.
+    StripScreen screen;
+    moveTo(strip.x + 10, strip.y + wireMiddle + hang + cardHeight / 2);
+    std::vector<QRect> controls;
+    ASSERT_TRUE(waitUntil([&] { return (controls = screen.controls()).size() == 1; }));
+    // The plates along a row, split where the dark band shows between them; their lower edges
+    // are the lightest line of the row, found from the controls' bottom up once they faded in.
+    const QRect area = controls.front();
+    const auto platesIn = [&](const QImage& shot) {
+        std::vector<std::pair<int, int>> found;
+        for (int y = area.bottom(); y > area.top() && found.size() < 2; --y) {
+            found.clear();
+            for (int px = area.left(); px <= area.right(); ++px) {
+                if (qGray(shot.pixel(px, y)) <= 57) continue;
+                if (found.empty() || px - found.back().second > 4) found.emplace_back(px, px);
+                else found.back().second = px;
+            }
+            std::erase_if(found, [](const auto& run) { return run.second - run.first < 20; });
         }
-    ASSERT_GT(last - first, 100) << first << " " << last;
+        return found;
+    };
+    const fs::path grabFile = fs::path(ORVANE_E2E_GRABS) / "strip-touch-tabs.png";
+    std::vector<std::pair<int, int>> plates;
+    ASSERT_TRUE(waitUntil([&] {
+        save("strip-touch-tabs.png");
+        const QImage shot(QString::fromStdString(grabFile.string()));
+        plates = shot.isNull() ? std::vector<std::pair<int, int>>{} : platesIn(shot);
+        return plates.size() >= 2 && plates[1].second - plates[1].first > 100;
+    })) << plates.size();
+    const int row = area.center().y();
+    const auto [first, last] = plates[1];
     const int mainTab = first + 20, workTab = last - 3 - 28 - 6 - 20;
 
     const auto drag = [&](int toX) {

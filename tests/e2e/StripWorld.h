@@ -5,7 +5,10 @@
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "e2e/HubWorld.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 
 #include <xcb/shape.h>
@@ -22,6 +25,14 @@ namespace orvane::e2e {
 // other for many seconds.
 inline std::string readText(const fs::path& picture) {
     return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-", "--psm", "6"}).value_or("");
+}
+
+// What Tesseract reads in a rectangle of the grab, enlarged three times.
+inline std::string textIn(const QImage& shot, const QRect& rect, const std::string& name) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
+    shot.copy(rect).scaled(rect.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(QString::fromStdString(file.string()));
+    return readText(file);
 }
 
 // Hands URLs to the running copy, as a click on an orvane: link would.
@@ -74,6 +85,17 @@ public:
         return cards;
     }
 
+    // The controls' part of the input region, under the cards (which hang from 13 points), in
+    // screen coordinates; the cards' one-point strings are left out.
+    std::vector<QRect> controls() {
+        std::vector<QRect> found;
+        const auto frame = panelFrame();
+        if (!frame) return found;
+        for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() > 30 && rect.height() > 20) found.push_back(rect.translated(frame->x, frame->y));
+        return found;
+    }
+
     // Where the input region crosses a row of the panel: from and to (past the end), left to right.
     std::vector<std::pair<int, int>> inputAcross(int y) {
         QRegion region;
@@ -120,12 +142,63 @@ inline std::optional<double> meanColumn(const QImage& image, int top, int bottom
     return sum / double(count);
 }
 
-// A screenshot of one flat colour, 800 × 600.
-inline void writeColourShot(const fs::path& file, const QColor& colour) {
+// The mean lightness of a rectangle of the picture.
+inline double lightness(const QImage& image, const QRect& rect) {
+    double sum = 0;
+    long count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x, ++count) sum += image.pixelColor(x, y).lightness();
+    return count ? sum / double(count) : 0;
+}
+
+// A screenshot of one flat colour.
+inline void writeColourShot(const fs::path& file, const QColor& colour, QSize size = {800, 600}) {
     fs::create_directories(file.parent_path());
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     image.save(QString::fromStdString(file.string()), "PNG");
+}
+
+// A screenshot of a few dark lines on white, as the text engine likes them.
+inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+    static int argc = 3;
+    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)application;
+    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(40);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
+    painter.end();
+    fs::create_directories(file.parent_path());
+    const auto partial = file.parent_path() / ("." + file.filename().string());
+    image.save(QString::fromStdString(partial.string()), "PNG");
+    fs::rename(partial, file);
+}
+
+// Started (in the world the test made) without a first capture: the strip stays empty until the
+// test hangs something.
+inline std::unique_ptr<Process> startEmpty() {
+    auto app = std::make_unique<Process>(orvaneCommand());
+    if (!waitForEnvironment()) return nullptr;
+    return app;
+}
+
+// Writes the shot again under a new name each second until one hangs: a file older than the
+// folder source is not a new capture.
+inline bool hangShot(HubWorld& w, const std::string& name, const QColor& colour, QSize size = {800, 600}) {
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
+        writeColourShot(file, colour, size);
+        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
+    }
+    return false;
 }
 
 } // namespace orvane::e2e

@@ -31,9 +31,30 @@ TEST(DragOut, ASealedLanternStaysBehindAndAnOpenOneGoesAsItsFile) {
     const auto sealed = world.hub->hangCapture(world.capture("sealed.png"));
     world.store->markPrivate({sealed->id}, true);
     ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 2 && world.hub->lantern(sealed->id)->isPrivate(); }));
-    EXPECT_EQ(world.hub->dragData({LanternID::make()}), nullptr) << "no lantern, no drag";
+    EXPECT_EQ(world.hub->dragData({LanternID::make()}, false), nullptr) << "no lantern, no drag";
     EXPECT_FALSE(world.hub->stripOverlay().isDraggingLanterns());
-    std::unique_ptr<QMimeData> data(world.hub->dragData({open->id, sealed->id, LanternID::make()}));
+    std::unique_ptr<QMimeData> data(world.hub->dragData({open->id, sealed->id, LanternID::make()}, false));
     EXPECT_TRUE(world.hub->stripOverlay().isDraggingLanterns());
     EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(open->id)->fileURL.string()))});
+}
+
+TEST(DragOut, SmartDropDecidesAnImageAtTheDropShiftKeepsItOutAndOneSealedMeanwhileStaysBehind) {
+    Hub world("textRecognitionEnabled=false\nscrubMetadata=false\n");
+    world.settings->setSmartDropEnabled(true);
+    world.started();
+    const auto shot = world.hub->hangCapture(world.capture("shot.png"));
+    ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 1; }));
+    const QList<QUrl> own{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(shot->id)->fileURL.string()))};
+
+    std::unique_ptr<QMimeData> shifted(world.hub->dragData({shot->id}, true));
+    EXPECT_FALSE(world.hub->hasSmartDrop()) << "Shift drags the capture as it is";
+    EXPECT_EQ(shifted->urls(), own);
+    world.hub->finishDrag({shot->id}, AppController::DragOutcome::cancelled, QPoint());
+
+    std::unique_ptr<QMimeData> smart(world.hub->dragData({shot->id}, false));
+    EXPECT_TRUE(world.hub->hasSmartDrop());
+    world.store->markPrivate({shot->id}, true);
+    ASSERT_TRUE(serveUntil([&] { return world.hub->lantern(shot->id)->isPrivate(); }));
+    EXPECT_TRUE(smart->urls().isEmpty()) << "sealed before the drop asked";
+    world.hub->finishDrag({shot->id}, AppController::DragOutcome::cancelled, QPoint());
 }

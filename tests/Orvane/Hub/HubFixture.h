@@ -1,4 +1,5 @@
 #pragma once
+#include "Support/ServeUntil.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
@@ -29,16 +30,7 @@ namespace orvane::testing {
 // One offscreen GUI application for every hub test.
 inline void ensureApplication() { orvane::test::ensureGuiApplication(); }
 
-// Serves the event loop until the condition holds; false after five seconds.
-inline bool serveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using orvane::test::serveUntil;
 
 inline const Lantern& named(const std::vector<Lantern>& lanterns, const std::string& name) {
     const auto found = std::find_if(lanterns.begin(), lanterns.end(),

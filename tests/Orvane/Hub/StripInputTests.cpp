@@ -118,3 +118,26 @@ TEST(StripInput, AltClickAndTheMenusCopyTextCopyTheRecognisedLinesAndAPlainClick
     EXPECT_EQ(copied.back(), "first line second");
     EXPECT_EQ(fixture.surface->calls.back(), "copied " + read.id.description());
 }
+
+TEST(StripInput, ACopiedLinkOpensOnlyAsAWebOrMailAddress) {
+    Hub fixture;
+    std::vector<std::string> opened;
+    HubServices services = fixture.services();
+    services.openURL = [&](const std::string& url) { opened.push_back(url); };
+    AppController hub(*fixture.settings, std::move(services));
+    const auto link = [](const std::string& text) {
+        return ClipText::make(Uuid::random(), text, ClipTextKind::link, Date::fromSeconds(0), std::nullopt,
+                              std::nullopt, false);
+    };
+    std::vector<ClipText> links;
+    for (const char* text : {" https://example.com/a?b=1\n", "HTTP://example.com", "mailto:someone@example.com",
+                             "file:///etc/passwd", "ssh://host", "orvane-test://run?x=1", "javascript:alert(1)"})
+        links.push_back(link(text));
+    hub.openClipLinks(links);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a?b=1", "HTTP://example.com",
+                                                "mailto:someone@example.com"}));
+    // A text that is no link opens nothing, whatever it reads.
+    hub.openClipLinks({ClipText::make(Uuid::random(), "https://example.com", ClipTextKind::text, Date::fromSeconds(0),
+                                      std::nullopt, std::nullopt, false)});
+    EXPECT_EQ(opened.size(), 3u);
+}

@@ -1,4 +1,5 @@
 #include "Orvane/Security/PasswordDialog.h"
+#include "Orvane/WidgetApplication.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,13 +11,6 @@
 using namespace orvane;
 
 namespace {
-
-struct App {
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
-};
 
 // Answers the dialog the handler opens, once its modal loop runs.
 void answerNextDialog(const QString& typed, bool accept) {
@@ -31,7 +25,7 @@ void answerNextDialog(const QString& typed, bool accept) {
 } // namespace
 
 TEST(PasswordDialog, ShowsTheReasonHidesThePasswordAndReturnsItOrNothing) {
-    App app;
+    orvane::testing::ensureWidgetApplication();
     OwnerPrompt prompt{"unlock Orvane", "Password: ", false, {"Place your finger on the reader"}};
     PasswordDialog dialog(prompt);
     EXPECT_EQ(dialog.field()->echoMode(), QLineEdit::Password);

@@ -1,4 +1,5 @@
 // The hover preview: its wait, what it shows and how large.
+#include "Support/ServeUntil.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/WidgetApplication.h"
 
@@ -15,15 +16,7 @@ using namespace orvane;
 
 namespace {
 
-bool serveUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 4000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using orvane::test::serveUntil;
 
 HoverZoom::Subject note(const std::string& text) {
     return {ClipText::make(Uuid::random(), text, std::nullopt, Date{}, std::nullopt, std::nullopt, false)};

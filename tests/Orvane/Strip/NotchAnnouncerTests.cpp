@@ -1,5 +1,6 @@
 // The notch pill: its geometry for a supplied notch, one announcement at a time, its time on
 // screen and the pointer dismissing it.
+#include "Support/ServeUntil.h"
 #include "LayerKit/Layers/Layer.h"
 #include "LayerKit/Layers/TextLayer.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
@@ -32,15 +33,7 @@ QRectF notchOf(double width, double height) {
 
 bool gone(const QPointer<NotchPanel>& panel) { return !panel || panel->isHidden(); }
 
-bool serveUntil(const std::function<bool()>& condition, int milliseconds = 4000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using orvane::test::serveUntil;
 
 } // namespace
 

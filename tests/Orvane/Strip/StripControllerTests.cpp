@@ -1,4 +1,5 @@
 #include "Orvane/Strip/EmptyStripView.h"
+#include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripController.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripPanel.h"
@@ -134,20 +135,26 @@ TEST_F(StripControllers, TheOpenDepthFollowsTheModeAndNeverShrinksUnderThePointe
     const double top = frame().top() + 24;
     EXPECT_EQ(c.keepOpenRect(), QRectF(frame().left(), top, frame().width(), 174.5));
 
-    // The copied texts without any: no card depth, so 75.5.
+    // The copied texts without any: no card depth, but the controls and their message hang below
+    // 37.5 points, and the strip stays open 16 points under them.
     c.overlay().setMode(StripMode::clipboard);
     c.layoutOverlay();
     EXPECT_EQ(c.cardDepth(), 0);
-    EXPECT_EQ(c.openDepth(), 75.5);
+    EXPECT_EQ(c.controlsHost().geometry().top(), 38);
+    const double belowControls = c.controlsHost().geometry().bottom() + 1 + 16;
+    EXPECT_GT(belowControls, 75.5);
+    EXPECT_EQ(c.openDepth(), belowControls);
     // The area stays while the pointer is in the band it had.
     EXPECT_EQ(c.heldDepth(), 174.5);
     c.trackMouse(QPointF(frame().left() + 10, top + 150));
     EXPECT_EQ(c.keepOpenRect()->height(), 174.5);
     c.trackMouse(QPointF(frame().left() + 10, top + 200));
     EXPECT_EQ(c.heldDepth(), std::nullopt);
-    EXPECT_EQ(c.keepOpenRect()->height(), 75.5);
+    EXPECT_EQ(c.keepOpenRect()->height(), belowControls);
+    // With copies the controls move under the cards.
     c.overlay().setHasClips(true);
-    EXPECT_EQ(c.openDepth(), 174.5);
+    EXPECT_EQ(c.controlsHost().geometry().top(), 173);
+    EXPECT_EQ(c.openDepth(), c.controlsHost().geometry().bottom() + 1 + 16);
 }
 
 TEST_F(StripControllers, TheEmptyCardShowsForAnEmptyImagesStripAndFollowsTheMenuBarsDarkness) {

@@ -3,6 +3,7 @@
 #include "Orvane/Strip/StripViewDelegate.h"
 #include "StripFixture.h"
 
+#include <QDrag>
 #include <QGuiApplication>
 #include <QAction>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 #include <QUrl>
 
 using namespace orvane;
@@ -38,9 +40,16 @@ public:
     void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override {
         for (const auto& file : files) log.push_back("shelve " + file.string());
     }
-    QMimeData* dragData(const std::vector<LanternID>& ids) override {
-        for (const auto& id : ids) log.push_back("drag " + id.description());
-        return nullptr;
+    QMimeData* dragData(const std::vector<LanternID>& ids, bool shift) override {
+        for (const auto& id : ids) log.push_back("drag " + id.description() + (shift ? " shift" : ""));
+        if (!makesData) return nullptr;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-hub-made"), "yes");
+        return data;
+    }
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint&) override {
+        log.push_back(std::string(outcome == DragOutcome::cancelled ? "cancelled " : "ended ") +
+                      std::to_string(ids.size()));
     }
     void clickClipText(StripView&, const ClipText& text, Qt::KeyboardModifiers) override { log.push_back("copy " + text.text); }
     void editClipText(const ClipText& text) override { log.push_back("edit " + text.text); }
@@ -52,6 +61,7 @@ public:
         return key.key() == Qt::Key_C;
     }
     std::vector<std::string> log;
+    bool makesData = false;
 };
 
 class StripPointer : public StripFixture {
@@ -175,6 +185,24 @@ TEST_F(StripPointer, ADragStartsOnlyPastTheDragDistanceAndItsReleaseDoesNothing)
     mouse(QEvent::MouseButtonRelease, at + QPointF(distance + 0.1, 0));
     outwaitDoubleClick();
     EXPECT_EQ(hub_.log.size(), 1u);
+}
+
+TEST_F(StripPointer, ADragCarriesWhatTheHubMakesWithShiftAndEndsThroughTheHub) {
+    view().setLanterns(three_, {});
+    hub_.makesData = true;
+    const QPointF at = cardCentre(three_[0]);
+    const QPointF past = at + QPointF(StripView::dragDistance() + 1, 0);
+    // A drag that runs a loop of its own is called off from inside it.
+    QTimer::singleShot(0, &view(), [] { QDrag::cancel(); });
+    mouse(QEvent::MouseButtonPress, at, Qt::ShiftModifier);
+    mouse(QEvent::MouseMove, past, Qt::ShiftModifier);
+    // The ended drag waits for the event loop to be deleted; the newest is this one.
+    const auto drags = view().findChildren<QDrag*>();
+    ASSERT_FALSE(drags.isEmpty());
+    EXPECT_EQ(drags.last()->mimeData()->formats(), QStringList{"application/x-hub-made"});
+    mouse(QEvent::MouseButtonRelease, past, Qt::ShiftModifier);
+    EXPECT_EQ(hub_.log, (std::vector<std::string>{"drag " + id(three_[0]) + " shift", "cancelled 1"}));
+    EXPECT_TRUE(view().dragging().empty());
 }
 
 TEST_F(StripPointer, APillRunsOnlyWhenReleasedOverTheSamePillAndASealedCardOnlyAsksToUnlock) {

@@ -1,0 +1,95 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "OrvaneSystem/Log/AppLog.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr int previewPixels = 120;
+
+} // namespace
+
+void AppController::installPasteQueue() {
+    QPointer<AppController> self(this);
+    PasteQueueFeature::Context context;
+    context.payload = [self](const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) {
+        if (self) self->pastePayload(item, std::move(done));
+        else done(std::nullopt);
+    };
+    // Locked, every capture is sealed: nothing of it leaves, whatever was queued before.
+    context.withheld = [self](const PasteQueueItem& item) {
+        const LanternID* id = item.lanternID();
+        if (!self || !id) return false;
+        const auto known = self->lantern(*id);
+        return !known || self->veilLevel(*known) == VeilLevel::sealed;
+    };
+    context.showAlert = [self](const std::string& message) {
+        if (self) self->showAlert(message);
+    };
+    context.logInfo = [](const std::string& message) { orvane::logInfo(message); };
+    auto feature = std::make_unique<PasteQueueFeature>(std::move(context));
+    premium_->install(PremiumState::Slot::pasteQueue, std::move(feature));
+    connect(this, &AppController::privacyChanged, this, [this] {
+        if (isLocked())
+            if (PasteQueueFeature* queue = pasteQueue()) queue->stop(PasteQueueStop::stopped);
+    });
+}
+
+PasteQueueFeature* AppController::pasteQueue() const {
+    return dynamic_cast<PasteQueueFeature*>(premium_->feature(PremiumState::Slot::pasteQueue));
+}
+
+void AppController::pasteInSequence(const std::vector<Lantern>& chosen) {
+    PasteQueueFeature* queue = pasteQueue();
+    if (!queue) return;
+    std::vector<Lantern> ordered = chosen;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Lantern& a, const Lantern& b) { return a.createdAt < b.createdAt; });
+    std::vector<PasteQueueItem> items;
+    for (const Lantern& lantern : ordered) items.push_back(PasteQueueItem::lantern(lantern.id));
+    queue->start(std::move(items));
+}
+
+void AppController::pastePayload(const PasteQueueItem& item, std::function<void(std::optional<PastePayload>)> done) {
+    if (const std::string* text = item.textValue()) return done(textPayload(*text));
+    const auto found = lantern(*item.lanternID());
+    // A sealed capture counts as one that cannot be made: the queue moves past it.
+    if (!found || veilLevel(*found) == VeilLevel::sealed) return done(std::nullopt);
+    const Lantern chosen = *found;
+    std::optional<QImage> image;
+    const bool clear = veilLevel(chosen) == VeilLevel::clear;
+    if (!clear) {
+        if (const auto veil = privacy_->veils.find(chosen.id); veil != privacy_->veils.end()) image = veil->second;
+    } else if (const auto cached = thumbnails_.find(chosen.id); cached != thumbnails_.end()) {
+        image = cached->second.image;
+    }
+    const bool newPreview = clear && !image && chosen.kind != LanternKind::file && services_.thumbnail;
+    std::string detail = chosen.fileURL.stem().string();
+    if (const auto summary = summaries_.find(chosen.id); summary != summaries_.end() && !summary->second.title.empty())
+        detail = summary->second.title;
+    auto thumbnail = services_.thumbnail;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::largePictures, [=]() mutable {
+        auto entries = pasteEntries(chosen.fileURL, chosen.kind);
+        if (newPreview)
+            if (const auto made = thumbnail(chosen.fileURL, chosen.kind, previewPixels)) image = made->image;
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, done, entries = std::move(entries), detail, image]() mutable {
+                if (!self || !entries) return done(std::nullopt);
+                done(PastePayload{std::move(*entries), detail, image});
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace orvane

@@ -1,0 +1,88 @@
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/QuickPaste/QuickPasteKeystroke.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneSystem/Desktop/MotionPreferences.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+constexpr std::size_t pickerCards = 5;
+constexpr double fileAspect = 1.3;
+} // namespace
+
+QuickPasteController& AppController::quickPaste() {
+    if (!quickPaste_) {
+        quickPaste_ = new QuickPasteController;
+        quickPaste_->setParent(this);
+    }
+    return *quickPaste_;
+}
+
+void AppController::showQuickPaste() {
+    if (isLocked()) {
+        QPointer<AppController> self(this);
+        authenticate([self] {
+            if (self) self->showQuickPaste();
+        });
+        return;
+    }
+    QuickPasteKeystroke::setAutoPaste(settings_.autoPaste());
+    std::vector<Lantern> newest = lanterns_;
+    std::stable_sort(newest.begin(), newest.end(),
+                     [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
+    if (newest.size() > pickerCards) newest.resize(pickerCards);
+    std::vector<QuickPasteItem> items;
+    for (const Lantern& lantern : newest) items.push_back(quickPasteItem(lantern));
+    QuickPasteController& picker = quickPaste();
+    QPointer<AppController> self(this);
+    picker.onChoose = [self](const LanternID& id) {
+        if (self) self->quickPasteChosen(id);
+    };
+    picker.toggle(std::move(items), settings_.hideFromScreenSharing(), MotionPreferences::shared().reduceMotion());
+}
+
+QuickPasteItem AppController::quickPasteItem(const Lantern& lantern) const {
+    double aspect = fileAspect;
+    if (lantern.kind != LanternKind::file) {
+        if (const auto found = thumbnails_.find(lantern.id); found != thumbnails_.end()) {
+            const QSize size = found->second.originalSize;
+            aspect = double(size.width()) / std::max(1, size.height());
+        }
+    }
+    return {lantern.id, displayPicture(lantern), revealPicture(lantern), aspect};
+}
+
+void AppController::quickPasteChosen(const LanternID& id) {
+    const std::optional<Lantern> chosen = lantern(id);
+    // Nothing copied is nothing to announce.
+    if (!chosen) {
+        quickPaste().withholdLabel();
+        return;
+    }
+    if (veilLevel(*chosen) != VeilLevel::sealed) {
+        pasteChosenLantern(*chosen);
+        return;
+    }
+    // The label waits for the copy, which waits for the owner; a refused check shows nothing.
+    quickPaste().withholdLabel();
+    QPointer<AppController> self(this);
+    authenticate([self, lantern = *chosen] {
+        if (!self) return;
+        self->pasteChosenLantern(lantern);
+        self->quickPaste().presentLabel();
+    });
+}
+
+void AppController::pasteChosenLantern(const Lantern& lantern) {
+    if (const std::optional<int> hidden = shieldCopy(lantern)) quickPaste().chosenLabel = QuickPasteKeystroke::secretsLabel(*hidden);
+    else copyLantern(lantern);
+    QuickPasteKeystroke::schedulePasteKeystroke();
+}
+
+} // namespace orvane

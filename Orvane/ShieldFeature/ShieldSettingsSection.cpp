@@ -1,0 +1,46 @@
+#include "Orvane/ShieldFeature/ShieldSettingsSection.h"
+
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/ShieldFeature/ShieldFeature.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    AppSettings* settings = &controller.settings();
+    //: Settings.
+    auto* row = new ToggleRow(
+        tr("Hide secrets when sharing to chat and AI"),
+        tr("Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI "
+           "assistant, by dragging or quick paste."),
+        {[settings] { return settings->secretShieldEnabled(); },
+         [settings](const bool& on) { settings->setSecretShieldEnabled(on); }},
+        false);
+    //: Settings section.
+    column->addWidget(new SettingsSection(tr("Secret shield"), {row}));
+    //: Settings footnote.
+    auto* footnote = new QLabel(tr("Hold ⌥ while dragging to send the original. Finder, the Desktop and design apps "
+                                   "always get the original; e-mail addresses and phone numbers are never hidden."));
+    footnote->setWordWrap(true);
+    footnote->setFont(SystemFonts::regular(11));
+    footnote->setForegroundRole(QPalette::PlaceholderText);
+    footnote->setContentsMargins(6, 0, 0, 0);
+    column->addWidget(footnote);
+}
+
+void ShieldSettingsSection::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ShieldFeature* shield = controller_.shield()) shield->migrateSensitiveKinds(controller_.settings());
+}
+
+} // namespace orvane

@@ -1,0 +1,26 @@
+#include "Orvane/Strip/ClipboardTab.h"
+
+#include <QCoreApplication>
+
+namespace orvane::ClipboardTab {
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("ClipboardTab", text); }
+} // namespace
+
+QString pauseTitle(bool paused) { return paused ? tr("Resume") : tr("Pause 15 minutes"); }
+
+std::optional<QString> message(int clipCount, bool isSearching, const std::string& query) {
+    if (clipCount != 0) return std::nullopt;
+    // An open search that has no words yet still invites, it has nothing to miss.
+    if (isSearching && !query.empty()) return QCoreApplication::translate("Search", "Nothing matches.");
+    return tr("Copy some text, a link or a color, and it hangs here");
+}
+
+QString footer(int skippedSecrets) {
+    const QString history = tr("history stays on this Mac");
+    if (skippedSecrets < 1) return history.isEmpty() ? history : history.left(1).toUpper() + history.mid(1);
+    return tr("Skipped %1 items from password managers").arg(skippedSecrets) + QStringLiteral(" \u00B7 ") + history;
+}
+
+} // namespace orvane::ClipboardTab

@@ -1,0 +1,39 @@
+#include "Orvane/Strip/StripController.h"
+
+#include "Orvane/Strip/StripControlsView.h"
+#include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripView.h"
+
+#include <cmath>
+
+namespace orvane {
+
+void StripController::rebuildControls() {
+    const bool hidden = !controlsHost_ || controlsHost_->isHidden();
+    delete controlsHost_;
+    controlsHost_ = new StripControlsView(overlay(), container_);
+    controlsHost_->setVisible(!hidden);
+    // A change of what the controls show changes their size, and with it where the pointer is taken.
+    for (auto signal : {&StripOverlayModel::searchingChanged, &StripOverlayModel::modeChanged,
+                        &StripOverlayModel::showsModeSwitchChanged, &StripOverlayModel::clipCountChanged,
+                        &StripOverlayModel::hasClipsChanged, &StripOverlayModel::offersStripsChanged,
+                        &StripOverlayModel::stripChoicesChanged})
+        connect(&overlay(), signal, controlsHost_, [this] { layoutOverlay(); });
+}
+
+bool StripController::controlsVisible() const {
+    return overlay().mode() == StripMode::clipboard || overlay().isSearching() || overlay().showsModeSwitch();
+}
+
+void StripController::placeControls() {
+    controlsHost_->setVisible(controlsVisible());
+    const double card = cardDepth();
+    const double top = card > 0 ? card + 48 + 25.5 : 37.5;
+    controlsHost_->adjustSize();
+    const QSize size = controlsHost_->sizeHint();
+    controlsHost_->setGeometry(int(std::round((container_->width() - size.width()) / 2.0)), int(std::round(top)),
+                               size.width(), size.height());
+    controlsHost_->raise();
+}
+
+} // namespace orvane

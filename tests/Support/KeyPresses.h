@@ -1,0 +1,20 @@
+#pragma once
+// Keys pressed into a widget as the window system would deliver them, without a display.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace orvane::test {
+
+inline void pressKey(QWidget& widget, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+inline void typeText(QWidget& widget, const QString& text) {
+    for (const QChar c : text) pressKey(widget, c.toUpper().unicode(), QString(c));
+}
+
+} // namespace orvane::test
