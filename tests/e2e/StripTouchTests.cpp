@@ -448,7 +448,8 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
     shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
     const std::string text = readText(picture);
-    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Move to Trash"})
+    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Paste in Sequence",
+                              "Move to Trash"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
     // Combining, comparing, editing and importing from a phone are not in this build.
     for (const char* entry : {"Combine", "Compare", "Edit Image", "iPhone"})
