@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 
-#include <algorithm>
 
 namespace orvane {
 
@@ -33,17 +32,20 @@ HoverZoom& AppController::hoverZoom() {
     return zoom;
 }
 
-void AppController::cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) {
+void AppController::hoverChanged(const std::optional<LanternID>& lantern) {
+    hoveredLantern_ = lantern;
     std::optional<HoverZoom::Subject> subject;
-    // A veiled card is never shown larger.
-    if (lantern && !isVeiled(*lantern)) {
-        const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), [&](const Lantern& l) { return l.id == *lantern; });
-        if (found != lanterns_.end()) subject = HoverZoom::Subject{*found};
-    } else if (clip && !settings_.veilOn()) {
-        const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const ClipText& c) { return c.id == *clip; });
-        if (found != clips_.end()) subject = HoverZoom::Subject{*found};
-    }
+    if (const auto found = lantern ? this->lantern(*lantern) : std::nullopt; found && veilLevel(*found) == VeilLevel::clear)
+        subject = HoverZoom::Subject{*found};
     hoverZoom().hover(subject);
+}
+
+void AppController::hoverClipChanged(const std::optional<ClipText>& clip) {
+    hoverZoom().hover(clip ? std::optional(HoverZoom::Subject{*clip}) : std::nullopt);
+}
+
+void AppController::hideHoverZoom() {
+    if (hoverZoom_) hoverZoom_->hide();
 }
 
 } // namespace orvane

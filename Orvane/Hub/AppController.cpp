@@ -77,6 +77,7 @@ void AppController::logError(const std::string& message) const {
 void AppController::start() {
     applyAppearance();
     configureStripOverlay();
+    configureStripTabs();
     loadSummaries();
     if (services_.inboxFolder)
         services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));
@@ -321,6 +322,7 @@ void AppController::updateBasketCount() {
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() {
+    services_.surface->setClusters(stripClusters());
     auto visuals = currentVisuals();
     // A pending wipe's lanterns leave the strip at once, though the store keeps them until the commit.
     if (const auto& wiping = privacy_->pendingWipe)

@@ -160,6 +160,8 @@ public:
     void copyLanterns(const std::vector<Lantern>& lanterns) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
     void copyText(const Lantern& lantern) const;
+    // The stored recognised text's lines, joined as the settings ask; none without lines.
+    std::optional<std::string> recognizedText(const LanternID& id) const;
     void copyString(const std::string& text, const std::optional<LanternID>& under) const;
     void showCopiedHUD(const LanternID& id) const;
     // At start: every link but the one the clipboard still offers goes.
@@ -203,13 +205,10 @@ public:
     void confirmClearClipboardHistory();
 
     // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
-    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
-    // took a copy. The strip view maps its drop action onto these.
-    enum class DragOutcome { cancelled, trashed, moved, dropped };
     // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
     // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
     // settings ask. The strip's presence is updated last.
-    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end) override;
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
@@ -224,7 +223,8 @@ public:
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
     // The data of a drag of these lanterns' files: the smart ones decided at the drop, the others
     // plain. The caller owns it until the drag takes it.
-    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift);
+    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files,
+                            bool shift) override;
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
 
@@ -290,7 +290,7 @@ public:
     // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
-    void authenticate(std::function<void()> then = {});
+    void authenticate(std::function<void()> then = {}) override;
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
     // The picker of the newest captures at the pointer; made on first use.
@@ -432,6 +432,8 @@ public:
     bool isStripShown() const { return reveal_.isVisible(); }
     // Brings the strip out on its images (taking the keyboard), or puts it away.
     void toggleStrip();
+    // Brings the strip out to stay (a peek under way turns into this), taking the keyboard.
+    void showStrip();
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
@@ -613,7 +615,31 @@ public:
     NotchAnnouncer& notch();
     // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
     HoverZoom& hoverZoom();
-    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
+    // A lantern that is not clear is never shown larger; the view hands over clear copied texts only.
+    void hoverChanged(const std::optional<LanternID>& lantern) override;
+    void hoverClipChanged(const std::optional<ClipText>& clip) override;
+    void hideHoverZoom() override;
+    // --- Touching the strip: the strip view's hand-overs (AppController+StripInput.cpp) ---
+    void clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) override;
+    void openLanternInPreview(const LanternID& id) override;
+    void editLantern(const LanternID& id) override;
+    void pressLanternButton(LanternPill pill, const LanternID& id) override;
+    // The compare window and the note editor are not in this build: the log says so.
+    void compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) override;
+    void editClipText(const ClipText& text) override;
+    void contextMenuOpen(bool isOpen) override;
+    // Hangs each file as a shelf capture at the pointer and pins it.
+    void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;
+    std::optional<std::filesystem::path> dragFileURL(const LanternID& id, bool beautified) override;
+    void clickClipText(const ClipText& text, Qt::KeyboardModifiers modifiers) override;
+    // The copy entries of a lantern's menu this build has: Copy Text, the second road to the
+    // recognised text where the window manager keeps Alt-click for itself. None without entries.
+    std::shared_ptr<QMenu> lanternMenu(StripView& view, const LanternID& id) override;
+    void openClipLink(const ClipText& text) override;
+    // A copied text's menu: adding it to the paste queue, when the queue is there.
+    std::shared_ptr<QMenu> clipTextMenu(const ClipText& text) override;
+    // A key the strip did not take: the features' keys, aimed at the lantern under the pointer.
+    bool handleStripKey(const QKeyEvent& event) override;
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
@@ -770,12 +796,16 @@ private:
     void endLanding(const std::shared_ptr<Landing>& landing);
     // The peek ends when its time is up, unless something keeps the strip out by then.
     void endPeekWhenDue();
+    // A toggle or a show from the user: the strip follows the reveal and takes the keyboard when it comes out.
+    void askForStrip(const RevealInput& input);
     bool isVeiled(const LanternID& id) const;
     std::unordered_set<LanternID> landing_;
     bool noFlightNoted_ = false;
     QTimer* peekTimer_ = nullptr;
     std::unique_ptr<NotchAnnouncer> notch_;
     std::unique_ptr<HoverZoom> hoverZoom_;
+    // The lantern under the pointer on the strip, which the strip's keys act on.
+    std::optional<LanternID> hoveredLantern_;
 
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;

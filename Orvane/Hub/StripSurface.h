@@ -69,6 +69,8 @@ public:
     virtual void setMode(StripMode mode) = 0;
     virtual void setClips(const std::vector<ClipText>& clips) = 0;
     virtual void layoutOverlay() = 0;
+    // The stacked clusters of the strip's lanterns, each ending with its top.
+    virtual void setClusters(std::vector<std::vector<LanternID>>) {}
 
     // Presence: the hub decides when the strip is out and on which screen; the window readies
     // itself there, drops in, rises out, and takes the keyboard when allowed.

@@ -90,6 +90,8 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    std::vector<LanternID> draggedLanterns() const override;
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }
     void setHoldsGaps(bool holds) override;

@@ -76,6 +76,15 @@ public:
         return rectangles;
     }
 
+    // The input region's rectangles that hang from the wire (cards and the empty card), leaving out
+    // the controls under them.
+    std::vector<QRect> cardInput() {
+        std::vector<QRect> cards;
+        for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() < 40) cards.push_back(rect);
+        return cards;
+    }
+
     // The controls' part of the input region, under the cards (which hang from 13 points), in
     // screen coordinates; the cards' one-point strings are left out.
     std::vector<QRect> controls() {

@@ -3,7 +3,9 @@
 
 #include "Orvane/Hub/HubFixture.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -86,4 +88,19 @@ TEST(PasteAndDrop, OnlyImagesThatNeedItBecomeSmartItemsAndShiftKeepsThePlainFile
     EXPECT_EQ(data->urls().size(), 2);
     EXPECT_EQ(data->urls().front().toLocalFile().toStdString(), one.fileURL.string());
     hub.finishDrag({one.id}, AppController::DragOutcome::cancelled, QPoint());
+}
+
+TEST(PasteAndDrop, ACopiedTextsMenuAddsItToThePasteQueue) {
+    QueueHub h;
+    auto& hub = h.startWith({"one.png", "two.png"});
+    const ClipText text = ClipText::make(Uuid::random(), "queued words", std::nullopt, Date::fromSeconds(0),
+                                         std::nullopt, std::nullopt, false);
+    hub.pasteInSequence(hub.lanterns());
+    ASSERT_TRUE(hub.pasteQueue()->queue());
+    const auto menu = hub.clipTextMenu(text);
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), "Add to Paste Queue");
+    menu->actions().front()->trigger();
+    EXPECT_EQ(hub.pasteQueue()->queue()->items().size(), 3u);
 }

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Strip/StripView.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -151,6 +152,36 @@ TEST(FeatureHooks, TheKeyHookHandsEachKeyToItsFeatureFirst) {
         EXPECT_EQ(hub.handleFeatureKey(c.key.event(), c.target), c.consumed) << c.what;
         EXPECT_EQ(*features.log, c.heard) << c.what;
     }
+}
+
+TEST(FeatureHooks, TheStripsKeysAimAtTheHoveredLanternAndItsMenuHoldsTheFeaturesItemsForTheSelection) {
+    Hub h;
+    AppController& hub = h.started();
+    hub.hangCapture(h.capture("one.png"));
+    hub.hangCapture(h.capture("two.png"));
+    hub.hangCapture(h.capture("three.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3; }));
+    const LanternID one = named(hub.lanterns(), "one.png").id, three = named(hub.lanterns(), "three.png").id;
+    Features features;
+    features.install(hub, {{Slot::voice, "voice"}, {Slot::pasteQueue, "queue"}});
+
+    // A plain key goes to the features, at the lantern under the pointer while there is one.
+    EXPECT_TRUE(hub.handleStripKey(key(Qt::Key_Escape, 0xff1b, "esc").event()));
+    hub.hoverChanged(one);
+    EXPECT_TRUE(hub.handleStripKey(key(Qt::Key_V, 'v', "v").event()));
+    hub.hoverChanged(std::nullopt);
+    EXPECT_FALSE(hub.handleStripKey(key(Qt::Key_V, 'v', "v").event())) << "V records only for a lantern";
+    EXPECT_EQ(*features.log, (std::vector<std::string>{"queue key esc", "voice key v on target"}));
+
+    // The menu of a lantern in the selection offers the features' items for the whole selection.
+    StripView view;
+    view.setSelection({one, three});
+    auto menu = hub.lanternMenu(view, three);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(texts(menu->actions()), (std::vector<std::string>{"voice 2", "queue 2", "---"}));
+    menu = hub.lanternMenu(view, named(hub.lanterns(), "two.png").id);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(texts(menu->actions()), (std::vector<std::string>{"voice 0", "queue 0", "---"}));
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
