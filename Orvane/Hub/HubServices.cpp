@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubServices.h"
 
+#include "Orvane/Hub/AnalysisQueue.h"
+
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/ApplicationNames.h"
@@ -46,6 +48,7 @@
 #include <QStandardPaths>
 #include <QFileDialog>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -154,8 +157,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();
 
-    s.analyzeImage = [](const std::filesystem::path& file, const LanternID& id) {
-        return VisionAnalyzer{analysisPixelSize}.analyze(file, id);
+    s.analysisWorkers = AnalysisQueue::defaultWorkers();
+    // As many text engines as pages in flight: a page has its halves read on two only while
+    // another engine is idle.
+    s.analyzeImage = [engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
+        LanternAnalysis analysis = VisionAnalyzer{analysisPixelSize, engines}.analyze(file, id);
+        // The page's copies and the engine's work go back to the system before the next page, so
+        // the pages in flight together hold less than the sum of their peaks.
+        ::malloc_trim(0);
+        return analysis;
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
