@@ -10,13 +10,17 @@
 namespace orvane {
 
 QMimeData* AppController::dragData(const std::vector<LanternID>& ids, bool shift) {
+    // Shift asks for a beautified copy, which this build cannot draw. Handing the capture's own
+    // file instead would also skip smart drop and with it the secret shield, so a Shift drag goes
+    // as a plain one.
+    static_cast<void>(shift);
     std::vector<LanternDragData::Producer> producers;
     QPointer<AppController> self(this);
     bool smart = false;
     for (const LanternID& id : ids) {
         const auto found = lantern(id);
         if (!found) continue;
-        const auto item = prepareSmartDrop(id, found->fileURL, shift);
+        const auto item = prepareSmartDrop(id, found->fileURL, false);
         smart = smart || item;
         producers.push_back([self, id, item]() -> std::optional<std::filesystem::path> {
             // Looked up again: it may have been marked private since the drag began.

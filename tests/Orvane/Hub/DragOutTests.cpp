@@ -38,17 +38,16 @@ TEST(DragOut, ASealedLanternStaysBehindAndAnOpenOneGoesAsItsFile) {
     EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(open->id)->fileURL.string()))});
 }
 
-TEST(DragOut, SmartDropDecidesAnImageAtTheDropShiftKeepsItOutAndOneSealedMeanwhileStaysBehind) {
+TEST(DragOut, SmartDropDecidesAnImageAtTheDropEvenWithShiftAndOneSealedMeanwhileStaysBehind) {
     Hub world("textRecognitionEnabled=false\nscrubMetadata=false\n");
     world.settings->setSmartDropEnabled(true);
     world.started();
     const auto shot = world.hub->hangCapture(world.capture("shot.png"));
     ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 1; }));
-    const QList<QUrl> own{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(shot->id)->fileURL.string()))};
 
+    // No beautified copy can be drawn here: a Shift drag keeps smart drop and the secret shield.
     std::unique_ptr<QMimeData> shifted(world.hub->dragData({shot->id}, true));
-    EXPECT_FALSE(world.hub->hasSmartDrop()) << "Shift drags the capture as it is";
-    EXPECT_EQ(shifted->urls(), own);
+    EXPECT_TRUE(world.hub->hasSmartDrop());
     world.hub->finishDrag({shot->id}, AppController::DragOutcome::cancelled, QPoint());
 
     std::unique_ptr<QMimeData> smart(world.hub->dragData({shot->id}, false));
