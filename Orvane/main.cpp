@@ -4,6 +4,7 @@
 #include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Media/MediaBackend.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // the peak of that thread's engine after the reading: two arenas hold a burst's analysis
     // some 50 MiB lower and read it as fast.
     ::mallopt(M_ARENA_MAX, 2);
+    orvane::chooseMediaBackend();
     QApplication application(argc, argv);
     application.setApplicationName("Orvane");
     // What the launch line names this build.

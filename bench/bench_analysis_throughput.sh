@@ -3,7 +3,9 @@
 # once into the watched screenshot folder of an `orvane` started under Xvfb with a temporary home,
 # and reports the time until every one has its row in `analysis`, the application's peak memory,
 # and how long small captures dropped one by one while the analysis works take to hang (from the
-# file's close to its committed lantern row).
+# file's close to its committed lantern row). The load average before and after and the processor
+# time the application spent on the burst go beside them: on a busy machine the wall time says
+# little alone.
 # Usage: bench/bench_analysis_throughput.sh [build folder]   (needs xvfb-run and sqlite3;
 # ORVANE_BENCH_SHOTS changes the number of screenshots)
 set -euo pipefail
@@ -41,9 +43,14 @@ orvane_pid() {
     done
 }
 
+# User and system time of the process so far, in ms.
+cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print int(($12 + $13) * 1000 / tick) }' "/proc/$1/stat"; }
+
 wait_until_hanging "$work/small.png"
 pid=$(orvane_pid)
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+cpu_before=$(cpu_ms "$pid")
 started=$(now_ms)
 cp "$work/prepared/"*.png "$shots/"
 
@@ -66,6 +73,7 @@ until [ "$(analysed)" -ge "$count" ]; do
     sleep 0.5
 done
 seconds=$(( ($(now_ms) - started) / 1000 ))
+cpu_seconds=$(( ($(cpu_ms "$pid") - cpu_before) / 1000 ))
 peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
 with_text=$(query "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
                     WHERE l.file_path LIKE '$shots/Screenshot %' AND length(a.text) > 0;")
@@ -74,4 +82,5 @@ sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 median=$(echo "$sorted" | sed -n "$(( (probes + 1) / 2 ))p")
 slowest=$(echo "$sorted" | tail -1)
 echo "bench_analysis_throughput: $count screenshots analysed in ${seconds} s, peak memory ${peak} MiB," \
-     "$with_text with text read; captures hung meanwhile: median ${median} ms, slowest ${slowest} ms"
+     "$with_text with text read; captures hung meanwhile: median ${median} ms, slowest ${slowest} ms;" \
+     "processor time ${cpu_seconds} s; load ${load_before} before, $(cut -d' ' -f1-3 /proc/loadavg) after"

@@ -1,13 +1,14 @@
 #include "Orvane/App/WindowRegistry.h"
 
 #include "Orvane/Settings/Window/SettingsView.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace orvane {
 
-WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller) {}
+WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller), videoPreview_(std::make_unique<VideoHoverPreview>()) {}
 
 WindowRegistry::~WindowRegistry() = default;
 

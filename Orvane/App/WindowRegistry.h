@@ -13,6 +13,7 @@ namespace orvane {
 
 class AppController;
 class SettingsView;
+class VideoHoverPreview;
 
 // The hub's keeper of the application's long-lived windows. It lives as long as the hub; a window
 // it made is kept when closed, so the next request shows the same window as the user left it.
@@ -42,11 +43,15 @@ public:
     void presentTool(QWidget* window);
     const std::vector<QPointer<QWidget>>& tools() const { return tools_; }
 
+    // The one preview of a recording under the pointer, idle from the start.
+    VideoHoverPreview& videoPreview() const { return *videoPreview_; }
+
 private:
     AppController* controller_ = nullptr;
     std::unique_ptr<SettingsView> settings_;
     std::unique_ptr<QWidget> onboarding_;
     std::vector<QPointer<QWidget>> tools_;
+    std::unique_ptr<VideoHoverPreview> videoPreview_;
 };
 
 } // namespace orvane

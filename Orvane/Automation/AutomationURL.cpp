@@ -116,7 +116,7 @@ void handleAutomationURL(const std::string& url, StripHub& hub) {
     if (!parsed) return;
     const std::string& command = parsed->command;
     if (command == "show") {
-        if (!hub.isStripShown()) hub.toggleStrip();
+        hub.showStrip();
     } else if (command == "hide") {
         if (hub.isStripShown()) hub.toggleStrip();
     } else if (command == "toggle") {

@@ -32,6 +32,8 @@ public:
     // Peeking, summoned or hovering.
     virtual bool isStripShown() const = 0;
     virtual void toggleStrip() = 0;
+    // Brings the strip out to stay until the user leaves it; a peek under way turns into this.
+    virtual void showStrip() = 0;
     virtual bool offersClipboardMode() const = 0;
     virtual void setStripMode(StripMode mode) = 0;
     virtual void beginSearch(std::optional<StripMode> mode) = 0;

@@ -6,6 +6,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -39,7 +42,27 @@ struct AnalysisQueue::State {
     std::deque<Started> started;
 };
 
-int AnalysisQueue::defaultWorkers() { return std::clamp(QThread::idealThreadCount() / 4, 1, 2); }
+namespace {
+
+// Reading is background work: the strip's thread and the database writes of a new capture go first
+// when the cores are busy. Threads the worker starts (a page's second half, its faces) inherit it.
+// QThread's low priority means nothing to Linux's ordinary scheduling class; a nice value does.
+constexpr int readingNiceness = 5;
+
+void lowerThisThreadsPriority() {
+    thread_local bool lowered = false;
+    if (lowered) return;
+    lowered = true;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), readingNiceness);
+}
+
+} // namespace
+
+int AnalysisQueue::pagesInFlight(int cores, int memoryMiB) {
+    return std::max(1, std::min(cores - 1, memoryMiB / pageMiB));
+}
+
+int AnalysisQueue::defaultWorkers() { return pagesInFlight(QThread::idealThreadCount(), readingMiB); }
 
 AnalysisQueue::AnalysisQueue(int workers, std::chrono::milliseconds idleTime, Release releaseEngines)
     : state_(std::make_shared<State>()), idleTimer_(std::make_unique<QTimer>()),
@@ -98,8 +121,6 @@ void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job,
             state->pool->setMaxThreadCount(state->workers);
             // Workers stay while work comes, so each one's engine is made once per burst.
             state->pool->setExpiryTimeout(-1);
-            // Analysis is background work: a new capture must still hang at once.
-            state->pool->setThreadPriority(QThread::LowPriority);
         }
     }
     while (state->onWorkers < state->workers && !state->pending.empty()) {
@@ -110,6 +131,7 @@ void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job,
         ++state->onWorkers;
         std::weak_ptr<State> weak = state;
         state->pool->start([weak, lantern = std::move(lantern), job, completion, ticket] {
+            lowerThisThreadsPriority();
             try {
                 job(lantern);
             } catch (...) {

@@ -13,7 +13,8 @@ namespace orvane {
 
 // Analyses image lanterns off the main thread, each at most once per run of the application.
 // A few worker threads do the work, with recognition engines that stay warm while work comes,
-// since engines cost too much to make per image or to have many of. Once the queue has been idle
+// since engines cost too much to make per image or to have many of. The workers run at a lower
+// priority than the rest of the application, so hanging a capture never waits for reading. Once the queue has been idle
 // for a while the workers end and the engines are released, on the main thread; the next image
 // starts them again. The queue's end releases them too.
 // Completions come back on the main thread in the order the lanterns were accepted, whichever
@@ -54,7 +55,17 @@ public:
     // Whether worker threads, and the engines they keep, are alive.
     bool hasWorkers() const;
 
-    // One engine on a small machine, two where there are cores to spare.
+    // What a page in flight holds: its text engine with the models and work of a screenshot, the
+    // decoded and grey copies, the codes' and faces' work.
+    static constexpr int pageMiB = 64;
+    // What reading may hold on top of the rest of the application, which a burst of captures
+    // (their rows, thumbnails and cards) takes to some 250 MiB of the 400 MiB it may peak at.
+    static constexpr int readingMiB = 160;
+
+    // Pages read at once: a page for every core but one, which stays with the main thread for
+    // hanging new captures, as far as the pages fit in `memoryMiB`; at least one.
+    static int pagesInFlight(int cores, int memoryMiB);
+    // For this machine's cores and the memory set aside for reading.
     static int defaultWorkers();
 
 private:

@@ -31,14 +31,20 @@ void AppController::copyLanterns(const std::vector<Lantern>& lanterns) const {
     for (const auto& lantern : lanterns) showCopiedHUD(lantern.id);
 }
 
-void AppController::copyText(const Lantern& lantern) const {
+std::optional<std::string> AppController::recognizedText(const LanternID& id) const {
     std::optional<LanternAnalysis> analysis;
     try {
-        if (services_.analysis) analysis = services_.analysis->analysis(lantern.id);
+        if (services_.analysis) analysis = services_.analysis->analysis(id);
     } catch (const std::exception&) {
+        // A lookup that fails counts as no analysis.
     }
-    if (!analysis || analysis->lines.empty()) return copyLanterns({lantern});
-    copyString(settings_.joinRecognizedLines() ? analysis->spacedText() : analysis->text(), lantern.id);
+    if (!analysis || analysis->lines.empty()) return std::nullopt;
+    return settings_.joinRecognizedLines() ? analysis->spacedText() : analysis->text();
+}
+
+void AppController::copyText(const Lantern& lantern) const {
+    if (const auto text = recognizedText(lantern.id)) copyString(*text, lantern.id);
+    else copyLanterns({lantern});
 }
 
 void AppController::copyString(const std::string& text, const std::optional<LanternID>& under) const {

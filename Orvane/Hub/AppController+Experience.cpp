@@ -50,7 +50,7 @@ void AppController::floatLantern(const Lantern& lantern, std::function<void(Floa
     QPointer<QScreen> screen = ScreenUtilities::underMouse();
     auto make = services_.thumbnail;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::thumbnails, [self, make, lantern, screen, done] {
+    pools_->start(WorkPools::Kind::largePictures, [self, make, lantern, screen, done] {
         std::optional<Thumbnail> thumbnail;
         try {
             thumbnail = make(lantern.fileURL, lantern.kind, 2400);

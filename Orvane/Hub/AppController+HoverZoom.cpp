@@ -1,13 +1,15 @@
 // The larger preview of the card the pointer rests on.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/HoverZoom.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 
-#include <algorithm>
 
 namespace orvane {
 
@@ -22,7 +24,8 @@ HoverZoom& AppController::hoverZoom() {
             [this] { hoverZoom_->hideFromCapture = settings_.hideFromScreenSharing(); });
     QPointer<AppController> self(this);
     zoom.isBlocked = [self] {
-        return !self || self->stripOverlay_->isSearching() || QGuiApplication::mouseButtons() != Qt::NoButton;
+        return !self || self->stripOverlay_->isSearching() || self->stripOverlay_->isDraggingLanterns() ||
+               QGuiApplication::mouseButtons() != Qt::NoButton || (self->preview_ && self->preview_->isVisible());
     };
     zoom.cardFrame = [self](const HoverZoom::Subject& subject) -> std::optional<QRectF> {
         if (!self) return std::nullopt;
@@ -33,17 +36,24 @@ HoverZoom& AppController::hoverZoom() {
     return zoom;
 }
 
-void AppController::cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) {
+void AppController::hoverChanged(const std::optional<LanternID>& lantern) {
+    const std::optional<Lantern> found = lantern ? this->lantern(*lantern) : std::nullopt;
     std::optional<HoverZoom::Subject> subject;
-    // A veiled card is never shown larger.
-    if (lantern && !isVeiled(*lantern)) {
-        const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), [&](const Lantern& l) { return l.id == *lantern; });
-        if (found != lanterns_.end()) subject = HoverZoom::Subject{*found};
-    } else if (clip && !settings_.veilOn()) {
-        const auto found = std::find_if(clips_.begin(), clips_.end(), [&](const ClipText& c) { return c.id == *clip; });
-        if (found != clips_.end()) subject = HoverZoom::Subject{*found};
-    }
+    if (found && veilLevel(*found) == VeilLevel::clear) subject = HoverZoom::Subject{*found};
     hoverZoom().hover(subject);
+    // A veiled recording still plays inside its veiled card; a sealed one never does. Leaving
+    // every lantern ends the preview too, or the recording would loop on under no pointer.
+    std::optional<Lantern> video;
+    if (found && found->kind == LanternKind::video && veilLevel(*found) != VeilLevel::sealed) video = found;
+    windows_->videoPreview().hover(video, found ? services_.surface->lanternLayer(found->id) : nullptr);
+}
+
+void AppController::hoverClipChanged(const std::optional<ClipText>& clip) {
+    hoverZoom().hover(clip ? std::optional(HoverZoom::Subject{*clip}) : std::nullopt);
+}
+
+void AppController::hideHoverZoom() {
+    if (hoverZoom_) hoverZoom_->hide();
 }
 
 } // namespace orvane

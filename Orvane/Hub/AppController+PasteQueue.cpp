@@ -78,7 +78,7 @@ void AppController::pastePayload(const PasteQueueItem& item, std::function<void(
         detail = summary->second.title;
     auto thumbnail = services_.thumbnail;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::thumbnails, [=]() mutable {
+    pools_->start(WorkPools::Kind::largePictures, [=]() mutable {
         auto entries = pasteEntries(chosen.fileURL, chosen.kind);
         if (newPreview)
             if (const auto made = thumbnail(chosen.fileURL, chosen.kind, previewPixels)) image = made->image;

@@ -10,10 +10,14 @@
 
 namespace orvane {
 
-void AppController::toggleStrip() {
+void AppController::toggleStrip() { askForStrip(RevealInput::toggle()); }
+
+void AppController::showStrip() { askForStrip(RevealInput::show()); }
+
+void AppController::askForStrip(const RevealInput& input) {
     const bool wasShown = reveal_.isVisible();
-    reveal_.handle(RevealInput::toggle(), uptime());
-    // The toggle always opens on the images.
+    reveal_.handle(input, uptime());
+    // Asked for, the strip always opens on the images.
     if (!wasShown && services_.surface->mode() == StripMode::clipboard) setStripMode(StripMode::images);
     updateStripPresence(!wasShown);
 }

@@ -7,9 +7,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QScreen>
-#include <QUrl>
 
 namespace orvane {
 
@@ -68,21 +66,6 @@ std::optional<SmartDrop::Item> AppController::prepareSmartDrop(const LanternID& 
         return self ? self->dropFileName(lantern, plan) : lantern.fileURL.filename().string();
     };
     return smartDrop().makeDragItem(std::move(source));
-}
-
-QMimeData* AppController::dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift) {
-    std::vector<SmartDrop::Item> items;
-    std::vector<std::filesystem::path> plain;
-    for (const auto& [id, file] : files) {
-        if (const auto item = prepareSmartDrop(id, file, shift)) items.push_back(*item);
-        else plain.push_back(file);
-    }
-    if (!items.empty()) return smartDrop().dragData(items, plain);
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const auto& file : plain) urls << QUrl::fromLocalFile(QString::fromStdString(file.string()));
-    data->setUrls(urls);
-    return data;
 }
 
 void AppController::endSmartDrag() {

@@ -39,6 +39,8 @@ void AppController::configureStripTabs() {
     overlay.onNewStrip = [self] { if (self) self->promptNewStrip(); };
     overlay.onRenameStrip = [self](const StripID& id) { if (self) self->renameStrip(id); };
     overlay.onDeleteStrip = [self](const StripID& id) { if (self) self->confirmDeleteStrip(id); };
+    // The user's strips arrive after start-up; a store update refreshes the counts (finishApply).
+    connect(this, &AppController::stripsDidChange, this, &AppController::refreshStripChoices, Qt::UniqueConnection);
     refreshStripChoices();
 }
 

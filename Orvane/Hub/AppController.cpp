@@ -5,6 +5,7 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
@@ -77,6 +78,7 @@ void AppController::logError(const std::string& message) const {
 void AppController::start() {
     applyAppearance();
     configureStripOverlay();
+    configureStripTabs();
     loadSummaries();
     if (services_.inboxFolder)
         services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));
@@ -133,6 +135,7 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     forgetLanternData();
     startPresence();
+    startSnoozeWatch();
 }
 
 void AppController::reconcileInbox() {
@@ -321,6 +324,7 @@ void AppController::updateBasketCount() {
 void AppController::showSettings(SettingsPane pane) { windows_->showSettings(pane); }
 
 void AppController::reloadLanterns() {
+    services_.surface->setClusters(stripClusters());
     auto visuals = currentVisuals();
     // A pending wipe's lanterns leave the strip at once, though the store keeps them until the commit.
     if (const auto& wiping = privacy_->pendingWipe)

@@ -52,6 +52,8 @@ class Animation;
 
 namespace orvane {
 class HoverZoom;
+class PreviewPanel;
+class StripView;
 class NotchAnnouncer;
 class PasteQueueFeature;
 class ShieldFeature;
@@ -160,6 +162,8 @@ public:
     void copyLanterns(const std::vector<Lantern>& lanterns) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
     void copyText(const Lantern& lantern) const;
+    // The stored recognised text's lines, joined as the settings ask; none without lines.
+    std::optional<std::string> recognizedText(const LanternID& id) const;
     void copyString(const std::string& text, const std::optional<LanternID>& under) const;
     void showCopiedHUD(const LanternID& id) const;
     // At start: every link but the one the clipboard still offers goes.
@@ -203,15 +207,17 @@ public:
     void confirmClearClipboardHistory();
 
     // --- The end of a drag of lanterns (AppController+Drag.cpp) ---
-    // What the receiver did: nothing (cancelled), took the files to the Trash, moved them away, or
-    // took a copy. The strip view maps its drop action onto these.
-    enum class DragOutcome { cancelled, trashed, moved, dropped };
     // Releases the strip's hold, then: trashed lanterns go to the Trash; moved ones leave the strip
     // 0.6 s later; after a copy outside Orvane's windows the unpinned ones are put out when the
     // settings ask. The strip's presence is updated last.
-    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end);
+    void finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end) override;
     void takeDownMoved(const std::vector<LanternID>& ids);
     bool isInsideAppWindow(const QPoint& point) const;
+    // The drag's data for these lanterns (AppController+DragOut.cpp), each file made only when the
+    // drop asks and sealed ones left out then: a smart image's copy for the application under the
+    // pointer, else the file or its scrubbed copy. Shift keeps smart drop out. The caller owns it;
+    // none when no id names a lantern. The strip stays out until the drag ends.
+    QMimeData* dragData(const std::vector<LanternID>& ids, bool shift) override;
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
@@ -222,9 +228,6 @@ public:
     // A dragged image's smart item, when converting copies are wanted, it has secrets or its
     // metadata is to go; none with Shift held, for anything but an image, or when none applies.
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
-    // The data of a drag of these lanterns' files: the smart ones decided at the drop, the others
-    // plain. The caller owns it until the drag takes it.
-    QMimeData* dragMimeData(const std::vector<std::pair<LanternID, std::filesystem::path>>& files, bool shift);
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
 
@@ -290,7 +293,7 @@ public:
     // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
-    void authenticate(std::function<void()> then = {});
+    void authenticate(std::function<void()> then = {}) override;
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
     // The picker of the newest captures at the pointer; made on first use.
@@ -432,6 +435,8 @@ public:
     bool isStripShown() const { return reveal_.isVisible(); }
     // Brings the strip out on its images (taking the keyboard), or puts it away.
     void toggleStrip();
+    // Brings the strip out to stay (a peek under way turns into this), taking the keyboard.
+    void showStrip();
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
@@ -613,7 +618,93 @@ public:
     NotchAnnouncer& notch();
     // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
     HoverZoom& hoverZoom();
-    void cardHovered(const std::optional<LanternID>& lantern, const std::optional<Uuid>& clip) override;
+    // A lantern that is not clear is never shown larger; the view hands over clear copied texts only.
+    void hoverChanged(const std::optional<LanternID>& lantern) override;
+    void hoverClipChanged(const std::optional<ClipText>& clip) override;
+    void hideHoverZoom() override;
+    // --- Touching the strip: the strip view's hand-overs (AppController+StripInput.cpp) ---
+    void clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) override;
+    void openInPreview(const LanternID& id) override;
+    void editLantern(const LanternID& id) override;
+    void pressLanternButton(LanternPill pill, const LanternID& id) override;
+    // The compare window and the note editor are not in this build: the log says so.
+    void compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) override;
+    void editClipText(const ClipText& text) override;
+    void contextMenuOpen(bool isOpen) override;
+    // Hangs each file as a shelf capture at the pointer and pins it.
+    void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override;
+    // Ctrl or Shift toggle the text in the view's selection; a plain click copies it alone and
+    // puts the strip away.
+    void clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) override;
+
+    // --- Copied-text actions (AppController+ClipTexts.cpp) ---
+    // A clicked text outside the view's selection alone; else the selected texts, newest first.
+    std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
+    // Plain text joined by a blank line (one styled text as RTF too), with the marker.
+    void copyClipTexts(const std::vector<ClipText>& texts) const;
+    // Only web pages and e-mail drafts open, through the desktop's handler.
+    void openClipLinks(const std::vector<ClipText>& texts) override;
+    void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
+    void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
+    // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
+    bool handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers);
+    // The right click's menu of a copied text, built anew for each opening.
+    std::shared_ptr<QMenu> clipTextMenu(StripView& view, const ClipText& clicked) override;
+
+    // --- The lantern menu (AppController+LanternMenu.cpp) ---
+    // The right click's menu of a lantern, built anew for each opening from the view's selection
+    // and clusters; the sealed menu for a sealed lantern; none when no lantern has the id.
+    std::shared_ptr<QMenu> lanternContextMenu(StripView& view, const LanternID& id) override;
+    std::shared_ptr<QMenu> sealedLanternMenu(const Lantern& lantern);
+    // The image-only copies that follow "Copy": as image, as file, the text, the description.
+    void addCopyItems(QMenu& menu, const Lantern& lantern);
+    // "Mark as Private" or "Unmark Private", as the first lantern is; owned by `menu`.
+    QAction* privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns);
+    // The clicked lantern alone, or the selection on the strip when it holds the clicked one.
+    std::vector<Lantern> menuTargets(const StripView& view, const Lantern& clicked) const;
+    // Runs the action at once, or after the owner's check when any of the lanterns is sealed.
+    void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
+
+    // --- Sharing (AppController+Share.cpp) ---
+    // "Share" with "E-mail…" for these lanterns or copied texts; none where no mail client can be asked.
+    QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
+    QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
+    // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
+    // modification and kept for an hour.
+    std::filesystem::path sharedFile(const Lantern& lantern);
+
+    // --- Strip keys and previews (AppController+Keys.cpp) ---
+    // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
+    // the lantern keys for the target (a selected lantern, else the one under the pointer, else the newest).
+    bool handleStripKey(StripView& view, const QKeyEvent& event) override;
+    bool handleLanternKey(StripView& view, const QKeyEvent& event, const std::optional<LanternID>& target);
+    std::vector<Lantern> selectedLanterns(const StripView& view) const;
+    // What Delete acts on: a selection of two or more (its sealed captures left out), else the target.
+    std::vector<LanternID> actionTargets(const StripView& view, const std::optional<LanternID>& target) const;
+    void moveSelection(StripView& view, int step);
+    // The file in its default application.
+    void openInPreview(const Lantern& lantern) const;
+    // The preview panel on this lantern's file; the strip stays out while it is up.
+    void quickLook(const Lantern& lantern);
+    PreviewPanel* previewPanel() const { return preview_.get(); }
+
+    // --- Snoozing (AppController+Snooze.cpp) ---
+    // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
+    // a separator, then "When I Open" and the running applications. Disabled for a pinned lantern.
+    QAction* snoozeMenuItem(const Lantern& lantern, QMenu& menu);
+    // Snoozes and reschedules, or says why not (a pinned lantern stays lit).
+    void snooze(const Lantern& lantern, const WakeCondition& until);
+    // Reads the snoozed lanterns again and sets the one timer for the earliest dated wake.
+    void rescheduleSnoozeTimer();
+    // Lights every lantern due now (or waiting for `app`), then reschedules.
+    void wakeDueLanterns(const std::optional<std::string>& app);
+    void lightAgainNow(const LanternID& id);
+    // Once at start: applications coming to the front, the computer waking, and a first check.
+    void startSnoozeWatch();
+    // "Lanterns to Light Again (n)" for the status menu, owned by `parent`; none when nothing sleeps.
+    QAction* snoozedMenuItem(QObject* parent);
+    const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
+    QTimer* snoozeTimer() const { return snoozeTimer_; }
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
@@ -770,6 +861,8 @@ private:
     void endLanding(const std::shared_ptr<Landing>& landing);
     // The peek ends when its time is up, unless something keeps the strip out by then.
     void endPeekWhenDue();
+    // A toggle or a show from the user: the strip follows the reveal and takes the keyboard when it comes out.
+    void askForStrip(const RevealInput& input);
     bool isVeiled(const LanternID& id) const;
     std::unordered_set<LanternID> landing_;
     bool noFlightNoted_ = false;
@@ -799,6 +892,20 @@ private:
     mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
+
+    void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
+    struct SharedCopy {
+        std::filesystem::path file;
+        Date madeAt;
+    };
+    using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
+    std::map<SharedCopyKey, SharedCopy> sharedCopies_;
+    bool isSealed(const LanternID& id) const;
+    std::unique_ptr<PreviewPanel> preview_;
+    // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
+    Calendar calendar() const;
+    std::vector<Lantern> snoozed_;
+    QTimer* snoozeTimer_ = nullptr;
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.

@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubServices.h"
 
+#include "Orvane/Hub/AnalysisQueue.h"
+
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/ApplicationNames.h"
@@ -21,6 +23,7 @@
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Clipboard/ClipTextPasteboard.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
@@ -41,8 +44,11 @@
 #include <QUrl>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFileDialog>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace orvane {
@@ -90,21 +96,6 @@ private:
 };
 
 // Copied texts joined by a blank line; a single text keeps its styled flavour.
-void writeClipTexts(const std::vector<ClipText>& clips) {
-    auto* clipboard = QGuiApplication::clipboard();
-    if (!clipboard || clips.empty()) return;
-    std::string joined;
-    for (const auto& clip : clips) joined += (joined.empty() ? "" : "\n\n") + clip.text;
-    auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromStdString(joined));
-    if (clips.size() == 1 && clips.front().rich)
-        data->setData("text/rtf", QByteArray(reinterpret_cast<const char*>(clips.front().rich->data()),
-                                             static_cast<qsizetype>(clips.front().rich->size())));
-    // Our own copy: the history already holds these texts.
-    data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
-    clipboard->setMimeData(data.release());
-}
-
 // The local file the clipboard offers, if any: its link outlives a restart.
 std::optional<std::filesystem::path> offeredFile() {
     const auto* clipboard = QGuiApplication::clipboard();
@@ -148,18 +139,33 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
     s.revealFile = FileReveal::show;
+    if (const QString mail = QStandardPaths::findExecutable("xdg-email"); !mail.isEmpty()) {
+        // An argument vector, never a shell: a copied text goes to the mail client as it stands.
+        s.sendMail = [mail](const std::vector<std::string>& arguments) {
+            QStringList list;
+            for (const auto& argument : arguments) list << QString::fromStdString(argument);
+            return QProcess::startDetached(mail, list);
+        };
+    }
     s.openURL = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)); };
     auto shortcuts = std::make_shared<const ShortcutRunner>();
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
         return shortcuts->run(name, file);
     };
     s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
-    s.copyClipTexts = writeClipTexts;
+    s.copyClipTexts = ClipTextPasteboard::write;
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();
 
-    s.analyzeImage = [](const std::filesystem::path& file, const LanternID& id) {
-        return VisionAnalyzer{analysisPixelSize}.analyze(file, id);
+    s.analysisWorkers = AnalysisQueue::defaultWorkers();
+    // As many text engines as pages in flight: a page has its halves read on two only while
+    // another engine is idle.
+    s.analyzeImage = [engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
+        LanternAnalysis analysis = VisionAnalyzer{analysisPixelSize, engines}.analyze(file, id);
+        // The page's copies and the engine's work go back to the system before the next page, so
+        // the pages in flight together hold less than the sum of their peaks.
+        ::malloc_trim(0);
+        return analysis;
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
@@ -177,6 +183,19 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     auto front = std::make_shared<EwmhFrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment(), getpid(),
                                                         "orvane");
     s.frontApplication = [front] { return front->frontmost(); };
+    s.watchActivations = [front](std::function<void(std::optional<std::string>)> handler) {
+        front->observeActivations(std::move(handler));
+    };
+    s.runningApplications = [front, entries = DesktopEntries::fromEnvironment()] {
+        std::vector<SnoozeMenu::RunningApp> apps;
+        const std::string locale = DesktopEntries::messagesLocale();
+        for (const std::string& id : front->runningApplications()) {
+            const auto entry = entries.entry(id);
+            apps.push_back({id, entry ? DesktopEntries::displayName(*entry, locale) : id,
+                            entry && entry->keys.contains("Icon") ? entry->keys.at("Icon") : std::string()});
+        }
+        return apps;
+    };
     auto owner = std::make_shared<WindowOwner>(X11Display::open(), DesktopEntries::fromEnvironment(), getpid());
     s.windowOwnerAt = [owner](int x, int y) { return owner->bundleID(x, y); };
     s.makeClipboardWatcher = [] { return std::make_unique<DesktopClipboard>(); };

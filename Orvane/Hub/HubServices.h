@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Hub/ClipboardWatching.h"
 #include "Orvane/Hub/StripSurface.h"
+#include "OrvaneCore/Actions/SnoozeMenu.h"
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
@@ -72,6 +73,13 @@ struct HubServices {
     // The desktop-entry id of the application in front, and this application's own.
     std::function<std::optional<std::string>()> frontApplication;
     std::optional<std::string> ownApplicationID;
+    // The applications with windows on the desktop, front-most first; none offers none.
+    std::function<std::vector<SnoozeMenu::RunningApp>()> runningApplications;
+    // Hands every application that comes to the front to the handler for the life of the hub;
+    // none hears of none.
+    std::function<void(std::function<void(std::optional<std::string>)>)> watchActivations;
+    // The user's calendar (time zone and locale) in which snooze times are reckoned; none: the host's.
+    std::function<Calendar()> calendar;
     // The desktop-entry id of the application whose window lies under a point of the root window
     // (device pixels), this application's own windows looked through.
     std::function<std::optional<std::string>(int x, int y)> windowOwnerAt;
@@ -126,6 +134,9 @@ struct HubServices {
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
     std::function<void(const std::string&)> openURL;
+    // Hands these arguments to the desktop's mail client (xdg-email); false when it cannot be
+    // started. None: no mail client, and no entry offers one.
+    std::function<bool(const std::vector<std::string>&)> sendMail;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;

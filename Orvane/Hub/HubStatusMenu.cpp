@@ -155,4 +155,6 @@ void HubStatusMenu::checkForUpdates() { Updater::shared().checkForUpdates(); }
 void HubStatusMenu::reportProblem() { notYet(QT_TRANSLATE_NOOP("HubStatusMenu", "The problem report")); }
 void HubStatusMenu::quit() { terminateApp(); }
 
+QAction* HubStatusMenu::snoozedMenuItem(QObject* parent) { return hub_ ? hub_->snoozedMenuItem(parent) : nullptr; }
+
 } // namespace orvane

@@ -15,9 +15,9 @@ class FirstRunOffers;
 
 // The status menu's view of the running hub: the AppController over the application's
 // environment, with the open-at-login switch of the first-run offers. What this build's hub
-// cannot do yet (the reveal's menu-bar input and hot keys, hover zoom, snoozing, new strips,
+// cannot do yet (the reveal's menu-bar input and hot keys, hover zoom, new strips,
 // scrolling capture, the lock and the wipe, the problem report) is left out of the menu where
-// the menu allows (no lock item, no snoozed item) and otherwise says so in an alert instead of
+// the menu allows (no lock item) and otherwise says so in an alert instead of
 // pretending.
 class HubStatusMenu final : public StatusMenuHub {
 public:
@@ -35,7 +35,7 @@ public:
     void putBack() override;
     void removeAll() override;
     void showBasket(const std::string& searchText) override;
-    QAction* snoozedMenuItem(QObject*) override { return nullptr; }
+    QAction* snoozedMenuItem(QObject* parent) override;
     void revealFromMenuBar(QPoint) override {}
 
     void applyRevealSettings() override {}

@@ -78,6 +78,7 @@ void RunningHub::unavailable(const std::string& what) {
 }
 
 void RunningHub::toggleStrip() { controller_->toggleStrip(); }
+void RunningHub::showStrip() { controller_->showStrip(); }
 void RunningHub::setStripMode(StripMode mode) { controller_->setStripMode(mode); }
 
 void RunningHub::beginSearch(std::optional<StripMode> mode) { controller_->beginSearch(mode); }

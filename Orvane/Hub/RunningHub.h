@@ -34,6 +34,7 @@ public:
 
     bool isStripShown() const override { return controller_->isStripShown(); }
     void toggleStrip() override;
+    void showStrip() override;
     bool offersClipboardMode() const override { return controller_->offersClipboardMode(); }
     void setStripMode(StripMode mode) override;
     void beginSearch(std::optional<StripMode> mode) override;

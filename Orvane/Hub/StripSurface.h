@@ -23,6 +23,7 @@ class Animation;
 
 namespace orvane {
 
+class LanternLayer;
 class StripOverlayModel;
 class StripViewDelegate;
 
@@ -69,6 +70,8 @@ public:
     virtual void setMode(StripMode mode) = 0;
     virtual void setClips(const std::vector<ClipText>& clips) = 0;
     virtual void layoutOverlay() = 0;
+    // The stacked clusters of the strip's lanterns, each ending with its top.
+    virtual void setClusters(std::vector<std::vector<LanternID>>) {}
 
     // Presence: the hub decides when the strip is out and on which screen; the window readies
     // itself there, drops in, rises out, and takes the keyboard when allowed.
@@ -87,6 +90,8 @@ public:
     // Where the lantern's card is on the screen; none without one.
     virtual std::optional<QRectF> lanternScreenRect(const LanternID&) const { return std::nullopt; }
     virtual std::optional<QRectF> clipScreenRect(const Uuid&) const { return std::nullopt; }
+    // The lantern's card as drawn; none when it is not on the strip.
+    virtual LanternLayer* lanternLayer(const LanternID&) const { return nullptr; }
     // The card, thread, hook and glow turn clear while the fly-in carries the capture in.
     virtual void beginLanding(const LanternID&) {}
     // The thread and hook fade in as the flight sets off.

@@ -18,6 +18,9 @@ public:
     enum class Kind : std::size_t {
         // What the strip's updates wait for.
         thumbnails,
+        // Pictures at full or near-full size for a paste or a floating lantern: a big photo takes
+        // a second or more to decode and encode, which the strip's updates must not queue behind.
+        largePictures,
         // A title or description from the language model (answers may take minutes).
         languageModel,
         // Opening the sealed copied-text history: the keyring may prompt.

@@ -1,8 +1,8 @@
 #include "Orvane/PasteQueue/PastePayload.h"
 
-#include <QBuffer>
+#include "OrvaneSystem/Imaging/ImageExporter.h"
+
 #include <QFile>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -39,19 +39,6 @@ QString trimmedBlanks(const QString& line) {
 
 } // namespace
 
-std::optional<QByteArray> pastePNGData(const QByteArray& bytes) {
-    QBuffer source;
-    source.setData(bytes);
-    QImageReader reader(&source);
-    const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, "PNG")) return std::nullopt;
-    return png;
-}
-
 std::optional<std::vector<PastePayload::Entry>> pasteEntries(const std::filesystem::path& file, LanternKind kind) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return std::nullopt;
@@ -64,7 +51,7 @@ std::optional<std::vector<PastePayload::Entry>> pasteEntries(const std::filesyst
             const QByteArray bytes = in.readAll();
             entries.push_back({type.name().toStdString(), bytes});
             if (type.name() != pngType)
-                if (auto png = pastePNGData(bytes)) entries.push_back({pngType, *png});
+                if (auto png = ImageExporter::pngData(file)) entries.push_back({pngType, *png});
         }
     }
     entries.push_back({fileURLType, QUrl::fromLocalFile(path).toEncoded() + "\r\n"});

@@ -26,8 +26,6 @@ struct PastePayload {
 // another, then its file's address; recordings and files their address only. None when the file
 // is gone. Reads the file: call it off the main thread.
 std::optional<std::vector<PastePayload::Entry>> pasteEntries(const std::filesystem::path& file, LanternKind kind);
-// The first picture of the bytes as PNG; none when it cannot be decoded or encoded.
-std::optional<QByteArray> pastePNGData(const QByteArray& bytes);
 // The pill's line for a text: its first non-empty line, trimmed of blanks, quoted when it holds at
 // most 40 characters, else its first 40 and an ellipsis.
 std::string pasteDetail(const std::string& text);

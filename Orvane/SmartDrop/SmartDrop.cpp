@@ -1,7 +1,6 @@
 #include "Orvane/SmartDrop/SmartDrop.h"
 
 #include "Orvane/SmartDrop/SmartDropHUD.h"
-#include "Orvane/SmartDrop/SmartDropMimeData.h"
 #include "OrvaneCore/Privacy/SecretShield.h"
 #include "OrvaneSystem/Imaging/MetadataScrubber.h"
 #include "OrvaneSystem/Imaging/ShieldedExport.h"
@@ -64,10 +63,7 @@ SmartDrop::Item SmartDrop::makeDragItem(Source source) {
     return item;
 }
 
-QMimeData* SmartDrop::dragData(const std::vector<Item>& items, const std::vector<std::filesystem::path>& plainFiles) {
-    follow_->start();
-    return new SmartDropMimeData(this, items, plainFiles);
-}
+void SmartDrop::beginDrag() { follow_->start(); }
 
 void SmartDrop::endDrag() {
     follow_->stop();

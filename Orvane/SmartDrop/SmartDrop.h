@@ -19,7 +19,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QMimeData;
 class QTimer;
 
 namespace orvane {
@@ -72,9 +71,8 @@ public:
     ~SmartDrop() override;
 
     Item makeDragItem(Source source);
-    // The drag's data: the files of these items, decided when the receiver asks for them, with the
-    // plain files after them. Following the pointer starts with it.
-    QMimeData* dragData(const std::vector<Item>& items, const std::vector<std::filesystem::path>& plainFiles);
+    // A drag of the items made since the last drag ended begins: the pointer is followed until endDrag.
+    void beginDrag();
     void dragMoved(QPoint point);
     // The drag ended: the label goes, the items of this drag stop driving it.
     void endDrag();

@@ -16,7 +16,8 @@ void StripController::rebuildControls() {
     // A change of what the controls show changes their size, and with it where the pointer is taken.
     for (auto signal : {&StripOverlayModel::searchingChanged, &StripOverlayModel::modeChanged,
                         &StripOverlayModel::showsModeSwitchChanged, &StripOverlayModel::clipCountChanged,
-                        &StripOverlayModel::hasClipsChanged})
+                        &StripOverlayModel::hasClipsChanged, &StripOverlayModel::offersStripsChanged,
+                        &StripOverlayModel::stripChoicesChanged})
         connect(&overlay(), signal, controlsHost_, [this] { layoutOverlay(); });
 }
 

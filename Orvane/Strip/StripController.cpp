@@ -29,6 +29,7 @@ constexpr double hangHeight = 11.5;
 constexpr double wireDepth = 14;           // the wire at the strip's horizontal middle
 constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
 constexpr double depthBelowCards = 25.5 + 50;
+constexpr double controlsMargin = 16;      // below the controls, still the strip's
 
 bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
 
@@ -82,7 +83,7 @@ double StripController::cardDepth() const {
 double StripController::openDepth() const {
     const double depth = cardDepth() + depthBelowCards;
     if (!controlsHost_ || controlsHost_->isHidden()) return depth;
-    return std::max(depth, double(controlsHost_->geometry().bottom() + 1) + 16);
+    return std::max(depth, double(controlsHost_->geometry().bottom() + 1) + controlsMargin);
 }
 
 std::optional<QRectF> StripController::keepOpenRect() const {
@@ -101,6 +102,8 @@ std::optional<QRectF> StripController::lanternScreenRect(const LanternID& id) co
     if (!layer) return std::nullopt;
     return screenRect(layer->convertRect(QRectF(QPointF(0, hangHeight), layer->cardSize()), view_->rootLayer().get()));
 }
+
+LanternLayer* StripController::lanternLayer(const LanternID& id) const { return view_->lanternLayer(id); }
 
 std::optional<QRectF> StripController::clipScreenRect(const Uuid& id) const {
     const ClipCardLayer* card = view_->clipLayer(id);
@@ -368,5 +371,11 @@ void StripController::setSkippedSecrets(int count) { overlay().setSkippedSecrets
 void StripController::setOffersTextTab(bool offers) { overlay().setOffersTextTab(offers); }
 void StripController::setMode(StripMode mode) { view_->setMode(mode); }
 void StripController::setClips(const std::vector<ClipText>& clips) { view_->setClips(clips); }
+
+std::vector<LanternID> StripController::draggedLanterns() const { return view_->dragging(); }
+
+void StripController::setClusters(std::vector<std::vector<LanternID>> clusters) {
+    view_->setClusters(std::move(clusters));
+}
 
 } // namespace orvane

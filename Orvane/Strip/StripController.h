@@ -68,6 +68,7 @@ public:
     // Where a card is on the screen; none without one.
     std::optional<QRectF> lanternScreenRect(const LanternID& id) const override;
     std::optional<QRectF> clipScreenRect(const Uuid& id) const override;
+    LanternLayer* lanternLayer(const LanternID& id) const override;
 
     // StripSurface.
     void attach(StripOverlayModel& overlay, StripViewDelegate& delegate) override;
@@ -90,6 +91,8 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    std::vector<LanternID> draggedLanterns() const override;
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }
     void setHoldsGaps(bool holds) override;

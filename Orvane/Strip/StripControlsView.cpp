@@ -4,6 +4,7 @@
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Strip/ClipboardTab.h"
 #include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripPicker.h"
 #include "Orvane/Symbols/Symbols.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,8 @@ StripControlsView::StripControlsView(StripOverlayModel& model, QWidget* parent) 
                         &StripOverlayModel::matchCountChanged, &StripOverlayModel::clipMatchCountChanged,
                         &StripOverlayModel::tagFilterChanged, &StripOverlayModel::clipKindFilterChanged,
                         &StripOverlayModel::includeBasketChanged, &StripOverlayModel::clipboardPausedChanged,
-                        &StripOverlayModel::clipCountChanged, &StripOverlayModel::skippedSecretsChanged})
+                        &StripOverlayModel::clipCountChanged, &StripOverlayModel::skippedSecretsChanged,
+                        &StripOverlayModel::offersStripsChanged, &StripOverlayModel::stripChoicesChanged})
         connect(&model_, signal, this, &StripControlsView::refresh);
     connect(&model_, &StripOverlayModel::queryChanged, this, &StripControlsView::queryChanged);
     connect(&model_, &StripOverlayModel::focusRequestChanged, this, &StripControlsView::focusField);
@@ -158,6 +160,9 @@ QWidget* StripControlsView::makeTabsRow() {
     connect(search, &QPushButton::clicked, this, [this] { model_.onBeginSearch(); });
     searchButton_ = onGlass(search, 10, 3);
     layout->addWidget(searchButton_);
+
+    picker_ = new StripPicker(model_);
+    layout->addWidget(picker_);
 
     auto* tabs = new QWidget;
     auto* tabsLayout = row(tabs, 0);
@@ -257,6 +262,7 @@ void StripControlsView::refresh() {
     const bool tabs = model_.offersTextTab() || clipboard;
     tabsRow_->setVisible(searching ? tabs : (clipboard || closedImages));
     searchButton_->setVisible(!searching);
+    picker_->setVisible(closedImages && model_.offersStrips());
     tabGroup_->setVisible(searching || clipboard || model_.offersTextTab());
     pauseButton_->setVisible(clipboard);
     const bool counts = searching && countsVisible();

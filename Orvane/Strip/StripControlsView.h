@@ -13,11 +13,12 @@ namespace orvane {
 
 class GlassBackground;
 class StripOverlayModel;
+class StripPicker;
 
 // The row of controls under the hanging lanterns: while the search is open, its field, the
 // Images/Text tabs with their counts and the filter chips; while it is closed, a small row with
-// the search button and the tabs (and, on the text line, the pause button and the history's
-// message). It follows the overlay model, writes only the query and the three filters into it
+// the search button, the strip tabs and the Images/Text tabs (and, on the text line, the pause
+// button and the history's message). It follows the overlay model, writes only the query and the three filters into it
 // and reports everything else through the model's callbacks. It has no motion of its own:
 // fading it belongs to the strip controller. Main thread only.
 class StripControlsView final : public QWidget {
@@ -29,6 +30,7 @@ public:
     // Nothing shows (closed search on the images side without the mode switch).
     bool showsNothing() const;
     QLineEdit& searchField() const { return *field_; }
+    StripPicker& picker() const { return *picker_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +57,7 @@ private:
     QLabel* matchCount_ = nullptr;
     QWidget* tabsRow_ = nullptr;
     GlassBackground* searchButton_ = nullptr;
+    StripPicker* picker_ = nullptr;
     GlassBackground* tabGroup_ = nullptr;
     QPushButton* imagesTab_ = nullptr;
     QPushButton* textTab_ = nullptr;

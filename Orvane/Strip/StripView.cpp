@@ -53,6 +53,9 @@ StripView::StripView(QWidget* parent)
     setObjectName(QStringLiteral("strip"));
     // Keys reach the strip once its panel may take the keyboard.
     setFocusPolicy(Qt::StrongFocus);
+    // The pointer is followed without a button down, and files from elsewhere may be dropped.
+    setMouseTracking(true);
+    setAcceptDrops(true);
     layerkit::Transaction transaction;
     rootLayer()->addSublayer(dropLayer_);
     dropLayer_->addSublayer(wireHolder_);
@@ -469,6 +472,8 @@ std::vector<QRectF> StripView::hitRects() const {
             continue;
         rects.push_back(layer->second->convertRect(layer->second->stackFrame(), view));
     }
+    // The open cluster keeps the pointer over its margin, where it may wander without closing.
+    if (const auto region = openClusterRegion()) rects.push_back(*region);
     if (!basketTag_->isHidden()) {
         const layerkit::Layer& card = *basketTag_->card();
         rects.push_back(card.convertRect(card.bounds(), view));

@@ -3,9 +3,11 @@
 #include "Orvane/Hub/LanternVisual.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "Orvane/Layers/LayerView.h"
+#include "Orvane/Strip/OneShot.h"
 #include "Orvane/Strip/StripMetrics.h"
 #include "Orvane/Strip/StripTheme.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Layers/LanternPill.h"
 #include "OrvaneCore/Layers/Season.h"
 #include "OrvaneCore/Model/LanternID.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
@@ -161,15 +163,90 @@ public:
 
     static void applyContentsScale(double scale, layerkit::Layer& layer);
 
+    // Pointer input (StripView+Pointer). A press held this long edits; whether the left button
+    // is still down is the desktop's answer unless a test gives its own.
+    static constexpr double longPressSeconds = 0.45;
+    void setLeftButtonDown(std::function<bool()> isDown) { leftButtonDown_ = std::move(isDown); }
+    const std::optional<LanternID>& pressed() const { return pressed_; }
+    bool longPressFired() const { return longPressFired_; }
+    // A single click waiting out the double-click interval.
+    bool clickPending() const { return clickTimer_.isActive(); }
+    // A scroll of `delta` points toward the start of the row (the wheel's or touchpad's sense).
+    void scrollBy(Scroll scroll, double delta);
+    // Drag distance the pointer must pass before a press becomes a drag.
+    static double dragDistance();
+
+    // Hover (StripView+Hover): the pointer's place in the view, or that it left.
+    void updateHover(QPointF point, bool exited);
+    const std::optional<LanternID>& hovered() const { return hovered_; }
+    ClipCardLayer* hoveredClip() const { return hoveredClip_.get(); }
+
+    // Clusters (StripView+Clusters).
+    void openCluster(const LanternID& id);
+    void closeCluster();
+    // The members of the closed cluster this lantern tops; none for a single or open one.
+    std::optional<std::vector<LanternID>> closedCluster(const LanternID& top) const;
+    void updateClusterHover(const std::optional<LanternID>& hovered, QPointF point, bool exited);
+    // Where the pointer may go without closing the open cluster (its margin included).
+    std::optional<QRectF> openClusterRegion() const;
+    const std::optional<LanternID>& pendingClusterTop() const { return pendingClusterTop_; }
+    static constexpr double clusterDwellSeconds = 0.3;
+    static constexpr double openClusterMargin = 14;
+
+    // Drag out (StripView+Drag).
+    const std::vector<LanternID>& dragging() const { return dragging_; }
+    // The lanterns a drag from this pressed one carries, in strip order.
+    std::vector<LanternID> dragList(const LanternID& pressed) const;
+    // What a card looks like under the pointer while dragged, and the pile of several.
+    QImage dragImage(const LanternLayer& card) const;
+    QImage pileImage(const std::vector<const LanternLayer*>& cards, double scale) const;
+    // Beautified copies need the studio, which this build lacks: Shift drags the captures as they
+    // are, past smart drop.
+    void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
+
+    // Copied-text presses (StripView+Clips).
+    void pressClip(QPointF point);
+    // True when it ended a press on a copied-text card.
+    bool releaseClip(QPointF point, int clickCount, Qt::KeyboardModifiers modifiers);
+    void clickClip(const ClipText& text, int clickCount, Qt::KeyboardModifiers modifiers);
+
 signals:
     // After every layout pass: the places that take the pointer may have moved.
     void laidOut();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void backingScaleChanged(double scale) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void press(QPointF point, int clickCount);
+    void pressRight(QPointF point, QPoint global);
+    void drag(QPointF point, Qt::KeyboardModifiers modifiers);
+    void release(QPointF point, Qt::KeyboardModifiers modifiers);
+    void fireLongPress();
+    void setPressedLook(const LanternID& id, bool pressed);
+    bool isLeftButtonDown() const;
+    // Refuses what is not a drop the strip takes; answers the action it would take.
+    std::optional<Qt::DropAction> dropAction(const QDropEvent& event) const;
+    bool performDrop(const QDropEvent& event);
+    void scheduleReveal();
+    void leanToward(std::optional<QPointF> pointer);
+    void hoverBasketTag(std::optional<QPointF> pointer);
+    void hoverClip(std::optional<QPointF> pointer);
+
     // The wire and the layers that span the view follow its size, even before it first shows.
     void fitToSize();
     void applyWireColours();
@@ -209,6 +286,33 @@ private:
     std::vector<std::vector<LanternID>> clusters_;
     std::optional<LanternID> openClusterMember_;
     double appliedScale_ = 0;
+
+    // One press, from the button going down to its release.
+    std::function<bool()> leftButtonDown_;
+    QPointF pressLocation_;
+    std::optional<LanternID> pressed_;
+    std::optional<std::pair<LanternPill, LanternID>> pressedPill_;
+    bool pressedBasketTag_ = false;
+    std::optional<ClipText> pressedClip_;
+    int clickCount_ = 1;
+    OneShot longPressTimer_;
+    bool longPressFired_ = false;
+    OneShot clickTimer_;
+    // X11 reports no scroll phases: a gesture ends after a pause without wheel events.
+    OneShot scrollEnd_;
+    bool scrolling_ = false;
+
+    std::optional<LanternID> hovered_;
+    std::shared_ptr<ClipCardLayer> hoveredClip_;
+    OneShot revealTimer_;
+
+    std::optional<QRectF> openClusterAnchor_;
+    std::optional<LanternID> pendingClusterTop_;
+    OneShot clusterTimer_;
+
+    std::vector<LanternID> dragging_;
+    // The key and time of the last press the strip took before the shortcuts.
+    std::optional<std::pair<int, quint64>> keyTakenEarly_;
 };
 
 } // namespace orvane

@@ -37,6 +37,9 @@ void RevealController::handle(const RevealInput& input, double now) {
         if (wasVisible) putAway();
         else phase_ = Phase::summoned(false);
         return;
+    case RevealInput::Kind::show:
+        if (phase_.kind != Kind::summoned) phase_ = Phase::summoned(false);
+        return;
     case RevealInput::Kind::menuBarClicked:
         phase_ = Phase::blocked();
         break;

@@ -16,8 +16,8 @@ public:
     using LineRecognizer = std::function<std::vector<std::string>(const QImage&)>;
 
     explicit FrameReader(LineRecognizer recognizer) : recognizer_(std::move(recognizer)) {}
-    // Reads with the application's text recognition, in its base language: every thread that
-    // reads frames keeps one engine of its own, warm from one frame to the next.
+    // Reads with the application's text recognition, in its base language: each frame leases an
+    // engine from the kept pool, so frames in a row reuse a warm one.
     static FrameReader withTextRecognition();
 
     // The lines joined by line feeds; a recognition that fails reads as no text.

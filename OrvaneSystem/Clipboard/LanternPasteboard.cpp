@@ -1,12 +1,11 @@
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Imaging/ImageExporter.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QUrl>
@@ -26,12 +25,7 @@ void addPicture(QMimeData& data, const std::filesystem::path& file) {
     if (!type.isValid() || type.isDefault()) return;
     data.setData(type.name(), bytes);
     if (type.name() == "image/png") return;
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) return;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG")) data.setData("image/png", png);
+    if (auto png = ImageExporter::pngData(file)) data.setData("image/png", *png);
 }
 
 } // namespace

@@ -28,6 +28,18 @@ std::optional<std::string> EwmhFrontApplication::frontmost() {
     return id;
 }
 
+std::vector<std::string> EwmhFrontApplication::runningApplications() {
+    std::vector<std::string> ids;
+    if (!display_ || display_->hasFailed()) return ids;
+    for (const xcb_window_t window : display_->clientsFrontToBack()) {
+        if (display_->hasState(window, "_NET_WM_STATE_SKIP_TASKBAR")) continue;
+        if (const auto pid = display_->cardinal(window, "_NET_WM_PID"); pid && static_cast<pid_t>(*pid) == ownProcess_)
+            continue;
+        if (auto id = entries_.idForWindowClass(display_->windowClass(window))) ids.push_back(std::move(*id));
+    }
+    return ids;
+}
+
 void EwmhFrontApplication::observeActivations(std::function<void(std::optional<std::string>)> handler) {
     handler_ = std::move(handler);
     if (!handler_) {

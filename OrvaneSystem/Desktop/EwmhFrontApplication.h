@@ -5,6 +5,8 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -24,6 +26,9 @@ public:
 
     std::optional<std::string> frontmost() override;
     void observeActivations(std::function<void(std::optional<std::string>)> handler) override;
+    // The desktop-entry ids of the applications with a window in the task bar, front-most first,
+    // each as often as it has windows; this process's windows and windows of no entry left out.
+    std::vector<std::string> runningApplications();
 
 private:
     void readEvents();

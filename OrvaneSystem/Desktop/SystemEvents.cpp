@@ -48,6 +48,7 @@ void DBusSystemEvents::screenSaverActiveChanged(bool active) {
 
 void DBusSystemEvents::prepareForSleep(bool starting) {
     if (starting) emit willSleep();
+    else emit didWake();
 }
 
 void DBusSystemEvents::sessionLocked() { emit screenLocked(); }

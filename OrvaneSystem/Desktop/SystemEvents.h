@@ -17,6 +17,8 @@ signals:
     void screenLocked();
     void screensaverStarted();
     void willSleep();
+    // The computer woke from sleep.
+    void didWake();
 };
 
 // The desktop's events over D-Bus: the session's screen saver turning active (ActiveChanged true
@@ -24,7 +26,7 @@ signals:
 // process's session (Lock) and logind preparing for sleep (PrepareForSleep true). The screen-saver
 // signal is taken from any sender on the session bus: all it can do is lock, never unlock, so a
 // stray sender protects more, not less. logind's come only from the name logind owns on the system
-// bus. A bus that is not there leaves its events unheard.
+// bus, as do their wake-ups (PrepareForSleep false). A bus that is not there leaves its events unheard.
 class DBusSystemEvents final : public SystemEvents {
     Q_OBJECT
 

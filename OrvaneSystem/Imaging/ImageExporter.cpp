@@ -5,6 +5,7 @@
 #include "OrvaneSystem/Imaging/ImageMetadata.h"
 #include "OrvaneSystem/Imaging/ImageResolution.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -50,6 +51,16 @@ QImage ImageExporter::bare(const QImage& image) {
         std::copy_n(image.constScanLine(y), std::size_t(image.bytesPerLine()), copy.scanLine(y));
     setResolution(copy, neutralDpi);
     return copy;
+}
+
+std::optional<QByteArray> ImageExporter::pngData(const fs::path& source) {
+    const auto image = decodeFullImage(source);
+    if (!image) return std::nullopt;
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!bare(*image).save(&out, "PNG")) return std::nullopt;
+    return png;
 }
 
 void ImageExporter::write(QImage image, const ExportPlan& plan, const fs::path& source, const fs::path& destination) {

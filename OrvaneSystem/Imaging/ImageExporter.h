@@ -31,6 +31,10 @@ struct ImageExporter {
     // The pixels alone, stating one pixel a point: decoders keep a file's text chunks and comments
     // with the image, and encoders would write them back out.
     static QImage bare(const QImage& image);
+    // The upright first image of the source at full size as PNG bytes, for a clipboard's
+    // "image/png": HEIF and camera files decode here too, which Qt's own readers cannot all do.
+    // None when it is no readable image.
+    static std::optional<QByteArray> pngData(const std::filesystem::path& source);
 };
 
 } // namespace orvane

@@ -1,6 +1,9 @@
 #pragma once
+#include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,23 +43,41 @@ public:
         return *pool;
     }
 
+    static constexpr int unlimited = std::numeric_limits<int>::max();
+
     // A free engine of the kind, or the one `make` returns (which may throw; nothing is leased then).
-    template <class Make> Lease lease(const std::string& kind, Make make) {
+    // With `limit` engines alive, none of them free, it waits for one to come back; a free engine
+    // of another kind makes room.
+    template <class Make> Lease lease(const std::string& kind, Make make, int limit = unlimited) {
+        std::unique_ptr<Engine> dropped;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (auto free = takeFree(kind)) return std::move(*free);
+            if (alive() < limit) break;
+            if (!idle_.empty()) {
+                dropped = std::move(idle_.front().second);
+                idle_.erase(idle_.begin());
+                break;
+            }
+            returned_.wait(lock);
+        }
+        // Counted before it is made, so that threads asking at once cannot pass the limit.
+        ++leased_;
+        lock.unlock();
+        dropped.reset();
+        return made(kind, make);
+    }
+
+    // As lease(), but none instead of a wait or of making room: for work that can as well be done
+    // on an engine the caller holds.
+    template <class Make> std::optional<Lease> tryLease(const std::string& kind, Make make, int limit) {
         {
             std::lock_guard lock(mutex_);
-            for (auto it = idle_.begin(); it != idle_.end(); ++it)
-                if (it->first == kind) {
-                    std::unique_ptr<Engine> engine = std::move(it->second);
-                    idle_.erase(it);
-                    ++leased_;
-                    return Lease(*this, kind, std::move(engine));
-                }
+            if (auto free = takeFree(kind)) return free;
+            if (alive() >= limit) return std::nullopt;
+            ++leased_;
         }
-        // Made outside the lock: loading models takes long, and other threads may lease meanwhile.
-        std::unique_ptr<Engine> engine = make();
-        std::lock_guard lock(mutex_);
-        ++leased_;
-        return Lease(*this, kind, std::move(engine));
+        return made(kind, make);
     }
 
     // Destroys the free engines; whether none is leased now.
@@ -70,19 +91,48 @@ public:
     // Engines made and not released, leased or free.
     int count() const {
         std::lock_guard lock(mutex_);
-        return leased_ + int(idle_.size());
+        return alive();
     }
 
 private:
     EnginePool() = default;
 
+    int alive() const { return leased_ + int(idle_.size()); }
+
+    // Called with the lock held.
+    std::optional<Lease> takeFree(const std::string& kind) {
+        for (auto it = idle_.begin(); it != idle_.end(); ++it)
+            if (it->first == kind) {
+                std::unique_ptr<Engine> engine = std::move(it->second);
+                idle_.erase(it);
+                ++leased_;
+                return Lease(*this, kind, std::move(engine));
+            }
+        return std::nullopt;
+    }
+
+    // A new engine for a lease already counted; made outside the lock, since loading models takes
+    // long and other threads may lease meanwhile.
+    template <class Make> Lease made(const std::string& kind, Make& make) {
+        try {
+            return Lease(*this, kind, make());
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            --leased_;
+            returned_.notify_all();
+            throw;
+        }
+    }
+
     void giveBack(std::string kind, std::unique_ptr<Engine> engine) {
         std::lock_guard lock(mutex_);
         --leased_;
         idle_.emplace_back(std::move(kind), std::move(engine));
+        returned_.notify_all();
     }
 
     mutable std::mutex mutex_;
+    std::condition_variable returned_;
     std::vector<std::pair<std::string, std::unique_ptr<Engine>>> idle_;
     int leased_ = 0;
 };

@@ -18,6 +18,10 @@ namespace orvane {
 namespace {
 
 constexpr int minimumNeighbours = 5; // fewer lets window corners and icons pass as faces
+// A cascade keeps the integral images of every scale it searched, some 35 MiB for a screenshot
+// labelled at 1024 pixels. Looking for faces is a small part of an analysis, so with several pages
+// in flight one cascade keeps up, and the pages wait for one instead of holding that much each.
+constexpr int cascadesAtOnce = 1;
 
 std::filesystem::path cascadeFile() {
     if (const char* file = std::getenv("ORVANE_FACE_CASCADE"); file && *file) return file;
@@ -31,11 +35,14 @@ using Cascades = EnginePool<cv::CascadeClassifier>;
 // None when the cascade file cannot be loaded.
 std::optional<Cascades::Lease> leaseCascade() {
     const std::string file = cascadeFile().string();
-    Cascades::Lease cascade = Cascades::shared().lease(file, [&file] {
-        auto loaded = std::make_unique<cv::CascadeClassifier>();
-        loaded->load(file);
-        return loaded;
-    });
+    Cascades::Lease cascade = Cascades::shared().lease(
+        file,
+        [&file] {
+            auto loaded = std::make_unique<cv::CascadeClassifier>();
+            loaded->load(file);
+            return loaded;
+        },
+        cascadesAtOnce);
     if (cascade->empty()) return std::nullopt;
     return cascade;
 }

@@ -44,28 +44,26 @@ std::string engineLanguages(const std::vector<std::string>& languages) {
 
 using Engines = EnginePool<tesseract::TessBaseAPI>;
 
-// The engine parallelises with OpenMP, whose spinning threads stall when the cores are busy (tens
-// of seconds instead of one for a page under load); dynamic teams size themselves to the idle
-// cores instead. The setting belongs to the calling thread. The runtime comes with the engine's
-// library and is looked up there, so nothing else in the application loads it.
-void useDynamicTeams() {
-    using SetDynamic = void (*)(int);
-    static const auto setDynamic = reinterpret_cast<SetDynamic>(dlsym(RTLD_DEFAULT, "omp_set_dynamic"));
-    if (setDynamic) setDynamic(1);
+// The engine would parallelise each line with OpenMP. Its teams spin while they wait, stall when the
+// cores are busy, and sizing them to the idle cores asks the kernel for the load on every line;
+// pages in flight on their own engines use the cores better. With no active parallel level, every
+// team is the calling thread alone. The setting belongs to the calling thread. The runtime comes
+// with the engine's library and is looked up there, so nothing else in the application loads it.
+void readOnCallingThreadOnly() {
+    using SetMaxActiveLevels = void (*)(int);
+    static const auto set = reinterpret_cast<SetMaxActiveLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    if (set) set(0);
 }
 
-Engines::Lease engineFor(const std::string& languages) {
-    useDynamicTeams();
-    return Engines::shared().lease(languages, [&languages] {
-        auto api = std::make_unique<tesseract::TessBaseAPI>();
-        if (api->Init(modelFolder().c_str(), languages.c_str(), tesseract::OEM_DEFAULT) != 0)
-            throw TextRecognitionError("the text engine could not load the models " + languages);
-        api->SetPageSegMode(tesseract::PSM_AUTO);
-        // The page comes with its dark areas already turned over (GreyImage::darkTextOnLight), so
-        // reading each doubtful line a second time inverted finds nothing new and costs time.
-        api->SetVariable("tessedit_do_invert", "0");
-        return api;
-    });
+std::unique_ptr<tesseract::TessBaseAPI> newEngine(const std::string& languages) {
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    if (api->Init(modelFolder().c_str(), languages.c_str(), tesseract::OEM_DEFAULT) != 0)
+        throw TextRecognitionError("the text engine could not load the models " + languages);
+    api->SetPageSegMode(tesseract::PSM_AUTO);
+    // The page comes with its dark areas already turned over (GreyImage::darkTextOnLight), so
+    // reading each doubtful line a second time inverted finds nothing new and costs time.
+    api->SetVariable("tessedit_do_invert", "0");
+    return api;
 }
 
 std::string trimmed(const char* text) {
@@ -77,9 +75,8 @@ std::string trimmed(const char* text) {
 }
 
 // The lines of one band of the page, with their boxes on the whole page.
-std::vector<RecognizedLine> readBand(const QImage& page, PageBands::Band band, const std::string& models) {
-    Engines::Lease engine = engineFor(models);
-    tesseract::TessBaseAPI& api = *engine;
+std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
+    readOnCallingThreadOnly();
     api.SetImage(page.constScanLine(band.top), page.width(), band.height, 1, int(page.bytesPerLine()));
     int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
     api.SetSourceResolution(dpi >= 70 ? dpi : 96);
@@ -115,7 +112,8 @@ std::optional<std::vector<std::string>> TextRecognizer::supportedLanguages() {
     return supported;
 }
 
-std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const std::vector<std::string>& languages) {
+std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const std::vector<std::string>& languages,
+                                                      int engineLimit) {
     if (image.isNull()) throw TextRecognitionError("no image to read");
     std::string models = engineLanguages(languages);
     // With no language chosen the engine reads with its base model, as the recognizer's default.
@@ -123,11 +121,17 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
 
     const QImage page = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
     const std::vector<PageBands::Band> bands = PageBands::halves(page);
-    if (bands.size() == 1) return readBand(page, bands.front(), models);
-    // The lower half is read by a second engine on another core, at the same time.
-    auto lower = std::async(std::launch::async,
-                            [&page, band = bands.back(), &models] { return readBand(page, band, models); });
-    std::vector<RecognizedLine> lines = readBand(page, bands.front(), models);
+    Engines::Lease engine = Engines::shared().lease(models, [&models] { return newEngine(models); });
+    // The lower half goes to a second engine on another core only when one is free or may be made;
+    // while other pages keep the engines busy, the cores are in use already.
+    std::optional<Engines::Lease> spare =
+        bands.size() > 1 ? Engines::shared().tryLease(models, [&models] { return newEngine(models); }, engineLimit)
+                         : std::nullopt;
+    if (!spare) return readBand(*engine, page, PageBands::Band{0, page.height()});
+    auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare)] {
+        return readBand(*second, page, band);
+    });
+    std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front());
     for (auto& line : lower.get()) lines.push_back(std::move(line));
     return lines;
 }

@@ -25,7 +25,7 @@ public:
 // by whichever thread reads next (EnginePool), since starting an engine costs more than reading a
 // screenshot's worth of text with a warm one; releaseEngines() gives their memory back. A page
 // that has a gap between lines near its middle is read in two halves at once, by two engines on
-// two cores.
+// two cores, when the engines in use leave room for the second.
 namespace TextRecognizer {
 
 // The recognition languages ("en-US", "vi-VN") whose models are installed; none when the
@@ -33,8 +33,10 @@ namespace TextRecognizer {
 std::optional<std::vector<std::string>> supportedLanguages();
 
 // The recognised lines in the engine's order, with their pixel boxes; languages in order of
-// preference. Throws TextRecognitionError.
-std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std::string>& languages);
+// preference. A second engine reads half of the page only while fewer than `engineLimit` engines
+// are alive or one is free. Throws TextRecognitionError.
+std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std::string>& languages,
+                                      int engineLimit = 2);
 
 // Ends the engines no reading uses now, and once none is in use, the models they shared.
 void releaseEngines();

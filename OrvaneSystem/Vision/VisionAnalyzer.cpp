@@ -122,7 +122,8 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
 
     std::vector<RecognizedLine> recognized;
     try {
-        recognized = TextRecognizer::recognize(codes.empty() ? image : maskedCopy(image, codes), languages);
+        recognized = TextRecognizer::recognize(codes.empty() ? image : maskedCopy(image, codes), languages,
+                                                textEngines);
     } catch (const TextRecognitionError&) {
         // The labelling still running is waited for as its future goes.
         throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);

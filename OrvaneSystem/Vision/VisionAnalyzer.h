@@ -37,6 +37,9 @@ private:
 // releaseEngines().
 struct VisionAnalyzer {
     int maxPixelSize = 4096;
+    // Text engines alive at most, this analysis's and others': with engines to spare, a page is
+    // read in halves on two of them.
+    int textEngines = 2;
 
     // Throws VisionAnalyzerError.
     LanternAnalysis analyze(const std::filesystem::path& file, LanternID lanternID) const;

@@ -6,7 +6,12 @@
 work=$(mktemp -d)
 app=""
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+    # xvfb-run's own children (the application and its X server) first: they outlive a killed
+    # launcher, and a left-over application would weigh on every later measurement.
+    if [ -n "$app" ]; then
+        for child in $(ps -o pid= --ppid "$app" || true); do kill "$child" 2>/dev/null || true; done
+        kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -4,6 +4,7 @@
 // running desktop's window owner, Alt and pointer. When the drag ends the label's last text goes to
 // OUT as "label <text>".
 //   SmartDragSource FILE OUT X Y DROPS
+#include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/PasteQueue/PasteQueueProvider.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
@@ -44,8 +45,10 @@ protected:
         source.converts = true;
         source.scrubs = MetadataScrubber::needsScrubbing(file_);
         source.name = [stem = file_.stem().string()](const ExportPlan& plan) { return stem + "." + plan.fileExtension(); };
+        const SmartDrop::Item item = drop_.makeDragItem(std::move(source));
+        drop_.beginDrag();
         auto* drag = new QDrag(this);
-        drag->setMimeData(drop_.dragData({drop_.makeDragItem(std::move(source))}, {}));
+        drag->setMimeData(new LanternDragData({[this, item] { return drop_.provide(item); }}));
         drag->exec(Qt::CopyAction, Qt::CopyAction);
         QFile file(out_);
         if (file.open(QIODevice::Append)) file.write(("label " + drop_.hudText() + "\n").c_str());

@@ -27,7 +27,8 @@ std::vector<QRect> cardsOn(StripScreen& screen) {
 } // namespace
 
 TEST(StripControls, TypingInTheSearchFieldNarrowsTheCardsAndEscapeEmptiesItThenClosesTheSearch) {
-    HubWorld w;
+    // One card per capture: the two come close enough to stack as a burst.
+    HubWorld w{"clustersEnabled=false\n"};
     auto app = w.start();
     ASSERT_TRUE(app);
     const auto invoice = w.screenshots() / "Invoice.png";

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int panelHeight = 385; // a medium card, 99 points, and 285.5 below it
 
-bool openWindowManager(std::unique_ptr<Process>& manager) {
-    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
-    // Ready once it has taken in the windows already there and lists them: a window mapped before
-    // then, after openbox has named itself on the root, would never be shown.
-    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
-}
-
 // A history of copied texts, "Copied text 1" the oldest, sealed as a past run left it: under the key
 // file, which the application takes over (into the Secret Service when one answers).
 void writeCopiedTexts(const HubWorld& w, int count) {
@@ -82,15 +75,16 @@ TEST(Strip, ShowDropsThePanelUnderTheTopEdgeAndHideTakesItAwayUnlessShownAgain) 
 }
 
 TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
-    HubWorld w("capacity=3\n");
+    // Three captures in a row would stack as a burst's cluster: here each hangs on its own.
+    HubWorld w("capacity=3\nclustersEnabled=false\n");
     auto app = startEmpty();
     ASSERT_TRUE(app);
     StripScreen screen;
     ASSERT_TRUE(tell({"orvane://show"}));
     ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
     // The empty card hangs from the middle of the wire and takes the pointer; the rest lets it through.
-    ASSERT_TRUE(waitUntil([&] { return screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
-    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    ASSERT_TRUE(waitUntil([&] { return screen.cardInput().size() == 1; }));
+    const QRect card = screen.cardInput().front();
     EXPECT_GE(card.width(), 400);
     EXPECT_NEAR(card.center().x(), screenWidth / 2, 1);
     EXPECT_EQ(card.top(), 14);
@@ -136,7 +130,7 @@ TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
     QRegion cards;
     ASSERT_TRUE(waitUntil([&] {
         cards = QRegion();
-        for (const QRect& rect : screen.shape(XCB_SHAPE_SK_INPUT)) cards += rect;
+        for (const QRect& rect : screen.cardInput()) cards += rect;
         return cards.boundingRect().width() == 2 * 152 + 128;
     })) << "the cards take the pointer over " << cards.boundingRect().x() << "+" << cards.boundingRect().width();
     EXPECT_NEAR(cards.boundingRect().center().x(), screenWidth / 2, 1);
@@ -168,9 +162,9 @@ TEST(Strip, ClicksBesideTheCardsReachTheWindowBelowAndTheCopiedTextsOpenAsShallo
     ASSERT_TRUE(waitUntil([&] { return activeWindow(display) == frontWindow; }));
 
     ASSERT_TRUE(tell({"orvane://show"}));
-    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.shape(XCB_SHAPE_SK_INPUT).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.cardInput().size() == 1; }));
     // Over the empty card the strip takes the click: the terminal below stays where it was.
-    const QRect card = screen.shape(XCB_SHAPE_SK_INPUT).front();
+    const QRect card = screen.cardInput().front();
     Process({"xdotool", "mousemove", std::to_string(card.center().x()), std::to_string(menuBar + card.center().y()),
              "click", "1"}).wait();
     EXPECT_FALSE(waitUntil([&] { return activeWindow(display) == underWindow; }, std::chrono::milliseconds(800)));
@@ -239,7 +233,8 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
         light.clear();
         for (auto card = cards.rbegin(); card != cards.rend(); ++card)
             light.push_back(lightness(shot, QRect(card->first, menuBar + 30, card->second - card->first, 70)));
-        return before.size() == light.size() &&
+        // A panel mapped but not painted yet is black, and two black grabs are alike too.
+        return before.size() == light.size() && light.front() > 0 &&
                std::equal(light.begin(), light.end(), before.begin(), [](double a, double b) { return std::abs(a - b) < 0.2; });
     }));
     for (std::size_t rank = 1; rank <= 5; ++rank) EXPECT_LT(light[rank], light[rank - 1] - 1) << rank;

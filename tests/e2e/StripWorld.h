@@ -80,6 +80,15 @@ public:
         return rectangles;
     }
 
+    // The input region's rectangles that hang from the wire (cards and the empty card), leaving out
+    // the controls under them.
+    std::vector<QRect> cardInput() {
+        std::vector<QRect> cards;
+        for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
+            if (rect.top() < 40) cards.push_back(rect);
+        return cards;
+    }
+
     // The controls' part of the input region, under the cards (which hang from 13 points), in
     // screen coordinates; the cards' one-point strings are left out.
     std::vector<QRect> controls() {
@@ -114,6 +123,14 @@ public:
 private:
     std::shared_ptr<X11Display> display_;
 };
+
+// Starts openbox for the test.
+inline bool openWindowManager(std::unique_ptr<Process>& manager) {
+    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
+    // Ready once it has taken in the windows already there and lists them: a window mapped before
+    // then, after openbox has named itself on the root, would never be shown.
+    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
+}
 
 // The mean column of the pixels of one colour inside a band of rows; none when there are none.
 inline std::optional<double> meanColumn(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& is) {

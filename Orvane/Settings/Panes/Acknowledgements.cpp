@@ -52,6 +52,8 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"Apertium", "Copyright © 2005–2022 Universitat d'Alacant, Prompsit Language Engineering and the Apertium "
                      "contributors. GNU GPL 2.0 or later; the English–Spanish pair GNU GPL 3.0",
          {"apertium", "apertium-eng-spa"}},
+        {"xdg-utils", "Copyright © 2006 Kevin Krammer, Jeremy White and the Portland Project. MIT License",
+         {"xdg-utils"}},
         {"Adwaita icon theme", "Copyright © 2002–2014 the GNOME Project. Creative Commons BY-SA 3.0 or GNU LGPL 3.0",
          {"adwaita-icon-theme"}},
     };

@@ -45,8 +45,8 @@ TEST(AutomationURL, RunsEachCommandOnTheHub) {
         std::vector<std::string> calls;
     };
     std::vector<Case> cases = {
-        {"orvane://show", false, false, {"toggle"}},
-        {"orvane://show", true, false, {}},
+        {"orvane://show", false, false, {"show"}},
+        {"orvane://show", true, false, {"show"}},
         {"orvane://hide", true, false, {"toggle"}},
         {"orvane://hide", false, false, {}},
         {"orvane://toggle", true, false, {"toggle"}},

@@ -27,6 +27,7 @@ public:
     std::vector<Lantern> basket() const override { return basketLanterns; }
     bool isStripShown() const override { return shown; }
     void toggleStrip() override { calls.push_back("toggle"); }
+    void showStrip() override { calls.push_back("show"); }
     bool offersClipboardMode() const override { return clipboardOffered; }
     void setStripMode(StripMode mode) override {
         calls.push_back(mode == StripMode::clipboard ? "mode clipboard" : "mode images");

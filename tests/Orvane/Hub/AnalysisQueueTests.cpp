@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -197,6 +200,30 @@ TEST(AnalysisQueue, RunsAtMostItsWorkersAtOnceAndCompletesInTheOrderAccepted) {
     EXPECT_EQ(gate.entered, done.names);
     EXPECT_EQ(gate.mostAtOnce, 2);
     EXPECT_TRUE(done.allOnMain);
+}
+
+TEST(AnalysisQueue, ReadsAPagePerCoreButOneAsFarAsTheMemoryForReadingHolds) {
+    struct Case {
+        int cores, memoryMiB, pages;
+    };
+    const int page = AnalysisQueue::pageMiB;
+    for (const Case& c : {Case{8, 8 * page, 7}, Case{8, 3 * page + page / 2, 3}, Case{16, 2 * page, 2},
+                          Case{2, 8 * page, 1}, Case{1, 8 * page, 1}, Case{8, 0, 1}})
+        EXPECT_EQ(AnalysisQueue::pagesInFlight(c.cores, c.memoryMiB), c.pages) << c.cores << " cores, " << c.memoryMiB;
+}
+
+TEST(AnalysisQueue, JobsRunBelowTheApplicationsPriority) {
+    ensureApplication();
+    const int mainNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    std::atomic<int> jobNiceness{mainNiceness};
+    Completions done;
+    AnalysisQueue queue(1);
+    queue.enqueue({lanternNamed("a.png")},
+                  [&](const Lantern&) { jobNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); },
+                  done.record());
+    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 1; }));
+    EXPECT_GT(jobNiceness.load(), mainNiceness);
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), mainNiceness);
 }
 
 TEST(AnalysisQueue, AQueueGoneBeforeItsJobEndsCompletesNothing) {

@@ -196,14 +196,24 @@ TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
         stall();
         return make(storage);
     };
+    // A floating lantern's large picture of a big photo.
+    services.thumbnail = [stall, make = services.thumbnail](const fs::path& file, LanternKind kind, int size) {
+        if (size > 1000) stall();
+        return make(file, kind, size);
+    };
     const int shared = QThreadPool::globalInstance()->maxThreadCount();
     for (int i = 0; i < shared; ++i) QThreadPool::globalInstance()->start(stall);
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
     h.hub->start();
 
+    h.pictureSizes["photo.jpg"] = QSize(4000, 3000);
+    const auto photo = h.hub->hangCapture(h.capture("photo.jpg"));
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(serveUntil([&] { return h.hub->thumbnails().size() == 1; }));
+    h.hub->floatLantern(*photo);
     h.hub->hangCapture(h.capture("shot.png"));
-    EXPECT_TRUE(serveUntil([&] { return stalled == shared + 2; }));
-    EXPECT_TRUE(serveUntil([&] { return h.hub->lanterns().size() == 1 && h.hub->thumbnails().size() == 1; }));
+    EXPECT_TRUE(serveUntil([&] { return stalled == shared + 3; }));
+    EXPECT_TRUE(serveUntil([&] { return h.hub->lanterns().size() == 2 && h.hub->thumbnails().size() == 2; }));
     release.set_value();
     QThreadPool::globalInstance()->waitForDone();
 }

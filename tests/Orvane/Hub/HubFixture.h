@@ -57,6 +57,10 @@ public:
         // Whether landed lanterns are on the strip, and where their card is.
         bool onStrip = true;
         std::optional<QRectF> cardRect;
+        // The card every lantern on the strip is drawn with.
+        LanternLayer* card = nullptr;
+        std::vector<std::vector<LanternID>> clusters;
+        std::vector<LanternID> dragged;
         // The area that keeps the strip open while it is shown.
         QRectF keepOpen{200, 24, 400, 120};
         bool holdsGaps = false;
@@ -81,6 +85,7 @@ public:
         return log_->onStrip;
     }
     std::optional<QRectF> lanternScreenRect(const LanternID&) const override { return log_->cardRect; }
+    LanternLayer* lanternLayer(const LanternID&) const override { return log_->card; }
     void beginLanding(const LanternID& id) override { log_->calls.push_back("begin-landing " + id.description()); }
     void hangLantern(const LanternID& id) override { log_->calls.push_back("hang " + id.description()); }
     void appearLantern(const LanternID& id) override { log_->calls.push_back("appear " + id.description()); }
@@ -115,6 +120,8 @@ public:
     void setAllowsKey(bool allows) override { log_->calls.push_back(allows ? "key" : "no-key"); }
     void rebuildPanelIfOffSpace() override {}
     void setClipVeil(VeilLevel level) override { log_->calls.push_back("clip-veil " + std::to_string(int(level))); }
+    void setClusters(std::vector<std::vector<LanternID>> clusters) override { log_->clusters = std::move(clusters); }
+    std::vector<LanternID> draggedLanterns() const override { return log_->dragged; }
     std::optional<QRectF> keepOpenRect() const override {
         return log_->shown ? std::optional(log_->keepOpen) : std::nullopt;
     }

@@ -1,10 +1,17 @@
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Layers/LanternLayer.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "OrvaneSystem/Media/MediaBackend.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Support/Uuid.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Support/FakeMotionPreferences.h"
+
+#include <QMenu>
 
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
@@ -27,6 +34,10 @@ struct ActionsHub : Hub {
             return answer;
         };
         s.deleteStoredClipTexts = [this] { ++storedTextsDeleted; };
+        s.sendMail = [this](const std::vector<std::string>& arguments) {
+            mailed.push_back(arguments);
+            return true;
+        };
         s.analysis = analysisIndex;
         s.contexts = contextIndex;
         hub = std::make_unique<AppController>(*settings, std::move(s));
@@ -78,6 +89,7 @@ struct ActionsHub : Hub {
     std::vector<PasteboardContent> written;
     std::vector<fs::path> revealed;
     std::vector<std::string> opened;
+    std::vector<std::vector<std::string>> mailed;
     std::vector<std::string> asked;
     bool answer = false;
     int storedTextsDeleted = 0;
@@ -312,4 +324,74 @@ TEST(LanternActions, TheCopiedTextHistoryIsClearedOnlyAfterTheUserSaysSo) {
     h.settings->setClipboardStorage(ClipboardStorage::memory);
     h.hub->confirmClearClipboardHistory();
     EXPECT_EQ(h.storedTextsDeleted, 1) << "texts kept on disk before the switch to memory go too";
+}
+
+TEST(LanternActions, ASharedPhotoIsScrubbedWhenChosenOnceUntilItChangesAndTheCopyGoesAfterAnHour) {
+    ActionsHub h;
+    h.start();
+    h.settings->setScrubMetadata(true);
+    const Lantern photo = h.hangPhoto("Photo.jpg");
+    const fs::path scrubbed = h.directories.caches / "Scrubbed";
+    std::vector<std::unique_ptr<QMenu>> menus;
+    const auto share = [&] {
+        QMenu& menu = *menus.emplace_back(std::make_unique<QMenu>());
+        QAction* item = h.hub->shareMenuItem(menu, {photo});
+        EXPECT_TRUE(item && item->menu());
+        return item;
+    };
+    const auto count = [&] { return fs::exists(scrubbed) ? std::distance(fs::directory_iterator(scrubbed), {}) : 0; };
+    share();
+    share();
+    EXPECT_EQ(count(), 0) << "opening the menu writes nothing";
+    share()->menu()->actions().front()->trigger();
+    share()->menu()->actions().front()->trigger();
+    ASSERT_EQ(h.mailed.size(), 2u);
+    EXPECT_EQ(h.mailed[0], h.mailed[1]);
+    EXPECT_EQ(h.mailed[0].at(0), "--attach");
+    EXPECT_EQ(fs::path(h.mailed[0].at(1)).parent_path().parent_path(), scrubbed);
+    EXPECT_EQ(count(), 1);
+
+    h.clock->advance(3601);
+    share()->menu()->actions().front()->trigger();
+    EXPECT_NE(h.mailed[2], h.mailed[0]);
+    EXPECT_FALSE(fs::exists(h.mailed[0].at(1))) << "the hour-old copy went";
+    EXPECT_EQ(count(), 1);
+}
+
+TEST(LanternActions, ARecordingPlaysInItsCardUnlessSealedAndStopsWhenThePointerLeavesEveryLantern) {
+    chooseMediaBackend();
+    orvane::test::SharedMotionPreferences motion;
+    ActionsHub world;
+    auto& hub = world.start();
+    const Lantern clip = world.hangRecording("Clip.mp4"), secret = world.hangRecording("Secret.mp4");
+    const Lantern shot = world.hang("shot.png");
+    world.store->markPrivate({secret.id}, true);
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret.id) && hub.lantern(secret.id)->isPrivate(); }));
+    const auto card = LanternLayer::make(world.surface->lastVisuals.front(), StripMetrics{}, true, std::nullopt, 1);
+    world.surface->card = card.get();
+    const VideoHoverPreview& preview = hub.windows().videoPreview();
+
+    struct Step {
+        std::optional<LanternID> hovered;
+        std::optional<LanternID> playing;
+        const char* what;
+    };
+    const std::vector<Step> steps{
+        {clip.id, clip.id, "a clear recording plays"},
+        {shot.id, std::nullopt, "an image stops it"},
+        {clip.id, clip.id, "back on the recording"},
+        {std::nullopt, std::nullopt, "leaving every lantern stops it"},
+        {secret.id, std::nullopt, "a sealed recording never plays"},
+    };
+    for (const Step& step : steps) {
+        hub.hoverChanged(step.hovered);
+        EXPECT_EQ(preview.current(), step.playing) << step.what;
+        EXPECT_EQ(card->image()->sublayers().size(), step.playing ? 1u : 0u) << step.what;
+    }
+
+    world.settings->setVeilOn(true);
+    ASSERT_EQ(hub.veilLevel(*hub.lantern(clip.id)), VeilLevel::veiled);
+    hub.hoverChanged(clip.id);
+    EXPECT_EQ(preview.current(), clip.id) << "a veiled recording plays inside its veiled card";
+    hub.hoverChanged(std::nullopt);
 }

@@ -1,10 +1,16 @@
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
+#include "Orvane/Strip/StripView.h"
 
 #include "Orvane/Hub/HubFixture.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -81,9 +87,26 @@ TEST(PasteAndDrop, OnlyImagesThatNeedItBecomeSmartItemsAndShiftKeepsThePlainFile
     EXPECT_TRUE(hub.hasSmartDrop());
     EXPECT_EQ(hub.smartDrop().directory(), h.directories.caches / "Drops");
 
-    // No application under the pointer here: the plain file goes, ahead of the others.
-    std::unique_ptr<QMimeData> data(hub.dragMimeData({{one.id, one.fileURL}, {LanternID::make(), h.folder / "b.txt"}}, false));
-    EXPECT_EQ(data->urls().size(), 2);
-    EXPECT_EQ(data->urls().front().toLocalFile().toStdString(), one.fileURL.string());
+    // No application under the pointer here: the smart item answers with the plain file.
+    std::unique_ptr<QMimeData> data(hub.dragData({one.id, LanternID::make()}, false));
+    EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(one.fileURL.string()))});
     hub.finishDrag({one.id}, AppController::DragOutcome::cancelled, QPoint());
+}
+
+TEST(PasteAndDrop, ACopiedTextsMenuAddsItToThePasteQueue) {
+    QueueHub h;
+    auto& hub = h.startWith({"one.png", "two.png"});
+    const ClipText text = ClipText::make(Uuid::random(), "queued words", std::nullopt, Date::fromSeconds(0),
+                                         std::nullopt, std::nullopt, false);
+    hub.pasteInSequence(hub.lanterns());
+    ASSERT_TRUE(hub.pasteQueue()->queue());
+    StripView view;
+    const auto menu = hub.clipTextMenu(view, text);
+    ASSERT_TRUE(menu);
+    const auto actions = menu->actions();
+    const auto add = std::ranges::find(actions, QStringLiteral("Add to Paste Queue"), &QAction::text);
+    ASSERT_NE(add, actions.end());
+    EXPECT_TRUE((*std::next(add))->isSeparator()) << "the queue's entry closes the first group";
+    (*add)->trigger();
+    EXPECT_EQ(hub.pasteQueue()->queue()->items().size(), 3u);
 }

@@ -1,11 +1,14 @@
 #include "Orvane/Hub/HubFixture.h"
 
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Strip/StripView.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,39 @@ TEST(FeatureHooks, TheKeyHookHandsEachKeyToItsFeatureFirst) {
         EXPECT_EQ(hub.handleFeatureKey(c.key.event(), c.target), c.consumed) << c.what;
         EXPECT_EQ(*features.log, c.heard) << c.what;
     }
+}
+
+TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheFeaturesItemsForTheSelection) {
+    Hub h;
+    AppController& hub = h.started();
+    hub.hangCapture(h.capture("one.png"));
+    hub.hangCapture(h.capture("two.png"));
+    hub.hangCapture(h.capture("three.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3; }));
+    const LanternID one = named(hub.lanterns(), "one.png").id, three = named(hub.lanterns(), "three.png").id;
+    Features features;
+    features.install(hub, {{Slot::voice, "voice"}, {Slot::pasteQueue, "queue"}});
+
+    // A plain Escape reaches the features before it puts the strip away; a key the strip's own
+    // table lacks goes to them with the target, here the selected lantern.
+    StripView view;
+    view.setSelection({one});
+    EXPECT_TRUE(hub.handleStripKey(view, key(Qt::Key_Escape, 0xff1b, "esc").event()));
+    EXPECT_TRUE(hub.handleStripKey(view, key(Qt::Key_V, 'v', "v").event()));
+    EXPECT_EQ(*features.log, (std::vector<std::string>{"queue key esc on target", "voice key v on target"}));
+
+    // The menu of a lantern in the selection offers the features' items for the whole selection,
+    // after the strip's own entries and before the removing ones.
+    view.setSelection({one, three});
+    const auto featureItems = [&](const LanternID& clicked) {
+        const auto titles = texts(hub.lanternContextMenu(view, clicked)->actions());
+        const auto first = std::ranges::find(titles, "voice", [](const std::string& t) { return t.substr(0, 5); });
+        if (first == titles.begin() || first == titles.end()) return std::vector<std::string>{};
+        return std::vector<std::string>(first - 1, first + std::min<std::ptrdiff_t>(4, titles.end() - first));
+    };
+    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "queue 2", "---", "Remove from Strip"}));
+    EXPECT_EQ(featureItems(named(hub.lanterns(), "two.png").id),
+              (std::vector<std::string>{"---", "voice 1", "queue 1", "---", "Remove from Strip"}));
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {

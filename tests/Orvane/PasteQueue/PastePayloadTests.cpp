@@ -58,7 +58,9 @@ TEST(PastePayload, AnImageOffersItsTypeAPNGFormWhenAnotherAndItsAddress) {
     EXPECT_FALSE(QImage::fromData(photo->at(1).data, "PNG").isNull());
     EXPECT_EQ(typesOf(*pasteEntries(movie, LanternKind::video)), (std::vector<std::string>{"text/uri-list"}));
     EXPECT_FALSE(pasteEntries(folder.path() / "Gone.png", LanternKind::image));
-    EXPECT_FALSE(pastePNGData("not a picture"));
+    std::ofstream(folder.path() / "Broken.jpg") << "not a picture";
+    EXPECT_EQ(typesOf(*pasteEntries(folder.path() / "Broken.jpg", LanternKind::image)),
+              (std::vector<std::string>{"image/jpeg", "text/uri-list"}));
 }
 
 TEST(PastePayload, EveryDataRequestIsReportedAndOnlyTheMarkersAreFree) {

@@ -1,4 +1,5 @@
 #include "Support/ServeUntil.h"
+#include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/WidgetApplication.h"
 #include "Support/ScratchFolder.h"
@@ -7,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QImageReader>
-#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -157,9 +157,10 @@ TEST(SmartDrop, OnlyTheLastSixtyFourItemsAreAnsweredAndTheDragDataListsEveryFile
     EXPECT_FALSE(d.drop->provide(oldest));
 
     const fs::path plain = d.folder.path() / "Plain.txt";
-    std::unique_ptr<QMimeData> data(d.drop->dragData({newest}, {plain}));
+    d.drop->beginDrag();
+    LanternDragData data({[&] { return d.drop->provide(newest); }, [&] { return std::optional(plain); }});
     d.drop->endDrag();
-    EXPECT_EQ(data->formats(), QStringList{"text/uri-list"});
-    EXPECT_EQ(data->data("text/uri-list"), "file://" + QByteArray::fromStdString(d.shot.string()) + "\r\nfile://" +
+    EXPECT_EQ(data.formats(), QStringList{"text/uri-list"});
+    EXPECT_EQ(data.data("text/uri-list"), "file://" + QByteArray::fromStdString(d.shot.string()) + "\r\nfile://" +
                                                QByteArray::fromStdString(plain.string()) + "\r\n");
 }

@@ -1,5 +1,7 @@
 #include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripPicker.h"
+#include "Orvane/Strip/StripTab.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,4 +149,37 @@ TEST(StripControlsView, EscapeEmptiesTheQueryThenClosesAndReturnReportsBeforeSub
     test::pressKey(field, Qt::Key_Escape);
     c.click("esc");
     EXPECT_EQ(c.calls, (std::vector<std::string>{"query:", "close", "close"}));
+}
+
+TEST(StripControlsView, TheStripTabsStandInTheClosedImagesRowBetweenTheSearchButtonAndTheTabs) {
+    Controls c;
+    c.model.setStripChoices({StripChoice{StripID::main(), "Main Strip", 2, true, false},
+                             StripChoice{StripID("work"), "Work", 1, false, false}});
+    c.model.setOffersStrips(true);
+    const auto picker = [&] { return c.view.picker().isVisibleTo(&c.view); };
+    EXPECT_FALSE(picker()) << "nothing shows without the mode switch";
+
+    c.model.setShowsModeSwitch(true);
+    ASSERT_TRUE(picker());
+    EXPECT_EQ(c.view.picker().tabs().size(), 2);
+    // One row: the search button, the strip tabs, then the Images/Text tabs, on one line.
+    const QPushButton* images = c.button("Images");
+    ASSERT_NE(images, nullptr);
+    const QRect tabs(c.view.picker().mapTo(&c.view, QPoint()), c.view.picker().size());
+    const QRect imagesTab(images->mapTo(&c.view, QPoint()), images->size());
+    EXPECT_LT(tabs.right(), imagesTab.left());
+    EXPECT_LE(tabs.top(), imagesTab.center().y());
+    EXPECT_GE(tabs.bottom(), imagesTab.center().y());
+    EXPECT_GE(c.view.width(), tabs.right() + 1);
+
+    for (const auto& hides : std::vector<std::function<void()>>{
+             [&] { c.model.setOffersStrips(false); }, [&] { c.model.setSearching(true); },
+             [&] { c.model.setMode(StripMode::clipboard); }}) {
+        hides();
+        EXPECT_FALSE(picker());
+        c.model.setOffersStrips(true);
+        c.model.setSearching(false);
+        c.model.setMode(StripMode::images);
+        EXPECT_TRUE(picker());
+    }
 }

@@ -93,6 +93,17 @@ TEST(RevealController, ANewLanternPeeksAndASecondOneExtendsThePeek) {
           {RevealInput::lanternLit(), 2, Phase::hovering()}});
 }
 
+TEST(RevealController, AShowKeepsAPeekingOrHoveredStripOutAndLeavesASummonedOneAsItIs) {
+    play({{RevealInput::lanternLit(), 5.0, Phase::peeking(7.5)},
+          {RevealInput::show(), 6.0, Phase::summoned(false)},
+          {elsewhere, 8.0, Phase::summoned(false)},
+          {RevealInput::lanternLit(), 9.0, Phase::summoned(false)}});
+    play({{RevealInput::show(), 0, Phase::summoned(false)}, {onStrip, 1, Phase::summoned(true)},
+          {RevealInput::show(), 2, Phase::summoned(true)}});
+    play({{menuBar, 0, Phase::dwelling(0)}, {menuBar, 1, Phase::hovering()}, {RevealInput::show(), 2, Phase::summoned(false)},
+          {elsewhere, 3, Phase::summoned(false)}});
+}
+
 TEST(RevealController, ASummonedStripStaysUntilThePointerHasVisitedAndLeftIt) {
     play({{RevealInput::toggle(), 0, Phase::summoned(false)},
           {elsewhere, 1, Phase::summoned(false)},

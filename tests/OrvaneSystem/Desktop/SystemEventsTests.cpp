@@ -52,7 +52,7 @@ void send(QDBusConnection& bus, const QString& path, const QString& interface, c
 
 } // namespace
 
-TEST(SystemEvents, TheScreenSaverLogindsLockAndSleepReachTheirSignalsAndNothingElseDoes) {
+TEST(SystemEvents, TheScreenSaverLogindsLockSleepAndWakeReachTheirSignalsAndNothingElseDoes) {
     orvane::test::ensureGuiApplication();
     orvane::testing::ScratchFolder home;
     orvane::testing::SessionBus sessionDaemon(home);
@@ -71,6 +71,7 @@ TEST(SystemEvents, TheScreenSaverLogindsLockAndSleepReachTheirSignalsAndNothingE
         QObject::connect(&events, &SystemEvents::screenLocked, [&] { heard.push_back("locked"); });
         QObject::connect(&events, &SystemEvents::screensaverStarted, [&] { heard.push_back("screensaver"); });
         QObject::connect(&events, &SystemEvents::willSleep, [&] { heard.push_back("sleep"); });
+        QObject::connect(&events, &SystemEvents::didWake, [&] { heard.push_back("wake"); });
         runEvents([&] { return logind.asked; });
         settle(system);
 
@@ -84,14 +85,15 @@ TEST(SystemEvents, TheScreenSaverLogindsLockAndSleepReachTheirSignalsAndNothingE
         // Only logind itself speaks for logind; another session's lock is not this one's.
         send(stranger, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {true});
         send(stranger, sessionPath, "org.freedesktop.login1.Session", "Lock");
+        send(stranger, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {false});
         send(logindBus, "/org/freedesktop/login1/session/_9", "org.freedesktop.login1.Session", "Lock");
-        send(logindBus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {false});
         settle(system);
         EXPECT_TRUE(heard.empty());
         send(logindBus, sessionPath, "org.freedesktop.login1.Session", "Lock");
         send(logindBus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {true});
-        runEvents([&] { return heard.size() == 2; });
-        EXPECT_EQ(heard, (std::vector<std::string>{"locked", "sleep"}));
+        send(logindBus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep", {false});
+        runEvents([&] { return heard.size() == 3; });
+        EXPECT_EQ(heard, (std::vector<std::string>{"locked", "sleep", "wake"}));
     }
     for (const char* name : {"events-session", "events-system", "events-desktop", "events-logind", "events-stranger"})
         QDBusConnection::disconnectFromBus(name);

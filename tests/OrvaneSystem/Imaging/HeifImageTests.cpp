@@ -1,6 +1,8 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Imaging/HeifImage.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Imaging/ImageExporter.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
@@ -9,12 +11,14 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QMimeData>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 #include <libheif/heif.h>
 
 #include <cstring>
+#include <memory>
 #include <fstream>
 
 using namespace orvane;
@@ -106,6 +110,19 @@ TEST_F(HeifImages, AreDecodedUprightAndMeasuredAsStored) {
     EXPECT_EQ(storedPixelSize(upright), QSize(160, 80));
     EXPECT_EQ(ScreenCaptureAttributes::pixelSize(upright), (ScreenCaptureAttributes::PixelSize{160, 80}));
     EXPECT_EQ(thumbnailer.thumbnail(upright, LanternKind::image, 32)->originalSize, QSize(160, 80));
+}
+
+// A phone's photo copied from the strip: the pasted picture is the upright image, since no
+// reader of a pasted PNG would turn it.
+TEST_F(HeifImages, AreCopiedAsAnUprightPNG) {
+    const fs::path turned = picture("IMG_0003.HEIC", heif_orientation_rotate_90_cw);
+    const std::unique_ptr<QMimeData> copied(LanternPasteboard::mimeData({{{turned, turned}}, std::nullopt}));
+    ASSERT_TRUE(copied->hasFormat("image/png"));
+    const QImage pasted = QImage::fromData(copied->data("image/png"), "PNG");
+    ASSERT_EQ(pasted.size(), QSize(80, 160));
+    EXPECT_TRUE(looksRed(pasted.pixel(40, 20)));
+    EXPECT_TRUE(looksBlue(pasted.pixel(40, 140)));
+    EXPECT_FALSE(ImageExporter::pngData(folder / "missing.heic"));
 }
 
 TEST_F(HeifImages, AreToldByTheirContentNotTheirName) {

@@ -1,0 +1,118 @@
+// What the user does with the copied-text cards: copy them back, open their links, pin, delete,
+// from the keys and the context menu. The history's store makes the changes; the cards follow
+// what it publishes. Floating notes and the note editor are not in this build, so their entries
+// and keys are left out rather than offered to do nothing; the paste queue's entry shows with it.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/PasteQueue/PasteQueueFeature.h"
+#include "Orvane/Strip/StripView.h"
+#include "OrvaneCore/Clipboard/ClipTextActions.h"
+#include "OrvaneCore/Clipboard/ClipTextStore.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+
+namespace orvane {
+
+namespace {
+
+QString text(const char* english, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("AppController", english, comment, n);
+}
+
+} // namespace
+
+std::vector<ClipText> AppController::clipTargets(const StripView& view, const ClipText* clicked) const {
+    return ClipTextActions::targets(clips_, view.clipSelection(), clicked);
+}
+
+void AppController::copyClipTexts(const std::vector<ClipText>& texts) const {
+    if (!texts.empty() && services_.copyClipTexts) services_.copyClipTexts(texts);
+}
+
+void AppController::openClipLinks(const std::vector<ClipText>& texts) {
+    if (!services_.openURL) return;
+    for (const std::string& url : ClipTextActions::openableURLs(texts)) services_.openURL(url);
+}
+
+void AppController::deleteClipTexts(StripView& view, const std::vector<ClipText>& texts) {
+    auto selection = view.clipSelection();
+    std::vector<Uuid> ids;
+    for (const auto& clip : texts) {
+        selection.erase(clip.id);
+        ids.push_back(clip.id);
+    }
+    view.setClipSelection(std::move(selection));
+    if (!services_.clips || ids.empty()) return;
+    try {
+        services_.clips->remove(ids);
+    } catch (const std::exception& error) {
+        logError(std::string("Copied texts could not be deleted: ") + error.what());
+    }
+}
+
+void AppController::setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned) {
+    if (!services_.clips) return;
+    std::unordered_set<Uuid> ids;
+    for (const auto& clip : texts) ids.insert(clip.id);
+    try {
+        services_.clips->setPinned(ids, pinned);
+    } catch (const std::exception& error) {
+        logError(std::string("Copied texts could not be pinned: ") + error.what());
+    }
+}
+
+bool AppController::handleClipKey(StripView& view, std::uint32_t keyCode, std::uint32_t modifiers) {
+    const auto selected = clipTargets(view, nullptr);
+    const auto key = ClipTextActions::key(keyCode, modifiers, selected.size());
+    if (!key) return false;
+    switch (*key) {
+    case ClipTextActions::Key::toggleFloat:
+        // No floating notes here: the key goes on.
+        return false;
+    case ClipTextActions::Key::copy:
+        if (!selected.empty()) copyClipTexts(selected);
+        else if (const auto visible = visibleClips(); !visible.empty()) copyClipTexts({visible.front()});
+        return true;
+    case ClipTextActions::Key::remove: deleteClipTexts(view, selected); return true;
+    }
+    return false;
+}
+
+std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipText& clicked) {
+    const auto targets = clipTargets(view, &clicked);
+    auto menu = std::make_shared<QMenu>();
+    QPointer<AppController> self(this);
+    QPointer<StripView> strip(&view);
+    QAction* copy = menu->addAction(text("Copy", "Copied-text menu"), [self, targets] {
+        if (self) self->copyClipTexts(targets);
+    });
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    if (const auto links = ClipTextActions::openableURLs(targets); !links.empty()) {
+        const QString title = links.size() == 1 ? text("Open Link", "Copied-text menu")
+                                                : text("Open %n Links", "Copied-text menu", int(links.size()));
+        menu->addAction(title, [open = services_.openURL, links] {
+            if (open) for (const auto& url : links) open(url);
+        });
+    }
+    const bool pins = ClipTextActions::pinsAll(targets);
+    menu->addAction(pins ? text("Pin", "Copied-text menu") : text("Unpin", "Copied-text menu"), [self, targets, pins] {
+        if (self) self->setClipTextsPinned(targets, pins);
+    });
+    if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
+    if (PasteQueueFeature* queue = pasteQueue()) queue->addClipMenuItem(*menu, clicked.text);
+    menu->addSeparator();
+    const QString remove = targets.size() == 1
+                               ? text("Delete from History", "Copied-text menu")
+                               : text("Delete %n from History", "Copied-text menu", int(targets.size()));
+    menu->addAction(remove, [self, strip, targets] {
+        if (self && strip) self->deleteClipTexts(*strip, targets);
+    });
+    menu->addAction(text("Clear History…", "Copied-text menu"), [self] {
+        if (self) self->confirmClearClipboardHistory();
+    });
+    return menu;
+}
+
+} // namespace orvane

@@ -1,0 +1,199 @@
+// The menu of a right click on a lantern, built anew for each opening from the state of that
+// moment; every entry acts later on what it captured then. A sealed lantern gets the short menu
+// that only opens it with the owner's check or takes it away. Entries of features this build does
+// not have (the editor, beautify, combine, compare, trim, the paste queue, Continuity Camera) are
+// left out, never shown to do nothing.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Strip/StripView.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+QString text(const char* english, const char* comment = "Lantern menu") {
+    return QCoreApplication::translate("AppController", english, comment);
+}
+
+std::vector<LanternID> idsOf(const std::vector<Lantern>& lanterns) {
+    std::vector<LanternID> ids;
+    for (const auto& l : lanterns) ids.push_back(l.id);
+    return ids;
+}
+
+} // namespace
+
+std::vector<Lantern> AppController::menuTargets(const StripView& view, const Lantern& clicked) const {
+    const auto& selection = view.selection();
+    if (!selection.contains(clicked.id)) return {clicked};
+    std::vector<Lantern> targets;
+    std::copy_if(lanterns_.begin(), lanterns_.end(), std::back_inserter(targets),
+                 [&](const Lantern& l) { return selection.contains(l.id); });
+    return targets;
+}
+
+void AppController::withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action) {
+    const bool sealed = std::ranges::any_of(lanterns, [&](const Lantern& l) { return veilLevel(l) == VeilLevel::sealed; });
+    // A selection made before the lock may hold sealed captures: they leave only after the owner's check.
+    if (sealed) authenticate(std::move(action));
+    else action();
+}
+
+std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found) return nullptr;
+    const Lantern clicked = *found;
+    if (veilLevel(clicked) == VeilLevel::sealed) return sealedLanternMenu(clicked);
+    const auto targets = menuTargets(view, clicked);
+    const auto ids = idsOf(targets);
+    auto menu = std::make_shared<QMenu>();
+    QPointer<AppController> self(this);
+    const auto add = [&](const QString& title, std::function<void(AppController&)> action, QKeySequence keys = {}) {
+        QAction* item = menu->addAction(title, [self, action] { if (self) action(*self); });
+        item->setShortcut(keys);
+        return item;
+    };
+
+    add(text("Copy"), [targets](AppController& hub) {
+        hub.withOwnerFor(targets, [self = QPointer(&hub), targets] { if (self) self->copyLanterns(targets); });
+    }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    if (clicked.kind == LanternKind::image) addCopyItems(*menu, clicked);
+    add(text("Open"), [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(text("Quick Look"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
+    if (clicked.kind != LanternKind::file) {
+        add(floating_->panel(clicked.id) ? text("Stop Floating") : text("Float on Screen"), [clicked](AppController& hub) {
+            if (hub.floating().panel(clicked.id)) hub.floating().close(clicked.id);
+            else hub.floatLantern(clicked);
+        }, QKeySequence(Qt::Key_F));
+    }
+    menu->addSeparator();
+    add(text("Show in Finder"), [clicked](AppController& hub) {
+        if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
+    }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    add(text("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
+    if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
+    menu->addSeparator();
+    if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
+    add(clicked.isPinned() ? text("Unpin") : text("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },
+        QKeySequence(Qt::Key_P));
+    menu->addAction(privateToggleItem(*menu, targets));
+    if (!strips_.empty()) addMoveToStrip(*menu, targets);
+    const auto& clusters = view.clusters();
+    const auto cluster = std::ranges::find_if(clusters, [&](const auto& c) { return std::ranges::count(c, id) > 0; });
+    if (cluster != clusters.end()) {
+        std::vector<Lantern> members;
+        for (const LanternID& member : *cluster)
+            if (const auto l = std::ranges::find(lanterns_, member, &Lantern::id); l != lanterns_.end()) members.push_back(*l);
+        add(text("Export as Report…"), [members](AppController& hub) {
+            hub.withOwnerFor(members, [self = QPointer(&hub), members] { if (self) self->exportReport(members); });
+        });
+        add(text("Ungroup"), [ids = *cluster](AppController& hub) {
+            hub.experience_.apart.insert(ids.begin(), ids.end());
+            hub.reloadLanterns();
+        });
+    }
+    menu->addSeparator();
+    addFeatureMenuItems(*menu, clicked, targets);
+    add(text("Remove from Strip"), [ids](AppController& hub) { if (!ids.empty()) hub.putOut(ids); });
+    add(text("Move to Trash"), [ids](AppController& hub) { if (!ids.empty()) hub.trash(ids); },
+        QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    menu->addSeparator();
+    add(text("Remove All on the Left"), [id](AppController& hub) {
+        try {
+            hub.services_.store->takeDownOlder(id);
+        } catch (const std::exception&) {
+        }
+    });
+    add(text("Remove All on the Right"), [id](AppController& hub) {
+        try {
+            hub.services_.store->takeDownNewer(id);
+        } catch (const std::exception&) {
+        }
+    });
+    return menu;
+}
+
+void AppController::addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets) {
+    auto* submenu = new QMenu(text("Move to Strip"), &menu);
+    QPointer<AppController> self(this);
+    const auto ids = idsOf(targets);
+    for (const Strip& strip : allStrips()) {
+        if (strip.id == currentStrip_) continue;
+        const QString title = strip.id == StripID::main() ? text("Main Strip") : QString::fromStdString(strip.name);
+        submenu->addAction(title, [self, targets, ids, to = strip.id] {
+            if (!self) return;
+            self->withOwnerFor(targets, [self, ids, to] {
+                if (!self) return;
+                try {
+                    self->services_.store->move(ids, to);
+                } catch (const std::exception&) {
+                }
+            });
+        });
+    }
+    menu.addMenu(submenu);
+}
+
+std::shared_ptr<QMenu> AppController::sealedLanternMenu(const Lantern& lantern) {
+    auto menu = std::make_shared<QMenu>();
+    QPointer<AppController> self(this);
+    const bool fingerprint = ownerAvailability() == OwnerAuthenticator::Availability::touchID;
+    menu->addAction(fingerprint ? text("Open with Touch ID") : text("Open with Password…"), [self] {
+        if (self) self->authenticate();
+    });
+    if (lantern.isPrivate()) menu->addAction(privateToggleItem(*menu, {lantern}));
+    menu->addSeparator();
+    menu->addAction(text("Remove from Strip"), [self, id = lantern.id] { if (self) self->putOut({id}); });
+    menu->addAction(text("Move to Trash"), [self, id = lantern.id] { if (self) self->trash({id}); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
+    return menu;
+}
+
+void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
+    QPointer<AppController> self(this);
+    const auto copyOne = [self, lantern](bool image, bool file) {
+        if (!self || !self->services_.writePasteboard) return;
+        PasteboardContent content;
+        content.items.push_back(self->pasteboardItem(lantern, image, file, true));
+        self->services_.writePasteboard(content);
+        self->showCopiedHUD(lantern.id);
+    };
+    menu.addAction(text("Copy as Image"), [copyOne] { copyOne(true, false); });
+    menu.addAction(text("Copy as File"), [copyOne] { copyOne(false, true); });
+    bool hasLines = false;
+    try {
+        if (services_.analysis)
+            if (const auto analysis = services_.analysis->analysis(lantern.id)) hasLines = !analysis->lines.empty();
+    } catch (const std::exception&) {
+    }
+    if (hasLines) {
+        menu.addAction(text("Copy Text"), [self, lantern] { if (self) self->copyText(lantern); })
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    }
+    const auto summary = summaries_.find(lantern.id);
+    if (summary != summaries_.end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
+        menu.addAction(text("Copy Description"), [self, lantern, description = summary->second.altText] {
+            if (self) self->copyString(description, lantern.id);
+        });
+    }
+}
+
+QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns) {
+    const bool unmark = !lanterns.empty() && lanterns.front().isPrivate();
+    QPointer<AppController> self(this);
+    auto* item = new QAction(unmark ? text("Unmark Private") : text("Mark as Private"), &menu);
+    item->setShortcut(QKeySequence(Qt::Key_L));
+    connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->togglePrivate(lanterns); });
+    return item;
+}
+
+} // namespace orvane

@@ -1,0 +1,113 @@
+// What the strip's gestures do: a click copies a lantern (Ctrl or Shift select it), a double click
+// opens it, a long press edits it, its pills pin it, put it out or run its extra action; files
+// dropped on the strip hang there pinned; a click on a copied text copies it (Ctrl or Shift select
+// it).
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Strip/StripView.h"
+
+#include <QCursor>
+
+#include <algorithm>
+#include <exception>
+
+namespace orvane {
+
+void AppController::clickLantern(StripView& view, const LanternID& id, Qt::KeyboardModifiers modifiers) {
+    const auto found = lantern(id);
+    if (!found) return;
+    auto selection = view.selection();
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (!selection.erase(id)) selection.insert(id);
+        view.setSelection(std::move(selection));
+        return;
+    }
+    if (!selection.empty()) view.setSelection({});
+    // Alt-click reaches the strip only where the window manager leaves it to applications; the
+    // lantern menu's Copy Text is the road that always works.
+    if (modifiers & Qt::AltModifier) copyText(*found);
+    else copyLanterns({*found});
+}
+
+void AppController::openInPreview(const LanternID& id) {
+    if (const auto found = lantern(id)) openInPreview(*found);
+}
+
+void AppController::editLantern(const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found) return;
+    switch (found->kind) {
+    case LanternKind::file:
+        openInPreview(*found);
+        break;
+    case LanternKind::video:
+        if (services_.logNotice) services_.logNotice("The trim window is not available in this build");
+        break;
+    case LanternKind::image:
+        if (services_.logNotice) services_.logNotice("The editor is not available in this build");
+        break;
+    }
+}
+
+void AppController::pressLanternButton(LanternPill pill, const LanternID& id) {
+    const auto found = lantern(id);
+    if (!found) return;
+    switch (pill) {
+    case LanternPill::pin:
+        togglePin(*found);
+        break;
+    case LanternPill::putOut:
+        putOut({id});
+        break;
+    case LanternPill::extra:
+        if (const auto action = extraAction(*found)) action->action();
+        break;
+    }
+}
+
+void AppController::compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) {
+    if (dropped.empty() || !lantern(dropped.front()) || !lantern(onto)) return;
+    if (services_.logNotice) services_.logNotice("The compare window is not available in this build");
+}
+
+void AppController::editClipText(const ClipText&) {
+    if (services_.logNotice) services_.logNotice("The note editor is not available in this build");
+}
+
+void AppController::contextMenuOpen(bool isOpen) {
+    reveal_.handle(RevealInput::contextMenu(isOpen), uptime());
+    if (!isOpen) updateStripPresence(false);
+}
+
+void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>& files) {
+    for (const auto& file : files) {
+        const QPoint pointer = QCursor::pos();
+        const LanternKind kind = lanternKindOfFile(file).value_or(LanternKind::file);
+        hangCapture(CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()), kind,
+                                 std::nullopt});
+        try {
+            const auto lit = services_.store->lanterns();
+            const auto hung = std::find_if(lit.begin(), lit.end(),
+                                           [&](const Lantern& l) { return l.fileURL == file.lexically_normal(); });
+            if (hung != lit.end() && !hung->isPinned()) services_.store->pin(hung->id, LanternStore::pinLimit);
+        } catch (const std::exception& error) {
+            logError(std::string("A dropped file was not pinned: ") + error.what());
+        }
+    }
+}
+
+void AppController::clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        auto selection = view.clipSelection();
+        if (!selection.erase(text.id)) selection.insert(text.id);
+        view.setClipSelection(std::move(selection));
+        return;
+    }
+    view.setClipSelection({});
+    copyClipTexts({text});
+    // The strip is out while its card is clicked: the copy puts it away.
+    reveal_.handle(RevealInput::toggle(), uptime());
+    updateStripPresence(false);
+}
+
+} // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace orvane {
+
+// A key press in the terms the strip's key tables are written in: the Mac key code of the key's
+// position and KeyCombo's modifier bits (Ctrl is the Mac's Command, Alt its Option, the Super key
+// its Control). Backspace is the Mac's Delete key; the keypad flag plays no part.
+struct MacKeyPress {
+    std::uint32_t keyCode = 0;
+    std::uint32_t modifiers = 0;
+
+    // None for a key the tables know no code for.
+    static std::optional<MacKeyPress> of(const QKeyEvent& event);
+};
+
+} // namespace orvane

@@ -1,0 +1,127 @@
+#include "Orvane/Strip/StripView.h"
+
+#include "Orvane/Hub/HubFixture.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+constexpr std::uint32_t returnKey = 36, spaceKey = 49, deleteKey = 51;
+
+struct ClipHub : Hub {
+    AppController& start() {
+        HubServices s = services();
+        s.copyClipTexts = [this](const std::vector<ClipText>& texts) {
+            std::string joined;
+            for (const auto& t : texts) joined += (joined.empty() ? "" : "+") + t.text;
+            copied.push_back(joined);
+        };
+        s.openURL = [this](const std::string& url) { opened.push_back(url); };
+        hub = std::make_unique<AppController>(*settings, std::move(s));
+        hub->start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+    // Newest first, as the history lists them.
+    std::vector<ClipText> add(const std::vector<std::string>& texts) {
+        // A second apart each, so no two texts share their moment and the order is the history's.
+        for (const auto& t : texts) {
+            clock->advance(1);
+            clips->add(t, std::nullopt, std::nullopt, false);
+        }
+        EXPECT_TRUE(serveUntil([&] { return hub->clips().size() == clips->items().size(); }));
+        return hub->clips();
+    }
+    static std::vector<std::string> titles(const QMenu& menu) {
+        std::vector<std::string> out;
+        for (const QAction* a : menu.actions()) out.push_back(a->isSeparator() ? "---" : a->text().toStdString());
+        return out;
+    }
+    static void choose(QMenu& menu, const std::string& title) {
+        for (QAction* a : menu.actions())
+            if (a->text().toStdString() == title) return a->trigger();
+        ADD_FAILURE() << "no entry " << title;
+    }
+
+    std::vector<std::string> copied, opened;
+};
+
+} // namespace
+
+TEST(ClipTextActions, TheMenuOfASelectedTextActsOnTheSelectionAndOfAnotherOnItAlone) {
+    ClipHub world;
+    world.start();
+    const auto clips = world.add({"oldest", "middle", "newest", "apart"});
+    StripView view;
+    view.setClipSelection({clips[1].id, clips[2].id, clips[3].id});
+
+    auto menu = world.hub->clipTextMenu(view, clips[3]);
+    EXPECT_EQ(ClipHub::titles(*menu),
+              (std::vector<std::string>{"Copy", "Pin", "Add to Paste Queue", "---", "Delete 3 from History",
+                                        "Clear History…"}));
+    ClipHub::choose(*menu, "Copy");
+    EXPECT_EQ(world.copied, std::vector<std::string>{"newest+middle+oldest"});
+
+    auto alone = world.hub->clipTextMenu(view, clips[0]);
+    EXPECT_EQ(ClipHub::titles(*alone)[4], "Delete from History");
+    ClipHub::choose(*alone, "Pin");
+    ClipHub::choose(*menu, "Delete 3 from History");
+    ASSERT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1; }));
+    EXPECT_TRUE(world.hub->clips().front().isPinned);
+    EXPECT_TRUE(view.clipSelection().empty());
+    EXPECT_EQ(ClipHub::titles(*world.hub->clipTextMenu(view, world.hub->clips().front()))[1], "Unpin");
+}
+
+TEST(ClipTextActions, OnlyWebAndMailLinksAreOfferedAndOpened) {
+    ClipHub world;
+    world.start();
+    const auto clips = world.add({"javascript:alert(1)", " https://example.org/page \n", "not a link"});
+    StripView view;
+    view.setClipSelection({clips[0].id, clips[1].id, clips[2].id});
+    ASSERT_EQ(clips[1].kind, ClipTextKind::link);
+    auto menu = world.hub->clipTextMenu(view, clips[0]);
+    ClipHub::choose(*menu, "Open Link");
+    EXPECT_EQ(world.opened, std::vector<std::string>{"https://example.org/page"});
+    world.hub->openClipLinks({clips[2]});
+    EXPECT_EQ(world.opened.size(), 1u);
+}
+
+TEST(ClipTextActions, ReturnCopiesTheSelectionOrTheFirstVisibleTextAndDeleteNeedsASelection) {
+    ClipHub world;
+    world.start();
+    StripView view;
+    EXPECT_TRUE(world.hub->handleClipKey(view, returnKey, 0)) << "handled with nothing to copy";
+    EXPECT_TRUE(world.copied.empty());
+    const auto clips = world.add({"older", "newer"});
+    EXPECT_TRUE(world.hub->handleClipKey(view, returnKey, 0));
+    EXPECT_FALSE(world.hub->handleClipKey(view, deleteKey, 0));
+    view.setClipSelection({clips[1].id});
+    EXPECT_FALSE(world.hub->handleClipKey(view, spaceKey, 0)) << "no floating notes here";
+    EXPECT_TRUE(world.hub->handleClipKey(view, deleteKey, 0));
+    EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
+    EXPECT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1 && world.hub->clips().front().text == "newer"; }));
+}
+
+TEST(ClipTextActions, CtrlClickTogglesATextInTheSelectionAndAPlainClickCopiesItAloneAndPutsTheStripAway) {
+    ClipHub world;
+    world.start();
+    const auto clips = world.add({"older", "newer"});
+    StripView view;
+    world.hub->clickClipText(view, clips[0], Qt::ControlModifier);
+    world.hub->clickClipText(view, clips[1], Qt::ShiftModifier);
+    world.hub->clickClipText(view, clips[0], Qt::ControlModifier);
+    EXPECT_EQ(view.clipSelection(), std::unordered_set<Uuid>{clips[1].id});
+    EXPECT_TRUE(world.copied.empty());
+
+    world.hub->showStrip();
+    ASSERT_TRUE(world.hub->isStripShown());
+    world.hub->clickClipText(view, clips[0], {});
+    EXPECT_TRUE(view.clipSelection().empty());
+    EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
+    EXPECT_FALSE(world.hub->isStripShown());
+}

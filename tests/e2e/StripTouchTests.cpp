@@ -1,0 +1,522 @@
+// Touching the strip from outside: xdotool presses, drags and drops on the shown strip, a receiver
+// of the tests' own takes what is dragged out and a file source of theirs hands files in, and the results show in
+// orvane.sqlite, on the clipboard, in the log and on screen.
+#include "e2e/DesktopWindows.h"
+#include "e2e/HubWorld.h"
+#include "e2e/StripWorld.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+#include <QStyleHints>
+
+#include <cmath>
+
+using namespace orvane::e2e;
+
+namespace {
+
+// Where the strip's layout puts things, in pixels of a screen of scale 1: the wire's middle, the
+// hang above a card, the base card height, the space between cards.
+constexpr int wireMiddle = 14, hang = 12, cardHeight = 99, cardGap = 24;
+// A 16 x 10 picture makes a card 151 points wide.
+constexpr int pictureCardWidth = 151;
+// The drag distance Qt gives every application on this display.
+int dragDistance() {
+    static const int distance = [] {
+        int argc = 1;
+        char name[] = "e2e";
+        char* argv[] = {name, nullptr};
+        QGuiApplication probe(argc, argv);
+        return QGuiApplication::styleHints()->startDragDistance();
+    }();
+    return distance;
+}
+
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+Box geometry(const std::string& window) {
+    Box box;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
+        const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
+        if (line.starts_with("X=")) box.x = value(2);
+        else if (line.starts_with("Y=")) box.y = value(2);
+        else if (line.starts_with("WIDTH=")) box.width = value(6);
+        else if (line.starts_with("HEIGHT=")) box.height = value(7);
+    }
+    return box;
+}
+
+void xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process(arguments).wait();
+}
+
+void moveTo(int x, int y) { xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
+
+// Moves in small steps, as a hand does, so drags see motion on the way.
+void glideTo(int fromX, int fromY, int x, int y) {
+    for (int step = 1; step <= 10; ++step) {
+        moveTo(fromX + (x - fromX) * step / 10, fromY + (y - fromY) * step / 10);
+        Process({"sleep", "0.03"}).wait();
+    }
+}
+
+std::string clipboard() { return outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or(""); }
+
+// The shown strip's window; empty until it is on screen.
+std::string stripWindow() {
+    const auto found = windowsTitled("Orvane strip");
+    return found.empty() ? "" : found.front();
+}
+
+class StripTouch : public ::testing::Test {
+protected:
+    // A PATH whose xdg-open writes what it was asked to open into opened.txt.
+    void SetUp() override {
+        const fs::path bin = w.home() / "bin";
+        fs::create_directories(bin);
+        writeBytes(bin / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + opened().string() + "\"\n");
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        ::setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    }
+    fs::path opened() const { return w.home() / "opened.txt"; }
+    // Shows the strip and answers its window's place once its cards take the pointer and it has
+    // come to rest: two grabs of it a moment apart agree.
+    Box showStrip() {
+        Process(orvaneCommand({"orvane://show"})).wait();
+        StripScreen screen;
+        std::string window;
+        EXPECT_TRUE(waitUntil([&] { return !(window = stripWindow()).empty() && !screen.cardInput().empty(); }));
+        const Box box = geometry(window);
+        QImage last;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage now = screen.grab("strip-touch-settling").copy(box.x, box.y, box.width, box.height);
+            const bool still = !now.isNull() && now == last;
+            last = now;
+            return still;
+        }));
+        return box;
+    }
+    // The middle of the card at this place of a centred row of `count` cards of equal width.
+    static std::pair<int, int> card(const Box& strip, int index, int count, int width) {
+        const double row = count * width + (count - 1) * cardGap;
+        const double x = strip.x + strip.width / 2.0 - row / 2 + index * (width + cardGap) + width / 2.0;
+        return {int(std::lround(x)), strip.y + wireMiddle + hang + cardHeight / 2};
+    }
+    void save(const std::string& name) {
+        fs::create_directories(ORVANE_E2E_GRABS);
+        Process({"import", "-window", "root", (fs::path(ORVANE_E2E_GRABS) / name).string()}).wait();
+    }
+
+    // One card per lantern: the captures of a test come in a burst, which would stack.
+    HubWorld w{"clustersEnabled=false\n"};
+};
+
+} // namespace
+
+TEST_F(StripTouch, ACardDragsOutAsItsFileOnlyPastTheDragDistanceAndFilesDroppedInHangPinned) {
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto warmUp = rows(w.database(), "SELECT file_path FROM lantern WHERE source = 'screenshot'");
+    ASSERT_EQ(warmUp.size(), 1u);
+    const Box strip = showStrip();
+    save("strip-touch-one-card.png");
+    const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
+
+    const fs::path received = w.home() / "received.txt";
+    Process receiver({ORVANE_PASTE_RECEIVER, received.string(), "20", std::to_string(strip.y + 300)});
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Paste receiver").empty(); }));
+
+    // Up to the drag distance the press stays a press, and its release a click that copies.
+    moveTo(x, y);
+    xdotool({"mousedown", "1"});
+    moveTo(x + dragDistance(), y);
+    xdotool({"mouseup", "1"});
+    EXPECT_TRUE(waitUntil([&] {
+        const auto types = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+        return types.find("text/uri-list") != std::string::npos;
+    }));
+    EXPECT_FALSE(fs::exists(received)) << readFile(received);
+
+    // One point more and it is a drag, which hands the lantern's file to the receiver.
+    moveTo(x, y);
+    xdotool({"mousedown", "1"});
+    moveTo(x + dragDistance() + 1, y);
+    glideTo(x + dragDistance() + 1, y, 120, strip.y + 375);
+    save("strip-touch-dragging.png");
+    xdotool({"mouseup", "1"});
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(received); }));
+    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("drop file://" + warmUp.front()) != std::string::npos; }))
+        << readFile(received);
+
+    // The drag ended on the receiver, away from the strip, which went up: it is asked for again.
+    // Files dragged from the source onto the card hang on the strip as shelf captures, pinned.
+    showStrip();
+    const fs::path picture = w.home() / "Dropped picture.png", notes = w.home() / "notes.txt";
+    writeBytes(picture, png);
+    writeBytes(notes, "lantern notes");
+    const fs::path sent = w.home() / "sent.txt";
+    Process source({ORVANE_FILE_SOURCE, sent.string(), "260", std::to_string(strip.y + 300), picture.string(),
+                    notes.string()});
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("File source").empty(); }));
+    moveTo(360, strip.y + 375);
+    xdotool({"mousedown", "1"});
+    glideTo(360, strip.y + 375, x, y);
+    xdotool({"mouseup", "1"});
+    // Pinning keeps them in the application's own folder for pinned captures.
+    const std::string sql = "SELECT kind, source, state, pinned_at IS NOT NULL, file_path FROM lantern "
+                            "WHERE source = 'shelf' ORDER BY kind";
+    const fs::path pinned = w.world.support() / "Pinned";
+    const std::vector<std::string> hung = {"file|shelf|lit|1|" + (pinned / "notes.txt").string(),
+                                           "image|shelf|lit|1|" + (pinned / "Dropped picture.png").string()};
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), sql) == hung; })) << rows(w.database(), sql).size();
+    EXPECT_EQ(readFile(sent), "dropped 1\n");
+}
+
+namespace {
+
+// A clipboard owned by xclip until the test ends.
+std::unique_ptr<Process> ownClipboard(const HubWorld& w, const std::string& text) {
+    const fs::path file = w.home() / "clipboard.txt";
+    writeBytes(file, text);
+    auto owner = copyToClipboard(file);
+    EXPECT_TRUE(waitUntil([&] { return clipboard() == text; }));
+    return owner;
+}
+
+QRgb pixelAt(const std::string& name, int x, int y) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / name;
+    fs::create_directories(file.parent_path());
+    Process({"import", "-window", "root", file.string()}).wait();
+    const QImage screen(QString::fromStdString(file.string()));
+    return screen.isNull() ? 0 : screen.pixel(x, y);
+}
+
+// The 16 x 10 picture is a blue one.
+bool showsPicture(QRgb pixel) { return qBlue(pixel) > 120 && qBlue(pixel) > qRed(pixel) + 40; }
+
+} // namespace
+
+TEST_F(StripTouch, ALongPressEditsWithoutAClickAndADoubleClickOpensWithoutCopying) {
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto warmUp = rows(w.database(), "SELECT file_path FROM lantern WHERE source = 'screenshot'");
+    const Box strip = showStrip();
+    const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
+    auto owner = ownClipboard(w, "before");
+
+    moveTo(x, y);
+    xdotool({"mousedown", "1"});
+    // Held 0.45 s: the editor is asked for, which this build lacks and says so.
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("The editor is not available in this build"); }));
+    xdotool({"mouseup", "1"});
+    EXPECT_FALSE(waitUntil([&] { return clipboard() != "before"; }, std::chrono::seconds(1)));
+
+    xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(opened()); }));
+    EXPECT_EQ(readFile(opened()), QUrl::fromLocalFile(QString::fromStdString(warmUp.front())).toEncoded().toStdString() + "\n");
+    EXPECT_FALSE(waitUntil([&] { return clipboard() != "before"; }, std::chrono::seconds(1)));
+}
+
+TEST_F(StripTouch, ClickingAColourCardCopiesItsText) {
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    // The copy shows as a card with the colour's swatch on the strip's text side.
+    const auto orangeShown = [&](int top) {
+        const fs::path file = fs::path(ORVANE_E2E_GRABS) / "strip-touch-colour-card.png";
+        Process({"import", "-window", "root", file.string()}).wait();
+        const QImage screen(QString::fromStdString(file.string()));
+        for (int y = top; y < std::min(screen.height(), top + 150); y += 2)
+            for (int x = 0; x < screen.width(); x += 2) {
+                const QRgb p = screen.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) > 100 && qGreen(p) < 170 && qBlue(p) < 60) return true;
+            }
+        return false;
+    };
+    {
+        auto colour = ownClipboard(w, "#ff8800");
+        ASSERT_TRUE(waitUntil([&] {
+            Process(orvaneCommand({"orvane://clipboard"})).wait();
+            return !stripWindow().empty() && orangeShown(geometry(stripWindow()).y);
+        }));
+    }
+    // Its owner gone, the clipboard is empty until the strip copies.
+    EXPECT_TRUE(waitUntil([&] { return clipboard().empty(); }));
+    const Box strip = geometry(stripWindow());
+    moveTo(strip.x + strip.width / 2, strip.y + wireMiddle + hang + cardHeight / 2);
+    xdotool({"click", "1"});
+    EXPECT_TRUE(waitUntil([&] { return clipboard() == "#ff8800"; })) << clipboard();
+}
+
+TEST_F(StripTouch, AClosedClusterOpensAfterItsDwellAndClosesPastItsMargin) {
+    HubWorld clustered;
+    auto app = clustered.start();
+    ASSERT_TRUE(app);
+    for (int i = 1; i <= 2; ++i) {
+        const auto shot = clustered.screenshots() / ("Burst " + std::to_string(i) + ".png");
+        writeBytes(shot, png);
+        ASSERT_TRUE(clustered.hangs(shot));
+    }
+    const Box strip = showStrip();
+    save("strip-touch-cluster-closed.png");
+    const auto [left, y] = card(strip, 0, 3, pictureCardWidth);
+    EXPECT_FALSE(showsPicture(pixelAt("strip-touch-cluster-probe.png", left, y)));
+
+    // Resting on the stack's top opens it: its three cards hang side by side.
+    moveTo(strip.x + strip.width / 2, y);
+    ASSERT_TRUE(waitUntil([&] { return showsPicture(pixelAt("strip-touch-cluster-probe.png", left, y)); }));
+    save("strip-touch-cluster-open.png");
+
+    // Within 14 points of the opened cards it stays open; past them it closes.
+    const int leftEdge = left - pictureCardWidth / 2;
+    moveTo(leftEdge - 10, y);
+    EXPECT_FALSE(waitUntil([&] { return !showsPicture(pixelAt("strip-touch-cluster-probe.png", left, y)); },
+                           std::chrono::seconds(1)));
+    moveTo(leftEdge - 20, y);
+    EXPECT_TRUE(waitUntil([&] { return !showsPicture(pixelAt("strip-touch-cluster-probe.png", left, y)); }));
+}
+
+TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTabHasNoMenu) {
+    {
+        auto first = w.start();
+        ASSERT_TRUE(first);
+    }
+    Process({"sqlite3", w.database().string(), "INSERT INTO strip (id, name, position) VALUES ('work', 'Work', 1)"}).wait();
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto newest = rows(w.database(), "SELECT id FROM lantern WHERE state = 'lit' ORDER BY created_at DESC LIMIT 1");
+    ASSERT_EQ(newest.size(), 1u);
+    const auto stripOf = [&] { return rows(w.database(), "SELECT strip_id FROM lantern WHERE id = '" + newest.front() + "'"); };
+    const Box strip = showStrip();
+    const int cards = int(rows(w.database(), "SELECT id FROM lantern WHERE state = 'lit' AND strip_id = 'main'").size());
+    const auto [x, y] = card(strip, cards - 1, cards, pictureCardWidth);
+
+    // The strip tabs stand in the controls' row, which shows while the pointer is over the strip:
+    // the search button, the strip tabs and the Images/Text tabs, each on its own glass plate.
+    StripScreen screen;
+    moveTo(strip.x + 10, strip.y + wireMiddle + hang + cardHeight / 2);
+    std::vector<QRect> controls;
+    ASSERT_TRUE(waitUntil([&] { return (controls = screen.controls()).size() == 1; }));
+    // The plates along a row, split where the dark band shows between them; their lower edges
+    // are the lightest line of the row, found from the controls' bottom up once they faded in.
+    const QRect area = controls.front();
+    const auto platesIn = [&](const QImage& shot) {
+        std::vector<std::pair<int, int>> found;
+        for (int y = area.bottom(); y > area.top() && found.size() < 2; --y) {
+            found.clear();
+            for (int px = area.left(); px <= area.right(); ++px) {
+                if (qGray(shot.pixel(px, y)) <= 57) continue;
+                if (found.empty() || px - found.back().second > 4) found.emplace_back(px, px);
+                else found.back().second = px;
+            }
+            std::erase_if(found, [](const auto& run) { return run.second - run.first < 20; });
+        }
+        return found;
+    };
+    const fs::path grabFile = fs::path(ORVANE_E2E_GRABS) / "strip-touch-tabs.png";
+    std::vector<std::pair<int, int>> plates;
+    ASSERT_TRUE(waitUntil([&] {
+        save("strip-touch-tabs.png");
+        const QImage shot(QString::fromStdString(grabFile.string()));
+        plates = shot.isNull() ? std::vector<std::pair<int, int>>{} : platesIn(shot);
+        return plates.size() >= 2 && plates[1].second - plates[1].first > 100;
+    })) << plates.size();
+    const int row = area.center().y();
+    const auto [first, last] = plates[1];
+    const int mainTab = first + 20, workTab = last - 3 - 28 - 6 - 20;
+
+    const auto drag = [&](int toX) {
+        moveTo(x, y);
+        xdotool({"mousedown", "1"});
+        glideTo(x, y, toX, row);
+        xdotool({"mouseup", "1"});
+    };
+    drag(mainTab);
+    EXPECT_FALSE(waitUntil([&] { return stripOf() != std::vector<std::string>{"main"}; }, std::chrono::seconds(2)));
+    drag(workTab);
+    EXPECT_TRUE(waitUntil([&] { return stripOf() == std::vector<std::string>{"work"}; })) << stripOf().front();
+
+    // A right click on the Main Strip's tab opens nothing; on another strip's tab, its menu.
+    const auto visibleWindows = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or("")).size();
+    };
+    const auto before = visibleWindows();
+    moveTo(mainTab, row);
+    xdotool({"click", "3"});
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(1)));
+    moveTo(workTab, row);
+    xdotool({"click", "3"});
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }));
+    save("strip-touch-tab-menu.png");
+    xdotool({"key", "Escape"});
+}
+
+namespace {
+
+// The files of the strip's lit lanterns, oldest (leftmost) first.
+std::vector<std::string> litFiles(const HubWorld& w) {
+    return rows(w.database(), "SELECT file_path FROM lantern WHERE state = 'lit' ORDER BY created_at");
+}
+
+std::string name(const std::string& file) { return fs::path(file).filename().string(); }
+
+} // namespace
+
+TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCopiesAndBackspaceTakesDown) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    for (const char* shot : {"Second.png", "Third.png"}) {
+        writeBytes(w.screenshots() / shot, png);
+        ASSERT_TRUE(w.hangs(w.screenshots() / shot));
+    }
+    const auto files = litFiles(w);
+    ASSERT_EQ(files.size(), 3u);
+    // The pointer off the cards: the keys act on the selection, or on the newest lantern without one.
+    moveTo(5, 470);
+    // A strip out for a new capture's peek is not the user's: asked for from hidden, it takes the keys.
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
+    showStrip();
+    const auto stripHasTheKeys = [] {
+        return outputOf({"xdotool", "getactivewindow"}).value_or("") == stripWindow() + "\n";
+    };
+    ASSERT_TRUE(waitUntil(stripHasTheKeys));
+
+    // Right selects the first lantern; the keypad's Right (numeric-pad flag and all) the next.
+    xdotool({"key", "Right"});
+    xdotool({"key", "KP_Right"});
+    xdotool({"key", "ctrl+c"});
+    const auto copiedFile = [] { return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or(""); };
+    EXPECT_TRUE(waitUntil([&] { return copiedFile().find("/" + name(files[1])) != std::string::npos; })) << copiedFile();
+
+    // Left goes back to the first; Space shows it in the preview, which Escape closes.
+    xdotool({"key", "Left"});
+    xdotool({"key", "space"});
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(name(files[0])).size() == 1; }));
+    save("strip-keys-preview.png");
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(name(files[0])).empty(); }));
+    ASSERT_TRUE(waitUntil(stripHasTheKeys));
+
+    // The strip has the keys again: Backspace takes the selected lantern down, only that one.
+    xdotool({"key", "BackSpace"});
+    EXPECT_TRUE(waitUntil([&] { return litFiles(w) == std::vector<std::string>{files[1], files[2]}; })) << litFiles(w).size();
+}
+
+TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEntriesOfAbsentFeatures) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    writeBytes(w.screenshots() / "Second.png", png);
+    ASSERT_TRUE(w.hangs(w.screenshots() / "Second.png"));
+    const Box strip = showStrip();
+    const auto [leftX, y] = card(strip, 0, 2, pictureCardWidth);
+    const auto [rightX, rightY] = card(strip, 1, 2, pictureCardWidth);
+    moveTo(leftX, y);
+    xdotool({"keydown", "ctrl"});
+    xdotool({"click", "1"});
+    moveTo(rightX, rightY);
+    xdotool({"click", "1"});
+    xdotool({"keyup", "ctrl"});
+
+    const auto visibleWindows = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
+    };
+    const auto before = visibleWindows();
+    xdotool({"click", "3"});
+    std::string menu;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& window : visibleWindows())
+            if (std::ranges::find(before, window) == before.end()) menu = window;
+        return !menu.empty();
+    }));
+    // Read once the menu has painted: two grabs of it a moment apart agree.
+    Box box;
+    QImage last, shown;
+    ASSERT_TRUE(waitUntil([&] {
+        box = geometry(menu);
+        shown = StripScreen().grab("strip-touch-lantern-menu").copy(box.x, box.y, box.width, box.height);
+        const bool still = !shown.isNull() && shown == last && box.height > 100;
+        last = shown;
+        return still;
+    }));
+    const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
+    shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
+    const std::string text = readText(picture);
+    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Paste in Sequence",
+                              "Move to Trash"})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
+    // Combining, comparing, editing and importing from a phone are not in this build.
+    for (const char* entry : {"Combine", "Compare", "Edit Image", "iPhone"})
+        EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
+    // From the menu's end up to "Remove from Strip", past the removals left and right and the Trash:
+    // both selected lanterns go.
+    ASSERT_EQ(litFiles(w).size(), 2u);
+    xdotool({"key", "Up", "Up", "Up", "Up", "Return"});
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
+    EXPECT_TRUE(waitUntil([&] { return litFiles(w).empty(); })) << litFiles(w).size();
+}
+
+namespace {
+
+// Half a second of red, then half a second of green, 16:10 so that its card is as wide as a picture's.
+void writeRecording(const fs::path& file) {
+    const fs::path made = file.parent_path().parent_path() / file.filename();
+    ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=160x100:r=10:d=0.5", "-f",
+                       "lavfi", "-i", "color=c=lime:s=160x100:r=10:d=0.5", "-filter_complex", "[0][1]concat=n=2:v=1",
+                       "-pix_fmt", "yuv420p", made.string()})
+                  .wait(),
+              0);
+    // Moved in whole, so the folder source never sees it half written.
+    fs::rename(made, file);
+}
+
+enum class Shade { red, green, other };
+
+Shade shadeAt(const std::string& name, int x, int y) {
+    const QRgb pixel = pixelAt(name, x, y);
+    if (qRed(pixel) > qGreen(pixel) + 60) return Shade::red;
+    if (qGreen(pixel) > qRed(pixel) + 60) return Shade::green;
+    return Shade::other;
+}
+
+} // namespace
+
+TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhenItLeaves) {
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path recording = w.screenshots() / "Screen Recording.mp4";
+    writeRecording(recording);
+    ASSERT_TRUE(w.hangs(recording));
+    const Box strip = showStrip();
+    const auto [x, y] = card(strip, 1, 2, pictureCardWidth);
+
+    // Both halves of the recording come round in the card's picture, again and again.
+    moveTo(x, y);
+    std::set<Shade> seen;
+    int changes = 0;
+    Shade last = Shade::other;
+    EXPECT_TRUE(waitUntil([&] {
+        const Shade now = shadeAt("strip-video-playing.png", x, y);
+        changes += now != Shade::other && last != Shade::other && now != last;
+        if (now != Shade::other) last = now;
+        seen.insert(now);
+        return seen.contains(Shade::red) && seen.contains(Shade::green) && changes >= 3;
+    })) << changes;
+
+    // Beside the cards, on the strip that stays out, the picture comes to rest and stays there.
+    moveTo(strip.x + 40, y);
+    Shade resting = Shade::other;
+    EXPECT_TRUE(waitUntil([&] {
+        const Shade now = shadeAt("strip-video-stopped.png", x, y);
+        const bool still = now == resting;
+        resting = now;
+        return still;
+    }));
+    EXPECT_FALSE(waitUntil([&] { return shadeAt("strip-video-stopped.png", x, y) != resting; }, std::chrono::milliseconds(1500)));
+}
