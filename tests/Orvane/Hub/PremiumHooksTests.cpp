@@ -165,7 +165,7 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3; }));
     const LanternID one = named(hub.lanterns(), "one.png").id, three = named(hub.lanterns(), "three.png").id;
     Features features;
-    features.install(hub, {{Slot::voice, "voice"}, {Slot::pasteQueue, "queue"}});
+    features.install(hub, {{PremiumSlot::voice, "voice"}, {PremiumSlot::pasteQueue, "queue"}});
 
     // A plain Escape reaches the features before it puts the strip away; a key the strip's own
     // table lacks goes to them with the target, here the selected lantern.

@@ -21,7 +21,7 @@ using orvane::testing::processEventsUntil;
 
 namespace {
 
-const StripMetrics metrics{};
+const StripMetrics cardMetrics{};
 
 class VideoHoverPreviews : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ protected:
 
     static std::shared_ptr<LanternLayer> card(const Lantern& of) {
         LanternVisual visual = lanternVisual(LanternKind::video, of.id.description(), recordingPicture(), GlowPolicy::glow(0, false));
-        return LanternLayer::make(visual, metrics, true, std::nullopt, 2);
+        return LanternLayer::make(visual, cardMetrics, true, std::nullopt, 2);
     }
 
     static bool shows(const LanternLayer& card, const VideoHoverPreview& preview) {
@@ -76,7 +76,7 @@ TEST_F(VideoHoverPreviews, PlaysSilentlyInThePictureUntilAnotherLanternOrNone) {
     ASSERT_TRUE(shows(*firstCard_, preview));
     const layerkit::Layer& layer = *preview.playerLayer();
     EXPECT_EQ(layer.frame(), firstCard_->image()->bounds());
-    EXPECT_EQ(layer.cornerRadius(), metrics.imageCornerRadius);
+    EXPECT_EQ(layer.cornerRadius(), cardMetrics.imageCornerRadius);
     EXPECT_TRUE(layer.masksToBounds());
     EXPECT_EQ(layer.contentsGravity(), layerkit::ContentsGravity::resizeAspectFill);
     EXPECT_EQ(preview.player()->audioOutput(), nullptr) << "no sound";

@@ -9,31 +9,31 @@ using Parts = CalendarMath::DateParts;
 
 namespace {
 
-Calendar berlin() {
+Calendar snoozeCalendar() {
     Calendar calendar;
     calendar.timeZoneID = "Europe/Berlin";
     return calendar;
 }
 
-Date at(const Parts& parts) { return *CalendarMath::date(parts, berlin()); }
+Date berlinTime(const Parts& parts) { return *CalendarMath::date(parts, snoozeCalendar()); }
 
 } // namespace
 
 TEST(SnoozeMenu, TheEveningEntryReadsByTheHourAndGoesAfterEight) {
     // 13 March 2024 is a Wednesday.
     const Parts evening{2024, 3, 13, 20, 30, 0}, six{2024, 3, 13, 18, 0, 0}, ten{2024, 3, 13, 10, 0, 0};
-    const auto late = SnoozeMenu::timeEntries(at(evening), berlin());
+    const auto late = SnoozeMenu::timeEntries(berlinTime(evening), snoozeCalendar());
     ASSERT_EQ(late.size(), 3u);
-    EXPECT_EQ(late[0], (SnoozeMenu::TimeEntry{SnoozeChoice::inAnHour, at(evening).adding(3600), false}));
-    EXPECT_EQ(late[1], (SnoozeMenu::TimeEntry{SnoozeChoice::tomorrowMorning, at({2024, 3, 14, 9, 0, 0}), false}));
-    EXPECT_EQ(late[2], (SnoozeMenu::TimeEntry{SnoozeChoice::nextWeek, at({2024, 3, 18, 9, 0, 0}), false}));
+    EXPECT_EQ(late[0], (SnoozeMenu::TimeEntry{SnoozeChoice::inAnHour, berlinTime(evening).adding(3600), false}));
+    EXPECT_EQ(late[1], (SnoozeMenu::TimeEntry{SnoozeChoice::tomorrowMorning, berlinTime({2024, 3, 14, 9, 0, 0}), false}));
+    EXPECT_EQ(late[2], (SnoozeMenu::TimeEntry{SnoozeChoice::nextWeek, berlinTime({2024, 3, 18, 9, 0, 0}), false}));
 
-    const auto atSix = SnoozeMenu::timeEntries(at(six), berlin());
+    const auto atSix = SnoozeMenu::timeEntries(berlinTime(six), snoozeCalendar());
     ASSERT_EQ(atSix.size(), 4u);
-    EXPECT_EQ(atSix[1], (SnoozeMenu::TimeEntry{SnoozeChoice::thisEvening, at({2024, 3, 13, 20, 0, 0}), true}));
-    const auto atTen = SnoozeMenu::timeEntries(at(ten), berlin());
+    EXPECT_EQ(atSix[1], (SnoozeMenu::TimeEntry{SnoozeChoice::thisEvening, berlinTime({2024, 3, 13, 20, 0, 0}), true}));
+    const auto atTen = SnoozeMenu::timeEntries(berlinTime(ten), snoozeCalendar());
     ASSERT_EQ(atTen.size(), 4u);
-    EXPECT_EQ(atTen[1], (SnoozeMenu::TimeEntry{SnoozeChoice::thisEvening, at({2024, 3, 13, 17, 0, 0}), false}));
+    EXPECT_EQ(atTen[1], (SnoozeMenu::TimeEntry{SnoozeChoice::thisEvening, berlinTime({2024, 3, 13, 17, 0, 0}), false}));
 }
 
 TEST(SnoozeMenu, AppsAreTheFrontOneThenByNameOnceEachAtMostTwelveAndNeverOrvane) {

@@ -13,7 +13,7 @@ ClipText clip(const std::string& text, ClipTextKind kind = ClipTextKind::text, b
     return ClipText::make(Uuid::random(), text, kind, Date(0), std::nullopt, std::nullopt, pinned);
 }
 
-std::vector<std::string> texts(const std::vector<ClipText>& clips) {
+std::vector<std::string> clipTexts(const std::vector<ClipText>& clips) {
     std::vector<std::string> out;
     for (const auto& c : clips) out.push_back(c.text);
     return out;
@@ -24,9 +24,9 @@ std::vector<std::string> texts(const std::vector<ClipText>& clips) {
 TEST(ClipTextActions, AClickOutsideTheSelectionActsAloneAndInsideOnTheSelectionInHistoryOrder) {
     const std::vector<ClipText> clips{clip("newest"), clip("middle"), clip("oldest"), clip("alone")};
     const std::unordered_set<Uuid> selection{clips[2].id, clips[0].id, clips[1].id, Uuid::random()};
-    EXPECT_EQ(texts(Actions::targets(clips, selection, &clips[3])), std::vector<std::string>{"alone"});
-    EXPECT_EQ(texts(Actions::targets(clips, selection, &clips[2])), (std::vector<std::string>{"newest", "middle", "oldest"}));
-    EXPECT_EQ(texts(Actions::targets(clips, selection, nullptr)), (std::vector<std::string>{"newest", "middle", "oldest"}));
+    EXPECT_EQ(clipTexts(Actions::targets(clips, selection, &clips[3])), std::vector<std::string>{"alone"});
+    EXPECT_EQ(clipTexts(Actions::targets(clips, selection, &clips[2])), (std::vector<std::string>{"newest", "middle", "oldest"}));
+    EXPECT_EQ(clipTexts(Actions::targets(clips, selection, nullptr)), (std::vector<std::string>{"newest", "middle", "oldest"}));
     EXPECT_TRUE(Actions::targets(clips, {}, nullptr).empty());
 }
 
