@@ -106,12 +106,9 @@ TEST(Hub, ACaptureLandsOnTheStripWhoseAppRuleNamesTheFrontApplication) {
         << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
 
     // A window manager names the active window; the terminal is in front.
-    Process manager({"openbox"});
+    std::unique_ptr<Process> manager;
     // A window mapped before the manager runs is never given the focus.
-    ASSERT_TRUE(waitUntil([&] {
-        Process probe({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"});
-        return probe.wait() == 0;
-    })) << "openbox did not start";
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     Process terminal({"xterm", "-T", "front", "-geometry", "40x10+50+50"});
     ASSERT_TRUE(waitUntil([&] {
         Process probe({"sh", "-c", "xprop -root _NET_ACTIVE_WINDOW | grep -q '0x[1-9a-f]'"});

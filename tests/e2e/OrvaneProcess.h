@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <spawn.h>
@@ -155,6 +156,14 @@ inline std::optional<std::string> outputOf(const std::vector<std::string>& argv)
     if (!started) return std::nullopt;
     ::waitpid(pid, nullptr, 0);
     return text;
+}
+
+// Starts openbox for the test.
+inline bool openWindowManager(std::unique_ptr<Process>& manager) {
+    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
+    // Ready once it has taken in the windows already there and lists them: a window mapped before
+    // then, after openbox has named itself on the root, would never be shown.
+    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
 }
 
 inline std::vector<std::string> orvaneCommand(std::vector<std::string> arguments = {}) {

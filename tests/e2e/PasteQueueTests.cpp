@@ -53,9 +53,8 @@ public:
         fs::create_directories(applications);
         std::ofstream(applications / (appID + ".desktop"))
             << "[Desktop Entry]\nType=Application\nName=Receiver\nExec=true\nStartupWMClass=PasteReceiver\n";
-        manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"});
         // A window mapped before the manager runs is never given the focus.
-        started_ = waitUntil([] { return Process({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"}).wait() == 0; });
+        started_ = openWindowManager(manager_);
         receiver_ = std::make_unique<Process>(std::vector<std::string>{ORVANE_PASTE_RECEIVER, out_.string(), "40", "200"});
         started_ = started_ && waitUntil([&] { return !(window_ = windowsTitled("Paste receiver")).empty(); });
     }

@@ -55,8 +55,8 @@ private:
 
 // A window manager that names the active window and keeps full-screen windows full screen.
 std::unique_ptr<Process> startManager() {
-    auto manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
-    waitUntil([&] { return Process({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"}).wait() == 0; });
+    std::unique_ptr<Process> manager;
+    openWindowManager(manager);
     return manager;
 }
 

@@ -44,11 +44,8 @@ TEST(Snooze, ALanternSnoozedUntilTheTerminalLightsWhenTheTerminalComesToTheFront
     std::ofstream(applications / "org.example.Terminal.desktop")
         << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
 
-    Process manager({"openbox"});
-    ASSERT_TRUE(waitUntil([&] {
-        Process probe({"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"});
-        return probe.wait() == 0;
-    })) << "openbox did not start";
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     Process terminal({"xterm", "-T", "terminal", "-geometry", "40x10+50+50"});
     Process other({"xterm", "-class", "Other", "-T", "other", "-geometry", "40x10+400+50"});
     ASSERT_TRUE(waitUntil([&] { return windowsTitled("terminal").size() == 1 && windowsTitled("other").size() == 1; }));

@@ -124,14 +124,6 @@ private:
     std::shared_ptr<X11Display> display_;
 };
 
-// Starts openbox for the test.
-inline bool openWindowManager(std::unique_ptr<Process>& manager) {
-    manager = std::make_unique<Process>(std::vector<std::string>{"openbox"});
-    // Ready once it has taken in the windows already there and lists them: a window mapped before
-    // then, after openbox has named itself on the root, would never be shown.
-    return waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; });
-}
-
 // The mean column of the pixels of one colour inside a band of rows; none when there are none.
 inline std::optional<double> meanColumn(const QImage& image, int top, int bottom, const std::function<bool(QColor)>& is) {
     double sum = 0;
