@@ -100,10 +100,7 @@ TEST(Hub, ACaptureLandsOnTheStripWhoseAppRuleNamesTheFrontApplication) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    const fs::path applications = w.home() / "data" / "applications";
-    fs::create_directories(applications);
-    std::ofstream(applications / "org.example.Terminal.desktop")
-        << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
+    w.installTerminalEntry();
 
     // A window manager names the active window; the terminal is in front.
     std::unique_ptr<Process> manager;

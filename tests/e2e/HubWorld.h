@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace orvane::e2e {
@@ -62,6 +63,14 @@ public:
         fs::create_directories(screenshots());
     }
     fs::path home() const { return world.home(); }
+    // A desktop entry that names xterm's windows "org.example.Terminal", as an installed
+    // application would.
+    void installTerminalEntry() const {
+        const fs::path applications = home() / "data" / "applications";
+        fs::create_directories(applications);
+        std::ofstream(applications / "org.example.Terminal.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
+    }
     fs::path config() const { return world.home() / "config" / "Orvane" / "Orvane.conf"; }
     fs::path screenshots() const { return world.home() / "Pictures" / "Screenshots"; }
     fs::path database() const { return world.support() / "orvane.sqlite"; }

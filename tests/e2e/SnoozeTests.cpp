@@ -39,10 +39,7 @@ TEST(Snooze, ALanternSnoozedUntilTheTerminalLightsWhenTheTerminalComesToTheFront
                               "WHERE file_path = '" + shot.string() + "'";
     ASSERT_EQ(sqlite3_exec(db, sleep.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-    const fs::path applications = w.home() / "data" / "applications";
-    fs::create_directories(applications);
-    std::ofstream(applications / "org.example.Terminal.desktop")
-        << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
+    w.installTerminalEntry();
 
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";

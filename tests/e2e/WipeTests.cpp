@@ -170,12 +170,9 @@ TEST(Wipe, QuittingInsideTheUndoTimeCommitsTheWipe) {
 
 TEST(PrivateCaptures, ACaptureFromAPrivateAppIsMarkedPrivateWhenItHangs) {
     HubWorld w("privateFromApps=true\nprivateApps=org.example.Terminal\n");
-    const fs::path applications = w.home() / "data" / "applications";
-    fs::create_directories(applications);
-    std::ofstream(applications / "org.example.Terminal.desktop")
-        << "[Desktop Entry]\nType=Application\nName=Terminal\nExec=xterm\nStartupWMClass=XTerm\n";
-    Process manager({"openbox"});
-    ASSERT_TRUE(waitUntil([] { return outputOf({"xprop", "-root", "_NET_CLIENT_LIST"}).value_or("").find("window id") != std::string::npos; }));
+    w.installTerminalEntry();
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
     Process terminal({"xterm", "-T", "front", "-geometry", "40x10+50+300"});
     ASSERT_TRUE(waitUntil([] { return outputOf({"xprop", "-root", "_NET_ACTIVE_WINDOW"}).value_or("").find("0x0") == std::string::npos &&
                                       outputOf({"xprop", "-root", "_NET_ACTIVE_WINDOW"}).value_or("").find("0x") != std::string::npos; }))

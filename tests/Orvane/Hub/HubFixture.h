@@ -303,6 +303,13 @@ struct Hub {
         serveUntil([&] { return hub->appliedUpdates() > 0; });
         return *hub;
     }
+    // Hangs a capture and waits until the strip's update that brings it has been applied.
+    Lantern hang(const std::string& name) {
+        const std::size_t applied = hub->appliedUpdates();
+        auto lantern = hub->hangCapture(capture(name));
+        EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
+        return *lantern;
+    }
 
     // A small PNG in the folder, written and closed.
     fs::path writeImage(const fs::path& into, const std::string& name, QSize size = {40, 30}) {

@@ -26,12 +26,6 @@ struct MenuHub : Hub {
         serveUntil([&] { return hub->appliedUpdates() > 0; });
         return *hub;
     }
-    Lantern hang(const std::string& name) {
-        const std::size_t applied = hub->appliedUpdates();
-        auto lantern = hub->hangCapture(capture(name));
-        EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
-        return *lantern;
-    }
     static std::vector<std::string> titles(const QMenu& menu) {
         std::vector<std::string> out;
         for (const QAction* a : menu.actions()) out.push_back(a->isSeparator() ? "---" : a->text().toStdString());

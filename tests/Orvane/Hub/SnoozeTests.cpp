@@ -41,12 +41,6 @@ struct SnoozeHub : Hub {
         serveUntil([&] { return hub->appliedUpdates() > 0; });
         return *hub;
     }
-    Lantern hang(const std::string& name) {
-        const std::size_t applied = hub->appliedUpdates();
-        auto lantern = hub->hangCapture(capture(name));
-        EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
-        return *lantern;
-    }
     bool isLit(const LanternID& id) const {
         return std::ranges::any_of(hub->lanterns(), [&](const Lantern& l) { return l.id == id; });
     }

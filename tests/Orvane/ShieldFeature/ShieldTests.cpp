@@ -35,12 +35,6 @@ struct ShieldHub : Hub {
         serveUntil([&] { return hub->appliedUpdates() > 0; });
         return *hub;
     }
-    Lantern hang(const std::string& name) {
-        const std::size_t applied = hub->appliedUpdates();
-        auto lantern = hub->hangCapture(capture(name));
-        serveUntil([&] { return hub->appliedUpdates() > applied; });
-        return *lantern;
-    }
     // One recognised line in the right half of the picture.
     void analyze(const Lantern& lantern, const std::string& line) {
         LanternAnalysis analysis{lantern.id, {}, {}, {}, Date{0}};
