@@ -69,13 +69,14 @@ void AppController::commitWipe(std::function<void()> done) {
     }
     if (p.wipeTimer) p.wipeTimer->stop();
     dismissWipeHUD();
-    const std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
+    std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
     try {
         std::vector<Lantern> going;
         for (const auto& lantern : services_.store->privateLanterns())
             if (ids.contains(lantern.id)) going.push_back(lantern);
         discardThumbnails(going);
         services_.store->discardPrivate(ids);
+        keepWipedOut(std::move(ids));
     } catch (const std::exception& error) {
         logError(std::string("Wipe incomplete: ") + error.what());
     }
@@ -85,6 +86,33 @@ void AppController::commitWipe(std::function<void()> done) {
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->forgetLanternData(); }, Qt::QueuedConnection);
     if (done) done();
+}
+
+// The hub's lists are the last store update it applied, made before the removal: without this, the
+// wiped lanterns would come back on the strip until the store's update of the removal arrives.
+void AppController::keepWipedOut(std::unordered_set<LanternID> ids) {
+    collectUpdates();
+    PrivacyState& p = *privacy_;
+    p.wiped = std::move(ids);
+    p.wipedUntil = appliedUpdates_ + (applying_ ? 1 : 0) + pendingUpdates_.size();
+    dropWiped();
+    updateBasketCount();
+}
+
+void AppController::leaveOutWiped() {
+    PrivacyState& p = *privacy_;
+    if (p.wiped.empty()) return;
+    if (appliedUpdates_ < p.wipedUntil) dropWiped();
+    else p.wiped.clear();
+}
+
+void AppController::dropWiped() {
+    const auto& gone = privacy_->wiped;
+    std::erase_if(lanterns_, [&](const Lantern& lantern) { return gone.contains(lantern.id); });
+    std::vector<Lantern> basket;
+    for (const auto& lantern : basket_)
+        if (!gone.contains(lantern.id)) basket.push_back(lantern);
+    if (basket.size() != basket_.size()) basket_ = LanternList(std::move(basket));
 }
 
 void AppController::discardThumbnails(const std::vector<Lantern>& lanterns) {

@@ -212,6 +212,7 @@ void AppController::applyNext() {
     for (const auto& lantern : lanterns_) before.insert(lantern.id);
     lanterns_ = update.lanterns.toVector();
     basket_ = update.basket;
+    leaveOutWiped();
     currentStrip_ = update.stripID;
     reveal_.handle(RevealInput::stripEmpty(lanterns_.empty()), uptime());
 

@@ -765,6 +765,9 @@ private:
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void showWipeHUD();
     void dismissWipeHUD();
+    void keepWipedOut(std::unordered_set<LanternID> ids);
+    void leaveOutWiped();
+    void dropWiped();
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ struct PrivacyState {
     std::optional<std::unordered_set<LanternID>> pendingWipe;
     QPointer<QTimer> wipeTimer;
     std::shared_ptr<WipeHUD> wipeHUD;
+    // The lanterns a committed wipe removed, kept out of the hub's lists until the store's update of
+    // the removal, the `wipedUntil`th applied, is in: updates made before it still hold them.
+    std::unordered_set<LanternID> wiped;
+    std::size_t wipedUntil = 0;
 
     // A burn the store refused is tried again after a pause, and said once until one succeeds.
     bool burnFailed = false;

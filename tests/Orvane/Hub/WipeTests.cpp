@@ -56,7 +56,9 @@ TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit)
     ASSERT_TRUE(hub.privacy().wipeHUD && hub.privacy().wipeHUD->panel());
     EXPECT_EQ(h.clips->items().size(), 2u);
 
+    const std::size_t applied = hub.appliedUpdates();
     hub.commitWipe(); // as the timer would
+    EXPECT_EQ(h.shownNames(), NameList{"kept.png"}) << "what the wipe took does not come back on the strip";
     EXPECT_EQ(h.storedNames(), NameList{"kept.png"});
     EXPECT_TRUE(h.clips->items().empty()) << "the pinned text included";
     std::ranges::sort(h.discardedThumbnails);
@@ -65,8 +67,31 @@ TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit)
     EXPECT_FALSE(hub.privacy().wipeTimer->isActive());
     EXPECT_FALSE(hub.privacy().wipeHUD->panel());
     EXPECT_EQ(h.storedClipTextsDeleted, 0) << "encrypted storage: the store's own removal cleared the table";
-    ASSERT_TRUE(serveUntil([&] { return hub.basket().empty(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() > applied; })) << "the store's update of the removal";
+    EXPECT_TRUE(hub.basket().empty());
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
+}
+
+TEST(Wipe, AStoreUpdateMadeBeforeTheCommitAndAppliedAfterItBringsNothingWipedBack) {
+    WipeHub h;
+    auto& hub = h.prepare();
+    hub.wipe();
+    // A capture arrives just before the undo time is over; its update still lists what goes.
+    hub.hangCapture(h.capture("new.png"));
+    const std::size_t applied = hub.appliedUpdates();
+    hub.commitWipe();
+    std::vector<NameList> shown{h.shownNames()};
+    std::vector<std::size_t> basket{hub.basket().size()};
+    QObject::connect(&hub, &AppController::updateApplied, &hub, [&] {
+        shown.push_back(h.shownNames());
+        basket.push_back(hub.basket().size());
+    });
+    // More updates may follow (what is learnt about the capture); none is made before the removal.
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() >= applied + 2; })) << "the capture's update, then the removal's";
+    EXPECT_EQ(shown.front(), NameList{"kept.png"});
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (NameList{"kept.png", "new.png"})) << "update " << i;
+    EXPECT_TRUE(std::ranges::all_of(basket, [](std::size_t size) { return size == 0; }));
+    EXPECT_EQ(h.storedNames(), (NameList{"kept.png", "new.png"}));
 }
 
 TEST(Wipe, UndoBringsBackExactlyWhatTheStripShowedAndTouchesNothing) {
