@@ -3,6 +3,7 @@
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/EmptyStripView.h"
 #include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -25,13 +26,10 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5;
 constexpr double wireDepth = 14;           // the wire at the strip's horizontal middle
 constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
 constexpr double depthBelowCards = 25.5 + 50;
 constexpr double controlsMargin = 16;      // below the controls, still the strip's
-
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
 
 QGraphicsOpacityEffect& opacityOf(QWidget& widget) {
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
@@ -223,7 +221,7 @@ void StripController::show(QScreen& screen, bool animated) {
     laidOutDepth_ = openDepth();
     const bool wasVisible = panel_->isVisible();
     panel_->orderFront();
-    const bool animate = animated && !reduceMotion();
+    const bool animate = animated && !MotionPreferences::shared().reduceMotion();
     view_->setDropped(true, animate);
     QGraphicsOpacityEffect& empty = opacityOf(*emptyHost_);
     if (animate) {
@@ -244,7 +242,7 @@ void StripController::hide(bool animated) {
     overlay().setShowsModeSwitch(false);
     const int transition = ++transitionID_;
     panel_->setInputRegion({});
-    if (animated && !reduceMotion()) {
+    if (animated && !MotionPreferences::shared().reduceMotion()) {
         QPointer<StripController> self(this);
         view_->setDropped(false, true, [self, transition] {
             if (self && self->transitionID_ == transition) self->panel_->orderOut();
