@@ -133,7 +133,9 @@ void StripController::rebuildEmptyHost() {
 }
 
 void StripController::layoutOverlay() {
-    const std::optional<double> previous = isShown_ ? laidOutDepth_ : std::nullopt;
+    // Plain values, not an optional: once this is inlined, GCC warns that the value may be read unset.
+    const bool wasLaidOut = isShown_ && laidOutDepth_;
+    const double previous = laidOutDepth_.value_or(0);
     const double width = container_->width();
     if (!emptyIsDark_ || *emptyIsDark_ != view_->theme().isDark) {
         emptyIsDark_ = view_->theme().isDark;
@@ -144,7 +146,7 @@ void StripController::layoutOverlay() {
     emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
     emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
     placeControls();
-    if (previous) holdDepth(*previous);
+    if (wasLaidOut) holdDepth(previous);
     laidOutDepth_ = isShown_ ? std::optional(openDepth()) : std::nullopt;
     updateOpaqueBand();
     updateInputRegion();
