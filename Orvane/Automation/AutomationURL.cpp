@@ -1,6 +1,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 
 #include "Orvane/Automation/StripHub.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QString>
@@ -13,11 +14,6 @@
 namespace orvane {
 
 namespace {
-
-std::string asciiLowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool isSchemeText(const std::string& scheme) {
     if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
