@@ -74,7 +74,7 @@ QPushButton* addButton(QWidget& capsule, const QString& title) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet("QPushButton { color: white; background: rgba(255, 255, 255, 46); border: none;"
-                          " border-capsuleRadius: 13px; padding: 0; }"
+                          " border-radius: 13px; padding: 0; }"
                           "QPushButton:pressed { background: rgba(255, 255, 255, 77); }");
     const int buttonWidth = QFontMetrics(font).horizontalAdvance(title) + 22;
     button->setGeometry(capsuleWidth - buttonWidth - 7, 7, buttonWidth, 26);
