@@ -3,6 +3,7 @@
 #include "LayerKit/Animation/Animation.h"
 #include "LayerKit/Animation/AnimationEngine.h"
 #include "LayerKit/Animation/Transaction.h"
+#include "LayerKit/Geometry/SharedPath.h"
 #include "LayerKit/Layers/KeyPath.h"
 #include "LayerKit/Layers/LayerHost.h"
 
@@ -117,8 +118,7 @@ void Layer::setShadowOpacity(double value) { assign(model_.shadowOpacity, value)
 void Layer::setShadowRadius(double value) { assign(model_.shadowRadius, value); }
 void Layer::setShadowOffset(QPointF value) { assign(model_.shadowOffset, value); }
 void Layer::setShadowPath(std::optional<QPainterPath> path) {
-    // Its bounds worked out now, on the main thread, so that painting only reads the path.
-    if (path) path->controlPointRect(), path->boundingRect();
+    if (path) prepareForSharedDrawing(*path);
     assign(shadowPath_, path);
 }
 void Layer::setContentsGravity(ContentsGravity gravity) { assign(contentsGravity_, gravity); }

@@ -1,5 +1,7 @@
 #include "LayerKit/Layers/ShapeLayer.h"
 
+#include "LayerKit/Geometry/SharedPath.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -9,10 +11,7 @@ void ShapeLayer::setPath(const QPainterPath& path) {
     if (path_ == path) return;
     path_ = path;
     path_.setFillRule(fillRule_);
-    // A path keeps its bounds once worked out; working them out here, on the main thread, leaves
-    // the columns that draw it at once nothing to write.
-    path_.controlPointRect();
-    path_.boundingRect();
+    prepareForSharedDrawing(path_);
     changed();
 }
 
@@ -24,8 +23,7 @@ void ShapeLayer::setFillRule(Qt::FillRule rule) {
     if (fillRule_ == rule) return;
     fillRule_ = rule;
     path_.setFillRule(rule);
-    path_.controlPointRect();
-    path_.boundingRect();
+    prepareForSharedDrawing(path_);
     changed();
 }
 

@@ -236,3 +236,34 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     masked->mask()->setPosition({16, 12});
     same("a mask moved");
 }
+
+TEST(LayerRenderer, AFreshPathAcrossEveryColumnDrawsAsWhenPaintedAlone) {
+    orvane::test::ensureGuiApplication();
+    // Wide enough for the columns to draw one wire at the same moment, each frame with a new path.
+    const QSize size(1920, 40);
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    const auto wire = ShapeLayer::make();
+    wire->setFrame(root->bounds());
+    wire->setFillColor(Qt::transparent);
+    wire->setStrokeColor(QColor(30, 30, 40));
+    wire->setLineWidth(1.5);
+    wire->setShadowOpacity(1);
+    wire->setShadowRadius(1.5);
+    wire->setShadowColor(QColor(255, 170, 90));
+    root->addSublayer(wire);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    LayerRenderer window;
+    for (int round = 0; round < 40; ++round) {
+        QPainterPath path(QPointF(0, 4));
+        path.quadTo(QPointF(size.width() / 2.0, 24 + round % 7), QPointF(size.width(), 4));
+        wire->setPath(path);
+        QPainterPathStroker stroke;
+        stroke.setWidth(1.5);
+        wire->setShadowPath(stroke.createStroke(path));
+        frame.fill(Qt::transparent);
+        window.renderInto(frame, *root, 0);
+        LayerRenderer alone;
+        ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << round;
+    }
+}

@@ -122,7 +122,9 @@ TEST(LanternActions, TheTwentyFirstPinIsRefusedWithTheLimit) {
         writeBytes(shot, png);
         ASSERT_TRUE(hub.hangs(shot)) << i;
         ASSERT_TRUE(run("orvane://pin-latest"));
-        if (i <= 20) ASSERT_TRUE(waitUntil([&] { return pinned() == std::to_string(i); })) << i;
+        if (i <= 20) {
+            ASSERT_TRUE(waitUntil([&] { return pinned() == std::to_string(i); })) << i;
+        }
     }
     std::vector<std::string> alerts;
     ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); }));

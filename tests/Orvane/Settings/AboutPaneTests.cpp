@@ -40,7 +40,7 @@ const std::set<std::string> notShipped{
     "qt6-base-dev-tools", "xvfb", "xauth", "dbus-daemon", "dbus-bin", "xclip", "sqlite3", "openbox", "xterm",
     "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
     "fonts-dejavu-core", "attr", "xcompmgr", "qt6-tools-dev", "qt6-tools-dev-tools", "qt6-l10n-tools",
-    "desktop-file-utils",
+    "desktop-file-utils", "gdb",
     // Speech and a sound server for the voice tests, tied to the test's life by setpriv.
     "espeak-ng", "pulseaudio", "pulseaudio-utils", "util-linux",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
