@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const fs::path& a, int error) {
+[[noreturn]] void throwFileError(const char* what, const fs::path& a, int error) {
     throw fs::filesystem_error(what, a, std::error_code(error, std::generic_category()));
 }
 
-[[noreturn]] void fail(const char* what, const fs::path& a, const fs::path& b, int error) {
+[[noreturn]] void throwFileError(const char* what, const fs::path& a, const fs::path& b, int error) {
     throw fs::filesystem_error(what, a, b, std::error_code(error, std::generic_category()));
 }
 
@@ -85,7 +85,7 @@ std::optional<fs::path> trashInfoOf(const fs::path& item) {
 void makeFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) fail("cannot create folder", folder, ec.value());
+    if (ec) throwFileError("cannot create folder", folder, ec.value());
 }
 
 template <class Operation>
@@ -97,7 +97,7 @@ fs::path intoFolder(const fs::path& url, const fs::path& folder, Operation opera
         int error = operation(url, target);
         if (error == 0) return target;
         // Another writer took the name after we picked it: take the next free one.
-        if (error != EEXIST) fail(what, url, target, error);
+        if (error != EEXIST) throwFileError(what, url, target, error);
     }
 }
 
@@ -110,10 +110,10 @@ bool FileManagerLanternFileSystem::fileExists(const fs::path& url) const {
 
 std::optional<fs::path> FileManagerLanternFileSystem::trash(const fs::path& url) {
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(url, ec))) fail("cannot move to the trash", url, ENOENT);
+    if (!fs::exists(fs::symlink_status(url, ec))) throwFileError("cannot move to the trash", url, ENOENT);
     QString inTrash;
     if (!QFile::moveToTrash(QString::fromStdString(url.string()), &inTrash))
-        fail("cannot move to the trash", url, EIO);
+        throwFileError("cannot move to the trash", url, EIO);
     if (inTrash.isEmpty()) return std::nullopt;
     return fs::path(inTrash.toStdString());
 }
@@ -121,7 +121,7 @@ std::optional<fs::path> FileManagerLanternFileSystem::trash(const fs::path& url)
 void FileManagerLanternFileSystem::move(const fs::path& url, const fs::path& destination) {
     makeFolder(destination.parent_path());
     const auto trashInfo = trashInfoOf(url);
-    if (int error = moveExclusively(url, destination)) fail("cannot move", url, destination, error);
+    if (int error = moveExclusively(url, destination)) throwFileError("cannot move", url, destination, error);
     std::error_code ignored; // the item is back either way; a stale record only lists it in the trash
     if (trashInfo) fs::remove(*trashInfo, ignored);
 }
@@ -137,10 +137,10 @@ fs::path FileManagerLanternFileSystem::moveInto(const fs::path& url, const fs::p
 void FileManagerLanternFileSystem::remove(const fs::path& url) {
     std::error_code ec;
     auto status = fs::symlink_status(url, ec);
-    if (!fs::exists(status)) fail("cannot remove", url, ENOENT);
+    if (!fs::exists(status)) throwFileError("cannot remove", url, ENOENT);
     if (fs::is_directory(status)) fs::remove_all(url, ec);
     else fs::remove(url, ec);
-    if (ec) fail("cannot remove", url, ec.value());
+    if (ec) throwFileError("cannot remove", url, ec.value());
 }
 
 } // namespace orvane

@@ -59,6 +59,18 @@ set(ORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a test
 # under test keep the optimisation of the build type, and so do the benchmarks.
 set(ORVANE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the tests' own code in a Release build")
 
+# The modules and the application build in batches as well: with precompiled headers each file
+# still instantiates and optimises the same Qt and standard templates, which a batch does once. The
+# same rule holds for their files: no two define the same file-local name. An edit recompiles its
+# whole batch, so a batch stays small.
+set(ORVANE_MODULE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a module (1: no batches, 0: all)")
+
+function(orvane_module_build target)
+  if(TARGET ${target} AND NOT ORVANE_MODULE_UNITY_BATCH_SIZE EQUAL 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_MODULE_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 function(orvane_test_build target)
   if(NOT ORVANE_UNITY_BATCH_SIZE EQUAL 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVANE_UNITY_BATCH_SIZE})

@@ -9,6 +9,7 @@ function(orvane_library name dir)
     add_library(${name} STATIC ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  orvane_module_build(${name})
 endfunction()
 
 # One GoogleTest executable per module; every test in it is its own CTest case.

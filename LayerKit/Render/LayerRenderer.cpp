@@ -23,18 +23,20 @@ namespace {
 constexpr std::size_t pictureBudget = 64u << 20;
 constexpr std::size_t pictureKeep = 48u << 20;
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
     return hash;
 }
 
-std::uint64_t mix(std::uint64_t hash, double value) { return mix(hash, std::bit_cast<std::uint64_t>(value)); }
+std::uint64_t mixHash(std::uint64_t hash, double value) {
+    return mixHash(hash, std::bit_cast<std::uint64_t>(value));
+}
 
 std::uint64_t hashOf(const QPainterPath& path) {
     std::uint64_t hash = 1469598103934665603ull;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        hash = mix(mix(mix(hash, e.x), e.y), std::uint64_t(e.type));
+        hash = mixHash(mixHash(mixHash(hash, e.x), e.y), std::uint64_t(e.type));
     }
     return hash;
 }
@@ -546,7 +548,8 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
 }
 
 const QImage& LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
-    const std::uint64_t key = mix(mix(mix(hashOf(path), radius), std::uint64_t(color.rgba())), scale_);
+    const std::uint64_t key =
+        mixHash(mixHash(mixHash(hashOf(path), radius), std::uint64_t(color.rgba())), scale_);
     // A shadow's softness is a Gaussian whose standard deviation is half its radius.
     const double sigma = std::max(radius, 0.0) / 2;
     margin = std::ceil(3 * sigma) + 1;
@@ -582,8 +585,8 @@ const QImage& LayerRenderer::shadowImage(const QPainterPath& path, double radius
 }
 
 const QImage* LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
-    const std::uint64_t key = mix(mix(std::uint64_t(image.cacheKey()), std::uint64_t(pixels.width())),
-                                  std::uint64_t(pixels.height()) << 32 | 0x5ca1ed);
+    const std::uint64_t key = mixHash(mixHash(std::uint64_t(image.cacheKey()), std::uint64_t(pixels.width())),
+                                      std::uint64_t(pixels.height()) << 32 | 0x5ca1ed);
     auto& slot = pictures_[key];
     if (!slot) {
         slot = std::make_unique<Picture>();

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* movePromptedKey = "movePrompted";
 constexpr int onboardingWidth = 420;
 
-std::string text(const char* source) { return QCoreApplication::translate("FirstRunOffers", source).toStdString(); }
+std::string offerText(const char* source) { return QCoreApplication::translate("FirstRunOffers", source).toStdString(); }
 
 } // namespace
 
@@ -68,14 +68,14 @@ void FirstRunOffers::offerMoveToApplications() {
     defaults.setValue(movePromptedKey, true);
     defaults.sync();
     QPointer<FirstRunOffers> self(this);
-    NonModalAlert::show(text(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to the Applications folder?")),
-                        text(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login and updates work reliably only from there.")),
+    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to the Applications folder?")),
+                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login and updates work reliably only from there.")),
                         NonModalAlert::Style::informational, nullptr,
-                        {{text(QT_TRANSLATE_NOOP("FirstRunOffers", "Move to Applications")),
+                        {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move to Applications")),
                           [self] {
                               if (self && self->hub_) self->moveToApplications();
                           }},
-                         {text(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
+                         {offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
 }
 
 void FirstRunOffers::moveToApplications() {
@@ -178,17 +178,17 @@ void FirstRunOffers::showCopyOffer(bool withLogin) {
     QPointer<FirstRunOffers> self(this);
     const auto checked = [](const QPointer<QCheckBox>& box) { return box && box->isChecked(); };
     NonModalAlert::show(
-        text(QT_TRANSLATE_NOOP("FirstRunOffers", "Hang what you copy too?")),
-        text(QT_TRANSLATE_NOOP("FirstRunOffers", "Copied images hang next to your screenshots; text and links wait on the Text line, ready to copy "
+        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Hang what you copy too?")),
+        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Copied images hang next to your screenshots; text and links wait on the Text line, ready to copy "
              "again. Password fields, password managers and apps you exclude are always skipped.")),
         NonModalAlert::Style::informational, boxes,
-        {{text(QT_TRANSLATE_NOOP("FirstRunOffers", "Turn On")),
+        {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Turn On")),
           [self, checks, checked, offersLogin] {
               if (!self || !self->hub_) return;
               self->applyCopyOffer(checked(checks[0]), checked(checks[1]), checked(checks[2]),
                                    offersLogin ? std::optional<bool>(checked(checks[3])) : std::nullopt);
           }},
-         {text(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
+         {offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
 }
 
 void FirstRunOffers::applyCopyOffer(bool images, bool copiedText, bool links, std::optional<bool> openAtLogin) {
@@ -202,15 +202,15 @@ void FirstRunOffers::showLoginOffer() {
     if (!hub_ || isOpenAtLogin()) return;
     QPointer<FirstRunOffers> self(this);
     // "Not Now" records nothing: the offer comes again with the next version.
-    NonModalAlert::show(text(QT_TRANSLATE_NOOP("FirstRunOffers", "Open Orvane at login?")),
-                        text(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane doesn't open when you log in, so after a restart your strip is gone until you "
+    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Open Orvane at login?")),
+                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane doesn't open when you log in, so after a restart your strip is gone until you "
                              "open it again.")),
                         NonModalAlert::Style::informational, nullptr,
-                        {{text(QT_TRANSLATE_NOOP("FirstRunOffers", "Open at Login")),
+                        {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Open at Login")),
                           [self] {
                               if (self && self->hub_) self->enableLoginItem();
                           }},
-                         {text(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
+                         {offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
 }
 
 void FirstRunOffers::enableLoginItem() {
@@ -238,9 +238,9 @@ void FirstRunOffers::setOpenAtLogin() {
         }
         return;
     }
-    auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), QString::fromStdString(text(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to Applications first"))),
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to Applications first"))),
                                   QMessageBox::Ok);
-    alert->setInformativeText(QString::fromStdString(text(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the Applications folder."))));
+    alert->setInformativeText(QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the Applications folder."))));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowTitle(QStringLiteral("Orvane"));
     alert->setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 
 #include "Orvane/Automation/StripHub.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QString>
@@ -13,11 +14,6 @@
 namespace orvane {
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool isSchemeText(const std::string& scheme) {
     if (scheme.empty() || !std::isalpha(static_cast<unsigned char>(scheme[0]))) return false;
@@ -72,7 +68,7 @@ void pasteNewest(StripHub& hub, const std::optional<std::string>& count) {
 std::optional<AutomationCommand> parseAutomationURL(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos || !isSchemeText(url.substr(0, colon))) return std::nullopt;
-    if (lowercased(url.substr(0, colon)) != "orvane") return std::nullopt;
+    if (asciiLowercased(url.substr(0, colon)) != "orvane") return std::nullopt;
     std::string rest = url.substr(colon + 1);
     std::string fragmentless = rest.substr(0, rest.find('#'));
     auto question = fragmentless.find('?');
@@ -90,7 +86,7 @@ std::optional<AutomationCommand> parseAutomationURL(const std::string& url) {
         host = host.substr(0, host.find(':'));
     }
     AutomationCommand command;
-    command.command = lowercased(trimmingSlashes(host.empty() ? path : host));
+    command.command = asciiLowercased(trimmingSlashes(host.empty() ? path : host));
     if (queryText) {
         QUrlQuery query(QString::fromStdString(*queryText));
         if (query.hasQueryItem("q")) command.query = query.queryItemValue("q", QUrl::FullyDecoded).toStdString();

@@ -4,22 +4,18 @@
 // and keys are left out rather than offered to do nothing; the paste queue's entry shows with it.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/HubText.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Clipboard/ClipTextActions.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
-#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
 namespace orvane {
 
 namespace {
-
-QString text(const char* english, const char* comment = nullptr, int n = -1) {
-    return QCoreApplication::translate("AppController", english, comment, n);
-}
 
 } // namespace
 
@@ -85,31 +81,31 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
     auto menu = std::make_shared<QMenu>();
     QPointer<AppController> self(this);
     QPointer<StripView> strip(&view);
-    QAction* copy = menu->addAction(text("Copy", "Copied-text menu"), [self, targets] {
+    QAction* copy = menu->addAction(hubText("Copy", "Copied-text menu"), [self, targets] {
         if (self) self->copyClipTexts(targets);
     });
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     if (const auto links = ClipTextActions::openableURLs(targets); !links.empty()) {
-        const QString title = links.size() == 1 ? text("Open Link", "Copied-text menu")
-                                                : text("Open %n Links", "Copied-text menu", int(links.size()));
+        const QString title = links.size() == 1 ? hubText("Open Link", "Copied-text menu")
+                                                : hubText("Open %n Links", "Copied-text menu", int(links.size()));
         menu->addAction(title, [open = services_.openURL, links] {
             if (open) for (const auto& url : links) open(url);
         });
     }
     const bool pins = ClipTextActions::pinsAll(targets);
-    menu->addAction(pins ? text("Pin", "Copied-text menu") : text("Unpin", "Copied-text menu"), [self, targets, pins] {
+    menu->addAction(pins ? hubText("Pin", "Copied-text menu") : hubText("Unpin", "Copied-text menu"), [self, targets, pins] {
         if (self) self->setClipTextsPinned(targets, pins);
     });
     if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
     if (PasteQueueFeature* queue = pasteQueue()) queue->addClipMenuItem(*menu, clicked.text);
     menu->addSeparator();
     const QString remove = targets.size() == 1
-                               ? text("Delete from History", "Copied-text menu")
-                               : text("Delete %n from History", "Copied-text menu", int(targets.size()));
+                               ? hubText("Delete from History", "Copied-text menu")
+                               : hubText("Delete %n from History", "Copied-text menu", int(targets.size()));
     menu->addAction(remove, [self, strip, targets] {
         if (self && strip) self->deleteClipTexts(*strip, targets);
     });
-    menu->addAction(text("Clear History…", "Copied-text menu"), [self] {
+    menu->addAction(hubText("Clear History…", "Copied-text menu"), [self] {
         if (self) self->confirmClearClipboardHistory();
     });
     return menu;

@@ -12,7 +12,7 @@ namespace orvane {
 
 namespace {
 
-std::string label(ExtraAction::Kind kind) {
+std::string pillLabel(ExtraAction::Kind kind) {
     const auto tr = [](const char* text, const char* comment) {
         return QCoreApplication::translate("AppController", text, comment).toStdString();
     };
@@ -38,12 +38,12 @@ std::optional<AppController::LabeledAction> AppController::extraAction(const Lan
     if (!action) return std::nullopt;
     if (action->kind == ExtraAction::Kind::copyCode) {
         QPointer<const AppController> self(this);
-        return LabeledAction{label(action->kind), [self, payload = action->value, id = lantern.id] {
+        return LabeledAction{pillLabel(action->kind), [self, payload = action->value, id = lantern.id] {
                                  if (self) self->copyString(payload, id);
                              }};
     }
     // The link actions hold only their address, and open nothing but the web and e-mail.
-    return LabeledAction{label(action->kind), [open = services_.openURL, url = action->value] {
+    return LabeledAction{pillLabel(action->kind), [open = services_.openURL, url = action->value] {
                              if (open && ExtraAction::mayOpen(url)) open(url);
                          }};
 }

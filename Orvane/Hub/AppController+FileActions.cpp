@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/SmartDrop/FileExtension.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/LanternStoreError.h"
 #include "OrvaneCore/Support/SafeFileName.h"
@@ -9,15 +10,6 @@
 #include <QCoreApplication>
 
 namespace orvane {
-
-namespace {
-
-std::string extensionOf(const Lantern& lantern) {
-    const std::string extension = lantern.fileURL.extension().string();
-    return extension.empty() ? "" : extension.substr(1);
-}
-
-} // namespace
 
 std::string AppController::safeFileName(const Lantern& lantern, const std::string& fileExtension) const {
     // A smart title comes from the image's text: it must stay one name inside the folder it goes to.
@@ -30,7 +22,7 @@ std::string AppController::dropFileName(const Lantern& lantern, const ExportPlan
 }
 
 void AppController::saveToDesktop(const Lantern& lantern) const {
-    const std::string name = safeFileName(lantern, extensionOf(lantern));
+    const std::string name = safeFileName(lantern, extensionOf(lantern.fileURL));
     const auto folder = services_.desktopFolder ? services_.desktopFolder() : std::filesystem::path();
     std::error_code error;
     std::filesystem::create_directories(folder, error);

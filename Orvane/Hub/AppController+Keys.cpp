@@ -19,8 +19,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::uint32_t escapeKey = 53, fKey = 3;
-
 QUrl fileUrl(const std::filesystem::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
 
 } // namespace
@@ -28,7 +26,7 @@ QUrl fileUrl(const std::filesystem::path& file) { return QUrl::fromLocalFile(QSt
 bool AppController::handleStripKey(StripView& view, const QKeyEvent& event) {
     const auto press = MacKeyPress::of(event);
     if (services_.surface->mode() == StripMode::clipboard) {
-        if (press && (press->keyCode == escapeKey || (press->keyCode == fKey && press->modifiers == KeyCombo::command)))
+        if (press && (press->keyCode == macEscapeKey || (press->keyCode == macFKey && press->modifiers == KeyCombo::command)))
             return handleLanternKey(view, event, std::nullopt);
         return press && handleClipKey(view, press->keyCode, press->modifiers);
     }

@@ -27,8 +27,6 @@ constexpr double landingSway = 12;
 // How long the strip drops before the flight sets off, when it was up.
 constexpr double dropWait = 0.38;
 
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
-
 QScreen* screenUnderMouse() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
     if (QScreen* screen = ScreenUtilities::underMouse()) return screen;
@@ -71,7 +69,7 @@ bool AppController::isVeiled(const LanternID& id) const {
 }
 
 bool AppController::flightAllowed(QScreen& screen) {
-    if (settings_.captureAnimation() != CaptureAnimation::fly || reduceMotion() || !services_.flyer ||
+    if (settings_.captureAnimation() != CaptureAnimation::fly || MotionPreferences::shared().reduceMotion() || !services_.flyer ||
         services_.flyer->inFlight() > 2 || services_.surface->mode() != StripMode::images)
         return false;
     if (services_.flyer->canFly(screen)) return true;
@@ -120,7 +118,7 @@ void AppController::landNewLantern(const LanternID& id, const CaptureOrigin& ori
     requestFlightImage(landing);
     if (!landing->wasShown) {
         surface.show(*screen, true);
-        QTimer::singleShot(reduceMotion() ? 0 : int(dropWait * 1000), this, partDone);
+        QTimer::singleShot(MotionPreferences::shared().reduceMotion() ? 0 : int(dropWait * 1000), this, partDone);
     } else {
         partDone();
     }

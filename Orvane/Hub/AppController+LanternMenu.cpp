@@ -6,11 +6,12 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/HubText.h"
+#include "Orvane/Hub/LanternIDs.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
-#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -20,15 +21,7 @@ namespace orvane {
 
 namespace {
 
-QString text(const char* english, const char* comment = "Lantern menu") {
-    return QCoreApplication::translate("AppController", english, comment);
-}
-
-std::vector<LanternID> idsOf(const std::vector<Lantern>& lanterns) {
-    std::vector<LanternID> ids;
-    for (const auto& l : lanterns) ids.push_back(l.id);
-    return ids;
-}
+QString menuText(const char* english, const char* comment = "Lantern menu") { return hubText(english, comment); }
 
 } // namespace
 
@@ -63,27 +56,27 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         return item;
     };
 
-    add(text("Copy"), [targets](AppController& hub) {
+    add(menuText("Copy"), [targets](AppController& hub) {
         hub.withOwnerFor(targets, [self = QPointer(&hub), targets] { if (self) self->copyLanterns(targets); });
     }, QKeySequence(Qt::CTRL | Qt::Key_C));
     if (clicked.kind == LanternKind::image) addCopyItems(*menu, clicked);
-    add(text("Open"), [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(text("Quick Look"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
+    add(menuText("Open"), [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(menuText("Quick Look"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
     if (clicked.kind != LanternKind::file) {
-        add(floating_->panel(clicked.id) ? text("Stop Floating") : text("Float on Screen"), [clicked](AppController& hub) {
+        add(floating_->panel(clicked.id) ? menuText("Stop Floating") : menuText("Float on Screen"), [clicked](AppController& hub) {
             if (hub.floating().panel(clicked.id)) hub.floating().close(clicked.id);
             else hub.floatLantern(clicked);
         }, QKeySequence(Qt::Key_F));
     }
     menu->addSeparator();
-    add(text("Show in Finder"), [clicked](AppController& hub) {
+    add(menuText("Show in Finder"), [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(text("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
+    add(menuText("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
     if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
     if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
-    add(clicked.isPinned() ? text("Unpin") : text("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },
+    add(clicked.isPinned() ? menuText("Unpin") : menuText("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },
         QKeySequence(Qt::Key_P));
     menu->addAction(privateToggleItem(*menu, targets));
     if (!strips_.empty()) addMoveToStrip(*menu, targets);
@@ -93,27 +86,27 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         std::vector<Lantern> members;
         for (const LanternID& member : *cluster)
             if (const auto l = std::ranges::find(lanterns_, member, &Lantern::id); l != lanterns_.end()) members.push_back(*l);
-        add(text("Export as Report…"), [members](AppController& hub) {
+        add(menuText("Export as Report…"), [members](AppController& hub) {
             hub.withOwnerFor(members, [self = QPointer(&hub), members] { if (self) self->exportReport(members); });
         });
-        add(text("Ungroup"), [ids = *cluster](AppController& hub) {
+        add(menuText("Ungroup"), [ids = *cluster](AppController& hub) {
             hub.experience_.apart.insert(ids.begin(), ids.end());
             hub.reloadLanterns();
         });
     }
     menu->addSeparator();
     addFeatureMenuItems(*menu, clicked, targets);
-    add(text("Remove from Strip"), [ids](AppController& hub) { if (!ids.empty()) hub.putOut(ids); });
-    add(text("Move to Trash"), [ids](AppController& hub) { if (!ids.empty()) hub.trash(ids); },
+    add(menuText("Remove from Strip"), [ids](AppController& hub) { if (!ids.empty()) hub.putOut(ids); });
+    add(menuText("Move to Trash"), [ids](AppController& hub) { if (!ids.empty()) hub.trash(ids); },
         QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     menu->addSeparator();
-    add(text("Remove All on the Left"), [id](AppController& hub) {
+    add(menuText("Remove All on the Left"), [id](AppController& hub) {
         try {
             hub.services_.store->takeDownOlder(id);
         } catch (const std::exception&) {
         }
     });
-    add(text("Remove All on the Right"), [id](AppController& hub) {
+    add(menuText("Remove All on the Right"), [id](AppController& hub) {
         try {
             hub.services_.store->takeDownNewer(id);
         } catch (const std::exception&) {
@@ -123,12 +116,12 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
 }
 
 void AppController::addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets) {
-    auto* submenu = new QMenu(text("Move to Strip"), &menu);
+    auto* submenu = new QMenu(menuText("Move to Strip"), &menu);
     QPointer<AppController> self(this);
     const auto ids = idsOf(targets);
     for (const Strip& strip : allStrips()) {
         if (strip.id == currentStrip_) continue;
-        const QString title = strip.id == StripID::main() ? text("Main Strip") : QString::fromStdString(strip.name);
+        const QString title = strip.id == StripID::main() ? menuText("Main Strip") : QString::fromStdString(strip.name);
         submenu->addAction(title, [self, targets, ids, to = strip.id] {
             if (!self) return;
             self->withOwnerFor(targets, [self, ids, to] {
@@ -147,13 +140,13 @@ std::shared_ptr<QMenu> AppController::sealedLanternMenu(const Lantern& lantern) 
     auto menu = std::make_shared<QMenu>();
     QPointer<AppController> self(this);
     const bool fingerprint = ownerAvailability() == OwnerAuthenticator::Availability::touchID;
-    menu->addAction(fingerprint ? text("Open with Touch ID") : text("Open with Password…"), [self] {
+    menu->addAction(fingerprint ? menuText("Open with Touch ID") : menuText("Open with Password…"), [self] {
         if (self) self->authenticate();
     });
     if (lantern.isPrivate()) menu->addAction(privateToggleItem(*menu, {lantern}));
     menu->addSeparator();
-    menu->addAction(text("Remove from Strip"), [self, id = lantern.id] { if (self) self->putOut({id}); });
-    menu->addAction(text("Move to Trash"), [self, id = lantern.id] { if (self) self->trash({id}); })
+    menu->addAction(menuText("Remove from Strip"), [self, id = lantern.id] { if (self) self->putOut({id}); });
+    menu->addAction(menuText("Move to Trash"), [self, id = lantern.id] { if (self) self->trash({id}); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     return menu;
 }
@@ -167,8 +160,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
         self->services_.writePasteboard(content);
         self->showCopiedHUD(lantern.id);
     };
-    menu.addAction(text("Copy as Image"), [copyOne] { copyOne(true, false); });
-    menu.addAction(text("Copy as File"), [copyOne] { copyOne(false, true); });
+    menu.addAction(menuText("Copy as Image"), [copyOne] { copyOne(true, false); });
+    menu.addAction(menuText("Copy as File"), [copyOne] { copyOne(false, true); });
     bool hasLines = false;
     try {
         if (services_.analysis)
@@ -176,12 +169,12 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     } catch (const std::exception&) {
     }
     if (hasLines) {
-        menu.addAction(text("Copy Text"), [self, lantern] { if (self) self->copyText(lantern); })
+        menu.addAction(menuText("Copy Text"), [self, lantern] { if (self) self->copyText(lantern); })
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
     const auto summary = summaries_.find(lantern.id);
     if (summary != summaries_.end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
-        menu.addAction(text("Copy Description"), [self, lantern, description = summary->second.altText] {
+        menu.addAction(menuText("Copy Description"), [self, lantern, description = summary->second.altText] {
             if (self) self->copyString(description, lantern.id);
         });
     }
@@ -190,7 +183,7 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
 QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns) {
     const bool unmark = !lanterns.empty() && lanterns.front().isPrivate();
     QPointer<AppController> self(this);
-    auto* item = new QAction(unmark ? text("Unmark Private") : text("Mark as Private"), &menu);
+    auto* item = new QAction(unmark ? menuText("Unmark Private") : menuText("Mark as Private"), &menu);
     item->setShortcut(QKeySequence(Qt::Key_L));
     connect(item, &QAction::triggered, this, [self, lanterns] { if (self) self->togglePrivate(lanterns); });
     return item;

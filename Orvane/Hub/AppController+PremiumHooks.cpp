@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Input/MacKeyCodes.h"
@@ -20,7 +21,7 @@ namespace {
 using Slot = PremiumState::Slot;
 
 // The keys of the feature hook, as Mac key codes (ANSI positions).
-constexpr std::uint32_t keyV = 9, keyT = 17, keyEscape = 53;
+constexpr std::uint32_t keyV = 9, keyT = 17;
 
 // Any of these held leaves the key to others; Caps Lock and the keypad do not count.
 constexpr Qt::KeyboardModifiers heldModifiers =
@@ -114,7 +115,7 @@ bool AppController::handleFeatureKey(const QKeyEvent& event, const std::optional
         if (!target || event.isAutoRepeat()) return event.isAutoRepeat();
         return voice->handleKey(event, target);
     }
-    case keyEscape: {
+    case macEscapeKey: {
         Feature* queue = premium_->feature(Slot::pasteQueue);
         return queue && queue->handleKey(event, target);
     }

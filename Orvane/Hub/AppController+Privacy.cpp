@@ -21,7 +21,7 @@ namespace orvane {
 
 namespace {
 
-int milliseconds(double seconds) {
+int timerMilliseconds(double seconds) {
     return static_cast<int>(std::clamp(std::ceil(seconds * 1000), 0.0, double(std::numeric_limits<int>::max())));
 }
 
@@ -136,7 +136,7 @@ void AppController::didUnlock() {
     privacy_->lock.unlock();
     privacy_->screen.open(services_.clock->now());
     // Private captures seal again on screen once their open time is over.
-    oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(milliseconds(PrivacyScreen::openWindow));
+    oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(timerMilliseconds(PrivacyScreen::openWindow));
     rescheduleIdleTimer();
     refreshPrivacy();
 }
@@ -148,7 +148,7 @@ void AppController::rescheduleIdleTimer() {
     if (!idle) return;
     const auto next = privacy_->lock.nextIdleCheck(*idle);
     if (!next) return;
-    oneShot(privacy_->idleTimer, this, &AppController::idleCheck)->start(milliseconds(*next));
+    oneShot(privacy_->idleTimer, this, &AppController::idleCheck)->start(timerMilliseconds(*next));
 }
 
 void AppController::idleCheck() {
@@ -303,7 +303,7 @@ void AppController::burnPrivate(double lifetime) {
     }
     const double least = failed ? burnRetrySeconds : 1.0;
     const double seconds = std::max(deadline->secondsSince(services_.clock->now()), least);
-    burnTimer_->start(milliseconds(seconds));
+    burnTimer_->start(timerMilliseconds(seconds));
 }
 
 } // namespace orvane

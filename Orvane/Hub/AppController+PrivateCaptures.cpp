@@ -2,6 +2,8 @@
 // lanterns, and the lanterns the search leaves out while they are sealed.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/LanternIDs.h"
+#include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Hub/PrivacyState.h"
 
 #include <QPointer>
@@ -15,15 +17,8 @@ namespace orvane {
 namespace {
 
 constexpr std::uint32_t lKey = 37;
-constexpr std::uint32_t fKey = 3;
 // Escape, the arrows, P and Delete keep working on a sealed lantern: they show nothing of it.
 constexpr std::array<std::uint32_t, 5> passThrough{53, 123, 124, 35, 51};
-
-std::vector<LanternID> idsOf(const std::vector<Lantern>& lanterns) {
-    std::vector<LanternID> ids;
-    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
-    return ids;
-}
 
 } // namespace
 
@@ -65,7 +60,7 @@ bool AppController::handlePrivacyKey(std::uint32_t keyCode, std::uint32_t modifi
     }
     if (veilLevel(*found) != VeilLevel::sealed) return false;
     if (std::ranges::find(passThrough, keyCode) != passThrough.end()) return false;
-    if (keyCode == fKey && held == KeyCombo::command) return false;
+    if (keyCode == macFKey && held == KeyCombo::command) return false;
     authenticate();
     return true;
 }

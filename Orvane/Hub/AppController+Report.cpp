@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/HubText.h"
 #include "OrvaneCore/Actions/ClusterReport.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
@@ -7,18 +8,15 @@
 #include "OrvaneSystem/Support/ClusterReportWriter.h"
 #include "OrvaneSystem/UniqueFileName.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace orvane {
 
 namespace {
 
-QString tr(const char* text, const char* comment) { return QCoreApplication::translate("AppController", text, comment); }
-
 ClusterReport::Texts reportTexts() {
-    return {tr("Captures", "Report heading").toStdString(), tr("Voice note", "Report: voice note heading").toStdString(),
-            tr("Text in the image", "Report: OCR text heading").toStdString()};
+    return {hubText("Captures", "Report heading").toStdString(), hubText("Voice note", "Report: voice note heading").toStdString(),
+            hubText("Text in the image", "Report: OCR text heading").toStdString()};
 }
 
 } // namespace
@@ -49,13 +47,13 @@ std::vector<ReportEntry> AppController::reportEntries(const std::vector<Lantern>
 void AppController::exportReport(const std::vector<Lantern>& lanterns) {
     if (!services_.chooseFolder) return;
     const auto chosen = services_.chooseFolder(
-        tr("Export Here", "Open panel button: write the report into this folder").toStdString(),
-        tr("Orvane writes a folder with report.md and the numbered images.", "Open panel message").toStdString(), true);
+        hubText("Export Here", "Open panel button: write the report into this folder").toStdString(),
+        hubText("Orvane writes a folder with report.md and the numbered images.", "Open panel message").toStdString(), true);
     if (!chosen) return;
     const Calendar calendar = Calendar::current();
     auto entries = reportEntries(lanterns);
     const std::string name = ClusterReport::folderName(
-        tr("Orvane Report ", "Folder name for an exported report").toStdString(), entries, services_.clock->now(), calendar);
+        hubText("Orvane Report ", "Folder name for an exported report").toStdString(), entries, services_.clock->now(), calendar);
     const auto folder = UniqueFileName::url(name, *chosen);
     const std::string markdown = ClusterReport::markdown(
         entries, [calendar](Date date) { return mediumDateTimeText(date, calendar); }, reportTexts());
@@ -72,7 +70,7 @@ void AppController::exportReport(const std::vector<Lantern>& lanterns) {
             [self, written, folder] {
                 if (!self) return;
                 if (written) return self->revealReport(folder);
-                self->showAlert(tr("The report could not be written.", "Report export error").toStdString());
+                self->showAlert(hubText("The report could not be written.", "Report export error").toStdString());
             },
             Qt::QueuedConnection);
     });

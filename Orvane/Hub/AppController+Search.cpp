@@ -33,7 +33,7 @@ std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& 
     return out;
 }
 
-icu::UnicodeString lowercased(std::string_view text) {
+icu::UnicodeString unicodeLowercased(std::string_view text) {
     icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     s.toLower();
     return s;
@@ -159,9 +159,9 @@ std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches
         std::unordered_set<LanternID> found;
         addMatches(found, services_.searchRecognizedText, text);
         if (smartTitles) addMatches(found, services_.searchSummaries, text);
-        const icu::UnicodeString wanted = lowercased(text);
+        const icu::UnicodeString wanted = unicodeLowercased(text);
         everyLantern([&](const Lantern& lantern) {
-            if (lowercased(lantern.fileURL.filename().string()).indexOf(wanted) >= 0) found.insert(lantern.id);
+            if (unicodeLowercased(lantern.fileURL.filename().string()).indexOf(wanted) >= 0) found.insert(lantern.id);
         });
         for (const auto& id : noteAndContextMatches(text)) found.insert(id);
         matches = std::move(found);

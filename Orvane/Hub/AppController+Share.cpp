@@ -4,7 +4,8 @@
 // every later share of the same file until the file changes, and goes after an hour.
 #include "Orvane/Hub/AppController.h"
 
-#include <QCoreApplication>
+#include "Orvane/Hub/HubText.h"
+
 #include <QMenu>
 #include <QPointer>
 
@@ -17,7 +18,7 @@ namespace {
 // Shared copies older than this are removed, as the sharing folder is kept.
 constexpr double sharedCopyLifetime = 3600;
 
-QString text(const char* english) { return QCoreApplication::translate("AppController", english, "Share menu"); }
+QString shareMenuText(const char* english) { return hubText(english, "Share menu"); }
 
 } // namespace
 
@@ -43,9 +44,9 @@ std::filesystem::path AppController::sharedFile(const Lantern& lantern) {
 
 QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns) {
     if (!services_.sendMail) return nullptr;
-    auto* submenu = new QMenu(text("Share"), &menu);
+    auto* submenu = new QMenu(shareMenuText("Share"), &menu);
     QPointer<AppController> self(this);
-    submenu->addAction(text("E-mail…"), [self, lanterns] {
+    submenu->addAction(shareMenuText("E-mail…"), [self, lanterns] {
         if (!self) return;
         self->withOwnerFor(lanterns, [self, lanterns] {
             if (!self) return;
@@ -59,11 +60,11 @@ QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& l
 
 QAction* AppController::clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts) {
     if (!services_.sendMail) return nullptr;
-    auto* submenu = new QMenu(text("Share"), &menu);
+    auto* submenu = new QMenu(shareMenuText("Share"), &menu);
     std::string body;
     for (const auto& clip : texts) body += (body.empty() ? "" : "\n\n") + clip.text;
     QPointer<AppController> self(this);
-    submenu->addAction(text("E-mail…"), [self, body] {
+    submenu->addAction(shareMenuText("E-mail…"), [self, body] {
         if (self && !self->services_.sendMail({"--utf8", "--body", body})) self->logError("No mail client took the shared text");
     });
     return submenu->menuAction();

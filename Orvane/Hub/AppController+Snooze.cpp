@@ -4,11 +4,11 @@
 // the front application and when the computer wakes.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "OrvaneCore/Support/CalendarMath.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 #include <QLocale>
@@ -24,10 +24,6 @@
 namespace orvane {
 
 namespace {
-
-QString text(const char* english, const char* comment = nullptr) {
-    return QCoreApplication::translate("AppController", english, comment);
-}
 
 std::optional<CalendarMath::DateParts> partsOf(Date date, const Calendar& calendar) {
     return CalendarMath::parts(date, calendar);
@@ -46,19 +42,19 @@ QString relativeDateTime(Date date, Date now, const Calendar& calendar) {
     if (!parts || !today) return {};
     const QDate day(parts->year, parts->month, parts->day), nowDay(today->year, today->month, today->day);
     const QString time = shortTime(date, calendar);
-    if (day == nowDay) return text("Today at %1", "Wake time of a snoozed lantern").arg(time);
-    if (day == nowDay.addDays(1)) return text("Tomorrow at %1", "Wake time of a snoozed lantern").arg(time);
+    if (day == nowDay) return hubText("Today at %1", "Wake time of a snoozed lantern").arg(time);
+    if (day == nowDay.addDays(1)) return hubText("Tomorrow at %1", "Wake time of a snoozed lantern").arg(time);
     return QLocale().toString(day, QLocale::ShortFormat) + QStringLiteral(", ") + time;
 }
 
 QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calendar) {
     const QString time = shortTime(entry.wakeAt, calendar);
     switch (entry.choice) {
-    case SnoozeChoice::inAnHour: return text("In an Hour", "Snooze choice");
+    case SnoozeChoice::inAnHour: return hubText("In an Hour", "Snooze choice");
     case SnoozeChoice::thisEvening:
-        return (entry.tonight ? text("Tonight, ", "Snooze choice") : text("This Afternoon, ", "Snooze choice")) + time;
-    case SnoozeChoice::tomorrowMorning: return text("Tomorrow Morning, ", "Snooze choice") + time;
-    case SnoozeChoice::nextWeek: return text("Next Monday, ", "Snooze choice") + time;
+        return (entry.tonight ? hubText("Tonight, ", "Snooze choice") : hubText("This Afternoon, ", "Snooze choice")) + time;
+    case SnoozeChoice::tomorrowMorning: return hubText("Tomorrow Morning, ", "Snooze choice") + time;
+    case SnoozeChoice::nextWeek: return hubText("Next Monday, ", "Snooze choice") + time;
     }
     return time;
 }
@@ -83,7 +79,7 @@ QIcon rowPicture(const QImage& thumbnail) {
 Calendar AppController::calendar() const { return services_.calendar ? services_.calendar() : Calendar::current(); }
 
 QAction* AppController::snoozeMenuItem(const Lantern& lantern, QMenu& menu) {
-    auto* submenu = new QMenu(text("Light Again…", "Lantern menu"), &menu);
+    auto* submenu = new QMenu(hubText("Light Again…", "Lantern menu"), &menu);
     QPointer<AppController> self(this);
     const Calendar cal = calendar();
     for (const auto& entry : SnoozeMenu::timeEntries(services_.clock->now(), cal)) {
@@ -96,7 +92,7 @@ QAction* AppController::snoozeMenuItem(const Lantern& lantern, QMenu& menu) {
                                                        : std::vector<SnoozeMenu::RunningApp>{};
     const auto front = services_.frontApplication ? services_.frontApplication() : std::nullopt;
     const auto apps = SnoozeMenu::appChoices(running, front, services_.ownApplicationID.value_or("orvane"));
-    if (!apps.empty()) submenu->addAction(text("When I Open", "Snooze menu header"))->setEnabled(false);
+    if (!apps.empty()) submenu->addAction(hubText("When I Open", "Snooze menu header"))->setEnabled(false);
     for (const auto& app : apps) {
         // Menus show no indentation level: two spaces set the apps under their header.
         submenu->addAction(appIcon(app.icon), QStringLiteral("  ") + QString::fromStdString(app.name),
@@ -115,9 +111,9 @@ void AppController::snooze(const Lantern& lantern, const WakeCondition& until) {
     } catch (const LanternStoreError& error) {
         switch (error.kind()) {
         case LanternStoreError::Kind::cannotSnoozePinned:
-            return showAlert(text("Pinned lanterns stay lit. Unpin it first.", "Snooze error").toStdString());
+            return showAlert(hubText("Pinned lanterns stay lit. Unpin it first.", "Snooze error").toStdString());
         case LanternStoreError::Kind::unknownLantern:
-            return showAlert(text("This lantern is no longer on the strip.", "Snooze error").toStdString());
+            return showAlert(hubText("This lantern is no longer on the strip.", "Snooze error").toStdString());
         default: return showAlert(error.what());
         }
     } catch (const std::exception& error) {
@@ -192,7 +188,7 @@ void AppController::startSnoozeWatch() {
 
 QAction* AppController::snoozedMenuItem(QObject* parent) {
     if (snoozed_.empty()) return nullptr;
-    auto* submenu = new QMenu(text("Lanterns to Light Again (", "Status menu item, before the count") +
+    auto* submenu = new QMenu(hubText("Lanterns to Light Again (", "Status menu item, before the count") +
                                   QString::number(snoozed_.size()) + QStringLiteral(")"),
                               qobject_cast<QWidget*>(parent));
     QAction* item = submenu->menuAction();
@@ -207,7 +203,7 @@ QAction* AppController::snoozedMenuItem(QObject* parent) {
         const VeilLevel level = veilLevel(lantern);
         QString name;
         // A sealed capture's title or file name would tell what it shows.
-        if (level == VeilLevel::sealed) name = text("Private capture", "A sealed snoozed lantern's row");
+        if (level == VeilLevel::sealed) name = hubText("Private capture", "A sealed snoozed lantern's row");
         else if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end() && !summary->second.title.empty())
             name = QString::fromStdString(summary->second.title);
         else name = QString::fromStdString(lantern.fileURL.stem().string());
@@ -215,9 +211,9 @@ QAction* AppController::snoozedMenuItem(QObject* parent) {
         if (lantern.wake && lantern.wake->wakeDate()) wake = relativeDateTime(*lantern.wake->wakeDate(), now, cal);
         else if (lantern.wake && lantern.wake->wakeApp()) {
             const std::string& id = *lantern.wake->wakeApp();
-            wake = text("When ", "Wake of a snoozed lantern") +
+            wake = hubText("When ", "Wake of a snoozed lantern") +
                    QString::fromStdString(services_.appDisplayName ? services_.appDisplayName(id) : id) +
-                   text(" opens", "Wake of a snoozed lantern");
+                   hubText(" opens", "Wake of a snoozed lantern");
         }
         QAction* row = submenu->addAction(name + QStringLiteral(" · ") + wake,
                                           [self, id = lantern.id] { if (self) self->lightAgainNow(id); });

@@ -2,7 +2,8 @@
 // repository holds the list, the hub mirrors it, and the store switches and moves lanterns.
 #include "Orvane/Hub/AppController.h"
 
-#include <QCoreApplication>
+#include "Orvane/Hub/HubText.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string text(const char* source) { return QCoreApplication::translate("AppController", source).toStdString(); }
+std::string stripsText(const char* source) { return hubText(source).toStdString(); }
 
 } // namespace
 
@@ -54,7 +55,7 @@ void AppController::refreshStripChoices() {
         } catch (const std::exception&) {
         }
         const bool isMain = strip.id == StripID::main();
-        choices.push_back({strip.id, isMain ? text("Main Strip") : strip.name, count, strip.id == currentStrip_, false});
+        choices.push_back({strip.id, isMain ? stripsText("Main Strip") : strip.name, count, strip.id == currentStrip_, false});
     }
     stripOverlay_->setStripChoices(choices);
 }
@@ -101,8 +102,8 @@ void AppController::reloadStripsAfterChange() {
 
 void AppController::promptNewStrip() {
     if (!services_.askText) return;
-    const auto answer = services_.askText(text("New Strip"), text("For example “Work”, “Personal”, or a project name."),
-                                          "", text("Create"));
+    const auto answer = services_.askText(stripsText("New Strip"), stripsText("For example “Work”, “Personal”, or a project name."),
+                                          "", stripsText("Create"));
     if (!answer) return;
     const std::string name = trimmed(*answer);
     if (name.empty()) return;
@@ -158,7 +159,7 @@ void AppController::renameStrip(const StripID& id) {
     const auto found = std::find_if(strips_.begin(), strips_.end(), [&](const Strip& s) { return s.id == id; });
     if (found == strips_.end() || !services_.askText) return;
     Strip strip = *found;
-    const auto answer = services_.askText(text("Rename Strip"), "", strip.name, text("Rename"));
+    const auto answer = services_.askText(stripsText("Rename Strip"), "", strip.name, stripsText("Rename"));
     if (!answer) return;
     const std::string name = trimmed(*answer);
     if (name.empty() || name == strip.name) return;
@@ -172,8 +173,8 @@ void AppController::confirmDeleteStrip(const StripID& id) {
     const auto found = std::find_if(strips_.begin(), strips_.end(), [&](const Strip& s) { return s.id == id; });
     if (found == strips_.end() || !services_.confirm) return;
     const Strip strip = *found;
-    const std::string message = text("Delete the strip “") + strip.name + text("”?");
-    if (services_.confirm(message, text("Its lanterns move to the Main Strip. No image is deleted."), text("Delete Strip")))
+    const std::string message = stripsText("Delete the strip “") + strip.name + stripsText("”?");
+    if (services_.confirm(message, stripsText("Its lanterns move to the Main Strip. No image is deleted."), stripsText("Delete Strip")))
         deleteStrip(strip);
 }
 

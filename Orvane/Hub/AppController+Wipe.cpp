@@ -17,12 +17,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
-
-} // namespace
-
 bool AppController::hasPendingWipe() const { return privacy_->pendingWipe.has_value(); }
 
 void AppController::wipe() {
@@ -130,13 +124,13 @@ void AppController::showWipeHUD() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (!privacy_->wipeHUD) privacy_->wipeHUD = std::make_shared<WipeHUD>();
     QPointer<AppController> self(this);
-    privacy_->wipeHUD->show(tr("Wiped"), tr("Undo"), settings_.hideFromScreenSharing(), reduceMotion(), [self] {
+    privacy_->wipeHUD->show(tr("Wiped"), tr("Undo"), settings_.hideFromScreenSharing(), MotionPreferences::shared().reduceMotion(), [self] {
         if (self) self->undoWipe();
     });
 }
 
 void AppController::dismissWipeHUD() {
-    if (privacy_->wipeHUD) privacy_->wipeHUD->dismiss(reduceMotion());
+    if (privacy_->wipeHUD) privacy_->wipeHUD->dismiss(MotionPreferences::shared().reduceMotion());
 }
 
 // Texts an earlier run kept on disk go too while the history is kept in memory, whichever step fails.

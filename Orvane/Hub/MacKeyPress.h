@@ -6,6 +6,9 @@ class QKeyEvent;
 
 namespace orvane {
 
+// The Mac key codes of the keys the strip's own shortcuts are written with.
+inline constexpr std::uint32_t macFKey = 3, macEscapeKey = 53;
+
 // A key press in the terms the strip's key tables are written in: the Mac key code of the key's
 // position and KeyCombo's modifier bits (Ctrl is the Mac's Command, Alt its Option, the Super key
 // its Control). Backspace is the Mac's Delete key; the keypad flag plays no part.

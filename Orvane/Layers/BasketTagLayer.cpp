@@ -3,6 +3,7 @@
 #include "LayerKit/Animation/KeyframeAnimation.h"
 #include "LayerKit/Animation/Transaction.h"
 #include "LayerKit/Layers/TextLayer.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr double labelSize = 12;
 // The tray symbol, 14 points square, drawn at twice its size; only its shape is used.
 constexpr double iconPoints = 14;
-
-QColor grey(double white, double alpha) {
-    return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-}
-
-QColor rgb(int red, int green, int blue, double alpha = 1) {
-    return QColor::fromRgbF(red / 255.f, green / 255.f, blue / 255.f, float(alpha));
-}
 
 const QImage& trayImage() {
     static const QImage image = Symbols::image("tray.full", QSize(int(2 * iconPoints), int(2 * iconPoints)), Qt::black);

@@ -17,7 +17,7 @@ namespace orvane {
 
 namespace {
 
-constexpr std::size_t noteLimit = 1200;
+constexpr std::size_t cardNoteLimit = 1200;
 
 // The card's colours on a dark or a light strip.
 struct Palette {
@@ -187,7 +187,7 @@ std::vector<TextRun> ClipCardLayer::textRuns(const QRectF& content, double fontU
     if (item_.rich || Markdown::looksLikeMarkdown(item_.text)) {
         const NoteRenderer::Style style{12 * fontUnit, palette.primary, palette.secondary, palette.link,
                                         palette.codeBackground, isDark, 1.3};
-        return {{std::shared_ptr<QTextDocument>(NoteRenderer::render(item_, style, noteLimit)), content}};
+        return {{std::shared_ptr<QTextDocument>(NoteRenderer::render(item_, style, cardNoteLimit)), content}};
     }
     if (CodeText::looksLikeCode(item_.text))
         return {{highlightCode(CodeText::prepare(item_.text), SystemFonts::monospaced(11.5 * fontUnit), isDark), content}};

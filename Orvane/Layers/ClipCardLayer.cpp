@@ -2,7 +2,9 @@
 
 #include "LayerKit/Animation/BasicAnimation.h"
 #include "LayerKit/Animation/Transaction.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/GlowBitmaps.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Layers/LanternGlass.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "Orvane/Strip/Springs.h"
@@ -17,16 +19,6 @@
 namespace orvane {
 
 namespace {
-
-constexpr double hangHeight = 11.5;
-
-QColor grey(double white, double alpha) {
-    return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-}
-
-QColor rgb(int red, int green, int blue, double alpha = 1) {
-    return QColor::fromRgbF(red / 255.f, green / 255.f, blue / 255.f, float(alpha));
-}
 
 // The pin of pinned texts: white, 8.5 points, drawn at twice its size.
 const QImage& pinImage() {

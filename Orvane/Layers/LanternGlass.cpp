@@ -2,6 +2,7 @@
 
 #include "LayerKit/Geometry/RoundedRect.h"
 #include "LayerKit/Layers/GradientLayer.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Strip/StripTheme.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 namespace orvane {
 
 namespace {
-
-QColor grey(double white, double alpha) {
-    return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-}
 
 void applyShadow(layerkit::Layer& layer, const LanternGlass::ShadowSpec& spec) {
     layer.setShadowColor(Qt::black);

@@ -26,8 +26,6 @@ constexpr double swayFrequency = 5.8309518948453;  // √34
 constexpr double swayDampedFrequency = 5.546169849544819;
 constexpr double swayRest = 0.002;                 // degrees: smaller swings are not shown
 
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
-
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 layerkit::KeyframeAnimation opacityFrames(std::vector<layerkit::Value> values, double duration, bool repeating) {
@@ -94,7 +92,7 @@ void LanternLayer::stopBreathing() {
 void LanternLayer::animateHang() {
     thread_->setOpacity(1);
     hook_->setOpacity(1);
-    if (reduceMotion()) return;
+    if (MotionPreferences::shared().reduceMotion()) return;
     layerkit::BasicAnimation fade(layerkit::KeyPath("opacity"), 0.0, 1.0, 0.2);
     fade.timingFunction = layerkit::TimingFunction::easeOut();
     thread_->addAnimation(fade, "hang");
@@ -116,7 +114,7 @@ void LanternLayer::applyHover() {
     const double current = std::holds_alternative<double>(model) ? std::get<double>(model) : 1;
     card_->setValue("transform.scale", target);
     // Springs started in quick succession add up: each covers the step from the previous target.
-    if (!reduceMotion() && std::abs(current - target) > 0.0001)
+    if (!MotionPreferences::shared().reduceMotion() && std::abs(current - target) > 0.0001)
         card_->addAnimation(makeSpringAnimation("transform.scale", current - target, 0.0, 170, 22, 1), springKey("hover"));
     frameGlass_->setHovered(isHovered_);
     setPillsVisible(isHovered_ && !isPressed_);
@@ -136,7 +134,7 @@ void LanternLayer::setRevealed(bool revealed) {
 }
 
 void LanternLayer::sway(double target, double velocity) {
-    if (reduceMotion()) return;
+    if (MotionPreferences::shared().reduceMotion()) return;
     const double now = layerkit::Transaction::time();
     // Where the spring is now, so that kicks in quick succession compound without a jump.
     const SpringState current =

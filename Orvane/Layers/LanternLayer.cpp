@@ -5,7 +5,9 @@
 #include "LayerKit/Geometry/RoundedRect.h"
 #include "LayerKit/Layers/ShapeLayer.h"
 #include "LayerKit/Layers/TextLayer.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/GlowBitmaps.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Layers/LanternGlass.h"
 #include "Orvane/Layers/PillLayer.h"
 #include "Orvane/Layers/SystemFonts.h"
@@ -21,16 +23,7 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5; // thread and hook above the card
-constexpr double pillRoom = 40;     // below the card
-
-QColor grey(double white, double alpha) {
-    return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-}
-
-QColor rgb(int red, int green, int blue, double alpha = 1) {
-    return QColor::fromRgbF(red / 255.f, green / 255.f, blue / 255.f, float(alpha));
-}
+constexpr double pillRoom = 40; // below the card
 
 // The pin, drawn in a 10 × 10 box.
 QPainterPath pinShape() {

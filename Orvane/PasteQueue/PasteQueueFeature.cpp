@@ -1,5 +1,6 @@
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 
+#include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/PasteQueue/PasteQueueHUD.h"
 #include "Orvane/PasteQueue/PasteQueueProvider.h"
 #include "OrvaneCore/Input/MacKeyCodes.h"
@@ -21,11 +22,9 @@ namespace orvane {
 
 namespace {
 
-constexpr std::uint32_t keyEscape = 53;
+int roundedMilliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
 
-int milliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
-
-QString tr(const char* text) { return QCoreApplication::translate("PasteQueueFeature", text); }
+QString queueText(const char* text) { return QCoreApplication::translate("PasteQueueFeature", text); }
 
 std::vector<PasteQueueItem> lanternItems(std::vector<Lantern> chosen) {
     // Oldest first; equal dates keep the selection's order.
@@ -42,7 +41,7 @@ PasteQueueFeature::PasteQueueFeature(Context context, QObject* parent)
     : QObject(parent), context_(std::move(context)), pollTimer_(new QTimer(this)), advanceTimer_(new QTimer(this)),
       clipboard_(std::make_unique<SystemPasteboard>()), hud_(std::make_unique<PasteQueueHUD>()) {
     if (!context_.uptime) context_.uptime = systemUptime;
-    pollTimer_->setInterval(milliseconds(pollInterval));
+    pollTimer_->setInterval(roundedMilliseconds(pollInterval));
     connect(pollTimer_, &QTimer::timeout, this, &PasteQueueFeature::pollTick);
     advanceTimer_->setSingleShot(true);
     advanceTimer_->setTimerType(Qt::PreciseTimer);
@@ -58,7 +57,7 @@ void PasteQueueFeature::start(std::vector<PasteQueueItem> items) {
     if (items.empty()) return;
     if (items.size() > std::size_t(PasteQueue::maxItems)) {
         //: The paste queue's limit.
-        if (context_.showAlert) context_.showAlert(tr("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
+        if (context_.showAlert) context_.showAlert(queueText("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
         return;
     }
     stop(PasteQueueStop::stopped);
@@ -71,7 +70,7 @@ void PasteQueueFeature::start(std::vector<PasteQueueItem> items) {
 void PasteQueueFeature::add(std::vector<PasteQueueItem> items) {
     if (!queue_) return start(std::move(items));
     if (queue_->count() + int(items.size()) > PasteQueue::maxItems) {
-        if (context_.showAlert) context_.showAlert(tr("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
+        if (context_.showAlert) context_.showAlert(queueText("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
         return;
     }
     queue_->append(items);
@@ -149,14 +148,14 @@ void PasteQueueFeature::didRead(long generation, double at) {
     // A read this early is the clipboard's own business (a manager taking a copy), not a paste:
     // the item goes on again, so the paste that follows is the one that counts.
     QPointer<PasteQueueFeature> self(this);
-    QTimer::singleShot(milliseconds(putBackDelay), this, [self, generation, item = *item] {
+    QTimer::singleShot(roundedMilliseconds(putBackDelay), this, [self, generation, item = *item] {
         if (self && self->generation_ == generation && self->queue_ && self->queue_->isRunning()) self->place(item);
     });
 }
 
 void PasteQueueFeature::scheduleAdvance(double deadline) {
     const double delay = std::max(deadline - context_.uptime(), shortestAdvance);
-    advanceTimer_->start(milliseconds(delay));
+    advanceTimer_->start(roundedMilliseconds(delay));
 }
 
 void PasteQueueFeature::advanceTick() {
@@ -175,7 +174,7 @@ void PasteQueueFeature::showHUD() {
 }
 
 bool PasteQueueFeature::handleKey(const QKeyEvent& event, const std::optional<LanternID>&) {
-    if (!queue_ || macKeyCodeForKeysym(event.nativeVirtualKey()) != keyEscape) return false;
+    if (!queue_ || macKeyCodeForKeysym(event.nativeVirtualKey()) != macEscapeKey) return false;
     stop(PasteQueueStop::stopped);
     return true;
 }
@@ -186,11 +185,11 @@ void PasteQueueFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const 
     if (!queue_ && selected < 2) return;
     QString title;
     //: Lantern menu: each Ctrl+V pastes the next selected lantern.
-    if (!queue_) title = tr("Paste in Sequence");
+    if (!queue_) title = queueText("Paste in Sequence");
     //: Lantern menu.
-    else if (selected < 2) title = tr("Add to Paste Queue");
+    else if (selected < 2) title = queueText("Add to Paste Queue");
     //: Lantern menu: adds the selected lanterns to the running paste queue.
-    else title = tr("Add %1 to Paste Queue").arg(selected);
+    else title = queueText("Add %1 to Paste Queue").arg(selected);
     QPointer<PasteQueueFeature> self(this);
     const bool running = queue_.has_value();
     menu.addAction(title, this, [self, running, items = lanternItems(chosen)] {
@@ -203,7 +202,7 @@ void PasteQueueFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const 
 void PasteQueueFeature::addClipMenuItem(QMenu& menu, const std::string& text) {
     QPointer<PasteQueueFeature> self(this);
     //: Clipboard menu: paste the text in sequence with others.
-    menu.addAction(tr("Add to Paste Queue"), this, [self, text] {
+    menu.addAction(queueText("Add to Paste Queue"), this, [self, text] {
         if (self) self->add({PasteQueueItem::text(text)});
     });
 }
@@ -211,7 +210,7 @@ void PasteQueueFeature::addClipMenuItem(QMenu& menu, const std::string& text) {
 QAction* PasteQueueFeature::statusItem(QObject* parent) {
     if (!queue_) return nullptr;
     //: Status menu: stop the paste queue, with the item on the clipboard of how many.
-    auto* item = new QAction(tr("Stop Paste Queue (%1 of %2)").arg(queue_->position()).arg(queue_->count()), parent);
+    auto* item = new QAction(queueText("Stop Paste Queue (%1 of %2)").arg(queue_->position()).arg(queue_->count()), parent);
     QPointer<PasteQueueFeature> self(this);
     connect(item, &QAction::triggered, this, [self] {
         if (self) self->stop(PasteQueueStop::stopped);

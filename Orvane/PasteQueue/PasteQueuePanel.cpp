@@ -1,6 +1,7 @@
 #include "Orvane/PasteQueue/PasteQueuePanel.h"
 
 #include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Strip/FadeWindow.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 #include "LayerKit/Layers/Layer.h"
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QScreen>
 
 #include <cmath>
@@ -26,14 +26,6 @@ constexpr int fadeIn = 180;
 constexpr int fadeOut = 150;
 constexpr Qt::WindowFlags panelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                        Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint;
-
-void fade(QWidget& window, double to, int milliseconds, std::function<void()> done = {}) {
-    auto* animation = new QPropertyAnimation(&window, "windowOpacity", &window);
-    animation->setDuration(milliseconds);
-    animation->setEndValue(to);
-    if (done) QObject::connect(animation, &QPropertyAnimation::finished, &window, std::move(done));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-}
 
 // The × over the pill: a release inside it stops the queue, a press dragged off it does not.
 class CloseButton final : public QWidget {
@@ -182,17 +174,17 @@ void PasteQueuePanel::present() {
     setWindowOpacity(0);
     show();
     raise();
-    fade(*this, 1, fadeIn);
+    fadeWindow(*this, 1, fadeIn);
     if (!closeWindow_) return;
     closeWindow_->setWindowOpacity(0);
     closeWindow_->show();
     closeWindow_->raise();
-    fade(*closeWindow_, 1, fadeIn);
+    fadeWindow(*closeWindow_, 1, fadeIn);
 }
 
 void PasteQueuePanel::dismiss() {
     if (closeWindow_) closeWindow_->hide();
-    fade(*this, 0, fadeOut, [this] { close(); });
+    fadeWindow(*this, 0, fadeOut, [this] { close(); });
 }
 
 } // namespace orvane

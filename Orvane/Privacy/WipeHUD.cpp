@@ -1,6 +1,7 @@
 #include "Orvane/Privacy/WipeHUD.h"
 
 #include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Strip/FadeWindow.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -21,7 +21,7 @@ namespace {
 constexpr int symbolSide = 16;
 constexpr int capsuleWidth = WipeHUD::capsuleWidth;
 constexpr int capsuleHeight = WipeHUD::capsuleHeight;
-constexpr int radius = capsuleHeight / 2;
+constexpr int capsuleRadius = capsuleHeight / 2;
 
 // The capsule itself: dark, rounded, edged in a faint white line. Without a compositing manager
 // the corners are cut by the window's shape, so it stays a capsule on any desktop.
@@ -35,7 +35,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setFixedSize(capsuleWidth, capsuleHeight);
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, 0, capsuleWidth, capsuleHeight), radius, radius);
+        shape.addRoundedRect(QRectF(0, 0, capsuleWidth, capsuleHeight), capsuleRadius, capsuleRadius);
         setMask(QRegion(shape.toFillPolygon().toPolygon()));
     }
 
@@ -46,7 +46,7 @@ protected:
         const QRectF bounds = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
         painter.setPen(QPen(QColor(255, 255, 255, 77), 0.5));
         painter.setBrush(QColor(28, 28, 30, 235));
-        painter.drawRoundedRect(bounds, radius, radius);
+        painter.drawRoundedRect(bounds, capsuleRadius, capsuleRadius);
     }
 };
 
@@ -79,14 +79,6 @@ QPushButton* addButton(QWidget& capsule, const QString& title) {
     const int buttonWidth = QFontMetrics(font).horizontalAdvance(title) + 22;
     button->setGeometry(capsuleWidth - buttonWidth - 7, 7, buttonWidth, 26);
     return button;
-}
-
-void fade(QWidget& panel, double to, int milliseconds, std::function<void()> done = {}) {
-    auto* animation = new QPropertyAnimation(&panel, "windowOpacity", &panel);
-    animation->setDuration(milliseconds);
-    animation->setEndValue(to);
-    if (done) QObject::connect(animation, &QPropertyAnimation::finished, &panel, std::move(done));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace
@@ -122,7 +114,7 @@ void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hi
     capsule->setWindowOpacity(instantly ? 1 : 0);
     capsule->show();
     capsule->raise();
-    if (!instantly) fade(*capsule, 1, fadeInMilliseconds);
+    if (!instantly) fadeWindow(*capsule, 1, fadeInMilliseconds);
     panel_ = capsule;
 }
 
@@ -135,7 +127,7 @@ void WipeHUD::dismiss(bool instantly) {
         return;
     }
     fading_ = leaving;
-    fade(*leaving, 0, fadeOutMilliseconds, [leaving] { if (leaving) leaving->close(); });
+    fadeWindow(*leaving, 0, fadeOutMilliseconds, [leaving] { if (leaving) leaving->close(); });
 }
 
 void WipeHUD::undoClicked() {

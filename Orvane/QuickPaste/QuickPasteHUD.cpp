@@ -15,7 +15,7 @@
 namespace orvane {
 
 namespace {
-QFont labelFont() { return SystemFonts::regular(12, QFont::DemiBold); }
+QFont hudFont() { return SystemFonts::regular(12, QFont::DemiBold); }
 } // namespace
 
 QuickPasteHUD::QuickPasteHUD(const QString& text, QPointF point)
@@ -26,7 +26,7 @@ QuickPasteHUD::QuickPasteHUD(const QString& text, QPointF point)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Named by what it says, for screen readers and window lists.
     setWindowTitle(text);
-    const int width = int(std::ceil(QFontMetricsF(labelFont()).horizontalAdvance(text))) + 24;
+    const int width = int(std::ceil(QFontMetricsF(hudFont()).horizontalAdvance(text))) + 24;
     // Below and to the right of the pointer, clear of its arrow.
     setGeometry(int(std::round(point.x() + 14)), int(std::round(point.y() + 10)), width, 24);
 }
@@ -58,7 +58,7 @@ void QuickPasteHUD::paintEvent(QPaintEvent*) {
     pill.addRoundedRect(QRectF(rect()), 12, 12);
     painter.fillPath(pill, StripTheme::pillBackground());
     painter.setPen(StripTheme::pillText());
-    painter.setFont(labelFont());
+    painter.setFont(hudFont());
     painter.drawText(QRectF(0, 4, width(), 16), Qt::AlignCenter, text_);
 }
 

@@ -12,7 +12,7 @@
 namespace orvane {
 
 namespace {
-const QString pngType = QStringLiteral("image/png");
+const QString pngMimeType = QStringLiteral("image/png");
 } // namespace
 
 ShieldedCopy::ShieldedCopy(Job job) : job_(std::move(job)) {}
@@ -22,13 +22,13 @@ void ShieldedCopy::setRendered(std::optional<QByteArray> png) {
     if (png) png_ = std::move(png);
 }
 
-QStringList ShieldedCopy::formats() const { return {pngType, QString(ClipboardWatcher::ownPasteboardType)}; }
+QStringList ShieldedCopy::formats() const { return {pngMimeType, QString(ClipboardWatcher::ownPasteboardType)}; }
 
 bool ShieldedCopy::hasFormat(const QString& type) const { return formats().contains(type); }
 
 QVariant ShieldedCopy::retrieveData(const QString& type, QMetaType) const {
     if (type == ClipboardWatcher::ownPasteboardType) return QByteArray();
-    if (type != pngType) return {};
+    if (type != pngMimeType) return {};
     // The receiving application waits for this render; without it, it gets nothing rather than
     // the uncovered image.
     if (!png_) png_ = ShieldedExport::pngData(job_.url, job_.regions, job_.style);

@@ -1,5 +1,6 @@
 #include "Orvane/SmartDrop/SmartDrop.h"
 
+#include "Orvane/SmartDrop/FileExtension.h"
 #include "Orvane/SmartDrop/SmartDropHUD.h"
 #include "OrvaneCore/Privacy/SecretShield.h"
 #include "OrvaneSystem/Imaging/MetadataScrubber.h"
@@ -26,12 +27,7 @@ bool isFileManager(const std::string& app) {
     return std::find(managers.begin(), managers.end(), app) != managers.end();
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("SmartDrop", text); }
-
-std::string extensionOf(const std::filesystem::path& url) {
-    const std::string extension = url.extension().string();
-    return extension.empty() ? "" : extension.substr(1);
-}
+QString smartDropText(const char* text) { return QCoreApplication::translate("SmartDrop", text); }
 
 } // namespace
 
@@ -84,12 +80,12 @@ std::string SmartDrop::planLabel(const std::string& app, const ExportPlan& plan,
     if (converts) {
         parts << (plan.format.kind == ExportPlan::Format::Kind::png ? "PNG" : "JPEG");
         //: Smart drop: the copy is shrunk to this longest edge.
-        if (plan.maxPixelSize) parts << tr("up to %1 px").arg(*plan.maxPixelSize);
+        if (plan.maxPixelSize) parts << smartDropText("up to %1 px").arg(*plan.maxPixelSize);
         //: Smart drop: the copy carries no metadata.
-        if (plan.stripsMetadata) parts << tr("no metadata");
+        if (plan.stripsMetadata) parts << smartDropText("no metadata");
     }
     //: Smart drop: secrets hidden on the copy.
-    if (!plan.redactions.empty()) parts << tr("hides %1 secrets").arg(plan.redactions.size());
+    if (!plan.redactions.empty()) parts << smartDropText("hides %1 secrets").arg(plan.redactions.size());
     return parts.join(QStringLiteral(" · ")).toStdString();
 }
 
@@ -121,12 +117,12 @@ void SmartDrop::dragMoved(QPoint point) {
         if (source->second.scrubs && !isFileManager(*appUnderCursor_)) {
             prepareScrubbed(source->second);
             //: Smart drop: the copy loses its location and device metadata.
-            return show(tr("%1 · no location or device").arg(QString::fromStdString(appName(*appUnderCursor_))).toStdString(), point);
+            return show(smartDropText("%1 · no location or device").arg(QString::fromStdString(appName(*appUnderCursor_))).toStdString(), point);
         }
     }
     if (!appUnderCursor_) return hide();
     //: Smart drop: the application gets the original file.
-    const std::string original = tr("%1 · original file").arg(QString::fromStdString(appName(*appUnderCursor_))).toStdString();
+    const std::string original = smartDropText("%1 · original file").arg(QString::fromStdString(appName(*appUnderCursor_))).toStdString();
     if (plan) {
         prepareCopy(source->second, *plan);
         const auto decided = decided_.find(source->first);

@@ -1,6 +1,7 @@
 #include "Orvane/Strip/EmptyStripView.h"
 
 #include "LayerKit/Geometry/RoundedRect.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
@@ -23,7 +24,6 @@ constexpr double outlineWidth = 44, outlineHeight = 33;
 constexpr double stackSpacing = 12, padX = 24, padY = 20, leastWidth = 400;
 constexpr double hintSpacing = 14, capSpacing = 5, capPadX = 5, capPadY = 2;
 
-QColor white(double alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
 QColor warmLight(double alpha) { return QColor::fromRgbF(1, 0.769f, 0.502f, float(alpha)); }
 
 QFont invitationFont() { return SystemFonts::regular(15, QFont::DemiBold); }

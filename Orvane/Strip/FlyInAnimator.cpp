@@ -6,6 +6,7 @@
 #include "LayerKit/Animation/Transaction.h"
 #include "LayerKit/Layers/GradientLayer.h"
 #include "LayerKit/Layers/Layer.h"
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/LanternGlass.h"
 #include "Orvane/Layers/LayerView.h"
 #include "Orvane/Strip/FlightPath.h"
@@ -27,8 +28,6 @@ using layerkit::KeyframeAnimation;
 using layerkit::KeyPath;
 using layerkit::Layer;
 using layerkit::TimingFunction;
-
-QColor grey(double white, double alpha) { return QColor::fromRgbF(float(white), float(white), float(white), float(alpha)); }
 
 QRectF toWindow(const QRectF& rect, const QScreen& screen) { return rect.translated(-screen.geometry().topLeft()); }
 

@@ -1,13 +1,13 @@
 #include "Orvane/Strip/HoverZoom.h"
 
 #include "Orvane/Notes/NoteRenderer.h"
+#include "Orvane/Strip/FadeWindow.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/X11Windows.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
 #include <QScreen>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -23,7 +23,7 @@ namespace {
 
 constexpr double fadeInSeconds = 0.16;
 constexpr double fadeOutSeconds = 0.12;
-constexpr std::size_t noteLimit = 4000;
+constexpr std::size_t zoomNoteLimit = 4000;
 
 double rounded(double value) { return std::round(value); }
 
@@ -58,7 +58,7 @@ public:
         const NoteRenderer::Style style{15, ink, palette().color(QPalette::PlaceholderText),
                                         palette().color(QPalette::Link),
                                         QColor(ink.red(), ink.green(), ink.blue(), 15), dark, 1.4};
-        document_ = clip.kind == ClipTextKind::text ? NoteRenderer::render(clip, style, noteLimit)
+        document_ = clip.kind == ClipTextKind::text ? NoteRenderer::render(clip, style, zoomNoteLimit)
                                                     : NoteRenderer::renderPlain(clip.text, style);
     }
 
@@ -80,14 +80,6 @@ protected:
 private:
     std::unique_ptr<QTextDocument> document_;
 };
-
-void fadeWindow(QWidget& window, double to, double seconds, std::function<void()> completion) {
-    auto* fade = new QPropertyAnimation(&window, "windowOpacity", &window);
-    fade->setDuration(int(seconds * 1000));
-    fade->setEndValue(to);
-    if (completion) QObject::connect(fade, &QPropertyAnimation::finished, &window, std::move(completion));
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-}
 
 } // namespace
 
@@ -129,7 +121,7 @@ void HoverZoom::hide() {
     if (!panel_) return;
     QPointer<QWidget> panel = panel_;
     panel_.clear();
-    fadeWindow(*panel, 0, fadeOutSeconds, [panel] {
+    fadeWindow(*panel, 0, int(fadeOutSeconds * 1000), [panel] {
         if (panel) panel->deleteLater();
     });
 }
@@ -214,7 +206,7 @@ void HoverZoom::present(QWidget* content, QSizeF size, QScreen& screen, const QR
     X11Windows::keepAboveOnEveryDesktop(static_cast<X11Windows::WindowID>(panel->winId()));
     panel->show();
     panel_ = panel;
-    fadeWindow(*panel, 1, MotionPreferences::shared().reduceMotion() ? 0 : fadeInSeconds, {});
+    fadeWindow(*panel, 1, MotionPreferences::shared().reduceMotion() ? 0 : int(fadeInSeconds * 1000));
 }
 
 } // namespace orvane

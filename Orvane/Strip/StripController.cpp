@@ -3,6 +3,7 @@
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/EmptyStripView.h"
 #include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -25,13 +26,10 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5;
 constexpr double wireDepth = 14;           // the wire at the strip's horizontal middle
 constexpr double panelRoom = 14 + 260;     // below the hang and card: room for pills, controls and menus
 constexpr double depthBelowCards = 25.5 + 50;
 constexpr double controlsMargin = 16;      // below the controls, still the strip's
-
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
 
 QGraphicsOpacityEffect& opacityOf(QWidget& widget) {
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget.graphicsEffect());
@@ -135,7 +133,9 @@ void StripController::rebuildEmptyHost() {
 }
 
 void StripController::layoutOverlay() {
-    const std::optional<double> previous = isShown_ ? laidOutDepth_ : std::nullopt;
+    // Plain values, not an optional: once this is inlined, GCC warns that the value may be read unset.
+    const bool wasLaidOut = isShown_ && laidOutDepth_;
+    const double previous = laidOutDepth_.value_or(0);
     const double width = container_->width();
     if (!emptyIsDark_ || *emptyIsDark_ != view_->theme().isDark) {
         emptyIsDark_ = view_->theme().isDark;
@@ -146,7 +146,7 @@ void StripController::layoutOverlay() {
     emptyHost_->setGeometry(int(std::round((width - size.width()) / 2)), int(top), size.width(), size.height());
     emptyHost_->setVisible(overlay().isEmpty() && overlay().mode() == StripMode::images);
     placeControls();
-    if (previous) holdDepth(*previous);
+    if (wasLaidOut) holdDepth(previous);
     laidOutDepth_ = isShown_ ? std::optional(openDepth()) : std::nullopt;
     updateOpaqueBand();
     updateInputRegion();
@@ -223,7 +223,7 @@ void StripController::show(QScreen& screen, bool animated) {
     laidOutDepth_ = openDepth();
     const bool wasVisible = panel_->isVisible();
     panel_->orderFront();
-    const bool animate = animated && !reduceMotion();
+    const bool animate = animated && !MotionPreferences::shared().reduceMotion();
     view_->setDropped(true, animate);
     QGraphicsOpacityEffect& empty = opacityOf(*emptyHost_);
     if (animate) {
@@ -244,7 +244,7 @@ void StripController::hide(bool animated) {
     overlay().setShowsModeSwitch(false);
     const int transition = ++transitionID_;
     panel_->setInputRegion({});
-    if (animated && !reduceMotion()) {
+    if (animated && !MotionPreferences::shared().reduceMotion()) {
         QPointer<StripController> self(this);
         view_->setDropped(false, true, [self, transition] {
             if (self && self->transitionID_ == transition) self->panel_->orderOut();

@@ -19,11 +19,11 @@ namespace orvane {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StripControlsView", text); }
+QString controlsText(const char* text) { return QCoreApplication::translate("StripControlsView", text); }
 
 // Everything in the controls is white at some opacity, whatever the desktop's style.
-QString white(double alpha) { return QStringLiteral("rgba(245,245,245,%1)").arg(int(alpha * 255 + 0.5)); }
-QString fill(double alpha) { return QStringLiteral("rgba(255,255,255,%1)").arg(int(alpha * 255 + 0.5)); }
+QString whiteStyle(double alpha) { return QStringLiteral("rgba(245,245,245,%1)").arg(int(alpha * 255 + 0.5)); }
+QString fillStyle(double alpha) { return QStringLiteral("rgba(255,255,255,%1)").arg(int(alpha * 255 + 0.5)); }
 
 struct Look {
     double points;
@@ -38,7 +38,7 @@ struct Look {
 QString buttonStyle(const Look& look) {
     return QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-radius:%3px;padding:%4px %5px;"
                           "font-size:%6px;font-weight:%7;}")
-        .arg(white(look.opacity), fill(look.background))
+        .arg(whiteStyle(look.opacity), fillStyle(look.background))
         .arg(look.radius)
         .arg(look.padY)
         .arg(look.padX)
@@ -73,10 +73,10 @@ QHBoxLayout* row(QWidget* widget, int spacing) {
     return layout;
 }
 
-QLabel* label(const QString& text, double points, int weight, double opacity) {
+QLabel* controlLabel(const QString& text, double points, int weight, double opacity) {
     auto* result = new QLabel(text);
     result->setStyleSheet(QStringLiteral("color:%1;background:transparent;font-size:%2px;font-weight:%3;")
-                              .arg(white(opacity))
+                              .arg(whiteStyle(opacity))
                               .arg(points)
                               .arg(weight));
     result->setAlignment(Qt::AlignCenter);
@@ -128,12 +128,12 @@ QWidget* StripControlsView::makeSearchBar() {
     field_->setFrame(false);
     field_->setStyleSheet(QStringLiteral("QLineEdit{color:%1;background:transparent;border:none;font-size:17px;"
                                          "font-weight:500;}")
-                              .arg(white(1)));
+                              .arg(whiteStyle(1)));
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textEdited, this, &StripControlsView::queryEdited);
     connect(field_, &QLineEdit::returnPressed, this, &StripControlsView::submit);
     layout->addWidget(field_, 1);
-    matchCount_ = label({}, 12, 400, 0.6);
+    matchCount_ = controlLabel({}, 12, 400, 0.6);
     layout->addWidget(matchCount_);
     // The key's name, the same in every language.
     QPushButton* esc = plainButton(bar, QStringLiteral("esc"), {11, 600, 1, 0.14, 6, 7, 3});
@@ -155,8 +155,8 @@ QWidget* StripControlsView::makeTabsRow() {
     search->setIcon(QIcon(Symbols::tinted("magnifyingglass", 15, QColor::fromRgbF(0.96f, 0.96f, 0.96f, 0.85f), 2)));
     search->setFixedSize(32, 26);
     search->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
-    search->setToolTip(tr("Search in Images…"));
-    search->setAccessibleName(tr("Search in Images…"));
+    search->setToolTip(controlsText("Search in Images…"));
+    search->setAccessibleName(controlsText("Search in Images…"));
     connect(search, &QPushButton::clicked, this, [this] { model_.onBeginSearch(); });
     searchButton_ = onGlass(search, 10, 3);
     layout->addWidget(searchButton_);
@@ -197,7 +197,7 @@ QWidget* StripControlsView::makeImageChips() {
     imageChips_ = new QWidget;
     row(imageChips_, 6);
     StripOverlayModel& m = model_;
-    addChip(imageChips_, tr("All"), [&m] { return !m.tagFilter() && !m.includeBasket(); },
+    addChip(imageChips_, controlsText("All"), [&m] { return !m.tagFilter() && !m.includeBasket(); },
             [&m] {
                 m.setTagFilter(std::nullopt);
                 m.setIncludeBasket(false);
@@ -207,8 +207,8 @@ QWidget* StripControlsView::makeImageChips() {
         {"Code", ContentTag::code}, {"Chats", ContentTag::chat}, {"Charts", ContentTag::chart},
         {"Documents", ContentTag::document}};
     for (const auto& [title, tag] : tags)
-        addChip(imageChips_, tr(title), [&m, tag] { return m.tagFilter() == tag; }, [&m, tag] { m.setTagFilter(tag); });
-    addChip(imageChips_, tr("Include basket"), [&m] { return m.includeBasket(); },
+        addChip(imageChips_, controlsText(title), [&m, tag] { return m.tagFilter() == tag; }, [&m, tag] { m.setTagFilter(tag); });
+    addChip(imageChips_, controlsText("Include basket"), [&m] { return m.includeBasket(); },
             [&m] { m.setIncludeBasket(!m.includeBasket()); });
     return imageChips_;
 }
@@ -217,11 +217,11 @@ QWidget* StripControlsView::makeClipChips() {
     clipChips_ = new QWidget;
     row(clipChips_, 6);
     StripOverlayModel& m = model_;
-    addChip(clipChips_, tr("All"), [&m] { return !m.clipKindFilter(); }, [&m] { m.setClipKindFilter(std::nullopt); });
+    addChip(clipChips_, controlsText("All"), [&m] { return !m.clipKindFilter(); }, [&m] { m.setClipKindFilter(std::nullopt); });
     const std::pair<const char*, ClipTextKind> kinds[] = {
         {"Links", ClipTextKind::link}, {"Colors", ClipTextKind::color}, {"Plain text", ClipTextKind::text}};
     for (const auto& [title, kind] : kinds)
-        addChip(clipChips_, tr(title), [&m, kind] { return m.clipKindFilter() == kind; },
+        addChip(clipChips_, controlsText(title), [&m, kind] { return m.clipKindFilter() == kind; },
                 [&m, kind] { m.setClipKindFilter(kind); });
     return clipChips_;
 }
@@ -231,11 +231,11 @@ QWidget* StripControlsView::makeClipMessage() {
     auto* layout = new QVBoxLayout(clipMessage_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    message_ = label({}, 13, 600, 1);
+    message_ = controlLabel({}, 13, 600, 1);
     message_->setContentsMargins(16, 8, 16, 8);
     messageGlass_ = onGlass(message_, 10, 0);
     layout->addWidget(messageGlass_, 0, Qt::AlignHCenter);
-    footer_ = label({}, 11.5, 400, 0.6);
+    footer_ = controlLabel({}, 11.5, 400, 0.6);
     layout->addWidget(footer_, 0, Qt::AlignHCenter);
     return clipMessage_;
 }
@@ -254,10 +254,10 @@ void StripControlsView::refresh() {
     const bool closedImages = !searching && !clipboard && model_.showsModeSwitch();
 
     searchBar_->setVisible(searching);
-    field_->setPlaceholderText(model_.offersTextTab() ? tr("Search images and copied text")
-                                                      : tr("Search text in images"));
+    field_->setPlaceholderText(model_.offersTextTab() ? controlsText("Search images and copied text")
+                                                      : controlsText("Search text in images"));
     matchCount_->setVisible(!model_.query().empty() && !model_.offersTextTab());
-    matchCount_->setText(tr("%1 matches").arg(model_.matchCount()));
+    matchCount_->setText(controlsText("%1 matches").arg(model_.matchCount()));
 
     const bool tabs = model_.offersTextTab() || clipboard;
     tabsRow_->setVisible(searching ? tabs : (clipboard || closedImages));
@@ -270,10 +270,10 @@ void StripControlsView::refresh() {
         button->setText(counts ? QStringLiteral("%1  %2").arg(title).arg(count) : title);
         button->setStyleSheet(buttonStyle({13, selected ? 600 : 400, selected ? 1.0 : 0.7, selected ? 0.18 : 0, 7, 14, 5}));
         button->setAccessibleName(title);
-        button->setAccessibleDescription(counts ? tr("%1 matches").arg(count) : QString());
+        button->setAccessibleDescription(counts ? controlsText("%1 matches").arg(count) : QString());
     };
-    tab(imagesTab_, tr("Images"), !clipboard, model_.matchCount());
-    tab(textTab_, tr("Text"), clipboard, model_.clipMatchCount());
+    tab(imagesTab_, controlsText("Images"), !clipboard, model_.matchCount());
+    tab(textTab_, controlsText("Text"), clipboard, model_.clipMatchCount());
     pause_->setText(ClipboardTab::pauseTitle(model_.clipboardPaused()));
     pause_->setAccessibleName(pause_->text());
 
@@ -288,7 +288,7 @@ void StripControlsView::refresh() {
     for (const auto& [chip, selected] : chips_) {
         const bool on = selected();
         chip->setStyleSheet(buttonStyle({12, on ? 600 : 400, on ? 1.0 : 0.8, on ? 0.22 : 0, 12, 10, 0}));
-        chip->setAccessibleDescription(on ? tr("selected") : QString());
+        chip->setAccessibleDescription(on ? controlsText("selected") : QString());
     }
     adjustSize();
 }

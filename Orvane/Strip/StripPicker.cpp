@@ -16,14 +16,14 @@ namespace orvane {
 namespace {
 
 constexpr double glassCorner = 10;
-constexpr int padding = 3;
+constexpr int pickerMargin = 3;
 
 } // namespace
 
 StripPicker::StripPicker(StripOverlayModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("stripPicker"));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(padding, padding, padding, padding);
+    row->setContentsMargins(pickerMargin, pickerMargin, pickerMargin, pickerMargin);
     row->setSizeConstraint(QLayout::SetFixedSize);
     auto* plus = new QToolButton(this);
     plus->setObjectName(QStringLiteral("newStrip"));

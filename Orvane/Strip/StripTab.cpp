@@ -1,5 +1,6 @@
 #include "Orvane/Strip/StripTab.h"
 
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripPicker.h"
 #include "Orvane/Symbols/Symbols.h"
@@ -22,8 +23,6 @@ constexpr double longestName = 140;
 constexpr double horizontalPadding = 12, verticalPadding = 5, spacing = 6;
 constexpr double plateCorner = 7;
 constexpr int sharedMarkPoints = 10;
-
-QColor white(double alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
 
 QColor accent(double alpha) {
     QColor colour = QColor(10, 132, 255);

@@ -2,21 +2,13 @@
 // of their own; the pointer may wander a margin around the opened cards before it closes again.
 #include "Orvane/Strip/StripView.h"
 
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Layers/PillLayer.h"
+#include "Orvane/Strip/ClusterMembers.h"
 
 #include <algorithm>
 
 namespace orvane {
-
-namespace {
-
-constexpr double hangHeight = 11.5;
-
-bool holds(const std::vector<LanternID>& cluster, const LanternID& id) {
-    return std::find(cluster.begin(), cluster.end(), id) != cluster.end();
-}
-
-} // namespace
 
 std::optional<std::vector<LanternID>> StripView::closedCluster(const LanternID& top) const {
     const auto found = std::find_if(clusters_.begin(), clusters_.end(), [&](const auto& cluster) {

@@ -2,6 +2,7 @@
 // the drop target as files (text/uri-list), under one picture of the cards piled 6 points apart.
 #include "Orvane/Strip/StripView.h"
 
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/StripViewDelegate.h"
 
 #include <QCursor>
@@ -17,7 +18,6 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5;
 constexpr double pileStep = 6;
 
 StripViewDelegate::DragOutcome outcome(Qt::DropAction action) {

@@ -5,6 +5,7 @@
 
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/StripViewDelegate.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 
@@ -14,7 +15,6 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5;
 constexpr double revealDwellSeconds = 0.15;
 constexpr double leanReach = 140;
 constexpr double mostLean = 1.8;

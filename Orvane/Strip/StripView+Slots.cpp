@@ -5,6 +5,7 @@
 
 #include "LayerKit/Animation/Transaction.h"
 #include "Orvane/Layers/BasketTagLayer.h"
+#include "Orvane/Strip/ClusterMembers.h"
 #include "Orvane/Strip/Springs.h"
 #include "Orvane/Strip/StripViewDelegate.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr double rubberBandReach = 320;
 constexpr double rubberBandStiffness = 0.55;
-
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
-
-bool contains(const std::vector<LanternID>& ids, const LanternID& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 } // namespace
 
@@ -111,7 +106,7 @@ std::vector<double> StripView::visibleSlotWidths() const {
 std::unordered_map<LanternID, LanternLayer::ClusterRole> StripView::clusterRoles() const {
     std::unordered_map<LanternID, LanternLayer::ClusterRole> roles;
     for (const auto& cluster : clusters_) {
-        if (cluster.empty() || (openClusterMember_ && contains(cluster, *openClusterMember_))) continue;
+        if (cluster.empty() || (openClusterMember_ && holds(cluster, *openClusterMember_))) continue;
         roles[cluster.back()] = LanternLayer::ClusterRole::top(int(cluster.size()));
         int depth = 1;
         for (auto member = cluster.rbegin() + 1; member != cluster.rend(); ++member)
@@ -149,7 +144,7 @@ void StripView::placeBasketTag(double x, bool animated) {
     const QPointF old = tag.position();
     const QPointF now(tagX, wireHeight(tagX));
     tag.setPosition(now);
-    if (animated && wasShown && !reduceMotion() && std::abs(old.x() - now.x()) > 0.5)
+    if (animated && wasShown && !MotionPreferences::shared().reduceMotion() && std::abs(old.x() - now.x()) > 0.5)
         tag.addAnimation(makeSpringAnimation("position", old - now, QPointF(0, 0), 170, 22, 1), springKey("slide"));
 }
 
@@ -206,7 +201,7 @@ void StripView::releaseEdgePull() {
     const double old = content_->position().x();
     layerkit::Transaction transaction;
     content_->setValue("position.x", middle);
-    if (!reduceMotion() && std::abs(old - middle) > 0.5)
+    if (!MotionPreferences::shared().reduceMotion() && std::abs(old - middle) > 0.5)
         content_->addAnimation(makeSpringAnimation("position.x", old - middle, 0.0, 170, 22, 1), springKey("pull"));
 }
 

@@ -8,6 +8,8 @@
 #include "LayerKit/Layers/ShapeLayer.h"
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Layers/Colours.h"
+#include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/Springs.h"
 #include "OrvaneCore/Layers/GlowPolicy.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
@@ -24,18 +26,9 @@ namespace orvane {
 
 namespace {
 
-constexpr double hangHeight = 11.5;   // the thread and hook above every card
 constexpr double clipGap = 21;        // between two copied-text cards
 constexpr double rowMargin = 14;      // before a row wider than the view, and half the end margin
 constexpr double springStiffness = 170, springDamping = 22, springMass = 1;
-
-bool reduceMotion() { return MotionPreferences::shared().reduceMotion(); }
-
-QColor grey(double white, double alpha) { return QColor::fromRgbF(float(white), float(white), float(white), float(alpha)); }
-
-QColor rgb(int red, int green, int blue, double alpha) {
-    return QColor::fromRgbF(red / 255.f, green / 255.f, blue / 255.f, float(alpha));
-}
 
 std::shared_ptr<layerkit::GradientLayer> horizontalFade() {
     auto fade = layerkit::GradientLayer::make();
@@ -177,7 +170,7 @@ void StripView::layoutSlots(bool animated) {
         for (const LanternID& member : cluster) positions.try_emplace(member, place);
     }
 
-    const bool slide = animated && !reduceMotion();
+    const bool slide = animated && !MotionPreferences::shared().reduceMotion();
     {
         layerkit::Transaction transaction;
         placeBasketTag(places.empty() ? width() / 2 - 230 : centers[0] - widths[0] / 2 - gap / 2 - scrollOffset_,
@@ -285,7 +278,7 @@ void StripView::extinguish(const LanternID& id) {
     layer->setExtinguishing(true);
     lanternLayers_.erase(found);
     placed_.erase(id);
-    if (reduceMotion()) {
+    if (MotionPreferences::shared().reduceMotion()) {
         layer->removeFromSuperlayer();
         return;
     }
@@ -312,7 +305,7 @@ void StripView::extinguish(const LanternID& id) {
 }
 
 void StripView::breeze() {
-    if (reduceMotion() || MotionPreferences::shared().lowPower() || mode_ == StripMode::clipboard) return;
+    if (MotionPreferences::shared().reduceMotion() || MotionPreferences::shared().lowPower() || mode_ == StripMode::clipboard) return;
     const double direction = QRandomGenerator::global()->bounded(2) ? 1 : -1;
     // A ripple along the wire: each lantern a little after the one before it.
     for (std::size_t i = 0; i < order_.size(); ++i) {
@@ -500,7 +493,7 @@ void StripView::setDropped(bool down, bool animated, std::function<void()> compl
     layerkit::Transaction transaction;
     if (completion) transaction.setCompletion(std::move(completion));
     dropLayer_->setPosition({dropLayer_->position().x(), target.y()});
-    if (animated && !reduceMotion() && std::abs(oldY - target.y()) > 0.5) {
+    if (animated && !MotionPreferences::shared().reduceMotion() && std::abs(oldY - target.y()) > 0.5) {
         dropLayer_->addAnimation(
             makeSpringAnimation("position.y", oldY - target.y(), 0.0, springStiffness, springDamping, springMass),
             springKey("drop"));

@@ -90,9 +90,9 @@ void useThemes() {
     (void)done;
 }
 
-QString text(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+QString qStringOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
-QIcon ownPicture(std::string_view symbol) { return QIcon(QStringLiteral(":/symbols/") + text(symbol) + ".svg"); }
+QIcon ownPicture(std::string_view symbol) { return QIcon(QStringLiteral(":/symbols/") + qStringOf(symbol) + ".svg"); }
 
 } // namespace
 
@@ -115,7 +115,7 @@ QIcon Symbols::glyph(std::string_view symbol) {
     if (!entry) return {};
     if (entry->second.empty()) return ownPicture(symbol);
     useThemes();
-    const QString name = text(entry->second);
+    const QString name = qStringOf(entry->second);
     return QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
 }
 
@@ -128,7 +128,7 @@ QPixmap Symbols::tinted(std::string_view symbol, int points, const QColor& colou
 
 QIcon Symbols::themeIcon(std::string_view name) {
     useThemes();
-    const QString themed = text(name);
+    const QString themed = qStringOf(name);
     return QIcon::fromTheme(themed, QIcon::fromTheme(themed + "-symbolic"));
 }
 

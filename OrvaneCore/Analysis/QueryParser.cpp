@@ -1,5 +1,6 @@
 #include "OrvaneCore/Analysis/QueryParser.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuTimeZone.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
@@ -21,7 +22,7 @@ struct Span {
     int value = 0; // offset for day/week/month, weekday number (1 = Sunday) for weekday
 };
 
-struct Phrase {
+struct TimePhrase {
     std::string text;
     std::vector<std::string> words;
     Span span;
@@ -29,8 +30,8 @@ struct Phrase {
 
 // Longest phrase first, so "this morning" wins over "yesterday"; equal lengths keep the
 // written order, so the table's order settles ties.
-const std::vector<Phrase>& phrases() {
-    static const std::vector<Phrase> table = [] {
+const std::vector<TimePhrase>& timePhrases() {
+    static const std::vector<TimePhrase> table = [] {
         const std::pair<const char*, Span> written[] = {
             {"hom nay", {Span::day, 0}},       {"hom qua", {Span::day, -1}},
             {"hom kia", {Span::day, -2}},      {"sang nay", {Span::morning}},
@@ -49,28 +50,18 @@ const std::vector<Phrase>& phrases() {
             {"friday", {Span::weekday, 6}},    {"saturday", {Span::weekday, 7}},
             {"sunday", {Span::weekday, 1}},
         };
-        std::vector<Phrase> out;
+        std::vector<TimePhrase> out;
         for (const auto& [text, span] : written) {
-            Phrase p{text, {}, span};
+            TimePhrase p{text, {}, span};
             std::istringstream words(text);
             for (std::string w; words >> w;) p.words.push_back(w);
             out.push_back(std::move(p));
         }
         std::stable_sort(out.begin(), out.end(),
-                         [](const Phrase& a, const Phrase& b) { return a.text.size() > b.text.size(); });
+                         [](const TimePhrase& a, const TimePhrase& b) { return a.text.size() > b.text.size(); });
         return out;
     }();
     return table;
-}
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-std::string utf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
-    return out;
 }
 
 template <class Pred> icu::UnicodeString trimmed(const icu::UnicodeString& s, Pred shouldTrim) {
@@ -198,7 +189,7 @@ private:
     std::unique_ptr<icu::GregorianCalendar> cal_;
 };
 
-std::string joined(const std::vector<std::string>& words, std::size_t skipFrom, std::size_t skipCount) {
+std::string joinedSkipping(const std::vector<std::string>& words, std::size_t skipFrom, std::size_t skipCount) {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i >= skipFrom && i < skipFrom + skipCount) continue;
@@ -217,13 +208,13 @@ ParsedQuery QueryParser::parse(std::string_view text, Date now, const Calendar& 
     for (const auto& w : words) keys.push_back(keyOf(w));
 
     std::unique_ptr<Reckoner> reckoner; // made only when a phrase matches
-    for (const Phrase& phrase : phrases()) {
+    for (const TimePhrase& phrase : timePhrases()) {
         const std::size_t k = phrase.words.size();
         for (std::size_t s = 0; s + k <= keys.size(); ++s) {
             if (!std::equal(phrase.words.begin(), phrase.words.end(), keys.begin() + static_cast<std::ptrdiff_t>(s)))
                 continue;
             if (!reckoner) reckoner = std::make_unique<Reckoner>(calendar);
-            if (auto range = reckoner->interval(phrase.span, now)) return ParsedQuery{joined(words, s, k), range};
+            if (auto range = reckoner->interval(phrase.span, now)) return ParsedQuery{joinedSkipping(words, s, k), range};
         }
     }
     return ParsedQuery{trimmingBlanks(text), std::nullopt};

@@ -1,6 +1,7 @@
 #include "OrvaneCore/Analysis/RuleAddressDetector.h"
 
 #include "OrvaneCore/Analysis/AddressPhrases.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace orvane {
 
 namespace {
 
-std::string alternation(std::vector<std::string_view> words) {
+std::string phraseAlternation(std::vector<std::string_view> words) {
     std::stable_sort(words.begin(), words.end(), [](auto a, auto b) { return a.size() > b.size(); });
     std::string out;
     for (auto w : words) {
@@ -20,18 +21,18 @@ std::string alternation(std::vector<std::string_view> words) {
     return "(?:" + out + ")";
 }
 
-const std::vector<IcuRegex>& patterns() {
+const std::vector<IcuRegex>& addressPatterns() {
     static const std::vector<IcuRegex> list = [] {
         std::vector<IcuRegex> out;
         // House number, up to four name words, a street suffix; a unit; "City, ST 12345".
         out.emplace_back(R"(\b\d{1,6}[a-z]?[ \t]+(?:[\p{L}][\p{L}'.\-]*[ \t]+){0,4}?)" +
-                             alternation(AddressPhrases::streetSuffixes()) +
-                             R"(\b\.?(?:,?[ \t]*)" + alternation(AddressPhrases::unitWords()) +
+                             phraseAlternation(AddressPhrases::streetSuffixes()) +
+                             R"(\b\.?(?:,?[ \t]*)" + phraseAlternation(AddressPhrases::unitWords()) +
                              R"([ \t]*[\w\-]+)?(?:,?\s*[\p{L}][\p{L} .']*,[ \t]*[a-z]{2}[ \t]+\d{5}(?:-\d{4})?)?)",
                          UREGEX_CASE_INSENSITIVE);
         // "[Số] 12[/3] đường X" and the comma-separated parts after it on the same line.
         out.emplace_back(R"((?:\bsố[ \t]*)?\b\d+[a-z]?(?:/\d+[a-z]?)*[ \t]+)" +
-                             alternation(AddressPhrases::vietnameseStreetWords()) +
+                             phraseAlternation(AddressPhrases::vietnameseStreetWords()) +
                              R"([ \t]+[^,\n]+(?:,[^,\n]+){0,4})",
                          UREGEX_CASE_INSENSITIVE);
         return out;
@@ -39,18 +40,12 @@ const std::vector<IcuRegex>& patterns() {
     return list;
 }
 
-std::size_t utf8Offset(const icu::UnicodeString& text, int32_t offset16) {
-    std::string prefix;
-    text.tempSubString(0, offset16).toUTF8String(prefix);
-    return prefix.size();
-}
-
 } // namespace
 
 std::vector<AddressMatch> RuleAddressDetector::matches(std::string_view utf8) const {
     const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     std::vector<IcuRegex::Range> found;
-    for (const auto& pattern : patterns())
+    for (const auto& pattern : addressPatterns())
         for (const auto& m : pattern.findAll(text))
             if (std::none_of(found.begin(), found.end(),
                              [&](const IcuRegex::Range& r) { return m.whole.start < r.end && r.start < m.whole.end; }))

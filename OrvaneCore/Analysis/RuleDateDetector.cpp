@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/Analysis/DatePhrases.h"
 #include "OrvaneCore/Support/CalendarMath.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 
 #include <unicode/locid.h>
@@ -15,13 +16,11 @@ namespace orvane {
 
 namespace {
 
-using namespace std::string_literals;
-
 std::string escapedWord(std::string_view word) {
     std::string out;
     for (char c : word) {
         if (c == ' ') out += "\\s+";
-        else if (std::string_view("\\^$.|?*+()[]{}-~@").find(c) != std::string_view::npos) out += "\\"s + c;
+        else if (std::string_view("\\^$.|?*+()[]{}-~@").find(c) != std::string_view::npos) out += std::string{'\\', c};
         else out += c;
     }
     return out;
@@ -36,10 +35,10 @@ template <class List, class Text> std::string alternation(const List& list, Text
     return "(?:" + out + ")";
 }
 
-std::string words(const std::vector<DatePhrases::Word>& list) {
+std::string wordAlternation(const std::vector<DatePhrases::Word>& list) {
     return alternation(list, [](const DatePhrases::Word& w) { return w.text; });
 }
-std::string words(const std::vector<std::string_view>& list) {
+std::string wordAlternation(const std::vector<std::string_view>& list) {
     return alternation(list, [](std::string_view w) { return w; });
 }
 
@@ -48,31 +47,31 @@ constexpr uint32_t caseless = UREGEX_CASE_INSENSITIVE;
 struct Patterns {
     IcuRegex iso{R"((?<![\d:])(\d{4})-(\d{1,2})-(\d{1,2})(?![\d:]))"};
     IcuRegex numeric{R"((?<![\d:./\-])(\d{1,2})([/.\-])(\d{1,2})(?:\2(\d{4}|\d{2}))?(?![\d:]|[/.\-]\d))"};
-    IcuRegex dayMonth{R"((?<!\d)(\d{1,2})(?:st|nd|rd|th)?\s+(?:of\s+)?()" + words(DatePhrases::months()) +
+    IcuRegex dayMonth{R"((?<!\d)(\d{1,2})(?:st|nd|rd|th)?\s+(?:of\s+)?()" + wordAlternation(DatePhrases::months()) +
                           R"()\b\.?(?:,?\s*(\d{4})(?!\d))?)",
                       caseless};
-    IcuRegex monthDay{R"(\b()" + words(DatePhrases::months()) +
+    IcuRegex monthDay{R"(\b()" + wordAlternation(DatePhrases::months()) +
                           R"()\b\.?\s+(\d{1,2})(?:st|nd|rd|th)?(?!\d)(?:,?\s*(\d{4})(?!\d))?)",
                       caseless};
     IcuRegex vietnamese{R"((?:ngày\s+)?(?<!\d)(\d{1,2})\s+tháng\s+(\d{1,2})(?!\d)(?:\s*,?\s*năm\s+(\d{4})(?!\d))?)",
                         caseless};
-    IcuRegex relative{R"(\b()" + words(DatePhrases::relativeDays()) + R"()\b)", caseless};
-    IcuRegex weekday{R"(\b(?:()" + words(DatePhrases::nextWords()) + R"()\s+)?()" + words(DatePhrases::weekdays()) +
-                         R"()\b(?:\s+()" + words(DatePhrases::nextWords()) + R"()\b)?)",
+    IcuRegex relative{R"(\b()" + wordAlternation(DatePhrases::relativeDays()) + R"()\b)", caseless};
+    IcuRegex weekday{R"(\b(?:()" + wordAlternation(DatePhrases::nextWords()) + R"()\s+)?()" + wordAlternation(DatePhrases::weekdays()) +
+                         R"()\b(?:\s+()" + wordAlternation(DatePhrases::nextWords()) + R"()\b)?)",
                      caseless};
     // hour, then ":mm", "h[mm]", "giờ [mm]", ".mm" before am/pm, or nothing before am/pm; am/pm;
     // a part of day.
     IcuRegex time{R"((?<![\d:.,/])(\d{1,2})\s*(?::\s*(\d{2})(?!\d)|h(?!\p{L})\s*(\d{2})?(?!\d)|giờ(?:\s*(\d{1,2})(?:\s*phút)?)?|\.(\d{2})(?=\s*[ap]\.?m\b)|(?=\s*[ap]\.?m\b))(?:\s*([ap])\.?m\b\.?)?(?:\s*(?:buổi\s+)?()" +
-                      words(DatePhrases::dayParts()) + R"()\b)?)",
+                      wordAlternation(DatePhrases::dayParts()) + R"()\b)?)",
                   caseless};
-    IcuRegex dayPart{R"(\b(?:buổi\s+)?()" + words(DatePhrases::dayParts()) + R"()\b)", caseless};
-    IcuRegex rangeGap{R"(^\s*)" + words(DatePhrases::rangeJoiners()) + R"(\s*$)", caseless};
-    IcuRegex joinGap{R"(^\s*,?\s*(?:)" + words(DatePhrases::dateTimeJoiners()) + R"(\s*)?$)", caseless};
+    IcuRegex dayPart{R"(\b(?:buổi\s+)?()" + wordAlternation(DatePhrases::dayParts()) + R"()\b)", caseless};
+    IcuRegex rangeGap{R"(^\s*)" + wordAlternation(DatePhrases::rangeJoiners()) + R"(\s*$)", caseless};
+    IcuRegex joinGap{R"(^\s*,?\s*(?:)" + wordAlternation(DatePhrases::dateTimeJoiners()) + R"(\s*)?$)", caseless};
     // A word that announces a date, ending right before a token ("Due: 15/3").
-    IcuRegex contextBefore{R"((?<!\p{L})(?:)" + words(DatePhrases::dateContextWords()) + R"()\s*:?\s*$)", caseless};
+    IcuRegex contextBefore{R"((?<!\p{L})(?:)" + wordAlternation(DatePhrases::dateContextWords()) + R"()\s*:?\s*$)", caseless};
 };
 
-const Patterns& patterns() {
+const Patterns& datePatterns() {
     static const Patterns p;
     return p;
 }
@@ -93,7 +92,7 @@ int lookup(const std::vector<DatePhrases::Word>& list, icu::UnicodeString text) 
     return 0;
 }
 
-bool contains(const std::vector<std::string_view>& list, icu::UnicodeString text) {
+bool containsLowercased(const std::vector<std::string_view>& list, icu::UnicodeString text) {
     std::string key;
     text.toLower(icu::Locale::getRoot()).toUTF8String(key);
     return std::find(list.begin(), list.end(), key) != list.end();
@@ -202,11 +201,11 @@ icu::UnicodeString groupText(const icu::UnicodeString& text, const IcuRegex::Ran
 bool hasDateContext(const icu::UnicodeString& text, const IcuRegex::Match& m) {
     for (const auto& part : {m.groups[0], m.groups[2]})
         if (part.end - part.start == 2 && text.charAt(part.start) == u'0') return true;
-    return patterns().contextBefore.found(text.tempSubString(0, m.whole.start));
+    return datePatterns().contextBefore.found(text.tempSubString(0, m.whole.start));
 }
 
 std::vector<DateToken> dateTokens(const icu::UnicodeString& text, const Resolver& resolver) {
-    const auto& p = patterns();
+    const auto& p = datePatterns();
     std::vector<DateToken> all;
     auto add = [&](const IcuRegex::Match& m, std::optional<Day> day, bool needsTime = false) {
         if (day) all.push_back({m.whole.start, m.whole.end, *day, needsTime});
@@ -263,7 +262,7 @@ std::optional<TimeToken> timeToken(const icu::UnicodeString& text, const IcuRege
     const icu::UnicodeString part = groupText(text, m.groups[6]);
     if (meridiem == u"p" && hour < 12) hour += 12;
     else if (meridiem == u"a" && hour == 12) hour = 0;
-    else if (meridiem.isEmpty() && !part.isEmpty() && hour < 12 && contains(DatePhrases::pmWords(), part)) hour += 12;
+    else if (meridiem.isEmpty() && !part.isEmpty() && hour < 12 && containsLowercased(DatePhrases::pmWords(), part)) hour += 12;
     if (hour > 23 || minute > 59) return std::nullopt;
     return TimeToken{m.whole.start, m.whole.end, hour, minute};
 }
@@ -273,7 +272,7 @@ bool overlaps(int32_t start, int32_t end, const std::vector<DateToken>& dates) {
 }
 
 std::vector<TimeToken> timeTokens(const icu::UnicodeString& text, const std::vector<DateToken>& dates) {
-    const auto& p = patterns();
+    const auto& p = datePatterns();
     std::vector<TimeToken> times;
     for (const auto& m : p.time.findAll(text))
         if (auto t = timeToken(text, m); t && !overlaps(t->start, t->end, dates)) times.push_back(*t);
@@ -301,19 +300,13 @@ std::vector<TimeToken> timeTokens(const icu::UnicodeString& text, const std::vec
     return joined;
 }
 
-std::size_t utf8Offset(const icu::UnicodeString& text, int32_t offset16) {
-    std::string prefix;
-    text.tempSubString(0, offset16).toUTF8String(prefix);
-    return prefix.size();
-}
-
 } // namespace
 
 std::vector<DateMatch> RuleDateDetector::matches(std::string_view utf8) const {
     const Resolver resolver(now_, calendar_);
     if (!resolver.usable()) return {};
     const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    const auto& p = patterns();
+    const auto& p = datePatterns();
     const auto dates = dateTokens(text, resolver);
     auto times = timeTokens(text, dates);
 

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Analysis/SmartName.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuTimeZone.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
@@ -96,12 +97,6 @@ icu::UnicodeString foldedWidth(const icu::UnicodeString& s) {
         else if (c == 0x3000) c = ' ';
         out.append(c);
     }
-    return out;
-}
-
-std::string utf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Analysis/VietnameseBanks.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -48,12 +50,6 @@ const std::unordered_map<std::string_view, std::string_view>& namesByBIN() {
 const std::unordered_map<std::string_view, std::string_view>& aliases() {
     static const std::unordered_map<std::string_view, std::string_view> map(std::begin(aliasRows), std::end(aliasRows));
     return map;
-}
-
-std::string utf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
-    return out;
 }
 
 icu::UnicodeString lower(std::string_view text) {

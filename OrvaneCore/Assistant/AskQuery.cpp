@@ -1,6 +1,7 @@
 #include "OrvaneCore/Assistant/AskQuery.h"
 
 #include "OrvaneCore/Analysis/QueryParser.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -16,16 +17,6 @@ namespace orvane {
 
 namespace {
 
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-std::string utf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
-    return out;
-}
-
 bool isQuestionMark(UChar32 c) { return c == U'?' || c == 0xFF1F || c == 0x061F; }
 
 bool isWordCharacter(UChar32 c) {
@@ -35,12 +26,6 @@ bool isWordCharacter(UChar32 c) {
 
 bool isMark(UChar32 c) { return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0; }
 
-std::string lowercased(std::string_view text) {
-    icu::UnicodeString s = unicode(text);
-    s.toLower(icu::Locale::getRoot());
-    return utf8(s);
-}
-
 std::vector<std::string> splitAtSpaces(std::string_view text) {
     std::vector<std::string> out;
     std::istringstream in{std::string(text)};
@@ -48,7 +33,7 @@ std::vector<std::string> splitAtSpaces(std::string_view text) {
     return out;
 }
 
-std::string joined(const std::vector<std::string>& words) {
+std::string spaceJoined(const std::vector<std::string>& words) {
     std::string out;
     for (const auto& word : words) {
         if (!out.empty()) out += ' ';
@@ -57,15 +42,15 @@ std::string joined(const std::vector<std::string>& words) {
     return out;
 }
 
-struct Phrase {
+struct QuestionPhrase {
     std::vector<std::string> words;
     bool folded;
     bool asksNumber;
 };
 
 // Question words and idioms; longer phrases first.
-const std::vector<Phrase>& phrases() {
-    static const std::vector<Phrase> table = [] {
+const std::vector<QuestionPhrase>& questionPhrases() {
+    static const std::vector<QuestionPhrase> table = [] {
         const std::tuple<const char*, bool, bool> written[] = {
             {"nhu the nao", true, false}, {"bao nhieu", true, true}, {"la bao nhieu", true, true},
             {"khi nao", true, false},     {"o dau", true, false},    {"bao gio", true, false},
@@ -73,10 +58,10 @@ const std::vector<Phrase>& phrases() {
             {"how much", true, true},     {"how many", true, true},  {"what time", true, false},
             {"mấy giờ", false, false},    {"là mấy", false, true},   {"mấy", false, true},
         };
-        std::vector<Phrase> out;
+        std::vector<QuestionPhrase> out;
         for (const auto& [text, folded, asksNumber] : written) out.push_back({splitAtSpaces(text), folded, asksNumber});
         std::stable_sort(out.begin(), out.end(),
-                         [](const Phrase& a, const Phrase& b) { return a.words.size() > b.words.size(); });
+                         [](const QuestionPhrase& a, const QuestionPhrase& b) { return a.words.size() > b.words.size(); });
         return out;
     }();
     return table;
@@ -197,7 +182,7 @@ AskQuery AskQuery::fromText(std::string_view text, Date now, const Calendar& cal
     }
     std::vector<bool> kept(tokens.size(), true);
 
-    for (const auto& phrase : phrases()) {
+    for (const auto& phrase : questionPhrases()) {
         const auto at = occurrences(phrase.words, phrase.folded ? folded : lowered);
         for (const std::size_t i : at)
             for (std::size_t j = 0; j < phrase.words.size(); ++j) kept[i + j] = false;
@@ -230,7 +215,7 @@ std::string AskQuery::searchText(std::string_view text, Date now, const Calendar
         const std::size_t count = all.size() - rest.size();
         for (std::size_t i = k; i < k + count && i < all.size(); ++i) words.push_back(all[i]);
     }
-    return joined(words);
+    return spaceJoined(words);
 }
 
 std::vector<std::string> AskQuery::foldedKeywords() const {

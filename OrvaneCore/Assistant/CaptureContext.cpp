@@ -1,27 +1,15 @@
 #include "OrvaneCore/Assistant/CaptureContext.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
 #include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
 
 namespace orvane {
 namespace {
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The characters an address may hold as written (RFC 3986); anything else means the text is
 // not an address and stays as the user's app reported it.
@@ -53,7 +41,7 @@ std::optional<std::string> filePath(const std::string& text) {
             continue;
         }
         if (i + 2 >= encoded.size()) return std::nullopt;
-        int hi = hexValue(encoded[i + 1]), lo = hexValue(encoded[i + 2]);
+        int hi = hexDigitValue(encoded[i + 1]), lo = hexDigitValue(encoded[i + 2]);
         if (hi < 0 || lo < 0) return std::nullopt;
         path.push_back(static_cast<char>(hi * 16 + lo));
         i += 2;
@@ -61,26 +49,6 @@ std::optional<std::string> filePath(const std::string& text) {
     if (!isValidUTF8(path) || path.find('\0') != std::string::npos) return std::nullopt;
     if (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-const icu::Normalizer2* nfc() {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(status);
-    return U_SUCCESS(status) ? n : nullptr;
-}
-
-std::string canonical(const std::string& text) {
-    const icu::Normalizer2* n = nfc();
-    if (!n) return text;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString s = unicode(text);
-    if (n->isNormalized(s, status) && U_SUCCESS(status)) return text;
-    status = U_ZERO_ERROR;
-    icu::UnicodeString normal = n->normalize(s, status);
-    if (U_FAILURE(status)) return text;
-    std::string out;
-    normal.toUTF8String(out);
-    return out;
 }
 
 } // namespace
@@ -93,8 +61,8 @@ CaptureContext::CaptureContext(LanternID lanternID, std::string_view windowTitle
 }
 
 bool operator==(const CaptureContext& a, const CaptureContext& b) {
-    return a.lanternID == b.lanternID && canonical(a.windowTitle) == canonical(b.windowTitle) &&
-           canonical(a.url) == canonical(b.url) && canonical(a.documentPath) == canonical(b.documentPath);
+    return a.lanternID == b.lanternID && nfcNormalized(a.windowTitle) == nfcNormalized(b.windowTitle) &&
+           nfcNormalized(a.url) == nfcNormalized(b.url) && nfcNormalized(a.documentPath) == nfcNormalized(b.documentPath);
 }
 
 } // namespace orvane
@@ -103,8 +71,8 @@ std::size_t std::hash<orvane::CaptureContext>::operator()(const orvane::CaptureC
     using orvane::hashCombine;
     std::size_t seed = 0;
     hashCombine(seed, c.lanternID);
-    hashCombine(seed, orvane::canonical(c.windowTitle));
-    hashCombine(seed, orvane::canonical(c.url));
-    hashCombine(seed, orvane::canonical(c.documentPath));
+    hashCombine(seed, orvane::nfcNormalized(c.windowTitle));
+    hashCombine(seed, orvane::nfcNormalized(c.url));
+    hashCombine(seed, orvane::nfcNormalized(c.documentPath));
     return seed;
 }

@@ -10,7 +10,7 @@ namespace {
 
 using json::Json;
 
-[[noreturn]] void mismatch() { throw LanguageModelError(LanguageModelError::Kind::schemaMismatch); }
+[[noreturn]] void throwSchemaMismatch() { throw LanguageModelError(LanguageModelError::Kind::schemaMismatch); }
 
 Json fieldSchema(const SchemaField& field) {
     Json s;
@@ -44,39 +44,39 @@ bool allowed(const SchemaField& field, const std::string& value) {
 }
 
 void checkCount(const SchemaField& field, std::size_t count) {
-    if (field.maximumCount && count > static_cast<std::size_t>(*field.maximumCount)) mismatch();
+    if (field.maximumCount && count > static_cast<std::size_t>(*field.maximumCount)) throwSchemaMismatch();
 }
 
 GeneratedValue readField(const SchemaField& field, const Json& value) {
     switch (field.type) {
     case SchemaFieldType::text:
-        if (!value.is_string() || !allowed(field, value.get<std::string>())) mismatch();
+        if (!value.is_string() || !allowed(field, value.get<std::string>())) throwSchemaMismatch();
         return value.get<std::string>();
     case SchemaFieldType::boolean:
-        if (!value.is_boolean()) mismatch();
+        if (!value.is_boolean()) throwSchemaMismatch();
         return value.get<bool>();
     case SchemaFieldType::integerList: {
-        if (!value.is_array()) mismatch();
+        if (!value.is_array()) throwSchemaMismatch();
         checkCount(field, value.size());
         std::vector<std::int64_t> numbers;
         for (const Json& n : value) {
-            if (!n.is_number_integer()) mismatch();
+            if (!n.is_number_integer()) throwSchemaMismatch();
             numbers.push_back(n.get<std::int64_t>());
         }
         return numbers;
     }
     case SchemaFieldType::textList: {
-        if (!value.is_array()) mismatch();
+        if (!value.is_array()) throwSchemaMismatch();
         checkCount(field, value.size());
         std::vector<std::string> texts;
         for (const Json& t : value) {
-            if (!t.is_string() || !allowed(field, t.get<std::string>())) mismatch();
+            if (!t.is_string() || !allowed(field, t.get<std::string>())) throwSchemaMismatch();
             texts.push_back(t.get<std::string>());
         }
         return texts;
     }
     }
-    mismatch();
+    throwSchemaMismatch();
 }
 
 std::string_view withoutCodeFence(std::string_view text) {
@@ -130,11 +130,11 @@ std::string jsonSchemaText(const GenerationSchema& schema) {
 GeneratedContent decodeGenerated(const GenerationSchema& schema, std::string_view answer) {
     std::string trimmed = trimmingWhiteSpaceAndNewlines(answer);
     std::optional<Json> parsed = json::parse(trimmingWhiteSpaceAndNewlines(withoutCodeFence(trimmed)));
-    if (!parsed || !parsed->is_object() || parsed->size() != schema.fields.size()) mismatch();
+    if (!parsed || !parsed->is_object() || parsed->size() != schema.fields.size()) throwSchemaMismatch();
     GeneratedContent content;
     for (const SchemaField& field : schema.fields) {
         auto it = parsed->find(field.name);
-        if (it == parsed->end()) mismatch();
+        if (it == parsed->end()) throwSchemaMismatch();
         content.fields.emplace_back(field.name, readField(field, *it));
     }
     return content;

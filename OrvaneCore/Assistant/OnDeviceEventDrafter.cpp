@@ -3,6 +3,7 @@
 #include "OrvaneCore/Assistant/GuidedRequest.h"
 #include "OrvaneCore/Assistant/LanguageModel.h"
 #include "OrvaneCore/Assistant/ModelText.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -14,12 +15,6 @@
 
 namespace orvane::OnDeviceEventDrafter {
 namespace {
-
-std::string lowercased(const std::string& text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
-    return out;
-}
 
 // Models fill a field they have nothing for with a word that means nothing.
 bool isPlaceholder(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Brand/BrandColor.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <algorithm>
@@ -48,13 +49,6 @@ BrandColor colorOf(const Hsl& hsl, double alpha) {
     return {channel(p, q, hsl.hue + 1.0 / 3), channel(p, q, hsl.hue), channel(p, q, hsl.hue - 1.0 / 3), alpha};
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 int byteOf(double component) {
     if (component <= 0) return 0;
     return static_cast<int>(std::lround(255 * std::min(component, 1.0)));
@@ -68,7 +62,7 @@ std::optional<BrandColor> BrandColor::fromHex(std::string_view text) {
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
     double parts[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = hexDigit(digits[i]), low = hexDigit(digits[i + 1]);
+        const int high = hexDigitValue(digits[i]), low = hexDigitValue(digits[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         parts[i / 2] = (high * 16 + low) / 255.0;
     }

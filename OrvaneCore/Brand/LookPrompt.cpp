@@ -1,6 +1,7 @@
 #include "OrvaneCore/Brand/LookPrompt.h"
 
 #include "OrvaneCore/Brand/StudioLooks.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
@@ -26,10 +27,6 @@ std::string composed(const icu::UnicodeString& text) {
     std::string out;
     (U_SUCCESS(status) ? nfc->normalize(text, status) : text).toUTF8String(out);
     return out;
-}
-
-icu::UnicodeString unicode(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 bool keepsTokenTogether(UChar32 c) {

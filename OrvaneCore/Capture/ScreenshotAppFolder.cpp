@@ -1,8 +1,10 @@
 #include "OrvaneCore/Capture/ScreenshotAppFolder.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace orvane {
@@ -17,20 +19,8 @@ struct Candidate {
 // The top level and two levels of nested dictionaries below it are walked.
 constexpr int maxDepth = 2;
 
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool containsAny(const std::string& text, std::initializer_list<std::string_view> words) {
     return std::any_of(words.begin(), words.end(), [&](std::string_view word) { return text.find(word) != std::string::npos; });
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // The path of a "file://" URL without percent-encoding; none when it does not parse.
@@ -48,8 +38,8 @@ std::optional<std::string> fileURLPath(std::string_view url) {
             path += encoded[i];
             continue;
         }
-        if (i + 2 >= encoded.size() || hexDigit(encoded[i + 1]) < 0 || hexDigit(encoded[i + 2]) < 0) return std::nullopt;
-        path += static_cast<char>(hexDigit(encoded[i + 1]) * 16 + hexDigit(encoded[i + 2]));
+        if (i + 2 >= encoded.size() || hexDigitValue(encoded[i + 1]) < 0 || hexDigitValue(encoded[i + 2]) < 0) return std::nullopt;
+        path += static_cast<char>(hexDigitValue(encoded[i + 1]) * 16 + hexDigitValue(encoded[i + 2]));
         i += 2;
     }
     return path;
@@ -78,7 +68,7 @@ std::string withoutTrailingSlash(std::string path) {
 } // namespace
 
 int ScreenshotAppFolder::score(const std::string& key) {
-    std::string lower = lowercased(key);
+    std::string lower = asciiLowercased(key);
     if (!containsAny(lower, {"path", "folder", "directory", "dir", "location", "destination"})) return 0;
     if (containsAny(lower, {"screenshot", "capture"})) return 3;
     if (containsAny(lower, {"export", "save"})) return 2;

@@ -1,41 +1,24 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
 
 #include "OrvaneCore/Clipboard/LinkAddress.h"
+#include "OrvaneCore/Support/AsciiDigit.h"
 #include "OrvaneCore/Support/HashCombine.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
-#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace orvane {
 namespace {
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
-
-std::string canonical(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status)) return std::string(text);
-    icu::UnicodeString normalized = nfc->normalize(unicode(text), status);
-    if (U_FAILURE(status)) return std::string(text);
-    std::string out;
-    normalized.toUTF8String(out);
-    return out;
-}
-
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool isColorText(std::string_view t) {
     if (t.empty() || t.front() != '#') return false;
     const std::string_view digits = t.substr(1);
     if (digits.size() != 3 && digits.size() != 6 && digits.size() != 8) return false;
-    return std::all_of(digits.begin(), digits.end(), isHex);
+    return std::all_of(digits.begin(), digits.end(), isHexDigit);
 }
 
 bool hasWhiteSpace(std::string_view t) {
@@ -45,11 +28,11 @@ bool hasWhiteSpace(std::string_view t) {
     return false;
 }
 
-std::size_t hashText(std::string_view text) { return std::hash<std::string>{}(canonical(text)); }
+std::size_t hashText(std::string_view text) { return std::hash<std::string>{}(nfcNormalized(text)); }
 
 } // namespace
 
-bool sameClipText(std::string_view a, std::string_view b) { return a == b || canonical(a) == canonical(b); }
+bool sameClipText(std::string_view a, std::string_view b) { return a == b || nfcNormalized(a) == nfcNormalized(b); }
 
 ClipText ClipText::make(Uuid id, std::string text, std::optional<ClipTextKind> kind, Date createdAt,
                         std::optional<std::string> sourceApp, std::optional<std::vector<std::uint8_t>> rich,
@@ -83,7 +66,7 @@ std::optional<RGBA> rgba(std::string_view hex) {
     digits.erase(0, 1);
     if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
     if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-    if (!std::all_of(digits.begin(), digits.end(), isHex)) return std::nullopt;
+    if (!std::all_of(digits.begin(), digits.end(), isHexDigit)) return std::nullopt;
     const unsigned long long value = std::stoull(digits, nullptr, 16);
     auto byte = [&](int shift) { return static_cast<double>((value >> shift) & 0xFF) / 255.0; };
     if (digits.size() == 6) return RGBA{byte(16), byte(8), byte(0), 1};

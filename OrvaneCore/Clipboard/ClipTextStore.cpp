@@ -13,14 +13,14 @@ namespace {
 
 bool isBlank(const std::string& text) { return trimmingWhiteSpaceAndNewlines(text).empty(); }
 
-bool contains(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool containsID(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 std::vector<ClipText> without(std::vector<ClipText> list, const std::vector<Uuid>& ids) {
-    std::erase_if(list, [&](const ClipText& c) { return contains(ids, c.id); });
+    std::erase_if(list, [&](const ClipText& c) { return containsID(ids, c.id); });
     return list;
 }
 
-std::vector<std::string> words(std::string_view query) {
+std::vector<std::string> queryWords(std::string_view query) {
     const icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(query.data(), static_cast<int32_t>(query.size())));
     std::vector<std::string> out;
     icu::UnicodeString word;
@@ -147,7 +147,7 @@ void ClipTextStore::insert(const ClipText& entry, const std::vector<Uuid>& remov
 void ClipTextStore::insertLocked(const ClipText& entry, const std::vector<Uuid>& removing, bool save) {
     std::vector<ClipText> list{entry};
     for (const ClipText& c : items_)
-        if (!contains(removing, c.id)) list.push_back(c);
+        if (!containsID(removing, c.id)) list.push_back(c);
     const std::vector<Uuid> cut = overflow(list, limit_);
     std::vector<Uuid> deleting = removing;
     deleting.insert(deleting.end(), cut.begin(), cut.end());
@@ -174,7 +174,7 @@ std::optional<ClipText> ClipTextStore::updateText(const Uuid& id, const std::str
     std::vector<ClipText> list;
     for (const ClipText& c : items_) {
         if (c.id == id) list.push_back(updated);
-        else if (!contains(others, c.id)) list.push_back(c);
+        else if (!containsID(others, c.id)) list.push_back(c);
     }
     setList(std::move(list));
     publish();
@@ -234,7 +234,7 @@ void ClipTextStore::setLimit(int limit) {
 
 std::vector<ClipText> clipTextsMatching(const std::vector<ClipText>& texts, std::string_view query) {
     std::vector<std::string> folded;
-    for (const std::string& word : words(query)) folded.push_back(foldText(word));
+    for (const std::string& word : queryWords(query)) folded.push_back(foldText(word));
     if (folded.empty()) return texts;
     std::vector<ClipText> matches;
     for (const ClipText& c : texts) {

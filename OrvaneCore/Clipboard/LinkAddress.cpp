@@ -1,12 +1,12 @@
 #include "OrvaneCore/Clipboard/LinkAddress.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
+
 #include <cctype>
 
 namespace orvane {
 
 namespace {
-
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Characters an address may hold as written: RFC 3986's unreserved and reserved sets, "%" before two hex
 // digits, and anything beyond ASCII (which parsers percent-encode). Anything else makes no address.
@@ -15,7 +15,7 @@ bool isAddressText(std::string_view t) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
         if (c >= 0x80 || std::isalnum(c) || allowed.find(static_cast<char>(c)) != std::string_view::npos) continue;
-        if (c == '%' && i + 2 < t.size() && isHex(t[i + 1]) && isHex(t[i + 2])) {
+        if (c == '%' && i + 2 < t.size() && isHexDigit(t[i + 1]) && isHexDigit(t[i + 2])) {
             i += 2;
             continue;
         }

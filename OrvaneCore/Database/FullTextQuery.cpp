@@ -1,6 +1,7 @@
 #include "OrvaneCore/Database/FullTextQuery.h"
 
 #include "OrvaneCore/Database/FullTextTable.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,10 +11,6 @@
 
 namespace orvane {
 namespace {
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
 
 bool startsWordCharacter(UChar32 c) {
     return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
@@ -72,12 +69,6 @@ std::string replacingAll(std::string_view text, std::string_view from, std::stri
             out += text[i++];
         }
     }
-    return out;
-}
-
-std::string lowercased(std::string_view text) {
-    std::string out;
-    unicode(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
     return out;
 }
 

@@ -12,7 +12,7 @@ static const std::string& plainIdentifier(const std::string& name) {
     return name;
 }
 
-static std::string joined(const std::vector<std::string>& parts, const std::string& prefix = {}) {
+static std::string joinedColumns(const std::vector<std::string>& parts, const std::string& prefix = {}) {
     std::string text;
     for (const auto& part : parts) text += (text.empty() ? "" : ", ") + prefix + plainIdentifier(part);
     return text;
@@ -29,14 +29,14 @@ void FullTextTable::create(Database& db) const {
     const std::string& fts = plainIdentifier(name);
     const std::string& content = plainIdentifier(contentTable);
     const std::string& rowid = plainIdentifier(contentRowID);
-    const std::string cols = joined(columns);
+    const std::string cols = joinedColumns(columns);
     db.execute("CREATE VIRTUAL TABLE " + fts + " USING fts5(" + cols + ", content=" + quotedText(content) +
                ", content_rowid=" + quotedText(rowid) + ", tokenize=" + quotedText(tokenizer) + ")");
 
     const std::string insertNew =
-        "INSERT INTO " + fts + " (rowid, " + cols + ") VALUES (new." + rowid + ", " + joined(columns, "new.") + ");";
+        "INSERT INTO " + fts + " (rowid, " + cols + ") VALUES (new." + rowid + ", " + joinedColumns(columns, "new.") + ");";
     const std::string deleteOld = "INSERT INTO " + fts + " (" + fts + ", rowid, " + cols + ") VALUES ('delete', old." +
-                                  rowid + ", " + joined(columns, "old.") + ");";
+                                  rowid + ", " + joinedColumns(columns, "old.") + ");";
     const std::string trigger = "CREATE TRIGGER __" + fts;
     db.execute(trigger + "_ai AFTER INSERT ON " + content + " BEGIN " + insertNew + " END");
     db.execute(trigger + "_ad AFTER DELETE ON " + content + " BEGIN " + deleteOld + " END");

@@ -10,12 +10,12 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert =
+constexpr const char* upsertAnalysisSQL =
     "INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) VALUES (?, ?, ?, ?, ?, ?)\n"
     "ON CONFLICT(lantern_id) DO UPDATE SET text = excluded.text, lines_json = excluded.lines_json,\n"
     "    codes_json = excluded.codes_json, tags = excluded.tags, analyzed_at = excluded.analyzed_at";
 
-constexpr const char* searchSQL = "SELECT analysis.lantern_id FROM analysis\n"
+constexpr const char* searchAnalysisSQL = "SELECT analysis.lantern_id FROM analysis\n"
                                   "JOIN analysis_fts ON analysis_fts.rowid = analysis.rowid\n"
                                   "WHERE analysis_fts MATCH ? ORDER BY rank";
 
@@ -68,7 +68,7 @@ void SQLiteAnalysisIndex::save(const LanternAnalysis& a) {
     for (const auto& code : a.codes) requireFiniteBox(code.box);
     StatementArguments args{a.lanternID.rawValue, a.text(), storedJSON(toJson(a.lines)), storedJSON(toJson(a.codes)),
                             tagsText(a.tags), a.analyzedAt};
-    writer_->write([&](Database& db) { db.execute(upsert, args); });
+    writer_->write([&](Database& db) { db.execute(upsertAnalysisSQL, args); });
 }
 
 std::optional<LanternAnalysis> SQLiteAnalysisIndex::analysis(const LanternID& lanternID) {
@@ -84,7 +84,7 @@ std::unordered_set<LanternID> SQLiteAnalysisIndex::allLanternIDs() {
 }
 
 std::vector<LanternID> SQLiteAnalysisIndex::search(std::string_view text) {
-    return indexrows::search(*writer_, searchSQL, text);
+    return indexrows::search(*writer_, searchAnalysisSQL, text);
 }
 
 std::unordered_set<LanternID> SQLiteAnalysisIndex::lanternIDs(ContentTag taggedWith) {

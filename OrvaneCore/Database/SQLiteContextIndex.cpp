@@ -5,12 +5,12 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert =
+constexpr const char* upsertContextSQL =
     "INSERT INTO capture_context (lantern_id, window_title, url, document_path) VALUES (?, ?, ?, ?)\n"
     "ON CONFLICT(lantern_id) DO UPDATE SET window_title = excluded.window_title, url = excluded.url,\n"
     "    document_path = excluded.document_path";
 
-constexpr const char* searchSQL = "SELECT capture_context.lantern_id FROM capture_context\n"
+constexpr const char* searchContextSQL = "SELECT capture_context.lantern_id FROM capture_context\n"
                                   "JOIN capture_context_fts ON capture_context_fts.rowid = capture_context.rowid\n"
                                   "WHERE capture_context_fts MATCH ? ORDER BY rank";
 
@@ -29,7 +29,7 @@ SQLiteContextIndex::SQLiteContextIndex(const OrvaneDatabase& database) : writer_
 
 void SQLiteContextIndex::save(const CaptureContext& c) {
     writer_->write([&](Database& db) {
-        db.execute(upsert, {c.lanternID.rawValue, c.windowTitle, c.url, c.documentPath});
+        db.execute(upsertContextSQL, {c.lanternID.rawValue, c.windowTitle, c.url, c.documentPath});
     });
 }
 
@@ -57,7 +57,7 @@ std::unordered_set<LanternID> SQLiteContextIndex::allLanternIDs() {
 }
 
 std::vector<LanternID> SQLiteContextIndex::search(std::string_view text) {
-    return indexrows::search(*writer_, searchSQL, text);
+    return indexrows::search(*writer_, searchContextSQL, text);
 }
 
 void SQLiteContextIndex::remove(const std::vector<LanternID>& lanternIDs) {

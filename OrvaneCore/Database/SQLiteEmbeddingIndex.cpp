@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert = "INSERT INTO lantern_embedding (lantern_id, model, vector) VALUES (?, ?, ?)\n"
+constexpr const char* upsertEmbeddingSQL = "INSERT INTO lantern_embedding (lantern_id, model, vector) VALUES (?, ?, ?)\n"
                                "ON CONFLICT(lantern_id) DO UPDATE SET model = excluded.model, vector = excluded.vector";
 
 constexpr const char* analysisHits = "SELECT analysis.lantern_id FROM analysis\n"
@@ -27,7 +27,7 @@ SQLiteEmbeddingIndex::SQLiteEmbeddingIndex(const OrvaneDatabase& database) : wri
 void SQLiteEmbeddingIndex::save(const std::vector<float>& vector, const LanternID& lanternID,
                                 const std::string& model) {
     writer_->write([&](Database& db) {
-        db.execute(upsert, {lanternID.rawValue, model, Blob(SentenceVector::data(vector))});
+        db.execute(upsertEmbeddingSQL, {lanternID.rawValue, model, Blob(SentenceVector::data(vector))});
     });
 }
 

@@ -13,7 +13,7 @@ constexpr const char* selectAll =
 // Conflicts on `id` update the row in place (so it keeps its insertion order). A conflict on
 // `file_path` is left to fail: updating the other lantern's row would give that row this lantern's
 // fields under the other id, and memory and table would no longer agree.
-constexpr const char* upsert =
+constexpr const char* upsertLanternSQL =
     "INSERT INTO lantern (id, file_path, kind, source, created_at, state, pinned_at, extinguished_at, strip_id, "
     "source_app, wake_at, wake_app, expires_at, shared_by, private_at) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -105,7 +105,7 @@ std::vector<Lantern> SQLiteLanternRepository::loadAll() {
 void SQLiteLanternRepository::save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) {
     writer_->write([&](Database& db) {
         deleteRows(db, deleting);
-        for (const Lantern& lantern : lanterns) db.execute(upsert, recordOf(lantern));
+        for (const Lantern& lantern : lanterns) db.execute(upsertLanternSQL, recordOf(lantern));
     });
 }
 

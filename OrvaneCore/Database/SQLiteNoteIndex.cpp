@@ -5,12 +5,12 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert =
+constexpr const char* upsertNoteSQL =
     "INSERT INTO lantern_note (lantern_id, text, audio_file, duration, created_at) VALUES (?, ?, ?, ?, ?)\n"
     "ON CONFLICT(lantern_id) DO UPDATE SET text = excluded.text, audio_file = excluded.audio_file,\n"
     "    duration = excluded.duration, created_at = excluded.created_at";
 
-constexpr const char* searchSQL = "SELECT lantern_note.lantern_id FROM lantern_note\n"
+constexpr const char* searchNoteSQL = "SELECT lantern_note.lantern_id FROM lantern_note\n"
                                   "JOIN lantern_note_fts ON lantern_note_fts.rowid = lantern_note.rowid\n"
                                   "WHERE lantern_note_fts MATCH ? ORDER BY rank";
 
@@ -35,7 +35,7 @@ bool SQLiteNoteIndex::isRecordingName(std::string_view name) {
 
 void SQLiteNoteIndex::save(const LanternNote& n) {
     writer_->write([&](Database& db) {
-        db.execute(upsert, {n.lanternID.rawValue, n.text, n.audioFile, n.duration, n.createdAt});
+        db.execute(upsertNoteSQL, {n.lanternID.rawValue, n.text, n.audioFile, n.duration, n.createdAt});
     });
 }
 
@@ -70,7 +70,7 @@ std::unordered_set<LanternID> SQLiteNoteIndex::allLanternIDs() {
 }
 
 std::vector<LanternID> SQLiteNoteIndex::search(std::string_view text) {
-    return indexrows::search(*writer_, searchSQL, text);
+    return indexrows::search(*writer_, searchNoteSQL, text);
 }
 
 std::vector<std::string> SQLiteNoteIndex::remove(const std::vector<LanternID>& lanternIDs) {

@@ -5,7 +5,7 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert =
+constexpr const char* upsertPhotoLinkSQL =
     "INSERT INTO photo_link (asset_id, lantern_id, created_at, imported_at, removed_at, byte_count, origin) "
     "VALUES (?, ?, ?, ?, ?, ?, ?)\n"
     "ON CONFLICT(asset_id) DO UPDATE SET lantern_id = excluded.lantern_id, created_at = excluded.created_at,\n"
@@ -35,7 +35,7 @@ SQLitePhotoLinkIndex::SQLitePhotoLinkIndex(const OrvaneDatabase& database) : wri
 
 void SQLitePhotoLinkIndex::save(const PhotoLink& l) {
     writer_->write([&](Database& db) {
-        db.execute(upsert, {l.assetID, l.lanternID.rawValue, l.createdAt, l.importedAt, l.removedAt, l.byteCount,
+        db.execute(upsertPhotoLinkSQL, {l.assetID, l.lanternID.rawValue, l.createdAt, l.importedAt, l.removedAt, l.byteCount,
                             toRaw(l.origin)});
     });
 }

@@ -5,12 +5,12 @@
 namespace orvane {
 namespace {
 
-constexpr const char* upsert =
+constexpr const char* upsertSummarySQL =
     "INSERT INTO lantern_summary (lantern_id, title, alt_text, generated_by) VALUES (?, ?, ?, ?)\n"
     "ON CONFLICT(lantern_id) DO UPDATE SET title = excluded.title, alt_text = excluded.alt_text,\n"
     "    generated_by = excluded.generated_by";
 
-constexpr const char* searchSQL = "SELECT lantern_summary.lantern_id FROM lantern_summary\n"
+constexpr const char* searchSummarySQL = "SELECT lantern_summary.lantern_id FROM lantern_summary\n"
                                   "JOIN lantern_summary_fts ON lantern_summary_fts.rowid = lantern_summary.rowid\n"
                                   "WHERE lantern_summary_fts MATCH ? ORDER BY rank";
 
@@ -31,7 +31,7 @@ SQLiteSummaryIndex::SQLiteSummaryIndex(const OrvaneDatabase& database) : writer_
 
 void SQLiteSummaryIndex::save(const LanternSummary& s) {
     writer_->write([&](Database& db) {
-        db.execute(upsert, {s.lanternID.rawValue, s.title, s.altText, toRaw(s.origin)});
+        db.execute(upsertSummarySQL, {s.lanternID.rawValue, s.title, s.altText, toRaw(s.origin)});
     });
 }
 
@@ -51,7 +51,7 @@ std::unordered_map<LanternID, LanternSummary> SQLiteSummaryIndex::all() {
 }
 
 std::vector<LanternID> SQLiteSummaryIndex::search(std::string_view text) {
-    return indexrows::search(*writer_, searchSQL, text);
+    return indexrows::search(*writer_, searchSummarySQL, text);
 }
 
 void SQLiteSummaryIndex::remove(const std::vector<LanternID>& lanternIDs) {

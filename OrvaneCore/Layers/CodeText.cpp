@@ -1,5 +1,6 @@
 #include "OrvaneCore/Layers/CodeText.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -31,10 +32,6 @@ const IcuRegex& identifierPattern() { static const IcuRegex r(R"(\b[A-Za-z_][A-Z
 const IcuRegex& stringPattern() {
     static const IcuRegex r(R"("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')");
     return r;
-}
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
 }
 
 std::string utf8(const icu::UnicodeString& s, int32_t start, int32_t end) {

@@ -89,7 +89,12 @@ std::string csv(const std::vector<Expense>& expenses, const std::unordered_map<L
                                       e.bank.value_or(""),
                                       e.isExcluded ? "yes" : "no",
                                       image == imageNames.end() ? std::string() : image->second};
-        for (std::size_t i = 0; i < std::size(fields); ++i) out += (i ? "," : "") + CSVField::escaped(fields[i]);
+        // Appended piece by piece: GCC 12 misreads a literal prepended to the escaped field as an
+        // oversized copy once the escaping is inlined here (-Wstringop-overflow).
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            if (i) out += ',';
+            out += CSVField::escaped(fields[i]);
+        }
         out += "\n";
     }
     return out;

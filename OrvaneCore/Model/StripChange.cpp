@@ -3,18 +3,15 @@
 
 #include "OrvaneCore/Support/HashCombine.h"
 
+namespace orvane {
 namespace {
-
-using namespace orvane;
 
 void combineIDs(std::size_t& seed, const std::vector<LanternID>& ids) {
     hashCombine(seed, ids.size());
     for (const auto& id : ids) hashCombine(seed, id);
 }
 
-} // namespace
-
-std::size_t std::hash<orvane::StripChange>::operator()(const orvane::StripChange& change) const noexcept {
+std::size_t hashOfChange(const StripChange& change) {
     std::size_t seed = 0;
     hashCombine(seed, change.ordinal());
     std::visit(
@@ -39,7 +36,7 @@ std::size_t std::hash<orvane::StripChange>::operator()(const orvane::StripChange
     return seed;
 }
 
-std::size_t std::hash<orvane::StripUpdate>::operator()(const orvane::StripUpdate& update) const noexcept {
+std::size_t hashOfUpdate(const StripUpdate& update) {
     std::size_t seed = 0;
     hashCombine(seed, update.change);
     hashCombine(seed, update.lanterns.size());
@@ -48,4 +45,15 @@ std::size_t std::hash<orvane::StripUpdate>::operator()(const orvane::StripUpdate
     for (const auto& l : update.basket) hashCombine(seed, l);
     hashCombine(seed, update.stripID);
     return seed;
+}
+
+} // namespace
+} // namespace orvane
+
+std::size_t std::hash<orvane::StripChange>::operator()(const orvane::StripChange& change) const noexcept {
+    return orvane::hashOfChange(change);
+}
+
+std::size_t std::hash<orvane::StripUpdate>::operator()(const orvane::StripUpdate& update) const noexcept {
+    return orvane::hashOfUpdate(update);
 }

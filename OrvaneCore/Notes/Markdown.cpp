@@ -1,5 +1,6 @@
 #include "OrvaneCore/Notes/Markdown.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -34,10 +35,6 @@ const IcuRegex& quoteLine() { static const IcuRegex r(R"(>+ ?(.*))"); return r; 
 
 constexpr std::size_t detectionLimit = 20000;
 constexpr std::size_t longestTitle = 120;
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
 
 std::string utf8(const icu::UnicodeString& s, const IcuRegex::Range& range) {
     std::string out;

@@ -8,7 +8,7 @@
 namespace orvane {
 namespace {
 
-using Kind = TextCipherError::Kind;
+using CipherErrorKind = TextCipherError::Kind;
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 const EVP_CIPHER* algorithm(std::size_t keyBytes) {
@@ -21,12 +21,12 @@ const EVP_CIPHER* algorithm(std::size_t keyBytes) {
 }
 
 void check(int ok, const char* what) {
-    if (ok != 1) throw TextCipherError(Kind::cryptoFailure, what);
+    if (ok != 1) throw TextCipherError(CipherErrorKind::cryptoFailure, what);
 }
 
 Context newContext() {
     Context ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) throw TextCipherError(Kind::cryptoFailure, "cannot make a cipher context");
+    if (!ctx) throw TextCipherError(CipherErrorKind::cryptoFailure, "cannot make a cipher context");
     return ctx;
 }
 
@@ -40,7 +40,7 @@ Bytes randomBytes(std::size_t count) {
 
 AesGcmCipher::AesGcmCipher(Bytes key) : key_(std::move(key)) {
     if (!algorithm(key_.size()))
-        throw TextCipherError(Kind::incorrectParameterSize, "an AES key must be 16, 24 or 32 bytes long");
+        throw TextCipherError(CipherErrorKind::incorrectParameterSize, "an AES key must be 16, 24 or 32 bytes long");
 }
 
 Bytes AesGcmCipher::makeKey() { return randomBytes(keySize); }
@@ -66,7 +66,7 @@ Bytes AesGcmCipher::seal(std::span<const std::uint8_t> plaintext) const {
 
 Bytes AesGcmCipher::open(std::span<const std::uint8_t> blob) const {
     if (blob.size() < nonceSize + tagSize)
-        throw TextCipherError(Kind::incorrectParameterSize, "a sealed blob holds at least 28 bytes");
+        throw TextCipherError(CipherErrorKind::incorrectParameterSize, "a sealed blob holds at least 28 bytes");
     const std::size_t length = blob.size() - nonceSize - tagSize;
     Bytes plain(length);
     Bytes tag(blob.end() - tagSize, blob.end());
@@ -81,7 +81,7 @@ Bytes AesGcmCipher::open(std::span<const std::uint8_t> blob) const {
     check(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()), "tag");
     int tail = 0;
     if (EVP_DecryptFinal_ex(ctx.get(), plain.data() + written, &tail) != 1)
-        throw TextCipherError(Kind::authenticationFailure, "the sealed text does not authenticate");
+        throw TextCipherError(CipherErrorKind::authenticationFailure, "the sealed text does not authenticate");
     return plain;
 }
 

@@ -2,11 +2,11 @@
 
 namespace orvane {
 
-using Kind = RevealController::Phase::Kind;
+using PhaseKind = RevealController::Phase::Kind;
 
 void RevealController::setSettings(RevealSettings settings) {
     settings_ = settings;
-    if (!settings_.revealOnHover && phase_.kind == Kind::dwelling) phase_ = Phase::hidden();
+    if (!settings_.revealOnHover && phase_.kind == PhaseKind::dwelling) phase_ = Phase::hidden();
 }
 
 void RevealController::handle(const RevealInput& input, double now) {
@@ -38,7 +38,7 @@ void RevealController::handle(const RevealInput& input, double now) {
         else phase_ = Phase::summoned(false);
         return;
     case RevealInput::Kind::show:
-        if (phase_.kind != Kind::summoned) phase_ = Phase::summoned(false);
+        if (phase_.kind != PhaseKind::summoned) phase_ = Phase::summoned(false);
         return;
     case RevealInput::Kind::menuBarClicked:
         phase_ = Phase::blocked();
@@ -56,7 +56,7 @@ void RevealController::putAway() {
 bool RevealController::applyFullScreen(bool isFullScreen) {
     isFullScreen_ = isFullScreen;
     if (!isFullScreen_ || settings_.revealOverFullScreen) return false;
-    if (phase_.kind == Kind::dwelling || phase_.kind == Kind::peeking || phase_.kind == Kind::hovering)
+    if (phase_.kind == PhaseKind::dwelling || phase_.kind == PhaseKind::peeking || phase_.kind == PhaseKind::hovering)
         phase_ = Phase::hidden();
     return true;
 }
@@ -67,14 +67,14 @@ void RevealController::applySharing(bool isActive, double now) {
         evaluate(now);
         return;
     }
-    if (phase_.kind == Kind::dwelling || phase_.kind == Kind::peeking || phase_.kind == Kind::hidden)
+    if (phase_.kind == PhaseKind::dwelling || phase_.kind == PhaseKind::peeking || phase_.kind == PhaseKind::hidden)
         phase_ = Phase::hovering();
 }
 
 void RevealController::applyLanternLit(double now) {
     if (!settings_.peekOnNewCapture || fullScreenForbids()) return;
     // A second capture during a peek starts the peek's time afresh.
-    if (phase_.kind == Kind::dwelling || phase_.kind == Kind::peeking || phase_.kind == Kind::hidden)
+    if (phase_.kind == PhaseKind::dwelling || phase_.kind == PhaseKind::peeking || phase_.kind == PhaseKind::hidden)
         phase_ = Phase::peeking(now + peekDuration);
 }
 
@@ -85,25 +85,25 @@ bool RevealController::hoverMayReveal() const {
 
 void RevealController::evaluate(double now) {
     switch (phase_.kind) {
-    case Kind::hidden:
+    case PhaseKind::hidden:
         if (hoverMayReveal()) phase_ = Phase::dwelling(now);
         break;
-    case Kind::dwelling:
+    case PhaseKind::dwelling:
         if (!hoverMayReveal()) phase_ = Phase::hidden();
         else if (now - phase_.time >= dwell) phase_ = Phase::hovering();
         break;
-    case Kind::peeking:
+    case PhaseKind::peeking:
         if (cursor_ != CursorZone::elsewhere) phase_ = Phase::hovering();
         else if (now >= phase_.time && nothingHolds()) phase_ = Phase::hidden();
         break;
-    case Kind::hovering:
+    case PhaseKind::hovering:
         if (cursor_ == CursorZone::elsewhere && nothingHolds()) phase_ = Phase::hidden();
         break;
-    case Kind::summoned:
+    case PhaseKind::summoned:
         if (cursor_ == CursorZone::strip) phase_ = Phase::summoned(true);
         else if (phase_.visited && cursor_ == CursorZone::elsewhere && nothingHolds()) phase_ = Phase::hidden();
         break;
-    case Kind::blocked:
+    case PhaseKind::blocked:
         if (cursor_ == CursorZone::strip || cursor_ == CursorZone::elsewhere) phase_ = Phase::hidden();
         break;
     }

@@ -1,13 +1,13 @@
 #include "OrvaneCore/Support/CsvFormulaGuard.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
+
 namespace orvane {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t skipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && isDigit(text[at])) ++at;
+    while (at < text.size() && isAsciiDigit(text[at])) ++at;
     return at;
 }
 

@@ -1,13 +1,13 @@
 #include "OrvaneCore/Support/Decimal.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
+
 #include <algorithm>
 #include <functional>
 
 namespace orvane {
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Magnitudes as digit strings of equal exponent, most significant first.
 int compareMagnitudes(const std::string& a, const std::string& b) {
@@ -64,10 +64,10 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) d.negative_ = text[i++] == '-';
     std::size_t mantissaDigits = 0;
-    while (i < text.size() && isDigit(text[i])) d.digits_.push_back(text[i++]), ++mantissaDigits;
+    while (i < text.size() && isAsciiDigit(text[i])) d.digits_.push_back(text[i++]), ++mantissaDigits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) d.digits_.push_back(text[i++]), --d.exponent_, ++mantissaDigits;
+        while (i < text.size() && isAsciiDigit(text[i])) d.digits_.push_back(text[i++]), --d.exponent_, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -76,7 +76,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
         long power = 0;
         std::size_t powerDigits = 0;
-        while (i < text.size() && isDigit(text[i])) {
+        while (i < text.size() && isAsciiDigit(text[i])) {
             if (power > 100000) return std::nullopt; // no money needs such a power
             power = power * 10 + (text[i++] - '0');
             ++powerDigits;

@@ -1,11 +1,13 @@
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuText.h"
 
 #include <algorithm>
 
 #include <memory>
 #include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
@@ -13,10 +15,6 @@
 
 namespace orvane {
 namespace {
-
-icu::UnicodeString unicode(std::string_view s) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), static_cast<int32_t>(s.size())));
-}
 
 template <class Pred> std::string trimming(std::string_view text, Pred shouldTrim) {
     icu::UnicodeString s = unicode(text);
@@ -113,6 +111,18 @@ std::vector<std::string> splitAtWhiteSpace(std::string_view text) {
     }
     flush();
     return words;
+}
+
+std::string nfcNormalized(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    const icu::UnicodeString s = unicode(text);
+    if (nfc->isNormalized(s, status) && U_SUCCESS(status)) return std::string(text);
+    status = U_ZERO_ERROR;
+    const icu::UnicodeString normal = nfc->normalize(s, status);
+    if (U_FAILURE(status)) return std::string(text);
+    return utf8(normal);
 }
 
 } // namespace orvane

@@ -33,4 +33,8 @@ bool isValidUTF8(std::string_view bytes);
 // The bytes as well-formed UTF-8: every ill-formed sequence becomes U+FFFD.
 std::string wellFormedUTF8(std::string_view bytes);
 
+// The text in Unicode's composed form (NFC), so that texts that look the same compare equal; the
+// text as it stands when ICU cannot normalise.
+std::string nfcNormalized(std::string_view text);
+
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Support/Uuid.h"
 
+#include "OrvaneCore/Support/AsciiDigit.h"
+
 #include <openssl/rand.h>
 #include <random>
 #include <stdexcept>
@@ -17,13 +19,6 @@ Uuid Uuid::random() {
     return Uuid(b);
 }
 
-static int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<Uuid> Uuid::parse(std::string_view text) {
     if (text.size() != 36) return std::nullopt;
     std::array<std::uint8_t, 16> b{};
@@ -34,7 +29,7 @@ std::optional<Uuid> Uuid::parse(std::string_view text) {
             ++i;
             continue;
         }
-        int hi = hexValue(text[i]), lo = hexValue(text[i + 1]);
+        int hi = hexDigitValue(text[i]), lo = hexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         b[byte++] = static_cast<std::uint8_t>(hi * 16 + lo);
         i += 2;

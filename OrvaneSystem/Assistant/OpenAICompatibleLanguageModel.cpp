@@ -20,7 +20,9 @@ using json::Json;
 // Far above any chat answer; a larger body is not one.
 constexpr qint64 maximumAnswerBytes = 4 * 1024 * 1024;
 
-[[noreturn]] void fail(LanguageModelError::Kind kind) { throw LanguageModelError(kind); }
+[[noreturn]] void throwModelError(LanguageModelError::Kind kind) {
+    throw LanguageModelError(kind);
+}
 
 Json optionsJson(const GenerationOptions& options) {
     Json o = Json::object();
@@ -61,15 +63,18 @@ Exchange post(const std::string& address, const std::string& body, std::chrono::
 
 std::string contentOf(const QByteArray& reply) {
     std::optional<Json> parsed = json::parse(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())));
-    if (!parsed || !parsed->is_object()) fail(LanguageModelError::Kind::malformedAnswer);
+    if (!parsed || !parsed->is_object()) throwModelError(LanguageModelError::Kind::malformedAnswer);
     auto choices = parsed->find("choices");
-    if (choices == parsed->end() || !choices->is_array() || choices->empty()) fail(LanguageModelError::Kind::malformedAnswer);
+    if (choices == parsed->end() || !choices->is_array() || choices->empty())
+        throwModelError(LanguageModelError::Kind::malformedAnswer);
     const Json& choice = choices->front();
     if (!choice.is_object() || !choice.contains("message") || !choice["message"].is_object())
-        fail(LanguageModelError::Kind::malformedAnswer);
+        throwModelError(LanguageModelError::Kind::malformedAnswer);
     const Json& message = choice["message"];
-    if (message.contains("refusal") && message["refusal"].is_string()) fail(LanguageModelError::Kind::requestFailed);
-    if (!message.contains("content") || !message["content"].is_string()) fail(LanguageModelError::Kind::malformedAnswer);
+    if (message.contains("refusal") && message["refusal"].is_string())
+        throwModelError(LanguageModelError::Kind::requestFailed);
+    if (!message.contains("content") || !message["content"].is_string())
+        throwModelError(LanguageModelError::Kind::malformedAnswer);
     return message["content"].get<std::string>();
 }
 
@@ -108,7 +113,7 @@ public:
 
     std::string respond(const std::string& prompt, const ImageAttachment& image, const GenerationOptions& options) override {
         std::optional<std::string> url = imageDataURL(image.file);
-        if (!url) fail(LanguageModelError::Kind::unreadableImage);
+        if (!url) throwModelError(LanguageModelError::Kind::unreadableImage);
         Json content = textAndImage(prompt, *url);
         std::string answer = ask(content, optionsJson(options));
         keep(std::move(content), answer);
@@ -123,7 +128,7 @@ private:
 
     std::string ask(const Json& content, Json body) {
         std::string address = chatCompletionsAddress(endpoint_.address);
-        if (address.empty()) fail(LanguageModelError::Kind::unavailable);
+        if (address.empty()) throwModelError(LanguageModelError::Kind::unavailable);
         Json messages = messages_;
         messages.push_back({{"role", "user"}, {"content", content}});
         body["messages"] = std::move(messages);
@@ -133,7 +138,8 @@ private:
         if (exchange.error != QNetworkReply::NoError) {
             bool refused = exchange.error == QNetworkReply::ConnectionRefusedError ||
                            exchange.error == QNetworkReply::HostNotFoundError;
-            fail(refused ? LanguageModelError::Kind::unavailable : LanguageModelError::Kind::requestFailed);
+            throwModelError(refused ? LanguageModelError::Kind::unavailable
+                                    : LanguageModelError::Kind::requestFailed);
         }
         return contentOf(exchange.body);
     }

@@ -14,7 +14,7 @@ namespace {
 // Deep enough for any preference file; deeper nesting is more likely an attack than a setting.
 constexpr int maxDepth = 64;
 
-PropertyListValue convert(plist_t node, int depth) {
+PropertyListValue plistValue(plist_t node, int depth) {
     if (depth > maxDepth) return {};
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
@@ -43,7 +43,7 @@ PropertyListValue convert(plist_t node, int depth) {
     case PLIST_ARRAY: {
         PropertyListValue::Array items;
         for (std::uint32_t i = 0, n = plist_array_get_size(node); i < n; ++i)
-            items.push_back(convert(plist_array_get_item(node, i), depth + 1));
+            items.push_back(plistValue(plist_array_get_item(node, i), depth + 1));
         return {std::move(items)};
     }
     case PLIST_DICT: {
@@ -58,7 +58,7 @@ PropertyListValue convert(plist_t node, int depth) {
                 std::free(key);
                 break;
             }
-            members.emplace_back(key ? key : "", convert(item, depth + 1));
+            members.emplace_back(key ? key : "", plistValue(item, depth + 1));
             std::free(key);
         }
         std::free(it);
@@ -77,7 +77,7 @@ std::optional<PropertyListValue> PropertyListReader::parse(std::string_view byte
     plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &root);
     if (!root) return std::nullopt;
     std::unique_ptr<void, void (*)(plist_t)> owner(root, plist_free);
-    return convert(root, 0);
+    return plistValue(root, 0);
 }
 
 std::optional<PropertyListValue> PropertyListReader::read(const std::filesystem::path& file) {

@@ -8,7 +8,7 @@
 namespace orvane {
 namespace {
 
-const QMimeData* current() {
+const QMimeData* clipboardContents() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
 }
@@ -24,7 +24,7 @@ SystemPasteboard::SystemPasteboard(QObject* parent) : QObject(parent) {
 
 std::vector<std::string> SystemPasteboard::types() const {
     std::vector<std::string> types;
-    const QMimeData* mime = current();
+    const QMimeData* mime = clipboardContents();
     if (!mime) return types;
     for (const QString& format : mime->formats()) types.push_back(format.toStdString());
     if (mime->hasFormat(kdePasswordHintType) && mime->data(kdePasswordHintType).trimmed() == "secret")
@@ -33,21 +33,21 @@ std::vector<std::string> SystemPasteboard::types() const {
 }
 
 std::optional<QByteArray> SystemPasteboard::data(const std::string& type) const {
-    const QMimeData* mime = current();
+    const QMimeData* mime = clipboardContents();
     const QString format = QString::fromStdString(type);
     if (!mime || !mime->hasFormat(format)) return std::nullopt;
     return mime->data(format);
 }
 
 std::optional<std::string> SystemPasteboard::string() const {
-    const QMimeData* mime = current();
+    const QMimeData* mime = clipboardContents();
     if (!mime || !mime->hasText()) return std::nullopt;
     return mime->text().toStdString();
 }
 
 std::vector<std::filesystem::path> SystemPasteboard::fileURLs() const {
     std::vector<std::filesystem::path> files;
-    const QMimeData* mime = current();
+    const QMimeData* mime = clipboardContents();
     if (!mime || !mime->hasUrls()) return files;
     for (const QUrl& url : mime->urls())
         if (url.isLocalFile()) files.emplace_back(url.toLocalFile().toStdString());

@@ -27,17 +27,18 @@ struct Node {
     QString path;
 };
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 class Bus {
 public:
-    Bus(const QDBusConnection& connection, Clock::time_point deadline) : connection_(connection), deadline_(deadline) {}
+    Bus(const QDBusConnection& connection, SteadyClock::time_point deadline)
+        : connection_(connection), deadline_(deadline) {}
 
     // None once (all but a sliver of) the deadline has passed: the walk then ends at once, however
     // much is left of it.
     std::optional<QList<QVariant>> call(const Node& node, const char* interface, const char* method,
                                         const QList<QVariant>& arguments = {}) const {
-        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline_ - Clock::now());
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(deadline_ - SteadyClock::now());
         if (left < AtspiDocuments::shortestRequest) return std::nullopt;
         QDBusMessage message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
         message.setArguments(arguments);
@@ -96,7 +97,7 @@ public:
 
 private:
     QDBusConnection connection_;
-    Clock::time_point deadline_;
+    SteadyClock::time_point deadline_;
 };
 
 std::string documentOfApplication(const Bus& bus, const Node& application) {
@@ -153,7 +154,7 @@ std::unique_ptr<AtspiDocuments> AtspiDocuments::onSessionBus() {
 }
 
 std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds deadline) const {
-    const Clock::time_point until = Clock::now() + deadline;
+    const SteadyClock::time_point until = SteadyClock::now() + deadline;
     const QString name = QString::fromStdString(connectionName_);
     const QDBusConnection connection = [&] {
         std::lock_guard lock(connecting_);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string trimmed(const std::string& text) {
+std::string trimmedField(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r");
@@ -144,7 +144,7 @@ std::optional<std::map<std::string, std::string>> DesktopEntries::readGroup(cons
     std::map<std::string, std::string> keys;
     bool inGroup = false;
     for (std::string line; std::getline(file, line);) {
-        line = trimmed(line);
+        line = trimmedField(line);
         if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[') {
             inGroup = line == "[Desktop Entry]";
@@ -152,7 +152,7 @@ std::optional<std::map<std::string, std::string>> DesktopEntries::readGroup(cons
         }
         const auto equals = line.find('=');
         if (!inGroup || equals == std::string::npos) continue;
-        keys.emplace(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+        keys.emplace(trimmedField(line.substr(0, equals)), trimmedField(line.substr(equals + 1)));
     }
     return keys;
 }

@@ -2,9 +2,9 @@
 
 #include "OrvaneSystem/Desktop/LoginItem.h"
 #include "OrvaneSystem/Support/AtomicFile.h"
+#include "OrvaneSystem/Support/FileContents.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,15 +23,8 @@ fs::path xdgFolder(const char* variable, const char* fallback) {
     return fs::path(home ? home : "/") / fallback;
 }
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeWhenDifferent(const fs::path& file, const std::string& text) {
-    if (fs::exists(file) && readText(file) == text) return;
+    if (fs::exists(file) && readFileOrEmpty(file) == text) return;
     fs::create_directories(file.parent_path());
     writeFileAtomically(file, text);
 }
@@ -63,7 +56,7 @@ void DesktopIntegration::install() const {
 void DesktopIntegration::registerDefaultHandler() const {
     std::vector<std::string> lines;
     {
-        std::istringstream in(fs::exists(mimeApps()) ? readText(mimeApps()) : "");
+        std::istringstream in(fs::exists(mimeApps()) ? readFileOrEmpty(mimeApps()) : "");
         for (std::string line; std::getline(in, line);) lines.push_back(line);
     }
     std::string group;

@@ -6,7 +6,7 @@ namespace orvane {
 
 namespace {
 
-std::shared_ptr<MotionPreferences>& current() {
+std::shared_ptr<MotionPreferences>& sharedPreferences() {
     static std::shared_ptr<MotionPreferences> preferences;
     return preferences;
 }
@@ -19,13 +19,13 @@ bool MotionPreferences::lowPowerAtFirstAsk() {
 }
 
 MotionPreferences& MotionPreferences::shared() {
-    auto& preferences = current();
+    auto& preferences = sharedPreferences();
     if (!preferences) preferences = std::make_shared<DesktopMotionPreferences>();
     return *preferences;
 }
 
 std::shared_ptr<MotionPreferences> MotionPreferences::replaceShared(std::shared_ptr<MotionPreferences> preferences) {
-    return std::exchange(current(), std::move(preferences));
+    return std::exchange(sharedPreferences(), std::move(preferences));
 }
 
 } // namespace orvane

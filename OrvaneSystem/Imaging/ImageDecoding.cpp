@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Support/QtPath.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -12,8 +13,6 @@
 namespace orvane {
 
 namespace {
-
-QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 QSize scaledSize(QSize size, double scale) {
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));

@@ -28,7 +28,7 @@ QRectF pixelRect(const Rect& region, int width, int height) {
     return QRectF(left, height - top, right - left, top - bottom);
 }
 
-cv::Mat matOf(QImage& image) {
+cv::Mat colourMatOf(QImage& image) {
     return cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), std::size_t(image.bytesPerLine()));
 }
 
@@ -50,7 +50,7 @@ std::vector<int> blockSources(int length, double size, bool fromEnd) {
 std::optional<QImage> coarseCopy(const QImage& canvas, double strength) {
     QImage blurred = canvas.copy();
     if (blurred.isNull()) return std::nullopt;
-    cv::Mat pixels = matOf(blurred);
+    cv::Mat pixels = colourMatOf(blurred);
     cv::GaussianBlur(pixels, pixels, cv::Size(), strength, strength, cv::BORDER_REPLICATE);
     QImage coarse(canvas.size(), canvas.format());
     if (coarse.isNull()) return std::nullopt;

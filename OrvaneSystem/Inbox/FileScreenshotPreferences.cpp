@@ -15,7 +15,7 @@ using json::Json;
 
 namespace {
 
-std::optional<PreferenceValue> fromJson(const Json& value) {
+std::optional<PreferenceValue> preferenceFromJson(const Json& value) {
     if (value.is_string()) return PreferenceValue::string(value.get<std::string>());
     if (value.is_boolean()) return PreferenceValue::boolean(value.get<bool>());
     if (value.is_number_integer() && !value.is_number_unsigned()) return PreferenceValue::integer(value.get<std::int64_t>());
@@ -25,7 +25,7 @@ std::optional<PreferenceValue> fromJson(const Json& value) {
     return std::nullopt;
 }
 
-Json toJson(const PreferenceValue& value) {
+Json preferenceToJson(const PreferenceValue& value) {
     if (auto s = value.stringValue()) return *s;
     if (auto b = value.boolValue()) return *b;
     if (auto i = value.intValue()) return *i;
@@ -73,7 +73,7 @@ void FileScreenshotPreferences::reload() {
     readDomain(fileURL(), domain);
     cache_.clear();
     for (const auto& [key, value] : domain.items())
-        if (auto converted = fromJson(value)) cache_.emplace(key, *converted);
+        if (auto converted = preferenceFromJson(value)) cache_.emplace(key, *converted);
 }
 
 std::optional<PreferenceValue> FileScreenshotPreferences::value(std::string_view key) const {
@@ -92,7 +92,7 @@ void FileScreenshotPreferences::synchronize() {
         fs::path file = fileURL();
         Content content = readDomain(file, domain);
         for (const auto& [key, value] : pending_) {
-            if (value) domain[key] = toJson(*value);
+            if (value) domain[key] = preferenceToJson(*value);
             else domain.erase(key);
         }
         std::error_code error;

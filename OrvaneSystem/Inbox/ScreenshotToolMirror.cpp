@@ -1,8 +1,9 @@
 #include "OrvaneSystem/Inbox/ScreenshotToolMirror.h"
 
 #include "OrvaneCore/Support/Json.h"
-#include "OrvaneSystem/Support/AtomicFile.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Support/AtomicFile.h"
+#include "OrvaneSystem/Support/FileContents.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace orvane {
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 using json::Json;
 
 namespace {
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool anyEntry(const std::vector<std::string>& ids, const std::vector<fs::path>& folders) {
     const DesktopEntries entries(folders);
@@ -72,7 +65,7 @@ public:
 private:
     std::vector<std::string> lines() const {
         std::vector<std::string> lines;
-        std::stringstream text(readText(file_));
+        std::stringstream text(readFileOrEmpty(file_));
         for (std::string line; std::getline(text, line);) lines.push_back(line);
         return lines;
     }
@@ -239,7 +232,7 @@ void ScreenshotToolMirror::follow(const std::optional<PreferenceValue>& location
         location && location->stringValue() ? std::optional(*location->stringValue()) : std::nullopt;
     std::optional<Json> state;
     if (fs::exists(stateFile_)) {
-        state = json::parse(readText(stateFile_));
+        state = json::parse(readFileOrEmpty(stateFile_));
         if (!state || !state->is_object() || !state->contains("tools") || !(*state)["tools"].is_object())
             throw std::runtime_error("the screenshot tools backup is damaged: " + stateFile_.string());
     }

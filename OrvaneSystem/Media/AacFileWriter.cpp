@@ -14,13 +14,6 @@ namespace orvane {
 
 namespace {
 
-struct OutputCloser {
-    void operator()(AVFormatContext* c) const {
-        if (c->pb) avio_closep(&c->pb);
-        avformat_free_context(c);
-    }
-};
-
 std::string describe(int status) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(status, text, sizeof text);
@@ -34,6 +27,13 @@ void check(int status, const char* what) {
 } // namespace
 
 struct AacFileWriter::Encoding {
+    struct OutputCloser {
+        void operator()(AVFormatContext* c) const {
+            if (c->pb) avio_closep(&c->pb);
+            avformat_free_context(c);
+        }
+    };
+
     std::unique_ptr<AVFormatContext, OutputCloser> output;
     ffmpeg::Codec encoder;
     AVStream* stream = nullptr;

@@ -30,7 +30,7 @@ Resampler makeResampler(AVCodecContext* decoder, int rate) {
 }
 
 // Converts one decoded frame (or, without one, what the resampler still holds) and hands it on.
-bool convert(SwrContext* resampler, const AVFrame* frame, const AudioChunk& chunk) {
+bool resampleFrame(SwrContext* resampler, const AVFrame* frame, const AudioChunk& chunk) {
     const int in = frame ? frame->nb_samples : 0;
     const int room = swr_get_out_samples(resampler, in);
     if (room <= 0) return true;
@@ -59,7 +59,7 @@ std::optional<int> decodeMonoAudio(const std::filesystem::path& file, std::optio
     bool going = true;
     auto drain = [&] {
         while (going && avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
-            going = convert(resampler.get(), frame.get(), chunk);
+            going = resampleFrame(resampler.get(), frame.get(), chunk);
             av_frame_unref(frame.get());
         }
     };
@@ -71,7 +71,7 @@ std::optional<int> decodeMonoAudio(const std::filesystem::path& file, std::optio
         avcodec_send_packet(decoder.get(), nullptr);
         drain();
     }
-    if (going) convert(resampler.get(), nullptr, chunk);
+    if (going) resampleFrame(resampler.get(), nullptr, chunk);
     return rate;
 }
 

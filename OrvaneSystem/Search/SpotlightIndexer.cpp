@@ -22,7 +22,7 @@ std::mutex& indexLock() {
     return lock;
 }
 
-json::Json toJson(const SpotlightIndexer::Item& item) {
+json::Json itemToJson(const SpotlightIndexer::Item& item) {
     return {{"uniqueIdentifier", item.uniqueIdentifier},
             {"domainIdentifier", item.domainIdentifier},
             {"contentType", item.contentType},
@@ -36,7 +36,7 @@ json::Json toJson(const SpotlightIndexer::Item& item) {
             {"contentURL", item.contentURL.string()}};
 }
 
-std::optional<SpotlightIndexer::Item> fromJson(const json::Json& value) {
+std::optional<SpotlightIndexer::Item> itemFromJson(const json::Json& value) {
     try {
         SpotlightIndexer::Item item;
         item.uniqueIdentifier = value.at("uniqueIdentifier").get<std::string>();
@@ -177,7 +177,7 @@ std::vector<SpotlightIndexer::Item> SpotlightIndexer::load() const {
     if (!parsed || !parsed->is_object() || !parsed->contains("items") || !(*parsed)["items"].is_array()) throw damaged();
     std::vector<Item> items;
     for (const auto& value : (*parsed)["items"]) {
-        auto item = fromJson(value);
+        auto item = itemFromJson(value);
         if (!item) throw damaged();
         items.push_back(std::move(*item));
     }
@@ -198,7 +198,7 @@ bool SpotlightIndexer::setAsideIfDamaged() {
 
 void SpotlightIndexer::store(const std::vector<Item>& items) const {
     json::Json list = json::Json::array();
-    for (const auto& item : items) list.push_back(toJson(item));
+    for (const auto& item : items) list.push_back(itemToJson(item));
     fs::create_directories(file_.parent_path());
     writeFileAtomically(file_, json::write(json::Json{{"items", std::move(list)}}));
 }

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace orvane {
@@ -30,6 +32,13 @@ std::optional<std::string> readFileIfPresent(const std::filesystem::path& path) 
     }
     ::close(fd);
     return content;
+}
+
+std::string readFileOrEmpty(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace orvane

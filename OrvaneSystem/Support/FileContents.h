@@ -10,4 +10,8 @@ namespace orvane {
 // a file that is there but cannot be read must never pass for an empty one.
 std::optional<std::string> readFileIfPresent(const std::filesystem::path& path);
 
+// The whole content of a file, or what could be read of it: nothing when it is missing or
+// unreadable. For files whose absence means the same as an empty one.
+std::string readFileOrEmpty(const std::filesystem::path& path);
+
 } // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Media/VideoFrames.h"
+#include "OrvaneSystem/Support/QtPath.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -15,8 +16,6 @@
 namespace orvane {
 
 namespace {
-
-QString qtPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
 
 // The shortest decimal that reads back to the same double, always with a fractional part.
 std::string shortestDecimal(double value) {

@@ -4,6 +4,7 @@
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
+#undef ZX_USE_UTF8
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>

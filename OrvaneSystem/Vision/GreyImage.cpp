@@ -18,7 +18,7 @@ constexpr int scale = 4;
 constexpr int window = 9;
 constexpr int darkBackground = 128;
 
-cv::Mat matOf(const QImage& grey) {
+cv::Mat greyMatOf(const QImage& grey) {
     return cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
                    std::size_t(grey.bytesPerLine()));
 }
@@ -26,8 +26,9 @@ cv::Mat matOf(const QImage& grey) {
 // Per pixel of the small copy: the level of the background there.
 cv::Mat backgrounds(const QImage& grey) {
     cv::Mat small;
-    cv::resize(matOf(grey), small, cv::Size(std::max(1, grey.width() / scale), std::max(1, grey.height() / scale)), 0,
-               0, cv::INTER_AREA);
+    cv::resize(greyMatOf(grey), small,
+               cv::Size(std::max(1, grey.width() / scale), std::max(1, grey.height() / scale)), 0, 0,
+               cv::INTER_AREA);
     cv::Mat background;
     cv::medianBlur(small, background, window);
     return background;

@@ -66,7 +66,7 @@ std::unique_ptr<tesseract::TessBaseAPI> newEngine(const std::string& languages) 
     return api;
 }
 
-std::string trimmed(const char* text) {
+std::string trimmedRecognizedText(const char* text) {
     std::string s = text ? text : "";
     auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -89,7 +89,7 @@ std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& 
     if (it) {
         do {
             std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            std::string text = trimmed(raw.get());
+            std::string text = trimmedRecognizedText(raw.get());
             int left = 0, top = 0, right = 0, bottom = 0;
             if (text.empty() || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) continue;
             lines.push_back({text, PixelBox{double(left), double(band.top + top), double(right - left),

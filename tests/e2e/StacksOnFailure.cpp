@@ -71,9 +71,9 @@ void printStacks(pid_t pid) {
     std::fprintf(stderr, "---- end of stacks of orvane %d ----\n", static_cast<int>(pid));
 }
 
-class StacksOnFailure : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { printed_ = false; }
-    void OnTestPartResult(const testing::TestPartResult& result) override {
+class StacksOnFailure : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { printed_ = false; }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
         if (!result.failed() || printed_) return;
         printed_ = true;
         const auto table = processTable();
@@ -84,7 +84,7 @@ class StacksOnFailure : public testing::EmptyTestEventListener {
 };
 
 const bool stacksOnFailureInstalled = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new StacksOnFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StacksOnFailure);
     return true;
 }();
 

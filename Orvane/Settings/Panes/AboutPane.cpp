@@ -18,16 +18,6 @@ namespace {
 
 QString plain(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
 QWidget* header(QWidget* parent) {
     auto* header = new QWidget(parent);
     auto* line = new QHBoxLayout(header);
@@ -40,12 +30,12 @@ QWidget* header(QWidget* parent) {
     line->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(label("Orvane", SettingsStyle::font(20, QFont::Bold), SettingsStyle::primaryText(), header));
-    auto* version = label(AboutPane::tr("Version %1").arg(AboutPane::versionText()), SettingsStyle::font(13),
+    texts->addWidget(SettingsStyle::label("Orvane", SettingsStyle::font(20, QFont::Bold), SettingsStyle::primaryText(), header));
+    auto* version = SettingsStyle::label(AboutPane::tr("Version %1").arg(AboutPane::versionText()), SettingsStyle::font(13),
                           SettingsStyle::secondaryText(), header);
     version->setObjectName("Version");
     texts->addWidget(version);
-    texts->addWidget(label(AboutPane::tr("Screenshots hung like lanterns under the menu bar."), SettingsStyle::font(13),
+    texts->addWidget(SettingsStyle::label(AboutPane::tr("Screenshots hung like lanterns under the menu bar."), SettingsStyle::font(13),
                            SettingsStyle::primaryText(), header));
     line->addLayout(texts, 1);
     return header;
@@ -61,7 +51,7 @@ QWidget* privacySection(QWidget* parent) {
 // The report is composed by the problem report, which this build does not have: the row says so
 // where its button would be, rather than offer a button that does nothing.
 QWidget* reportSection(QWidget* parent) {
-    auto* unavailable = label(AboutPane::tr("Not available in this build"), SettingsStyle::font(11),
+    auto* unavailable = SettingsStyle::label(AboutPane::tr("Not available in this build"), SettingsStyle::font(11),
                               SettingsStyle::secondaryText(), nullptr);
     unavailable->setObjectName("ReportUnavailable");
     return new SettingsSection(

@@ -1,5 +1,7 @@
 #include "Orvane/Settings/Panes/StripPreview.h"
 
+#include "Orvane/Layers/Colours.h"
+
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,25 +15,19 @@ namespace orvane {
 namespace {
 
 constexpr int previewHeight = 120;
-constexpr double radius = 12;
+constexpr double cornerRadius = 12;
 constexpr double lanternSpacing = 74;
 const QColor glowColor(255, 196, 128);
 
-struct Lantern {
+struct PreviewLantern {
     double offset; // from the middle
     double glowOpacity;
     QColor card;
 };
 
-const std::array<Lantern, 3> lanterns{{{-lanternSpacing, 0.5, QColor(255, 240, 220)},
+const std::array<PreviewLantern, 3> lanterns{{{-lanternSpacing, 0.5, QColor(255, 240, 220)},
                                        {0, 0.35, QColor(230, 210, 195)},
                                        {lanternSpacing, 0.2, QColor(180, 170, 175)}}};
-
-QColor white(double opacity) {
-    QColor colour(Qt::white);
-    colour.setAlphaF(float(opacity));
-    return colour;
-}
 
 void paintBackground(QPainter& painter, double width) {
     QLinearGradient background(0, 0, width, previewHeight);
@@ -54,7 +50,7 @@ void paintCord(QPainter& painter, double width) {
 }
 
 // Each lantern whole before the next, so a glow lies over the lantern to its left.
-void paintLantern(QPainter& painter, double centre, const Lantern& lantern) {
+void paintLantern(QPainter& painter, double centre, const PreviewLantern& lantern) {
     const QRectF card(centre - 32, 34, 64, 48);
     QRadialGradient glow(card.center(), 60);
     QColor inner = glowColor;
@@ -93,14 +89,14 @@ void StripPreview::paint(QPainter& painter, double width) {
     painter.setRenderHint(QPainter::Antialiasing);
     paintBackground(painter, width);
     paintCord(painter, width);
-    for (const Lantern& lantern : lanterns) paintLantern(painter, width * 0.5 + lantern.offset, lantern);
+    for (const PreviewLantern& lantern : lanterns) paintLantern(painter, width * 0.5 + lantern.offset, lantern);
     paintLabel(painter, width);
 }
 
 void StripPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()), radius, radius);
+    clip.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipPath(clip);
     paint(painter, width());

@@ -24,14 +24,8 @@ namespace {
 
 const Strip mainStrip{StripID::main(), "", -1, {}, std::nullopt};
 
-QLabel* label(const QString& text, int points, QFont::Weight weight, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(SettingsStyle::font(points, weight));
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
+QLabel* sectionLabel(const QString& text, int points, QFont::Weight weight, const QColor& colour, QWidget* parent) {
+    return SettingsStyle::label(text, SettingsStyle::font(points, weight), colour, parent);
 }
 
 // An application on a strip: its name and a small cross that takes it off, on a faint capsule.
@@ -42,7 +36,7 @@ public:
         auto* line = new QHBoxLayout(this);
         line->setContentsMargins(8, 0, 8, 0);
         line->setSpacing(4);
-        line->addWidget(label(name, 12, QFont::Normal, SettingsStyle::primaryText(), this));
+        line->addWidget(sectionLabel(name, 12, QFont::Normal, SettingsStyle::primaryText(), this));
         auto* cross = new QToolButton(this);
         cross->setIcon(Symbols::tinted("xmark", 8, SettingsStyle::secondaryText(), devicePixelRatioF()));
         cross->setIconSize(QSize(8, 8));
@@ -124,9 +118,9 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
     column->setSpacing(4);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(6);
-    nameLine->addWidget(label(name, 13, QFont::Normal, SettingsStyle::primaryText(), body));
+    nameLine->addWidget(sectionLabel(name, 13, QFont::Normal, SettingsStyle::primaryText(), body));
     if (count)
-        nameLine->addWidget(label(QString::number(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
+        nameLine->addWidget(sectionLabel(QString::number(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     nameLine->addStretch(1);
     body->setAccessibleName(tr("%1, %2 images").arg(name).arg(count.value_or(0)));
     column->addLayout(nameLine);
@@ -140,7 +134,7 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
         line->addWidget(button);
     };
     if (controller_.currentStrip() == strip.id) {
-        line->addWidget(label(tr("Shown"), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
+        line->addWidget(sectionLabel(tr("Shown"), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     } else {
         const StripID id = strip.id;
         addButton(tr("Show"), [this, id] { controller_.switchStripTapped(id); });
@@ -170,9 +164,9 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
 
 QWidget* StripsSection::makeAppsLine(const Strip& strip, QWidget* parent) {
     if (strip.id == StripID::main())
-        return label(tr("Lanterns from a deleted strip move here."), 11, QFont::Normal, SettingsStyle::secondaryText(), parent);
+        return sectionLabel(tr("Lanterns from a deleted strip move here."), 11, QFont::Normal, SettingsStyle::secondaryText(), parent);
     if (strip.appRules.empty())
-        return label(tr("No apps assigned"), 11, QFont::Normal, SettingsStyle::secondaryText(), parent);
+        return sectionLabel(tr("No apps assigned"), 11, QFont::Normal, SettingsStyle::secondaryText(), parent);
     auto* chips = new QWidget(parent);
     auto* flow = new FlowLayout(6, chips);
     flow->setContentsMargins(0, 0, 0, 0);

@@ -15,8 +15,8 @@ struct Look {
     QColor tint;
 };
 
-QColor grey() { return QColor::fromRgbF(0.55f, 0.55f, 0.55f); }
-QColor rgb(float red, float green, float blue) { return QColor::fromRgbF(red, green, blue); }
+QColor neutralTint() { return QColor::fromRgbF(0.55f, 0.55f, 0.55f); }
+QColor paneColour(float red, float green, float blue) { return QColor::fromRgbF(red, green, blue); }
 
 const Look& look(SettingsPane pane) {
     static const std::vector<Look> looks{
@@ -30,7 +30,7 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Sync pinned lanterns with iCloud"),
           QT_TRANSLATE_NOOP("SettingsPane", "Check for Updates…"), QT_TRANSLATE_NOOP("SettingsPane", "Quit Orvane")},
          "gearshape.fill",
-         grey()},
+         neutralTint()},
         {QT_TRANSLATE_NOOP("SettingsPane", "Strip"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Drop the strip when pointing at the menu bar"),
           QT_TRANSLATE_NOOP("SettingsPane", "Drop the strip briefly when a capture arrives"),
@@ -46,7 +46,7 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Put Back"), QT_TRANSLATE_NOOP("SettingsPane", "Remove All"),
           QT_TRANSLATE_NOOP("SettingsPane", "Search in Images…")},
          "lightbulb.fill",
-         rgb(1.0f, 0.6f, 0.2f)},
+         paneColour(1.0f, 0.6f, 0.2f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Screenshots"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Let Orvane keep captures instead of the Desktop"),
           QT_TRANSLATE_NOOP("SettingsPane", "Save folder"),
@@ -56,7 +56,7 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Scrolling Capture…"),
           QT_TRANSLATE_NOOP("SettingsPane", "Watch a Screen Region…")},
          "viewfinder",
-         rgb(0.42f, 0.36f, 0.92f)},
+         paneColour(0.42f, 0.36f, 0.92f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Clipboard"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Hang copied images"),
           QT_TRANSLATE_NOOP("SettingsPane", "Keep a history of copied text"),
@@ -64,7 +64,7 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Clear history"), QT_TRANSLATE_NOOP("SettingsPane", "Never record from"),
           QT_TRANSLATE_NOOP("SettingsPane", "Clipboard History")},
          "doc.on.clipboard.fill",
-         rgb(0.2f, 0.7f, 0.75f)},
+         paneColour(0.2f, 0.7f, 0.75f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Privacy"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Remove location and device details"),
           QT_TRANSLATE_NOOP("SettingsPane", "Veil captures until pointed at"),
@@ -73,15 +73,15 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Keep Orvane out of Time Machine"),
           QT_TRANSLATE_NOOP("SettingsPane", "Lock Orvane Now")},
          "hand.raised.fill",
-         rgb(0.2f, 0.45f, 0.95f)},
-        {QT_TRANSLATE_NOOP("SettingsPane", "Watched Folders"), {}, "folder.fill", rgb(0.04f, 0.52f, 1.0f)},
+         paneColour(0.2f, 0.45f, 0.95f)},
+        {QT_TRANSLATE_NOOP("SettingsPane", "Watched Folders"), {}, "folder.fill", paneColour(0.04f, 0.52f, 1.0f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Shortcuts"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Show or hide the strip"),
           QT_TRANSLATE_NOOP("SettingsPane", "Open the clipboard tab"),
           QT_TRANSLATE_NOOP("SettingsPane", "Paste a capture at the cursor"),
           QT_TRANSLATE_NOOP("SettingsPane", "Veil captures"), QT_TRANSLATE_NOOP("SettingsPane", "Remove Shortcut")},
          "keyboard.fill",
-         grey()},
+         neutralTint()},
         {QT_TRANSLATE_NOOP("SettingsPane", "Tools"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Recognize text on this Mac"),
           QT_TRANSLATE_NOOP("SettingsPane", "Hide sensitive information"),
@@ -94,17 +94,17 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Where captures were taken"),
           QT_TRANSLATE_NOOP("SettingsPane", "Watched regions"), QT_TRANSLATE_NOOP("SettingsPane", "Brand kit")},
          "wand.and.stars",
-         rgb(0.86f, 0.42f, 0.2f)},
-        {QT_TRANSLATE_NOOP("SettingsPane", "Rules"), {}, "arrow.triangle.branch", rgb(0.3f, 0.62f, 0.36f)},
+         paneColour(0.86f, 0.42f, 0.2f)},
+        {QT_TRANSLATE_NOOP("SettingsPane", "Rules"), {}, "arrow.triangle.branch", paneColour(0.3f, 0.62f, 0.36f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Roadmap"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Roadmap & Ideas"), QT_TRANSLATE_NOOP("SettingsPane", "Dev Log"),
           QT_TRANSLATE_NOOP("SettingsPane", "Suggest"), QT_TRANSLATE_NOOP("SettingsPane", "Vote")},
          "map.fill",
-         rgb(0.93f, 0.55f, 0.16f)},
+         paneColour(0.93f, 0.55f, 0.16f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "About"),
          {QT_TRANSLATE_NOOP("SettingsPane", "Report a problem"), QT_TRANSLATE_NOOP("SettingsPane", "Acknowledgements")},
          "info.circle.fill",
-         grey()},
+         neutralTint()},
     };
     return looks[static_cast<std::size_t>(pane)];
 }

@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 
 namespace orvane::SettingsStyle {
@@ -9,6 +10,16 @@ QColor primaryText() { return Qt::white; }
 QColor secondaryText() { return QColor(255, 255, 255, 140); }
 QColor divider() { return QColor(255, 255, 255, 26); }
 QColor accent() { return QColor(10, 132, 255); }
+
+QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
 
 QPalette palette() {
     QPalette p;

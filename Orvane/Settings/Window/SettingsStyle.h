@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
 class QPalette;
 class QWidget;
 
@@ -21,5 +22,8 @@ QColor secondaryText();
 QColor divider();
 // Switches that are on, the selected sidebar row, chips that are on.
 QColor accent();
+
+// A label of plain text in the font and colour given.
+QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 
 } // namespace orvane::SettingsStyle

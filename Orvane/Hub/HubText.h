@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace orvane {
+
+// A text of the hub's menus and reports, in the user's language; `n` picks the plural form of a
+// text that counts.
+QString hubText(const char* english, const char* comment = nullptr, int n = -1);
+
+} // namespace orvane
