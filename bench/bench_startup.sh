@@ -10,7 +10,7 @@ build=$(cd "$build" && pwd)
 
 if [ -z "${ORVANE_BENCH_SESSION:-}" ]; then
     # A display and a session bus of its own, so the figures never depend on the desktop around it.
-    exec xvfb-run -a dbus-run-session -- env ORVANE_BENCH_SESSION=1 "$0" "$build" "$runs"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- env ORVANE_BENCH_SESSION=1 "$0" "$build" "$runs"
 fi
 
 one_run() { # <lantern count>: prints milliseconds to "environment ready"
