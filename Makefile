@@ -26,6 +26,7 @@ run: build
 	if [ -z "$$DISPLAY" ]; then xvfb-run -a $$bus $(BUILD)/bin/orvane; else $$bus $(BUILD)/bin/orvane; fi
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benches
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@for s in bench/bench_*.sh; do [ -x "$$s" ] && "$$s" $(BUILD); done
 
