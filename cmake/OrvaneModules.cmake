@@ -27,7 +27,10 @@ function(orvane_tests name dir)
   # own (tests/Support/AudioServer.h), any other plays to nothing. An autospawned daemon would
   # outlive the test and hold its output open.
   file(WRITE ${CMAKE_BINARY_DIR}/tests/pulse-client.conf "autospawn = no\n")
+  # A case that hangs fails after two minutes instead of holding the whole run; the slowest take a
+  # few seconds.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES TIMEOUT 120
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "PULSE_CLIENTCONFIG=set:${CMAKE_BINARY_DIR}/tests/pulse-client.conf")
 endfunction()

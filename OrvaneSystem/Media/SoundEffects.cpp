@@ -1,9 +1,12 @@
 #include "OrvaneSystem/Media/SoundEffects.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSaveFile>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -65,7 +68,17 @@ QByteArray encode(const Synth& synth) {
 
 SoundEffects::SoundEffects(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-SoundEffects::~SoundEffects() = default;
+// Qt 6.4's sample cache can hang the process's exit: its end holds the cache's lock while it waits
+// for its loading thread, and a sound still being decoded there needs that lock to finish. So the
+// sounds finish loading before they go; they are a few kilobytes, and the wait is bounded.
+SoundEffects::~SoundEffects() {
+    const QDeadlineTimer deadline(loadingWait);
+    const auto loading = [this] {
+        return std::ranges::any_of(effects_, [](const auto& named) { return named.second->status() == QSoundEffect::Loading; });
+    };
+    while (loading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
 
 std::optional<QByteArray> SoundEffects::wav(std::string_view name) {
     if (name == "Pop") return encode(pop);

@@ -20,6 +20,8 @@ class SoundEffects final : public QObject {
 
 public:
     static constexpr int sampleRate = 44100;
+    // How long the end waits at most for sounds still loading (milliseconds).
+    static constexpr int loadingWait = 2000;
 
     explicit SoundEffects(std::filesystem::path folder);
     ~SoundEffects() override;

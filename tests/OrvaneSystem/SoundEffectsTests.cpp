@@ -55,3 +55,23 @@ TEST(SoundEffects, PlayingWritesTheSoundOnceAndAnUnknownNameIsRefused) {
     ASSERT_TRUE(std::filesystem::exists(folder / "Sounds" / "Pop.wav"));
     EXPECT_EQ(std::filesystem::file_size(folder / "Sounds" / "Pop.wav"), std::size_t(SoundEffects::wav("Pop")->size()));
 }
+
+// A process that plays its sounds and ends at once still ends: Qt's sample cache, torn down at exit
+// while a sound is still decoding, would otherwise wait for its loading thread forever.
+TEST(SoundEffects, AProcessEndingRightAfterItsSoundsStillEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    orvane::testing::TemporaryFolder folder;
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EXIT(
+            {
+                test::ensureGuiApplication();
+                {
+                    SoundEffects sounds(folder / "Sounds");
+                    sounds.play("Pop", 0.5);
+                    sounds.play("Tink", 0.5);
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
