@@ -13,13 +13,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Unit tests run once. An end-to-end case that fails gets one more run (tests/e2e/one-retry), and
-# every case that needed it is named at the end, whatever the outcome.
-test: build
-	@rm -rf $(BUILD)/e2e-retried.txt $(BUILD)/e2e-retried; \
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; \
-	if [ -s e2e-retried.txt ]; then echo "End-to-end cases that needed a second run (first outputs in $(BUILD)/e2e-retried/):"; sed 's/^/  /' e2e-retried.txt; fi; \
-	exit $$status
+# The end-to-end cases run beside the build of the unit tests; scripts/run-tests says how.
+test: configure
+	@scripts/run-tests $(BUILD) $(JOBS)
 
 run: build
 	@bus=; [ -n "$$DBUS_SESSION_BUS_ADDRESS" ] || bus="dbus-run-session --"; \

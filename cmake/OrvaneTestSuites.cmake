@@ -7,6 +7,12 @@
 # ORVANE_SUITES_FILE (where the list of tests goes), ORVANE_SUITES_CASE_BY_CASE,
 # ORVANE_SUITES_TIMEOUT, ORVANE_SUITES_ENVIRONMENT, ORVANE_SUITES_ENVIRONMENT_MODIFICATION.
 
+# A run of the end-to-end cases alone (scripts/run-tests) leaves the unit test programs, which may
+# still be being built, unread.
+if(DEFINED ENV{ORVANE_ONLY_E2E})
+  return()
+endif()
+
 cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 
