@@ -40,6 +40,10 @@ function(orvane_reuse_precompiled target from)
   get_target_property(reused ${from} PRECOMPILE_HEADERS_REUSE_FROM)
   if(headers OR reused)
     target_precompile_headers(${target} REUSE_FROM ${from})
+    get_target_property(optimization ${from} ORVANE_OPTIMIZATION)
+    if(optimization)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:${optimization}>)
+    endif()
   endif()
 endfunction()
 
@@ -64,6 +68,18 @@ set(ORVANE_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation of the tests' own co
 # same rule holds for their files: no two define the same file-local name. An edit recompiles its
 # whole batch, so a batch stays small.
 set(ORVANE_MODULE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per translation unit of a module (1: no batches, 0: all)")
+
+# The platform module and the application are glue: their heavy work happens inside Qt, the X
+# server, FFmpeg, Tesseract, SQLite and the core, which keep their optimisation (the core and LayerKit
+# build at the build type's). At -O1 the two compile about a quarter faster (measured: the
+# application 311 -> 225 processor-seconds, the platform module 141 -> 117).
+set(ORVANE_GLUE_OPTIMIZATION -O1 CACHE STRING "Optimisation of the platform module and the application in a Release build")
+
+function(orvane_glue_build target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:${ORVANE_GLUE_OPTIMIZATION}>)
+  # Whoever takes its precompiled header takes the same optimisation (orvane_reuse_precompiled).
+  set_target_properties(${target} PROPERTIES ORVANE_OPTIMIZATION "${ORVANE_GLUE_OPTIMIZATION}")
+endfunction()
 
 function(orvane_module_build target)
   if(TARGET ${target} AND NOT ORVANE_MODULE_UNITY_BATCH_SIZE EQUAL 1)
