@@ -27,12 +27,27 @@ public:
 // writes or loads fail.
 class TestLanternRepository final : public LanternRepository {
 public:
-    explicit TestLanternRepository(const fs::path& databaseFile);
+    explicit TestLanternRepository(const fs::path& databaseFile)
+        : database_(OrvaneDatabase::open(databaseFile)), table_(database_) {}
 
-    std::vector<Lantern> loadAll() override;
-    void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override;
-    std::vector<Lantern> rows();
-    std::optional<Lantern> row(const LanternID& id);
+    std::vector<Lantern> loadAll() override {
+        if (failLoads) throw std::runtime_error("load failed");
+        return table_.loadAll();
+    }
+    void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
+        ++saves;
+        if (failSaves > 0) {
+            --failSaves;
+            throw std::runtime_error("disk full");
+        }
+        table_.save(lanterns, deleting);
+    }
+    std::vector<Lantern> rows() { return table_.loadAll(); }
+    std::optional<Lantern> row(const LanternID& id) {
+        for (auto& l : table_.loadAll())
+            if (l.id == id) return l;
+        return std::nullopt;
+    }
 
     int saves = 0;
     int failSaves = 0;
@@ -48,12 +63,38 @@ class FolderFileSystem final : public LanternFileSystem {
 public:
     explicit FolderFileSystem(fs::path trashFolder) : trashFolder_(std::move(trashFolder)) {}
 
-    bool fileExists(const fs::path& url) const override;
-    std::optional<fs::path> trash(const fs::path& url) override;
-    void move(const fs::path& url, const fs::path& destination) override;
-    fs::path copyInto(const fs::path& url, const fs::path& folder) override;
-    fs::path moveInto(const fs::path& url, const fs::path& folder) override;
-    void remove(const fs::path& url) override;
+    bool fileExists(const fs::path& url) const override { return fs::exists(url); }
+    std::optional<fs::path> trash(const fs::path& url) override {
+        if (refuseTrash.contains(url) || !fs::exists(url)) throw std::runtime_error("cannot trash");
+        fs::create_directories(trashFolder_);
+        auto place = freeName(url.filename().string(), trashFolder_);
+        fs::rename(url, place);
+        ++trashed;
+        if (!reportTrashPlace) return std::nullopt;
+        return place;
+    }
+    void move(const fs::path& url, const fs::path& destination) override {
+        if (fs::exists(destination)) throw std::runtime_error("destination taken");
+        fs::create_directories(destination.parent_path());
+        fs::rename(url, destination);
+    }
+    fs::path copyInto(const fs::path& url, const fs::path& folder) override {
+        if (failCopies) throw std::runtime_error("cannot copy");
+        fs::create_directories(folder);
+        auto target = freeName(url.filename().string(), folder);
+        fs::copy_file(url, target);
+        return target;
+    }
+    fs::path moveInto(const fs::path& url, const fs::path& folder) override {
+        fs::create_directories(folder);
+        auto target = freeName(url.filename().string(), folder);
+        fs::rename(url, target);
+        return target;
+    }
+    void remove(const fs::path& url) override {
+        if (!fs::remove(url)) throw std::runtime_error("nothing to remove");
+        ++removed;
+    }
 
     std::set<fs::path> refuseTrash;
     bool reportTrashPlace = true;
@@ -62,7 +103,12 @@ public:
     int removed = 0;
 
 private:
-    static fs::path freeName(const std::string& name, const fs::path& folder);
+    static fs::path freeName(const std::string& name, const fs::path& folder) {
+        fs::path candidate = folder / name;
+        for (int n = 2; fs::exists(candidate); ++n)
+            candidate = folder / (fs::path(name).stem().string() + " " + std::to_string(n) + fs::path(name).extension().string());
+        return candidate;
+    }
     fs::path trashFolder_;
 };
 
@@ -70,26 +116,55 @@ private:
 // records every update.
 class StoreTest : public ::testing::Test {
 protected:
-    StoreTest();
+    StoreTest() { makeStore(); }
 
-    void makeStore(PinnedPlacement placement = PinnedPlacement::front, bool withArchive = true);
+    void makeStore(PinnedPlacement placement = PinnedPlacement::front, bool withArchive = true) {
+        config = LanternStore::Configuration({captures}, pinned, placement,
+                                             withArchive ? std::optional<fs::path>(archive) : std::nullopt);
+        store = std::make_unique<LanternStore>(repository, files, config, clock);
+        stream = store->updates();
+        drain();
+    }
 
     // A capture file in the owned captures folder (or anywhere under the test folder).
-    fs::path file(const std::string& name, const std::string& folderName = "Captures");
+    fs::path file(const std::string& name, const std::string& folderName = "Captures") {
+        return folder.write(folderName + "/" + name);
+    }
 
     Lantern hang(const std::string& name, std::int64_t capacity = 100, std::optional<StripID> strip = std::nullopt,
-                 LanternSource source = LanternSource::screenshotFolder);
+                 LanternSource source = LanternSource::screenshotFolder) {
+        clock->advance(1);
+        auto l = store->ingest(CaptureEvent{file(name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt},
+                               capacity, strip, false);
+        if (!l) throw std::runtime_error("not hung: " + name);
+        return *l;
+    }
 
     // Every update published since the last call.
-    std::vector<StripUpdate> drain();
-    std::vector<StripChange> changes();
+    std::vector<StripUpdate> drain() {
+        std::vector<StripUpdate> out;
+        while (auto u = stream.tryNext()) out.push_back(std::move(*u));
+        return out;
+    }
+    std::vector<StripChange> changes() {
+        std::vector<StripChange> out;
+        for (auto& u : drain()) out.push_back(u.change);
+        return out;
+    }
 
     template <class Lanterns> static std::vector<LanternID> ids(const Lanterns& lanterns) {
         std::vector<LanternID> out;
         for (const auto& l : lanterns) out.push_back(l.id);
         return out;
     }
-    std::optional<LanternStoreError::Kind> errorKind(const std::function<void()>& operation);
+    std::optional<LanternStoreError::Kind> errorKind(const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const LanternStoreError& e) {
+            return e.kind();
+        }
+        return std::nullopt;
+    }
 
     TemporaryFolder folder;
     fs::path captures = folder / "Captures";
