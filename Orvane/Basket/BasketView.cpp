@@ -131,6 +131,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     page->setSpacing(14);
 
     auto* header = new QHBoxLayout;
+    header->setSpacing(4);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(3);
     title_->setFont(SystemFonts::regular(20, QFont::Bold));
@@ -139,6 +140,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     // The panel's width is set by its frame; a long count line is cut rather than widening it.
     subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     subtitle_->setMinimumWidth(0);
+    subtitle_->installEventFilter(this);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
@@ -156,6 +158,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     search_->setFont(SystemFonts::regular(13));
     field->addWidget(search_);
     header->addWidget(box, 0, Qt::AlignTop);
+    for (QPushButton* button : {river_, empty_}) button->setFont(SystemFonts::regular(12));
     header->addWidget(river_, 0, Qt::AlignTop);
     header->addWidget(empty_, 0, Qt::AlignTop);
 
@@ -221,7 +224,8 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
 
 void BasketView::refreshHeader() {
     const auto& items = model_.items();
-    subtitle_->setText(subtitle(items.size(), model_.retentionDays(), model_.leadsToRiver()));
+    subtitleText_ = subtitle(items.size(), model_.retentionDays(), model_.leadsToRiver());
+    fitSubtitle();
     river_->setVisible(model_.offersRiver());
     empty_->setEnabled(!items.empty());
     banner_->setVisible(model_.stripIsFull() && !items.empty());
@@ -277,7 +281,14 @@ void BasketView::confirmEmpty() {
     model_.onEmpty()(skipTrash);
 }
 
+void BasketView::fitSubtitle() {
+    // Cut with an ellipsis where the header leaves too little room, never in the middle of a letter.
+    subtitle_->setText(subtitle_->fontMetrics().elidedText(subtitleText_, Qt::ElideRight, subtitle_->width()));
+    subtitle_->setToolTip(subtitle_->text() == subtitleText_ ? QString() : subtitleText_);
+}
+
 bool BasketView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == subtitle_ && event->type() == QEvent::Resize) fitSubtitle();
     if (watched == scroll_->viewport() && event->type() == QEvent::Resize) revealVisible();
     return QWidget::eventFilter(watched, event);
 }

@@ -49,6 +49,8 @@ public:
 
     QLabel& title() const { return *title_; }
     QLabel& subtitleLabel() const { return *subtitle_; }
+    // The count line whole, before it is cut to fit.
+    const QString& subtitleText() const { return subtitleText_; }
     QLineEdit& searchField() const { return *search_; }
     QPushButton& riverButton() const { return *river_; }
     QPushButton& emptyButton() const { return *empty_; }
@@ -67,6 +69,7 @@ private:
     void refresh(bool animated);
     void refreshHeader();
     void revealVisible();
+    void fitSubtitle();
 
     BasketModel& model_;
     std::function<Date()> now_;
@@ -81,6 +84,7 @@ private:
     QScrollArea* scroll_;
     BasketGrid* grid_;
     bool translucent_ = false;
+    QString subtitleText_;
 };
 
 } // namespace orvane

@@ -20,7 +20,10 @@ struct Word {
 std::vector<Word> words(const QImage& picture, const std::string& name) {
     const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
     fs::create_directories(file.parent_path());
-    picture.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(file.string()));
+    // Dark text on a light ground reads best: the panel's light-on-dark is turned over.
+    QImage readable = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    readable.invertPixels();
+    readable.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(file.string()));
     const auto tsv = outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", file.string(), "-", "--psm", "11", "tsv"}).value_or("");
     std::vector<Word> found;
     for (const auto& line : lines(tsv)) {
@@ -89,7 +92,7 @@ TEST(Basket, ThePanelHangsUnderTheTopEdgeWithThePutOutImagesAndItsCardsRestoreAn
     const auto read = words(shot, "basket-open-text");
     std::string text;
     for (const auto& word : read) text += word.text + " ";
-    for (const char* expected : {"Put-out", "images", "drifts", "river", "Today", "strip", "full:"})
+    for (const char* expected : {"Put-out", "3 images", "drifts", "river", "after 7 days", "Today", "strip is full"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
     EXPECT_EQ(boxesOf(read, "Restore").size(), 3u) << text;
 
@@ -141,12 +144,12 @@ TEST(Basket, ThePanelHangsUnderTheTopEdgeWithThePutOutImagesAndItsCardsRestoreAn
     std::string said;
     for (const auto& word : words(grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "basket-file-gone.png"), "basket-file-gone-text"))
         said += word.text + " ";
-    EXPECT_NE(said.find("file of this image is gone."), std::string::npos) << said;
+    EXPECT_NE(said.find("file of this image is gone"), std::string::npos) << said;
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT id FROM lantern WHERE id = '" + shot1 + "'").empty(); }));
 }
 
 TEST(Basket, EmptyingAsksFirstSendsOurFilesToTheTrashOrDeletesThemAndLeavesFilesElsewhere) {
-    HubWorld w("capacity=1\n");
+    HubWorld w("capacity=1\nhangCopiedImages=true\n");
     auto app = startEmpty();
     ASSERT_TRUE(app);
     StripScreen screen;
@@ -167,10 +170,15 @@ TEST(Basket, EmptyingAsksFirstSendsOurFilesToTheTrashOrDeletesThemAndLeavesFiles
         return true;
     };
     const auto pressEmpty = [&](const std::string& name) {
-        const auto found = words(screen.grab(name), name + "-text");
+        const auto panels = windowsTitled("Orvane basket");
+        ASSERT_FALSE(panels.empty());
+        const auto frame = frameOf(panels.front());
+        ASSERT_TRUE(frame);
+        const QPoint origin(frame->x, frame->y);
+        const auto found = words(screen.grab(name).copy(QRect(origin, QSize(frame->width, frame->height))), name + "-text");
         const auto empty = boxesOf(found, "Empty");
         ASSERT_FALSE(empty.empty());
-        clickAt(empty.back().center());
+        clickAt(origin + empty.back().center());
         ASSERT_TRUE(waitUntil([] { return !windowsTitled("Orvane").empty(); }));
         std::this_thread::sleep_for(200ms);
     };

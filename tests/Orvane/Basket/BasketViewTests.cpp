@@ -218,7 +218,7 @@ TEST(BasketView, AnEmptyBasketSaysSoAndNothingMatchingSaysThatWithTheCountOfAll)
     BasketView view(model, [] { return basketTime(3, 12, 10); });
     view.resize(760, 400);
     view.show();
-    EXPECT_EQ(view.subtitleLabel().text(), "0 images · each goes to the Trash after 7 days");
+    EXPECT_EQ(view.subtitleText(), "0 images · each goes to the Trash after 7 days");
     EXPECT_EQ(view.message().text(), "The basket is empty.");
     EXPECT_FALSE(view.message().isHidden());
     EXPECT_FALSE(view.emptyButton().isEnabled());
@@ -228,7 +228,7 @@ TEST(BasketView, AnEmptyBasketSaysSoAndNothingMatchingSaysThatWithTheCountOfAll)
     model.setItems({basketItem("a.png", basketTime(3, 12, 9)), basketItem("b.png", basketTime(3, 12, 8))});
     model.setLeadsToRiver(true);
     model.setOffersRiver(true);
-    EXPECT_EQ(view.subtitleLabel().text(), "2 images · each drifts down to the river after 7 days");
+    EXPECT_EQ(view.subtitleText(), "2 images · each drifts down to the river after 7 days");
     EXPECT_FALSE(view.banner().isHidden());
     EXPECT_FALSE(view.riverButton().isHidden());
     EXPECT_TRUE(view.emptyButton().isEnabled());
@@ -244,7 +244,7 @@ TEST(BasketView, AnEmptyBasketSaysSoAndNothingMatchingSaysThatWithTheCountOfAll)
     EXPECT_EQ(asked, (std::vector<std::string>{"z", "zz", "zz "}));
     EXPECT_EQ(view.message().text(), "Nothing matches.");
     EXPECT_TRUE(view.scrollArea().isHidden());
-    EXPECT_EQ(view.subtitleLabel().text(), "2 images · each drifts down to the river after 7 days");
+    EXPECT_EQ(view.subtitleText(), "2 images · each drifts down to the river after 7 days");
 }
 
 TEST(BasketView, CardButtonsAndEscapeReachTheirCallbacks) {

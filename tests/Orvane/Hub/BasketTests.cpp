@@ -110,7 +110,7 @@ TEST(Basket, OpensOnceUnderTheMenuBarWithEveryPutOutImageAndReopensOnANewSearch)
     EXPECT_FALSE(basket->model().leadsToRiver());
     EXPECT_FALSE(basket->model().offersRiver()) << "no river images and the river off";
     EXPECT_EQ(basket->model().retentionDays(), 30);
-    EXPECT_EQ(basket->view().subtitleLabel().text(), "3 images · each goes to the Trash after 30 days");
+    EXPECT_EQ(basket->view().subtitleText(), "3 images · each goes to the Trash after 30 days");
 
     // A capture that goes out meanwhile reaches the open panel with the store's update.
     h.hangAll({"6.png"});
@@ -134,7 +134,8 @@ TEST(Basket, RestoringHangsTheImageAgainAndPutsOutTheStripsOldestOrSaysTheFileIs
     EXPECT_EQ(restored.state, LanternState::lit);
     EXPECT_GT(restored.createdAt, before);
     EXPECT_FALSE(restored.extinguishedAt);
-    EXPECT_EQ(h.basketNames(), (std::vector<std::string>{"3.png", "2.png"}));
+    // The panel follows with the store's next update.
+    EXPECT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"3.png", "2.png"}; }));
     EXPECT_TRUE(h.alerts.empty());
 
     // A file removed by hand: the one message, and the card leaves with the next update.
