@@ -456,11 +456,14 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/15 s while nothing is out or to show.
+    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
+    // pointer is away from the top edge.
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
     void trackingTick();
+    // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
+    void pointerMoved();
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -888,6 +891,8 @@ private:
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();
     QTimer* trackingTimer_ = nullptr;
+    // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
+    bool pointerAtTopEdge_ = false;
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;
