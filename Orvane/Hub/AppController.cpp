@@ -90,12 +90,7 @@ void AppController::start() {
         } catch (const std::exception&) {
         }
     }
-    if (services_.loadAnalyzedIDs) {
-        try {
-            analyzed_ = services_.loadAnalyzedIDs();
-        } catch (const std::exception&) {
-        }
-    }
+    loadAnalyzedIDs();
     // Subscribed before the load: the stream opens with the store's present state, so nothing the
     // load publishes is missed.
     followStore();

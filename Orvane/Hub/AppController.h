@@ -800,6 +800,9 @@ private:
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;
     std::unordered_set<LanternID> analyzed_;
+    // Until the stored analyses are read, nothing new is analysed.
+    bool analyzedLoaded_ = true;
+    void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
     bool canPutBack_ = false;
     int basketCount_ = 0;

@@ -189,8 +189,27 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
 }
 
 // A year of captures went in a run that never got to clear what was kept about them. The next start
-// answers at once, as it does without them, and clears them behind the strip's back.
+// answers as soon as a start without them does, near enough, and clears them behind the strip's back.
 TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNorOutliveIt) {
+    const auto find = [] {
+        Process gdbus({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                       "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "receipt"},
+                      true);
+        return gdbus.wait() == 0;
+    };
+    // From the environment on, the hub starts; an intent waits for that and nothing more. Measured
+    // against a start without leftovers, on this machine as loaded as it is now.
+    std::chrono::steady_clock::duration plain{};
+    {
+        HubWorld empty;
+        Process app(orvaneCommand());
+        ASSERT_TRUE(waitForEnvironment());
+        const auto ready = std::chrono::steady_clock::now();
+        ASSERT_TRUE(waitUntil(find));
+        plain = std::chrono::steady_clock::now() - ready;
+    }
+    // Its names leave the bus with it.
+    ASSERT_TRUE(waitUntil([&] { return !find(); }));
     HubWorld w;
     {
         fs::create_directories(w.database().parent_path());
@@ -201,18 +220,14 @@ TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNo
                            {orvane::LanternID::make().rawValue, "Receipt " + std::to_string(i) + " of a capture long gone"});
         });
     }
-    const auto find = [] {
-        Process gdbus({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
-                       "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "receipt"},
-                      true);
-        return gdbus.wait() == 0;
-    };
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());
-    // From here the hub starts; an intent waits for that and nothing more.
     const auto ready = std::chrono::steady_clock::now();
     ASSERT_TRUE(waitUntil(find));
-    EXPECT_LT(std::chrono::steady_clock::now() - ready, std::chrono::seconds(1));
+    const auto took = std::chrono::steady_clock::now() - ready;
+    EXPECT_NE(rows(w.database(), "SELECT count(*) FROM analysis"), std::vector<std::string>{"0"})
+        << "the start waited for the clean-up";
+    EXPECT_LT(took, plain + std::chrono::seconds(1));
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT count(*) FROM analysis") == std::vector<std::string>{"0"}; },
                           std::chrono::seconds(60)));
     EXPECT_TRUE(find()) << "the application still answers";
