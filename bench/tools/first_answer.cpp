@@ -45,7 +45,8 @@ pid_t launch(const char* binary) {
 bool answers(QDBusConnection& bus) {
     QDBusMessage call = QDBusMessage::createMethodCall("app.orvane.Orvane", "/app/orvane/Orvane",
                                                        "app.orvane.Orvane.Intents", "FindCapturesWithText");
-    call << QStringLiteral("receipt");
+    // A word no seeded capture holds: the answer's cost is the start's, not the search's.
+    call << QStringLiteral("zeppelin");
     return bus.call(call, QDBus::Block, static_cast<int>(patienceMs)).type() == QDBusMessage::ReplyMessage;
 }
 

@@ -191,9 +191,10 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
 // A year of captures went in a run that never got to clear what was kept about them. The next start
 // answers as soon as a start without them does, near enough, and clears them behind the strip's back.
 TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNorOutliveIt) {
+    // A word none of the leftovers holds: the answer's cost is the start's, not a search through them.
     const auto find = [] {
         Process gdbus({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
-                       "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "receipt"},
+                       "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "zeppelin"},
                       true);
         return gdbus.wait() == 0;
     };
