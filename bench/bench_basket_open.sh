@@ -24,7 +24,7 @@ one_run() { # prints: first-open ms, second-open ms, RSS before kB, RSS after kB
     mkdir -p "$XDG_DATA_HOME/Orvane" "$XDG_CONFIG_HOME/Orvane" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     printf '[General]\nclipboardStorage=memory\ninboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\n' \
         > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
-    "$build/bin/orvane_seed_lanterns" "$XDG_DATA_HOME/Orvane/orvane.sqlite" 300 basket "$XDG_DATA_HOME/Orvane/Captures"
+    "$build/bin/orvane_seed_basket" "$XDG_DATA_HOME/Orvane" 300
     "$build/bin/orvane" >/dev/null 2>&1 &
     pid=$!
     gdbus wait --session --timeout 30 app.orvane.Orvane.SearchProvider
