@@ -412,7 +412,8 @@ TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) 
     EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
     EXPECT_TRUE(h.analysisIndex->search("Secret").empty());
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
-    EXPECT_EQ(hub.summaries().size(), 1u);
+    // The hub lets go of its copies when the worker's word reaches the main thread.
+    EXPECT_TRUE(serveUntil([&] { return hub.summaries().size() == 1; }));
     EXPECT_TRUE(hub.summaries().contains(kept.id));
 }
 
