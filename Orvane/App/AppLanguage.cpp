@@ -48,7 +48,7 @@ QString code(AppLanguage language) {
 
 QString pickerLabel(AppLanguage language) {
     switch (language) {
-    case AppLanguage::system: return QCoreApplication::translate("orvane::LanguageRow", "Same as the Mac");
+    case AppLanguage::system: return QCoreApplication::translate("orvane::LanguageRow", "Same as the computer");
     case AppLanguage::english: return QStringLiteral("English");
     case AppLanguage::vietnamese: return QStringLiteral("Tiếng Việt");
     case AppLanguage::spanish: return QStringLiteral("Español");

@@ -63,7 +63,7 @@ void AppController::trash(const std::vector<LanternID>& ids) {
     try {
         services_.store->takeDown(ids, RemovalDisposition::trash, true);
     } catch (const std::exception&) {
-        showAlert(QCoreApplication::translate("AppController", "macOS refused to move the file to the Trash.",
+        showAlert(QCoreApplication::translate("AppController", "The system refused to move the file to the Trash.",
                                               "Trash error")
                       .toStdString());
     }

@@ -16,6 +16,7 @@
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/OwnFieldCopies.h"
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
@@ -91,6 +92,8 @@ public:
 
 private:
     ClipboardWatcher watcher_;
+    // Copies made in the application's own fields are the user's typing, not captures.
+    OwnFieldCopies ownFieldCopies_;
     std::vector<std::shared_ptr<AsyncStream<ClipboardWatcher::CopiedText>>> forwarders_;
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };

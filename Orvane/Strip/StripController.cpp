@@ -374,6 +374,8 @@ void StripController::setClips(const std::vector<ClipText>& clips) { view_->setC
 
 std::vector<LanternID> StripController::draggedLanterns() const { return view_->dragging(); }
 
+std::unordered_set<LanternID> StripController::selection() const { return view_->selection(); }
+
 void StripController::setClusters(std::vector<std::vector<LanternID>> clusters) {
     view_->setClusters(std::move(clusters));
 }

@@ -92,6 +92,7 @@ public:
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
     std::vector<LanternID> draggedLanterns() const override;
+    std::unordered_set<LanternID> selection() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }

@@ -95,7 +95,8 @@ public:
     VeilLevel clipVeil() const { return clipVeil_; }
     void setClipVeil(VeilLevel veil) { clipVeil_ = veil; }
     const std::unordered_set<LanternID>& selection() const { return selection_; }
-    void setSelection(std::unordered_set<LanternID> selection) { selection_ = std::move(selection); }
+    // Rings the lantern cards the set holds.
+    void setSelection(std::unordered_set<LanternID> selection);
     const std::unordered_set<Uuid>& clipSelection() const { return clipSelection_; }
     // Rings the copied-text cards whose item the set holds.
     void setClipSelection(std::unordered_set<Uuid> selection);

@@ -67,6 +67,14 @@ TEST(StripControls, TypingInTheSearchFieldNarrowsTheCardsAndEscapeEmptiesItThenC
     EXPECT_NE(typed.find("invoice"), std::string::npos) << typed;
     EXPECT_NE(typed.find("Images 1"), std::string::npos) << typed;
 
+    // Copying the typed word is the user's own: the clipboard has it, the text line never does.
+    Process({"xdotool", "key", "ctrl+a"}).wait();
+    Process({"xdotool", "key", "ctrl+c"}).wait();
+    EXPECT_TRUE(waitUntil([] { return outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("") == "invoice"; }));
+    Process({"sleep", "1.5"}).wait(); // three polls of the clipboard
+    EXPECT_TRUE(rows(w.database(), "SELECT id FROM clip_text").empty());
+    Process({"xdotool", "key", "End"}).wait();
+
     // Escape empties the field, and every card is lit again; the search stays open.
     Process({"xdotool", "key", "Escape"}).wait();
     EXPECT_TRUE(waitUntil([&] {
@@ -115,7 +123,7 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
         return rects.empty() ? std::string() : textIn(shot, rects.front(), "copied-texts-controls");
     };
     const std::string plain = footer();
-    EXPECT_NE(plain.find("History stays on this Mac"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("History stays on this computer"), std::string::npos) << plain;
 
     // Three copies a password manager marked secret are skipped, and counted.
     const auto secret = w.home() / "secret.txt";
@@ -130,6 +138,6 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
     }
     const std::string counted = footer();
     EXPECT_NE(counted.find("Skipped 3 items from password managers"), std::string::npos) << counted;
-    EXPECT_NE(counted.find("history stays on this Mac"), std::string::npos) << counted;
+    EXPECT_NE(counted.find("history stays on this computer"), std::string::npos) << counted;
     EXPECT_EQ(cardsOn(screen).size(), 3u) << "a skipped copy hangs nothing";
 }

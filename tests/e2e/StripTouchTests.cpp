@@ -386,8 +386,34 @@ TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCop
     };
     ASSERT_TRUE(waitUntil(stripHasTheKeys));
 
-    // Right selects the first lantern; the keypad's Right (numeric-pad flag and all) the next.
+    // Right selects the first lantern, which shows: the strip changes only where that card hangs.
+    StripScreen screen;
+    const Box strip = geometry(stripWindow());
+    const auto stillGrab = [&](const std::string& name) {
+        QImage last, now;
+        EXPECT_TRUE(waitUntil([&] {
+            now = screen.grab(name).copy(strip.x, strip.y, strip.width, strip.height);
+            const bool still = !now.isNull() && now == last;
+            last = now;
+            return still;
+        }));
+        return now;
+    };
+    const QImage unselected = stillGrab("strip-keys-unselected");
     xdotool({"key", "Right"});
+    QImage selected;
+    ASSERT_TRUE(waitUntil([&] { return (selected = stillGrab("strip-keys-selected")) != unselected; }));
+    QRect changed;
+    for (int y = 0; y < selected.height(); ++y)
+        for (int x = 0; x < selected.width(); ++x)
+            if (selected.pixel(x, y) != unselected.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const auto [firstX, firstY] = card({0, 0, strip.width, strip.height}, 0, 3, pictureCardWidth);
+    const QRect firstCard(firstX - pictureCardWidth / 2, firstY - cardHeight / 2, pictureCardWidth, cardHeight);
+    EXPECT_TRUE(firstCard.adjusted(-3, -6, 3, 6).contains(changed)) << changed.x() << "," << changed.y() << " "
+                                                                   << changed.width() << "x" << changed.height();
+    EXPECT_GT(changed.width(), pictureCardWidth / 2);
+
+    // The keypad's Right (numeric-pad flag and all) selects the next.
     xdotool({"key", "KP_Right"});
     xdotool({"key", "ctrl+c"});
     const auto copiedFile = [] { return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or(""); };

@@ -42,7 +42,7 @@ QWidget* header(QWidget* parent) {
 }
 
 QWidget* privacySection(QWidget* parent) {
-    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this Mac.") +
+    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this computer.") +
                               " " + AboutPane::tr("The network is used only to check for updates") +
                               AboutPane::tr(", and for iCloud sync if you turn it on.");
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
@@ -57,7 +57,7 @@ QWidget* reportSection(QWidget* parent) {
     return new SettingsSection(
         AboutPane::tr("Report a problem"),
         {new SettingsRow(AboutPane::tr("Nothing is sent automatically. The report opens in your mail app with the app "
-                                       "and macOS versions, a summary of your settings and recent errors, so you can "
+                                       "and system versions, a summary of your settings and recent errors, so you can "
                                        "read and edit it first."),
                          std::nullopt, false, unavailable)},
         parent);

@@ -83,7 +83,7 @@ TEST(QuickPasteController, AChoiceClosesThePickerAndTheLabelSaysWhetherItPastesB
     p.press(Qt::Key_2);
     EXPECT_EQ(p.chosen, std::vector<LanternID>{idOf(2)});
     EXPECT_FALSE(p.controller.isOpen());
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 
     QuickPasteKeystroke::setAutoPaste(true);
     p.open(3);
@@ -95,7 +95,7 @@ TEST(QuickPasteController, AChoiceClosesThePickerAndTheLabelSaysWhetherItPastesB
     p.trusted = false;
     p.open(3);
     p.press(Qt::Key_1);
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }
 
 TEST(QuickPasteController, ALabelSetDuringTheChoiceIsUsedOnceAndAWithheldOneWaitsForTheCopy) {
@@ -115,7 +115,7 @@ TEST(QuickPasteController, ALabelSetDuringTheChoiceIsUsedOnceAndAWithheldOneWait
     EXPECT_EQ(p.controller.hud(), before);
     p.controller.presentLabel();
     EXPECT_NE(p.controller.hud(), before);
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }
 
 TEST(QuickPasteController, EscapeCancelsWithoutChoosing) {

@@ -13,6 +13,16 @@ TEST(KeyComboQt, MenusShowTheKeysAsTheyArePressed) {
     EXPECT_TRUE(keySequence(KeyCombo{52, KeyCombo::control}).isEmpty());
 }
 
+TEST(KeyComboQt, CombinationsReadAsTheDesktopWritesThem) {
+    EXPECT_EQ(nativeText(KeyCombo{4, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+H");
+    EXPECT_EQ(nativeText(KeyCombo{30, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+]");
+    EXPECT_EQ(nativeText(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), "Shift+Meta+A");
+    EXPECT_EQ(nativeText(KeyCombo{122, 0}), "F1");
+    // A key Qt cannot name keeps the stored symbols rather than showing nothing.
+    EXPECT_EQ(nativeText(KeyCombo{52, KeyCombo::control}).toStdString(), KeyCombo{52, KeyCombo::control}.displayString());
+    EXPECT_EQ(nativeText(QKeySequence::Paste), "Ctrl+V");
+}
+
 TEST(KeyComboQt, RecorderTakesOnlyAcceptablePresses) {
     EXPECT_EQ(keyComboFromKeyPress('v', Qt::MetaModifier), (KeyCombo{9, KeyCombo::command}));
     EXPECT_EQ(keyComboFromKeyPress('V', Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier),
