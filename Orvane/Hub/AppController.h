@@ -20,6 +20,7 @@
 #include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
@@ -180,6 +181,12 @@ public:
     // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
     std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
     void forgetExtraActionLabels(const LanternID& id);
+    // The enabled kinds of sensitive text found in the recognised lines (faces are looked for
+    // only when the copy is made: finding them takes a while).
+    std::vector<SensitiveRegion> sensitiveTextRegions(const Lantern& lantern) const;
+    // "Hide & copy": a PNG of the image with its sensitive text (and faces, when enabled) covered,
+    // rendered off the main thread; the clipboard keeps what it had when nothing can be rendered.
+    void copyRedacted(const Lantern& lantern) const;
 
     // --- Metadata scrubbing (AppController+Scrub.cpp) ---
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is

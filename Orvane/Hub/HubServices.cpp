@@ -172,6 +172,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
+    s.faceRects = [](const std::filesystem::path& file) { return VisionAnalyzer{}.faceRects(file); };
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {
