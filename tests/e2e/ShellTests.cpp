@@ -2,6 +2,8 @@
 #include "e2e/HubWorld.h"
 #include "e2e/StatusArea.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 using namespace orvane::e2e;
@@ -178,6 +180,25 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     ASSERT_TRUE(waitForEnvironment());
     ASSERT_TRUE(hubStarted());
     EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
+
+    // The installed copy's own entry shows its own icon, drawn into the user's theme at every size.
+    const fs::path entry = world.home() / "data" / "applications" / "orvane.desktop";
+    const auto installedEntry = readFile(entry);
+    EXPECT_NE(installedEntry.find("Exec=\"" + installed.string() + "\" %U"), std::string::npos) << installedEntry;
+    EXPECT_NE(installedEntry.find("\nIcon=orvane\n"), std::string::npos) << installedEntry;
+    const fs::path theme = world.home() / "data" / "icons" / "hicolor";
+    EXPECT_TRUE(fs::exists(theme / "scalable" / "apps" / "orvane.svg"));
+    for (int size : {16, 32, 48, 256})
+        EXPECT_EQ(QImage(QString::fromStdString((theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                                                 "orvane.png").string())).size(), QSize(size, size)) << size;
+    // The same version run from the build leaves the installed copy's entry as it is.
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.wait(), 0);
+    Process built(orvaneCommand());
+    ASSERT_TRUE(hubStarted());
+    EXPECT_EQ(readFile(entry), installedEntry);
+    built.signal(SIGTERM);
+    EXPECT_EQ(built.wait(), 0);
 }
 
 namespace {

@@ -4,11 +4,10 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
-#include "Orvane/Symbols/Symbols.h"
-#include "OrvaneSystem/Desktop/DesktopIntegration.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,7 +25,7 @@ QWidget* header(QWidget* parent) {
     auto* icon = new QLabel(header);
     icon->setObjectName("ApplicationIcon");
     icon->setFixedSize(72, 72);
-    icon->setPixmap(Symbols::themeIcon(DesktopIntegration::iconName).pixmap(QSize(72, 72)));
+    icon->setPixmap(QIcon(QStringLiteral(":/app/orvane.svg")).pixmap(QSize(72, 72)));
     line->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
