@@ -15,19 +15,20 @@ namespace orvane {
 
 namespace {
 
-std::string pillLabel(ExtraAction::Kind kind) {
-    const auto tr = [](const char* text, const char* comment) {
-        return QCoreApplication::translate("AppController", text, comment).toStdString();
-    };
+QString pillText(ExtraAction::Kind kind) {
     switch (kind) {
-    case ExtraAction::Kind::copyCode: return tr("Copy code", "Lantern pill: copy the barcode value");
-    case ExtraAction::Kind::openCodeLink: return tr("Open link", "Lantern pill: open the QR code's link");
-    case ExtraAction::Kind::openLink: return tr("Open link", "Lantern pill");
-    case ExtraAction::Kind::writeEmail: return tr("Write e-mail", "Lantern pill");
-    case ExtraAction::Kind::call: return tr("Call", "Lantern pill");
+    case ExtraAction::Kind::copyCode:
+        return QCoreApplication::translate("AppController", "Copy code", "Lantern pill: copy the barcode value");
+    case ExtraAction::Kind::openCodeLink:
+        return QCoreApplication::translate("AppController", "Open link", "Lantern pill: open the QR code's link");
+    case ExtraAction::Kind::openLink: return QCoreApplication::translate("AppController", "Open link", "Lantern pill");
+    case ExtraAction::Kind::writeEmail: return QCoreApplication::translate("AppController", "Write e-mail", "Lantern pill");
+    case ExtraAction::Kind::call: return QCoreApplication::translate("AppController", "Call", "Lantern pill");
     }
-    return "";
+    return {};
 }
+
+std::string pillLabel(ExtraAction::Kind kind) { return pillText(kind).toStdString(); }
 
 } // namespace
 

@@ -15,7 +15,7 @@ bool autoPasteFlag = false;
 
 QString tr(const char* text) {
     //: The label at the cursor after quick paste.
-    return QCoreApplication::translate("QuickPasteHUD", text);
+    return QCoreApplication::translate("orvane::QuickPasteKeystroke", text);
 }
 
 } // namespace

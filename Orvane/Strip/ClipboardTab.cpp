@@ -5,7 +5,7 @@
 namespace orvane::ClipboardTab {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ClipboardTab", text); }
+QString tr(const char* text) { return QCoreApplication::translate("orvane::ClipboardTab", text); }
 } // namespace
 
 QString pauseTitle(bool paused) { return paused ? tr("Resume") : tr("Pause 15 minutes"); }

@@ -42,7 +42,7 @@ void OutsideFileDrag::countTakes() {
 bool OutsideFileDrag::offersFiles() {
     xcb_connection_t* c = display_->connection();
     auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection_), nullptr);
-    const xcb_window_t source = owner ? owner->owner : XCB_WINDOW_NONE;
+    const xcb_window_t source = owner ? owner->owner : xcb_window_t(XCB_WINDOW_NONE);
     std::free(owner);
     if (source == XCB_WINDOW_NONE) return false;
     const auto types = display_->cardinals(source, "XdndTypeList");
