@@ -546,3 +546,50 @@ TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhen
     }));
     EXPECT_FALSE(waitUntil([&] { return shadeAt("strip-video-stopped.png", x, y) != resting; }, std::chrono::milliseconds(1500)));
 }
+
+TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAndOnTheWire) {
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    // A real file manager below the strip, its first icon at (216, 99) of its window.
+    const fs::path folder = w.home() / "Drag source";
+    fs::create_directories(folder);
+    writeBytes(folder / "A picture.png", png);
+    writeBytes(folder / "B notes.txt", "notes to keep");
+    Process manager({"pcmanfm", "--no-desktop", folder.string()});
+    std::vector<std::string> found;
+    ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Drag source")).empty(); }));
+    xdotool({"windowmove", "--sync", found.front(), "0", "560"});
+    const int iconX = 216, iconY = 560 + 99;
+    const std::string shelved = "SELECT file_path FROM lantern WHERE source = 'shelf' AND state = 'lit' ORDER BY created_at";
+    // What a hand does: press on the file, drag it to the middle of the top edge until the strip
+    // comes down, then onto the strip, and let go.
+    const auto dragTo = [&](int x, int y, const std::string& grab) {
+        moveTo(iconX, iconY);
+        xdotool({"mousedown", "1"});
+        glideTo(iconX, iconY, 640, 0);
+        EXPECT_TRUE(waitUntil([] { return StripScreen().panelShown(); })) << "the strip did not come down";
+        Process({"sleep", "0.5"}).wait();
+        glideTo(640, 0, x, y);
+        Process({"sleep", "0.5"}).wait();
+        save(grab);
+        xdotool({"mouseup", "1"});
+    };
+
+    // The empty strip's card takes the first.
+    dragTo(640, menuBar + 60, "strip-drop-empty.png");
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 1; }))
+        << rows(w.database(), shelved).size();
+    ASSERT_TRUE(waitUntil([&] { return !fs::exists(folder / "A picture.png"); })) << "pinned, it moved out";
+
+    // With a card on it, the wire far from the card takes the next one.
+    moveTo(640, 900);
+    ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
+    dragTo(160, menuBar + 6, "strip-drop-wire.png");
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 2; }))
+        << rows(w.database(), shelved).size();
+    const auto hung = rows(w.database(), shelved);
+    ASSERT_EQ(hung.size(), 2u);
+    EXPECT_EQ(fs::path(hung[0]).filename(), "A picture.png");
+    EXPECT_EQ(fs::path(hung[1]).filename(), "B notes.txt");
+    manager.signal(SIGTERM);
+}

@@ -126,7 +126,9 @@ TEST(DesktopIntegration, AnEntryThatStartsAnotherInstalledCopyStaysUnlessThisApp
         integration.install();
         const std::string now = contents(integration.desktopEntry());
         EXPECT_EQ(now == c.existing, c.kept) << c.existing;
-        if (!c.kept) EXPECT_NE(now.find("Exec=" + ours + " %U\n"), std::string::npos) << now;
+        if (!c.kept) {
+            EXPECT_NE(now.find("Exec=" + ours + " %U\n"), std::string::npos) << now;
+        }
     }
     // The program of an Exec line with quotes, escapes and a doubled percent sign.
     EXPECT_EQ(DesktopIntegration::program(start + "\"/opt/My \\\\\"Apps\\\\\"/100%%/orvane\" %U\n"),
