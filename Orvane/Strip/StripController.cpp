@@ -15,7 +15,6 @@
 #include "OrvaneSystem/Desktop/X11Windows.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -175,7 +174,7 @@ bool StripController::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (watched == container_ && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
         // The view fills the container from its origin: the event's position holds for both.
-        QCoreApplication::sendEvent(view_, event);
+        view_->receiveDrop(*static_cast<QDropEvent*>(event));
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -205,6 +205,10 @@ public:
     // are, past smart drop.
     void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
 
+    // A drag or drop that reached a view laid over the strip, in this view's coordinates: taken as
+    // one over the strip itself.
+    void receiveDrop(QDropEvent& event);
+
     // Copied-text presses (StripView+Clips).
     void pressClip(QPointF point);
     // True when it ended a press on a copied-text card.

@@ -60,7 +60,10 @@ bool OutsideFileDrag::isActive() {
     constexpr std::uint16_t anyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
                                         XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
     if (!(buttons & anyButton)) remembered_ = takes_;
-    if (!(buttons & XCB_KEY_BUT_MASK_BUTTON_1) || takes_ == remembered_) return false;
+    if (!(buttons & XCB_KEY_BUT_MASK_BUTTON_1)) return false;
+    // A source takes the selection only once it meets a window that takes drops: until then the
+    // held button may be a drag on its way.
+    if (takes_ == remembered_) return true;
     return offersFiles();
 }
 

@@ -6,13 +6,16 @@ namespace orvane {
 
 class X11Display;
 
-// Whether another application is dragging files with the left button, so that the strip can open
-// itself to the drop. X11 has no drag pasteboard whose changes could be counted: every drag begins
-// with its source taking the XdndSelection, and XFixes reports each take from the moment the watch
-// starts. The count of takes is remembered whenever it is asked with no button down; a drag is
-// under way while the left button is down, the count has moved on since, and the source offers files (text/uri-list in its XdndTypeList; a
-// source that lists no types there is taken at its word, and the drop refuses what is no file).
-// Main thread only.
+// Whether another application may be dragging files with the left button, so that the strip can
+// open itself to the drop. X11 has no drag pasteboard whose changes could be counted: a drag's
+// source takes the XdndSelection, and XFixes reports each take from the moment the watch starts;
+// but a source takes it only once the pointer meets a window that takes drops, which the strip is
+// not while it lets the pointer through. So while the left button is down and nothing was taken
+// since the buttons were last seen up, a drag may be on its way; once its source took the
+// selection, it is a drag of files only when the source offers them (text/uri-list in its
+// XdndTypeList; a source that lists no types there is taken at its word, and the drop refuses what
+// is no file). Opening the strip to a held button that is no drag changes nothing: the press
+// belongs to the window where it began until it is let go. Main thread only.
 class OutsideFileDrag {
 public:
     // On the default display; inert without an X server.

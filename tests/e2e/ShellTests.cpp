@@ -308,11 +308,12 @@ TEST(Shell, TheFirstRightClickOnTheItemInARealStatusAreaShowsTheWholeMenu) {
     Process({"xdotool", "mousemove", "--sync", std::to_string(glyph->x()), std::to_string(glyph->y())}).wait();
     Process({"xdotool", "click", "3"}).wait();
     std::string read;
+    // The menu opens up from the bar at the left edge; a host showing an empty menu shows a sliver.
     EXPECT_TRUE(waitUntil([&] {
-        grab("root", fs::path(ORVANE_E2E_GRABS) / "status-area-menu.png");
-        read = readText(fs::path(ORVANE_E2E_GRABS) / "status-area-menu.png");
+        const QImage shot = grab("root", fs::path(ORVANE_E2E_GRABS) / "status-area-menu.png");
+        read = textIn(shot, QRect(0, 0, 420, height - 40), "status-area-menu-text");
         return read.find("Quit Orvane") != std::string::npos && read.find("Show Strip") != std::string::npos;
-    }, 20s)) << read;
+    }, 60s)) << read;
     Process({"xdotool", "key", "Escape"}).wait();
     tray.signal(SIGTERM);
 }

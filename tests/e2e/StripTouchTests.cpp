@@ -550,7 +550,7 @@ TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhen
 TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAndOnTheWire) {
     auto app = startEmpty();
     ASSERT_TRUE(app);
-    // A real file manager below the strip, its first icon at (216, 99) of its window.
+    // A real file manager below the strip, its icons at (216, 99) and (302, 99) of its window.
     const fs::path folder = w.home() / "Drag source";
     fs::create_directories(folder);
     writeBytes(folder / "A picture.png", png);
@@ -559,11 +559,11 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
     std::vector<std::string> found;
     ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Drag source")).empty(); }));
     xdotool({"windowmove", "--sync", found.front(), "0", "560"});
-    const int iconX = 216, iconY = 560 + 99;
+    const int iconY = 560 + 99;
     const std::string shelved = "SELECT file_path FROM lantern WHERE source = 'shelf' AND state = 'lit' ORDER BY created_at";
     // What a hand does: press on the file, drag it to the middle of the top edge until the strip
     // comes down, then onto the strip, and let go.
-    const auto dragTo = [&](int x, int y, const std::string& grab) {
+    const auto dragTo = [&](int iconX, int x, int y, const std::string& grab) {
         moveTo(iconX, iconY);
         xdotool({"mousedown", "1"});
         glideTo(iconX, iconY, 640, 0);
@@ -576,15 +576,16 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
     };
 
     // The empty strip's card takes the first.
-    dragTo(640, menuBar + 60, "strip-drop-empty.png");
+    dragTo(216, 640, menuBar + 60, "strip-drop-empty.png");
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 1; }))
         << rows(w.database(), shelved).size();
     ASSERT_TRUE(waitUntil([&] { return !fs::exists(folder / "A picture.png"); })) << "pinned, it moved out";
 
-    // With a card on it, the wire far from the card takes the next one.
+    // With a card on it, the wire far from the card takes the next one. (The file manager does not
+    // notice that the first file left its folder: the second keeps its place.)
     moveTo(640, 900);
     ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
-    dragTo(160, menuBar + 6, "strip-drop-wire.png");
+    dragTo(302, 160, menuBar + 6, "strip-drop-wire.png");
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 2; }))
         << rows(w.database(), shelved).size();
     const auto hung = rows(w.database(), shelved);

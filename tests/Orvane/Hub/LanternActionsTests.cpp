@@ -202,7 +202,7 @@ TEST(LanternActions, SaveToDesktopPinAndTrashChangeOnlyWhatTheyShould) {
     h.hub->trash({kept.id});
     EXPECT_TRUE(h.store->lantern(kept.id));
     EXPECT_EQ(h.alerts.size(), alerts + 1);
-    EXPECT_EQ(h.alerts.back(), "macOS refused to move the file to the Trash.");
+    EXPECT_EQ(h.alerts.back(), "The system refused to move the file to the Trash.");
 }
 
 TEST(LanternActions, AClusterReportIsWrittenShownAndNeverLeftHalfDone) {

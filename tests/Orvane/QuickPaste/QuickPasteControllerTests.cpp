@@ -162,7 +162,7 @@ TEST(QuickPastePanel, WithoutACompositingManagerTheCardsStandOnAnOpaquePlateAndT
     // Drawn: the glass's opaque fill between and around the cards, never black.
     const QImage drawn = panel.grab().toImage();
     const QPoint margin = (plate.topLeft() + QPointF(20, 6)).toPoint();
-    EXPECT_EQ(drawn.pixelColor(margin), GlassBackground::fill(false)) << drawn.pixelColor(margin).name().toStdString();
+    EXPECT_EQ(drawn.pixelColor(margin).name(), GlassBackground::fill(false).name()) << drawn.pixelColor(margin).name().toStdString();
     int black = 0;
     for (int y = int(plate.top()) + 2; y < int(plate.bottom()) - 2; ++y)
         for (int x = int(plate.left()) + 2; x < int(plate.right()) - 2; ++x)

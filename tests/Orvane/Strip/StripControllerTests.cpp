@@ -202,6 +202,7 @@ TEST_F(StripControllers, ThePointerReachesOnlyCardsAndTheViewsOverTheStrip) {
 
 TEST_F(StripControllers, FilesDraggedFromAnotherAppAreTakenAllOverTheStripAndOnTheEmptyCard) {
     struct Shelf final : StripViewDelegate {
+        void showBasket(const std::string&) override {}
         void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override { shelved.push_back(files); }
         std::vector<std::vector<std::filesystem::path>> shelved;
     } shelf;
@@ -214,21 +215,25 @@ TEST_F(StripControllers, FilesDraggedFromAnotherAppAreTakenAllOverTheStripAndOnT
     c.overlay().setEmpty(true);
     c.layoutOverlay();
     c.show(screen(), false);
-    const QRegion cardOnly = c.panel().inputRegion();
-    ASSERT_EQ(cardOnly, QRegion(c.emptyHost().geometry()));
+    ASSERT_EQ(c.panel().inputRegion(), QRegion(c.emptyHost().geometry()));
     const QPointF onWire(frame().left() + 30, frame().top() + 24 + 14);
+    const QPoint wireInPanel(30, 14);
 
-    // The drag over the keep-open area opens all of it; outside it, or once it ends, the card alone.
+    // The drag over the keep-open area opens all of it; outside it, or once it ends, only the card
+    // and the views over the strip take the pointer again.
     dragging = true;
     c.trackMouse(onWire);
     EXPECT_TRUE(c.takesOutsideDrop());
     EXPECT_EQ(c.panel().inputRegion(), QRegion(0, 0, frame().width(), int(std::ceil(c.openDepth()))));
     c.trackMouse(QPointF(frame().left() + 30, frame().top() + 24 + c.openDepth() + 40));
-    EXPECT_EQ(c.panel().inputRegion(), cardOnly);
+    EXPECT_FALSE(c.takesOutsideDrop());
+    EXPECT_FALSE(c.panel().inputRegion().contains(wireInPanel));
+    EXPECT_TRUE(c.panel().inputRegion().contains(c.emptyHost().geometry().center()));
     c.trackMouse(onWire);
+    EXPECT_TRUE(c.panel().inputRegion().contains(wireInPanel));
     dragging = false;
     c.trackMouse(onWire);
-    EXPECT_EQ(c.panel().inputRegion(), cardOnly);
+    EXPECT_FALSE(c.panel().inputRegion().contains(wireInPanel));
 
     // Dropped on the empty card, the files reach the strip view and from it the hub.
     QMimeData files;

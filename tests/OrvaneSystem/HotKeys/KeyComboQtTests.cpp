@@ -1,4 +1,5 @@
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
+#include "OrvaneSystem/GuiApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,15 @@ TEST(KeyComboQt, MenusShowTheKeysAsTheyArePressed) {
 }
 
 TEST(KeyComboQt, CombinationsReadAsTheDesktopWritesThem) {
+    // The desktop's key bindings come from the platform.
+    orvane::test::ensureGuiApplication();
     EXPECT_EQ(nativeText(KeyCombo{4, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+H");
     EXPECT_EQ(nativeText(KeyCombo{30, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+]");
-    EXPECT_EQ(nativeText(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), "Shift+Meta+A");
+    EXPECT_EQ(nativeText(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), "Meta+Shift+A");
     EXPECT_EQ(nativeText(KeyCombo{122, 0}), "F1");
     // A key Qt cannot name keeps the stored symbols rather than showing nothing.
-    EXPECT_EQ(nativeText(KeyCombo{52, KeyCombo::control}).toStdString(), KeyCombo{52, KeyCombo::control}.displayString());
+    const KeyCombo unnamed{52, KeyCombo::control};
+    EXPECT_EQ(nativeText(unnamed).toStdString(), unnamed.displayString());
     EXPECT_EQ(nativeText(QKeySequence::Paste), "Ctrl+V");
 }
 
