@@ -288,6 +288,8 @@ void StripControlsView::refresh() {
     messageGlass_->setVisible(message.has_value());
     message_->setText(message.value_or(QString()));
     footer_->setText(ClipboardTab::footer(model_.skippedSecrets()));
+    // The footer grows with the count of skipped items: the controls grow with it, never cut it.
+    footer_->setMinimumWidth(footer_->fontMetrics().horizontalAdvance(footer_->text()) + 8);
 
     for (const auto& [chip, selected] : chips_) {
         const bool on = selected();

@@ -166,7 +166,8 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     // Auto-paste off: the second card is copied, the label says so, and the terminal gets nothing.
     Process({"xdotool", "key", "2"}).wait();
     ASSERT_TRUE(waitUntil([&] { return !shown(display, "Quick paste"); }));
-    const std::string copied = "Copied \u00B7 Ctrl+V to paste";
+    // The window is looked for by a pattern, where the plus must stand for itself.
+    const std::string copied = "Copied \u00B7 Ctrl\\+V to paste";
     ASSERT_TRUE(waitUntil([&] { return shown(display, copied); }));
     screen.grab("quick-paste-copied");
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("image/png") != std::string::npos; })) << clipboardTargets();

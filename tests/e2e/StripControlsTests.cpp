@@ -117,10 +117,11 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
         const std::string read = textIn(shot, card, "copied-text-" + std::to_string(i));
         EXPECT_NE(read.find(texts[i].substr(0, texts[i].find(' '))), std::string::npos) << i << ": " << read;
     }
+    // Read with a margin: the footer's text runs to the very edges of the controls.
     const auto footer = [&] {
         shot = screen.grab("copied-texts-footer");
         const auto rects = screen.controls();
-        return rects.empty() ? std::string() : textIn(shot, rects.front(), "copied-texts-controls");
+        return rects.empty() ? std::string() : textIn(shot, rects.front().adjusted(-24, 0, 24, 0), "copied-texts-controls");
     };
     const std::string plain = footer();
     EXPECT_NE(plain.find("History stays on this computer"), std::string::npos) << plain;

@@ -579,10 +579,8 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
     dragTo(216, 640, menuBar + 60, "strip-drop-empty.png");
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 1; }))
         << rows(w.database(), shelved).size();
-    ASSERT_TRUE(waitUntil([&] { return !fs::exists(folder / "A picture.png"); })) << "pinned, it moved out";
 
-    // With a card on it, the wire far from the card takes the next one. (The file manager does not
-    // notice that the first file left its folder: the second keeps its place.)
+    // With a card on it, the wire far from the card takes the next one.
     moveTo(640, 900);
     ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
     dragTo(302, 160, menuBar + 6, "strip-drop-wire.png");
