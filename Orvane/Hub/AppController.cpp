@@ -54,6 +54,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
     installShield();
     installPasteQueue();
+    installRules();
 }
 
 AppController::~AppController() {

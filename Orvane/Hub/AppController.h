@@ -4,7 +4,7 @@
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
-#include "Orvane/Hub/RulesFeature.h"
+#include "Orvane/Hub/RuleHooks.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
@@ -57,6 +57,7 @@ class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
 class PasteQueueFeature;
+class RulesFeature;
 class ShieldFeature;
 struct PastePayload;
 struct PasteQueueItem;
@@ -255,7 +256,9 @@ public:
     const RefusedCaptures& refusedCaptures() const { return refused_; }
     void retryRefusedCaptures();
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
-    RulesFeature& rules() { return rules_; }
+    RuleHooks& rules() { return rules_; }
+    // The user's capture rules (AppController+Rules.cpp); none while another object holds the slot.
+    RulesFeature* rulesFeature() const;
 
     // Capture folders.
     void checkCaptureFolders();
@@ -792,7 +795,7 @@ private:
     AppSettings& settings_;
     HubServices services_;
     QuickPasteController* quickPaste_ = nullptr;
-    RulesFeature rules_;
+    RuleHooks rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
     std::vector<Lantern> lanterns_;
@@ -883,6 +886,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;

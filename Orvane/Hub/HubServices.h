@@ -39,6 +39,7 @@ class OrvaneDatabase;
 class SQLiteAnalysisIndex;
 class SQLiteContextIndex;
 class SQLiteNoteIndex;
+class SQLiteRuleRepository;
 class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
 class Thumbnailer;
@@ -197,6 +198,12 @@ struct HubServices {
     // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
     std::shared_ptr<SQLiteNoteIndex> notes;
     std::shared_ptr<SQLiteContextIndex> contexts;
+    // --- Capture rules ---
+    // Where the user's rules are kept; none keeps them in memory only.
+    std::shared_ptr<SQLiteRuleRepository> rules;
+    // Moves a file the application no longer needs to the desktop's Trash; true when it went. May
+    // be called off the main thread. None moves nothing.
+    std::function<bool(const std::filesystem::path&)> moveToTrash;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
     // Opens the river scrolled to that lantern; none while there is no river window.
