@@ -28,6 +28,12 @@ QPainterPath cardPath(const Geometry& g) {
     return path;
 }
 
+QPainterPath bandPath(const QRectF& band) {
+    QPainterPath path;
+    path.addRect(band);
+    return path;
+}
+
 void paintBackground(QPainter& painter, BeautifyPreset look, const QSize& output) {
     switch (look) {
     case BeautifyPreset::gradient:
@@ -47,30 +53,30 @@ void paintBackground(QPainter& painter, BeautifyPreset look, const QSize& output
 
 // The card's shadow: its shape moved down, as an alpha mask blurred with a Gaussian whose sigma is
 // half the blur radius, laid down in black at the shadow's opacity. Nothing outside the picture
-// feeds the blur.
-QImage shadowLayer(const Geometry& g) {
-    QImage mask(g.output, QImage::Format_Alpha8);
+// feeds the blur. A wide blur is computed on a mask a few times smaller and drawn scaled back up:
+// the shadow has no detail to lose, and a 3000-pixel picture's kernel would otherwise span 300
+// pixels.
+void paintShadow(QPainter& painter, const Geometry& g) {
+    const double sigma = g.shadowBlur / 2;
+    const int step = std::max(1, int(sigma / 8));
+    QImage mask((g.output.width() + step - 1) / step, (g.output.height() + step - 1) / step, QImage::Format_Alpha8);
     mask.fill(0);
     {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(flipped(g.output));
-        painter.translate(0, -g.shadowOffset);
-        painter.fillPath(cardPath(g), Qt::black);
+        QPainter shape(&mask);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.scale(1.0 / step, 1.0 / step);
+        shape.setTransform(flipped(g.output), true);
+        shape.translate(0, -g.shadowOffset);
+        shape.fillPath(cardPath(g), Qt::black);
     }
     cv::Mat alpha(mask.height(), mask.width(), CV_8UC1, mask.bits(), std::size_t(mask.bytesPerLine()));
-    const double sigma = g.shadowBlur / 2;
-    if (sigma > 0) cv::GaussianBlur(alpha, alpha, cv::Size(), sigma, sigma, cv::BORDER_CONSTANT);
-    QImage layer(g.output, QImage::Format_RGBA8888_Premultiplied);
-    for (int y = 0; y < layer.height(); ++y) {
-        const uchar* from = mask.constScanLine(y);
-        auto* to = reinterpret_cast<quint32*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
-            const auto a = static_cast<quint32>(std::lround(from[x] * shadowOpacity));
-            to[x] = a << 24; // black, premultiplied: only alpha (bytes R, G, B, A in memory)
-        }
-    }
-    return layer;
+    if (sigma > 0) cv::GaussianBlur(alpha, alpha, cv::Size(), sigma / step, sigma / step, cv::BORDER_CONSTANT);
+    // An alpha-only image draws as black with that alpha.
+    painter.save();
+    painter.setOpacity(shadowOpacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, mask.width() * step, mask.height() * step), mask);
+    painter.restore();
 }
 
 } // namespace
@@ -120,20 +126,21 @@ std::optional<QImage> render(BeautifyPreset look, const QImage& image) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     paintBackground(painter, look, g.output);
-    painter.drawImage(0, 0, shadowLayer(g));
+    paintShadow(painter, g);
     painter.setTransform(flipped(g.output));
     const QPainterPath card = cardPath(g);
     painter.fillPath(card, look == BeautifyPreset::window ? grey(0.93) : grey(1));
 
-    painter.setClipPath(card);
-    // The image keeps its rows top down: its top-left corner goes to the card's image area's.
-    painter.save();
-    painter.translate(g.padding, g.padding + image.height());
-    painter.scale(1, -1);
-    painter.drawImage(QPointF(0, 0), content);
-    painter.restore();
+    // Inside the card: the image and the title bar are filled as the card's own shape cut to their
+    // bands (a clip path would make every later fill go through a mask of the whole picture). The
+    // image keeps its rows top down: its top-left corner goes to the image band's.
+    const QRectF imageBand(g.padding, g.padding, image.width(), image.height());
+    QBrush pixels(content);
+    pixels.setTransform(QTransform(1, 0, 0, -1, g.padding, g.padding + image.height()));
+    painter.fillPath(look == BeautifyPreset::window ? card.intersected(bandPath(imageBand)) : card, pixels);
     if (look == BeautifyPreset::window) {
-        painter.fillRect(QRectF(g.padding, g.padding + image.height(), image.width(), g.titleBar), grey(0.93));
+        const QRectF titleBand(g.padding, g.padding + image.height(), image.width(), g.titleBar);
+        painter.fillPath(card.intersected(bandPath(titleBand)), grey(0.93));
         const QColor buttons[] = {bytes(255, 95, 87), bytes(254, 188, 46), bytes(40, 200, 64)};
         painter.setPen(Qt::NoPen);
         for (std::size_t i = 0; i < 3; ++i) {
