@@ -1011,6 +1011,11 @@
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when a made image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::ClipboardTab</name>
