@@ -5,6 +5,7 @@
 #include "OrvaneCore/Assistant/AskQuery.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Support/UnicodeText.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
 #include <algorithm>
 #include <exception>
@@ -77,7 +78,7 @@ void AppController::configureStripOverlay() {
         self->updateStripPresence(false);
     };
     const auto& shortcut = settings_.clipboardShortcut();
-    overlay.setClipboardShortcut(shortcut ? shortcut->displayString() : std::string());
+    overlay.setClipboardShortcut(shortcut ? nativeText(*shortcut).toStdString() : std::string());
     overlay.setOffersTextTab(offersClipboardMode());
 }
 

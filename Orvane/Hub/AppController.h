@@ -20,6 +20,7 @@
 #include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
@@ -182,6 +183,12 @@ public:
     // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
     std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
     void forgetExtraActionLabels(const LanternID& id);
+    // The enabled kinds of sensitive text found in the recognised lines (faces are looked for
+    // only when the copy is made: finding them takes a while).
+    std::vector<SensitiveRegion> sensitiveTextRegions(const Lantern& lantern) const;
+    // "Hide & copy": a PNG of the image with its sensitive text (and faces, when enabled) covered,
+    // rendered off the main thread; the clipboard keeps what it had when nothing can be rendered.
+    void copyRedacted(const Lantern& lantern) const;
 
     // --- Metadata scrubbing (AppController+Scrub.cpp) ---
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
@@ -232,6 +239,13 @@ public:
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
+
+    // --- Made images (AppController+MadeImages.cpp) ---
+    // Writes an image the application made as "<title> <yyyy-MM-dd 'at' HH.mm.ss>.png" (a free name)
+    // in the "Made" folder and hangs it as a derived capture; an alert says so when it cannot be
+    // written, and nothing hangs. The encoding and writing run off the main thread, one save after
+    // another.
+    void saveMadeImage(const QImage& image, const std::string& title);
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in

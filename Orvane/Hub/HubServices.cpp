@@ -17,6 +17,7 @@
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/OwnFieldCopies.h"
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
@@ -93,6 +94,8 @@ public:
 
 private:
     ClipboardWatcher watcher_;
+    // Copies made in the application's own fields are the user's typing, not captures.
+    OwnFieldCopies ownFieldCopies_;
     std::vector<std::shared_ptr<AsyncStream<ClipboardWatcher::CopiedText>>> forwarders_;
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };
@@ -170,6 +173,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
+    s.faceRects = [](const std::filesystem::path& file) { return VisionAnalyzer{}.faceRects(file); };
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {

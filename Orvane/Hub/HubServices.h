@@ -15,6 +15,7 @@
 #include "OrvaneCore/Model/Strip.h"
 #include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
+#include "OrvaneCore/Support/Rect.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
@@ -214,6 +215,8 @@ struct HubServices {
     // Ends the engines the analyser keeps warm; run on the main thread once the analysis has been
     // idle for a while, and when it ends.
     std::function<void()> releaseAnalysisEngines;
+    // The faces in an image file (normalised, origin bottom-left); slow: off the main thread.
+    std::function<std::vector<Rect>(const std::filesystem::path&)> faceRects;
     // How many images are analysed at once. 0 suits the machine.
     int analysisWorkers = 0;
 
