@@ -20,12 +20,14 @@
 #include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -181,6 +183,12 @@ public:
     // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
     std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
     void forgetExtraActionLabels(const LanternID& id);
+    // The enabled kinds of sensitive text found in the recognised lines (faces are looked for
+    // only when the copy is made: finding them takes a while).
+    std::vector<SensitiveRegion> sensitiveTextRegions(const Lantern& lantern) const;
+    // "Hide & copy": a PNG of the image with its sensitive text (and faces, when enabled) covered,
+    // rendered off the main thread; the clipboard keeps what it had when nothing can be rendered.
+    void copyRedacted(const Lantern& lantern) const;
 
     // --- Metadata scrubbing (AppController+Scrub.cpp) ---
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
@@ -231,6 +239,13 @@ public:
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
+
+    // --- Made images (AppController+MadeImages.cpp) ---
+    // Writes an image the application made as "<title> <yyyy-MM-dd 'at' HH.mm.ss>.png" (a free name)
+    // in the "Made" folder and hangs it as a derived capture; an alert says so when it cannot be
+    // written, and nothing hangs. The encoding and writing run off the main thread, one save after
+    // another.
+    void saveMadeImage(const QImage& image, const std::string& title);
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
@@ -409,8 +424,12 @@ public:
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
                                                           const std::unordered_map<LanternID, std::string>& notes) const;
-    // Drops the summaries, analyses and desktop-search items of lanterns the store no longer knows.
+    // Drops what is kept about the lanterns that left the store since the last call (summaries,
+    // analyses, notes, contexts, desktop-search items), by their ids and off the main thread.
     void forgetLanternData();
+    // Once at start, after the strip is up: drops, off the main thread and in batches, what is kept
+    // about every lantern the store does not hold, whatever an earlier run left behind.
+    void sweepLanternData();
     // At start: a damaged desktop-search index is set aside and made again from every lantern's
     // analysis; one that cannot be read is logged and left alone.
     void rebuildDamagedSpotlightIndex();
@@ -424,9 +443,6 @@ public:
     // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
     // the note index cannot be read.
     std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
-    // Removes, off the main thread, the voice notes (rows and recordings) and capture contexts of
-    // every lantern not in `live`; an empty set removes nothing.
-    void pruneVoiceNotes(const std::unordered_set<LanternID>& live);
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -443,8 +459,30 @@ public:
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
-    // The strip view's hand-over: the basket window, on this search.
+    // --- The basket panel (AppController+Basket.cpp) ---
+    // Opens the basket panel under the menu bar of the screen under the pointer, on this search
+    // (an empty text clears the last one); while locked only after the owner confirmed.
     void showBasket(const std::string& searchText) override;
+    // The current strip holds as many unpinned lanterns as it may: restoring puts its oldest out.
+    bool stripIsFull() const;
+    // Hands the basket as it stands to the panel, when there is one.
+    void updateBasketPanel();
+    // Makes the thumbnails `thumbnails()` lacks for these lanterns off the main thread; `done`
+    // runs on the main thread once they are kept.
+    void loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done);
+    // The basket's actions: each failure is told in an alert, or in the log where the user has
+    // nothing to do about it.
+    void restoreFromBasket(const LanternID& id);
+    void driftToRiver(const LanternID& id);
+    void emptyBasket(bool permanently);
+    // The recognised texts that match, the sealed captures left out; none for an empty text.
+    void searchBasket(const std::string& text);
+
+    // --- The river (AppController+River.cpp) ---
+    // The river's captures, newest first.
+    std::vector<Lantern> riverLanterns() const;
+    // Opens the river window, brought to this lantern when it is on the river.
+    void showRiver(const std::optional<LanternID>& lantern);
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
@@ -457,11 +495,14 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/15 s while nothing is out or to show.
+    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
+    // pointer is away from the top edge.
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
     void trackingTick();
+    // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
+    void pointerMoved();
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -798,6 +839,9 @@ private:
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;
     std::unordered_set<LanternID> analyzed_;
+    // Until the stored analyses are read, nothing new is analysed.
+    bool analyzedLoaded_ = true;
+    void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
     bool canPutBack_ = false;
     int basketCount_ = 0;
@@ -845,6 +889,9 @@ private:
     std::shared_ptr<LanguageModel> availableModel() const;
     void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
     void loadSummaries();
+    // What the hub keeps in memory about lanterns that are gone.
+    void dropForgotten(const std::vector<LanternID>& gone);
+    void removeSpotlightItems(const std::vector<LanternID>& gone);
     void showOnStrip(const LanternID& id);
     std::unordered_map<LanternID, LanternSummary> summaries_;
     std::deque<LanternID> summaryQueue_;
@@ -887,6 +934,8 @@ private:
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();
     QTimer* trackingTimer_ = nullptr;
+    // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
+    bool pointerAtTopEdge_ = false;
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;
@@ -917,6 +966,8 @@ private:
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
     std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
+    // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.
+    std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace orvane
