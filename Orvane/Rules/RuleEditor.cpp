@@ -162,6 +162,11 @@ QWidget* RuleEditor::section(const QString& header, QVBoxLayout*& rows, QToolBut
     add->setAutoRaise(true);
     add->setPopupMode(QToolButton::InstantPopup);
     add->setFont(SettingsStyle::font(12));
+    // Borderless, without the menu's arrow, as a link-coloured "+ Add …".
+    add->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 2px 0; } "
+                                      "QToolButton:disabled { color: rgba(255,255,255,90); } "
+                                      "QToolButton::menu-indicator { image: none; width: 0; }")
+                           .arg(SettingsStyle::accent().name()));
     add->setMenu(new QMenu(add));
     inside->addWidget(add, 0, Qt::AlignLeft);
     column->addWidget(box);
@@ -247,8 +252,15 @@ void RuleEditor::changed() {
             rebuildRows();
         });
     addAction_->setEnabled(!addableActionFields.empty());
-    // 560 wide, as high as what it holds.
-    adjustSize();
+    fitHeight();
+}
+
+void RuleEditor::fitHeight() {
+    // 560 wide, as high as what it holds at that width (chips and notes wrap).
+    QLayout* column = layout();
+    column->activate();
+    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(560) : column->totalSizeHint().height();
+    setFixedSize(560, std::max(height, column->totalMinimumSize().height()));
 }
 
 void RuleEditor::confirm() {
@@ -270,6 +282,8 @@ void RuleEditor::keyPressEvent(QKeyEvent* event) {
 
 void RuleEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Polished, its rows may need more height than they did when they were made.
+    fitHeight();
     loadShortcuts();
 }
 

@@ -75,6 +75,7 @@ private:
     // The name's placeholder, the note, the confirm button and the add menus, after any change.
     void changed();
     void loadShortcuts();
+    void fitHeight();
 
     RulesFeature& feature_;
     std::vector<Strip> strips_;

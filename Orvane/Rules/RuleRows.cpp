@@ -1,5 +1,7 @@
 #include "Orvane/Rules/RuleRows.h"
 
+#include "Orvane/Rules/RuleFolderCopy.h"
+#include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneCore/LanternStore.h"
@@ -56,6 +58,17 @@ QComboBox* picker(const QStringList& items, int current, QWidget* parent) {
     return box;
 }
 
+// A control at its natural width at the leading edge of the width it is given.
+QWidget* leading(QWidget* control, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    control->setParent(box);
+    row->addWidget(control);
+    row->addStretch(1);
+    return box;
+}
+
 QString capsuleStyle(bool selected) {
     return selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 11px; "
                                      "padding: 0 10px; font-weight: 500; }")
@@ -103,15 +116,15 @@ void RuleLine::setContent(QWidget* content) {
     content_ = content;
     // Between the title and the remove button, taking the width left.
     row_->removeItem(row_->itemAt(1));
-    row_->insertWidget(1, content_, 1, Qt::AlignLeft | Qt::AlignTop);
+    row_->insertWidget(1, content_, 1, Qt::AlignTop);
 }
 
 RuleChips::RuleChips(const QStringList& names, const std::vector<bool>& selected, std::function<void(int)> tapped,
                      QWidget* parent)
     : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
+    // Chips that do not fit the line go on to the next.
+    auto* row = new FlowLayout(6, this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
     for (int i = 0; i < names.size(); ++i) {
         auto* chip = new QPushButton(names[i], this);
         const bool on = selected[std::size_t(i)];
@@ -128,7 +141,6 @@ RuleChips::RuleChips(const QStringList& names, const std::vector<bool>& selected
         row->addWidget(chip);
         chips_.push_back(chip);
     }
-    row->addStretch(1);
 }
 
 // --- Conditions ---
@@ -146,8 +158,9 @@ void RuleConditionRow::write(RuleCondition condition, bool rebuild) {
 }
 
 QWidget* RuleConditionRow::appContent(const RuleCondition::App& app) {
-    QBoxLayout* row = nullptr;
-    QWidget* box = rowBox(this, row, 6);
+    auto* box = new QWidget(this);
+    auto* row = new FlowLayout(6, box);
+    row->setContentsMargins(0, 0, 0, 0);
     for (const std::string& id : app.bundleIDs) {
         QBoxLayout* chipRow = nullptr;
         QWidget* chip = rowBox(box, chipRow, 4);
@@ -183,7 +196,6 @@ QWidget* RuleConditionRow::appContent(const RuleCondition::App& app) {
         write(RuleCondition::app(std::move(ids)), true);
     });
     row->addWidget(add);
-    row->addStretch(1);
     return box;
 }
 
@@ -197,6 +209,7 @@ void RuleConditionRow::refresh() {
         QBoxLayout* column = nullptr;
         content = rowBox(this, column, 3, Qt::Vertical);
         auto* field = new QLineEdit(QString::fromStdString(c->text), content);
+        field->setCursorPosition(0);
         field->setPlaceholderText(rowText("invoice, receipt", "Rule editor: example words for “text contains”"));
         field->setAccessibleName(RuleTitles::title(RuleCondition::Field::text));
         connect(field, &QLineEdit::textEdited, this,
@@ -212,7 +225,7 @@ void RuleConditionRow::refresh() {
         auto* box = picker(names, int(at), this);
         connect(box, &QComboBox::activated, this,
                 [this](int index) { write(RuleCondition::tag(allContentTags[std::size_t(index)]), false); });
-        content = box;
+        content = leading(box, this);
     } else if (const auto* c = condition.as<C::Source>()) {
         const std::vector<RuleSource> all(allRuleSources.begin(), allRuleSources.end());
         QStringList names;
@@ -279,10 +292,11 @@ QWidget* RuleActionRow::stripContent(const StripID& strip) {
         current = names.size() - 1;
     }
     auto* box = picker(names, current, this);
+    box->setObjectName("StripPicker");
     connect(box, &QComboBox::activated, this, [this](int index) {
         if (index < int(strips_.size())) write(RuleAction::moveToStrip(strips_[std::size_t(index)].id), true);
     });
-    return box;
+    return leading(box, this);
 }
 
 QWidget* RuleActionRow::folderContent(const std::string& path) {
@@ -293,7 +307,11 @@ QWidget* RuleActionRow::folderContent(const std::string& path) {
                                             SettingsStyle::font(12), QColor(255, 159, 10), box));
     } else {
         auto* icon = new QLabel(box);
-        const QIcon folderIcon = QFileIconProvider().icon(QFileInfo(QString::fromStdString(path)));
+        const QFileInfo folder(QString::fromStdString(RuleFolderCopy{services_.home, {}}.folder(path).string()));
+        // A folder the first copy will make has no icon of its own yet: the plain folder's stands in.
+        QIcon folderIcon = folder.exists() ? QFileIconProvider().icon(folder) : QIcon();
+        if (folderIcon.isNull()) folderIcon = QFileIconProvider().icon(QFileIconProvider::Folder);
+        if (folderIcon.isNull()) folderIcon = Symbols::icon("folder.fill");
         icon->setPixmap(folderIcon.pixmap(QSize(16, 16), devicePixelRatioF()));
         icon->setFixedSize(16, 16);
         row->addWidget(icon);
@@ -330,7 +348,7 @@ QWidget* RuleActionRow::snoozeContent(const RuleWake& wake) {
         if (chosen) write(RuleAction::snooze(RuleWake::app(*chosen)), true);
     });
     button->setMenu(menu);
-    return button;
+    return leading(button, this);
 }
 
 QWidget* RuleActionRow::shortcutContent(const std::string& name) {

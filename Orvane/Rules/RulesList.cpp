@@ -46,6 +46,26 @@ const char* templateSymbol(RuleTemplate which) {
     return "plus";
 }
 
+// One line of text cut at its end with "…" when the width is too small for it.
+class ElidedLabel final : public QLabel {
+public:
+    ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent), full_(text) {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setToolTip(text);
+        QLabel::setText(text);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        QLabel::setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString full_;
+};
+
 } // namespace
 
 // --- One row ---
@@ -72,10 +92,11 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
     const std::string name = trimmingBlanks(rule.name);
     title_ = SettingsStyle::label(name.empty() ? summary : QString::fromStdString(name), SettingsStyle::font(13),
                                   SettingsStyle::primaryText(), texts);
-    summary_ = SettingsStyle::label(QString(), SettingsStyle::font(11), SettingsStyle::secondaryText(), texts);
-    summary_->setText(summary);
-    summary_->setMinimumWidth(0);
-    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    summary_ = new ElidedLabel(summary, texts);
+    summary_->setFont(SettingsStyle::font(11));
+    QPalette summaryPalette = summary_->palette();
+    summaryPalette.setColor(QPalette::WindowText, SettingsStyle::secondaryText());
+    summary_->setPalette(summaryPalette);
     column->addWidget(title_);
     column->addWidget(summary_);
     if (!rule.enabled) {
@@ -116,6 +137,8 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
     setFixedHeight(rowHeight);
 }
 
+
+QString RuleRow::summary() const { return summary_->toolTip(); }
 
 QMenu* RuleRow::makeMenu() {
     auto* menu = new QMenu(this);
@@ -276,8 +299,13 @@ void RulesList::rebuild() {
         list_ = new QListWidget(this);
         list_->setObjectName("RulesList");
         list_->setFrameShape(QFrame::NoFrame);
-        list_->setStyleSheet("#RulesList { background: transparent; } #RulesList::item { padding: 0; border: none; } "
-                             "#RulesList::item:selected { background: transparent; }");
+        // No background of its own, and the row a drag picks up is not drawn as selected. (A style
+        // sheet here would take the rows' own colours away.)
+        QPalette palette = list_->palette();
+        for (auto role : {QPalette::Base, QPalette::Window, QPalette::Highlight, QPalette::AlternateBase})
+            palette.setColor(role, Qt::transparent);
+        list_->setPalette(palette);
+        list_->viewport()->setAutoFillBackground(false);
         list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // A drag moves the selected row, so the row pressed is selected (and drawn as not).

@@ -46,6 +46,8 @@ public:
     const CaptureRule& rule() const { return rule_; }
     QLabel* titleLabel() const { return title_; }
     QLabel* summaryLabel() const { return summary_; }
+    // The whole summary, however much of it the row has room for.
+    QString summary() const;
     QPushButton* editButton() const { return edit_; }
     SwitchToggle* toggle() const { return toggle_; }
     bool showsDivider() const { return divider_ != nullptr; }

@@ -230,7 +230,7 @@ TEST(RuleRows, ChipsAppsStripsAndFoldersWriteWholeValues) {
     EXPECT_FALSE(editor->confirmButton()->isEnabled());
 
     // A strip that is gone shows last, chosen, until another is picked.
-    auto* strips = qobject_cast<QComboBox*>(editor->actionRows()[0]->content());
+    auto* strips = editor->actionRows()[0]->content()->findChild<QComboBox*>("StripPicker");
     ASSERT_NE(strips, nullptr);
     ASSERT_EQ(strips->count(), 3);
     EXPECT_EQ(strips->itemText(0), "Main Strip");

@@ -92,7 +92,7 @@ TEST(RulesList, RowsFollowTheRulesAndTheirMenusSwitchDuplicateAndDelete) {
     EXPECT_EQ(pane.list()->height(), 150);
     // A name of blanks is no name: the summary stands in for it.
     EXPECT_EQ(titles(pane), (std::vector<std::string>{"Screenshot → pin", "Off", "Last"}));
-    EXPECT_EQ(rows[0]->summaryLabel()->text(), "Screenshot → pin");
+    EXPECT_EQ(rows[0]->summary(), "Screenshot → pin");
     EXPECT_TRUE(rows[0]->showsDivider());
     EXPECT_FALSE(rows[2]->showsDivider());
     auto* dim = qobject_cast<QGraphicsOpacityEffect*>(rows[1]->titleLabel()->parentWidget()->graphicsEffect());
@@ -177,7 +177,7 @@ TEST(RulesList, TheFigmaTemplateUsesADesignStripOrProposesOneStoredOnlyWithTheRu
         // The same rule, saved again.
         ASSERT_EQ(w.feature().rules().size(), 1u);
         EXPECT_EQ(w.feature().rules()[0].actions, std::vector<RuleAction>{RuleAction::moveToStrip(draft.newStrip->id)});
-        EXPECT_EQ(pane.rows().back()->summaryLabel()->text(), "Figma → move to Design");
+        EXPECT_EQ(pane.rows().back()->summary(), "Figma → move to Design");
     }
     ListWorld none;
     EXPECT_EQ(none.open().draft(RuleTemplate::figmaToDesign).newStrip->position, 1);
