@@ -233,6 +233,13 @@ public:
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
 
+    // --- Made images (AppController+MadeImages.cpp) ---
+    // Writes an image the application made as "<title> <yyyy-MM-dd 'at' HH.mm.ss>.png" (a free name)
+    // in the "Made" folder and hangs it as a derived capture; an alert says so when it cannot be
+    // written, and nothing hangs. The encoding and writing run off the main thread, one save after
+    // another.
+    void saveMadeImage(const QImage& image, const std::string& title);
+
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
     // the file manager, or says the report could not be written.
