@@ -43,7 +43,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"XCB", "Copyright © 2001–2006 Bart Massey, Jamey Sharp, Josh Triplett; © 2008 Josh Triplett, Ulrich "
                 "Eckhardt, Ian Osgood, Jamey Sharp. MIT License",
          {"libxcb1-dev", "libxcb-keysyms1-dev", "libxcb-screensaver0-dev", "libxcb-randr0-dev", "libxcb-shm0-dev",
-          "libxcb-shape0-dev", "libxcb-xinput-dev", "libxcb-xtest0-dev"}},
+          "libxcb-shape0-dev", "libxcb-xinput-dev", "libxcb-xtest0-dev", "libxcb-xfixes0-dev"}},
         {"Linux-PAM", "Copyright © 1994–2008 Olaf Kirch, Red Hat Inc., Andrew G. Morgan, Cristian Gafton, Theodore "
                       "Ts'o and others. BSD 3-Clause License",
          {"libpam0g-dev", "libpam-modules"}},
