@@ -24,8 +24,6 @@ namespace orvane {
 
 namespace {
 
-QString editorText(const char* text, const char* comment) { return QCoreApplication::translate("Rules", text, comment); }
-
 template <class Field, class Item> std::set<Field> kindsOf(const std::vector<Item>& items) {
     std::set<Field> kinds;
     for (const Item& item : items) kinds.insert(item.field());
@@ -65,16 +63,20 @@ std::vector<RuleAction::Field> RuleEditor::addableActions(const CaptureRule& rul
 QString RuleEditor::phaseNote(const CaptureRule& rule) {
     if (rule.conditions.empty()) return {};
     if (rule.phase() == RulePhase::beforeHanging)
-        return editorText("Runs as the capture arrives, before it hangs.", "Rule editor: when the rule runs");
+        return QCoreApplication::translate("Rules", "Runs as the capture arrives, before it hangs.",
+                                           "Rule editor: when the rule runs");
     const bool placesCapture = std::any_of(rule.actions.begin(), rule.actions.end(), [](const RuleAction& a) {
         return a.field() == RuleAction::Field::strip || a.field() == RuleAction::Field::dontHang;
     });
     if (placesCapture)
-        return editorText("Runs once the text in the image is read, a few seconds after it arrives; until then the "
-                          "capture hangs on the current strip. Images only.",
-                          "Rule editor: when the rule runs");
-    return editorText("Runs once the text in the image is read, a few seconds after it arrives. Images only.",
-                      "Rule editor: when the rule runs");
+        return QCoreApplication::translate(
+            "Rules",
+            "Runs once the text in the image is read, a few seconds after it arrives; until then the "
+            "capture hangs on the current strip. Images only.",
+            "Rule editor: when the rule runs");
+    return QCoreApplication::translate(
+        "Rules", "Runs once the text in the image is read, a few seconds after it arrives. Images only.",
+        "Rule editor: when the rule runs");
 }
 
 RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool isNew, std::optional<Strip> newStrip,
@@ -83,7 +85,8 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
       rule_(std::move(rule)), onSave_(std::move(onSave)), services_(std::move(services)) {
     if (newStrip_) strips_.push_back(*newStrip_);
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(isNew_ ? editorText("New Rule", "Rule editor title") : editorText("Edit Rule", "Rule editor title"));
+    setWindowTitle(isNew_ ? QCoreApplication::translate("Rules", "New Rule", "Rule editor title")
+                          : QCoreApplication::translate("Rules", "Edit Rule", "Rule editor title"));
     setPalette(SettingsStyle::palette());
     setAutoFillBackground(true);
     setFixedWidth(560);
@@ -94,17 +97,20 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
     column->addWidget(SettingsStyle::label(windowTitle(), SettingsStyle::font(15, QFont::DemiBold), SettingsStyle::primaryText(), this));
 
     name_ = new QLineEdit(QString::fromStdString(rule_.name), this);
-    name_->setAccessibleName(editorText("Name", "Rule editor: the rule's name"));
+    name_->setAccessibleName(QCoreApplication::translate("Rules", "Name", "Rule editor: the rule's name"));
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         rule_.name = text.toStdString();
         changed();
     });
     column->addWidget(name_);
 
-    column->addWidget(section(editorText("When all of these match", "Rule editor: conditions header"), conditionList_,
-                              addCondition_, editorText("Add Condition", "Rule editor: menu")));
-    column->addWidget(section(editorText("Then", "Rule editor: actions header"), actionList_, addAction_,
-                              editorText("Add Action", "Rule editor: menu")));
+    column->addWidget(section(
+        QCoreApplication::translate("Rules", "When all of these match", "Rule editor: conditions header"),
+        conditionList_, addCondition_,
+        QCoreApplication::translate("Rules", "Add Condition", "Rule editor: menu")));
+    column->addWidget(section(QCoreApplication::translate("Rules", "Then", "Rule editor: actions header"),
+                              actionList_, addAction_,
+                              QCoreApplication::translate("Rules", "Add Action", "Rule editor: menu")));
 
     phase_ = SettingsStyle::label(QString(), SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
     phase_->setWordWrap(true);
@@ -113,7 +119,8 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     if (!isNew_) {
-        delete_ = new QPushButton(editorText("Delete Rule", "Rule editor button"), this);
+        delete_ =
+            new QPushButton(QCoreApplication::translate("Rules", "Delete Rule", "Rule editor button"), this);
         delete_->setAutoDefault(false);
         delete_->setStyleSheet("QPushButton { color: #ff453a; }");
         connect(delete_, &QPushButton::clicked, this, [this] {
@@ -123,13 +130,14 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
         buttons->addWidget(delete_);
     }
     buttons->addStretch(1);
-    cancel_ = new QPushButton(editorText("Cancel", "Rule editor button"), this);
+    cancel_ = new QPushButton(QCoreApplication::translate("Rules", "Cancel", "Rule editor button"), this);
     cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel_);
-    confirm_ = new QPushButton(isNew_ ? editorText("Add Rule", "Rule editor button: adds the new rule")
-                                      : editorText("Save", "Rule editor button"),
-                               this);
+    confirm_ = new QPushButton(
+        isNew_ ? QCoreApplication::translate("Rules", "Add Rule", "Rule editor button: adds the new rule")
+               : QCoreApplication::translate("Rules", "Save", "Rule editor button"),
+        this);
     confirm_->setAutoDefault(false);
     confirm_->setDefault(true);
     connect(confirm_, &QPushButton::clicked, this, &RuleEditor::confirm);

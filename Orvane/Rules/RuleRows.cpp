@@ -22,8 +22,6 @@ namespace orvane {
 
 namespace {
 
-QString rowText(const char* text, const char* comment) { return QCoreApplication::translate("Rules", text, comment); }
-
 QLabel* secondaryNote(const QString& text, int points, QWidget* parent) {
     auto* note = SettingsStyle::label(text, SettingsStyle::font(points), SettingsStyle::secondaryText(), parent);
     note->setWordWrap(true);
@@ -99,8 +97,10 @@ RuleLine::RuleLine(const QString& title, std::function<void()> remove, QWidget* 
     remove_->setAutoDefault(false);
     remove_->setIcon(Symbols::tinted("minus.circle.fill", 13, SettingsStyle::secondaryText(), devicePixelRatioF()));
     remove_->setIconSize(QSize(13, 13));
-    remove_->setToolTip(rowText("Remove", "Rule editor: remove this line"));
-    remove_->setAccessibleName(rowText("Remove %1", "Rule editor: remove a condition or action").arg(title));
+    remove_->setToolTip(QCoreApplication::translate("Rules", "Remove", "Rule editor: remove this line"));
+    remove_->setAccessibleName(
+        QCoreApplication::translate("Rules", "Remove %1", "Rule editor: remove a condition or action")
+            .arg(title));
     remove_->setStyleSheet("QPushButton { border: none; padding: 2px; }");
     connect(remove_, &QPushButton::clicked, this, [remove = std::move(remove)] {
         if (remove) remove();
@@ -177,7 +177,9 @@ QWidget* RuleConditionRow::appContent(const RuleCondition::App& app) {
         cross->setIcon(Symbols::tinted("xmark", 8, SettingsStyle::secondaryText(), devicePixelRatioF()));
         cross->setIconSize(QSize(8, 8));
         cross->setStyleSheet("QPushButton { border: none; padding: 0; }");
-        cross->setAccessibleName(rowText("Remove %1", "Rule editor: remove an app from the condition").arg(name));
+        cross->setAccessibleName(
+            QCoreApplication::translate("Rules", "Remove %1", "Rule editor: remove an app from the condition")
+                .arg(name));
         connect(cross, &QPushButton::clicked, this, [this, id] {
             std::vector<std::string> ids = get_().as<RuleCondition::App>()->bundleIDs;
             std::erase(ids, id);
@@ -186,7 +188,7 @@ QWidget* RuleConditionRow::appContent(const RuleCondition::App& app) {
         chipRow->addWidget(cross);
         row->addWidget(chip);
     }
-    auto* add = smallButton(rowText("Add App…", "Button"), box);
+    auto* add = smallButton(QCoreApplication::translate("Rules", "Add App…", "Button"), box);
     connect(add, &QPushButton::clicked, this, [this] {
         const auto chosen = services_.chooseApplication ? services_.chooseApplication() : std::nullopt;
         if (!chosen) return;
@@ -210,13 +212,16 @@ void RuleConditionRow::refresh() {
         content = rowBox(this, column, 3, Qt::Vertical);
         auto* field = new QLineEdit(QString::fromStdString(c->text), content);
         field->setCursorPosition(0);
-        field->setPlaceholderText(rowText("invoice, receipt", "Rule editor: example words for “text contains”"));
+        field->setPlaceholderText(QCoreApplication::translate(
+            "Rules", "invoice, receipt", "Rule editor: example words for “text contains”"));
         field->setAccessibleName(RuleTitles::title(RuleCondition::Field::text));
         connect(field, &QLineEdit::textEdited, this,
                 [this](const QString& text) { write(RuleCondition::textContains(text.toStdString()), false); });
         column->addWidget(field);
         column->addWidget(secondaryNote(
-            rowText("Any of these, separated by commas. Accents and capitals do not matter.", "Rule editor: text contains hint"),
+            QCoreApplication::translate(
+                "Rules", "Any of these, separated by commas. Accents and capitals do not matter.",
+                "Rule editor: text contains hint"),
             10, content));
     } else if (const auto* c = condition.as<C::Tag>()) {
         QStringList names;
@@ -249,9 +254,10 @@ void RuleConditionRow::refresh() {
             write(RuleCondition::kind(choicesAfterTap(all, get_().as<C::Kind>()->kinds, all[std::size_t(index)])), true);
         }, this);
     } else {
-        content = secondaryNote(rowText("A password, private key or access token in the text.",
+        content = secondaryNote(
+            QCoreApplication::translate("Rules", "A password, private key or access token in the text.",
                                         "Rule editor: the has-a-secret condition"),
-                                12, this);
+            12, this);
     }
     setContent(content);
 }
@@ -288,7 +294,8 @@ QWidget* RuleActionRow::stripContent(const StripID& strip) {
     }
     // The rule's strip is gone: it stays the choice, under its own item, until another is picked.
     if (current < 0) {
-        names << rowText("Deleted strip", "Rule editor: the rule's strip no longer exists");
+        names << QCoreApplication::translate("Rules", "Deleted strip",
+                                             "Rule editor: the rule's strip no longer exists");
         current = names.size() - 1;
     }
     auto* box = picker(names, current, this);
@@ -303,8 +310,9 @@ QWidget* RuleActionRow::folderContent(const std::string& path) {
     QBoxLayout* row = nullptr;
     QWidget* box = rowBox(this, row, 8);
     if (path.empty()) {
-        row->addWidget(SettingsStyle::label(rowText("Choose a folder", "Rule editor: no folder chosen yet"),
-                                            SettingsStyle::font(12), QColor(255, 159, 10), box));
+        row->addWidget(SettingsStyle::label(
+            QCoreApplication::translate("Rules", "Choose a folder", "Rule editor: no folder chosen yet"),
+            SettingsStyle::font(12), QColor(255, 159, 10), box));
     } else {
         auto* icon = new QLabel(box);
         const QFileInfo folder(QString::fromStdString(RuleFolderCopy{services_.home, {}}.folder(path).string()));
@@ -321,7 +329,7 @@ QWidget* RuleActionRow::folderContent(const std::string& path) {
         shown->setToolTip(abbreviated);
         row->addWidget(shown);
     }
-    auto* choose = smallButton(rowText("Choose…", "Button"), box);
+    auto* choose = smallButton(QCoreApplication::translate("Rules", "Choose…", "Button"), box);
     connect(choose, &QPushButton::clicked, this, [this] {
         const std::string current = get_().as<RuleAction::CopyToFolder>()->path;
         const auto chosen = services_.chooseFolder ? services_.chooseFolder(current) : std::nullopt;
@@ -343,10 +351,13 @@ QWidget* RuleActionRow::snoozeContent(const RuleWake& wake) {
         menu->addAction(RuleTitles::title(preset), this, [this, preset] { write(RuleAction::snooze(preset), true); });
     }
     menu->addSeparator();
-    menu->addAction(rowText("When I Open an App…", "Rule editor: light again when an app becomes active"), this, [this] {
-        const auto chosen = services_.chooseApplication ? services_.chooseApplication() : std::nullopt;
-        if (chosen) write(RuleAction::snooze(RuleWake::app(*chosen)), true);
-    });
+    menu->addAction(QCoreApplication::translate("Rules", "When I Open an App…",
+                                                "Rule editor: light again when an app becomes active"),
+                    this, [this] {
+                        const auto chosen =
+                            services_.chooseApplication ? services_.chooseApplication() : std::nullopt;
+                        if (chosen) write(RuleAction::snooze(RuleWake::app(*chosen)), true);
+                    });
     button->setMenu(menu);
     return leading(button, this);
 }
@@ -355,7 +366,8 @@ QWidget* RuleActionRow::shortcutContent(const std::string& name) {
     QBoxLayout* row = nullptr;
     QWidget* box = rowBox(this, row, 6);
     auto* field = new QLineEdit(QString::fromStdString(name), box);
-    field->setPlaceholderText(rowText("Shortcut name", "Rule editor: run shortcut field"));
+    field->setPlaceholderText(
+        QCoreApplication::translate("Rules", "Shortcut name", "Rule editor: run shortcut field"));
     field->setAccessibleName(RuleTitles::title(RuleAction::Field::shortcut));
     connect(field, &QLineEdit::textEdited, this,
             [this](const QString& text) { write(RuleAction::runShortcut(text.toStdString()), false); });
@@ -365,7 +377,8 @@ QWidget* RuleActionRow::shortcutContent(const std::string& name) {
         list->setAutoRaise(true);
         list->setIcon(Symbols::tinted("list.bullet", 14, SettingsStyle::primaryText(), devicePixelRatioF()));
         list->setPopupMode(QToolButton::InstantPopup);
-        list->setAccessibleName(rowText("Your Shortcuts", "Rule editor: menu of the user's Shortcuts"));
+        list->setAccessibleName(QCoreApplication::translate("Rules", "Your Shortcuts",
+                                                            "Rule editor: menu of the user's Shortcuts"));
         auto* menu = new QMenu(list);
         for (const std::string& shortcut : shortcuts_) {
             QAction* item = menu->addAction(QString::fromStdString(shortcut));
@@ -384,7 +397,10 @@ void RuleActionRow::refresh() {
     if (const auto* a = action.as<A::MoveToStrip>()) {
         content = stripContent(a->strip);
     } else if (action.as<A::Pin>()) {
-        content = secondaryNote(rowText("Up to %1 pinned lanterns.", "Rule editor: pin").arg(LanternStore::pinLimit), 12, this);
+        content = secondaryNote(
+            QCoreApplication::translate("Rules", "Up to %1 pinned lanterns.", "Rule editor: pin")
+                .arg(LanternStore::pinLimit),
+            12, this);
     } else if (const auto* a = action.as<A::CopyToFolder>()) {
         content = folderContent(a->path);
     } else if (const auto* a = action.as<A::Expire>()) {
@@ -397,15 +413,20 @@ void RuleActionRow::refresh() {
         connect(box, &QComboBox::activated, this,
                 [this](int index) { write(RuleAction::expire(allRuleExpiries[std::size_t(index)]), false); });
         row->addWidget(box);
-        row->addWidget(secondaryNote(rowText("Then it goes to the basket.", "Rule editor: put out after"), 12, content), 1);
+        row->addWidget(secondaryNote(QCoreApplication::translate("Rules", "Then it goes to the basket.",
+                                                                 "Rule editor: put out after"),
+                                     12, content),
+                       1);
     } else if (const auto* a = action.as<A::Snooze>()) {
         content = snoozeContent(a->wake);
     } else if (const auto* a = action.as<A::RunShortcut>()) {
         content = shortcutContent(a->name);
     } else {
-        content = secondaryNote(rowText("The file stays where it is. Copies and Shortcuts in this rule still run.",
-                                        "Rule editor: don’t hang"),
-                                12, this);
+        content = secondaryNote(
+            QCoreApplication::translate(
+                "Rules", "The file stays where it is. Copies and Shortcuts in this rule still run.",
+                "Rule editor: don’t hang"),
+            12, this);
     }
     setContent(content);
 }

@@ -33,8 +33,6 @@ namespace orvane {
 
 namespace {
 
-QString listText(const char* text, const char* comment) { return QCoreApplication::translate("Rules", text, comment); }
-
 constexpr int rowHeight = 50;
 
 const char* templateSymbol(RuleTemplate which) {
@@ -107,7 +105,8 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
     line->addWidget(texts, 1);
     line->addSpacing(8);
 
-    edit_ = new QPushButton(listText("Edit…", "Rules list: edit this rule"), this);
+    edit_ =
+        new QPushButton(QCoreApplication::translate("Rules", "Edit…", "Rules list: edit this rule"), this);
     edit_->setFont(SettingsStyle::font(11));
     edit_->setAutoDefault(false);
     connect(edit_, &QPushButton::clicked, this, [this] {
@@ -117,7 +116,8 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
 
     toggle_ = new SwitchToggle(this);
     toggle_->setChecked(rule.enabled);
-    toggle_->setAccessibleName(listText("Rule on", "Rules list: the switch of a rule"));
+    toggle_->setAccessibleName(
+        QCoreApplication::translate("Rules", "Rule on", "Rules list: the switch of a rule"));
     connect(toggle_, &SwitchToggle::clicked, this, [this](bool on) { feature_.setEnabled(rule_.id, on); });
     line->addWidget(toggle_);
     outer->addLayout(line, 1);
@@ -137,22 +137,24 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
     setFixedHeight(rowHeight);
 }
 
-
 QString RuleRow::summary() const { return summary_->toolTip(); }
 
 QMenu* RuleRow::makeMenu() {
     auto* menu = new QMenu(this);
-    menu->addAction(listText("Edit…", "Rules list: edit this rule"), this, [this] {
-        if (editRule_) editRule_();
-    });
-    QAction* duplicate = menu->addAction(listText("Duplicate", "Rules list: copy this rule"), this, [this] {
-        CaptureRule copy = rule_;
-        copy.id = Uuid::random();
-        feature_.upsert(copy);
-    });
+    menu->addAction(QCoreApplication::translate("Rules", "Edit…", "Rules list: edit this rule"), this,
+                    [this] {
+                        if (editRule_) editRule_();
+                    });
+    QAction* duplicate = menu->addAction(
+        QCoreApplication::translate("Rules", "Duplicate", "Rules list: copy this rule"), this, [this] {
+            CaptureRule copy = rule_;
+            copy.id = Uuid::random();
+            feature_.upsert(copy);
+        });
     duplicate->setEnabled(feature_.rules().size() < std::size_t(CaptureRule::limit));
     menu->addSeparator();
-    menu->addAction(listText("Delete", "Rules list: delete this rule"), this, [this] { feature_.remove(rule_.id); });
+    menu->addAction(QCoreApplication::translate("Rules", "Delete", "Rules list: delete this rule"), this,
+                    [this] { feature_.remove(rule_.id); });
     return menu;
 }
 
@@ -172,8 +174,10 @@ RuleEditor::Services RulesList::desktopServices(QWidget* dialogParent) {
         QFileDialog dialog(parent ? parent->window() : nullptr);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
-        dialog.setLabelText(QFileDialog::Accept,
-                            listText("Copy Here", "Open panel button: the rule copies captures into this folder"));
+        dialog.setLabelText(
+            QFileDialog::Accept,
+            QCoreApplication::translate("Rules", "Copy Here",
+                                        "Open panel button: the rule copies captures into this folder"));
         if (!start.empty()) dialog.setDirectory(QString::fromStdString(start.string()));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
@@ -219,9 +223,13 @@ RuleDraft RulesList::draft(RuleTemplate which) const {
         position = std::max_element(strips.begin(), strips.end(), [](const Strip& a, const Strip& b) {
                        return a.position < b.position;
                    })->position + 1;
-    Strip strip{StripID(Uuid::random().text()),
-                listText("Design", "Name of the strip the Figma rule template makes").toStdString(), position, {},
-                std::nullopt};
+    Strip strip{
+        StripID(Uuid::random().text()),
+        QCoreApplication::translate("Rules", "Design", "Name of the strip the Figma rule template makes")
+            .toStdString(),
+        position,
+        {},
+        std::nullopt};
     return {RuleTemplates::rule(which, name, std::nullopt, strip.id), true, strip};
 }
 
@@ -259,11 +267,13 @@ void RulesList::moveRules(const std::set<int>& offsets, int destination) { featu
 void RulesList::rebuildMenu() {
     auto* menu = add_->menu();
     menu->clear();
-    menu->addAction(listText("Empty Rule", "Rules list: add a rule without conditions"), this, [this] {
-        edit({CaptureRule{Uuid::random(), "", true, {}, {}}, true, std::nullopt});
-    });
+    menu->addAction(
+        QCoreApplication::translate("Rules", "Empty Rule", "Rules list: add a rule without conditions"), this,
+        [this] {
+            edit({CaptureRule{Uuid::random(), "", true, {}, {}}, true, std::nullopt});
+        });
     menu->addSeparator();
-    menu->addSection(listText("Templates", "Rules list: the starter rules"));
+    menu->addSection(QCoreApplication::translate("Rules", "Templates", "Rules list: the starter rules"));
     for (RuleTemplate which : allRuleTemplates)
         menu->addAction(Symbols::icon(templateSymbol(which)), RuleTitles::title(which), this,
                         [this, which] { edit(draft(which)); });
@@ -285,9 +295,11 @@ void RulesList::rebuild() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     auto* explanation = SettingsStyle::label(
-        listText("A capture matching every condition of a rule gets its actions. Rules run from the top; for the "
-                 "strip, put-out time and snooze, the first match wins.",
-                 "Rules list: explanation"),
+        QCoreApplication::translate(
+            "Rules",
+            "A capture matching every condition of a rule gets its actions. Rules run from the top; for the "
+            "strip, put-out time and snooze, the first match wins.",
+            "Rules list: explanation"),
         SettingsStyle::font(12), SettingsStyle::secondaryText(), this);
     explanation->setWordWrap(true);
     explanation->setContentsMargins(6, 0, 6, 0);
@@ -340,13 +352,16 @@ void RulesList::rebuild() {
         auto* symbol = new QLabel(empty_);
         symbol->setPixmap(Symbols::tinted("arrow.triangle.branch", 22, SettingsStyle::secondaryText(), devicePixelRatioF()));
         stack->addWidget(symbol, 0, Qt::AlignHCenter);
-        stack->addWidget(SettingsStyle::label(listText("No rules yet", "Rules list: empty state"),
-                                              SettingsStyle::font(13, QFont::Medium), SettingsStyle::primaryText(), empty_),
+        stack->addWidget(SettingsStyle::label(
+                             QCoreApplication::translate("Rules", "No rules yet", "Rules list: empty state"),
+                             SettingsStyle::font(13, QFont::Medium), SettingsStyle::primaryText(), empty_),
                          0, Qt::AlignHCenter);
-        auto* hint = SettingsStyle::label(listText("Start from a template: OTP codes that go out on their own, invoices "
-                                                   "copied to a folder, Figma captures on their own strip.",
-                                                   "Rules list: empty state"),
-                                          SettingsStyle::font(11), SettingsStyle::secondaryText(), empty_);
+        auto* hint = SettingsStyle::label(
+            QCoreApplication::translate("Rules",
+                                        "Start from a template: OTP codes that go out on their own, invoices "
+                                        "copied to a folder, Figma captures on their own strip.",
+                                        "Rules list: empty state"),
+            SettingsStyle::font(11), SettingsStyle::secondaryText(), empty_);
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignHCenter);
         stack->addWidget(hint);
@@ -357,7 +372,7 @@ void RulesList::rebuild() {
     footer->setContentsMargins(6, 0, 6, 0);
     footer->setSpacing(10);
     add_ = new QToolButton(this);
-    add_->setText(listText("Add Rule", "Rules list: menu button"));
+    add_->setText(QCoreApplication::translate("Rules", "Add Rule", "Rules list: menu button"));
     add_->setIcon(Symbols::tinted("plus", 12, SettingsStyle::primaryText(), devicePixelRatioF()));
     add_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     add_->setPopupMode(QToolButton::InstantPopup);
@@ -366,10 +381,12 @@ void RulesList::rebuild() {
     rebuildMenu();
     footer->addWidget(add_);
     footer->addStretch(1);
-    counter_ = SettingsStyle::label(listText("%1 of %2 rules", "Rules list: how many rules of the most there may be")
-                                        .arg(rules.size())
-                                        .arg(CaptureRule::limit),
-                                    SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
+    counter_ = SettingsStyle::label(
+        QCoreApplication::translate("Rules", "%1 of %2 rules",
+                                    "Rules list: how many rules of the most there may be")
+            .arg(rules.size())
+            .arg(CaptureRule::limit),
+        SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
     footer->addWidget(counter_);
     column->addLayout(footer);
 
@@ -377,9 +394,12 @@ void RulesList::rebuild() {
         AppSettings* settings = &settings_;
         QPointer<AppController> controller(&controller_);
         recognition_ = new ToggleRow(
-            listText("Recognize text on this computer", "Rules list: switch that turns text recognition on"),
-            listText("Rules on the text, labels or secrets in an image run only when Orvane reads the text.",
-                     "Rules list: why text recognition matters"),
+            QCoreApplication::translate("Rules", "Recognize text on this computer",
+                                        "Rules list: switch that turns text recognition on"),
+            QCoreApplication::translate(
+                "Rules",
+                "Rules on the text, labels or secrets in an image run only when Orvane reads the text.",
+                "Rules list: why text recognition matters"),
             {[settings] { return settings->textRecognitionEnabled(); },
              [settings, controller](const bool& on) {
                  settings->setTextRecognitionEnabled(on);
