@@ -1016,6 +1016,130 @@
         <comment>Alert when a made image cannot be written</comment>
         <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>The file of this image is gone.</source>
+        <translation>Le fichier de cette image a disparu.</translation>
+    </message>
+    <message>
+        <source>This image could not be moved to the river.</source>
+        <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketCard</name>
+    <message>
+        <source>The oldest image on the strip goes to the basket to make room.</source>
+        <translation>La plus ancienne image du fil passe dans le panier pour faire de la place.</translation>
+    </message>
+    <message>
+        <source>Hang it back on the strip</source>
+        <translation>La raccrocher au fil</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Let it drift down to the river now</source>
+        <translation>La laisser descendre dans la rivière dès maintenant</translation>
+    </message>
+    <message>
+        <source>Drift Down to the River</source>
+        <extracomment>The drift button of a basket card and its context menu item.</extracomment>
+        <translation>Descendre dans la rivière</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketView</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Put out %1</source>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
+        <translation>Éteinte %1</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 jours restants</translation>
+    </message>
+    <message>
+        <source>%1 images · each drifts down to the river after %2 days</source>
+        <translation>%1 images · chacune descend dans la rivière après %2 jours</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after %2 days</source>
+        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+    </message>
+    <message>
+        <source>Put-out images</source>
+        <translation>Images éteintes</translation>
+    </message>
+    <message>
+        <source>View River</source>
+        <translation>Voir la rivière</translation>
+    </message>
+    <message>
+        <source>Empty Basket…</source>
+        <translation>Vider le panier…</translation>
+    </message>
+    <message>
+        <source>Search the basket</source>
+        <translation>Rechercher dans le panier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The strip is full: restoring an image puts out the oldest one.</source>
+        <translation>Le fil est plein : restaurer une image éteint la plus ancienne.</translation>
+    </message>
+    <message>
+        <source>The basket is empty.</source>
+        <translation>Le panier est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>Empty the basket?</source>
+        <translation>Vider le panier ?</translation>
+    </message>
+    <message>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <translation>Les images des dossiers d’Orvane partent à la corbeille, où vous pouvez encore les récupérer. Les autres images restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Empty Basket</source>
+        <translation>Vider le panier</translation>
+    </message>
+    <message>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
+        <translation>Supprimer définitivement les images d’Orvane, sans passer par la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete these images permanently?</source>
+        <translation>Supprimer définitivement ces images ?</translation>
+    </message>
+    <message>
+        <source>They will not be in the Trash and cannot be brought back.</source>
+        <translation>Elles ne seront pas dans la corbeille et ne pourront pas être récupérées.</translation>
+    </message>
+    <message>
+        <source>Delete Permanently</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
 </context>
 <context>
     <name>orvane::ClipboardTab</name>
