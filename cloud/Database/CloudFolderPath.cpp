@@ -30,8 +30,17 @@ std::string CloudFolderPath::component(std::string_view name) {
 fs::path CloudFolderPath::inside(const fs::path& root, const fs::path& relative) {
     std::error_code error;
     const fs::path base = fs::weakly_canonical(root, error);
-    const fs::path full = fs::weakly_canonical(root / relative, error);
     if (error || base.empty()) throw CloudError(CloudError::internalError, "The cloud folder cannot be read");
+    // Nothing Orvane writes inside the folder is a link, and a dangling one would only be followed
+    // once something is made through it, after any check: every link below the root is refused.
+    fs::path walked = base;
+    for (const fs::path& part : relative) {
+        walked /= part;
+        if (fs::is_symlink(fs::symlink_status(walked, error)))
+            throw CloudError(CloudError::internalError, "A cloud path leads through a link: " + relative.string());
+    }
+    const fs::path full = fs::weakly_canonical(root / relative, error);
+    if (error) throw CloudError(CloudError::internalError, "The cloud folder cannot be read");
     const auto [end, unused] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
     if (end != base.end() || full == base)
         throw CloudError(CloudError::internalError, "A cloud path leads outside the cloud folder: " + relative.string());

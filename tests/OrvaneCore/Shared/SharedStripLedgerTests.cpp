@@ -11,12 +11,12 @@ LanternID lanternID(const char* text) { return LanternID{*Uuid::parse(text)}; }
 
 const LanternID first = lanternID("00000000-0000-4000-8000-000000000001");
 const LanternID second = lanternID("00000000-0000-4000-8000-000000000002");
-const SharedStripKey key("Strip-a/b", "u1", true);
+const SharedStripKey ledgerKey("Strip-a/b", "u1", true);
 
 } // namespace
 
 TEST(SharedStripLedger, UploadsStaySeenAfterTheyAreForgottenAndPruningKeepsPostsAndLiveLanterns) {
-    SharedStripLedger ledger(key);
+    SharedStripLedger ledger(ledgerKey);
     ledger.markUploaded(first);
     const SharedStripLedger once = ledger;
     ledger.markUploaded(first);
@@ -46,7 +46,7 @@ TEST(SharedStripLedger, UploadsStaySeenAfterTheyAreForgottenAndPruningKeepsPosts
 }
 
 TEST(SharedStripLedgerFile, WritesCompactFieldsWithEscapedSlashesAndReadsThemBack) {
-    SharedStripLedger fresh(key);
+    SharedStripLedger fresh(ledgerKey);
     EXPECT_EQ(SharedStripLedgerFile::encode({{"S1", fresh}}),
               R"({"S1":{"key":{"zoneName":"Strip-a\/b","ownerName":"u1","isOwner":true},"known":{},"uploaded":[],"seen":[]}})");
 
@@ -73,8 +73,8 @@ TEST(SharedStripLedgerFile, AnyFaultReadsAsNoLedgersAtAll) {
                      .at("S").changeToken);
 
     const std::string fresh = R"({"key":{"zoneName":"Z","ownerName":"u1","isOwner":true},"known":{},"uploaded":[],"seen":[]})";
-    for (const std::string& bad : {
-             std::string(R"({"S":{"key":{"zoneName":"Z","ownerName":"u1","isOwner":true},"known":{},"uploaded":[]}})"),
+    for (const std::string& bad : std::vector<std::string>{
+             R"({"S":{"key":{"zoneName":"Z","ownerName":"u1","isOwner":true},"known":{},"uploaded":[]}})",
              R"({"S":{"key":{"zoneName":"Z","ownerName":"u1"},"known":{},"uploaded":[],"seen":[]}})",
              R"({"S":{"key":{"zoneName":"Z","ownerName":"u1","isOwner":"yes"},"known":{},"uploaded":[],"seen":[]}})",
              R"({"S":{"key":{"zoneName":"Z","ownerName":"u1","isOwner":true},"known":{"R":"not-a-uuid"},"uploaded":[],"seen":[]}})",

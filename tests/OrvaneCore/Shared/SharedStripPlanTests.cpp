@@ -8,7 +8,7 @@ using namespace orvane;
 
 namespace {
 
-const SharedStripKey key("Strip-S", "u1", true);
+const SharedStripKey planKey("Strip-S", "u1", true);
 
 Lantern lantern(int n, double createdAt, LanternKind kind = LanternKind::image) {
     Lantern l;
@@ -54,7 +54,7 @@ TEST(SharedStripPlan, UploadsOnlyLitImagesAndRecordingsNotPostedNorReceivedOldes
     Lantern snoozed = lantern(5, 14);
     snoozed.state = LanternState::snoozed;
     const Lantern late = lantern(6, 30, LanternKind::video), early = lantern(7, 20), tieA = lantern(8, 25), tieB = lantern(9, 25);
-    SharedStripLedger ledger(key);
+    SharedStripLedger ledger(planKey);
     ledger.markUploaded(posted.id);
     ledger.markSeen("R", received.id);
 
@@ -67,21 +67,21 @@ TEST(SharedStripPlan, UploadsOnlyLitImagesAndRecordingsNotPostedNorReceivedOldes
 TEST(SharedStripPlan, WithdrawsPostsWhoseLanternIsNoLongerLitHere) {
     const Lantern stays = lantern(1, 1), snoozed = [] { auto l = lantern(2, 2); l.state = LanternState::snoozed; return l; }();
     const Lantern gone = lantern(3, 3);
-    SharedStripLedger ledger(key);
+    SharedStripLedger ledger(planKey);
     for (const auto& l : {stays, snoozed, gone}) ledger.markUploaded(l.id);
     // A posted name whose mapping was lost goes too.
     ledger.uploaded.insert("ORPHAN");
     ledger.seen.insert("ORPHAN");
     EXPECT_EQ(SharedStripPlan::remoteDeletions({stays, snoozed}, ledger),
               (std::vector<std::string>{snoozed.id.description(), gone.id.description(), "ORPHAN"}));
-    EXPECT_TRUE(SharedStripPlan::remoteDeletions({stays}, SharedStripLedger(key)).empty());
+    EXPECT_TRUE(SharedStripPlan::remoteDeletions({stays}, SharedStripLedger(planKey)).empty());
 }
 
 TEST(SharedStripPlan, AFirstFetchBringsTheNewestTwelveAndLaterFetchesBringAll) {
     std::vector<SharedCapture> twenty;
     // Given newest first: the plan orders by age, not by the fetch's order.
     for (int i = 20; i >= 1; --i) twenty.push_back(capture("C" + std::to_string(i), i));
-    const SharedStripLedger fresh(key);
+    const SharedStripLedger fresh(planKey);
     struct Case {
         int count;
         bool firstFetch;
@@ -98,14 +98,14 @@ TEST(SharedStripPlan, AFirstFetchBringsTheNewestTwelveAndLaterFetchesBringAll) {
 }
 
 TEST(SharedStripPlan, NeverDownloadsOwnSeenOrPostedCaptures) {
-    SharedStripLedger ledger(key);
+    SharedStripLedger ledger(planKey);
     ledger.markSeen("SEEN", std::nullopt);
     ledger.uploaded.insert("POSTED");
     const auto chosen = SharedStripPlan::downloads(
         {capture("MINE", 1, "ME"), capture("SEEN", 2), capture("POSTED", 3), capture("NODEVICE", 4, std::nullopt), capture("PEER", 5)},
         ledger, "ME", true);
     EXPECT_EQ(recordNames(chosen), (std::vector<std::string>{"NODEVICE", "PEER"}));
-    EXPECT_TRUE(SharedStripPlan::downloads({capture("MINE", 1, "ME")}, SharedStripLedger(key), "ME", true).empty());
+    EXPECT_TRUE(SharedStripPlan::downloads({capture("MINE", 1, "ME")}, SharedStripLedger(planKey), "ME", true).empty());
 }
 
 TEST(SharedStripPlan, TheSenderIsTheCreatorsNameOrItsOwnTextOnlyWhenTheCreatorTakesPart) {
@@ -144,7 +144,7 @@ TEST(SharedStripPlan, OwnNameAndStaleLedgers) {
                                     {StripID("c"), "C", 2, {}, "not a share id"},
                                     {StripID("d"), "D", 3, {}, std::nullopt}};
     std::map<StripID, SharedStripLedger> ledgers;
-    for (const char* id : {"d", "b", "c", "a"}) ledgers[StripID(id)] = SharedStripLedger(key);
+    for (const char* id : {"d", "b", "c", "a"}) ledgers[StripID(id)] = SharedStripLedger(planKey);
     EXPECT_EQ(SharedStripPlan::staleStrips(ledgers, strips), (std::vector<StripID>{StripID("a"), StripID("d")}));
     EXPECT_TRUE(SharedStripPlan::staleStrips({}, strips).empty());
 }
