@@ -265,12 +265,14 @@ std::optional<QImage> EditorDocument::effectImage(const Annotation& annotation) 
 
 std::optional<QImage> EditorDocument::renderEdited() {
     const int w = original_.width(), h = original_.height();
-    QImage canvas = SRGBBitmap::blank(w, h);
+    // The opened image is kept as an sRGB premultiplied bitmap: its copy is the canvas with the
+    // image drawn, without painting a large picture pixel by pixel.
+    QImage canvas = original_.isNull() ? SRGBBitmap::blank(w, h) : original_.copy();
     if (canvas.isNull()) return std::nullopt;
     {
         QPainter painter(&canvas);
         painter.setTransform(bottomUpTransform(h));
-        drawContent(painter, true);
+        drawContent(painter, false);
     }
     QImage image = canvas;
     if (state_.crop) {

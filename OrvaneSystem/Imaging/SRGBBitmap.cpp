@@ -16,8 +16,12 @@ QImage blank(int width, int height) {
 
 QImage of(const QImage& image) {
     const QColorSpace sRGB(QColorSpace::SRgb);
-    if (!image.colorSpace().isValid() || image.colorSpace() == sRGB)
-        return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (image.colorSpace() == sRGB) return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (!image.colorSpace().isValid()) { // pixels without a named space are taken as sRGB
+        QImage named = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        named.setColorSpace(sRGB);
+        return named;
+    }
     // Converted before premultiplying, so the colour maths sees straight values.
     QImage straight = image.convertToFormat(QImage::Format_RGBA8888);
     straight.convertToColorSpace(sRGB);

@@ -44,10 +44,16 @@ QImage asBitmap(const QImage& image) { return image.convertToFormat(QImage::Form
 
 class EditorRendering : public ::testing::Test {
 protected:
+    // Text marks are drawn in the application's font, here a known one.
     void SetUp() override {
         testing::ensureWidgetApplication();
+        applicationFont_ = QGuiApplication::font();
         QGuiApplication::setFont(QFont("DejaVu Sans"));
     }
+    void TearDown() override { QGuiApplication::setFont(applicationFont_); }
+
+private:
+    QFont applicationFont_;
 };
 
 TEST_F(EditorRendering, EveryKindOfMarkMatchesItsGoldenAndRendersTheSameTwice) {
@@ -181,6 +187,10 @@ TEST_F(EditorRendering, CutOutsRemoveTheUnionOfTheirBandsAndNeverEverything) {
     document.setCrop({50, 20, 200, 150});
     EXPECT_EQ(document.cutOutBands().rows, (std::vector<CutOutPlan::Range>{{10, 30}, {20, 60}}));
     EXPECT_EQ(document.cutOutBands().columns, (std::vector<CutOutPlan::Range>{{50, 70}}));
+    // A band of columns right of the cropped region removes nothing.
+    document.addAnnotations({editorMark(Annotation::CutOut{{260, 0, 20, 200}, true})});
+    EXPECT_EQ(document.cutOutBands().columns, (std::vector<CutOutPlan::Range>{{50, 70}, {210, 230}}));
+    EXPECT_EQ(document.renderEdited()->size(), QSize(180, 100));
 
     EditorDocument whole(picture, "/tmp/p.png");
     whole.addAnnotations({editorMark(Annotation::CutOut{{0, -10, 300, 250}, false})});
