@@ -95,6 +95,10 @@ TEST(RulesList, RowsFollowTheRulesAndTheirMenusSwitchDuplicateAndDelete) {
     EXPECT_EQ(rows[0]->summary(), "Screenshot → pin");
     EXPECT_TRUE(rows[0]->showsDivider());
     EXPECT_FALSE(rows[2]->showsDivider());
+    // The last row, without a divider, holds its lines where the others do.
+    const auto titleTop = [](RuleRow* row) { return row->titleLabel()->mapTo(row, QPoint()).y(); };
+    EXPECT_TRUE(serveUntil([&] { return titleTop(rows[0]) > 0 && titleTop(rows[2]) == titleTop(rows[0]); }))
+        << titleTop(rows[0]) << " " << titleTop(rows[2]);
     auto* dim = qobject_cast<QGraphicsOpacityEffect*>(rows[1]->titleLabel()->parentWidget()->graphicsEffect());
     ASSERT_NE(dim, nullptr);
     EXPECT_DOUBLE_EQ(dim->opacity(), 0.55);
