@@ -20,11 +20,14 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include <unistd.h>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -49,7 +52,21 @@ template <class Work> void onMain(QObject* object, Work work) {
 AppDelegate::AppDelegate(Options options, QObject* parent)
     : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
 
+namespace {
+
+// The delegate whose termination steps an exit() takes; none once it is gone.
+std::atomic<AppDelegate*> endingAtExit{nullptr};
+
+void finishQuitAtExit() {
+    // Only the main thread's exit: the steps touch what it owns.
+    if (::gettid() != ::getpid()) return;
+    if (AppDelegate* delegate = endingAtExit.exchange(nullptr)) delegate->willTerminate();
+}
+
+} // namespace
+
 AppDelegate::~AppDelegate() {
+    endingAtExit = nullptr;
     setTerminationHandler({});
     // The signal thread first: it reads the environment and waits on this object's lock.
     signalRestorer_.reset();
@@ -245,7 +262,19 @@ void AppDelegate::requestQuit() {
     hub_->commitWipe([] { QCoreApplication::quit(); });
 }
 
+void AppDelegate::finishQuitOnExit() {
+    // Registered once the log and the environment exist: handlers run in the reverse order of
+    // their registration, so theirs have not yet run when this one does.
+    static const bool registered = std::atexit(finishQuitAtExit) == 0;
+    if (registered) endingAtExit = this;
+}
+
 void AppDelegate::willTerminate() {
+    {
+        std::lock_guard guard(endLock_);
+        if (ended_) return;
+    }
+    endingAtExit = nullptr;
     if (hub_) hub_->removeSharedFiles();
     if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
         try {
@@ -257,7 +286,12 @@ void AppDelegate::willTerminate() {
     // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
     // alone is then the whole of it. Work still running afterwards finds the database closed.
     if (environment_) environment_->database().close();
-    if (logOpened()) logQuit();
+    if (logOpened()) {
+        if (!hub_ || hub_->keptEverything())
+            logQuit();
+        else
+            logNotice("Captures still to hang could not be written down; the next start looks for them as after a crash");
+    }
     {
         std::lock_guard guard(endLock_);
         ended_ = true;

@@ -73,6 +73,10 @@ public:
     void requestQuit();
     // The termination steps, after the event loop ended.
     void willTerminate();
+    // From here on an exit() on the main thread that did not come through the termination steps
+    // (Qt's own, when the display's connection breaks) takes them first. A session that ends
+    // terminates its programs and its X server together, and the quit must still finish.
+    void finishQuitOnExit();
 
     Phase phase() const { return phase_; }
     AppEnvironment* environment() const { return environment_.get(); }

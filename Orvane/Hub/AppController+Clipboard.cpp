@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 
@@ -24,6 +25,12 @@ const Date distantFuture{std::numeric_limits<double>::max()};
 constexpr std::int64_t largestClipHistory = 500;
 
 int clipHistoryLimit(std::int64_t setting) { return static_cast<int>(std::min(setting, largestClipHistory)); }
+
+std::string megabytes(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
 
 } // namespace
 
@@ -117,7 +124,11 @@ void AppController::drainClipboardTexts() {
         const bool wanted = ClipTextClassifier::classify(copied->text) == ClipTextKind::link
                                 ? settings_.hangCopiedLinks()
                                 : settings_.clipboardHistoryEnabled();
-        if (wanted && services_.recordCopiedText) services_.recordCopiedText(*copied);
+        if (!wanted || !services_.recordCopiedText) continue;
+        if (copied->cutFrom && services_.logNotice)
+            services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
+                                megabytes(ClipText::maximumBytes));
+        services_.recordCopiedText(*copied);
     }
 }
 

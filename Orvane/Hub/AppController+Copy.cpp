@@ -54,7 +54,10 @@ void AppController::copyString(const std::string& text, const std::optional<Lant
 }
 
 void AppController::clearCopiedFiles() const {
-    copiedFiles_.clear(services_.clipboardFileURL ? services_.clipboardFileURL() : std::nullopt);
+    // Which file the clipboard still offers is another application's answer: asked off the main thread.
+    pools_->start(WorkPools::Kind::housekeeping, [files = copiedFiles_, offered = services_.clipboardFileURL] {
+        files.clear(offered ? offered() : std::nullopt);
+    });
 }
 
 void AppController::showCopiedHUD(const LanternID& id) const { services_.surface->showCopied(id); }

@@ -173,7 +173,10 @@ void AppController::startPrivacy() {
 }
 
 OwnerAuthenticator::Availability AppController::ownerAvailability() const {
-    return services_.ownerAvailability ? services_.ownerAvailability() : OwnerAuthenticator::Availability::unavailable;
+    if (!ownerAvailability_) return OwnerAuthenticator::Availability::unavailable;
+    // Until the first answer the password is assumed: a lock set at launch holds until the owner
+    // check says nobody could open it.
+    return ownerAvailability_->current().value_or(OwnerAuthenticator::Availability::passwordOnly);
 }
 
 void AppController::applyPrivacySettings(bool atLaunch) {

@@ -49,6 +49,10 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     privacy_ = std::make_unique<PrivacyState>();
+    if (services_.ownerAvailability)
+        // A changed answer may turn a lock nobody could open off, or one that can be opened on.
+        ownerAvailability_ = std::make_unique<KeptOwnerAvailability>(services_.ownerAvailability,
+                                                                     [this] { applyPrivacySettings(false); });
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
@@ -65,6 +69,8 @@ AppController::~AppController() {
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
+    // A question to the owner check still out answers nothing more.
+    ownerAvailability_.reset();
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     pools_->waitForDone();
     // The window goes before the overlay model it shows.

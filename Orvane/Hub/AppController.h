@@ -2,6 +2,8 @@
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
+#include "Orvane/Hub/UnsavedAnalyses.h"
+#include "Orvane/Security/KeptOwnerAvailability.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RulesFeature.h"
@@ -241,6 +243,9 @@ public:
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
     std::optional<Lantern> hangCapture(const CaptureEvent& event);
+    // A hung capture's file was written again (by a tool that fills it in place): its picture and
+    // its reading are made anew.
+    void captureRewritten(const std::filesystem::path& file);
     std::vector<CaptureFolder> captureFolders() const;
     void refreshCaptureSources();
     // Captures the store refused, tried again after the next capture that hangs and on a timer
@@ -742,6 +747,10 @@ private:
     enum class Refusal { none, busy, other };
     std::optional<Lantern> hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal);
     void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error);
+    std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
+    // What follows from a lantern's text once its analysis is in the database.
+    void analysisWritten(const LanternID& id);
+    void writeUnsavedAnalyses();
     void scheduleRetry(bool soon);
     // When the next folder sources' first scans start: the application's start, or for the first
     // sources after an unclean end the start of the runs that may have left captures unhung.
@@ -749,6 +758,8 @@ private:
     FolderCaptureSource::AlreadyTaken alreadyHungFunction() const;
     void startIntake(const std::shared_ptr<CaptureSource>& source);
     void drainSource(const std::shared_ptr<CaptureSource>& source);
+    void drainRewrites(const std::shared_ptr<CaptureSource>& source);
+    void remakeThumbnail(const Lantern& lantern);
     FolderCaptureSource::OriginFor originFunction(LanternSource source) const;
     void dropCopiedImage(const CaptureEvent& event);
     bool isFromPrivateApp(const CaptureEvent& event) const;
@@ -770,6 +781,8 @@ private:
     void dropWiped();
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
+    // The owner check's availability, asked off the main thread.
+    std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
 
     // Strip search.
@@ -812,6 +825,7 @@ private:
     struct Intake {
         std::shared_ptr<CaptureSource> source;
         std::shared_ptr<AsyncStream<CaptureEvent>> events;
+        std::shared_ptr<AsyncStream<std::filesystem::path>> rewrites;
     };
     std::vector<Intake> captureSources_;
     std::vector<std::filesystem::path> watchedLocations_;
@@ -820,6 +834,13 @@ private:
     RefusedCaptures refused_;
     QTimer* retryTimer_ = nullptr;
     bool retrying_ = false;
+    // A write met another process's hold on the database, and no try since went through: new
+    // captures wait with the refused ones rather than each waiting out the busy time.
+    bool databaseBusy_ = false;
+    std::string busyReason_;
+    // Analyses read while the database refused writes; the retries write them.
+    std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
+    bool writingAnalyses_ = false;
 
     std::unique_ptr<ClipboardWatching> clipboard_;
     std::optional<AsyncStream<CaptureEvent>> clipboardImages_;

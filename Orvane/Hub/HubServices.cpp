@@ -19,6 +19,7 @@
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneSystem/Clipboard/X11ClipboardReader.h"
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
@@ -81,7 +82,8 @@ public:
         AsyncStream<CopiedText> stream = forwarded->subscribe();
         source->setOnAvailable([forwarded, weak = std::weak_ptr(source)] {
             if (auto texts = weak.lock())
-                while (auto text = texts->tryNext()) forwarded->publish({text->text, text->sourceApp, text->rich});
+                while (auto text = texts->tryNext())
+                    forwarded->publish({text->text, text->sourceApp, text->rich, text->cutFrom});
         });
         forwarders_.push_back(source);
         publishers_.push_back(forwarded);
@@ -95,13 +97,13 @@ private:
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };
 
-// Copied texts joined by a blank line; a single text keeps its styled flavour.
-// The local file the clipboard offers, if any: its link outlives a restart.
+// The local file the clipboard offers, if any: its link outlives a restart. Read over a connection
+// of its own, never through Qt's clipboard, which would wait on the main thread for the owner.
 std::optional<std::filesystem::path> offeredFile() {
-    const auto* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) return std::nullopt;
-    return std::filesystem::path(data->urls().first().toLocalFile().toStdString());
+    const auto list = X11ClipboardReader().read("text/uri-list", 1 << 20);
+    const auto files = list ? SystemPasteboard::localFiles(list->bytes) : std::vector<std::filesystem::path>{};
+    if (files.empty()) return std::nullopt;
+    return files.front();
 }
 
 } // namespace

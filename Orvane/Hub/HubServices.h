@@ -129,7 +129,8 @@ struct HubServices {
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
     // Orvane's own copies (lanterns or a text), and copied texts, onto the desktop's clipboard; the
-    // local file the clipboard offers now, if any.
+    // local file the clipboard offers now, if any (asked off the main thread: another application
+    // answers it, in its own time).
     std::function<void(const PasteboardContent&)> writePasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).

@@ -119,6 +119,8 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }
 
+bool RunningHub::keptEverything() const { return controller_->refusedCaptures().isKept(); }
+
 void RunningHub::removeSharedFiles() {
     // Files handed to other applications for sharing live only for the run.
     const auto folder = environment_.directories().caches / "Sharing";

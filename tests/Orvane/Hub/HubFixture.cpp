@@ -215,7 +215,7 @@ HubServices Hub::services() {
         ownerAsked.push_back(reason);
         ownerAnswers.push_back(std::move(done));
     };
-    s.ownerAvailability = [this] { return ownerAvailability; };
+    s.ownerAvailability = [this] { return ownerAvailability.load(); };
     s.idleSeconds = [this] { return idleSeconds; };
     s.systemEvents = systemEvents;
     s.flyer = flyer;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 
+#include <atomic>
 #include <deque>
 #include <algorithm>
 #include <fstream>
@@ -195,7 +196,8 @@ struct Hub {
     // The owner check: every reason asked, and the answers still to give, oldest first.
     std::vector<std::string> ownerAsked;
     std::deque<std::function<void(bool)>> ownerAnswers;
-    OwnerAuthenticator::Availability ownerAvailability = OwnerAuthenticator::Availability::passwordOnly;
+    // Asked on the hub's own thread.
+    std::atomic<OwnerAuthenticator::Availability> ownerAvailability = OwnerAuthenticator::Availability::passwordOnly;
     void answerOwner(bool confirmed);
     std::optional<double> idleSeconds = 0;
     std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();
