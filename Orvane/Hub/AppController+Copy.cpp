@@ -54,8 +54,9 @@ void AppController::copyString(const std::string& text, const std::optional<Lant
 }
 
 void AppController::clearCopiedFiles() const {
-    // Which file the clipboard still offers is another application's answer: asked off the main thread.
-    pools_->start(WorkPools::Kind::housekeeping, [files = copiedFiles_, offered = services_.clipboardFileURL] {
+    // Which file the clipboard still offers is another application's answer, given in its own time:
+    // asked off the main thread, on the pool of such questions, so no housekeeping waits for it.
+    pools_->start(WorkPools::Kind::windowContext, [files = copiedFiles_, offered = services_.clipboardFileURL] {
         files.clear(offered ? offered() : std::nullopt);
     });
 }
