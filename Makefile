@@ -29,10 +29,9 @@ bench: build
 # The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own;
 # not part of make test. The first report of either ends the test that made it.
 SANITIZED_BUILD ?= build-sanitized
-SANITIZED_TESTS = OrvaneCoreTests OrvaneSystemTests LayerKitTests OrvaneCloudTests OrvaneAppTests
 check-sanitized: deps
 	@cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON >/dev/null
-	@nice -n 10 cmake --build $(SANITIZED_BUILD) -j $(JOBS) --target $(SANITIZED_TESTS)
+	@nice -n 10 cmake --build $(SANITIZED_BUILD) -j $(JOBS) --target unit_tests
 	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZED_BUILD) -E '^e2e\.' --output-on-failure -j $(JOBS)

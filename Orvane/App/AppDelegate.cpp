@@ -54,19 +54,32 @@ AppDelegate::AppDelegate(Options options, QObject* parent)
 
 namespace {
 
-// The delegate whose termination steps an exit() takes; none once it is gone.
-std::atomic<AppDelegate*> endingAtExit{nullptr};
+// The delegate whose termination steps a lost display takes; none once it is gone.
+std::atomic<AppDelegate*> endingOnLostDisplay{nullptr};
+QtMessageHandler passMessageOn = nullptr;
 
-void finishQuitAtExit() {
-    // Only the main thread's exit: the steps touch what it owns.
+// Qt ends the process with exit() when the X server goes (a session that ends terminates its
+// programs and its X server together), and says so in a warning first. exit() would destroy
+// Qt's globals under the workers still reading, and the termination steps would never run: they
+// run here instead, on the main thread, before anything is destroyed, and the process then ends
+// without destroying what the workers use, as after the signal thread's grace.
+void finishQuitWhenTheDisplayGoes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (passMessageOn) passMessageOn(type, context, message);
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke"))) return;
+    // Only the main thread's: the steps touch what it owns.
     if (::gettid() != ::getpid()) return;
-    if (AppDelegate* delegate = endingAtExit.exchange(nullptr)) delegate->willTerminate();
+    AppDelegate* delegate = endingOnLostDisplay.exchange(nullptr);
+    if (!delegate) return;
+    const bool asked = delegate->quitWasAsked();
+    delegate->willTerminate();
+    std::fflush(nullptr);
+    std::_Exit(asked ? 0 : 1);
 }
 
 } // namespace
 
 AppDelegate::~AppDelegate() {
-    endingAtExit = nullptr;
+    endingOnLostDisplay = nullptr;
     setTerminationHandler({});
     // The signal thread first: it reads the environment and waits on this object's lock.
     signalRestorer_.reset();
@@ -263,10 +276,9 @@ void AppDelegate::requestQuit() {
 }
 
 void AppDelegate::finishQuitOnExit() {
-    // Registered once the log and the environment exist: handlers run in the reverse order of
-    // their registration, so theirs have not yet run when this one does.
-    static const bool registered = std::atexit(finishQuitAtExit) == 0;
-    if (registered) endingAtExit = this;
+    static const QtMessageHandler previous = qInstallMessageHandler(finishQuitWhenTheDisplayGoes);
+    passMessageOn = previous;
+    endingOnLostDisplay = this;
 }
 
 void AppDelegate::willTerminate() {
@@ -274,7 +286,7 @@ void AppDelegate::willTerminate() {
         std::lock_guard guard(endLock_);
         if (ended_) return;
     }
-    endingAtExit = nullptr;
+    endingOnLostDisplay = nullptr;
     if (hub_) hub_->removeSharedFiles();
     if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
         try {

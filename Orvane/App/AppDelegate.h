@@ -73,10 +73,11 @@ public:
     void requestQuit();
     // The termination steps, after the event loop ended.
     void willTerminate();
-    // From here on an exit() on the main thread that did not come through the termination steps
-    // (Qt's own, when the display's connection breaks) takes them first. A session that ends
-    // terminates its programs and its X server together, and the quit must still finish.
+    // From here on a display that goes (a session that ends terminates its programs and its X
+    // server together) takes the termination steps before the process ends: the quit still finishes.
     void finishQuitOnExit();
+    // Whether a quit was asked (a menu, an intent or a termination signal).
+    bool quitWasAsked() const { return quitting_; }
 
     Phase phase() const { return phase_; }
     AppEnvironment* environment() const { return environment_.get(); }

@@ -155,7 +155,19 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
                                      [&](const Intake& i) { return i.source == source; });
     if (intake == captureSources_.end()) return;
     auto events = intake->events;
-    while (auto event = events->tryNext()) hangCapture(*event);
+    // One capture a turn of the event loop: a burst hangs as fast, and whatever else waits on the
+    // main thread is served between its captures.
+    const auto event = events->tryNext();
+    if (!event) return;
+    hangCapture(*event);
+    QPointer<AppController> self(this);
+    std::weak_ptr<CaptureSource> weakSource = source;
+    QMetaObject::invokeMethod(
+        this,
+        [self, weakSource] {
+            if (auto source = weakSource.lock(); self && source) self->drainSource(source);
+        },
+        Qt::QueuedConnection);
 }
 
 void AppController::drainRewrites(const std::shared_ptr<CaptureSource>& source) {
@@ -342,7 +354,12 @@ void AppController::retryRefusedCaptures() {
         }
         Refusal refusal = Refusal::none;
         hang(entry.event, entry.strip, refusal);
-        if (refusal == Refusal::none) settled = true;
+        // One capture hung a turn of the event loop: the rest follow at once, with whatever else
+        // waits on the main thread served between them.
+        if (refusal == Refusal::none) {
+            settled = true;
+            break;
+        }
         // Another process holds the database: every further try would only wait for it too.
         if (refusal == Refusal::busy) break;
     }
@@ -350,7 +367,7 @@ void AppController::retryRefusedCaptures() {
     if (settled) refused_.resetDelay();
     retryTimer_->stop();
     writeUnsavedAnalyses();
-    scheduleRetry(false);
+    scheduleRetry(settled);
 }
 
 void AppController::checkCaptureFolders() {
