@@ -337,8 +337,38 @@ void AppController::scheduleRetry(bool soon) {
         retryTimer_->start(refused_.nextDelayMilliseconds());
 }
 
+bool AppController::askedDatabaseFirst() {
+    if (!databaseBusy_ || !services_.databaseTakesWrites) return false;
+    if (askingDatabase_) return true;
+    askingDatabase_ = true;
+    retryTimer_->stop();
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::housekeeping, [self, ask = services_.databaseTakesWrites] {
+        const bool takesWrites = ask();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, takesWrites] {
+                if (!self) return;
+                self->askingDatabase_ = false;
+                if (!takesWrites) {
+                    self->scheduleRetry(false);
+                    return;
+                }
+                self->databaseBusy_ = false;
+                self->retryRefusedCaptures();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
 void AppController::retryRefusedCaptures() {
     if (retrying_) return;
+    if (askedDatabaseFirst()) {
+        // The analyses kept meanwhile are written on a worker: they can try at once.
+        writeUnsavedAnalyses();
+        return;
+    }
     retrying_ = true;
     // This try is what finds out whether the database still refuses writes.
     databaseBusy_ = false;

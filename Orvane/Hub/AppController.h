@@ -760,6 +760,9 @@ private:
     void analysisWritten(const LanternID& id);
     void writeUnsavedAnalyses();
     void scheduleRetry(bool soon);
+    // While another process holds the database, a try on the main thread would wait out its
+    // patience each time: a worker asks first, and the captures are tried once it takes writes.
+    bool askedDatabaseFirst();
     // When the next folder sources' first scans start: the application's start, or for the first
     // sources after an unclean end the start of the runs that may have left captures unhung.
     Date capturesSince();
@@ -852,6 +855,8 @@ private:
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
     bool writingAnalyses_ = false;
+    // A question whether the database takes writes again is out, on a worker.
+    bool askingDatabase_ = false;
 
     std::unique_ptr<ClipboardWatching> clipboard_;
     std::optional<AsyncStream<CaptureEvent>> clipboardImages_;

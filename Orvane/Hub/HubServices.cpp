@@ -7,6 +7,7 @@
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Strip/StripController.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
@@ -172,6 +173,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return analysis;
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
+    s.databaseTakesWrites = [writer = environment.database().writer()] {
+        try {
+            // An empty transaction: it takes the write lock and lets it go.
+            writer->write([](Database&) {});
+            return true;
+        } catch (const DatabaseError& error) {
+            return !error.isBusy();
+        }
+    };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();

@@ -214,6 +214,10 @@ struct HubServices {
     // Without an analyser nothing is analysed; the stored analyses are read through `analysis`.
     std::function<LanternAnalysis(const std::filesystem::path&, const LanternID&)> analyzeImage;
     std::function<void(const LanternAnalysis&)> saveAnalysis;
+    // Whether the database takes writes now (false while another process holds its write lock).
+    // May wait the database's patience for the lock: never on the main thread. None: the retries
+    // of refused captures find out by trying.
+    std::function<bool()> databaseTakesWrites;
     // Ends the engines the analyser keeps warm; run on the main thread once the analysis has been
     // idle for a while, and when it ends.
     std::function<void()> releaseAnalysisEngines;

@@ -156,6 +156,7 @@ HubServices Hub::services() {
         return strips;
     };
     s.loadAnalyzedIDs = [] { return std::unordered_set<LanternID>{}; };
+    s.databaseTakesWrites = databaseTakesWrites;
     s.thumbnail = [this](const fs::path& file, LanternKind, int size) -> std::optional<Thumbnail> {
         askedSizes.push_back(size);
         const auto found = pictureSizes.find(file.filename().string());

@@ -177,6 +177,8 @@ struct Hub {
     // The run's start, and the start of unclean runs before it, as the log would tell them.
     std::optional<Date> launchedAt, uncleanRunsSince;
     std::vector<CopiedText> recorded;
+    // Whether the database takes writes, asked on a worker; none leaves the retries to find out.
+    std::function<bool()> databaseTakesWrites;
     std::vector<std::string> errors, notices;
     // The place in front when a capture is taken; contexts are saved off the main thread.
     std::optional<pid_t> frontProcess = 4242;
