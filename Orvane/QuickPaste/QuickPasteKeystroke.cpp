@@ -1,6 +1,7 @@
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
 
 #include "OrvaneSystem/Clipboard/PasteKeystroke.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ bool autoPasteFlag = false;
 
 QString tr(const char* text) {
     //: The label at the cursor after quick paste.
-    return QCoreApplication::translate("QuickPasteHUD", text);
+    return QCoreApplication::translate("orvane::QuickPasteKeystroke", text);
 }
 
 } // namespace
@@ -36,7 +37,7 @@ std::function<void()>& keystroke() {
 
 bool inForce() { return autoPasteFlag && trustTest()(); }
 
-QString defaultLabel() { return inForce() ? tr("Pasted") : tr("Copied · ⌘V to paste"); }
+QString defaultLabel() { return inForce() ? tr("Pasted") : tr("Copied · %1 to paste").arg(nativeText(QKeySequence::Paste)); }
 
 QString secretsLabel(int count) {
     return (inForce() ? tr("Pasted with %1 secrets hidden") : tr("Copied with %1 secrets hidden")).arg(count);

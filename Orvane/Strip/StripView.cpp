@@ -361,6 +361,18 @@ void StripView::setMode(StripMode mode) {
     layoutSlots(false);
 }
 
+void StripView::setSelection(std::unordered_set<LanternID> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    for (const auto& [id, layer] : lanternLayers_) {
+        const bool selected = selection_.contains(id);
+        if (layer->visual().isSelected == selected) continue;
+        LanternVisual visual = layer->visual();
+        visual.isSelected = selected;
+        layer->update(visual);
+    }
+}
+
 void StripView::setClipSelection(std::unordered_set<Uuid> selection) {
     if (selection == clipSelection_) return;
     clipSelection_ = std::move(selection);

@@ -6,6 +6,7 @@
 #include <libheif/heif.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -17,6 +18,9 @@ using Context = std::unique_ptr<heif_context, decltype([](heif_context* c) { hei
 using Handle =
     std::unique_ptr<heif_image_handle, decltype([](heif_image_handle* h) { heif_image_handle_release(h); })>;
 using Image = std::unique_ptr<heif_image, decltype([](heif_image* i) { heif_image_release(i); })>;
+using Encoder = std::unique_ptr<heif_encoder, decltype([](heif_encoder* e) { heif_encoder_release(e); })>;
+using NclxProfile =
+    std::unique_ptr<heif_color_profile_nclx, decltype([](heif_color_profile_nclx* p) { heif_nclx_color_profile_free(p); })>;
 
 // The decoder plug-ins load once for the process and stay.
 void initialise() {
@@ -53,6 +57,12 @@ QColorSpace colorSpace(heif_image_handle* handle) {
         heif_nclx_color_profile_free(nclx);
     }
     return space;
+}
+
+// Collects what libheif writes.
+heif_error appendBytes(heif_context*, const void* data, size_t size, void* userdata) {
+    static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
 }
 
 } // namespace
@@ -99,6 +109,47 @@ std::optional<QSize> storedSize(const std::filesystem::path& file) {
                      heif_image_handle_get_ispe_height(handle.get()));
     if (size.isEmpty()) return std::nullopt;
     return size;
+}
+
+std::optional<QByteArray> encode(const QImage& source, int quality) {
+    initialise();
+    if (source.isNull()) return std::nullopt;
+    const bool alpha = source.hasAlphaChannel();
+    QImage pixels = source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (pixels.colorSpace().isValid() && pixels.colorSpace() != QColorSpace(QColorSpace::SRgb))
+        pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    Context context(heif_context_alloc());
+    heif_encoder* rawEncoder = nullptr;
+    if (!context ||
+        heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+        return std::nullopt;
+    Encoder encoder(rawEncoder);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    heif_image* rawImage = nullptr;
+    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
+            .code != heif_error_Ok)
+        return std::nullopt;
+    Image image(rawImage);
+    if (heif_image_add_plane(image.get(), heif_channel_interleaved, pixels.width(), pixels.height(), 8).code !=
+        heif_error_Ok)
+        return std::nullopt;
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    const std::size_t rowBytes = std::size_t(pixels.width()) * (alpha ? 4 : 3);
+    for (int y = 0; y < pixels.height(); ++y) std::memcpy(plane + y * stride, pixels.constScanLine(y), rowBytes);
+    NclxProfile srgb(heif_nclx_color_profile_alloc());
+    srgb->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
+    srgb->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+    srgb->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+    srgb->full_range_flag = 1;
+    heif_image_set_nclx_color_profile(image.get(), srgb.get());
+    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr).code != heif_error_Ok)
+        return std::nullopt;
+    QByteArray bytes;
+    heif_writer writer{1, &appendBytes};
+    if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok || bytes.isEmpty()) return std::nullopt;
+    return bytes;
 }
 
 } // namespace orvane::HeifImage

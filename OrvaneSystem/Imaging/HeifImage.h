@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
@@ -17,5 +18,9 @@ std::optional<QImage> decode(const std::filesystem::path& file);
 
 // The primary image's size as stored, before its rotation; none when the file cannot be read.
 std::optional<QSize> storedSize(const std::filesystem::path& file);
+
+// The image as a HEIC file's bytes, HEVC through libheif's x265 encoder at a lossy quality of 0 to
+// 100, tagged sRGB, with an alpha plane when the image has one; none when it cannot be encoded.
+std::optional<QByteArray> encode(const QImage& image, int quality);
 
 } // namespace orvane::HeifImage
