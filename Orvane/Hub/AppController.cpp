@@ -66,6 +66,8 @@ AppController::~AppController() {
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
+    // The store may outlive the hub; its files are let go of at once from now on.
+    services_.store->setFileWork({});
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     *ending_ = true;
     pools_->waitForDone();
@@ -96,6 +98,10 @@ void AppController::start() {
     // load publishes is missed.
     followStore();
     followClips();
+    // The start's sweep of the basket and purge of the river can let go of thousands of files.
+    services_.store->setFileWork([pools = pools_.get()](std::function<void()> work) {
+        pools->start(WorkPools::Kind::housekeeping, std::move(work));
+    });
     try {
         services_.store->load();
         storeLoaded_ = true;
