@@ -5,7 +5,9 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -17,6 +19,7 @@ using Context = std::unique_ptr<heif_context, decltype([](heif_context* c) { hei
 using Handle =
     std::unique_ptr<heif_image_handle, decltype([](heif_image_handle* h) { heif_image_handle_release(h); })>;
 using Image = std::unique_ptr<heif_image, decltype([](heif_image* i) { heif_image_release(i); })>;
+using Encoder = std::unique_ptr<heif_encoder, decltype([](heif_encoder* e) { heif_encoder_release(e); })>;
 
 // The decoder plug-ins load once for the process and stay.
 void initialise() {
@@ -99,6 +102,87 @@ std::optional<QSize> storedSize(const std::filesystem::path& file) {
                      heif_image_handle_get_ispe_height(handle.get()));
     if (size.isEmpty()) return std::nullopt;
     return size;
+}
+
+std::optional<Metadata> metadata(const std::filesystem::path& file) {
+    Context context;
+    Handle handle = primaryImage(file, context);
+    if (!handle) return std::nullopt;
+    Metadata found;
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr);
+    std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(count, 0)));
+    heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), nullptr, ids.data(), count);
+    for (const heif_item_id id : ids) {
+        std::string block(heif_image_handle_get_metadata_size(handle.get(), id), '\0');
+        if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return std::nullopt;
+        const std::string type = heif_image_handle_get_metadata_type(handle.get(), id);
+        if (type == "Exif") {
+            // A block starts with the offset of its TIFF header from the end of that offset.
+            if (block.size() < 4) continue;
+            const auto byte = [&](std::size_t i) { return std::uint32_t(std::uint8_t(block[i])); };
+            const std::size_t start = 4 + ((byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3));
+            if (start < block.size()) found.exif.push_back(block.substr(start));
+        } else if (type == "mime" &&
+                   std::string(heif_image_handle_get_metadata_content_type(handle.get(), id)) == "application/rdf+xml") {
+            found.xmp.push_back(std::move(block));
+        }
+    }
+    return found;
+}
+
+namespace {
+
+bool encode(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
+            int quality) {
+    initialise();
+    Context context(heif_context_alloc());
+    heif_encoder* made = nullptr;
+    if (!context || heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &made).code != heif_error_Ok)
+        return false;
+    Encoder encoder(made);
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    heif_image* created = nullptr;
+    if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &created)
+            .code != heif_error_Ok)
+        return false;
+    Image image(created);
+    if (heif_image_add_plane(image.get(), heif_channel_interleaved, pixels.width(), pixels.height(), 8).code !=
+        heif_error_Ok)
+        return false;
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    const auto rowBytes = static_cast<std::size_t>(pixels.width() * (alpha ? 4 : 3));
+    for (int y = 0; y < pixels.height(); ++y) std::memcpy(plane + y * stride, pixels.constScanLine(y), rowBytes);
+    // The picture's own profile keeps a phone's wide colours; the default is sRGB.
+    if (const QColorSpace space = picture.colorSpace(); space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
+        const QByteArray profile = space.iccProfile();
+        if (!profile.isEmpty())
+            heif_image_set_raw_color_profile(image.get(), "prof", profile.constData(), std::size_t(profile.size()));
+    }
+    heif_image_handle* encoded = nullptr;
+    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &encoded).code != heif_error_Ok)
+        return false;
+    Handle handle(encoded);
+    if (!exif.empty() &&
+        heif_context_add_exif_metadata(context.get(), handle.get(), exif.data(), int(exif.size())).code != heif_error_Ok)
+        return false;
+    if (!xmp.empty() &&
+        heif_context_add_XMP_metadata(context.get(), handle.get(), xmp.data(), int(xmp.size())).code != heif_error_Ok)
+        return false;
+    return heif_context_write_to_file(context.get(), file.c_str()).code == heif_error_Ok;
+}
+
+} // namespace
+
+bool write(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
+           int quality) {
+    if (!picture.isNull() && encode(picture, file, exif, xmp, quality)) return true;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return false;
 }
 
 } // namespace orvane::HeifImage
