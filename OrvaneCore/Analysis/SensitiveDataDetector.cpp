@@ -177,9 +177,10 @@ std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const st
         const Line line(lines[i]);
         std::vector<CharacterRange> taken;
         std::vector<Finding> found;
+        // A split key first: its pieces alone may pass for a shorter secret ("KEY=sk-proj").
+        if (!tokens.empty() || wantsSecrets) scanSplitKeys(lines[i], tokens, wantsSecrets, taken, found);
         scanLine(line, tokens, taken, found);
         if (wantsSecrets) scanSecrets(line, taken, found);
-        if (!tokens.empty() || wantsSecrets) scanSplitKeys(lines[i], tokens, wantsSecrets, taken, found);
         scanLine(line, rest, taken, found);
         const auto characters = static_cast<std::size_t>(line.text.characterCount());
         for (auto& finding : found)

@@ -55,6 +55,9 @@ TEST(SensitiveDataDetector, KeysTheTextEngineReadWithSpacesInsideAreFoundWholeAn
         // A monospaced terminal's key, read with room around its hyphens.
         {"export OPENAI_API_KEY=sk- proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"}}},
         {"sk -proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"}}},
+        // As the text engine read a terminal's line: its first piece alone would pass for the
+        // setting's whole value.
+        {"$ export OPENAI_API_KEY=sk-proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sDqE6", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sDqE6"}}},
         {"GH_TOKEN=ghp _abcdefghijklmnopqrstuvwxyz0123", {{K::token, "ghp_abcdefghijklmnopqrstuvwxyz0123"}}},
         {"whsec_ abcdefghijklmnop1234", {{K::secret, "whsec_abcdefghijklmnop1234"}}},
         // Words that only look like a part of a prefix stay apart.
