@@ -27,7 +27,7 @@ QMimeData* AppController::dragData(const std::vector<LanternID>& ids, bool shift
             const auto now = self ? self->lantern(id) : std::nullopt;
             if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
             if (item) return self->smartDrop().provide(*item);
-            return self->scrubbedCopy(*now).value_or(now->fileURL);
+            return self->outgoingFile(*now);
         });
     }
     if (producers.empty()) return nullptr;

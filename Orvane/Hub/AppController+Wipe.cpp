@@ -2,6 +2,7 @@
 // and only then are the lanterns, their thumbnails and the copied texts removed for good.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -64,6 +65,8 @@ void AppController::commitWipe(std::function<void()> done) {
     if (p.wipeTimer) p.wipeTimer->stop();
     dismissWipeHUD();
     std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
+    // A wiped capture must not stay floating over the screen.
+    for (const LanternID& id : ids) floating_->close(id);
     try {
         std::vector<Lantern> going;
         for (const auto& lantern : services_.store->privateLanterns())

@@ -91,6 +91,7 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    void setClipVeil(VeilLevel level) override;
     std::vector<LanternID> draggedLanterns() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // What the reveal drives (StripController+Presence.cpp).

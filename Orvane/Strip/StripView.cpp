@@ -361,6 +361,12 @@ void StripView::setMode(StripMode mode) {
     layoutSlots(false);
 }
 
+void StripView::setClipVeil(VeilLevel veil) {
+    clipVeil_ = veil;
+    layerkit::Transaction transaction;
+    for (const auto& card : clipLayers_) card->setVeil(veil);
+}
+
 void StripView::setClipSelection(std::unordered_set<Uuid> selection) {
     if (selection == clipSelection_) return;
     clipSelection_ = std::move(selection);
