@@ -14,6 +14,7 @@ void LanternStore::load() {
         else missing.push_back(l.id);
     }
     if (!missing.empty()) repository_->save({}, missing);
+    departed_ = {missing.begin(), missing.end()};
     stored_ = std::move(kept);
     snapshots_ = {};
     publish(StripChange::reloaded());

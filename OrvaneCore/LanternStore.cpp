@@ -228,8 +228,12 @@ void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
     for (const auto& l : lanterns) {
         auto it = std::ranges::find(stored_, l.id, &Lantern::id);
         noteChange(it != stored_.end() ? &*it : nullptr, &l);
-        if (it != stored_.end()) *it = l;
-        else stored_.push_back(l);
+        if (it != stored_.end()) {
+            *it = l;
+        } else {
+            stored_.push_back(l);
+            departed_.erase(l.id);
+        }
     }
 }
 
@@ -238,8 +242,16 @@ void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     std::erase_if(stored_, [&](const Lantern& l) {
         if (!ids.contains(l.id)) return false;
         noteChange(&l, nullptr);
+        departed_.insert(l.id);
         return true;
     });
+}
+
+std::vector<LanternID> LanternStore::takeDeparted() {
+    Turn turn(*this);
+    std::vector<LanternID> ids(departed_.begin(), departed_.end());
+    departed_.clear();
+    return ids;
 }
 
 std::vector<Lantern> LanternStore::overflow(const StripID& strip, std::int64_t adding, std::int64_t capacity) const {

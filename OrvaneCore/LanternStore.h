@@ -112,6 +112,9 @@ public:
     void discard(const std::vector<Lantern>& lanterns);
     // Deletes the records; touches no file and publishes nothing.
     void forget(const std::vector<Lantern>& lanterns);
+    // The lanterns that left the store since the last call (and have not come back), in no order:
+    // what is kept about them elsewhere goes by their ids instead of by comparing every stored id.
+    std::vector<LanternID> takeDeparted();
 
     // Pins and restore.
     void pin(const LanternID& id, std::int64_t limit);
@@ -228,6 +231,7 @@ private:
     };
     mutable Snapshots snapshots_;
     std::vector<TakenDownGroup> takenDown_;
+    std::unordered_set<LanternID> departed_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;
 };

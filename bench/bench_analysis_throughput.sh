@@ -58,13 +58,8 @@ cp "$work/prepared/"*.png "$shots/"
 times=()
 for i in $(seq 1 "$probes"); do
     sleep 1
-    file="$shots/probe $i.png"
-    cp "$work/small.png" "$file"
-    closed=$(now_ms)
-    until [ "$(row_for "$file")" = 1 ]; do
-        [ $(( $(now_ms) - closed )) -lt 10000 ] || { echo "probe $i never hung"; exit 1; }
-    done
-    times+=( $(( $(now_ms) - closed )) )
+    hang_and_time "$work/small.png" "$shots/probe $i.png" || { echo "probe $i never hung"; exit 1; }
+    times+=("$took")
 done
 
 deadline=$(( started + 1800000 ))

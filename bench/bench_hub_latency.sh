@@ -20,18 +20,16 @@ app=$!
 # The application is ready once its database exists and a first capture hangs.
 wait_until_hanging "$work/shot.png"
 
+# Polled through the one connection the whole run shares, on a clock read without a process: the
+# figure is the application's, not the cost of asking.
 times=()
 for i in $(seq 1 "$count"); do
-    file="$shots/Screenshot $i.png"
-    cp "$work/shot.png" "$file"
-    closed=$(now_ms)
-    until [ "$(row_for "$file")" = 1 ]; do
-        [ $(( $(now_ms) - closed )) -lt 10000 ] || { echo "capture $i never hung"; exit 1; }
-    done
-    times+=( $(( $(now_ms) - closed )) )
+    hang_and_time "$work/shot.png" "$shots/Screenshot $i.png" || { echo "capture $i never hung"; exit 1; }
+    times+=("$took")
 done
 
 sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 median=$(echo "$sorted" | sed -n "$(( (count + 1) / 2 ))p")
 slowest=$(echo "$sorted" | tail -1)
-echo "bench_hub_latency: $count screenshots, median ${median} ms, slowest ${slowest} ms (target: median under 300 ms)"
+echo "bench_hub_latency: $count screenshots, median ${median} ms, slowest ${slowest} ms (target: median under 300 ms);" \
+    "load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,6 +4,7 @@
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
 #include "OrvaneCore/LanternStore.h"
+#include "bench/tools/StillFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +19,6 @@ namespace {
 
 constexpr int stored = 10'000;
 constexpr int archived = 5'000;
-
-// Every file is there and stays where it is: the figure is the store's own work and its save.
-class StillFiles final : public LanternFileSystem {
-public:
-    bool fileExists(const fs::path&) const override { return true; }
-    std::optional<fs::path> trash(const fs::path&) override { return std::nullopt; }
-    void move(const fs::path&, const fs::path&) override {}
-    fs::path copyInto(const fs::path& url, const fs::path& folder) override { return folder / url.filename(); }
-    fs::path moveInto(const fs::path& url, const fs::path& folder) override { return folder / url.filename(); }
-    void remove(const fs::path&) override {}
-};
 
 std::vector<Lantern> basketLanterns(const fs::path& captures) {
     std::vector<Lantern> lanterns;
@@ -57,7 +47,7 @@ void sendHalfTheBasketDownTheRiver(benchmark::State& state) {
         state.PauseTiming();
         repository->save({}, all);
         repository->save(lanterns, {});
-        LanternStore store(repository, std::make_shared<StillFiles>(),
+        LanternStore store(repository, std::make_shared<bench::StillFiles>(),
                            LanternStore::Configuration({folder / "Captures"}, folder / "Pinned", PinnedPlacement::front,
                                                        folder / "Archive"),
                            std::make_shared<SystemClock>());

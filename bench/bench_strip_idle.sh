@@ -140,7 +140,8 @@ stop_app
 
 echo "  resident memory: $(( rss / 1024 )) MiB"
 if command -v copyq >/dev/null; then
-    copyq_rss=$(pgrep -x copyq | head -1 | xargs -r -I{} awk '/^VmRSS/ {print $2}' /proc/{}/status)
+    # Installed but not running is no failure: the figure says so and the drop figures follow.
+    copyq_rss=$(pgrep -x copyq | head -1 | xargs -r -I{} awk '/^VmRSS/ {print $2}' /proc/{}/status || true)
     echo "  copyq idle: ${copyq_rss:+$(( copyq_rss / 1024 )) MiB}${copyq_rss:-installed but not running}"
 else
     echo "  copyq idle: not installed"

@@ -196,8 +196,9 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
 std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal) {
     refusal = Refusal::none;
     if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
+        // The rules decide what becomes of a file they keep off: their copies and shortcuts may
+        // still need it, and an own copy goes to the Trash after them.
         refused_.remove(event.fileURL);
-        dropCopiedImage(event);
         return std::nullopt;
     }
 

@@ -16,8 +16,32 @@ void AppController::followAnalysisSettings() {
     connect(&settings_, &AppSettings::smartTitlesEnabledChanged, this, &AppController::analyzeNewLanterns);
 }
 
+void AppController::loadAnalyzedIDs() {
+    if (!services_.loadAnalyzedIDs) return;
+    analyzedLoaded_ = false;
+    QPointer<AppController> self(this);
+    // A year of analyses takes a while to read: the start does not wait for it, and nothing is
+    // analysed before it is known what was.
+    pools_->start(WorkPools::Kind::housekeeping, [load = services_.loadAnalyzedIDs, self] {
+        std::unordered_set<LanternID> ids;
+        try {
+            ids = load();
+        } catch (const std::exception&) {
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, ids = std::move(ids)]() mutable {
+                if (!self) return;
+                self->analyzed_.merge(ids);
+                self->analyzedLoaded_ = true;
+                self->analyzeNewLanterns();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void AppController::analyzeNewLanterns() {
-    if (!settings_.textRecognitionEnabled()) return;
+    if (!settings_.textRecognitionEnabled() || !analyzedLoaded_) return;
     std::vector<LanternID> known;
     std::vector<Lantern> fresh;
     const auto sortOut = [&](const Lantern& lantern) {

@@ -22,6 +22,12 @@ namespace {
 
 bool isShownPhase(const RevealController& reveal) { return reveal.isVisible(); }
 
+// The pointer is read at the frame rate while the strip is out, a dwell or a put-away runs, or it
+// is at the top edge. Otherwise a few reads a second are enough: the pointer's own motion brings
+// the next read forward, and a hidden strip waits for nothing else.
+constexpr int trackingInterval = 1000 / 30;
+constexpr int restingTrackingInterval = 1000 / 4;
+
 // The screen whose frame holds the point, else the primary screen; none without screens.
 QScreen* screenAt(QPointF point) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
@@ -74,6 +80,9 @@ void AppController::installRevealMonitors() {
                 if (self) self->handleMenuBarScroll(scroll);
             },
             [self] {
+                if (self) self->pointerMoved();
+            },
+            [self] {
                 if (self) self->activeSpaceChanged();
             });
     }
@@ -81,9 +90,9 @@ void AppController::installRevealMonitors() {
 }
 
 void AppController::restartTrackingTimer() {
-    const bool idle = lanterns_.empty() && !services_.surface->isShown() && !reveal_.isVisible() &&
-                      services_.surface->mode() == StripMode::images;
-    const int interval = idle ? 1000 / 15 : 1000 / 30;
+    const bool resting = !services_.surface->isShown() && reveal_.phase().kind == RevealController::Phase::Kind::hidden &&
+                         !pointerAtTopEdge_;
+    const int interval = resting ? restingTrackingInterval : trackingInterval;
     if (trackingTimer_ && trackingTimer_->interval() == interval) return;
     if (!trackingTimer_) {
         trackingTimer_ = new QTimer(this);
@@ -92,6 +101,11 @@ void AppController::restartTrackingTimer() {
         connect(trackingTimer_, &QTimer::timeout, this, &AppController::trackingTick);
     }
     trackingTimer_->start(interval);
+}
+
+void AppController::pointerMoved() {
+    // The next read comes at the frame rate; it slows down again unless the pointer is at the top.
+    if (trackingTimer_ && trackingTimer_->interval() != trackingInterval) trackingTimer_->start(trackingInterval);
 }
 
 void AppController::trackingTick() {
@@ -114,6 +128,7 @@ void AppController::trackingTick() {
 
     StripSurface& surface = *services_.surface;
     const CursorZone zone = cursorZone(*screen, point);
+    pointerAtTopEdge_ = zone == CursorZone::menuBar || zone == CursorZone::menuBarSide;
     const bool held = surface.holdsGaps();
     surface.setHoldsGaps(zone == CursorZone::strip);
     if (held && zone != CursorZone::strip) surface.closeGaps();
@@ -135,6 +150,7 @@ void AppController::trackingTick() {
         updateStripPresence(false);
     }
     surface.trackMouse(point);
+    restartTrackingTimer();
 }
 
 CursorZone AppController::cursorZone(const QRect& frame, int menuBarHeight, QPointF point,

@@ -6,6 +6,8 @@
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
 #include "OrvaneCore/Database/ForgottenLanternData.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 namespace orvane {
 
@@ -39,6 +42,26 @@ std::optional<LanternSummary> makeSummary(const SummaryInput& input) {
     if (auto title = SmartName::title(input.lines, textTitleWords))
         return LanternSummary{input.id, *title, "", LanternSummary::Origin::text};
     return std::nullopt;
+}
+
+// The indexes a forgetting job holds on to while it runs.
+struct HeldIndexes {
+    std::shared_ptr<SQLiteSummaryIndex> summaries;
+    std::shared_ptr<SQLiteAnalysisIndex> analysis;
+    std::shared_ptr<SQLiteNoteIndex> notes;
+    std::shared_ptr<SQLiteContextIndex> contexts;
+
+    explicit HeldIndexes(const HubServices& s)
+        : summaries(s.summaries), analysis(s.analysis), notes(s.notes), contexts(s.contexts) {}
+    LanternDataIndexes view() const { return {summaries.get(), analysis.get(), notes.get(), contexts.get()}; }
+};
+
+// The note index hands back bare recording names only, so no removal leaves the folder.
+void removeRecordings(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+    }
 }
 
 } // namespace
@@ -203,25 +226,64 @@ AppController::spotlightEntry(const Lantern& lantern, const std::unordered_map<L
 void AppController::forgetLanternData() {
     // After a failed load the store holds nothing, which says nothing about what is gone.
     if (!storeLoaded_) return;
-    std::unordered_set<LanternID> known;
-    try {
-        known = services_.store->allIDs();
-    } catch (const std::exception&) {
-        return;
-    }
-    pruneVoiceNotes(known);
-    // Every lantern the store no longer knows loses its summary, its analysis and its item,
-    // whether or not it ever had a summary: its recognised text must not outlive it.
-    if (services_.summaries && services_.analysis)
-        orvane::forgetLanternData(known, *services_.summaries, *services_.analysis);
-    std::erase_if(summaries_, [&](const auto& entry) { return !known.contains(entry.first); });
+    const std::vector<LanternID> gone = services_.store->takeDeparted();
+    if (gone.empty()) return;
+    // Every lantern that left loses its summary, analysis, note, context and item, whether or not
+    // it ever had a summary: its recognised text must not outlive it. By their keys, off the main
+    // thread, however much else is stored.
+    dropForgotten(gone);
+    pools_->start(WorkPools::Kind::housekeeping,
+                  [indexes = HeldIndexes(services_), folder = services_.directories.notes(), gone, ending = ending_] {
+                      removeRecordings(folder, orvane::forgetLanternData(gone, indexes.view(), [ending] { return !*ending; }));
+                  });
+    removeSpotlightItems(gone);
+}
+
+void AppController::sweepLanternData() {
+    if (!storeLoaded_) return;
+    QPointer<AppController> self(this);
+    // What earlier runs left (their last moments, a crash, a database restored from a copy) is found
+    // by comparing every stored id with the store's: a year of captures takes a while, so it runs
+    // below everything else and forgets in batches.
+    pools_->start(WorkPools::Kind::housekeeping, [indexes = HeldIndexes(services_), store = services_.store,
+                                                  folder = services_.directories.notes(), ending = ending_, self] {
+        const auto stored = lanternsWithData(indexes.view());
+        // Read after the indexes: a lantern's data follows its record, so one hung meanwhile is known by now.
+        const auto known = store->allIDs();
+        std::vector<LanternID> gone;
+        for (const LanternID& id : stored)
+            if (!known.contains(id)) gone.push_back(id);
+        if (gone.empty()) return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, gone] { if (self) self->dropForgotten(gone); }, Qt::QueuedConnection);
+        removeRecordings(folder, orvane::forgetLanternData(gone, indexes.view(), [ending] { return !*ending; }));
+    });
     if (!services_.spotlight) return;
-    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, known = std::move(known)] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, store = services_.store] {
         try {
+            const auto items = spotlight->items();
+            const auto known = store->allIDs();
             std::vector<LanternID> gone;
-            for (const auto& item : spotlight->items())
+            for (const auto& item : items)
                 if (const auto uuid = Uuid::parse(item.uniqueIdentifier); uuid && !known.contains(LanternID{*uuid}))
                     gone.push_back(LanternID{*uuid});
+            spotlight->remove(gone);
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void AppController::dropForgotten(const std::vector<LanternID>& gone) {
+    for (const LanternID& id : gone) {
+        summaries_.erase(id);
+        analyzed_.erase(id);
+    }
+}
+
+void AppController::removeSpotlightItems(const std::vector<LanternID>& gone) {
+    if (!services_.spotlight) return;
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, gone] {
+        try {
             spotlight->remove(gone);
         } catch (const std::exception&) {
         }

@@ -54,6 +54,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
     installShield();
     installPasteQueue();
+    installRules();
 }
 
 AppController::~AppController() {
@@ -66,6 +67,7 @@ AppController::~AppController() {
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
     // The workers' jobs use what the application's environment owns, which goes after the hub.
+    *ending_ = true;
     pools_->waitForDone();
     // The window goes before the overlay model it shows.
     services_.surface.reset();
@@ -89,12 +91,7 @@ void AppController::start() {
         } catch (const std::exception&) {
         }
     }
-    if (services_.loadAnalyzedIDs) {
-        try {
-            analyzed_ = services_.loadAnalyzedIDs();
-        } catch (const std::exception&) {
-        }
-    }
+    loadAnalyzedIDs();
     // Subscribed before the load: the stream opens with the store's present state, so nothing the
     // load publishes is missed.
     followStore();
@@ -133,9 +130,11 @@ void AppController::start() {
     locationTimer_->start();
 
     rebuildDamagedSpotlightIndex();
-    forgetLanternData();
     startPresence();
     startSnoozeWatch();
+    // Once the strip is up: however much an earlier run left, the start does not wait for it.
+    QPointer<AppController> self(this);
+    QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);
 }
 
 void AppController::reconcileInbox() {
@@ -301,11 +300,9 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
         change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
         change.is<StripChange::BasketChanged>())
         analyzeNewLanterns();
-    // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone.
-    const auto* out = change.as<StripChange::Extinguished>();
-    if ((out && (out->reason == ExtinguishReason::trashed || out->reason == ExtinguishReason::fileGone)) ||
-        change.is<StripChange::BasketChanged>() || change.is<StripChange::RiverChanged>())
-        forgetLanternData();
+    // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone,
+    // whichever change took it.
+    forgetLanternData();
     if (const auto* lit = change.as<StripChange::Lit>()) {
         // A new capture may be the moment someone started watching: asked at once.
         watchTick(true);

@@ -4,7 +4,7 @@
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
-#include "Orvane/Hub/RulesFeature.h"
+#include "Orvane/Hub/RuleHooks.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -56,6 +57,7 @@ class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
 class PasteQueueFeature;
+class RulesFeature;
 class ShieldFeature;
 struct PastePayload;
 struct PasteQueueItem;
@@ -255,7 +257,9 @@ public:
     const RefusedCaptures& refusedCaptures() const { return refused_; }
     void retryRefusedCaptures();
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
-    RulesFeature& rules() { return rules_; }
+    RuleHooks& rules() { return rules_; }
+    // The user's capture rules (AppController+Rules.cpp); none while another object holds the slot.
+    RulesFeature* rulesFeature() const;
 
     // Capture folders.
     void checkCaptureFolders();
@@ -426,8 +430,12 @@ public:
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
                                                           const std::unordered_map<LanternID, std::string>& notes) const;
-    // Drops the summaries, analyses and desktop-search items of lanterns the store no longer knows.
+    // Drops what is kept about the lanterns that left the store since the last call (summaries,
+    // analyses, notes, contexts, desktop-search items), by their ids and off the main thread.
     void forgetLanternData();
+    // Once at start, after the strip is up: drops, off the main thread and in batches, what is kept
+    // about every lantern the store does not hold, whatever an earlier run left behind.
+    void sweepLanternData();
     // At start: a damaged desktop-search index is set aside and made again from every lantern's
     // analysis; one that cannot be read is logged and left alone.
     void rebuildDamagedSpotlightIndex();
@@ -441,9 +449,6 @@ public:
     // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
     // the note index cannot be read.
     std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
-    // Removes, off the main thread, the voice notes (rows and recordings) and capture contexts of
-    // every lantern not in `live`; an empty set removes nothing.
-    void pruneVoiceNotes(const std::unordered_set<LanternID>& live);
 
     // Re-runs the open search, if one runs.
     void runSearch();
@@ -474,11 +479,14 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/15 s while nothing is out or to show.
+    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
+    // pointer is away from the top edge.
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
     void trackingTick();
+    // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
+    void pointerMoved();
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -811,7 +819,7 @@ private:
     AppSettings& settings_;
     HubServices services_;
     QuickPasteController* quickPaste_ = nullptr;
-    RulesFeature rules_;
+    RuleHooks rules_;
     std::shared_ptr<ScreenGeometry> geometry_ = std::make_shared<ScreenGeometry>();
 
     std::vector<Lantern> lanterns_;
@@ -821,6 +829,9 @@ private:
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;
     std::unordered_set<LanternID> analyzed_;
+    // Until the stored analyses are read, nothing new is analysed.
+    bool analyzedLoaded_ = true;
+    void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
     bool canPutBack_ = false;
     int basketCount_ = 0;
@@ -868,6 +879,9 @@ private:
     std::shared_ptr<LanguageModel> availableModel() const;
     void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
     void loadSummaries();
+    // What the hub keeps in memory about lanterns that are gone.
+    void dropForgotten(const std::vector<LanternID>& gone);
+    void removeSpotlightItems(const std::vector<LanternID>& gone);
     void showOnStrip(const LanternID& id);
     std::unordered_map<LanternID, LanternSummary> summaries_;
     std::deque<LanternID> summaryQueue_;
@@ -902,6 +916,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
@@ -909,6 +924,8 @@ private:
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();
     QTimer* trackingTimer_ = nullptr;
+    // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
+    bool pointerAtTopEdge_ = false;
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;
@@ -939,6 +956,8 @@ private:
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
     std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
+    // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.
+    std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace orvane

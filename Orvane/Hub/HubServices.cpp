@@ -12,6 +12,7 @@
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
+#include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
@@ -47,6 +48,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QFile>
 #include <QFileDialog>
 
 #include <malloc.h>
@@ -295,6 +297,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.summaries = summaries;
     s.analysis = analysis;
+    s.rules = std::make_shared<SQLiteRuleRepository>(database);
+    s.moveToTrash = [](const std::filesystem::path& file) { return QFile::moveToTrash(QString::fromStdString(file.string())); };
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
     s.notes = notes;
     s.contexts = contexts;

@@ -38,6 +38,7 @@ class OrvaneDatabase;
 class SQLiteAnalysisIndex;
 class SQLiteContextIndex;
 class SQLiteNoteIndex;
+class SQLiteRuleRepository;
 class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
 class Thumbnailer;
@@ -198,6 +199,12 @@ struct HubServices {
     // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
     std::shared_ptr<SQLiteNoteIndex> notes;
     std::shared_ptr<SQLiteContextIndex> contexts;
+    // --- Capture rules ---
+    // Where the user's rules are kept; none keeps them in memory only.
+    std::shared_ptr<SQLiteRuleRepository> rules;
+    // Moves a file the application no longer needs to the desktop's Trash; true when it went. May
+    // be called off the main thread. None moves nothing.
+    std::function<bool(const std::filesystem::path&)> moveToTrash;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
     // Opens the river scrolled to that lantern; none while there is no river window.
@@ -241,10 +248,11 @@ struct HubServices {
     // combination was taken; none only clears it and counts as taken. None of these: no hot keys.
     std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
     std::function<void(std::uint32_t)> unregisterHotKey;
-    // Starts handing every left or right button press and every scroll step anywhere on the desktop,
-    // and every change of the workspace in view, to these for the life of the hub; none sees nothing.
+    // Starts handing every left or right button press, every scroll step and every pointer motion
+    // anywhere on the desktop, and every change of the workspace in view, to these for the life of
+    // the hub; none sees nothing.
     std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
-                       std::function<void()> workspaceChanged)>
+                       std::function<void()> moved, std::function<void()> workspaceChanged)>
         watchPointer;
     // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of
     // Low Power (its new state) to these for the life of the hub; none hears of none.

@@ -31,6 +31,11 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
+        // The capture rules' list, read and saved in the order of its changes, and the rules tested
+        // on a capture's read text.
+        rules,
+        // Copies of captures into the folders rules name.
+        ruleCopies,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

@@ -1,10 +1,12 @@
 #pragma once
 #include "OrvaneCore/Brand/BrandColor.h"
 #include "OrvaneCore/Brand/BrandWallpaper.h"
+#include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/RawEnum.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +19,9 @@ namespace orvane {
 struct BrandBackground {
     enum class Kind { solid, gradient, image, mesh, wallpaper, matching };
 
-    static constexpr BrandColor defaultColor = rgb(39, 43, 92);        // #272B5C
-    static constexpr BrandColor defaultEndColor = rgb(255, 200, 130);  // #FFC882
-    static constexpr BrandColor defaultAccentColor = rgb(122, 62, 110); // #7A3E6E
+    static constexpr BrandColor defaultColor = BrandColor::defaultColor;
+    static constexpr BrandColor defaultEndColor = BrandColor::defaultEndColor;
+    static constexpr BrandColor defaultAccentColor = BrandColor::defaultAccentColor;
 
     Kind kind = Kind::gradient;
     BrandColor color = defaultColor;            // the plain colour, and the gradient's first
@@ -46,3 +48,18 @@ template <> struct RawCases<BrandBackground::Kind> {
 };
 
 } // namespace orvane
+
+template <> struct std::hash<orvane::BrandBackground> {
+    std::size_t operator()(const orvane::BrandBackground& b) const noexcept {
+        std::size_t seed = 0;
+        orvane::hashCombine(seed, b.kind);
+        orvane::hashCombine(seed, b.color);
+        orvane::hashCombine(seed, b.endColor);
+        orvane::hashCombine(seed, b.accentColor);
+        orvane::hashCombine(seed, b.angle);
+        orvane::hashCombine(seed, b.imagePath);
+        orvane::hashCombine(seed, b.wallpaper);
+        orvane::hashCombine(seed, b.seed);
+        return seed;
+    }
+};

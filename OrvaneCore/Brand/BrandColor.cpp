@@ -1,5 +1,6 @@
 #include "OrvaneCore/Brand/BrandColor.h"
 
+#include "OrvaneCore/Brand/Hsl.h"
 #include "OrvaneCore/Support/AsciiDigit.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -10,47 +11,9 @@
 namespace orvane {
 namespace {
 
-struct Hsl {
-    double hue = 0; // a fraction of the circle, 0 up to 1
-    double saturation = 0;
-    double lightness = 0;
-};
-
-Hsl hslOf(const BrandColor& c) {
-    const double high = std::max({c.red, c.green, c.blue});
-    const double low = std::min({c.red, c.green, c.blue});
-    Hsl hsl;
-    hsl.lightness = (high + low) / 2;
-    const double range = high - low;
-    if (range == 0) return hsl;
-    hsl.saturation = hsl.lightness > 0.5 ? range / (2 - high - low) : range / (high + low);
-    double hue = 0;
-    if (high == c.red) hue = (c.green - c.blue) / range + (c.green < c.blue ? 6 : 0);
-    else if (high == c.green) hue = (c.blue - c.red) / range + 2;
-    else hue = (c.red - c.green) / range + 4;
-    hsl.hue = hue / 6;
-    return hsl;
-}
-
-double channel(double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 1.0 / 2) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
-
-BrandColor colorOf(const Hsl& hsl, double alpha) {
-    if (hsl.saturation == 0) return {hsl.lightness, hsl.lightness, hsl.lightness, alpha};
-    const double q = hsl.lightness < 0.5 ? hsl.lightness * (1 + hsl.saturation)
-                                         : hsl.lightness + hsl.saturation - hsl.lightness * hsl.saturation;
-    const double p = 2 * hsl.lightness - q;
-    return {channel(p, q, hsl.hue + 1.0 / 3), channel(p, q, hsl.hue), channel(p, q, hsl.hue - 1.0 / 3), alpha};
-}
-
+// 0 at or below 0, else the nearest byte (halves away from zero) of the component capped at 1.
 int byteOf(double component) {
-    if (component <= 0) return 0;
+    if (!(component > 0)) return 0;
     return static_cast<int>(std::lround(255 * std::min(component, 1.0)));
 }
 
@@ -81,23 +44,18 @@ std::string BrandColor::hex() const {
 }
 
 BrandColor BrandColor::withLightness(double lightness) const {
-    Hsl hsl = hslOf(*this);
+    const Hsl hsl = rgbToHSL(red, green, blue);
     if (hsl.saturation < 0.05) return *this;
-    hsl.saturation = std::min(hsl.saturation, 1.0);
-    hsl.lightness = std::clamp(lightness, 0.0, 1.0);
-    return colorOf(hsl, 1);
+    return hslColor(hsl.hue, hsl.saturation, lightness, 1);
 }
 
 BrandColor BrandColor::shiftedHue(double fraction) const {
-    Hsl hsl = hslOf(*this);
+    const Hsl hsl = rgbToHSL(red, green, blue);
     if (hsl.saturation <= 0) {
         const double grey = hsl.lightness > 0 ? std::min(hsl.lightness, 1.0) : 0;
         return {grey, grey, grey, alpha};
     }
-    hsl.saturation = std::min(hsl.saturation, 1.0);
-    hsl.lightness = std::clamp(hsl.lightness, 0.0, 1.0);
-    hsl.hue = hsl.hue + fraction - std::floor(hsl.hue + fraction);
-    return colorOf(hsl, alpha);
+    return hslColor(hsl.hue + fraction, hsl.saturation, hsl.lightness, alpha);
 }
 
 } // namespace orvane

@@ -19,4 +19,7 @@ template <> struct RawCases<BrandCorner> {
     }};
 };
 
+constexpr bool isLeft(BrandCorner corner) { return corner == BrandCorner::topLeft || corner == BrandCorner::bottomLeft; }
+constexpr bool isTop(BrandCorner corner) { return corner == BrandCorner::topLeft || corner == BrandCorner::topRight; }
+
 } // namespace orvane

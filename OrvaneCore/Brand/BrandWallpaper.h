@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Brand/BrandColor.h"
 #include "OrvaneCore/Support/RawEnum.h"
 
 #include <array>
@@ -22,5 +23,16 @@ template <> struct RawCases<BrandWallpaper> {
         {BrandWallpaper::mist, "mist"},
     }};
 };
+
+// The three colours a landscape is painted from.
+struct WallpaperColors {
+    BrandColor sky;     // the top of the sky
+    BrandColor horizon; // the sky near the horizon
+    BrandColor ground;  // land or water
+
+    friend bool operator==(const WallpaperColors&, const WallpaperColors&) = default;
+};
+
+WallpaperColors wallpaperColors(BrandWallpaper wallpaper);
 
 } // namespace orvane

@@ -229,6 +229,14 @@ std::optional<BrandBackground> sceneBackground(Reading& r, const BrandPreset& ba
     return std::nullopt;
 }
 
+// The phrases of several words (or of one word) of a list.
+Phrases severalWords(const Phrases& phrases, bool several) {
+    Phrases out;
+    for (std::string_view phrase : phrases)
+        if ((phrase.find(' ') != std::string_view::npos) == several) out.push_back(phrase);
+    return out;
+}
+
 struct MoodLook {
     Mood mood;
     BrandColor first, second;
@@ -245,9 +253,16 @@ std::optional<MoodLook> readMood(Reading& r) {
         {{"vivid", "bold", "vibrant", "rực", "rực rỡ", "nổi bật"}, {Mood::vivid, rgb(0x6A, 0x5C, 0xFF), rgb(0xFF, 0x5C, 0xA8), 0.48, 0.68}},
         {{"minimal", "clean", "tối giản", "toi gian"}, {Mood::minimal, rgb(0xF4, 0xF4, 0xF2), rgb(0xEC, 0xEC, 0xEA), 0.48, 0.68}},
     };
+    // Every row's phrases of several words go first: read row by row, "tối" of the dark row would
+    // use up the first word of "tối giản" and a minimal look would read as dark. Row order still
+    // decides the mood.
+    bool matched[std::size(rows)] = {};
+    for (std::size_t i = 0; i < std::size(rows); ++i) matched[i] = r.found(severalWords(rows[i].first, true));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        matched[i] = r.found(severalWords(rows[i].first, false)) || matched[i];
     std::optional<MoodLook> mood;
-    for (const auto& [phrases, look] : rows)
-        if (r.found(phrases)) mood = look;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (matched[i]) mood = rows[i].second;
     return mood;
 }
 

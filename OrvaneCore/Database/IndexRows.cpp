@@ -34,6 +34,13 @@ StatementArguments arguments(const std::vector<LanternID>& ids) {
     return args;
 }
 
+DatabaseValue idArray(const std::vector<LanternID>& ids) {
+    // Canonical UUID texts hold hex digits and dashes only: nothing to escape.
+    std::string json = "[";
+    for (const auto& id : ids) json += (json.size() > 1 ? ",\"" : "\"") + id.rawValue.text() + "\"";
+    return DatabaseValue(json + "]");
+}
+
 std::string placeholders(std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i) out += i == 0 ? "?" : ",?";

@@ -27,6 +27,11 @@ std::unordered_set<LanternID> lanternIDSet(const std::vector<Row>& rows);
 // The ids as statement arguments, their UUID texts in list order.
 StatementArguments arguments(const std::vector<LanternID>& ids);
 
+// The ids as one argument, a JSON array of their UUID texts, for `lantern_id IN (SELECT value FROM
+// json_each(?))`: one statement, prepared once whatever the count, which also leaves a full-text
+// index one change to fold in instead of one per id.
+DatabaseValue idArray(const std::vector<LanternID>& ids);
+
 // "?,?,?" with one "?" per argument.
 std::string placeholders(std::size_t count);
 

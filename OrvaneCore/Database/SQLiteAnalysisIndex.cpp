@@ -100,7 +100,8 @@ std::unordered_set<LanternID> SQLiteAnalysisIndex::lanternIDs(ContentTag taggedW
 void SQLiteAnalysisIndex::remove(const std::vector<LanternID>& lanternIDs) {
     if (lanternIDs.empty()) return;
     writer_->write([&](Database& db) {
-        for (const auto& id : lanternIDs) db.execute("DELETE FROM analysis WHERE lantern_id = ?", {id.rawValue});
+        db.execute("DELETE FROM analysis WHERE lantern_id IN (SELECT value FROM json_each(?))",
+                   {indexrows::idArray(lanternIDs)});
     });
 }
 

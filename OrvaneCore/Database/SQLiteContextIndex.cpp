@@ -63,8 +63,8 @@ std::vector<LanternID> SQLiteContextIndex::search(std::string_view text) {
 void SQLiteContextIndex::remove(const std::vector<LanternID>& lanternIDs) {
     if (lanternIDs.empty()) return;
     writer_->write([&](Database& db) {
-        for (const auto& id : lanternIDs)
-            db.execute("DELETE FROM capture_context WHERE lantern_id = ?", {id.rawValue});
+        db.execute("DELETE FROM capture_context WHERE lantern_id IN (SELECT value FROM json_each(?))",
+                   {indexrows::idArray(lanternIDs)});
     });
 }
 

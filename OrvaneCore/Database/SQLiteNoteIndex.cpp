@@ -75,14 +75,20 @@ std::vector<LanternID> SQLiteNoteIndex::search(std::string_view text) {
 
 std::vector<std::string> SQLiteNoteIndex::remove(const std::vector<LanternID>& lanternIDs) {
     if (lanternIDs.empty()) return {};
+    const DatabaseValue ids = indexrows::idArray(lanternIDs);
     return writer_->write([&](Database& db) {
-        std::vector<std::string> files;
-        for (const auto& id : lanternIDs) {
-            auto file = db.fetchValue<std::string>("SELECT audio_file FROM lantern_note WHERE lantern_id = ?",
-                                                   {id.rawValue});
-            if (file && isRecordingName(*file)) files.push_back(*file);
-            db.execute("DELETE FROM lantern_note WHERE lantern_id = ?", {id.rawValue});
+        std::unordered_map<LanternID, std::string> stored;
+        for (const Row& row : db.fetchAll("SELECT lantern_id, audio_file FROM lantern_note WHERE lantern_id IN "
+                                          "(SELECT value FROM json_each(?))", {ids})) {
+            const auto id = indexrows::lanternID(row["lantern_id"]);
+            const auto file = indexrows::value<std::string>(row, "audio_file");
+            if (id && file && isRecordingName(*file)) stored.emplace(*id, *file);
         }
+        db.execute("DELETE FROM lantern_note WHERE lantern_id IN (SELECT value FROM json_each(?))", {ids});
+        // In the order asked, each once.
+        std::vector<std::string> files;
+        for (const auto& id : lanternIDs)
+            if (const auto file = stored.extract(id)) files.push_back(std::move(file.mapped()));
         return files;
     });
 }

@@ -50,6 +50,11 @@ std::unordered_map<LanternID, LanternSummary> SQLiteSummaryIndex::all() {
     return out;
 }
 
+std::unordered_set<LanternID> SQLiteSummaryIndex::allLanternIDs() {
+    return writer_->read(
+        [](Database& db) { return indexrows::lanternIDSet(db.fetchAll("SELECT lantern_id FROM lantern_summary")); });
+}
+
 std::vector<LanternID> SQLiteSummaryIndex::search(std::string_view text) {
     return indexrows::search(*writer_, searchSummarySQL, text);
 }
@@ -57,7 +62,8 @@ std::vector<LanternID> SQLiteSummaryIndex::search(std::string_view text) {
 void SQLiteSummaryIndex::remove(const std::vector<LanternID>& lanternIDs) {
     if (lanternIDs.empty()) return;
     writer_->write([&](Database& db) {
-        for (const auto& id : lanternIDs) db.execute("DELETE FROM lantern_summary WHERE lantern_id = ?", {id.rawValue});
+        db.execute("DELETE FROM lantern_summary WHERE lantern_id IN (SELECT value FROM json_each(?))",
+                   {indexrows::idArray(lanternIDs)});
     });
 }
 

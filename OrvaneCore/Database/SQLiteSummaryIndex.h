@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane {
@@ -21,6 +22,7 @@ public:
     void save(const LanternSummary& summary);
     std::optional<LanternSummary> summary(const LanternID& lanternID);
     std::unordered_map<LanternID, LanternSummary> all();
+    std::unordered_set<LanternID> allLanternIDs();
     // Lanterns whose title or description match every typed word, best match first.
     std::vector<LanternID> search(std::string_view text);
     void remove(const std::vector<LanternID>& lanternIDs);

@@ -22,9 +22,10 @@ constexpr double pointsPerStep = 10;
 } // namespace
 
 GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
-                                       std::function<void()> onWorkspaceChange, const std::string& display)
+                                       std::function<void()> onMotion, std::function<void()> onWorkspaceChange,
+                                       const std::string& display)
     : display_(X11Display::open(display)), onClick_(std::move(onClick)), onScroll_(std::move(onScroll)),
-      onWorkspaceChange_(std::move(onWorkspaceChange)) {
+      onMotion_(std::move(onMotion)), onWorkspaceChange_(std::move(onWorkspaceChange)) {
     if (!display_ || !selectRawEvents()) {
         logNotice("Clicks and swipes in the menu bar are not seen: the X server offers no XInput 2.2");
         return;
@@ -106,6 +107,7 @@ void GlobalPointerWatch::readEvents() {
 }
 
 void GlobalPointerWatch::rawMotion(const void* event) {
+    if (onMotion_) onMotion_();
     const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
     const auto axis = axes_.find(raw->sourceid);
     if (axis == axes_.end()) return;

@@ -24,17 +24,20 @@ struct GlobalScroll {
     double deltaY = 0;
 };
 
-// Left and right button presses and scrolling anywhere on the desktop, read as XInput2 raw events
-// on the root window: they are seen without being taken from the window under the pointer. X has
-// no scroll phases, so a gesture begins with its first step and ends after `gestureGap` without
-// one. It also tells when the desktop's workspace in view changes (_NET_CURRENT_DESKTOP). Main
-// thread only. Without an X server or XInput 2.2 it reports nothing and says so.
+// Left and right button presses, scrolling and pointer motion anywhere on the desktop, read as
+// XInput2 raw events on the root window: they are seen without being taken from the window under
+// the pointer. X has no scroll phases, so a gesture begins with its first step and ends after
+// `gestureGap` without one. It also tells when the desktop's workspace in view changes
+// (_NET_CURRENT_DESKTOP). Main thread only. Without an X server or XInput 2.2 it reports nothing
+// and says so.
 class GlobalPointerWatch {
 public:
     static constexpr std::chrono::milliseconds gestureGap{150};
 
+    // `onMotion` hears of every raw motion, whatever moved (a scroll step moves too).
     GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
-                       std::function<void()> onWorkspaceChange, const std::string& display = {});
+                       std::function<void()> onMotion, std::function<void()> onWorkspaceChange,
+                       const std::string& display = {});
     ~GlobalPointerWatch();
     GlobalPointerWatch(const GlobalPointerWatch&) = delete;
     GlobalPointerWatch& operator=(const GlobalPointerWatch&) = delete;
@@ -60,6 +63,7 @@ private:
     std::map<int, ScrollAxis> axes_;
     std::function<void()> onClick_;
     std::function<void(const GlobalScroll&)> onScroll_;
+    std::function<void()> onMotion_;
     std::function<void()> onWorkspaceChange_;
     std::uint32_t currentDesktopAtom_ = 0;
 };

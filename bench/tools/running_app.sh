@@ -24,8 +24,38 @@ shots="$HOME/Pictures/Screenshots"
 database="$XDG_DATA_HOME/Orvane/orvane.sqlite"
 mkdir -p "$shots" "$XDG_CONFIG_HOME"
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-row_for() { sqlite3 -readonly "$database" "SELECT count(*) FROM lantern WHERE file_path = '$1';" 2>/dev/null || echo 0; }
+# The wall clock, read without starting a process: in microseconds in $now_us, or printed in ms.
+clock_us() { now_us=${EPOCHREALTIME/./}; }
+now_ms() { echo $(( ${EPOCHREALTIME/./} / 1000 )); }
+
+# One sqlite3 answers every question of the run, opened once the database exists: a process started
+# for every poll took longer than many of the answers it waited for, and the figures measured it.
+open_database() { [ -n "${DB_PID:-}" ] || coproc DB { exec sqlite3 -readonly -batch "$database" 2>/dev/null; }; }
+ask() { # <sql>: the last line of its answer in $reply; empty when it failed (a table not made yet)
+    printf '%s;\nSELECT '"'"'-- end --'"'"';\n' "$1" >&"${DB[1]}"
+    reply=""
+    local line
+    while IFS= read -r line <&"${DB[0]}"; do
+        [ "$line" = "-- end --" ] && return 0
+        reply=$line
+    done
+}
+hang_count() { ask "SELECT count(*) FROM lantern WHERE file_path = '$1'"; } # in $reply
+row_for() { hang_count "$1"; echo "${reply:-0}"; }
+
+# Copies a picture to the file and waits until it hangs: the milliseconds from the copy's close to
+# its committed row in $took; fails after 10 s.
+hang_and_time() { # <picture> <file>
+    cp "$1" "$2"
+    clock_us
+    local closed=$now_us
+    until hang_count "$2"; [ "$reply" = 1 ]; do
+        clock_us
+        [ $(( now_us - closed )) -lt 10000000 ] || return 1
+    done
+    clock_us
+    took=$(( (now_us - closed) / 1000 ))
+}
 
 # Waits until the application hangs a capture. A file written before its folder source started is
 # not a new capture, so one more small screenshot is dropped every second until one hangs.
@@ -35,12 +65,14 @@ wait_until_hanging() {
         [ "$(now_ms)" -lt "$deadline" ] || { echo "orvane did not start"; cat "$work/orvane.log"; exit 1; }
         sleep 0.1
     done
+    open_database
     while [ "$(now_ms)" -lt "$deadline" ]; do
         attempt=$(( attempt + 1 ))
         file="$shots/warm-up $attempt.png"
         cp "$png" "$file"
         for _ in $(seq 1 20); do
-            [ "$(row_for "$file")" = 1 ] && return 0
+            hang_count "$file"
+            [ "$reply" = 1 ] && return 0
             sleep 0.05
         done
     done

@@ -1,6 +1,8 @@
 // No capture is lost: crashes in the middle of a burst, clean quits, a database another process
 // holds, a full disk, and a termination signal, all seen from outside the running application.
 #include "e2e/HubWorld.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Model/LanternID.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -184,4 +186,50 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
     fs::copy_file(w.database(), copy);
     EXPECT_EQ(rows(copy, "SELECT count(*) FROM lantern WHERE file_path = '" + shot.string() + "'"),
               std::vector<std::string>{"1"});
+}
+
+// A year of captures went in a run that never got to clear what was kept about them. The next start
+// answers as soon as a start without them does, near enough, and clears them behind the strip's back.
+TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNorOutliveIt) {
+    // A word none of the leftovers holds: the answer's cost is the start's, not a search through them.
+    const auto find = [] {
+        Process gdbus({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                       "--method", "app.orvane.Orvane.Intents.FindCapturesWithText", "zeppelin"},
+                      true);
+        return gdbus.wait() == 0;
+    };
+    // From the environment on, the hub starts; an intent waits for that and nothing more. Measured
+    // against a start without leftovers, on this machine as loaded as it is now.
+    std::chrono::steady_clock::duration plain{};
+    {
+        HubWorld empty;
+        Process app(orvaneCommand());
+        ASSERT_TRUE(waitForEnvironment());
+        const auto ready = std::chrono::steady_clock::now();
+        ASSERT_TRUE(waitUntil(find));
+        plain = std::chrono::steady_clock::now() - ready;
+    }
+    // Its names leave the bus with it.
+    ASSERT_TRUE(waitUntil([&] { return !find(); }));
+    HubWorld w;
+    {
+        fs::create_directories(w.database().parent_path());
+        auto database = orvane::OrvaneDatabase::open(w.database());
+        database.writer()->write([](orvane::Database& db) {
+            for (int i = 0; i < 100'000; ++i)
+                db.execute("INSERT INTO analysis (lantern_id, text, analyzed_at) VALUES (?, ?, 0)",
+                           {orvane::LanternID::make().rawValue, "Receipt " + std::to_string(i) + " of a capture long gone"});
+        });
+    }
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    const auto ready = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil(find));
+    const auto took = std::chrono::steady_clock::now() - ready;
+    EXPECT_NE(rows(w.database(), "SELECT count(*) FROM analysis"), std::vector<std::string>{"0"})
+        << "the start waited for the clean-up";
+    EXPECT_LT(took, plain + std::chrono::seconds(1));
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT count(*) FROM analysis") == std::vector<std::string>{"0"}; },
+                          std::chrono::seconds(60)));
+    EXPECT_TRUE(find()) << "the application still answers";
 }

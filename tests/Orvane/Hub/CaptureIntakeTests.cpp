@@ -89,7 +89,7 @@ TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
     EXPECT_TRUE(named(hub.lanterns(), "secret.png").isPrivate());
 
-    hub.rules().setEvaluator([](const CaptureEvent&) { return RulesFeature::Outcome{false, std::nullopt}; });
+    hub.rules().setEvaluator([](const CaptureEvent&) { return RuleHooks::Outcome{false, std::nullopt}; });
     hub.hangCapture(h.capture("kept.png"));
     EXPECT_EQ(h.notices, std::vector<std::string>{"A rule kept kept.png off the strip"});
     EXPECT_EQ(h.store->lanterns().size(), 2u);

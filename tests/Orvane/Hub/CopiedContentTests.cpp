@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Rules/RulesFeature.h"
 
 #include "OrvaneSystem/Log/OnceLog.h"
 
@@ -76,10 +77,13 @@ TEST(CopiedContent, ACopiedImageThatDoesNotHangLeavesNoFileBehind) {
     ASSERT_TRUE(serveUntil([&] { return !fs::exists(late); }));
 
     h.settings->setHangCopiedImages(true);
-    hub.rules().setEvaluator([](const CaptureEvent&) { return RulesFeature::Outcome{false, std::nullopt}; });
+    // A rule keeps copied images off: with nothing of the rule needing the file, it goes to the Trash.
+    hub.rulesFeature()->upsert({Uuid::random(), "", true, {RuleCondition::source({RuleSource::clipboard})},
+                                {RuleAction::dontHang()}});
     const auto kept = h.writeImage(h.directories.clipboard(), "kept.png");
     h.clipboard->images.publish({kept, LanternSource::clipboard, {}, std::nullopt, std::nullopt});
     ASSERT_TRUE(serveUntil([&] { return !fs::exists(kept); }));
+    EXPECT_TRUE(fs::exists(h.folder / "Trash" / "kept.png"));
     EXPECT_TRUE(hub.lanterns().empty());
     // A file of the user's own is never removed.
     const auto own = h.writeImage(h.folder / "mine", "mine.png");

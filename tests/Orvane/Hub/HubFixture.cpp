@@ -252,6 +252,12 @@ HubServices Hub::services() {
         return confirms;
     };
     s.beep = [this] { ++beeps; };
+    s.moveToTrash = [trash = folder / "Trash"](const fs::path& file) {
+        std::error_code error;
+        fs::create_directories(trash, error);
+        fs::rename(file, trash / file.filename(), error);
+        return !error;
+    };
     return s;
 }
 

@@ -200,22 +200,46 @@ TEST(Reveal, TheBreezeBlowsOnlyWhileTheStripIsOutAndNotInLowPower) {
     EXPECT_EQ(hub.breezeTimer(), nullptr);
 }
 
-TEST(Reveal, ThePointerTimerSlowsDownWhileNothingIsOutOrOnTheStrip) {
+// A hidden strip costs next to nothing: the pointer is read a few times a second until it moves or
+// comes to the top edge, whatever hangs on the strip.
+TEST(Reveal, ThePointerTimerRestsWhileTheStripIsHiddenAndThePointerAwayFromTheTop) {
     Hub h;
     auto& hub = h.started();
-    ASSERT_NE(hub.trackingTimer(), nullptr);
-    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 15);
-    hub.toggleStrip();
-    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 30);
-    hub.toggleStrip();
+    const int resting = 1000 / 4, tracking = 1000 / 30;
     const auto lantern = hub.hangCapture(h.capture("one.png"));
     ASSERT_TRUE(lantern);
     ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + lantern->id.description()); }));
     h.now += 3;
     h.pointer = elsewhere;
     hub.trackingTick();
-    EXPECT_FALSE(h.surface->shown);
-    EXPECT_EQ(hub.trackingTimer()->interval(), 1000 / 30);
+    ASSERT_FALSE(h.surface->shown);
+    ASSERT_NE(hub.trackingTimer(), nullptr);
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+
+    // Motion anywhere reads the pointer at once; away from the top it rests again.
+    hub.pointerMoved();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+
+    // At the top edge, its sides included, and through a dwell, at the frame rate.
+    struct Case {
+        QPointF at;
+        int interval;
+    };
+    for (const Case& c : std::vector<Case>{{{50, 5}, tracking}, {menuBarMiddle, tracking}, {elsewhere, resting}}) {
+        h.pointer = c.at;
+        hub.trackingTick();
+        EXPECT_EQ(hub.trackingTimer()->interval(), c.interval) << c.at.x() << "," << c.at.y();
+    }
+
+    // The strip out: at the frame rate wherever the pointer is.
+    hub.toggleStrip();
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    hub.toggleStrip();
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
 }
 
 TEST(Reveal, TheBasketSweepKeepsAtLeastADayWhateverIsStored) {

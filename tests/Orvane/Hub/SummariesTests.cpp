@@ -9,6 +9,9 @@
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Support/Json.h"
 
+#include <QThread>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <regex>
@@ -59,6 +62,35 @@ private:
         std::shared_ptr<State> state_;
     };
     std::shared_ptr<State> state_;
+};
+
+// The database of the indexes, counting the reads and writes it serves and those asked of it on the
+// main thread, where a year of captures must never be read or written.
+class WatchedWriter final : public DatabaseWriter {
+public:
+    explicit WatchedWriter(std::shared_ptr<DatabaseWriter> inner)
+        : DatabaseWriter(inner->configuration()), inner_(std::move(inner)) {}
+    void close() override { inner_->close(); }
+    void reset() { reads = writes = onMain = 0; }
+
+    std::atomic<int> reads = 0, writes = 0, onMain = 0;
+
+private:
+    void count(std::atomic<int>& kind) {
+        ++kind;
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++onMain;
+    }
+    void runRead(const Body& body) override {
+        count(reads);
+        inner_->read(body);
+    }
+    void runWrite(const Body& body) override {
+        count(writes);
+        inner_->write(body);
+    }
+    void runWriteWithoutTransaction(const Body& body) override { inner_->writeWithoutTransaction(body); }
+
+    std::shared_ptr<DatabaseWriter> inner_;
 };
 
 const std::vector<std::string> invoiceLines{"Quarterly invoice 2024", "Acme Corporation", "Total due 1,250.00"};
@@ -134,7 +166,10 @@ struct SummaryHub : Hub {
     std::map<std::string, std::vector<std::string>> recognised;
     std::vector<std::string> basketsShown;
     std::vector<LanternID> riverShown;
-    OrvaneDatabase database = OrvaneDatabase::open(folder / "orvane.sqlite");
+    // The test reads through `plain`, which the hub does not see.
+    std::shared_ptr<DatabaseWriter> plain = OrvaneDatabase::open(folder / "orvane.sqlite").writer();
+    std::shared_ptr<WatchedWriter> watched = std::make_shared<WatchedWriter>(plain);
+    OrvaneDatabase database{watched};
     std::shared_ptr<SQLiteSummaryIndex> summaryIndex = std::make_shared<SQLiteSummaryIndex>(database);
     std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
     std::shared_ptr<SpotlightIndexer> spotlight = std::make_shared<SpotlightIndexer>(folder / "Search");
@@ -513,9 +548,57 @@ TEST(Summaries, ALanternTrashedWhileRunningLosesItsTextTitleAndItem) {
 
     h.store->takeDown({trashed.id}, RemovalDisposition::trash, false);
     ASSERT_TRUE(serveUntil([&] { return h.spotlight->items().size() == 1; }));
-    EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
+    ASSERT_TRUE(serveUntil([&] { return h.analysisIndex->allLanternIDs() == std::unordered_set<LanternID>{kept.id}; }));
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
     EXPECT_FALSE(hub.summaries().contains(trashed.id));
+}
+
+// However many captures are stored, forgetting one costs the strip nothing: it goes by its keys,
+// without reading the others, and off the main thread. Lanterns leaving by any road count: the
+// trash, a basket emptied for good, a file gone.
+TEST(Summaries, ALanternThatLeavesIsForgottenByItsKeysOffTheMainThread) {
+    SummaryHub h;
+    const Lantern trashed = h.hang("trashed.png", invoiceLines);
+    const Lantern emptied = h.hang("emptied.png", invoiceLines);
+    const Lantern vanished = h.hang("vanished.png", invoiceLines);
+    const Lantern kept = h.hang("kept.png", {"Delivery note 17"});
+    for (const auto& l : {trashed, emptied, vanished, kept}) h.summaryIndex->save({l.id, "Title", "", LanternSummary::Origin::text});
+    const LanternID leftover = LanternID::make();
+    h.analysisIndex->save({leftover, {{"Left by an earlier run", {}}}, {}, {}, Date{0}});
+    auto& hub = h.start();
+    SQLiteAnalysisIndex analyses(OrvaneDatabase{h.plain});
+    SQLiteSummaryIndex summaries(OrvaneDatabase{h.plain});
+    // The start's sweep reads every stored id once; from then on nothing is read.
+    ASSERT_TRUE(serveUntil([&] { return !analyses.allLanternIDs().contains(leftover); }));
+
+    struct Road {
+        const char* name;
+        Lantern lantern;
+        std::function<void()> take;
+    };
+    const std::vector<Road> roads{
+        {"trash", trashed, [&] { h.store->takeDown({trashed.id}, RemovalDisposition::trash, false); }},
+        {"emptied basket", emptied, [&] {
+             h.store->takeDown({emptied.id}, RemovalDisposition::basket, false);
+             h.store->emptyBasket(true);
+         }},
+        {"file gone", vanished, [&] {
+             fs::remove(vanished.fileURL);
+             h.store->pruneMissingFiles();
+         }},
+    };
+    for (const auto& road : roads) {
+        h.watched->reset();
+        road.take();
+        ASSERT_TRUE(serveUntil([&] {
+            return !analyses.allLanternIDs().contains(road.lantern.id) && !summaries.summary(road.lantern.id);
+        })) << road.name;
+        EXPECT_EQ(h.watched->reads, 0) << road.name << ": nothing else is read to find what went";
+        EXPECT_EQ(h.watched->onMain, 0) << road.name << ": no database work on the main thread";
+        EXPECT_FALSE(hub.summaries().contains(road.lantern.id)) << road.name;
+        EXPECT_FALSE(hub.analyzed().contains(road.lantern.id)) << road.name;
+    }
+    EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
 }
 
 TEST(Summaries, ACaptureMadePrivateByItsTextLosesTheTitleAndItemMadeJustBefore) {

@@ -89,6 +89,7 @@ TEST(LookPrompt, BackgroundWords) {
     meshOfBase.kind = BackgroundKind::mesh;
     BrandBackground dunes = made(BackgroundKind::wallpaper, BrandBackground::defaultColor, defaultEnd, defaultAccent, 77);
     BrandBackground paper = made(BackgroundKind::solid, rgb(0xF2, 0xEE, 0xE8), defaultEnd, defaultAccent, 1);
+    BrandBackground minimal = made(BackgroundKind::gradient, rgb(0xF4, 0xF4, 0xF2), rgb(0xEC, 0xEC, 0xEA), defaultAccent, 1);
     struct Case {
         std::string prompt;
         std::optional<BrandBackground> background;
@@ -110,6 +111,15 @@ TEST(LookPrompt, BackgroundWords) {
         {"paper", paper, BrandTexture::grain},
         {"paper halftone", paper, BrandTexture::halftone},
         {"#XYZ", std::nullopt, std::nullopt},
+        // The phrases of several words of every mood row go before the single words: "tối" of
+        // the dark row must not take the first word of a minimal "tối giản".
+        {"tối giản", minimal, std::nullopt},
+        {"toi gian", minimal, std::nullopt},
+        {"to\u0302\u0301i gia\u0309n", minimal, std::nullopt},
+        {"tối", made(BackgroundKind::gradient, rgb(0x10, 0x14, 0x2B), rgb(0x2E, 0x2A, 0x5C), defaultAccent, 1), std::nullopt},
+        // Row order still decides: the minimal row comes after the dark one.
+        {"tối giản, đêm", minimal, std::nullopt},
+        {"clean and warm", minimal, std::nullopt},
     };
     for (const Case& c : cases) {
         LookEdit edit = LookPrompt::edit(c.prompt, base());

@@ -10,9 +10,9 @@
 namespace orvane {
 
 // The capture rules as the hub meets them: a phase before a capture hangs, which may keep it off or
-// send it to another strip, and the effects kept for after it hung. Until rules are loaded every
-// capture hangs unchanged.
-class RulesFeature {
+// send it to another strip, and the effects kept for after it hung. The rules feature fills the
+// three slots; an empty slot lets every capture hang unchanged.
+class RuleHooks {
 public:
     struct Outcome {
         bool hang = true;

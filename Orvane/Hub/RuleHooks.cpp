@@ -1,8 +1,8 @@
-#include "Orvane/Hub/RulesFeature.h"
+#include "Orvane/Hub/RuleHooks.h"
 
 namespace orvane {
 
-bool RulesFeature::runBeforeHanging(const CaptureEvent& event, std::optional<StripID>& strip,
+bool RuleHooks::runBeforeHanging(const CaptureEvent& event, std::optional<StripID>& strip,
                                     const std::function<void(const std::string&)>& logNotice) const {
     if (!evaluator_ || event.source == LanternSource::derived || event.source == LanternSource::sync) return true;
     const Outcome outcome = evaluator_(event);
@@ -14,11 +14,11 @@ bool RulesFeature::runBeforeHanging(const CaptureEvent& event, std::optional<Str
     return true;
 }
 
-void RulesFeature::applyPending(const Lantern& lantern) const {
+void RuleHooks::applyPending(const Lantern& lantern) const {
     if (pending_) pending_(lantern);
 }
 
-void RulesFeature::runAfterAnalysis(const LanternID& id) const {
+void RuleHooks::runAfterAnalysis(const LanternID& id) const {
     if (afterAnalysis_) afterAnalysis_(id);
 }
 

@@ -1,0 +1,68 @@
+// Capture rules in the running application: a rule stored by an earlier run acts on the captures of
+// the next one.
+#include "e2e/HubWorld.h"
+
+#include <csignal>
+
+using namespace orvane::e2e;
+
+namespace {
+
+bool executeSQL(const fs::path& database, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const bool done = opened && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+} // namespace
+
+TEST(Rules, AStoredRuleKeepsScreenshotsOffTheStripAndCopiesThemUnderFreeNames) {
+    HubWorld w;
+    const fs::path watched = w.home() / "Watched";
+    fs::create_directories(watched);
+    std::ofstream(w.config(), std::ios::app) << "watchedFolders=" << watched.string() << "\n";
+    {
+        auto first = w.start();
+        ASSERT_TRUE(first);
+        first->signal(SIGTERM);
+        ASSERT_EQ(first->wait(), 0);
+    }
+    // The rule as the application writes it: keys sorted, compact, "/" escaped.
+    const std::string json =
+        R"({"actions":[{"copyToFolder":{"_0":"~\/Rule copies"}},{"dontHang":{}}],"conditions":[{"source":{"_0":["screenshot"]}}],)"
+        R"("enabled":true,"id":"5A0E4B1C-8C1F-4E55-9C39-3F1D2A7B6E01","name":"Screenshots to Rule copies"})";
+    ASSERT_TRUE(executeSQL(w.database(), "INSERT INTO capture_rule (id, position, enabled, json) VALUES "
+                                         "('5A0E4B1C-8C1F-4E55-9C39-3F1D2A7B6E01', 0, 1, '" + json + "')"));
+
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    // Screenshots no longer hang, so a capture of a watched folder tells when the sources run.
+    bool running = false;
+    for (int attempt = 1; attempt <= 20 && !running; ++attempt) {
+        const fs::path warmUp = watched / ("warm-up " + std::to_string(attempt) + ".png");
+        writeBytes(warmUp, png);
+        running = waitUntil([&] { return w.lantern(warmUp).size() == 1; }, std::chrono::seconds(1));
+    }
+    ASSERT_TRUE(running);
+
+    const fs::path shot = w.screenshots() / "Shot.png";
+    const fs::path copies = w.home() / "Rule copies";
+    writeBytes(shot, png);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(copies / "Shot.png"); }));
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("A rule kept Shot.png off the strip"); }));
+    EXPECT_TRUE(w.lantern(shot).empty());
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_EQ(readFile(copies / "Shot.png"), png);
+
+    // The first one leaves the folder under another name (a capture of its own), and a new one of
+    // the same name arrives.
+    fs::rename(shot, w.screenshots() / "Moved.png");
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(copies / "Moved.png"); }));
+    writeBytes(shot, png);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(copies / "Shot 2.png"); }));
+    EXPECT_TRUE(w.lantern(shot).empty());
+    EXPECT_TRUE(w.lantern(w.screenshots() / "Moved.png").empty());
+    EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM capture_rule"), std::vector<std::string>{"1"});
+}
