@@ -7,6 +7,7 @@
 #include "OrvaneSystem/Media/MediaBackend.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
     if (!delegate.launch(arguments)) return 0;
 
     try {
-        orvane::DesktopIntegration::forCurrentUser(QCoreApplication::applicationFilePath().toStdString()).install();
+        QFile icon(QStringLiteral(":/app/orvane.svg"));
+        const std::string drawing = icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
+        orvane::DesktopIntegration::forCurrentUser(QCoreApplication::applicationFilePath().toStdString(), ORVANE_VERSION)
+            .install(drawing);
     } catch (const std::exception& error) {
         orvane::logNotice(std::string("Could not register the orvane: links: ") + error.what());
     }

@@ -12,6 +12,7 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 #include "bench/tools/BenchScreenshots.h"
+#include "bench/tools/LoadAverage.h"
 #include "bench/tools/TextSimilarity.h"
 
 #include <QGuiApplication>
@@ -58,14 +59,7 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    double one = 0, five = 0, fifteen = 0;
-    file >> one >> five >> fifteen;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
-    return text;
-}
+using orvane::bench::loadAverage;
 
 // `tesseract FILE - -l eng+vie`: what it printed, or nothing when it failed.
 std::optional<std::string> runTesseract(const fs::path& file) {

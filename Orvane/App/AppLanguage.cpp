@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <unicode/locid.h>
+
 namespace orvane::AppLanguages {
 
 namespace {
@@ -48,7 +50,7 @@ QString code(AppLanguage language) {
 
 QString pickerLabel(AppLanguage language) {
     switch (language) {
-    case AppLanguage::system: return QCoreApplication::translate("orvane::LanguageRow", "Same as the Mac");
+    case AppLanguage::system: return QCoreApplication::translate("orvane::LanguageRow", "Same as the computer");
     case AppLanguage::english: return QStringLiteral("English");
     case AppLanguage::vietnamese: return QStringLiteral("Tiếng Việt");
     case AppLanguage::spanish: return QStringLiteral("Español");
@@ -117,6 +119,10 @@ void installTranslation(const QSettings& defaults) {
         if (!installFile(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm")) return;
     }
     running() = localization;
+    // Dates and counts written by ICU (a copied text's age) speak the interface's language too.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(localization.toStdString(), status);
+    if (U_SUCCESS(status)) icu::Locale::setDefault(locale, status);
 }
 
 bool isPending(AppLanguage language, const QStringList& desktop, const QStringList& shipped, const QString& runningNow) {

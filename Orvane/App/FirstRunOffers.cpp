@@ -68,7 +68,7 @@ void FirstRunOffers::offerMoveToApplications() {
     defaults.setValue(movePromptedKey, true);
     defaults.sync();
     QPointer<FirstRunOffers> self(this);
-    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to the Applications folder?")),
+    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to the applications folder?")),
                         offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login and updates work reliably only from there.")),
                         NonModalAlert::Style::informational, nullptr,
                         {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move to Applications")),
@@ -240,7 +240,7 @@ void FirstRunOffers::setOpenAtLogin() {
     }
     auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to Applications first"))),
                                   QMessageBox::Ok);
-    alert->setInformativeText(QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the Applications folder."))));
+    alert->setInformativeText(QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the applications folder."))));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowTitle(QStringLiteral("Orvane"));
     alert->setWindowModality(Qt::ApplicationModal);

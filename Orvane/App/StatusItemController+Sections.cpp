@@ -139,7 +139,7 @@ QList<QAction*> StatusItemController::behaviourItems(QMenu& parent) {
 
     const auto& toggleShortcut = settings.toggleShortcut();
     items << submenuItem(
-        parent, tr("Shortcut"), toggleShortcut ? QString::fromStdString(toggleShortcut->displayString()) : QString(),
+        parent, tr("Shortcut"), toggleShortcut ? nativeText(*toggleShortcut) : QString(),
         {actionItem(&parent, tr("Change…"),
                     [weak] {
                         if (const auto hub = weak.lock()) hub->showSettings(SettingsPane::shortcuts);

@@ -49,7 +49,10 @@ StatusItemController::StatusItemController(std::weak_ptr<StatusMenuHub> hub, QOb
       statusItem_(new QSystemTrayIcon(this)) {
     menu_->setToolTipsVisible(true);
     menu_->setAccessibleName(QStringLiteral("Orvane"));
-    // Rebuilt as it opens: the desktop's host asks before it shows it, as a local popup does.
+    // Built now, and again as it opens. A desktop's host reads the menu when the item appears and
+    // shows what it read at once, before it hears of the rebuild its opening asks for: an item
+    // that built its menu only on opening showed an empty one the first time.
+    rebuildMenu();
     connect(menu_.get(), &QMenu::aboutToShow, this, [this] {
         rebuildMenu();
         menuWillOpen();

@@ -19,8 +19,9 @@ class StatusMenuHub;
 
 // The application's item in the desktop's status area (a StatusNotifierItem over D-Bus where the
 // desktop has a watcher, the XEmbed tray otherwise): its glyph, dimmed while the strip is empty
-// and carrying a dot while copied images hang; its tooltip; and its menu, rebuilt from nothing
-// each time it opens so every title, check mark, shortcut and enabled state is current. The hub
+// and carrying a dot while copied images hang; its tooltip; and its menu, built at once for the
+// desktop's host to read and rebuilt from nothing each time it opens so every title, check mark,
+// shortcut and enabled state is current. The hub
 // is held weakly: once it is gone the item shows the empty strip and the menu keeps what it had.
 // Where the desktop has no status area the item says so (`isAvailable`) and the application
 // stays reachable through its other routes. Main thread only.

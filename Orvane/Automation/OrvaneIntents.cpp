@@ -7,18 +7,13 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
-#include "OrvaneSystem/UniqueFileName.h"
+#include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <system_error>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace orvane {
@@ -46,36 +41,10 @@ QImage combineVertically(const std::vector<QImage>& images) {
     return combined;
 }
 
-// Writes under the first free name, creating the file exclusively so nothing is ever replaced.
+// Writes under the first free name, so nothing is ever replaced.
 fs::path writeUniquePNG(const QImage& image, const std::string& name, const fs::path& folder) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw std::runtime_error("The combined image could not be written.");
     fs::create_directories(folder);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path target = UniqueFileName::url(name, folder);
-        int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) throw fs::filesystem_error("cannot create the file", target, std::error_code(errno, std::generic_category()));
-        const char* data = bytes.constData();
-        qsizetype left = bytes.size();
-        while (left > 0) {
-            ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                int error = errno;
-                ::close(fd);
-                fs::remove(target);
-                throw fs::filesystem_error("cannot write the file", target, std::error_code(error, std::generic_category()));
-            }
-            data += written;
-            left -= written;
-        }
-        ::close(fd);
-        return target;
-    }
-    throw std::runtime_error("No free name for " + name + ".");
+    return writeImageUnder(image, name, folder, ImageFileType::png());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/HubText.h"
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/SmartDrop/FileExtension.h"
@@ -63,16 +64,14 @@ void AppController::trash(const std::vector<LanternID>& ids) {
     try {
         services_.store->takeDown(ids, RemovalDisposition::trash, true);
     } catch (const std::exception&) {
-        showAlert(QCoreApplication::translate("AppController", "macOS refused to move the file to the Trash.",
+        showAlert(QCoreApplication::translate("AppController", "The system refused to move the file to the Trash.",
                                               "Trash error")
                       .toStdString());
     }
 }
 
 void AppController::confirmClearClipboardHistory() {
-    const auto tr = [](const char* text, const char* comment) {
-        return QCoreApplication::translate("AppController", text, comment).toStdString();
-    };
+    const auto tr = [](const char* text, const char* comment) { return hubText(text, comment).toStdString(); };
     if (!services_.confirm ||
         !services_.confirm(tr("Clear the clipboard history?", "Alert title"),
                            tr("Every copied text is removed from Orvane. This cannot be undone.", "Alert text"),

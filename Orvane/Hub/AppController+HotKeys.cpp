@@ -12,7 +12,7 @@ namespace orvane {
 namespace {
 
 // ⌃⌥] and the desktop's undo key, Ctrl+Z, which no setting changes.
-constexpr KeyCombo nextStripCombo{30, KeyCombo::control | KeyCombo::option};
+constexpr KeyCombo nextStripCombo = KeyCombo::nextStrip;
 constexpr KeyCombo putBackCombo{6, KeyCombo::control};
 
 } // namespace

@@ -180,6 +180,9 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
             if (self) self->copyString(description, lantern.id);
         });
     }
+    // Faces are looked for only once the copy is made: finding them would hold the menu up.
+    if (!sensitiveTextRegions(lantern).empty())
+        menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
 }
 
 QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns) {

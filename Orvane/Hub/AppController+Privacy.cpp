@@ -3,6 +3,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
@@ -107,6 +108,7 @@ void AppController::refreshPrivacy() {
         services_.surface->setClipVeil(clips);
     }
     endUnclearPreviews();
+    updateBasketPanel();
     emit privacyChanged();
 }
 
@@ -135,6 +137,8 @@ void AppController::lock(LockTrigger trigger) {
     if (preview_ && preview_->isVisible()) preview_->close();
     if (stripOverlay_->isSearching()) endSearch();
     hideFloatingForLock();
+    // What the basket shows waits for the owner too.
+    if (BasketPanelController* basket = windows_->basket()) basket->hide();
     refreshPrivacy();
 }
 

@@ -10,6 +10,7 @@
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 
 #include <QDate>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
@@ -42,19 +43,19 @@ QString relativeDateTime(Date date, Date now, const Calendar& calendar) {
     if (!parts || !today) return {};
     const QDate day(parts->year, parts->month, parts->day), nowDay(today->year, today->month, today->day);
     const QString time = shortTime(date, calendar);
-    if (day == nowDay) return hubText("Today at %1", "Wake time of a snoozed lantern").arg(time);
-    if (day == nowDay.addDays(1)) return hubText("Tomorrow at %1", "Wake time of a snoozed lantern").arg(time);
+    if (day == nowDay) return QCoreApplication::translate("orvane::AppController", "Today at %1", "Wake time of a snoozed lantern").arg(time);
+    if (day == nowDay.addDays(1)) return QCoreApplication::translate("orvane::AppController", "Tomorrow at %1", "Wake time of a snoozed lantern").arg(time);
     return QLocale().toString(day, QLocale::ShortFormat) + QStringLiteral(", ") + time;
 }
 
 QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calendar) {
     const QString time = shortTime(entry.wakeAt, calendar);
     switch (entry.choice) {
-    case SnoozeChoice::inAnHour: return hubText("In an Hour", "Snooze choice");
+    case SnoozeChoice::inAnHour: return QCoreApplication::translate("orvane::AppController", "In an Hour", "Snooze choice");
     case SnoozeChoice::thisEvening:
-        return (entry.tonight ? hubText("Tonight, ", "Snooze choice") : hubText("This Afternoon, ", "Snooze choice")) + time;
-    case SnoozeChoice::tomorrowMorning: return hubText("Tomorrow Morning, ", "Snooze choice") + time;
-    case SnoozeChoice::nextWeek: return hubText("Next Monday, ", "Snooze choice") + time;
+        return (entry.tonight ? QCoreApplication::translate("orvane::AppController", "Tonight, ", "Snooze choice") : QCoreApplication::translate("orvane::AppController", "This Afternoon, ", "Snooze choice")) + time;
+    case SnoozeChoice::tomorrowMorning: return QCoreApplication::translate("orvane::AppController", "Tomorrow Morning, ", "Snooze choice") + time;
+    case SnoozeChoice::nextWeek: return QCoreApplication::translate("orvane::AppController", "Next Monday, ", "Snooze choice") + time;
     }
     return time;
 }

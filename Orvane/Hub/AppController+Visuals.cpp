@@ -70,6 +70,7 @@ LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const
         visual.aspect = lanternAspect(lantern.kind, original.width(), original.height());
     }
     visual.highlight = lanternHighlight(lantern.id, searchMatches_);
+    visual.isSelected = services_.surface->selection().contains(lantern.id);
     applyVeilLevels(visual);
     return visual;
 }

@@ -20,6 +20,7 @@
 #include "OrvaneCore/Privacy/RedactorStyle.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
@@ -183,6 +184,12 @@ public:
     // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
     std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
     void forgetExtraActionLabels(const LanternID& id);
+    // The enabled kinds of sensitive text found in the recognised lines (faces are looked for
+    // only when the copy is made: finding them takes a while).
+    std::vector<SensitiveRegion> sensitiveTextRegions(const Lantern& lantern) const;
+    // "Hide & copy": a PNG of the image with its sensitive text (and faces, when enabled) covered,
+    // rendered off the main thread; the clipboard keeps what it had when nothing can be rendered.
+    void copyRedacted(const Lantern& lantern) const;
 
     // --- Metadata scrubbing (AppController+Scrub.cpp) ---
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
@@ -239,6 +246,13 @@ public:
     std::optional<SmartDrop::Item> prepareSmartDrop(const LanternID& id, const std::filesystem::path& file, bool shift);
     // The drag ended: the label goes and the pointer is no longer followed.
     void endSmartDrag();
+
+    // --- Made images (AppController+MadeImages.cpp) ---
+    // Writes an image the application made as "<title> <yyyy-MM-dd 'at' HH.mm.ss>.png" (a free name)
+    // in the "Made" folder and hangs it as a derived capture; an alert says so when it cannot be
+    // written, and nothing hangs. The encoding and writing run off the main thread, one save after
+    // another.
+    void saveMadeImage(const QImage& image, const std::string& title);
 
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
@@ -465,8 +479,30 @@ public:
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
-    // The strip view's hand-over: the basket window, on this search.
+    // --- The basket panel (AppController+Basket.cpp) ---
+    // Opens the basket panel under the menu bar of the screen under the pointer, on this search
+    // (an empty text clears the last one); while locked only after the owner confirmed.
     void showBasket(const std::string& searchText) override;
+    // The current strip holds as many unpinned lanterns as it may: restoring puts its oldest out.
+    bool stripIsFull() const;
+    // Hands the basket as it stands to the panel, when there is one.
+    void updateBasketPanel();
+    // Makes the thumbnails `thumbnails()` lacks for these lanterns off the main thread; `done`
+    // runs on the main thread once they are kept.
+    void loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done);
+    // The basket's actions: each failure is told in an alert, or in the log where the user has
+    // nothing to do about it.
+    void restoreFromBasket(const LanternID& id);
+    void driftToRiver(const LanternID& id);
+    void emptyBasket(bool permanently);
+    // The recognised texts that match, the sealed captures left out; none for an empty text.
+    void searchBasket(const std::string& text);
+
+    // --- The river (AppController+River.cpp) ---
+    // The river's captures, newest first.
+    std::vector<Lantern> riverLanterns() const;
+    // Opens the river window, brought to this lantern when it is on the river.
+    void showRiver(const std::optional<LanternID>& lantern);
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and

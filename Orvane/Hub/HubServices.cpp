@@ -17,6 +17,7 @@
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/OwnFieldCopies.h"
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
@@ -94,6 +95,8 @@ public:
 
 private:
     ClipboardWatcher watcher_;
+    // Copies made in the application's own fields are the user's typing, not captures.
+    OwnFieldCopies ownFieldCopies_;
     std::vector<std::shared_ptr<AsyncStream<ClipboardWatcher::CopiedText>>> forwarders_;
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };
@@ -155,7 +158,6 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
         return shortcuts->run(name, file);
     };
-    s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
     s.copyClipTexts = ClipTextPasteboard::write;
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();
@@ -172,6 +174,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
+    s.faceRects = [](const std::filesystem::path& file) { return VisionAnalyzer{}.faceRects(file); };
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();
     s.thumbnail = [thumbnailer](const std::filesystem::path& file, LanternKind kind, int size) {

@@ -5,7 +5,7 @@
 namespace orvane {
 
 QString hubText(const char* english, const char* comment, int n) {
-    return QCoreApplication::translate("AppController", english, comment, n);
+    return QCoreApplication::translate("orvane::AppController", english, comment, n);
 }
 
 } // namespace orvane

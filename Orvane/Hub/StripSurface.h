@@ -117,6 +117,8 @@ public:
     virtual void scrollToLantern(const LanternID&) {}
     // The lanterns being dragged out of the strip, in order; empty when no drag runs.
     virtual std::vector<LanternID> draggedLanterns() const { return {}; }
+    // The lanterns selected on the strip, drawn as such.
+    virtual std::unordered_set<LanternID> selection() const { return {}; }
     // The card's confirmation of a copy (pulse, "Copied" pill, sway); lanterns not on the strip get none.
     virtual void showCopied(const LanternID&) {}
 };

@@ -7,6 +7,7 @@
 #include "OrvaneCore/Notes/Markdown.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -96,7 +97,9 @@ std::shared_ptr<QTextDocument> plainText(const std::string& text, double fontUni
 std::string ClipCardLayer::ageLabel(const ClipText& item, const Context& context) {
     std::optional<std::string> app;
     if (item.sourceApp && context.appName) app = context.appName(*item.sourceApp);
-    return ClipCardText::ageLabel(item.createdAt, context.now, context.calendar, app);
+    //: A copied text's age, under a minute.
+    const QString justNow = QCoreApplication::translate("ClipCardLayer", "just now");
+    return ClipCardText::ageLabel(item.createdAt, context.now, context.calendar, app, justNow.toStdString());
 }
 
 std::shared_ptr<QTextDocument> ClipCardLayer::highlightCode(std::string_view code, const QFont& font, bool isDark) {

@@ -180,6 +180,30 @@ QTextCharFormat restyledRun(const TextStyle& run, double body, const Style& styl
     return format;
 }
 
+Qt::Alignment alignmentOf(ParagraphStyle::Alignment alignment) {
+    switch (alignment) {
+    case ParagraphStyle::Alignment::left: return Qt::AlignLeft;
+    case ParagraphStyle::Alignment::center: return Qt::AlignHCenter;
+    case ParagraphStyle::Alignment::right: return Qt::AlignRight;
+    case ParagraphStyle::Alignment::justified: return Qt::AlignJustify;
+    case ParagraphStyle::Alignment::natural: break;
+    }
+    return Qt::AlignLeading;
+}
+
+// The copy's own paragraph, wrapping at words, with the note's line spacing: its alignment,
+// indents and spacing as the source set them.
+QTextBlockFormat restyledParagraph(const ParagraphStyle& paragraph, const Style& style) {
+    QTextBlockFormat format = standardParagraph(style);
+    format.setAlignment(alignmentOf(paragraph.alignment));
+    format.setLeftMargin(std::max(0.0, paragraph.leftIndent));
+    format.setTextIndent(paragraph.firstLineIndent);
+    format.setRightMargin(std::max(0.0, paragraph.rightIndent));
+    format.setTopMargin(std::max(0.0, paragraph.spaceBefore));
+    format.setBottomMargin(std::max(0.0, paragraph.spaceAfter));
+    return format;
+}
+
 std::unique_ptr<QTextDocument> restyleCut(const StyledText& text, const Style& style, std::optional<std::size_t> limit) {
     std::vector<std::pair<QString, const TextStyle*>> runs;
     qsizetype room = limit ? qsizetype(std::min<std::size_t>(*limit, std::size_t(INT32_MAX))) : -1;
@@ -196,7 +220,17 @@ std::unique_ptr<QTextDocument> restyleCut(const StyledText& text, const Style& s
     auto document = newDocument(style);
     QTextCursor cursor(document.get());
     cursor.setBlockFormat(standardParagraph(style));
-    for (const auto& [chunk, runStyle] : runs) cursor.insertText(chunk, restyledRun(*runStyle, body, style));
+    for (const auto& [chunk, runStyle] : runs) {
+        const QTextCharFormat format = restyledRun(*runStyle, body, style);
+        const QStringList pieces = chunk.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            // Each new paragraph starts plain; the text in it brings its own settings.
+            if (i > 0) cursor.insertBlock(standardParagraph(style), format);
+            if (runStyle->paragraph && (i == 0 || !pieces[i].isEmpty()))
+                cursor.setBlockFormat(restyledParagraph(*runStyle->paragraph, style));
+            cursor.insertText(pieces[i], format);
+        }
+    }
     return document;
 }
 

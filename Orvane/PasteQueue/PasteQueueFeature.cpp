@@ -24,7 +24,7 @@ namespace {
 
 int roundedMilliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
 
-QString queueText(const char* text) { return QCoreApplication::translate("PasteQueueFeature", text); }
+QString queueText(const char* text) { return QCoreApplication::translate("orvane::PasteQueueFeature", text); }
 
 std::vector<PasteQueueItem> lanternItems(std::vector<Lantern> chosen) {
     // Oldest first; equal dates keep the selection's order.

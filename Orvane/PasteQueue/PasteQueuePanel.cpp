@@ -4,6 +4,7 @@
 #include "Orvane/Strip/FadeWindow.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 #include "LayerKit/Layers/Layer.h"
 #include "LayerKit/Layers/TextLayer.h"
 
@@ -154,7 +155,7 @@ void PasteQueuePanel::update(int position, int count, const std::optional<QImage
     //: The paste queue pill: the item on the clipboard of how many.
     heading_->setText(QCoreApplication::translate("PasteQueuePanel", "Paste queue %1/%2").arg(position).arg(count));
     //: The paste queue pill: what the next Ctrl+V pastes.
-    detail_->setText(QCoreApplication::translate("PasteQueuePanel", "⌘V pastes %1").arg(QString::fromStdString(detail)));
+    detail_->setText(QCoreApplication::translate("PasteQueuePanel", "%1 pastes %2").arg(nativeText(QKeySequence::Paste), QString::fromStdString(detail)));
     if (picture && !picture->isNull()) {
         picture_->setContentsGravity(layerkit::ContentsGravity::resizeAspectFill);
         picture_->setContents(*picture);

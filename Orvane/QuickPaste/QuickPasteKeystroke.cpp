@@ -1,6 +1,7 @@
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
 
 #include "OrvaneSystem/Clipboard/PasteKeystroke.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ constexpr int firstDelayMilliseconds = 80, pollMilliseconds = 20;
 
 QString tr(const char* text) {
     //: The label at the cursor after quick paste.
-    return QCoreApplication::translate("QuickPasteHUD", text);
+    return QCoreApplication::translate("orvane::QuickPasteKeystroke", text);
 }
 
 // The picker is often chosen from with the shortcut's Ctrl and Alt still down, and Ctrl+Alt+V is no
@@ -69,7 +70,7 @@ QString secretsLabel(int count) { return label(inForce(), count); }
 
 QString label(bool pasted, std::optional<int> hidden) {
     if (hidden) return (pasted ? tr("Pasted with %1 secrets hidden") : tr("Copied with %1 secrets hidden")).arg(*hidden);
-    return pasted ? tr("Pasted") : tr("Copied · ⌘V to paste");
+    return pasted ? tr("Pasted") : tr("Copied · %1 to paste").arg(nativeText(QKeySequence::Paste));
 }
 
 void schedulePasteKeystroke(std::function<void(bool sent)> done) {

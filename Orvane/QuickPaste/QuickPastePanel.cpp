@@ -2,9 +2,13 @@
 
 #include "Orvane/QuickPaste/QuickPasteLayout.h"
 #include "Orvane/QuickPaste/QuickPasteView.h"
+#include "Orvane/Layers/GlassBackground.h"
+#include "OrvaneSystem/Desktop/CompositingManager.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -22,6 +26,22 @@ std::optional<QRectF> visibleArea(QPointF mouse) {
     return QRectF(screen->availableGeometry());
 }
 
+constexpr double plateMargin = 14;
+constexpr double plateCorner = 16;
+
+QRectF plateAround(const std::vector<QuickPasteItem>& items, QPointF cursor, bool below) {
+    std::vector<double> aspects;
+    for (const auto& item : items) aspects.push_back(item.aspect);
+    const std::vector<QPointF> centres = QuickPasteLayout::targets(aspects, cursor, below);
+    QRectF united(cursor, QSizeF(1, 1));
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const QSizeF card(QuickPasteLayout::cardWidth(aspects[i]), QuickPasteLayout::cardHeight);
+        united |= QRectF(centres[i] - QPointF(card.width() / 2, card.height() / 2), card);
+    }
+    const QRectF panel(QPointF(), QuickPasteLayout::panelSize);
+    return united.adjusted(-plateMargin, -plateMargin, plateMargin, plateMargin) & panel;
+}
+
 } // namespace
 
 QuickPastePanel::QuickPastePanel(std::vector<QuickPasteItem> items, bool reduceMotion, QPointF mouse)
@@ -29,7 +49,15 @@ QuickPastePanel::QuickPastePanel(std::vector<QuickPasteItem> items, bool reduceM
       reduceMotion_(reduceMotion) {
     const QuickPasteLayout::Placement placement = QuickPasteLayout::place(mouse, visibleArea(mouse));
     below_ = placement.below;
-    setAttribute(Qt::WA_TranslucentBackground);
+    translucent_ = compositingManagerRuns();
+    plate_ = plateAround(items, placement.cursor, below_);
+    if (translucent_) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    } else {
+        QPainterPath rounded;
+        rounded.addRoundedRect(plate_, plateCorner, plateCorner);
+        setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    }
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("Quick paste"));
     setGeometry(QRect(placement.origin.toPoint(), QuickPasteLayout::panelSize.toSize()));
@@ -79,6 +107,13 @@ void QuickPastePanel::giveBackKeyboard() {
     // Only while the picker holds it: after a click into another window that window keeps it.
     if (!display_ || !previousFocus_ || display_->inputFocus() != xcb_window_t(winId())) return;
     display_->setInputFocus(*previousFocus_);
+}
+
+void QuickPastePanel::paintEvent(QPaintEvent*) {
+    if (translucent_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    GlassBackground::paint(painter, plate_, plateCorner, false);
 }
 
 bool QuickPastePanel::event(QEvent* event) {

@@ -7,6 +7,8 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 
+#include <QKeySequence>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,8 +31,9 @@ ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget*
     //: Settings section.
     column->addWidget(new SettingsSection(tr("Secret shield"), {row}));
     //: Settings footnote.
-    auto* footnote = new QLabel(tr("Hold ⌥ while dragging to send the original. Finder, the Desktop and design apps "
-                                   "always get the original; e-mail addresses and phone numbers are never hidden."));
+    auto* footnote = new QLabel(tr("Hold %1 while dragging to send the original. Finder, the Desktop and design apps "
+                                   "always get the original; e-mail addresses and phone numbers are never hidden.")
+                                    .arg(QKeySequence(Qt::Key_Alt).toString(QKeySequence::NativeText)));
     footnote->setWordWrap(true);
     footnote->setFont(SystemFonts::regular(11));
     footnote->setForegroundRole(QPalette::PlaceholderText);

@@ -37,6 +37,16 @@ QVariant ShieldedCopy::retrieveData(const QString& type, QMetaType) const {
 }
 
 ShieldedCopy* ShieldedClipboard::put(const std::filesystem::path& url, const std::vector<Rect>& regions,
+                                     Redactor::Style style, QByteArray png) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return nullptr;
+    auto* copy = new ShieldedCopy({url, regions, style});
+    copy->setRendered(std::move(png));
+    clipboard->setMimeData(copy, QClipboard::Clipboard);
+    return copy;
+}
+
+ShieldedCopy* ShieldedClipboard::put(const std::filesystem::path& url, const std::vector<Rect>& regions,
                                      Redactor::Style style) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return nullptr;

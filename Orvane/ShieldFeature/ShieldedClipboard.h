@@ -43,6 +43,9 @@ private:
 struct ShieldedClipboard {
     // Replaces the clipboard's contents with a covered copy and starts its render; the copy.
     static ShieldedCopy* put(const std::filesystem::path& url, const std::vector<Rect>& regions, Redactor::Style style);
+    // The same with its picture already rendered: nothing is left to render.
+    static ShieldedCopy* put(const std::filesystem::path& url, const std::vector<Rect>& regions, Redactor::Style style,
+                             QByteArray png);
 };
 
 } // namespace orvane

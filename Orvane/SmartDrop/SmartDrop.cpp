@@ -27,7 +27,7 @@ bool isFileManager(const std::string& app) {
     return std::find(managers.begin(), managers.end(), app) != managers.end();
 }
 
-QString smartDropText(const char* text) { return QCoreApplication::translate("SmartDrop", text); }
+QString smartDropText(const char* text) { return QCoreApplication::translate("orvane::SmartDrop", text); }
 
 } // namespace
 

@@ -10,10 +10,12 @@
 #include "Orvane/Strip/StripPanel.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
+#include "OrvaneSystem/Desktop/OutsideFileDrag.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 #include "OrvaneSystem/Desktop/X11Windows.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
+#include <QDropEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -48,9 +50,14 @@ bool hasDropAnimation(const layerkit::Layer& layer) {
 } // namespace
 
 StripController::StripController()
-    : panel_(std::make_unique<StripPanel>()), ownOverlay_(std::make_unique<StripOverlayModel>()),
-      overlay_(ownOverlay_.get()) {
+    // The watch starts now: the first drag after it counts, even one that brings the strip out.
+    : outsideFileDrag([probe = &OutsideFileDrag::shared()] { return probe->isActive(); }), panel_(std::make_unique<StripPanel>()),
+      ownOverlay_(std::make_unique<StripOverlayModel>()), overlay_(ownOverlay_.get()) {
     container_ = new QWidget(panel_.get());
+    // The container takes what its children do not, so a file dropped on the empty strip's card
+    // reaches the strip view as one dropped on the wire does.
+    container_->setAcceptDrops(true);
+    container_->installEventFilter(this);
     view_ = new StripView(container_);
     rebuildEmptyHost();
     rebuildControls();
@@ -163,9 +170,24 @@ void StripController::updateOpaqueBand() {
     panel_->setMask(QRegion(0, 0, panel_->width(), int(std::ceil(band))));
 }
 
+bool StripController::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == container_ && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        // The view fills the container from its origin: the event's position holds for both.
+        view_->receiveDrop(*static_cast<QDropEvent*>(event));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void StripController::updateInputRegion() {
     if (!isShown_) {
         panel_->setInputRegion({});
+        return;
+    }
+    if (takesOutsideDrop_) {
+        const double depth = std::max(openDepth(), heldDepth_.value_or(0));
+        panel_->setInputRegion(QRegion(0, 0, panel_->width(), int(std::ceil(depth))) & panel_->rect());
         return;
     }
     QRegion region;
@@ -241,6 +263,7 @@ void StripController::hide(bool animated) {
     isShown_ = false;
     heldDepth_.reset();
     laidOutDepth_.reset();
+    takesOutsideDrop_ = false;
     overlay().setShowsModeSwitch(false);
     const int transition = ++transitionID_;
     panel_->setInputRegion({});
@@ -284,6 +307,14 @@ void StripController::trackMouse(QPointF pointer) {
         if (!screen_ || !band.contains(pointer)) heldDepth_.reset();
     }
     updateModeSwitch(pointer);
+    // Asked at every tick, so that it hears of every button let go; lanterns dragged out of the
+    // strip follow the ordinary rules.
+    const bool fileDrag = outsideFileDrag && outsideFileDrag();
+    const auto area = keepOpenRect();
+    const bool dropping = fileDrag && area && area->contains(pointer) && view_->dragging().empty();
+    if (dropping == takesOutsideDrop_) return;
+    takesOutsideDrop_ = dropping;
+    updateInputRegion();
 }
 
 void StripController::updateModeSwitch(QPointF pointer) {
@@ -374,6 +405,8 @@ void StripController::setClips(const std::vector<ClipText>& clips) { view_->setC
 void StripController::setClipVeil(VeilLevel level) { view_->setClipVeil(level); }
 
 std::vector<LanternID> StripController::draggedLanterns() const { return view_->dragging(); }
+
+std::unordered_set<LanternID> StripController::selection() const { return view_->selection(); }
 
 void StripController::setClusters(std::vector<std::vector<LanternID>> clusters) {
     view_->setClusters(std::move(clusters));

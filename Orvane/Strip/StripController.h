@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,9 +57,15 @@ public:
     void layoutOverlay() override;
     void setAllowsKey(bool allows) override;
     void rebuildPanelIfOffSpace() override;
-    // At every pointer-tracking tick: lets go of a held depth the pointer left and offers the
-    // mode switch while the pointer is over the strip or the menu bar above it.
+    // At every pointer-tracking tick: lets go of a held depth the pointer left, offers the mode
+    // switch while the pointer is over the strip or the menu bar above it, and while another
+    // application drags files over the keep-open area, takes the pointer all over that area so
+    // that the files can be dropped anywhere on the strip.
     void trackMouse(QPointF pointer) override;
+    // Whether another application is dragging files now; the desktop's answer unless a test
+    // gives its own.
+    std::function<bool()> outsideFileDrag;
+    bool takesOutsideDrop() const { return takesOutsideDrop_; }
 
     // Depths below the menu bar, in points.
     double cardDepth() const;
@@ -93,6 +100,7 @@ public:
     void setClips(const std::vector<ClipText>& clips) override;
     void setClipVeil(VeilLevel level) override;
     std::vector<LanternID> draggedLanterns() const override;
+    std::unordered_set<LanternID> selection() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
     // What the reveal drives (StripController+Presence.cpp).
     QScreen* placedScreen() const override { return screen(); }
@@ -103,6 +111,10 @@ public:
     void scrollToLantern(const LanternID& id) override;
     // The card's confirmation of a copy (StripController+Copied.cpp).
     void showCopied(const LanternID& id) override;
+
+protected:
+    // Drops on the views over the strip (the empty strip's card) go to the strip view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuildEmptyHost();
@@ -137,6 +149,7 @@ private:
     std::optional<double> heldDepth_;
     // The open depth the last layout left while shown: what the pointer may be resting in.
     std::optional<double> laidOutDepth_;
+    bool takesOutsideDrop_ = false;
 };
 
 } // namespace orvane

@@ -19,7 +19,7 @@ namespace orvane {
 
 namespace {
 
-QString controlsText(const char* text) { return QCoreApplication::translate("StripControlsView", text); }
+QString controlsText(const char* text) { return QCoreApplication::translate("orvane::StripControlsView", text); }
 
 // Everything in the controls is white at some opacity, whatever the desktop's style.
 QString whiteStyle(double alpha) { return QStringLiteral("rgba(245,245,245,%1)").arg(int(alpha * 255 + 0.5)); }
@@ -204,8 +204,10 @@ QWidget* StripControlsView::makeImageChips() {
             });
     // Photos have no chip: they are what the strip mostly holds.
     const std::pair<const char*, ContentTag> tags[] = {
-        {"Code", ContentTag::code}, {"Chats", ContentTag::chat}, {"Charts", ContentTag::chart},
-        {"Documents", ContentTag::document}};
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Code"), ContentTag::code},
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Chats"), ContentTag::chat},
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Charts"), ContentTag::chart},
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Documents"), ContentTag::document}};
     for (const auto& [title, tag] : tags)
         addChip(imageChips_, controlsText(title), [&m, tag] { return m.tagFilter() == tag; }, [&m, tag] { m.setTagFilter(tag); });
     addChip(imageChips_, controlsText("Include basket"), [&m] { return m.includeBasket(); },
@@ -219,7 +221,9 @@ QWidget* StripControlsView::makeClipChips() {
     StripOverlayModel& m = model_;
     addChip(clipChips_, controlsText("All"), [&m] { return !m.clipKindFilter(); }, [&m] { m.setClipKindFilter(std::nullopt); });
     const std::pair<const char*, ClipTextKind> kinds[] = {
-        {"Links", ClipTextKind::link}, {"Colors", ClipTextKind::color}, {"Plain text", ClipTextKind::text}};
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Links"), ClipTextKind::link},
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Colors"), ClipTextKind::color},
+        {QT_TRANSLATE_NOOP("orvane::StripControlsView", "Plain text"), ClipTextKind::text}};
     for (const auto& [title, kind] : kinds)
         addChip(clipChips_, controlsText(title), [&m, kind] { return m.clipKindFilter() == kind; },
                 [&m, kind] { m.setClipKindFilter(kind); });
@@ -284,6 +288,8 @@ void StripControlsView::refresh() {
     messageGlass_->setVisible(message.has_value());
     message_->setText(message.value_or(QString()));
     footer_->setText(ClipboardTab::footer(model_.skippedSecrets()));
+    // The footer grows with the count of skipped items: the controls grow with it, never cut it.
+    footer_->setMinimumWidth(footer_->fontMetrics().horizontalAdvance(footer_->text()) + 8);
 
     for (const auto& [chip, selected] : chips_) {
         const bool on = selected();

@@ -135,7 +135,7 @@ private:
     bool includeBasket_ = false;
     int clipCount_ = 0;
     bool hasClips_ = false;
-    std::string clipboardShortcut_ = "⌃⌥V";
+    std::string clipboardShortcut_ = "Ctrl+Alt+V";
     bool offersTextTab_ = true;
     bool clipboardPaused_ = false;
     int skippedSecrets_ = 0;

@@ -127,6 +127,15 @@ void StripView::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
+void StripView::receiveDrop(QDropEvent& event) {
+    switch (event.type()) {
+    case QEvent::DragEnter: dragEnterEvent(static_cast<QDragEnterEvent*>(&event)); return;
+    case QEvent::DragMove: dragMoveEvent(static_cast<QDragMoveEvent*>(&event)); return;
+    case QEvent::Drop: dropEvent(&event); return;
+    default: return;
+    }
+}
+
 void StripView::dropEvent(QDropEvent* event) {
     const auto action = dropAction(*event);
     if (action && performDrop(*event)) {

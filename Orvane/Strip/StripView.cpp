@@ -367,6 +367,18 @@ void StripView::setClipVeil(VeilLevel veil) {
     for (const auto& card : clipLayers_) card->setVeil(veil);
 }
 
+void StripView::setSelection(std::unordered_set<LanternID> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    for (const auto& [id, layer] : lanternLayers_) {
+        const bool selected = selection_.contains(id);
+        if (layer->visual().isSelected == selected) continue;
+        LanternVisual visual = layer->visual();
+        visual.isSelected = selected;
+        layer->update(visual);
+    }
+}
+
 void StripView::setClipSelection(std::unordered_set<Uuid> selection) {
     if (selection == clipSelection_) return;
     clipSelection_ = std::move(selection);

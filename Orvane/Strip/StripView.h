@@ -97,7 +97,8 @@ public:
     // cards made later start with it.
     void setClipVeil(VeilLevel veil);
     const std::unordered_set<LanternID>& selection() const { return selection_; }
-    void setSelection(std::unordered_set<LanternID> selection) { selection_ = std::move(selection); }
+    // Rings the lantern cards the set holds.
+    void setSelection(std::unordered_set<LanternID> selection);
     const std::unordered_set<Uuid>& clipSelection() const { return clipSelection_; }
     // Rings the copied-text cards whose item the set holds.
     void setClipSelection(std::unordered_set<Uuid> selection);
@@ -205,6 +206,10 @@ public:
     // Beautified copies need the studio, which this build lacks: Shift drags the captures as they
     // are, past smart drop.
     void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
+
+    // A drag or drop that reached a view laid over the strip, in this view's coordinates: taken as
+    // one over the strip itself.
+    void receiveDrop(QDropEvent& event);
 
     // Copied-text presses (StripView+Clips).
     void pressClip(QPointF point);

@@ -2,10 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>orvane::AppController</name>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Open %n Link</numerusform>
+            <numerusform>Open %n Links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Delete %n from History</numerusform>
+            <numerusform>Delete %n from History</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LockSection</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::StatusItemController</name>
     <message numerus="yes">
         <source>%n images on the strip</source>
-        <translation><numerusform>%n image on the strip</numerusform><numerusform>%n images on the strip</numerusform></translation>
+        <translation>
+            <numerusform>%n image on the strip</numerusform>
+            <numerusform>%n images on the strip</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

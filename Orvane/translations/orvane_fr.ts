@@ -2,10 +2,1444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>Copy code</source>
+        <comment>Lantern pill: copy the barcode value</comment>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <comment>Lantern pill</comment>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Write e-mail</source>
+        <comment>Lantern pill</comment>
+        <translation>Écrire un e-mail</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>Lantern pill</comment>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <source>Hide &amp; copy</source>
+        <comment>Lantern pill: copy with sensitive info hidden</comment>
+        <translation>Masquer et copier</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to the Desktop.</source>
+        <comment>Error</comment>
+        <translation>L’image n’a pas pu être enregistrée sur le Bureau.</translation>
+    </message>
+    <message>
+        <source>You can pin up to </source>
+        <comment>Pin limit error</comment>
+        <translation>Vous pouvez épingler jusqu’à </translation>
+    </message>
+    <message>
+        <source> lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation> lanternes. Désépinglez-en une d’abord.</translation>
+    </message>
+    <message>
+        <source>The system refused to move the file to the Trash.</source>
+        <comment>Trash error</comment>
+        <translation>Le système a refusé de mettre le fichier à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <comment>HUD under a lantern after click-to-copy</comment>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
+    <name>BasketTagLayer</name>
+    <message>
+        <source>Basket · %1</source>
+        <extracomment>The tag at the old end of the strip with the number of images put out to the basket.</extracomment>
+        <translation>Panier · %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCardLayer</name>
+    <message>
+        <source>just now</source>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
+        <translation>à l’instant</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyStripView</name>
+    <message>
+        <source>Take a screenshot, a lantern lights up here</source>
+        <extracomment>The empty strip&apos;s message.</extracomment>
+        <translation>Prenez une capture, une lanterne s’allume ici</translation>
+    </message>
+    <message>
+        <source>Capture an area</source>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>Whole screen</source>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
+        <translation>Tout l’écran</translation>
+    </message>
+    <message>
+        <source>Record the screen</source>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
+        <translation>Enregistrer l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>FirstRunOffers</name>
+    <message>
+        <source>Opening at login and updates work reliably only from there.</source>
+        <translation>L’ouverture à la connexion et les mises à jour ne sont fiables que depuis cet endroit.</translation>
+    </message>
+    <message>
+        <source>Move to Applications</source>
+        <translation>Déplacer dans Applications</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Images you copy</source>
+        <translation>Les images que vous copiez</translation>
+    </message>
+    <message>
+        <source>Text you copy, with its style</source>
+        <translation>Le texte que vous copiez, avec son style</translation>
+    </message>
+    <message>
+        <source>Links you copy</source>
+        <translation>Les liens que vous copiez</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Hang what you copy too?</source>
+        <translation>Suspendre aussi ce que vous copiez ?</translation>
+    </message>
+    <message>
+        <source>Copied images hang next to your screenshots; text and links wait on the Text line, ready to copy again. Password fields, password managers and apps you exclude are always skipped.</source>
+        <translation>Les images copiées se suspendent à côté de vos captures ; textes et liens attendent sur la ligne Texte, prêts à être recopiés. Les champs de mot de passe, les gestionnaires de mots de passe et les apps exclues sont toujours ignorés.</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Open Orvane at login?</source>
+        <translation>Ouvrir Orvane à la connexion ?</translation>
+    </message>
+    <message>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <translation>Orvane ne s’ouvre pas à la connexion : après un redémarrage, votre fil a disparu jusqu’à ce que vous le rouvriez.</translation>
+    </message>
+    <message>
+        <source>Open at Login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Move Orvane to Applications first</source>
+        <translation>Déplacez d’abord Orvane dans Applications</translation>
+    </message>
+    <message>
+        <source>Move Orvane to the applications folder?</source>
+        <translation>Déplacer Orvane dans le dossier des applications ?</translation>
+    </message>
+    <message>
+        <source>Opening at login works reliably only from the applications folder.</source>
+        <translation>L’ouverture à la connexion n’est fiable que depuis le dossier des applications.</translation>
+    </message>
+</context>
+<context>
+    <name>HubStatusMenu</name>
+    <message>
+        <source>%1 is not available in this build yet.</source>
+        <translation>%1 n’est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The image could not be put back.</source>
+        <translation>L’image n’a pas pu être remise.</translation>
+    </message>
+    <message>
+        <source>Making a new strip</source>
+        <translation>Création d’un fil</translation>
+    </message>
+    <message>
+        <source>Scrolling capture</source>
+        <translation>Capture défilante</translation>
+    </message>
+    <message>
+        <source>Wiping everything</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>The problem report</source>
+        <translation>Le signalement de problème</translation>
+    </message>
+</context>
+<context>
+    <name>LanternLayer</name>
+    <message>
+        <source>Copied</source>
+        <extracomment>The confirmation under a lantern after click-to-copy.</extracomment>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Put out</source>
+        <extracomment>The hover button that sends a lantern to the basket.</extracomment>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+</context>
+<context>
+    <name>LanternSize</name>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Quit Orvane</source>
+        <extracomment>The menu item that quits the app.</extracomment>
+        <translation>Quitter Orvane</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
+    <name>NonModalAlert</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button of an alert.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NotchAnnouncement</name>
+    <message>
+        <source>Hung on the strip</source>
+        <translation>Suspendu au fil</translation>
+    </message>
+    <message>
+        <source>%1 lanterns</source>
+        <translation>%1 lanternes</translation>
+    </message>
+</context>
+<context>
+    <name>PasteQueuePanel</name>
+    <message>
+        <source>Stop Paste Queue</source>
+        <extracomment>The × button of the paste queue pill.</extracomment>
+        <translation>Arrêter la file de collage</translation>
+    </message>
+    <message>
+        <source>Paste queue %1/%2</source>
+        <extracomment>The paste queue pill: the item on the clipboard of how many.</extracomment>
+        <translation>File de collage %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 pastes %2</source>
+        <extracomment>The paste queue pill: what the next Ctrl+V pastes.</extracomment>
+        <translation>%1 colle %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Applications (*.desktop)</source>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Orvane could not start.</source>
+        <translation>Orvane n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Remove </source>
+        <translation>Retirer </translation>
+    </message>
+</context>
+<context>
+    <name>QuickPasteView</name>
+    <message>
+        <source>Quick paste: press 1 to %1</source>
+        <translation>Collage rapide : appuyez sur 1 à %1</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Sound when a capture arrives</source>
+        <translation>Son à l’arrivée d’une capture</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Place pinned lanterns</source>
+        <translation>Placer les lanternes épinglées</translation>
+    </message>
+    <message>
+        <source>Hide Orvane from screen sharing and screenshots</source>
+        <translation>Cacher Orvane du partage d’écran et des captures</translation>
+    </message>
+    <message>
+        <source>Quiet during a Focus</source>
+        <translation>Silencieux pendant une concentration</translation>
+    </message>
+    <message>
+        <source>Sync pinned lanterns with iCloud</source>
+        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Rechercher les mises à jour…</translation>
+    </message>
+    <message>
+        <source>Quit Orvane</source>
+        <translation>Quitter Orvane</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Drop the strip when pointing at the menu bar</source>
+        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+    </message>
+    <message>
+        <source>Drop the strip briefly when a capture arrives</source>
+        <translation>Faire descendre le fil un instant à l’arrivée d’une capture</translation>
+    </message>
+    <message>
+        <source>Announce new captures at the notch</source>
+        <translation>Annoncer les nouvelles captures à l’encoche</translation>
+    </message>
+    <message>
+        <source>Show even over full-screen apps</source>
+        <translation>Afficher même par-dessus les apps en plein écran</translation>
+    </message>
+    <message>
+        <source>Shortcut to show or hide the strip</source>
+        <translation>Raccourci pour afficher ou masquer le fil</translation>
+    </message>
+    <message>
+        <source>Lantern size</source>
+        <translation>Taille des lanternes</translation>
+    </message>
+    <message>
+        <source>Lanterns to keep</source>
+        <translation>Lanternes à garder</translation>
+    </message>
+    <message>
+        <source>Effect when capturing</source>
+        <translation>Effet à la capture</translation>
+    </message>
+    <message>
+        <source>Group captures taken in a burst</source>
+        <translation>Grouper les captures prises en rafale</translation>
+    </message>
+    <message>
+        <source>Seasonal light</source>
+        <translation>Lumière de saison</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Show Strip</source>
+        <translation>Afficher le fil</translation>
+    </message>
+    <message>
+        <source>Hide Strip</source>
+        <translation>Masquer le fil</translation>
+    </message>
+    <message>
+        <source>Put Back</source>
+        <translation>Remettre</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Search in Images…</source>
+        <translation>Rechercher dans les images…</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Captures d’écran</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep captures instead of the Desktop</source>
+        <translation>Laisser Orvane garder les captures plutôt que le Bureau</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Dossier d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Screen recordings hang on the strip too</source>
+        <translation>Les enregistrements d’écran se suspendent aussi au fil</translation>
+    </message>
+    <message>
+        <source>Keep in the basket</source>
+        <translation>Garder dans le panier</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
+    </message>
+    <message>
+        <source>Give back the original screenshot settings</source>
+        <translation>Rendre les réglages de capture d’origine</translation>
+    </message>
+    <message>
+        <source>Scrolling Capture…</source>
+        <translation>Capture défilante…</translation>
+    </message>
+    <message>
+        <source>Watch a Screen Region…</source>
+        <translation>Surveiller une zone de l’écran…</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Hang copied images</source>
+        <translation>Suspendre les images copiées</translation>
+    </message>
+    <message>
+        <source>Keep a history of copied text</source>
+        <translation>Garder un historique du texte copié</translation>
+    </message>
+    <message>
+        <source>Items to keep</source>
+        <translation>Éléments à garder</translation>
+    </message>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>Pause de 15 minutes</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Never record from</source>
+        <translation>Ne jamais enregistrer depuis</translation>
+    </message>
+    <message>
+        <source>Clipboard History</source>
+        <translation>Historique du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Remove location and device details</source>
+        <translation>Retirer le lieu et les détails de l’appareil</translation>
+    </message>
+    <message>
+        <source>Veil captures until pointed at</source>
+        <translation>Voiler les captures jusqu’à ce qu’on les pointe</translation>
+    </message>
+    <message>
+        <source>Private captures</source>
+        <translation>Captures privées</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Wipe everything</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Keep Orvane out of Time Machine</source>
+        <translation>Exclure Orvane des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Lock Orvane Now</source>
+        <translation>Verrouiller Orvane maintenant</translation>
+    </message>
+    <message>
+        <source>Watched Folders</source>
+        <translation>Dossiers surveillés</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip</source>
+        <translation>Afficher ou masquer le fil</translation>
+    </message>
+    <message>
+        <source>Open the clipboard tab</source>
+        <translation>Ouvrir l’onglet du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Paste a capture at the cursor</source>
+        <translation>Coller une capture au curseur</translation>
+    </message>
+    <message>
+        <source>Veil captures</source>
+        <translation>Voiler les captures</translation>
+    </message>
+    <message>
+        <source>Remove Shortcut</source>
+        <translation>Retirer le raccourci</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Recognize text on this computer</source>
+        <translation>Reconnaître le texte sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Hide sensitive information</source>
+        <translation>Masquer les informations sensibles</translation>
+    </message>
+    <message>
+        <source>Beautify and automation</source>
+        <translation>Embellissement et automatisation</translation>
+    </message>
+    <message>
+        <source>Run a shortcut for every new capture</source>
+        <translation>Lancer un raccourci à chaque nouvelle capture</translation>
+    </message>
+    <message>
+        <source>Find captures with Spotlight</source>
+        <translation>Trouver les captures dans la recherche du bureau</translation>
+    </message>
+    <message>
+        <source>Name and describe captures</source>
+        <translation>Nommer et décrire les captures</translation>
+    </message>
+    <message>
+        <source>Ask your captures</source>
+        <translation>Interroger vos captures</translation>
+    </message>
+    <message>
+        <source>Secret shield</source>
+        <translation>Bouclier à secrets</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
+    </message>
+    <message>
+        <source>Brand kit</source>
+        <translation>Kit de marque</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <translation>Feuille de route</translation>
+    </message>
+    <message>
+        <source>Roadmap &amp; Ideas</source>
+        <translation>Feuille de route et idées</translation>
+    </message>
+    <message>
+        <source>Dev Log</source>
+        <translation>Journal de développement</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Voter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Report a problem</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Remerciements</translation>
+    </message>
+</context>
+<context>
+    <name>Updater</name>
+    <message>
+        <source>Updates are not set up in this build yet.</source>
+        <translation>Les mises à jour ne sont pas encore prévues dans cette version.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AboutPane</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Screenshots hung like lanterns under the menu bar.</source>
+        <translation>Des captures suspendues comme des lanternes sous la barre des menus.</translation>
+    </message>
+    <message>
+        <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
+        <translation>Ni compte, ni statistiques, ni rapport de plantage. La reconnaissance du texte se fait sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The network is used only to check for updates</source>
+        <translation>Le réseau ne sert qu’à rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <source>, and for iCloud sync if you turn it on.</source>
+        <translation>, et à la synchronisation iCloud si vous l’activez.</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Report a problem</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Nothing is sent automatically. The report opens in your mail app with the app and system versions, a summary of your settings and recent errors, so you can read and edit it first.</source>
+        <translation>Rien n’est envoyé automatiquement. Le signalement s’ouvre dans votre app de messagerie avec les versions de l’app et du système, un résumé de vos réglages et les erreurs récentes, pour que vous puissiez d’abord le lire et le modifier.</translation>
+    </message>
+    <message>
+        <source>The strip of lanterns follows the screenshot shelves that came before it, hanging what you capture under the menu bar. Orvane is written from scratch and uses none of their code, names or artwork.</source>
+        <translation>Le fil de lanternes suit les étagères à captures qui l’ont précédé et suspend ce que vous capturez sous la barre des menus. Orvane est écrit de zéro et n’utilise ni leur code, ni leurs noms, ni leurs images.</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Remerciements</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AppController</name>
+    <message>
+        <source>Copy</source>
+        <comment>Copied-text menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Open %n Links</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Ouvrir %n lien</numerusform>
+            <numerusform>Ouvrir %n liens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <comment>Copied-text menu</comment>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Delete from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>Supprimer de l’historique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n from History</source>
+        <comment>Copied-text menu</comment>
+        <translation>
+            <numerusform>Supprimer %n de l’historique</numerusform>
+            <numerusform>Supprimer %n de l’historique</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clear History…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Effacer l’historique…</translation>
+    </message>
+    <message>
+        <source>Clear the clipboard history?</source>
+        <comment>Alert title</comment>
+        <translation>Effacer l’historique du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Every copied text is removed from Orvane. This cannot be undone.</source>
+        <comment>Alert text</comment>
+        <translation>Tous les textes copiés sont retirés d’Orvane. C’est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>Alert button</comment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <translation>Ne plus flotter</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <translation>Faire flotter à l’écran</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Save to Desktop</source>
+        <translation>Enregistrer sur le Bureau</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Export as Report…</source>
+        <translation>Exporter en rapport…</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Dégrouper</translation>
+    </message>
+    <message>
+        <source>Remove from Strip</source>
+        <translation>Retirer du fil</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Remove All on the Left</source>
+        <translation>Tout retirer à gauche</translation>
+    </message>
+    <message>
+        <source>Remove All on the Right</source>
+        <translation>Tout retirer à droite</translation>
+    </message>
+    <message>
+        <source>Move to Strip</source>
+        <translation>Déplacer vers le fil</translation>
+    </message>
+    <message>
+        <source>Main Strip</source>
+        <translation>Fil principal</translation>
+    </message>
+    <message>
+        <source>Open with Touch ID</source>
+        <translation>Ouvrir avec Touch ID</translation>
+    </message>
+    <message>
+        <source>Open with Password…</source>
+        <translation>Ouvrir avec le mot de passe…</translation>
+    </message>
+    <message>
+        <source>Copy as Image</source>
+        <translation>Copier comme image</translation>
+    </message>
+    <message>
+        <source>Copy as File</source>
+        <translation>Copier comme fichier</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Copy Description</source>
+        <translation>Copier la description</translation>
+    </message>
+    <message>
+        <source>Hide &amp; Copy</source>
+        <translation>Masquer et copier</translation>
+    </message>
+    <message>
+        <source>Unmark Private</source>
+        <translation>Ne plus marquer comme privée</translation>
+    </message>
+    <message>
+        <source>Mark as Private</source>
+        <translation>Marquer comme privée</translation>
+    </message>
+    <message>
+        <source>unlock Orvane</source>
+        <translation>déverrouiller Orvane</translation>
+    </message>
+    <message>
+        <source>show private captures</source>
+        <translation>afficher les captures privées</translation>
+    </message>
+    <message>
+        <source>Export Here</source>
+        <comment>Open panel button: write the report into this folder</comment>
+        <translation>Exporter ici</translation>
+    </message>
+    <message>
+        <source>Orvane writes a folder with report.md and the numbered images.</source>
+        <comment>Open panel message</comment>
+        <translation>Orvane écrit un dossier avec report.md et les images numérotées.</translation>
+    </message>
+    <message>
+        <source>Orvane Report </source>
+        <comment>Folder name for an exported report</comment>
+        <translation>Rapport Orvane </translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <comment>Report export error</comment>
+        <translation>Le rapport n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <comment>Wake time of a snoozed lantern</comment>
+        <translation>Aujourd’hui à %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <comment>Wake time of a snoozed lantern</comment>
+        <translation>Demain à %1</translation>
+    </message>
+    <message>
+        <source>In an Hour</source>
+        <comment>Snooze choice</comment>
+        <translation>Dans une heure</translation>
+    </message>
+    <message>
+        <source>Tonight, </source>
+        <comment>Snooze choice</comment>
+        <translation>Ce soir, </translation>
+    </message>
+    <message>
+        <source>This Afternoon, </source>
+        <comment>Snooze choice</comment>
+        <translation>Cet après-midi, </translation>
+    </message>
+    <message>
+        <source>Tomorrow Morning, </source>
+        <comment>Snooze choice</comment>
+        <translation>Demain matin, </translation>
+    </message>
+    <message>
+        <source>Next Monday, </source>
+        <comment>Snooze choice</comment>
+        <translation>Lundi prochain, </translation>
+    </message>
+    <message>
+        <source>Light Again…</source>
+        <comment>Lantern menu</comment>
+        <translation>Rallumer…</translation>
+    </message>
+    <message>
+        <source>When I Open</source>
+        <comment>Snooze menu header</comment>
+        <translation>Quand j’ouvre</translation>
+    </message>
+    <message>
+        <source>Pinned lanterns stay lit. Unpin it first.</source>
+        <comment>Snooze error</comment>
+        <translation>Les lanternes épinglées restent allumées. Désépinglez-la d’abord.</translation>
+    </message>
+    <message>
+        <source>This lantern is no longer on the strip.</source>
+        <comment>Snooze error</comment>
+        <translation>Cette lanterne n’est plus sur le fil.</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (</source>
+        <comment>Status menu item, before the count</comment>
+        <translation>Lanternes à rallumer (</translation>
+    </message>
+    <message>
+        <source>Private capture</source>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
+        <translation>Capture privée</translation>
+    </message>
+    <message>
+        <source>When </source>
+        <comment>Wake of a snoozed lantern</comment>
+        <translation>Quand </translation>
+    </message>
+    <message>
+        <source> opens</source>
+        <comment>Wake of a snoozed lantern</comment>
+        <translation> s’ouvre</translation>
+    </message>
+    <message>
+        <source>Wiped</source>
+        <translation>Effacé</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when a made image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The file of this image is gone.</source>
+        <translation>Le fichier de cette image a disparu.</translation>
+    </message>
+    <message>
+        <source>This image could not be moved to the river.</source>
+        <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketCard</name>
+    <message>
+        <source>The oldest image on the strip goes to the basket to make room.</source>
+        <translation>La plus ancienne image du fil passe dans le panier pour faire de la place.</translation>
+    </message>
+    <message>
+        <source>Hang it back on the strip</source>
+        <translation>La raccrocher au fil</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Let it drift down to the river now</source>
+        <translation>La laisser descendre dans la rivière dès maintenant</translation>
+    </message>
+    <message>
+        <source>Drift Down to the River</source>
+        <extracomment>The drift button of a basket card and its context menu item.</extracomment>
+        <translation>Descendre dans la rivière</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketView</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Put out %1</source>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
+        <translation>Éteinte %1</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 jours restants</translation>
+    </message>
+    <message>
+        <source>%1 images · each drifts down to the river after %2 days</source>
+        <translation>%1 images · chacune descend dans la rivière après %2 jours</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after %2 days</source>
+        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+    </message>
+    <message>
+        <source>Put-out images</source>
+        <translation>Images éteintes</translation>
+    </message>
+    <message>
+        <source>View River</source>
+        <translation>Voir la rivière</translation>
+    </message>
+    <message>
+        <source>Empty Basket…</source>
+        <translation>Vider le panier…</translation>
+    </message>
+    <message>
+        <source>Search the basket</source>
+        <translation>Rechercher dans le panier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The strip is full: restoring an image puts out the oldest one.</source>
+        <translation>Le fil est plein : restaurer une image éteint la plus ancienne.</translation>
+    </message>
+    <message>
+        <source>The basket is empty.</source>
+        <translation>Le panier est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>Empty the basket?</source>
+        <translation>Vider le panier ?</translation>
+    </message>
+    <message>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <translation>Les images des dossiers d’Orvane partent à la corbeille, où vous pouvez encore les récupérer. Les autres images restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Empty Basket</source>
+        <translation>Vider le panier</translation>
+    </message>
+    <message>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
+        <translation>Supprimer définitivement les images d’Orvane, sans passer par la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete these images permanently?</source>
+        <translation>Supprimer définitivement ces images ?</translation>
+    </message>
+    <message>
+        <source>They will not be in the Trash and cannot be brought back.</source>
+        <translation>Elles ne seront pas dans la corbeille et ne pourront pas être récupérées.</translation>
+    </message>
+    <message>
+        <source>Delete Permanently</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClipboardTab</name>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause 15 minutes</source>
+        <translation>Pause de 15 minutes</translation>
+    </message>
+    <message>
+        <source>Copy some text, a link or a color, and it hangs here</source>
+        <translation>Copiez un texte, un lien ou une couleur, et il se suspend ici</translation>
+    </message>
+    <message>
+        <source>history stays on this computer</source>
+        <translation>l’historique reste sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Skipped %1 items from password managers</source>
+        <translation>%1 éléments de gestionnaires de mots de passe ignorés</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClusterReport</name>
+    <message>
+        <source>Captures</source>
+        <comment>Report heading</comment>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Voice note</source>
+        <comment>Report: voice note heading</comment>
+        <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>Text in the image</source>
+        <comment>Report: OCR text heading</comment>
+        <translation>Texte dans l’image</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FloatingLanternPanel</name>
+    <message>
+        <source>Floating Lantern</source>
+        <translation>Lanterne flottante</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LanguageRow</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Orvane switches when it opens again.</source>
+        <translation>Orvane change de langue à sa prochaine ouverture.</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Restart Orvane to switch the language?</source>
+        <translation>Redémarrer Orvane pour changer de langue ?</translation>
+    </message>
+    <message>
+        <source>Orvane quits and opens again in a moment. Your strip and pins stay.</source>
+        <translation>Orvane se ferme et se rouvre dans un instant. Votre fil et vos épingles restent.</translation>
+    </message>
+    <message>
+        <source>Same as the computer</source>
+        <translation>Comme l’ordinateur</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LockSection</name>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lock Orvane with Touch ID</source>
+        <translation>Verrouiller Orvane avec Touch ID</translation>
+    </message>
+    <message>
+        <source>Lock Orvane with your password</source>
+        <translation>Verrouiller Orvane avec votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Locks when the screen locks, the computer sleeps, the screen saver starts, and when Orvane opens. Locked, every capture and copied text is veiled.</source>
+        <translation>Se verrouille quand l’écran se verrouille, que l’ordinateur se met en veille, que l’économiseur d’écran démarre et à l’ouverture d’Orvane. Verrouillé, chaque capture et chaque texte copié est voilé.</translation>
+    </message>
+    <message>
+        <source>This computer has no login password, so there is nothing to unlock with.</source>
+        <translation>Cet ordinateur n’a pas de mot de passe de session : il n’y a rien pour déverrouiller.</translation>
+    </message>
+    <message>
+        <source>Also lock after the computer is idle for</source>
+        <translation>Verrouiller aussi après une inactivité de</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Unlock Orvane…</source>
+        <translation>Déverrouiller Orvane…</translation>
+    </message>
+    <message>
+        <source>Orvane is locked</source>
+        <translation>Orvane est verrouillé</translation>
+    </message>
+    <message>
+        <source>Lock Orvane Now</source>
+        <translation>Verrouiller Orvane maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::OnboardingView</name>
+    <message>
+        <source>Keep screenshots off the Desktop</source>
+        <translation>Gardez les captures hors du Bureau</translation>
+    </message>
+    <message>
+        <source>With Keep Screenshots on, every screenshot hangs on the strip the moment you take it and is saved in Orvane&apos;s own folder, never on the Desktop.</source>
+        <translation>Avec « Garder les captures », chaque capture se suspend au fil dès que vous la prenez et s’enregistre dans le dossier d’Orvane, jamais sur le Bureau.</translation>
+    </message>
+    <message>
+        <source>Point at the top of the screen to drop the strip; drag a capture from it into any app. You can change this at any time in the Orvane menu.</source>
+        <translation>Pointez le haut de l’écran pour faire descendre le fil ; glissez-en une capture vers n’importe quelle app. Vous pouvez changer cela à tout moment dans le menu d’Orvane.</translation>
+    </message>
+    <message>
+        <source>Open Orvane at login</source>
+        <translation>Ouvrir Orvane à la connexion</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PasswordDialog</name>
+    <message>
+        <source>Orvane is trying to %1.</source>
+        <translation>Orvane essaie de %1.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PasteQueueFeature</name>
+    <message>
+        <source>A paste queue holds up to %1 items.</source>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
+        <translation>Une file de collage contient au plus %1 éléments.</translation>
+    </message>
+    <message>
+        <source>Paste in Sequence</source>
+        <extracomment>Lantern menu: each Ctrl+V pastes the next selected lantern.</extracomment>
+        <translation>Coller à la suite</translation>
+    </message>
+    <message>
+        <source>Add to Paste Queue</source>
+        <extracomment>Lantern menu.
+----------
+Clipboard menu: paste the text in sequence with others.</extracomment>
+        <translation>Ajouter à la file de collage</translation>
+    </message>
+    <message>
+        <source>Add %1 to Paste Queue</source>
+        <extracomment>Lantern menu: adds the selected lanterns to the running paste queue.</extracomment>
+        <translation>Ajouter %1 à la file de collage</translation>
+    </message>
+    <message>
+        <source>Stop Paste Queue (%1 of %2)</source>
+        <extracomment>Status menu: stop the paste queue, with the item on the clipboard of how many.</extracomment>
+        <translation>Arrêter la file de collage (%1 sur %2)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::QuickPasteKeystroke</name>
+    <message>
+        <source>Pasted</source>
+        <translation>Collé</translation>
+    </message>
+    <message>
+        <source>Copied · %1 to paste</source>
+        <translation>Copié · %1 pour coller</translation>
+    </message>
+    <message>
+        <source>Pasted with %1 secrets hidden</source>
+        <translation>Collé avec %1 secrets masqués</translation>
+    </message>
+    <message>
+        <source>Copied with %1 secrets hidden</source>
+        <translation>Copié avec %1 secrets masqués</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SettingsView</name>
+    <message>
+        <source>Orvane Settings</source>
+        <translation>Réglages d’Orvane</translation>
+    </message>
+    <message>
+        <source>No Results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ShieldSettingsSection</name>
+    <message>
+        <source>Hide secrets when sharing to chat and AI</source>
+        <extracomment>Settings.</extracomment>
+        <translation>Masquer les secrets partagés vers les messageries et l’IA</translation>
+    </message>
+    <message>
+        <source>Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI assistant, by dragging or quick paste.</source>
+        <translation>Mots de passe, clés privées, clés d’API et jetons sont masqués sur la copie qui part vers une messagerie, un e-mail ou un assistant IA, par glisser ou collage rapide.</translation>
+    </message>
+    <message>
+        <source>Secret shield</source>
+        <extracomment>Settings section.</extracomment>
+        <translation>Bouclier à secrets</translation>
+    </message>
+    <message>
+        <source>Hold %1 while dragging to send the original. Finder, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
+        <extracomment>Settings footnote.</extracomment>
+        <translation>Maintenez %1 en glissant pour envoyer l’original. Le gestionnaire de fichiers, le Bureau et les apps de design reçoivent toujours l’original ; les adresses e-mail et les numéros de téléphone ne sont jamais masqués.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SidebarSearchField</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::SmartDrop</name>
+    <message>
+        <source>up to %1 px</source>
+        <extracomment>Smart drop: the copy is shrunk to this longest edge.</extracomment>
+        <translation>jusqu’à %1 px</translation>
+    </message>
+    <message>
+        <source>no metadata</source>
+        <extracomment>Smart drop: the copy carries no metadata.</extracomment>
+        <translation>sans métadonnées</translation>
+    </message>
+    <message>
+        <source>hides %1 secrets</source>
+        <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
+        <translation>masque %1 secrets</translation>
+    </message>
+    <message>
+        <source>%1 · no location or device</source>
+        <extracomment>Smart drop: the copy loses its location and device metadata.</extracomment>
+        <translation>%1 · sans lieu ni appareil</translation>
+    </message>
+    <message>
+        <source>%1 · original file</source>
+        <extracomment>Smart drop: the application gets the original file.</extracomment>
+        <translation>%1 · fichier d’origine</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StatusItemController</name>
     <message numerus="yes">
         <source>%n images on the strip</source>
-        <translation><numerusform>%n image sur le fil</numerusform><numerusform>%n images sur le fil</numerusform></translation>
+        <translation>
+            <numerusform>%n image sur le fil</numerusform>
+            <numerusform>%n images sur le fil</numerusform>
+        </translation>
     </message>
     <message>
         <source>The strip is empty</source>
@@ -221,165 +1655,212 @@
     </message>
 </context>
 <context>
-    <name>LanternSize</name>
+    <name>orvane::StripControlsView</name>
     <message>
-        <source>Small</source>
-        <translation>Petite</translation>
+        <source>Search in Images…</source>
+        <translation>Rechercher dans les images…</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
+        <source>All</source>
+        <translation>Tout</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::LanguageRow</name>
-    <message>
-        <source>Same as the Mac</source>
-        <translation>Comme le Mac</translation>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>Chats</source>
+        <translation>Discussions</translation>
     </message>
     <message>
-        <source>Orvane switches when it opens again.</source>
-        <translation>Orvane change de langue à sa prochaine ouverture.</translation>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Redémarrer maintenant</translation>
+        <source>Documents</source>
+        <translation>Documents</translation>
     </message>
     <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
+        <source>Include basket</source>
+        <translation>Inclure le panier</translation>
     </message>
     <message>
-        <source>Restart Orvane to switch the language?</source>
-        <translation>Redémarrer Orvane pour changer de langue ?</translation>
+        <source>Links</source>
+        <translation>Liens</translation>
     </message>
     <message>
-        <source>Orvane quits and opens again in a moment. Your strip and pins stay.</source>
-        <translation>Orvane se ferme et se rouvre dans un instant. Votre fil et vos épingles restent.</translation>
-    </message>
-</context>
-<context>
-    <name>Updater</name>
-    <message>
-        <source>Updates are not set up in this build yet.</source>
-        <translation>Les mises à jour ne sont pas encore prévues dans cette version.</translation>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::OnboardingView</name>
-    <message>
-        <source>Keep screenshots off the Desktop</source>
-        <translation>Gardez les captures hors du Bureau</translation>
+        <source>Plain text</source>
+        <translation>Texte brut</translation>
     </message>
     <message>
-        <source>With Keep Screenshots on, every screenshot hangs on the strip the moment you take it and is saved in Orvane's own folder, never on the Desktop.</source>
-        <translation>Avec « Garder les captures », chaque capture se suspend au fil dès que vous la prenez et s’enregistre dans le dossier d’Orvane, jamais sur le Bureau.</translation>
+        <source>Search images and copied text</source>
+        <translation>Rechercher dans les images et le texte copié</translation>
     </message>
     <message>
-        <source>Point at the top of the screen to drop the strip; drag a capture from it into any app. You can change this at any time in the Orvane menu.</source>
-        <translation>Pointez le haut de l’écran pour faire descendre le fil ; glissez-en une capture vers n’importe quelle app. Vous pouvez changer cela à tout moment dans le menu d’Orvane.</translation>
+        <source>Search text in images</source>
+        <translation>Rechercher le texte des images</translation>
     </message>
     <message>
-        <source>Open Orvane at login</source>
-        <translation>Ouvrir Orvane à la connexion</translation>
+        <source>%1 matches</source>
+        <translation>%1 résultats</translation>
     </message>
     <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
+        <source>Images</source>
+        <translation>Images</translation>
     </message>
     <message>
-        <source>Turn On</source>
-        <translation>Activer</translation>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <translation>sélectionné</translation>
     </message>
 </context>
 <context>
-    <name>FirstRunOffers</name>
+    <name>orvane::StripPicker</name>
     <message>
-        <source>Move Orvane to the Applications folder?</source>
-        <translation>Déplacer Orvane dans le dossier Applications ?</translation>
+        <source>New Strip…</source>
+        <translation>Nouveau fil…</translation>
     </message>
     <message>
-        <source>Opening at login and updates work reliably only from there.</source>
-        <translation>L’ouverture à la connexion et les mises à jour ne sont fiables que depuis cet endroit.</translation>
+        <source>Rename…</source>
+        <extracomment>Context menu of a strip tab</extracomment>
+        <translation>Renommer…</translation>
     </message>
     <message>
-        <source>Move to Applications</source>
-        <translation>Déplacer dans Applications</translation>
+        <source>Delete Strip…</source>
+        <extracomment>Context menu of a strip tab</extracomment>
+        <translation>Supprimer le fil…</translation>
     </message>
     <message>
-        <source>Not Now</source>
-        <translation>Pas maintenant</translation>
+        <source>Sharing…</source>
+        <extracomment>Context menu of a strip tab: share it, or manage how it is shared</extracomment>
+        <translation>Partage…</translation>
     </message>
     <message>
-        <source>Images you copy</source>
-        <translation>Les images que vous copiez</translation>
-    </message>
-    <message>
-        <source>Text you copy, with its style</source>
-        <translation>Le texte que vous copiez, avec son style</translation>
-    </message>
-    <message>
-        <source>Links you copy</source>
-        <translation>Les liens que vous copiez</translation>
-    </message>
-    <message>
-        <source>Open at login</source>
-        <translation>Ouvrir à la connexion</translation>
-    </message>
-    <message>
-        <source>Hang what you copy too?</source>
-        <translation>Suspendre aussi ce que vous copiez ?</translation>
-    </message>
-    <message>
-        <source>Copied images hang next to your screenshots; text and links wait on the Text line, ready to copy again. Password fields, password managers and apps you exclude are always skipped.</source>
-        <translation>Les images copiées se suspendent à côté de vos captures ; textes et liens attendent sur la ligne Texte, prêts à être recopiés. Les champs de mot de passe, les gestionnaires de mots de passe et les apps exclues sont toujours ignorés.</translation>
-    </message>
-    <message>
-        <source>Turn On</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
-        <source>Open Orvane at login?</source>
-        <translation>Ouvrir Orvane à la connexion ?</translation>
-    </message>
-    <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
-        <translation>Orvane ne s’ouvre pas à la connexion : après un redémarrage, votre fil a disparu jusqu’à ce que vous le rouvriez.</translation>
-    </message>
-    <message>
-        <source>Open at Login</source>
-        <translation>Ouvrir à la connexion</translation>
-    </message>
-    <message>
-        <source>Move Orvane to Applications first</source>
-        <translation>Déplacez d’abord Orvane dans Applications</translation>
-    </message>
-    <message>
-        <source>Opening at login works reliably only from the Applications folder.</source>
-        <translation>L’ouverture à la connexion n’est fiable que depuis le dossier Applications.</translation>
+        <source>Share Strip…</source>
+        <translation>Partager le fil…</translation>
     </message>
 </context>
 <context>
-    <name>HubStatusMenu</name>
+    <name>orvane::StripPreview</name>
     <message>
-        <source>%1 is not available in this build yet.</source>
-        <translation>%1 n’est pas encore disponible dans cette version.</translation>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripTab</name>
+    <message>
+        <source>%1, %2 images</source>
+        <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
+        <translation>%1, %2 images</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripsSection</name>
+    <message>
+        <source>New Strip…</source>
+        <translation>Nouveau fil…</translation>
     </message>
     <message>
-        <source>The image could not be put back.</source>
-        <translation>L’image n’a pas pu être remise.</translation>
+        <source>Captures taken in an assigned app go to its strip. Switch with %1.</source>
+        <translation>Les captures prises dans une app attribuée vont sur son fil. Changez avec %1.</translation>
+    </message>
+    <message>
+        <source>Strips</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Main Strip</source>
+        <translation>Fil principal</translation>
+    </message>
+    <message>
+        <source>%1, %2 images</source>
+        <translation>%1, %2 images</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Affiché</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation>Ajouter une app…</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete Strip…</source>
+        <translation>Supprimer le fil…</translation>
+    </message>
+    <message>
+        <source>Lanterns from a deleted strip move here.</source>
+        <translation>Les lanternes d’un fil supprimé viennent ici.</translation>
+    </message>
+    <message>
+        <source>No apps assigned</source>
+        <translation>Aucune app attribuée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::UnavailablePane</name>
+    <message>
+        <source>These settings are not available in this build.</source>
+        <translation>Ces réglages ne sont pas disponibles dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VeilSection</name>
+    <message>
+        <source>Shortcut %1, or Veil Captures in the menu bar.</source>
+        <translation>Raccourci %1, ou Voiler les captures dans la barre des menus.</translation>
+    </message>
+    <message>
+        <source>Veil captures until pointed at</source>
+        <translation>Voiler les captures jusqu’à ce qu’on les pointe</translation>
+    </message>
+    <message>
+        <source>Every lantern and copied text shows blurred. Rest the pointer on one to see it; the others stay veiled.</source>
+        <translation>Chaque lanterne et chaque texte copié s’affichent flous. Laissez le pointeur sur l’un pour le voir ; les autres restent voilés.</translation>
+    </message>
+    <message>
+        <source>Veil while the screen is shared or mirrored</source>
+        <translation>Voiler pendant le partage ou la recopie de l’écran</translation>
+    </message>
+    <message>
+        <source>This desktop cannot tell when a call shares your screen or a recording runs, so only a display mirroring this one turns the veil on by itself.</source>
+        <translation>Ce bureau ne peut pas savoir quand un appel partage votre écran ou qu’un enregistrement tourne : seul un écran qui recopie celui-ci active le voile tout seul.</translation>
+    </message>
+    <message>
+        <source>Veil</source>
+        <translation>Voile</translation>
+    </message>
+    <message>
+        <source>Wipe Now</source>
+        <translation>Effacer maintenant</translation>
+    </message>
+    <message>
+        <source>Sends the strips, the basket and snoozed captures to the Trash and clears the copied text. Pinned captures and the river stay. %1 does it from anywhere, with 5 seconds to undo.</source>
+        <translation>Envoie les fils, le panier et les captures en sommeil à la corbeille et efface le texte copié. Les captures épinglées et la rivière restent. %1 le fait de partout, avec 5 secondes pour annuler.</translation>
+    </message>
+    <message>
+        <source>Wipe everything</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation>Effacer</translation>
     </message>
 </context>
 </TS>

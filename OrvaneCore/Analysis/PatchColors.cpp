@@ -10,13 +10,10 @@ namespace {
 constexpr double minimumContrast = 3;
 constexpr std::size_t textSamplePercent = 15;
 
-double contrast(const SRGBColor& a, const SRGBColor& b) {
-    const double la = a.relativeLuminance(), lb = b.relativeLuminance();
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(const SRGBColor& a, const SRGBColor& b) { return a.contrastRatio(b); }
 
 // Weighted on the stored channel values, without linearising: only an ordering is wanted.
-double luma(const SRGBColor& c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
+double luma(const SRGBColor& c) { return c.luma(); }
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -31,7 +31,11 @@ struct GroupState {
     int background = 0;
     int unicodeSkip = 1;
     std::optional<std::string> link;
+    ParagraphStyle paragraph;
 };
+
+// Paragraph measures are in twips, twenty to a point.
+double points(long twips) { return static_cast<double>(twips) / 20.0; }
 
 // Groups whose content is never text of the document.
 const std::set<std::string_view>& skippedDestinations() {
@@ -197,6 +201,21 @@ private:
         else if (word == "fs") s.style.pointSize = n / 2.0;
         else if (word == "cf") s.foreground = static_cast<int>(n);
         else if (word == "cb" || word == "highlight" || word == "chcbpat") s.background = static_cast<int>(n);
+        else applyParagraph(word, parameter.value_or(0), s.paragraph);
+    }
+
+    static void applyParagraph(const std::string& word, long n, ParagraphStyle& p) {
+        using Alignment = ParagraphStyle::Alignment;
+        if (word == "pard") p = {};
+        else if (word == "ql") p.alignment = Alignment::left;
+        else if (word == "qc") p.alignment = Alignment::center;
+        else if (word == "qr") p.alignment = Alignment::right;
+        else if (word == "qj") p.alignment = Alignment::justified;
+        else if (word == "li" || word == "lin") p.leftIndent = points(n);
+        else if (word == "ri" || word == "rin") p.rightIndent = points(n);
+        else if (word == "fi") p.firstLineIndent = points(n);
+        else if (word == "sb") p.spaceBefore = points(n);
+        else if (word == "sa") p.spaceAfter = points(n);
     }
 
     static std::optional<std::string> hyperlink(const std::string& instruction) {
@@ -311,6 +330,7 @@ private:
         style.foreground = s.foreground > 0 && s.foreground < static_cast<int>(colors_.size()) ? colors_[static_cast<std::size_t>(s.foreground)] : std::nullopt;
         style.background = s.background > 0 && s.background < static_cast<int>(colors_.size()) ? colors_[static_cast<std::size_t>(s.background)] : std::nullopt;
         style.link = s.link;
+        if (s.paragraph != ParagraphStyle{}) style.paragraph = s.paragraph;
         return style;
     }
 
@@ -369,6 +389,7 @@ private:
         if (s.strikethrough) group += "\\strike";
         if (s.foreground) group += "\\cf" + std::to_string(colorIndex(*s.foreground));
         if (s.background) group += "\\cb" + std::to_string(colorIndex(*s.background));
+        if (s.paragraph) group += paragraph(*s.paragraph);
         // The blank ends the last control word; with none it would be text.
         if (group.size() > 1) group += " ";
         group += escaped(r.text) + "}";
@@ -376,6 +397,28 @@ private:
         std::string url;
         for (char c : *s.link) url += c == '"' ? std::string("%22") : std::string(1, c);
         return "{\\field{\\*\\fldinst{HYPERLINK \"" + escaped(url) + "\"}}{\\fldrslt " + group + "}}";
+    }
+
+    // Set again in each group: a paragraph's settings are read where it ends.
+    static std::string paragraph(const ParagraphStyle& p) {
+        using Alignment = ParagraphStyle::Alignment;
+        std::string out = "\\pard";
+        switch (p.alignment) {
+        case Alignment::left: out += "\\ql"; break;
+        case Alignment::center: out += "\\qc"; break;
+        case Alignment::right: out += "\\qr"; break;
+        case Alignment::justified: out += "\\qj"; break;
+        case Alignment::natural: break;
+        }
+        const auto measure = [&](const char* word, double value) {
+            if (value != 0) out += std::string("\\") + word + std::to_string(std::lround(value * 20));
+        };
+        measure("li", p.leftIndent);
+        measure("fi", p.firstLineIndent);
+        measure("ri", p.rightIndent);
+        measure("sb", p.spaceBefore);
+        measure("sa", p.spaceAfter);
+        return out;
     }
 
     static std::string escaped(const std::string& text) {

@@ -7,6 +7,20 @@
 
 namespace orvane {
 
+// How a paragraph is set: its alignment, its indents and the space around it, in points. The
+// first line starts `firstLineIndent` from the others (negative: a hanging first line).
+struct ParagraphStyle {
+    enum class Alignment { natural, left, center, right, justified };
+    Alignment alignment = Alignment::natural;
+    double leftIndent = 0;
+    double firstLineIndent = 0;
+    double rightIndent = 0;
+    double spaceBefore = 0;
+    double spaceAfter = 0;
+
+    friend bool operator==(const ParagraphStyle&, const ParagraphStyle&) = default;
+};
+
 // The attributes of a stretch of styled text that a copied text's rich flavour keeps.
 struct TextStyle {
     std::optional<std::string> fontFamily; // none: the document's default typeface
@@ -18,6 +32,8 @@ struct TextStyle {
     std::optional<InkCleaner::Color> foreground;
     std::optional<InkCleaner::Color> background;
     std::optional<std::string> link;
+    // The paragraph the text belongs to; none: set as the reader's default.
+    std::optional<ParagraphStyle> paragraph;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

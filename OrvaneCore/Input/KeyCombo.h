@@ -26,6 +26,7 @@ struct KeyCombo {
     static const KeyCombo defaultQuickPaste; // ⌃⌥P
     static const KeyCombo defaultVeil;       // ⌃⌥H
     static const KeyCombo defaultWipe;       // ⌃⌥⌘⌫
+    static const KeyCombo nextStrip;         // ⌃⌥], fixed
 
     // The combination of a key press, given its key code and the modifier bits held (bits other
     // than the four above are ignored); none when the press is not acceptable as a shortcut:
@@ -54,6 +55,7 @@ inline constexpr KeyCombo KeyCombo::defaultSearch{3, control | option};
 inline constexpr KeyCombo KeyCombo::defaultQuickPaste{35, control | option};
 inline constexpr KeyCombo KeyCombo::defaultVeil{4, control | option};
 inline constexpr KeyCombo KeyCombo::defaultWipe{51, control | option | command};
+inline constexpr KeyCombo KeyCombo::nextStrip{30, control | option};
 
 } // namespace orvane
 

@@ -66,9 +66,10 @@ Plain plain(std::string_view text) {
     return Plain{std::nullopt, joinedWords(body)};
 }
 
-std::string ageLabel(Date createdAt, Date now, const Calendar& calendar, const std::optional<std::string>& appName) {
+std::string ageLabel(Date createdAt, Date now, const Calendar& calendar, const std::optional<std::string>& appName,
+                     std::string_view justNow) {
     const std::string time =
-        now.secondsSince(createdAt) < aMinute ? "just now" : relativeDateText(createdAt, now, calendar);
+        now.secondsSince(createdAt) < aMinute ? std::string(justNow) : relativeDateText(createdAt, now, calendar);
     if (!appName || appName->empty()) return time;
     return *appName + " · " + time;
 }

@@ -43,6 +43,7 @@ Plain plain(std::string_view text);
 
 // The card's footer: how long ago the text was copied ("just now" for less than a minute), after
 // the name of the application it came from when the caller knows it.
-std::string ageLabel(Date createdAt, Date now, const Calendar& calendar, const std::optional<std::string>& appName);
+std::string ageLabel(Date createdAt, Date now, const Calendar& calendar, const std::optional<std::string>& appName,
+                     std::string_view justNow = "just now");
 
 } // namespace orvane::ClipCardText

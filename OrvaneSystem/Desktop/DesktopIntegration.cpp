@@ -4,6 +4,13 @@
 #include "OrvaneSystem/Support/AtomicFile.h"
 #include "OrvaneSystem/Support/FileContents.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QString>
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -23,32 +30,123 @@ fs::path xdgFolder(const char* variable, const char* fallback) {
     return fs::path(home ? home : "/") / fallback;
 }
 
-void writeWhenDifferent(const fs::path& file, const std::string& text) {
-    if (fs::exists(file) && readFileOrEmpty(file) == text) return;
+// True when it wrote.
+bool writeWhenDifferent(const fs::path& file, const std::string& text) {
+    if (fs::exists(file) && readFileOrEmpty(file) == text) return false;
     fs::create_directories(file.parent_path());
     writeFileAtomically(file, text);
+    return true;
+}
+
+// The value of a key of the entry's main group; none when it has none.
+std::optional<std::string> valueOf(const std::string& entry, const std::string& key) {
+    std::istringstream in(entry);
+    std::string group;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.front() == '[') group = line;
+        else if (group == "[Desktop Entry]" && line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-DesktopIntegration::DesktopIntegration(fs::path dataHome, fs::path configHome, fs::path executable)
-    : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)), executable_(std::move(executable)) {}
+DesktopIntegration::DesktopIntegration(fs::path dataHome, fs::path configHome, fs::path executable, std::string version)
+    : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)), executable_(std::move(executable)),
+      version_(std::move(version)) {}
 
-DesktopIntegration DesktopIntegration::forCurrentUser(fs::path executable) {
+DesktopIntegration DesktopIntegration::forCurrentUser(fs::path executable, std::string version) {
     return DesktopIntegration(xdgFolder("XDG_DATA_HOME", ".local/share"), xdgFolder("XDG_CONFIG_HOME", ".config"),
-                              std::move(executable));
+                              std::move(executable), std::move(version));
 }
 
-void DesktopIntegration::install() const {
-    writeWhenDifferent(desktopEntry(), "[Desktop Entry]\nType=Application\nName=Orvane\n"
-                                       "Comment=Keeps what you capture within reach\nExec=" +
-                                           LoginItem::execValue(executable_) +
-                                           " %U\nIcon=" + iconName + "\nTerminal=false\nNoDisplay=false\n"
-                                           "Categories=Utility;\nMimeType=" + schemeKey + ";\n");
+fs::path DesktopIntegration::iconFile(std::optional<int> size) const {
+    const fs::path theme = dataHome_ / "icons" / "hicolor";
+    if (!size) return theme / "scalable" / "apps" / (std::string(iconName) + ".svg");
+    const std::string square = std::to_string(*size) + "x" + std::to_string(*size);
+    return theme / square / "apps" / (std::string(iconName) + ".png");
+}
+
+std::optional<fs::path> DesktopIntegration::program(const std::string& entry) {
+    const auto exec = valueOf(entry, "Exec");
+    if (!exec) return std::nullopt;
+    // A string value first ("\\" is one backslash), then the first argument: quoted, with \ " ` $
+    // escaped, or bare up to the first blank; "%%" is a percent sign.
+    std::string value;
+    for (std::size_t i = 0; i < exec->size(); ++i) {
+        if ((*exec)[i] == '\\' && i + 1 < exec->size()) {
+            const char next = (*exec)[++i];
+            value += next == 's' ? ' ' : next;
+        } else {
+            value += (*exec)[i];
+        }
+    }
+    std::string argument;
+    if (!value.empty() && value.front() == '"') {
+        std::size_t i = 1;
+        for (; i < value.size() && value[i] != '"'; ++i) {
+            if (value[i] == '\\' && i + 1 < value.size()) ++i;
+            argument += value[i];
+        }
+        if (i >= value.size()) return std::nullopt;
+    } else {
+        argument = value.substr(0, value.find(' '));
+    }
+    for (std::size_t at = argument.find("%%"); at != std::string::npos; at = argument.find("%%", at + 1)) argument.erase(at, 1);
+    if (argument.empty()) return std::nullopt;
+    if (argument.find('/') != std::string::npos) return fs::path(argument);
+    const QString found = QStandardPaths::findExecutable(QString::fromStdString(argument));
+    if (found.isEmpty()) return std::nullopt;
+    return fs::path(found.toStdString());
+}
+
+bool DesktopIntegration::entryBelongsToAnotherCopy() const {
+    if (!fs::exists(desktopEntry())) return false;
+    const std::string entry = readFileOrEmpty(desktopEntry());
+    const auto started = program(entry);
+    std::error_code error;
+    if (!started || !fs::exists(*started, error) || fs::equivalent(*started, executable_, error)) return false;
+    // Ours for another version: the copy running now takes over. An installed one (its entry
+    // names no version) or one of this version stays.
+    const auto version = valueOf(entry, versionKey);
+    return !version || *version == version_;
+}
+
+void DesktopIntegration::install(const std::string& iconSVG) const {
+    if (!iconSVG.empty()) installIcon(iconSVG);
+    std::string entry = "[Desktop Entry]\nType=Application\nName=Orvane\n"
+                        "Comment=Keeps what you capture within reach\nExec=" +
+                        LoginItem::execValue(executable_) + " %U\nIcon=" + iconName +
+                        "\nTerminal=false\nNoDisplay=false\nCategories=Utility;\nMimeType=" + schemeKey + ";\n";
+    if (!version_.empty()) entry += std::string(versionKey) + "=" + version_ + "\n";
+    if (!entryBelongsToAnotherCopy()) writeWhenDifferent(desktopEntry(), entry);
     writeWhenDifferent(searchProvider(), "[Shell Search Provider]\nDesktopId=orvane.desktop\n"
                                          "BusName=app.orvane.Orvane.SearchProvider\n"
                                          "ObjectPath=/app/orvane/Orvane/SearchProvider\nVersion=2\n");
     registerDefaultHandler();
+}
+
+// The drawing as it is, and a picture of it at each size the theme looks in first; the pictures
+// are drawn again only when the drawing changed or one is missing.
+void DesktopIntegration::installIcon(const std::string& svg) const {
+    bool redraw = writeWhenDifferent(iconFile(std::nullopt), svg);
+    for (int size : iconSizes) redraw = redraw || !fs::exists(iconFile(size));
+    if (!redraw) return;
+    const QByteArray drawing = QByteArray::fromStdString(svg);
+    for (int size : iconSizes) {
+        QBuffer source;
+        source.setData(drawing);
+        QImageReader reader(&source, "svg");
+        reader.setScaledSize(QSize(size, size));
+        const QImage picture = reader.read();
+        if (picture.isNull()) return; // no SVG reader here: the scalable drawing serves alone
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        picture.save(&out, "PNG");
+        fs::create_directories(iconFile(size).parent_path());
+        writeFileAtomically(iconFile(size), png.toStdString());
+    }
 }
 
 // Adds the scheme to [Default Applications] only when the user has no handler for it yet; every

@@ -39,6 +39,17 @@ QKeySequence keySequence(const KeyCombo& combo) {
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(*key)));
 }
 
+QString nativeText(const KeyCombo& combo) {
+    const QKeySequence sequence = keySequence(combo);
+    if (sequence.isEmpty()) return QString::fromStdString(combo.displayString());
+    return sequence.toString(QKeySequence::NativeText);
+}
+
+QString nativeText(QKeySequence::StandardKey key) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? QString() : bindings.front().toString(QKeySequence::NativeText);
+}
+
 std::optional<KeyCombo> keyComboFromKeyPress(quint32 keysym, Qt::KeyboardModifiers modifiers) {
     auto keyCode = macKeyCodeForKeysym(keysym);
     if (!keyCode) return std::nullopt;

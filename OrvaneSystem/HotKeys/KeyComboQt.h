@@ -12,6 +12,13 @@ namespace orvane {
 // for a key Qt has no name for.
 QKeySequence keySequence(const KeyCombo& combo);
 
+// A stored combination as the desktop writes it ("Ctrl+Alt+H"); the stored form's own symbols
+// for a key Qt has no name for.
+QString nativeText(const KeyCombo& combo);
+
+// A key of the application's own, as the desktop writes it ("Ctrl+V" for paste).
+QString nativeText(QKeySequence::StandardKey key);
+
 // The combination of a key press seen by Qt (its keysym, `QKeyEvent::nativeVirtualKey()`, and
 // modifiers), for the shortcut recorder; none when the key has no Mac key code or the press is
 // not acceptable as a shortcut.

@@ -20,6 +20,8 @@ using Handle =
     std::unique_ptr<heif_image_handle, decltype([](heif_image_handle* h) { heif_image_handle_release(h); })>;
 using Image = std::unique_ptr<heif_image, decltype([](heif_image* i) { heif_image_release(i); })>;
 using Encoder = std::unique_ptr<heif_encoder, decltype([](heif_encoder* e) { heif_encoder_release(e); })>;
+using NclxProfile =
+    std::unique_ptr<heif_color_profile_nclx, decltype([](heif_color_profile_nclx* p) { heif_nclx_color_profile_free(p); })>;
 
 // The decoder plug-ins load once for the process and stay.
 void initialise() {
@@ -56,6 +58,12 @@ QColorSpace colorSpace(heif_image_handle* handle) {
         heif_nclx_color_profile_free(nclx);
     }
     return space;
+}
+
+// Collects what libheif writes.
+heif_error appendBytes(heif_context*, const void* data, size_t size, void* userdata) {
+    static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
 }
 
 } // namespace
@@ -132,57 +140,84 @@ std::optional<Metadata> metadata(const std::filesystem::path& file) {
 
 namespace {
 
-bool encode(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
-            int quality) {
+enum class Colours { srgb, own };
+
+// One HEVC encoding for every HEIC the application makes. `own` keeps the picture's profile (a phone's
+// wide colours survive scrubbing); `srgb` converts and tags sRGB, for images made here.
+std::optional<QByteArray> encodeBytes(const QImage& source, int quality, const std::string& exif,
+                                      const std::string& xmp, Colours colours) {
     initialise();
+    if (source.isNull()) return std::nullopt;
+    const bool alpha = source.hasAlphaChannel();
+    QImage pixels = source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QColorSpace space = source.colorSpace();
+    const bool foreign = space.isValid() && space != QColorSpace(QColorSpace::SRgb);
+    if (colours == Colours::srgb && foreign) pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
     Context context(heif_context_alloc());
-    heif_encoder* made = nullptr;
-    if (!context || heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &made).code != heif_error_Ok)
-        return false;
-    Encoder encoder(made);
+    heif_encoder* rawEncoder = nullptr;
+    if (!context ||
+        heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+        return std::nullopt;
+    Encoder encoder(rawEncoder);
     heif_encoder_set_lossy_quality(encoder.get(), quality);
-    const bool alpha = picture.hasAlphaChannel();
-    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    heif_image* created = nullptr;
+    heif_image* rawImage = nullptr;
     if (heif_image_create(pixels.width(), pixels.height(), heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &created)
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
             .code != heif_error_Ok)
-        return false;
-    Image image(created);
+        return std::nullopt;
+    Image image(rawImage);
     if (heif_image_add_plane(image.get(), heif_channel_interleaved, pixels.width(), pixels.height(), 8).code !=
         heif_error_Ok)
-        return false;
+        return std::nullopt;
     int stride = 0;
     std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
-    const auto rowBytes = static_cast<std::size_t>(pixels.width() * (alpha ? 4 : 3));
+    const std::size_t rowBytes = std::size_t(pixels.width()) * (alpha ? 4 : 3);
     for (int y = 0; y < pixels.height(); ++y) std::memcpy(plane + y * stride, pixels.constScanLine(y), rowBytes);
-    // The picture's own profile keeps a phone's wide colours; the default is sRGB.
-    if (const QColorSpace space = picture.colorSpace(); space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
-        const QByteArray profile = space.iccProfile();
-        if (!profile.isEmpty())
-            heif_image_set_raw_color_profile(image.get(), "prof", profile.constData(), std::size_t(profile.size()));
+    const QByteArray profile = colours == Colours::own && foreign ? space.iccProfile() : QByteArray();
+    if (!profile.isEmpty()) {
+        heif_image_set_raw_color_profile(image.get(), "prof", profile.constData(), std::size_t(profile.size()));
+    } else {
+        NclxProfile srgb(heif_nclx_color_profile_alloc());
+        srgb->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
+        srgb->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+        srgb->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+        srgb->full_range_flag = 1;
+        heif_image_set_nclx_color_profile(image.get(), srgb.get());
     }
     heif_image_handle* encoded = nullptr;
     if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &encoded).code != heif_error_Ok)
-        return false;
+        return std::nullopt;
     Handle handle(encoded);
     if (!exif.empty() &&
         heif_context_add_exif_metadata(context.get(), handle.get(), exif.data(), int(exif.size())).code != heif_error_Ok)
-        return false;
+        return std::nullopt;
     if (!xmp.empty() &&
         heif_context_add_XMP_metadata(context.get(), handle.get(), xmp.data(), int(xmp.size())).code != heif_error_Ok)
-        return false;
-    return heif_context_write_to_file(context.get(), file.c_str()).code == heif_error_Ok;
+        return std::nullopt;
+    QByteArray bytes;
+    heif_writer writer{1, &appendBytes};
+    if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok || bytes.isEmpty()) return std::nullopt;
+    return bytes;
 }
 
 } // namespace
 
 bool write(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
            int quality) {
-    if (!picture.isNull() && encode(picture, file, exif, xmp, quality)) return true;
+    const auto bytes = encodeBytes(picture, quality, exif, xmp, Colours::own);
+    if (bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes->constData(), bytes->size());
+        out.close();
+        if (out) return true;
+    }
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     return false;
+}
+
+std::optional<QByteArray> encode(const QImage& image, int quality) {
+    return encodeBytes(image, quality, {}, {}, Colours::srgb);
 }
 
 } // namespace orvane::HeifImage

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 
@@ -33,5 +34,9 @@ std::optional<Metadata> metadata(const std::filesystem::path& file);
 // encoder or any step fails; then no file is left behind.
 bool write(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
            int quality);
+
+// The image as a HEIC file's bytes, HEVC through libheif's x265 encoder at a lossy quality of 0 to
+// 100, tagged sRGB, with an alpha plane when the image has one; none when it cannot be encoded.
+std::optional<QByteArray> encode(const QImage& image, int quality);
 
 } // namespace orvane::HeifImage

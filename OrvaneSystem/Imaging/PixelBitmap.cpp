@@ -46,21 +46,15 @@ SRGBColor PixelBitmap::colorOverWhite(std::int64_t x, std::int64_t y) const {
     return {p[0] / 255.0 + clear, p[1] / 255.0 + clear, p[2] / 255.0 + clear};
 }
 
-namespace {
-
-double luma(const SRGBColor& c) { return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue; }
-
-} // namespace
-
 std::vector<double> PixelBitmap::rowLuminance(std::int64_t y) const {
     std::vector<double> values(static_cast<std::size_t>(width_));
-    for (std::int64_t x = 0; x < width_; ++x) values[std::size_t(x)] = luma(colorOverWhite(x, y));
+    for (std::int64_t x = 0; x < width_; ++x) values[std::size_t(x)] = colorOverWhite(x, y).luma();
     return values;
 }
 
 std::vector<double> PixelBitmap::columnLuminance(std::int64_t x) const {
     std::vector<double> values(static_cast<std::size_t>(height_));
-    for (std::int64_t y = 0; y < height_; ++y) values[std::size_t(y)] = luma(colorOverWhite(x, y));
+    for (std::int64_t y = 0; y < height_; ++y) values[std::size_t(y)] = colorOverWhite(x, y).luma();
     return values;
 }
 

@@ -69,7 +69,7 @@ std::string AppLog::launchLine(const std::optional<std::string>& version, const 
                                std::string system) {
     const std::string_view word = "Version ";
     for (auto at = system.find(word); at != std::string::npos; at = system.find(word, at)) system.erase(at, word.size());
-    return "Orvane " + version.value_or("?") + " (" + build.value_or("?") + ") on macOS " + system;
+    return "Orvane " + version.value_or("?") + " (" + build.value_or("?") + ") on " + system;
 }
 
 void AppLog::log(LogLevel level, std::string_view word, std::string_view message) {

@@ -12,10 +12,11 @@ namespace orvane::test {
 
 // Compares a render with a golden PNG that the tests themselves drew from our own drawing code.
 // Pixels may differ by a few levels (anti-aliasing, font hinting); the render fails when more than
-// `tolerance` of its pixels differ by more than 12 levels in a channel. A failing render is saved
-// in `failureDir` so a person can look at it; ORVANE_UPDATE_GOLDENS=1 writes the goldens afresh.
+// `tolerance` of its pixels differ by more than `levels` (12 unless asked) in a channel. A failing
+// render is saved in `failureDir` so a person can look at it; ORVANE_UPDATE_GOLDENS=1 writes the
+// goldens afresh.
 inline ::testing::AssertionResult matchesGolden(const QImage& render, const QString& goldenDir, const QString& name,
-                                                const QString& failureDir, double tolerance = 0.03) {
+                                                const QString& failureDir, double tolerance = 0.03, int levels = 12) {
     const QString goldenPath = goldenDir + "/" + name + ".png";
     const QImage actual = render.convertToFormat(QImage::Format_ARGB32);
     if (qEnvironmentVariableIntValue("ORVANE_UPDATE_GOLDENS") == 1) {
@@ -42,7 +43,7 @@ inline ::testing::AssertionResult matchesGolden(const QImage& render, const QStr
         for (int x = 0; x < actual.width(); ++x) {
             const int delta = std::max({std::abs(qRed(a[x]) - qRed(g[x])), std::abs(qGreen(a[x]) - qGreen(g[x])),
                                         std::abs(qBlue(a[x]) - qBlue(g[x])), std::abs(qAlpha(a[x]) - qAlpha(g[x]))});
-            if (delta > 12) ++differing;
+            if (delta > levels) ++differing;
         }
     }
     const double share = double(differing) / double(actual.width() * actual.height());

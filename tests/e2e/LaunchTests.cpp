@@ -69,8 +69,10 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     EXPECT_EQ(schemaOfFile(world.support() / "orvane.sqlite"), fullSchema());
     ASSERT_TRUE(waitUntil([&] { return world.log().size() == 1; }));
     EXPECT_EQ(levelOf(world.log()[0]), "start");
-    EXPECT_NE(world.log()[0].find("start Orvane " ORVANE_VERSION " (" ORVANE_BUILD ") on macOS "), std::string::npos)
+    EXPECT_NE(world.log()[0].find("start Orvane " ORVANE_VERSION " (" ORVANE_BUILD ") on "), std::string::npos)
         << world.log()[0];
+    // The system is named as it names itself.
+    EXPECT_EQ(world.log()[0].find("macOS"), std::string::npos) << world.log()[0];
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
 
     // A second copy with nothing to hand over ends at once and has the running one show its settings

@@ -122,6 +122,7 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     Terminal terminal(w.home(), "paste here");
     ASSERT_TRUE(terminal.ready());
     terminal.takeFocusAndPointer();
+    const QImage beforePicker = screen.grab("quick-paste-before");
     ASSERT_TRUE(askForPicker());
     ASSERT_TRUE(waitUntil([&] { return shown(display, "Quick paste"); }));
     // Read once the cards have sprung to rest: two grabs alike.
@@ -136,6 +137,17 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
         cards = badges(shot, area);
         return cards.size() == 5 && before == cards;
     })) << cards.size() << " badges";
+    // No compositing manager here: the picker keeps only an opaque plate around its cards, so the
+    // windows under it stay in view around the plate, and nothing of it is drawn black.
+    long unchanged = 0, black = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shot.pixel(x, y) == beforePicker.pixel(x, y)) ++unchanged;
+            else if (shot.pixelColor(x, y) == QColor(Qt::black)) ++black;
+        }
+    EXPECT_GT(unchanged, long(area.width()) * area.height() / 5);
+    EXPECT_EQ(black, 0);
+
     // Newest first, left to right: the file's card is 1.3 × 68 wide, the pictures' 112 (held at
     // the widest); cards stand 12 apart, and each badge overhangs its card's corner by 6.
     EXPECT_NEAR(cards[1].x() - cards[0].x(), 1.3 * 68 + 12, 1.5);
@@ -154,7 +166,8 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     // Auto-paste off: the second card is copied, the label says so, and the terminal gets nothing.
     Process({"xdotool", "key", "2"}).wait();
     ASSERT_TRUE(waitUntil([&] { return !shown(display, "Quick paste"); }));
-    const std::string copied = "Copied \u00B7 \u2318V to paste";
+    // The window is looked for by a pattern, where the plus must stand for itself.
+    const std::string copied = "Copied \u00B7 Ctrl\\+V to paste";
     ASSERT_TRUE(waitUntil([&] { return shown(display, copied); }));
     screen.grab("quick-paste-copied");
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("image/png") != std::string::npos; })) << clipboardTargets();

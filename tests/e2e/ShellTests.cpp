@@ -1,6 +1,9 @@
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "e2e/StatusArea.h"
+#include "e2e/StripWorld.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +181,25 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     ASSERT_TRUE(waitForEnvironment());
     ASSERT_TRUE(hubStarted());
     EXPECT_FALSE(waitUntil([] { return !windowsTitled("Orvane").empty(); }, 3s)) << "once per version";
+
+    // The installed copy's own entry shows its own icon, drawn into the user's theme at every size.
+    const fs::path entry = world.home() / "data" / "applications" / "orvane.desktop";
+    const auto installedEntry = readFile(entry);
+    EXPECT_NE(installedEntry.find("Exec=\"" + installed.string() + "\" %U"), std::string::npos) << installedEntry;
+    EXPECT_NE(installedEntry.find("\nIcon=orvane\n"), std::string::npos) << installedEntry;
+    const fs::path theme = world.home() / "data" / "icons" / "hicolor";
+    EXPECT_TRUE(fs::exists(theme / "scalable" / "apps" / "orvane.svg"));
+    for (int size : {16, 32, 48, 256})
+        EXPECT_EQ(QImage(QString::fromStdString((theme / (std::to_string(size) + "x" + std::to_string(size)) / "apps" /
+                                                 "orvane.png").string())).size(), QSize(size, size)) << size;
+    // The same version run from the build leaves the installed copy's entry as it is.
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.wait(), 0);
+    Process built(orvaneCommand());
+    ASSERT_TRUE(hubStarted());
+    EXPECT_EQ(readFile(entry), installedEntry);
+    built.signal(SIGTERM);
+    EXPECT_EQ(built.wait(), 0);
 }
 
 namespace {
@@ -241,4 +263,57 @@ TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThat
     EXPECT_TRUE(waitUntil([&] { return (french = entryLabelled(statusMenu(items.back()), "Afficher le fil")).has_value(); }));
     ::kill(*second, SIGTERM);
     waitUntil([&] { return ::kill(*second, 0) != 0; });
+}
+
+namespace {
+
+// Whether the status area's host lists a StatusNotifierHost and an item, as the watcher says.
+bool watcherHas(const std::string& property, const std::string& answer) {
+    return gdbusCall("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                     {"org.kde.StatusNotifierWatcher", property})
+               .value_or("")
+               .find(answer) != std::string::npos;
+}
+
+} // namespace
+
+TEST(Shell, TheFirstRightClickOnTheItemInARealStatusAreaShowsTheWholeMenu) {
+    HubWorld world;
+    // A standalone StatusNotifierItem host from Debian with a watcher of its own: a bar along the
+    // bottom of the screen that shows each item's icon and, on a right click, its menu.
+    Process tray({"gtk-sni-tray-standalone", "--watcher", "--bottom", "--beginning", "--size", "40"});
+    ASSERT_TRUE(waitUntil([] { return watcherHas("IsStatusNotifierHostRegistered", "true"); }));
+    auto app = world.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(waitUntil([] { return watcherHas("RegisteredStatusNotifierItems", ":"); }));
+    // The lantern glyph's light ink in the bar's first slot.
+    const auto [width, height] = [] {
+        const auto text = outputOf({"xdotool", "getdisplaygeometry"}).value_or("1280 1024");
+        return std::pair(std::stoi(text.substr(0, text.find(' '))), std::stoi(text.substr(text.find(' ') + 1)));
+    }();
+    const QRect bar(0, height - 40, 120, 40);
+    std::optional<QPoint> glyph;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shot = grab("root", fs::path(ORVANE_E2E_GRABS) / "status-area.png");
+        double sx = 0, sy = 0;
+        int count = 0;
+        for (int y = bar.top(); y <= bar.bottom() && y < shot.height(); ++y)
+            for (int x = bar.left(); x <= bar.right(); ++x)
+                if (shot.pixelColor(x, y).lightness() > 230) sx += x, sy += y, ++count;
+        if (count > 20) glyph = QPoint(int(sx / count), int(sy / count));
+        return glyph.has_value();
+    })) << "no icon in the status area";
+
+    // The very first right click: the host shows the menu it read when the item appeared.
+    Process({"xdotool", "mousemove", "--sync", std::to_string(glyph->x()), std::to_string(glyph->y())}).wait();
+    Process({"xdotool", "click", "3"}).wait();
+    std::string read;
+    // The menu opens up from the bar at the left edge; a host showing an empty menu shows a sliver.
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage shot = grab("root", fs::path(ORVANE_E2E_GRABS) / "status-area-menu.png");
+        read = textIn(shot, QRect(0, 0, 420, height - 40), "status-area-menu-text");
+        return read.find("Quit Orvane") != std::string::npos && read.find("Show Strip") != std::string::npos;
+    }, 60s)) << read;
+    Process({"xdotool", "key", "Escape"}).wait();
+    tray.signal(SIGTERM);
 }

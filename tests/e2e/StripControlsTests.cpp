@@ -67,6 +67,14 @@ TEST(StripControls, TypingInTheSearchFieldNarrowsTheCardsAndEscapeEmptiesItThenC
     EXPECT_NE(typed.find("invoice"), std::string::npos) << typed;
     EXPECT_NE(typed.find("Images 1"), std::string::npos) << typed;
 
+    // Copying the typed word is the user's own: the clipboard has it, the text line never does.
+    Process({"xdotool", "key", "ctrl+a"}).wait();
+    Process({"xdotool", "key", "ctrl+c"}).wait();
+    EXPECT_TRUE(waitUntil([] { return outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("") == "invoice"; }));
+    Process({"sleep", "1.5"}).wait(); // three polls of the clipboard
+    EXPECT_TRUE(rows(w.database(), "SELECT id FROM clip_text").empty());
+    Process({"xdotool", "key", "End"}).wait();
+
     // Escape empties the field, and every card is lit again; the search stays open.
     Process({"xdotool", "key", "Escape"}).wait();
     EXPECT_TRUE(waitUntil([&] {
@@ -109,13 +117,14 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
         const std::string read = textIn(shot, card, "copied-text-" + std::to_string(i));
         EXPECT_NE(read.find(texts[i].substr(0, texts[i].find(' '))), std::string::npos) << i << ": " << read;
     }
+    // Read with a margin: the footer's text runs to the very edges of the controls.
     const auto footer = [&] {
         shot = screen.grab("copied-texts-footer");
         const auto rects = screen.controls();
-        return rects.empty() ? std::string() : textIn(shot, rects.front(), "copied-texts-controls");
+        return rects.empty() ? std::string() : textIn(shot, rects.front().adjusted(-24, 0, 24, 0), "copied-texts-controls");
     };
     const std::string plain = footer();
-    EXPECT_NE(plain.find("History stays on this Mac"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("History stays on this computer"), std::string::npos) << plain;
 
     // Three copies a password manager marked secret are skipped, and counted.
     const auto secret = w.home() / "secret.txt";
@@ -130,6 +139,6 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
     }
     const std::string counted = footer();
     EXPECT_NE(counted.find("Skipped 3 items from password managers"), std::string::npos) << counted;
-    EXPECT_NE(counted.find("history stays on this Mac"), std::string::npos) << counted;
+    EXPECT_NE(counted.find("history stays on this computer"), std::string::npos) << counted;
     EXPECT_EQ(cardsOn(screen).size(), 3u) << "a skipped copy hangs nothing";
 }

@@ -386,8 +386,34 @@ TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCop
     };
     ASSERT_TRUE(waitUntil(stripHasTheKeys));
 
-    // Right selects the first lantern; the keypad's Right (numeric-pad flag and all) the next.
+    // Right selects the first lantern, which shows: the strip changes only where that card hangs.
+    StripScreen screen;
+    const Box strip = geometry(stripWindow());
+    const auto stillGrab = [&](const std::string& name) {
+        QImage last, now;
+        EXPECT_TRUE(waitUntil([&] {
+            now = screen.grab(name).copy(strip.x, strip.y, strip.width, strip.height);
+            const bool still = !now.isNull() && now == last;
+            last = now;
+            return still;
+        }));
+        return now;
+    };
+    const QImage unselected = stillGrab("strip-keys-unselected");
     xdotool({"key", "Right"});
+    QImage selected;
+    ASSERT_TRUE(waitUntil([&] { return (selected = stillGrab("strip-keys-selected")) != unselected; }));
+    QRect changed;
+    for (int y = 0; y < selected.height(); ++y)
+        for (int x = 0; x < selected.width(); ++x)
+            if (selected.pixel(x, y) != unselected.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const auto [firstX, firstY] = card({0, 0, strip.width, strip.height}, 0, 3, pictureCardWidth);
+    const QRect firstCard(firstX - pictureCardWidth / 2, firstY - cardHeight / 2, pictureCardWidth, cardHeight);
+    EXPECT_TRUE(firstCard.adjusted(-3, -6, 3, 6).contains(changed)) << changed.x() << "," << changed.y() << " "
+                                                                   << changed.width() << "x" << changed.height();
+    EXPECT_GT(changed.width(), pictureCardWidth / 2);
+
+    // The keypad's Right (numeric-pad flag and all) selects the next.
     xdotool({"key", "KP_Right"});
     xdotool({"key", "ctrl+c"});
     const auto copiedFile = [] { return outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or(""); };
@@ -519,4 +545,50 @@ TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhen
         return still;
     }));
     EXPECT_FALSE(waitUntil([&] { return shadeAt("strip-video-stopped.png", x, y) != resting; }, std::chrono::milliseconds(1500)));
+}
+
+TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAndOnTheWire) {
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    // A real file manager below the strip, its icons at (216, 99) and (302, 99) of its window.
+    const fs::path folder = w.home() / "Drag source";
+    fs::create_directories(folder);
+    writeBytes(folder / "A picture.png", png);
+    writeBytes(folder / "B notes.txt", "notes to keep");
+    Process manager({"pcmanfm", "--no-desktop", folder.string()});
+    std::vector<std::string> found;
+    ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Drag source")).empty(); }));
+    xdotool({"windowmove", "--sync", found.front(), "0", "560"});
+    const int iconY = 560 + 99;
+    const std::string shelved = "SELECT file_path FROM lantern WHERE source = 'shelf' AND state = 'lit' ORDER BY created_at";
+    // What a hand does: press on the file, drag it to the middle of the top edge until the strip
+    // comes down, then onto the strip, and let go.
+    const auto dragTo = [&](int iconX, int x, int y, const std::string& grab) {
+        moveTo(iconX, iconY);
+        xdotool({"mousedown", "1"});
+        glideTo(iconX, iconY, 640, 0);
+        EXPECT_TRUE(waitUntil([] { return StripScreen().panelShown(); })) << "the strip did not come down";
+        Process({"sleep", "0.5"}).wait();
+        glideTo(640, 0, x, y);
+        Process({"sleep", "0.5"}).wait();
+        save(grab);
+        xdotool({"mouseup", "1"});
+    };
+
+    // The empty strip's card takes the first.
+    dragTo(216, 640, menuBar + 60, "strip-drop-empty.png");
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 1; }))
+        << rows(w.database(), shelved).size();
+
+    // With a card on it, the wire far from the card takes the next one.
+    moveTo(640, 900);
+    ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
+    dragTo(302, 160, menuBar + 6, "strip-drop-wire.png");
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 2; }))
+        << rows(w.database(), shelved).size();
+    const auto hung = rows(w.database(), shelved);
+    ASSERT_EQ(hung.size(), 2u);
+    EXPECT_EQ(fs::path(hung[0]).filename(), "A picture.png");
+    EXPECT_EQ(fs::path(hung[1]).filename(), "B notes.txt");
+    manager.signal(SIGTERM);
 }

@@ -4,11 +4,10 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
-#include "Orvane/Symbols/Symbols.h"
-#include "OrvaneSystem/Desktop/DesktopIntegration.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,7 +25,7 @@ QWidget* header(QWidget* parent) {
     auto* icon = new QLabel(header);
     icon->setObjectName("ApplicationIcon");
     icon->setFixedSize(72, 72);
-    icon->setPixmap(Symbols::themeIcon(DesktopIntegration::iconName).pixmap(QSize(72, 72)));
+    icon->setPixmap(QIcon(QStringLiteral(":/app/orvane.svg")).pixmap(QSize(72, 72)));
     line->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -42,7 +41,7 @@ QWidget* header(QWidget* parent) {
 }
 
 QWidget* privacySection(QWidget* parent) {
-    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this Mac.") +
+    const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this computer.") +
                               " " + AboutPane::tr("The network is used only to check for updates") +
                               AboutPane::tr(", and for iCloud sync if you turn it on.");
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
@@ -57,7 +56,7 @@ QWidget* reportSection(QWidget* parent) {
     return new SettingsSection(
         AboutPane::tr("Report a problem"),
         {new SettingsRow(AboutPane::tr("Nothing is sent automatically. The report opens in your mail app with the app "
-                                       "and macOS versions, a summary of your settings and recent errors, so you can "
+                                       "and system versions, a summary of your settings and recent errors, so you can "
                                        "read and edit it first."),
                          std::nullopt, false, unavailable)},
         parent);

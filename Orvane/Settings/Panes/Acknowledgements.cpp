@@ -23,10 +23,12 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"OpenCV", "Copyright © 2000–2022 Intel Corporation, Willow Garage Inc., NVIDIA Corporation, Advanced Micro "
                    "Devices Inc., OpenCV Foundation, Itseez Inc. and the OpenCV contributors, with its face cascades "
                    "and the image hashes of its contrib modules. Apache License 2.0 and BSD 3-Clause License",
-         {"libopencv-objdetect-dev", "opencv-data", "libopencv-contrib-dev"}},
+         {"libopencv-objdetect-dev", "opencv-data", "libopencv-contrib-dev", "libopencv-imgproc-dev"}},
         {"FFmpeg", "Copyright © 2000–2022 the FFmpeg developers. GNU GPL 2.0 or later, as Debian builds it",
          {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev", "libswresample-dev"}},
         {"libheif", "Copyright © 2017 struktur AG, Dirk Farin, Joachim Bauch. GNU LGPL 3.0 or later", {"libheif-dev"}},
+        {"x265", "Copyright © 2013–2020 MulticoreWare Inc. and the x265 contributors. GNU GPL 2.0 or later",
+         {"libx265-199"}},
         {"Exiv2", "Copyright © 2004–2015 Andreas Huggel and the Exiv2 contributors. GNU GPL 2.0 or later",
          {"libexiv2-dev"}},
         {"libplist", "Copyright © 2008 Zach C., Jonathan Beck; © 2011 Nikias Bassen, Joshua Hill. GNU LGPL 2.1 or later",
@@ -41,7 +43,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"XCB", "Copyright © 2001–2006 Bart Massey, Jamey Sharp, Josh Triplett; © 2008 Josh Triplett, Ulrich "
                 "Eckhardt, Ian Osgood, Jamey Sharp. MIT License",
          {"libxcb1-dev", "libxcb-keysyms1-dev", "libxcb-screensaver0-dev", "libxcb-randr0-dev", "libxcb-shm0-dev",
-          "libxcb-shape0-dev", "libxcb-xinput-dev", "libxcb-xtest0-dev"}},
+          "libxcb-shape0-dev", "libxcb-xinput-dev", "libxcb-xtest0-dev", "libxcb-xfixes0-dev"}},
         {"Linux-PAM", "Copyright © 1994–2008 Olaf Kirch, Red Hat Inc., Andrew G. Morgan, Cristian Gafton, Theodore "
                       "Ts'o and others. BSD 3-Clause License",
          {"libpam0g-dev", "libpam-modules"}},

@@ -21,6 +21,18 @@ QString idleChoiceText(std::int64_t minutes) {
     return LockSection::tr("%n minute(s)", nullptr, int(minutes));
 }
 
+// Shows the stored idle time, also one the picker does not offer (written by hand or by an older
+// version): it joins the choices in its order of length, so the picker is never blank.
+void showIdleMinutes(QComboBox& picker, std::int64_t minutes) {
+    int index = picker.findData(qint64(minutes));
+    if (index < 0) {
+        index = 0;
+        while (index < picker.count() && picker.itemData(index).toLongLong() < minutes) ++index;
+        picker.insertItem(index, idleChoiceText(minutes), qint64(minutes));
+    }
+    picker.setCurrentIndex(index);
+}
+
 } // namespace
 
 LockSection::LockSection(AppController& controller, QWidget* parent)
@@ -55,9 +67,9 @@ QWidget* LockSection::lockRows() {
     const QString title = availability == Availability::touchID ? tr("Lock Orvane with Touch ID")
                                                                 : tr("Lock Orvane with your password");
     const QString subtitle = available
-                                 ? tr("Locks when the screen locks, the Mac sleeps, the screen saver starts, and when "
+                                 ? tr("Locks when the screen locks, the computer sleeps, the screen saver starts, and when "
                                       "Orvane opens. Locked, every capture and copied text is veiled.")
-                                 : tr("This Mac has no login password, so there is nothing to unlock with.");
+                                 : tr("This computer has no login password, so there is nothing to unlock with.");
     AppController* controller = &controller_;
     auto* toggle = new ToggleRow(
         title, subtitle,
@@ -73,16 +85,16 @@ QWidget* LockSection::lockRows() {
 
     idlePicker_ = new QComboBox;
     for (std::int64_t minutes : AppLock::idleChoices) idlePicker_->addItem(idleChoiceText(minutes), qint64(minutes));
-    idlePicker_->setCurrentIndex(idlePicker_->findData(qint64(controller_.settings().appLockIdleMinutes())));
-    idlePicker_->setAccessibleName(tr("Also lock after the Mac is idle for"));
+    showIdleMinutes(*idlePicker_, controller_.settings().appLockIdleMinutes());
+    idlePicker_->setAccessibleName(tr("Also lock after the computer is idle for"));
     connect(idlePicker_, &QComboBox::activated, this, [this, controller](int index) {
         PrivacyChoices next = controller->privacyChoices();
         next.appLockIdleMinutes = idlePicker_->itemData(index).toLongLong();
         controller->changePrivacy(next);
         // Shows what holds now; a change that waits for the owner shows once it is made.
-        idlePicker_->setCurrentIndex(idlePicker_->findData(qint64(controller->settings().appLockIdleMinutes())));
+        showIdleMinutes(*idlePicker_, controller->settings().appLockIdleMinutes());
     });
-    auto* idle = new SettingsRow(tr("Also lock after the Mac is idle for"), std::nullopt, false, idlePicker_);
+    auto* idle = new SettingsRow(tr("Also lock after the computer is idle for"), std::nullopt, false, idlePicker_);
     idle->setEnabled(controller_.settings().appLockEnabled());
     return new SettingsSection(tr("Lock"), {toggle, idle});
 }

@@ -3,10 +3,12 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
+#include "Orvane/Settings/Rows/ElidedLabel.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,7 +86,7 @@ void StripsSection::rebuild() {
     auto* create = new QPushButton(tr("New Strip…"));
     create->setObjectName("NewStrip");
     connect(create, &QPushButton::clicked, &controller_, [this] { controller_.promptNewStrip(); });
-    rows.push_back(new SettingsRow(tr("Captures taken in an assigned app go to its strip. Switch with ⌃⌥]."),
+    rows.push_back(new SettingsRow(tr("Captures taken in an assigned app go to its strip. Switch with %1.").arg(nativeText(KeyCombo::nextStrip)),
                                    std::nullopt, false, create));
     auto* section = new SettingsSection(tr("Strips"), rows, this);
     if (section_) {
@@ -118,7 +120,14 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
     column->setSpacing(4);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(6);
-    nameLine->addWidget(sectionLabel(name, 13, QFont::Normal, SettingsStyle::primaryText(), body));
+    // A long name gives way to the buttons beside it.
+    auto* nameLabel = new ElidedLabel(name, body);
+    nameLabel->setFont(SettingsStyle::font(13, QFont::Normal));
+    QPalette namePalette = nameLabel->palette();
+    namePalette.setColor(QPalette::WindowText, SettingsStyle::primaryText());
+    nameLabel->setPalette(namePalette);
+    nameLabel->setObjectName("StripName");
+    nameLine->addWidget(nameLabel);
     if (count)
         nameLine->addWidget(sectionLabel(QString::number(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     nameLine->addStretch(1);

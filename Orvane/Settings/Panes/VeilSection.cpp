@@ -7,6 +7,7 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +18,7 @@ namespace orvane {
 namespace {
 
 QString shortcutText(const std::optional<KeyCombo>& combo) {
-    return combo ? QString::fromStdString(combo->displayString()) : QStringLiteral("\u2014");
+    return combo ? nativeText(*combo) : QStringLiteral("\u2014");
 }
 
 } // namespace

@@ -83,7 +83,7 @@ const Look& look(SettingsPane pane) {
          "keyboard.fill",
          neutralTint()},
         {QT_TRANSLATE_NOOP("SettingsPane", "Tools"),
-         {QT_TRANSLATE_NOOP("SettingsPane", "Recognize text on this Mac"),
+         {QT_TRANSLATE_NOOP("SettingsPane", "Recognize text on this computer"),
           QT_TRANSLATE_NOOP("SettingsPane", "Hide sensitive information"),
           QT_TRANSLATE_NOOP("SettingsPane", "Beautify and automation"),
           QT_TRANSLATE_NOOP("SettingsPane", "Run a shortcut for every new capture"),

@@ -26,7 +26,7 @@ TEST(AppLanguage, TheCasesKeepThePickersOrderAndCodesMatchExactly) {
     EXPECT_EQ(all.back(), AppLanguage::italian);
     EXPECT_EQ(AppLanguages::code(AppLanguage::chinese), "zh-Hans");
     EXPECT_EQ(AppLanguages::pickerLabel(AppLanguage::vietnamese), "Tiếng Việt");
-    EXPECT_EQ(AppLanguages::pickerLabel(AppLanguage::system), "Same as the Mac");
+    EXPECT_EQ(AppLanguages::pickerLabel(AppLanguage::system), "Same as the computer");
     EXPECT_EQ(fromRaw<AppLanguage>(""), AppLanguage::system);
     EXPECT_EQ(fromRaw<AppLanguage>("pt-BR"), AppLanguage::portuguese);
     EXPECT_FALSE(fromRaw<AppLanguage>("pt-br"));

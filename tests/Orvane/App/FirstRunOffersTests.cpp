@@ -80,7 +80,7 @@ protected:
 
 TEST_F(FirstRun, AFreshStartOutsideAnInstalledPlaceOffersToMoveOnceAndShowsTheOnboardingUntilAChoiceIsMade) {
     offers(false).start();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the Applications folder?"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
     EXPECT_TRUE(world.defaults->value("movePrompted").toBool());
     QWidget* window = world.hub->windows().onboarding();
     ASSERT_NE(window, nullptr);
@@ -88,7 +88,7 @@ TEST_F(FirstRun, AFreshStartOutsideAnInstalledPlaceOffersToMoveOnceAndShowsTheOn
     EXPECT_EQ(window->size(), QSize(420, 470)) << "no login offer outside an installed place";
     EXPECT_EQ(static_cast<OnboardingView*>(window)->openAtLogin(), nullptr);
 
-    press("Move Orvane to the Applications folder?", "Not Now");
+    press("Move Orvane to the applications folder?", "Not Now");
     window->close(); // the close button records nothing
     offers(false).start();
     EXPECT_TRUE(alertTexts().empty()) << "the move offer is made once ever";
@@ -184,7 +184,7 @@ TEST_F(FirstRun, TheSwitchFlipsOpeningAtLoginWhereInstalledAndOtherwiseSaysToIns
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) alert = box;
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), "Move Orvane to Applications first");
-    EXPECT_EQ(alert->informativeText(), "Opening at login works reliably only from the Applications folder.");
+    EXPECT_EQ(alert->informativeText(), "Opening at login works reliably only from the applications folder.");
     EXPECT_TRUE(alert->isModal());
 
     offers(true).setOpenAtLogin();

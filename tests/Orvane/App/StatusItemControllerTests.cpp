@@ -92,6 +92,17 @@ TEST_F(StatusItem, TheTooltipCountsTheStripAndTheGlyphCarriesADotWhileCopiedImag
     EXPECT_LT(qAlpha(dimmed.pixel(8, 14)), qAlpha(bright.pixel(8, 14)));
 }
 
+TEST_F(StatusItem, TheMenuIsBuiltBeforeItFirstOpensForAHostThatReadsItEarly) {
+    // Nothing opened it yet: a desktop's host reading the menu now finds it whole.
+    const QStringList before = titles(controller.menu());
+    EXPECT_GT(before.size(), 30) << joined(before);
+    EXPECT_EQ(before.back(), "Quit Orvane");
+    EXPECT_TRUE(hub->calls.empty()) << "building it is no click on the item";
+    hub->shown = true;
+    emit controller.menu().aboutToShow();
+    EXPECT_EQ(plain(controller.menu().actions()[1]), "Hide Strip") << "opening it makes it current";
+}
+
 TEST_F(StatusItem, TheMenuHoldsItsSectionsInOrderAndOpeningItRebuildsItAndCountsAsAMenuBarClick) {
     hub->settings().setClipboardHistoryEnabled(false);
     hub->settings().setHangCopiedLinks(false);
@@ -126,7 +137,7 @@ TEST_F(StatusItem, StripItemsCarryTheStoredShortcutsAndSearchEndsAnOpenSearch) {
     QMenu& menu = rebuilt();
     EXPECT_EQ(find(menu, "Show Strip")->shortcut(), keySequence(KeyCombo::defaultToggle));
     EXPECT_TRUE(find(menu, "Search the Strip…")->shortcut().isEmpty());
-    EXPECT_EQ(value(find(menu, "Shortcut")), QString::fromStdString(KeyCombo::defaultToggle.displayString()));
+    EXPECT_EQ(value(find(menu, "Shortcut")), "Ctrl+Alt+L");
     EXPECT_FALSE(find(menu, "Put Back")->isEnabled());
 
     choose("Search the Strip…");

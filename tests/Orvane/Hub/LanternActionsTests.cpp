@@ -7,12 +7,16 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Support/Uuid.h"
+#include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 
 #include "Orvane/Hub/HubFixture.h"
 #include "OrvaneSystem/Imaging/PhonePhoto.h"
 #include "Support/FakeMotionPreferences.h"
 
 #include <QMenu>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QClipboard>
 
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
@@ -237,7 +241,7 @@ TEST(LanternActions, SaveToDesktopPinAndTrashChangeOnlyWhatTheyShould) {
     h.hub->trash({kept.id});
     EXPECT_TRUE(h.store->lantern(kept.id));
     EXPECT_EQ(h.alerts.size(), alerts + 1);
-    EXPECT_EQ(h.alerts.back(), "macOS refused to move the file to the Trash.");
+    EXPECT_EQ(h.alerts.back(), "The system refused to move the file to the Trash.");
 }
 
 TEST(LanternActions, AClusterReportIsWrittenShownAndNeverLeftHalfDone) {
@@ -272,8 +276,58 @@ TEST(LanternActions, AClusterReportIsWrittenShownAndNeverLeftHalfDone) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target), {}), 2) << "the failed report's folder is gone";
 }
 
+TEST(LanternActions, HideAndCopyPutsThePictureWithItsSecretCoveredWhereTheSettingsLookForOne) {
+    ActionsHub h;
+    h.settings->setSensitiveKinds({"email"});
+    h.settings->setRedactionStyle("black");
+    h.start();
+    const Lantern mail = h.hang("Mail.png"); // 40 x 30, dark cyan
+    // The address fills the upper half (boxes run upward from the bottom-left).
+    h.analysisIndex->save({mail.id, {{"write to anna@example.org", Rect{0, 0.5, 1, 0.5}}}, {}, {}, Date{0}});
+    const auto pill = h.hub->extraAction(mail);
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->label, "Hide & copy");
+    QMenu menu;
+    h.hub->addCopyItems(menu, mail);
+    QAction* entry = nullptr;
+    for (QAction* action : menu.actions())
+        if (action->text() == "Hide & Copy") entry = action;
+    ASSERT_NE(entry, nullptr);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    pill->action();
+    ASSERT_TRUE(serveUntil([&] { return clipboard->mimeData()->hasFormat("image/png"); }));
+    const QMimeData* copied = clipboard->mimeData();
+    EXPECT_TRUE(copied->hasFormat(ClipboardWatcher::ownPasteboardType));
+    EXPECT_FALSE(copied->hasUrls()) << "the file itself, uncovered, never goes with it";
+    const QImage pasted = QImage::fromData(copied->data("image/png"), "PNG");
+    ASSERT_EQ(pasted.size(), QSize(40, 30));
+    EXPECT_EQ(pasted.pixelColor(20, 5), QColor(Qt::black));
+    EXPECT_EQ(pasted.pixelColor(20, 25), QColor(Qt::darkCyan));
+    EXPECT_EQ(h.copiedHUDs(), 1u);
+
+    // The menu's entry does the same; a lantern whose picture cannot be read leaves the clipboard be.
+    clipboard->setText("before");
+    fs::remove(mail.fileURL);
+    entry->trigger();
+    ASSERT_TRUE(serveUntil([&] { return !h.errors.empty(); }));
+    EXPECT_EQ(h.errors.back(), "Hide & copy could not render Mail.png");
+    EXPECT_EQ(clipboard->text(), "before");
+    EXPECT_EQ(h.copiedHUDs(), 1u);
+
+    // Looking for nothing, there is nothing to hide: the address is only an address again.
+    h.settings->setSensitiveKinds({});
+    EXPECT_EQ(h.hub->extraAction(mail)->label, "Write e-mail");
+    QMenu plain;
+    h.hub->addCopyItems(plain, mail);
+    for (QAction* action : plain.actions()) EXPECT_NE(action->text(), "Hide & Copy");
+}
+
 TEST(LanternActions, TheExtraPillCopiesCodesAndOpensOnlyWebAndMailAddresses) {
     ActionsHub h;
+    // Looking for no sensitive kind, the texts' addresses and codes decide the pill.
+    h.settings->setSensitiveKinds({});
     h.start();
     const Lantern link = h.hang("Link.png");
     const Lantern code = h.hang("Code.png");

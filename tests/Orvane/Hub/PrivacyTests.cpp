@@ -233,6 +233,23 @@ TEST(Privacy, TheSettingsLockSwitchWhileLockedAsksForTheOwnerAndRefusedStaysOn) 
     EXPECT_TRUE(hub.isLocked());
 }
 
+TEST(Privacy, TheIdlePickerShowsAStoredTimeItDoesNotOfferAmongItsChoices) {
+    PrivacyHub h("appLockEnabled=true\nappLockIdleMinutes=30\n");
+    auto& hub = h.startWith({});
+    LockSection section(hub);
+    QComboBox& picker = *section.idlePicker();
+    std::vector<qint64> offered;
+    for (int i = 0; i < picker.count(); ++i) offered.push_back(picker.itemData(i).toLongLong());
+    EXPECT_EQ(offered, (std::vector<qint64>{0, 5, 15, 30, 60}));
+    EXPECT_EQ(picker.currentData().toLongLong(), 30);
+    EXPECT_TRUE(picker.currentText().contains("30")) << picker.currentText().toStdString();
+    // Past every choice it comes last; a chosen offer shows as itself.
+    h.settings->setAppLockIdleMinutes(240);
+    ASSERT_TRUE(serveUntil([&] { return section.idlePicker()->currentData().toLongLong() == 240; }));
+    EXPECT_EQ(section.idlePicker()->currentIndex(), section.idlePicker()->count() - 1);
+    EXPECT_TRUE(section.idlePicker()->currentText().contains("4")) << section.idlePicker()->currentText().toStdString();
+}
+
 TEST(Privacy, TheBasketGetsVeilsOrNoPictureNeverTheClearOneUnderAVeil) {
     PrivacyHub h("capacity=1\nveilOn=true\n");
     h.pictureSizes = {{"old.png", {40, 30}}, {"new.png", {40, 30}}};

@@ -114,7 +114,7 @@ TEST(QuickPaste, TheChoiceIsCopiedAndPastedOnlyWhenAutoPasteIsOn) {
     hub.showQuickPaste();
     test::pressKey(h.arc(), Qt::Key_1);
     EXPECT_EQ(h.copied, std::vector<std::string>{"two.png"});
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
     QCoreApplication::processEvents();
 
     hub.settings().setAutoPaste(true);
@@ -146,7 +146,7 @@ TEST(QuickPaste, WithTheShortcutsKeysStillDownThePasteWaitsForThemAndIsSaidPaste
     hub.showQuickPaste();
     test::pressKey(h.arc(), Qt::Key_1);
     EXPECT_TRUE(serveUntil([&] { return hub.quickPaste().hud()->text() != "Pasted"; }));
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
     EXPECT_EQ(h.keystrokes, 1);
 }
 
@@ -171,5 +171,5 @@ TEST(QuickPaste, ASealedCaptureIsCopiedOnlyAfterTheOwnerAndARefusalSaysNothing) 
     h.answerOwner(true);
     EXPECT_EQ(h.copied, std::vector<std::string>{"secret.png"});
     ASSERT_NE(hub.quickPaste().hud(), nullptr);
-    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }

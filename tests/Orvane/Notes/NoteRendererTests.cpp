@@ -2,8 +2,11 @@
 #include "Orvane/Notes/NoteRenderer.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/RtfDocument.h"
+#include "OrvaneSystem/Clipboard/RichText.h"
 #include "OrvaneSystem/GuiApplication.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -201,4 +204,59 @@ TEST(NoteRenderer, ChoosesItsPathAndCutsBeforeReading) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Notes\n\u2022\u2009one\n\u2022\u2009two\ncode line")));
     EXPECT_LT(text.size(), 1200);
     EXPECT_EQ(fragments(*cut).back().points(), 12);
+}
+
+TEST(NoteRenderer, RichTextKeepsItsParagraphsAlignmentIndentsAndSpacing) {
+    orvane::test::ensureGuiApplication();
+    // As a word processor copies it: one paragraph of each kind, twips throughout.
+    const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2761\n"
+                            "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\n{\\colortbl;\\red255\\green255\\blue255;}\n"
+                            "\\pard\\tx560\\pardirnatural\\qc\\partightenfactor0\n\\f0\\b\\fs24 \\cf0 Centred title\\par\n"
+                            "\\pard\\li720\\fi-360\\sb240\\sa120\\partightenfactor0\n\\b0 A hanging paragraph with room around it\\par\n"
+                            "\\pard\\qr\\ri360 Right\\par\n"
+                            "\\pard\\qj Justified\\par\n"
+                            "\\pard Plain}";
+    const std::vector<std::uint8_t> bytes(rtf.begin(), rtf.end());
+    // Read as the clipboard watcher keeps it: its own RTF, written again.
+    const auto kept = RichText::richRTFFromRTF(bytes);
+    ASSERT_TRUE(kept);
+    const ClipText item = ClipText::make(Uuid::random(), "Centred title", ClipTextKind::text, Date(0), std::nullopt, *kept, false);
+    const auto document = NoteRenderer::render(item, noteStyle(), std::nullopt);
+    std::vector<QTextBlockFormat> blocks;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) blocks.push_back(block.blockFormat());
+    ASSERT_EQ(blocks.size(), 5u) << document->toPlainText().toStdString();
+
+    EXPECT_EQ(blocks[0].alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(blocks[1].leftMargin(), 36);
+    EXPECT_EQ(blocks[1].textIndent(), -18);
+    EXPECT_EQ(blocks[1].topMargin(), 12);
+    EXPECT_EQ(blocks[1].bottomMargin(), 6);
+    EXPECT_EQ(blocks[2].alignment(), Qt::AlignRight);
+    EXPECT_EQ(blocks[2].rightMargin(), 18);
+    EXPECT_EQ(blocks[3].alignment(), Qt::AlignJustify);
+    // The last paragraph has none of its own; every one keeps the note's line spacing.
+    EXPECT_EQ(blocks[4].alignment(), Qt::AlignLeading);
+    EXPECT_EQ(blocks[4].leftMargin(), 0);
+    for (const QTextBlockFormat& block : blocks) EXPECT_NEAR(block.lineHeight(), (1.4 - 1.2) * 14, 1e-9);
+
+    // Drawn 300 points wide: the title's ink stands in the middle, "Right" ends 18 points short
+    // of the right edge, and the hanging paragraph starts 18 points in.
+    document->setTextWidth(300);
+    QImage page(300, int(std::ceil(document->size().height())), QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    document->drawContents(&painter);
+    painter.end();
+    const auto inkIn = [&](int block) {
+        const QRectF box = document->documentLayout()->blockBoundingRect(document->findBlockByNumber(block));
+        int left = page.width(), right = -1;
+        for (int y = int(box.top()); y < int(box.bottom()) && y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y).lightness() < 128) left = std::min(left, x), right = std::max(right, x);
+        return std::pair(left, right);
+    };
+    const auto [titleLeft, titleRight] = inkIn(0);
+    EXPECT_NEAR((titleLeft + titleRight) / 2.0, 150, 4);
+    EXPECT_NEAR(inkIn(2).second, 300 - 18, 4);
+    EXPECT_NEAR(inkIn(1).first, 18, 3);
 }

@@ -77,7 +77,7 @@ TEST(PasteQueueDriver, EachSettledPasteBringsTheNextItemUntilTheLastWasPasted) {
         << formats.join(",").toStdString();
     ASSERT_TRUE(d.feature->hud().panel());
     EXPECT_EQ(d.feature->hud().panel()->heading(), "Paste queue 1/3");
-    EXPECT_EQ(d.feature->hud().panel()->detail(), "⌘V pastes \u201Cone\u201D");
+    EXPECT_EQ(d.feature->hud().panel()->detail(), "Ctrl+V pastes \u201Cone\u201D");
 
     d.pasteAndSettle();
     EXPECT_EQ(Driver::paste(), "two");

@@ -1,4 +1,5 @@
 #include "Support/ServeUntil.h"
+#include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
 #include "Orvane/QuickPaste/QuickPasteKeystroke.h"
@@ -87,7 +88,7 @@ TEST(QuickPasteController, AChoiceClosesThePickerAndTheLabelSaysWhetherItPastesB
     p.press(Qt::Key_2);
     EXPECT_EQ(p.chosen, std::vector<LanternID>{idOf(2)});
     EXPECT_FALSE(p.controller.isOpen());
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 
     QuickPasteKeystroke::setAutoPaste(true);
     p.open(3);
@@ -99,7 +100,7 @@ TEST(QuickPasteController, AChoiceClosesThePickerAndTheLabelSaysWhetherItPastesB
     p.trusted = false;
     p.open(3);
     p.press(Qt::Key_1);
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }
 
 TEST(QuickPasteController, ALabelSetDuringTheChoiceIsUsedOnceAndAWithheldOneWaitsForTheCopy) {
@@ -119,7 +120,7 @@ TEST(QuickPasteController, ALabelSetDuringTheChoiceIsUsedOnceAndAWithheldOneWait
     EXPECT_EQ(p.controller.hud(), before);
     p.controller.presentLabel();
     EXPECT_NE(p.controller.hud(), before);
-    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · ⌘V to paste"));
+    EXPECT_EQ(p.label(), QString::fromUtf8("Copied · Ctrl+V to paste"));
 }
 
 TEST(QuickPasteController, EscapeCancelsWithoutChoosing) {
@@ -143,4 +144,32 @@ TEST(QuickPasteKeystroke, ThePasteGoesOutOnlyWhenAutoPasteIsInForce) {
     QCoreApplication::processEvents();
     EXPECT_EQ(p.keystrokes, 1);
     EXPECT_EQ(QuickPasteKeystroke::secretsLabel(12), "Pasted with 12 secrets hidden");
+}
+
+TEST(QuickPastePanel, WithoutACompositingManagerTheCardsStandOnAnOpaquePlateAndTheRestIsCutAway) {
+    orvane::testing::ensureWidgetApplication();
+    std::vector<QuickPasteItem> three = items(3);
+    for (auto& item : three) {
+        item.image->fill(QColor(0, 0, 230));
+        item.aspect = 2;
+    }
+    QuickPastePanel panel(three, true, QPointF(400, 400));
+    ASSERT_FALSE(panel.isTranslucent()); // no X server, no compositing manager
+    // The plate holds every card at rest and the pointer, and is all the window keeps.
+    const QRectF plate = panel.plate();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(plate.contains(panel.arc().cardRect(i))) << i;
+    EXPECT_LT(plate.width() * plate.height(), 660.0 * 200 * 0.75);
+    const QRegion kept = panel.mask();
+    EXPECT_TRUE(plate.toAlignedRect().adjusted(-1, -1, 1, 1).contains(kept.boundingRect()));
+    EXPECT_FALSE(kept.contains(QPoint(2, 2)));
+    EXPECT_TRUE(kept.contains(plate.center().toPoint()));
+    // Drawn: the glass's opaque fill between and around the cards, never black.
+    const QImage drawn = panel.grab().toImage();
+    const QPoint margin = (plate.topLeft() + QPointF(20, 6)).toPoint();
+    EXPECT_EQ(drawn.pixelColor(margin).name(), GlassBackground::fill(false).name()) << drawn.pixelColor(margin).name().toStdString();
+    int black = 0;
+    for (int y = int(plate.top()) + 2; y < int(plate.bottom()) - 2; ++y)
+        for (int x = int(plate.left()) + 2; x < int(plate.right()) - 2; ++x)
+            if (drawn.pixelColor(x, y) == QColor(Qt::black)) ++black;
+    EXPECT_EQ(black, 0);
 }

@@ -43,6 +43,10 @@ const std::set<std::string> notShipped{
     "desktop-file-utils", "gdb",
     // A photo's metadata read by a reader of another make than the application's own.
     "libimage-exiftool-perl",
+    // A file manager and a status area of another desktop, for the tests' drags and right clicks.
+    "pcmanfm", "haskell-gtk-sni-tray-utils",
+    // The colour texts' tests compile a French locale of their own.
+    "locales",
     // Speech and a sound server for the voice tests, tied to the test's life by setpriv.
     "espeak-ng", "pulseaudio", "pulseaudio-utils", "util-linux",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LanguageRows, AStoredLanguageWithoutACaseShowsTheDesktopsChoice) {
     settings.setValue(AppLanguages::key, QStringList{"de"});
-    EXPECT_EQ(row().picker()->currentText(), "Same as the Mac");
+    EXPECT_EQ(row().picker()->currentText(), "Same as the computer");
     EXPECT_EQ(row().picker()->count(), 14);
     EXPECT_TRUE(row().note()->isHidden());
     EXPECT_TRUE(row().restartButton()->isHidden());

@@ -2,6 +2,8 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/StripsSection.h"
+#include "Orvane/Settings/Rows/ElidedLabel.h"
+#include "Orvane/Settings/Window/SettingsView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,4 +74,34 @@ TEST(StripsSection, ShowSwitchesStripsAndAppsBelongToOneStripAtATime) {
     EXPECT_EQ(h.asked.back(), "Delete the strip “Mail”?");
     ASSERT_EQ(section.strips().size(), 1u);
     EXPECT_EQ(section.strips().front().id, StripID("B"));
+}
+
+TEST(StripsSection, ALongNameEndsInAnEllipsisAndLeavesItsButtonsInTheWindow) {
+    Hub h;
+    const std::string longName(60, 'W');
+    h.strips = {{StripID("A"), longName + " and more", 1, {}, std::nullopt}};
+    auto& hub = h.started();
+    SettingsView window(SettingsPane::strip, &hub);
+    window.resize(860, 640);
+    window.show();
+    auto* section = window.findChild<StripsSection*>();
+    ASSERT_NE(section, nullptr);
+    QCoreApplication::processEvents();
+    const QRect inWindow = window.rect();
+    for (const char* text : {"Show", "Add App…", "Rename…", "Delete Strip…"}) {
+        QPushButton* button = section->button(StripID("A"), text);
+        ASSERT_NE(button, nullptr) << text;
+        ASSERT_TRUE(serveUntil([&] { return button->isVisible() && button->width() > 0; })) << text;
+        const QRect place(button->mapTo(&window, QPoint()), button->size());
+        EXPECT_TRUE(inWindow.contains(place)) << text << " at " << place.x() << "+" << place.width();
+        EXPECT_GE(button->width(), button->minimumSizeHint().width()) << text;
+    }
+    const QPushButton* create = section->button(StripID::main(), "New Strip…");
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(inWindow.contains(QRect(create->mapTo(&window, QPoint()), create->size())));
+    // The name is cut short, and whole where a person can still read it.
+    const auto* name = section->findChild<QWidget*>("StripRow:A")->findChild<ElidedLabel*>("StripName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->text().endsWith("…")) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip().toStdString(), longName + " and more");
 }

@@ -5,10 +5,10 @@
 using namespace orvane;
 
 TEST(ClipboardTab, FooterNamesSkippedCopiesOnlyWhenThereAreAny) {
-    EXPECT_EQ(ClipboardTab::footer(0), "History stays on this Mac");
-    EXPECT_EQ(ClipboardTab::footer(-2), "History stays on this Mac");
-    EXPECT_EQ(ClipboardTab::footer(3), QString::fromUtf8("Skipped 3 items from password managers · history stays on this Mac"));
-    EXPECT_EQ(ClipboardTab::footer(1), QString::fromUtf8("Skipped 1 items from password managers · history stays on this Mac"));
+    EXPECT_EQ(ClipboardTab::footer(0), "History stays on this computer");
+    EXPECT_EQ(ClipboardTab::footer(-2), "History stays on this computer");
+    EXPECT_EQ(ClipboardTab::footer(3), QString::fromUtf8("Skipped 3 items from password managers · history stays on this computer"));
+    EXPECT_EQ(ClipboardTab::footer(1), QString::fromUtf8("Skipped 1 items from password managers · history stays on this computer"));
 }
 
 TEST(ClipboardTab, MessageShowsOnlyOnAnEmptyLineAndInvitesUntilWordsAreTyped) {

@@ -3,9 +3,13 @@
 #include "Orvane/Strip/StripController.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripPanel.h"
+#include "Orvane/Strip/StripViewDelegate.h"
 #include "StripFixture.h"
 
+#include <QDropEvent>
 #include <QGraphicsOpacityEffect>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -194,6 +198,56 @@ TEST_F(StripControllers, ThePointerReachesOnlyCardsAndTheViewsOverTheStrip) {
     EXPECT_EQ(c.panel().inputRegion(), QRegion(c.emptyHost().geometry()));
     c.hide(false);
     EXPECT_TRUE(c.panel().ignoresMouseEvents());
+}
+
+TEST_F(StripControllers, FilesDraggedFromAnotherAppAreTakenAllOverTheStripAndOnTheEmptyCard) {
+    struct Shelf final : StripViewDelegate {
+        void showBasket(const std::string&) override {}
+        void shelveDroppedFiles(const std::vector<std::filesystem::path>& files) override { shelved.push_back(files); }
+        std::vector<std::vector<std::filesystem::path>> shelved;
+    } shelf;
+    StripOverlayModel overlay;
+    StripController c;
+    c.attach(overlay, shelf);
+    bool dragging = false;
+    c.outsideFileDrag = [&] { return dragging; };
+    c.placePanel(screen());
+    c.overlay().setEmpty(true);
+    c.layoutOverlay();
+    c.show(screen(), false);
+    ASSERT_EQ(c.panel().inputRegion(), QRegion(c.emptyHost().geometry()));
+    const QPointF onWire(frame().left() + 30, frame().top() + 24 + 14);
+    const QPoint wireInPanel(30, 14);
+
+    // The drag over the keep-open area opens all of it; outside it, or once it ends, only the card
+    // and the views over the strip take the pointer again.
+    dragging = true;
+    c.trackMouse(onWire);
+    EXPECT_TRUE(c.takesOutsideDrop());
+    EXPECT_EQ(c.panel().inputRegion(), QRegion(0, 0, frame().width(), int(std::ceil(c.openDepth()))));
+    c.trackMouse(QPointF(frame().left() + 30, frame().top() + 24 + c.openDepth() + 40));
+    EXPECT_FALSE(c.takesOutsideDrop());
+    EXPECT_FALSE(c.panel().inputRegion().contains(wireInPanel));
+    EXPECT_TRUE(c.panel().inputRegion().contains(c.emptyHost().geometry().center()));
+    c.trackMouse(onWire);
+    EXPECT_TRUE(c.panel().inputRegion().contains(wireInPanel));
+    dragging = false;
+    c.trackMouse(onWire);
+    EXPECT_FALSE(c.panel().inputRegion().contains(wireInPanel));
+
+    // Dropped on the empty card, the files reach the strip view and from it the hub.
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/First shot.png")});
+    const QPointF onCard = QRectF(c.emptyHost().geometry()).center();
+    QDragEnterEvent enter(onCard.toPoint(), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&c.container(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(onCard, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&c.container(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(serveEventsUntil([&] { return shelf.shelved.size() == 1; }));
+    EXPECT_EQ(shelf.shelved.front(), std::vector<std::filesystem::path>{"/tmp/First shot.png"});
 }
 
 TEST_F(StripControllers, TheModeSwitchIsOfferedWhileThePointerIsOverTheStripOrTheMenuBarAboveIt) {

@@ -69,13 +69,13 @@ TEST(StripControlsView, ShowsOneArrangementChosenBySearchModeAndSwitch) {
     c.model.setMode(StripMode::clipboard);
     EXPECT_NE(c.button("Pause 15 minutes"), nullptr);
     EXPECT_TRUE(c.showsText("Copy some text, a link or a color, and it hangs here"));
-    EXPECT_TRUE(c.showsText("History stays on this Mac"));
+    EXPECT_TRUE(c.showsText("History stays on this computer"));
     c.model.setClipboardPaused(true);
     c.model.setClipCount(4);
     c.model.setSkippedSecrets(3);
     EXPECT_NE(c.button("Resume"), nullptr);
     EXPECT_FALSE(c.showsText("Copy some text, a link or a color, and it hangs here"));
-    EXPECT_TRUE(c.showsText(QString::fromUtf8("Skipped 3 items from password managers · history stays on this Mac")));
+    EXPECT_TRUE(c.showsText(QString::fromUtf8("Skipped 3 items from password managers · history stays on this computer")));
     c.click("Resume");
     c.click("Images");
     EXPECT_EQ(c.calls, (std::vector<std::string>{"pause", "mode:images"}));

@@ -7,7 +7,7 @@ using namespace orvane;
 TEST(StripOverlayModel, StartsOfferingTheTextSideAndNotifiesOnlyRealChanges) {
     StripOverlayModel model;
     EXPECT_TRUE(model.offersTextTab());
-    EXPECT_EQ(model.clipboardShortcut(), "⌃⌥V");
+    EXPECT_EQ(model.clipboardShortcut(), "Ctrl+Alt+V");
     EXPECT_EQ(model.mode(), StripMode::images);
     model.onQueryChange("x");
     model.onBeginSearch();

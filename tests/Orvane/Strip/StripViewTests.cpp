@@ -202,6 +202,23 @@ TEST_F(StripViews, SwitchingModesShowsTheRowsEndAndClearsTheTextSelection) {
     EXPECT_EQ(view->scrollOffset(), 0);
 }
 
+TEST_F(StripViews, SelectedLanternsWearTheRingAndKeepItThroughAReloadThatSaysSo) {
+    auto view = makeView();
+    auto three = stripLanterns(3);
+    view->setLanterns(three, {});
+    const auto ring = [&](int number) { return view->lanternLayer(three[std::size_t(number - 1)].lantern.id)->ring()->opacity(); };
+    view->setSelection({three[0].lantern.id, three[2].lantern.id});
+    EXPECT_EQ(std::vector<double>({ring(1), ring(2), ring(3)}), std::vector<double>({1, 0, 1}));
+    view->setSelection({three[1].lantern.id});
+    EXPECT_EQ(std::vector<double>({ring(1), ring(2), ring(3)}), std::vector<double>({0, 1, 0}));
+    // The hub's visuals carry the selection it read from the view.
+    three[1].isSelected = true;
+    view->setLanterns(three, {});
+    EXPECT_EQ(std::vector<double>({ring(1), ring(2), ring(3)}), std::vector<double>({0, 1, 0}));
+    view->setSelection({});
+    EXPECT_EQ(ring(2), 0);
+}
+
 TEST_F(StripViews, OnlyANewCardSizeDarknessOrSeasonRedrawsTheCards) {
     auto view = makeView();
     const auto three = stripLanterns(3);

@@ -109,6 +109,30 @@ TEST(RichText, RtfRoundTripsWhatItKeeps) {
     EXPECT_EQ(RtfDocument::read(bytes("{\\rtf1\\ansi caf\\'e9 \\u8364? \\'80}"))->plainText(), "café € €");
 }
 
+TEST(RichText, RtfParagraphsKeepTheirAlignmentIndentsAndSpacingUntilPard) {
+    const auto read = RtfDocument::read(bytes("{\\rtf1\\ansi\\qc\\sb240 Middle\\par\\pard\\li720\\fi-360\\ri180\\sa120 "
+                                              "Hanging\\par{\\qr inner}\\par\\pard Plain}"));
+    ASSERT_TRUE(read);
+    using Alignment = ParagraphStyle::Alignment;
+    ParagraphStyle middle;
+    middle.alignment = Alignment::center;
+    middle.spaceBefore = 12;
+    ParagraphStyle hanging;
+    hanging.leftIndent = 36;
+    hanging.firstLineIndent = -18;
+    hanging.rightIndent = 9;
+    hanging.spaceAfter = 6;
+    ParagraphStyle inner = hanging;
+    inner.alignment = Alignment::right;
+    std::vector<std::pair<std::string, std::optional<ParagraphStyle>>> runs;
+    for (const StyledRun& run : read->runs) runs.emplace_back(run.text, run.style.paragraph);
+    // A group's settings end with it; \pard starts over.
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, std::optional<ParagraphStyle>>>{
+                        {"Middle\n", middle}, {"Hanging\n", hanging}, {"inner", inner}, {"\n", hanging}, {"Plain", std::nullopt}}));
+    // Written and read again, nothing of them is lost.
+    EXPECT_EQ(RtfDocument::read(RtfDocument::write(*read)), read);
+}
+
 TEST(RichText, SizeLimitsHoldAtTheirEdges) {
     std::string exact = rtf("{\\b bold}");
     exact.resize(RichText::maxRTFBytes, ' ');

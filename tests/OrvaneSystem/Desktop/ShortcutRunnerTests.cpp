@@ -1,7 +1,10 @@
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
+#include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -71,4 +74,63 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     std::ofstream(integration.mimeApps()) << "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n";
     integration.install();
     EXPECT_EQ(contents(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n");
+}
+
+TEST(DesktopIntegration, TheEntryShowsOrvanesOwnIconDrawnAtEveryThemeSize) {
+    orvane::test::ensureGuiApplication();
+    orvane::testing::ScratchFolder folder;
+    DesktopIntegration integration(folder / "data", folder / "config", "/opt/orvane", "2.0");
+    const std::string drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\">"
+                                "<rect width=\"128\" height=\"128\" fill=\"#e8893a\"/></svg>";
+    integration.install(drawing);
+    const std::string entry = contents(integration.desktopEntry());
+    EXPECT_NE(entry.find("\nIcon=orvane\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nX-Orvane-Version=2.0\n"), std::string::npos) << entry;
+    EXPECT_EQ(contents(integration.iconFile(std::nullopt)), drawing);
+    for (int size : DesktopIntegration::iconSizes) {
+        const QImage picture(QString::fromStdString(integration.iconFile(size).string()));
+        EXPECT_EQ(picture.size(), QSize(size, size)) << size;
+        EXPECT_EQ(picture.pixelColor(size / 2, size / 2), QColor("#e8893a")) << size;
+    }
+    // Nothing is drawn again while the drawing stays the same.
+    const auto drawn = fs::last_write_time(integration.iconFile(48));
+    integration.install(drawing);
+    EXPECT_EQ(fs::last_write_time(integration.iconFile(48)), drawn);
+}
+
+TEST(DesktopIntegration, AnEntryThatStartsAnotherInstalledCopyStaysUnlessThisAppWroteItForAnotherVersion) {
+    orvane::testing::ScratchFolder folder;
+    const fs::path other = folder / "installed" / "orvane";
+    fs::create_directories(other.parent_path());
+    std::ofstream(other) << "#!/bin/sh\n";
+    fs::permissions(other, fs::perms::owner_all);
+    const std::string ours = "\"/opt/build/orvane\"";
+    struct Case {
+        std::string existing;
+        bool kept;
+    };
+    const std::string start = "[Desktop Entry]\nType=Application\nName=Orvane\nExec=";
+    const std::vector<Case> cases{
+        {start + "\"" + other.string() + "\" %U\nX-Orvane-Version=2.0\n", true},  // another copy, this version
+        {start + "\"" + other.string() + "\" %U\n", true},                        // installed: no version named
+        {start + other.string() + " %U\n", true},                                 // a bare path
+        {start + "\"" + other.string() + "\" %U\nX-Orvane-Version=1.9\n", false}, // ours, of another version
+        {start + "\"" + (folder / "gone" / "orvane").string() + "\" %U\nX-Orvane-Version=2.0\n", false}, // gone
+        {start + "orvane-nowhere-on-the-path %U\n", false},
+        {"[Desktop Entry]\nName=Orvane\n", false}, // no Exec line
+    };
+    for (const Case& c : cases) {
+        DesktopIntegration integration(folder / "data", folder / "config", "/opt/build/orvane", "2.0");
+        fs::create_directories(integration.desktopEntry().parent_path());
+        std::ofstream(integration.desktopEntry()) << c.existing;
+        integration.install();
+        const std::string now = contents(integration.desktopEntry());
+        EXPECT_EQ(now == c.existing, c.kept) << c.existing;
+        if (!c.kept) {
+            EXPECT_NE(now.find("Exec=" + ours + " %U\n"), std::string::npos) << now;
+        }
+    }
+    // The program of an Exec line with quotes, escapes and a doubled percent sign.
+    EXPECT_EQ(DesktopIntegration::program(start + "\"/opt/My \\\\\"Apps\\\\\"/100%%/orvane\" %U\n"),
+              fs::path("/opt/My \"Apps\"/100%/orvane"));
 }

@@ -1,4 +1,5 @@
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
+#include "OrvaneSystem/GuiApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,19 @@ TEST(KeyComboQt, MenusShowTheKeysAsTheyArePressed) {
     EXPECT_EQ(keySequence(KeyCombo{122, 0}), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(keySequence(KeyCombo{27, KeyCombo::control}), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_TRUE(keySequence(KeyCombo{52, KeyCombo::control}).isEmpty());
+}
+
+TEST(KeyComboQt, CombinationsReadAsTheDesktopWritesThem) {
+    // The desktop's key bindings come from the platform.
+    orvane::test::ensureGuiApplication();
+    EXPECT_EQ(nativeText(KeyCombo{4, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+H");
+    EXPECT_EQ(nativeText(KeyCombo{30, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+]");
+    EXPECT_EQ(nativeText(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), "Meta+Shift+A");
+    EXPECT_EQ(nativeText(KeyCombo{122, 0}), "F1");
+    // A key Qt cannot name keeps the stored symbols rather than showing nothing.
+    const KeyCombo unnamed{52, KeyCombo::control};
+    EXPECT_EQ(nativeText(unnamed).toStdString(), unnamed.displayString());
+    EXPECT_EQ(nativeText(QKeySequence::Paste), "Ctrl+V");
 }
 
 TEST(KeyComboQt, RecorderTakesOnlyAcceptablePresses) {

@@ -91,9 +91,9 @@ TEST(AppLog, TheQuitLineStaysTheLastLineOfTheFile) {
 }
 
 TEST(AppLog, LaunchLineFillsMissingValuesWithQuestionMarks) {
-    EXPECT_EQ(AppLog::launchLine("2.1", "215", "Version 14.5 (Build 23F79)"), "Orvane 2.1 (215) on macOS 14.5 (Build 23F79)");
+    EXPECT_EQ(AppLog::launchLine("2.1", "215", "Version 14.5 (Build 23F79)"), "Orvane 2.1 (215) on 14.5 (Build 23F79)");
     EXPECT_EQ(AppLog::launchLine(std::nullopt, std::nullopt, "Debian GNU/Linux 12 (bookworm)"),
-              "Orvane ? (?) on macOS Debian GNU/Linux 12 (bookworm)");
+              "Orvane ? (?) on Debian GNU/Linux 12 (bookworm)");
 }
 
 TEST(AppLog, ProcessLogWritesAnOwnerOnlyFileInTheStateFolderWithHomeAndUserMasked) {
@@ -117,7 +117,7 @@ TEST(AppLog, ProcessLogWritesAnOwnerOnlyFileInTheStateFolderWithHomeAndUserMaske
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     auto lines = wordsAfterTimestamp(file);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind("start Orvane ? (?) on macOS ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("start Orvane ? (?) on ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1], "notice opened ~/Pictures for ~");
     EXPECT_EQ(lines[2], "quit Orvane quit");
 }

@@ -1,0 +1,70 @@
+#include "OrvaneSystem/Desktop/OutsideFileDrag.h"
+
+#include "OrvaneSystem/Desktop/X11Display.h"
+
+#include <xcb/xfixes.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace orvane {
+
+OutsideFileDrag& OutsideFileDrag::shared() {
+    static OutsideFileDrag probe(X11Display::open());
+    return probe;
+}
+
+OutsideFileDrag::OutsideFileDrag(std::shared_ptr<X11Display> display) : display_(std::move(display)) {
+    if (!display_) return;
+    xcb_connection_t* c = display_->connection();
+    const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!fixes || !fixes->present) {
+        display_.reset();
+        return;
+    }
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+    fixesEvent_ = fixes->first_event;
+    selection_ = display_->atom("XdndSelection");
+    xcb_xfixes_select_selection_input(c, display_->root(), selection_,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    xcb_flush(c);
+}
+
+OutsideFileDrag::~OutsideFileDrag() = default;
+
+void OutsideFileDrag::countTakes() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
+        if ((event->response_type & ~0x80) == fixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) ++takes_;
+        std::free(event);
+    }
+}
+
+bool OutsideFileDrag::offersFiles() {
+    xcb_connection_t* c = display_->connection();
+    auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection_), nullptr);
+    const xcb_window_t source = owner ? owner->owner : xcb_window_t(XCB_WINDOW_NONE);
+    std::free(owner);
+    if (source == XCB_WINDOW_NONE) return false;
+    const auto types = display_->cardinals(source, "XdndTypeList");
+    if (!types) return true;
+    return std::find(types->begin(), types->end(), display_->atom("text/uri-list")) != types->end();
+}
+
+bool OutsideFileDrag::isActive() {
+    if (!display_ || display_->hasFailed()) return false;
+    countTakes();
+    xcb_connection_t* c = display_->connection();
+    auto* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, display_->root()), nullptr);
+    const std::uint16_t buttons = pointer ? pointer->mask : 0;
+    std::free(pointer);
+    constexpr std::uint16_t anyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
+                                        XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
+    if (!(buttons & anyButton)) remembered_ = takes_;
+    if (!(buttons & XCB_KEY_BUT_MASK_BUTTON_1)) return false;
+    // A source takes the selection only once it meets a window that takes drops: until then the
+    // held button may be a drag on its way.
+    if (takes_ == remembered_) return true;
+    return offersFiles();
+}
+
+} // namespace orvane
