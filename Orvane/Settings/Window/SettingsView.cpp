@@ -8,6 +8,7 @@
 #include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
+#include "Orvane/Rules/RulesPane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Settings/Window/SidebarRow.h"
@@ -222,6 +223,9 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new UnavailablePane;
     case SettingsPane::clipboard:
         if (controller_) return clipboardPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::rules:
+        if (controller_) return new RulesPane(*controller_);
         return new UnavailablePane;
     default:
         return new UnavailablePane;
