@@ -30,7 +30,7 @@ void screensaverStarts() {
 }
 
 // The window's place on the screen.
-QRect frameOf(const std::string& window) {
+QRect placeOf(const std::string& window) {
     QRect frame;
     for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
         const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
