@@ -100,6 +100,9 @@ protected:
 RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& summary, bool showsDivider,
                  std::function<void()> edit, QWidget* parent)
     : QWidget(parent), feature_(feature), rule_(rule), editRule_(std::move(edit)) {
+    // In the list's viewport a row would take its Base role, and its labels would then draw in the
+    // Text colour instead of the colours given to them (the grey summary came out white).
+    setBackgroundRole(QPalette::Window);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
