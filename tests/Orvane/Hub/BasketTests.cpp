@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
