@@ -55,6 +55,7 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
+class SharedStripsFeature;
 class HoverZoom;
 class PreviewPanel;
 class StripView;
@@ -768,6 +769,32 @@ public:
     bool isCloudSyncing() const { return cloudSyncing_; }
     bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
 
+    // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
+    // The feature's state; none while another object holds the slot.
+    SharedStripsFeature* sharedStrips() const;
+    // At launch: the ledger file read, then the passes armed when something is shared.
+    void startSharedStrips();
+    // After every applied update: a pass soon when a shared strip changed.
+    void noteSharedStripUpdate(const StripUpdate& update);
+    bool isSharedStrip(const StripID& id) const;
+    // A strip has a share id, or a ledger waits for its share to end.
+    bool sharedStripsInPlay() const;
+    // The minute timer and the tooltips while shared strips are in play; a first pass when armed.
+    void refreshSharedStrips();
+    // One pass `after` seconds after the last request.
+    void scheduleSharedSync(double after);
+    // One pass over every shared strip, off the main thread; a request during a pass owes one
+    // more pass a second after it.
+    void syncSharedStrips();
+    void saveSharedLedgers();
+    // The share is over here: an owner keeps the strip, a member's goes with its captures to the basket.
+    void endShareLocally(const Strip& strip, bool wasOwner, bool announce);
+    // Once a run.
+    void reportNoICloudAccount();
+    void setSharedTooltips(bool on);
+    // "From <name>" for a lantern another person hung on a shared strip; none for one's own.
+    std::optional<std::string> sharedTooltip(const LanternID& id) const;
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -948,6 +975,8 @@ private:
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+    void installSharedStrips();
+    void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
     std::unique_ptr<Timers::Handle> syncTimer_;
     bool cloudSyncing_ = false;

@@ -1569,6 +1569,30 @@
         <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
         <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
     </message>
+    <message>
+        <source>“%1” is no longer shared with you</source>
+        <translation>« %1 » n’est plus partagé avec vous</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Its captures are in the basket. No file was deleted.</source>
+        <translation>Ses captures sont dans le panier. Aucun fichier n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.</source>
+        <translation>Les fils partagés ont besoin d’iCloud. Connectez-vous à iCloud dans les Réglages Système pour les garder à jour.</translation>
+    </message>
+    <message>
+        <source>From someone on this strip</source>
+        <translation>De quelqu’un sur ce fil</translation>
+    </message>
 </context>
 <context>
     <name>orvane::BasketCard</name>
