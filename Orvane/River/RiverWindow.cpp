@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <utility>
+
 namespace orvane {
 
 namespace {
@@ -38,13 +40,23 @@ bool RiverWindow::restoreFrame() {
 }
 
 bool RiverWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this) return false;
     // A press climbs from the focused widget to its parents; it is offered once, where it starts.
     QWidget* focused = focusWidget();
     if (widget != (focused ? focused : this)) return false;
     if (qobject_cast<QLineEdit*>(focused)) return false;
+    if (type == QEvent::ShortcutOverride) {
+        // The window's shortcuts (the Edit menu's Ctrl+C among them) come before the press itself:
+        // a key the handler takes is taken here, and its press that follows goes no further.
+        if (!keyHandler(*static_cast<QKeyEvent*>(event))) return false;
+        event->accept();
+        swallowNextPress_ = true;
+        return true;
+    }
+    if (std::exchange(swallowNextPress_, false)) return true;
     return keyHandler(*static_cast<QKeyEvent*>(event));
 }
 

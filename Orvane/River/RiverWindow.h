@@ -44,6 +44,8 @@ private:
 
     QSettings& store_;
     QPointer<QuickLookSource> quickLook_;
+    // The handler took this key as its shortcut was looked for; its press is already done.
+    bool swallowNextPress_ = false;
 };
 
 } // namespace orvane

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -418,4 +419,40 @@ TEST(RiverActions, WhileLockedTheRiverOpensAfterTheOwnerAndGoesAwayWithTheNextLo
     EXPECT_EQ(h.ownerAsked.size(), 3u);
     h.answerOwner(true);
     EXPECT_EQ(h.written.size(), 1u);
+}
+
+TEST(RiverActions, TwoSelectedCardsDragOutBothFilesAndTheDragsEndLetsThemGo) {
+    RiverHub h;
+    auto& hub = h.start();
+    const auto drifted = h.drift(std::vector<std::string>{"first.png", "second.png"});
+    h.open();
+    h.model().setSelection({drifted[0].id, drifted[1].id});
+    auto producers = hub.riverDragWriters(drifted[0].id, false);
+    ASSERT_EQ(producers.size(), 2u);
+    EXPECT_EQ(hub.river()->dragging.size(), 2u);
+    LanternDragData data(std::move(producers));
+    ASSERT_TRUE(data.hasUrls());
+    std::set<std::string> dragged;
+    for (const QUrl& url : data.urls()) dragged.insert(url.toLocalFile().toStdString());
+    EXPECT_EQ(dragged, (std::set<std::string>{drifted[0].fileURL.string(), drifted[1].fileURL.string()}));
+    hub.finishRiverDrag(Qt::CopyAction, QPoint(-5000, -5000));
+    EXPECT_TRUE(hub.river()->dragging.empty());
+}
+
+TEST(River, RetentionCountsFromTheCaptureSoOneMade100DaysAgoGoesAtTheNextTrimWithThreeMonths) {
+    RiverHub h;
+    auto& hub = h.start();
+    h.settings->setRiverDays(90);
+    // Made 100 days ago, it drifts in only now, with a fresh one.
+    const Lantern old = h.hang("old.png");
+    h.clock->advance(100 * 86400.0);
+    h.store->takeDown({old.id}, RemovalDisposition::basket, false);
+    ASSERT_EQ(h.store->sendToRiver({old.id}), 1);
+    ASSERT_TRUE(serveUntil([&] { return hub.river()->lanterns.size() == 1; }));
+    const auto fresh = h.drift(std::vector<std::string>{"fresh.png"});
+    ASSERT_EQ(hub.river()->lanterns.size(), 2u);
+    hub.trimRiver();
+    ASSERT_TRUE(serveUntil([&] { return hub.river()->lanterns.size() == 1; }));
+    EXPECT_FALSE(h.store->lantern(old.id));
+    EXPECT_TRUE(h.store->lantern(fresh[0].id));
 }
