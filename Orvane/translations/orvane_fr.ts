@@ -1596,6 +1596,10 @@
         <comment>Lantern menu</comment>
         <translation>Mettre à la corbeille</translation>
     </message>
+    <message>
+        <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
+        <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::BasketCard</name>
