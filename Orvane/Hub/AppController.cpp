@@ -52,6 +52,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
+    installRiver();
     installShield();
     installPasteQueue();
     installRules();
