@@ -9,6 +9,9 @@
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "Orvane/River/RiverModel.h"
+#include "Orvane/River/RiverWindow.h"
+#include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
@@ -109,6 +112,8 @@ void AppController::refreshPrivacy() {
     }
     endUnclearPreviews();
     updateBasketPanel();
+    // The river's cards decide their veils afresh.
+    if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
     emit privacyChanged();
 }
 
@@ -139,6 +144,7 @@ void AppController::lock(LockTrigger trigger) {
     hideFloatingForLock();
     // What the basket shows waits for the owner too.
     if (BasketPanelController* basket = windows_->basket()) basket->hide();
+    if (RiverWindowController* river = riverWindow()) river->window().hide();
     refreshPrivacy();
 }
 
