@@ -12,6 +12,9 @@ std::vector<Lantern> AppController::riverLanterns() const {
     }
 }
 
+// The river has no window in this build, so there is nothing open to bring up to date.
+void AppController::refreshRiver() {}
+
 void AppController::showRiver(const std::optional<LanternID>&) {
     if (services_.logNotice) services_.logNotice("The river window is not available in this build");
 }

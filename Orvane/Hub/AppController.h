@@ -127,6 +127,13 @@ public:
     std::size_t appliedUpdates() const { return appliedUpdates_; }
 
     const std::vector<Strip>& strips() const { return strips_; }
+    // The application's folders, and every lantern the store keeps whatever its state or strip
+    // (none when the store cannot be read).
+    const OrvaneDirectories& directories() const { return services_.directories; }
+    Date now() const { return services_.clock->now(); }
+    std::vector<Lantern> allLanterns() const;
+    // The application's own network contacts as recorded; empty where none are recorded.
+    NetworkLog networkLog() const;
     // Announces stripsDidChange only when the list differs.
     void setStrips(std::vector<Strip> strips);
 
@@ -483,6 +490,8 @@ public:
     std::vector<Lantern> riverLanterns() const;
     // Opens the river window, brought to this lantern when it is on the river.
     void showRiver(const std::optional<LanternID>& lantern);
+    // Brings an open river window up to date with the river's lanterns and settings.
+    void refreshRiver();
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
