@@ -36,6 +36,8 @@ public:
         rules,
         // Copies of captures into the folders rules name.
         ruleCopies,
+        // Sync passes and pushes to the cloud folder, one after another.
+        cloud,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

@@ -1723,6 +1723,10 @@
         <source>This image could not be moved to the river.</source>
         <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
     </message>
+    <message>
+        <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
+        <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::BasketCard</name>
