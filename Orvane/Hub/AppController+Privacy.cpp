@@ -4,6 +4,9 @@
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/River/RiverModel.h"
+#include "Orvane/River/RiverWindow.h"
+#include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
@@ -102,6 +105,8 @@ void AppController::refreshPrivacy() {
         services_.surface->setClipVeil(clips);
     }
     updateBasketPanel();
+    // The river's cards decide their veils afresh.
+    if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
     emit privacyChanged();
 }
 
@@ -116,6 +121,7 @@ void AppController::lock(LockTrigger trigger) {
     if (stripOverlay_->isSearching()) endSearch();
     // What the basket shows waits for the owner too.
     if (BasketPanelController* basket = windows_->basket()) basket->hide();
+    if (RiverWindowController* river = riverWindow()) river->window().hide();
     refreshPrivacy();
 }
 

@@ -52,9 +52,11 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
+    installRiver();
     installShield();
     installPasteQueue();
     installRules();
+    installSharedStrips();
 }
 
 AppController::~AppController() {

@@ -1,7 +1,10 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
+#include "Orvane/Hub/AskCard.h"
+#include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
+#include "OrvaneCore/Analysis/ContentTag.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RuleHooks.h"
@@ -55,6 +58,7 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
+class SharedStripsFeature;
 class HoverZoom;
 class PreviewPanel;
 class StripView;
@@ -68,6 +72,10 @@ class FloatingLanternPanel;
 class FloatingLanterns;
 class PremiumState;
 class QuickPasteController;
+class RiverFeature;
+class RiverModel;
+class RiverWindowController;
+struct RiverPicture;
 struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
@@ -236,6 +244,9 @@ public:
     // pointer, else the file or its scrubbed copy. Shift keeps smart drop out. The caller owns it;
     // none when no id names a lantern. The strip stays out until the drag ends.
     QMimeData* dragData(const std::vector<LanternID>& ids, bool shift) override;
+    // One dragged lantern's file, made when the drop asks: its smart-drop copy, else the file or
+    // its scrubbed copy; nothing once it is sealed. `smart` is set when smart drop applies.
+    LanternDragData::Producer dragProducer(const Lantern& lantern, bool& smart);
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
@@ -482,18 +493,62 @@ public:
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
+    // Lights a basket or river lantern again on the current strip, making room as the capacity
+    // asks; a failure says the file is gone, and the log keeps any other cause after `failureLog`.
+    bool restoreLantern(const LanternID& id, const std::string& failureLog);
     void driftToRiver(const LanternID& id);
     void emptyBasket(bool permanently);
     // The recognised texts that match, the sealed captures left out; none for an empty text.
     void searchBasket(const std::string& text);
 
     // --- The river (AppController+River.cpp) ---
-    // The river's captures, newest first.
+    // The river feature in its slot, and its open window (none while closed).
+    RiverFeature* river() const;
+    RiverWindowController* riverWindow() const;
+    // The river's captures as the store lists them now, newest first.
     std::vector<Lantern> riverLanterns() const;
-    // Opens the river window, brought to this lantern when it is on the river.
+    // Opens the river window (while locked only after the owner confirmed), selected and scrolled
+    // to this lantern when it is on the river, its search dropped when that hides it.
     void showRiver(const std::optional<LanternID>& lantern);
-    // Brings an open river window up to date with the river's lanterns and settings.
+    // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
+    QAction* riverMenuItem(QObject* parent);
+    // Reads the river again, then brings an open window up to date.
+    void reloadRiver();
+    // The open window's model follows the river, its settings and its search.
     void refreshRiver();
+    // The open window's matches from its field and tag chip (the date words read when smart titles
+    // are on); a sealed private capture is found by its file name only.
+    void searchRiver();
+    RiverWindowController& makeRiverWindow();
+    // A question typed in the river's field; other text does nothing.
+    void askRiver(const std::string& text);
+    // Shows the answer when it answers the question asked last; an older one is dropped.
+    void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
+    // A card's picture, made off the main thread: the thumbnail, veiled as the privacy screen says.
+    void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
+
+    // --- River actions (AppController+RiverActions.cpp) ---
+    // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
+    // selects it alone.
+    void riverClick(const LanternID& id, Qt::KeyboardModifiers modifiers);
+    std::shared_ptr<QMenu> riverMenu(const LanternID& id);
+    // The river window's keys; false for a key it leaves to the window.
+    bool handleRiverKey(const QKeyEvent& event);
+    std::vector<LanternDragData::Producer> riverDragWriters(const LanternID& id, bool beautified);
+    void finishRiverDrag(Qt::DropAction action, QPoint point);
+    void quickLookRiver(const std::vector<LanternID>& ids);
+    void copyRiverLanterns(const std::vector<LanternID>& ids);
+    void showRiverLanternsInFinder(const std::vector<LanternID>& ids);
+    void lightAgain(const std::vector<LanternID>& ids);
+    void trashRiverLanterns(const std::vector<LanternID>& ids);
+    // The open preview follows the river's selection.
+    void syncRiverQuickLook();
+    // Asks the owner, with `then` to run once confirmed, when any lantern is sealed; whether it asked.
+    bool authenticateIfSealed(const std::vector<Lantern>& lanterns, std::function<void()> then);
+    // The river window's lanterns with these ids, in their order; ids it does not hold are skipped.
+    std::vector<Lantern> riverLookup(const std::vector<LanternID>& ids) const;
+    // The selected ids the river shows, in display order.
+    std::vector<LanternID> selectedRiverIDs() const;
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
@@ -742,6 +797,8 @@ public:
     // The preview panel on this lantern's file; the strip stays out while it is up.
     void quickLook(const Lantern& lantern);
     PreviewPanel* previewPanel() const { return preview_.get(); }
+    // The run's one preview panel, made on first use.
+    PreviewPanel& ensurePreviewPanel();
 
     // --- Snoozing (AppController+Snooze.cpp) ---
     // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
@@ -776,6 +833,32 @@ public:
     void syncCloud(bool pushPinned);
     bool isCloudSyncing() const { return cloudSyncing_; }
     bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
+
+    // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
+    // The feature's state; none while another object holds the slot.
+    SharedStripsFeature* sharedStrips() const;
+    // At launch: the ledger file read, then the passes armed when something is shared.
+    void startSharedStrips();
+    // After every applied update: a pass soon when a shared strip changed.
+    void noteSharedStripUpdate(const StripUpdate& update);
+    bool isSharedStrip(const StripID& id) const;
+    // A strip has a share id, or a ledger waits for its share to end.
+    bool sharedStripsInPlay() const;
+    // The minute timer and the tooltips while shared strips are in play; a first pass when armed.
+    void refreshSharedStrips();
+    // One pass `after` seconds after the last request.
+    void scheduleSharedSync(double after);
+    // One pass over every shared strip, off the main thread; a request during a pass owes one
+    // more pass a second after it.
+    void syncSharedStrips();
+    void saveSharedLedgers();
+    // The share is over here: an owner keeps the strip, a member's goes with its captures to the basket.
+    void endShareLocally(const Strip& strip, bool wasOwner, bool announce);
+    // Once a run.
+    void reportNoICloudAccount();
+    void setSharedTooltips(bool on);
+    // "From <name>" for a lantern another person hung on a shared strip; none for one's own.
+    std::optional<std::string> sharedTooltip(const LanternID& id) const;
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
@@ -847,6 +930,12 @@ private:
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
                                                                       const std::optional<DateInterval>& range,
                                                                       bool smartTitles) const;
+    // What a search finds among these lanterns: index hits and file names for the text, those
+    // made within the range, those of the tag; none when nothing constrains it.
+    std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
+                                                               const std::string& text,
+                                                               const std::optional<DateInterval>& range, bool smartTitles,
+                                                               const std::optional<ContentTag>& tag) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
 
     // Content analysis.
@@ -953,10 +1042,14 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installRiver();
+    void connectRiverHooks(RiverModel& model);
     void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+    void installSharedStrips();
+    void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
     std::unique_ptr<Timers::Handle> syncTimer_;
     bool cloudSyncing_ = false;

@@ -143,7 +143,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
-    s.revealFile = FileReveal::show;
+    s.revealFile = [](const std::filesystem::path& file) { FileReveal::show(file); };
+    s.revealFiles = [](const std::vector<std::filesystem::path>& files) { FileReveal::show(files); };
     if (const QString mail = QStandardPaths::findExecutable("xdg-email"); !mail.isEmpty()) {
         // An argument vector, never a shell: a copied text goes to the mail client as it stands.
         s.sendMail = [mail](const std::vector<std::string>& arguments) {

@@ -142,6 +142,8 @@ struct HubServices {
     std::function<bool(const std::vector<std::string>&)> sendMail;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
+    // Several files selected at once in the file manager.
+    std::function<void(const std::vector<std::filesystem::path>&)> revealFiles;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
@@ -207,8 +209,6 @@ struct HubServices {
     std::function<bool(const std::filesystem::path&)> moveToTrash;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
-    // Opens the river scrolled to that lantern; none while there is no river window.
-    std::function<void(const LanternID&)> showRiver;
 
     // --- Content analysis ---
     // Both run on the analysis workers, as many at once as there are workers, and may throw.

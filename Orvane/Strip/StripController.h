@@ -110,6 +110,7 @@ public:
     void scrollToLantern(const LanternID& id) override;
     // The card's confirmation of a copy (StripController+Copied.cpp).
     void showCopied(const LanternID& id) override;
+    void setToolTips(ToolTips text) override;
 
 protected:
     // Drops on the views over the strip (the empty strip's card) go to the strip view.

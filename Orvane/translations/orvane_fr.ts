@@ -1724,8 +1724,63 @@
         <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
     </message>
     <message>
+        <source>River…</source>
+        <comment>Status menu item: opens the river window</comment>
+        <translation>Rivière…</translation>
+    </message>
+    <message>
+        <source>Light Again on Strip</source>
+        <comment>River card menu</comment>
+        <extracomment>The river card menu: hangs the capture on the strip again.</extracomment>
+        <translation>Rallumer sur le fil</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <comment>Lantern menu</comment>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <comment>Lantern menu</comment>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <comment>Lantern menu</comment>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
         <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
         <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer shared with you</source>
+        <translation>« %1 » n’est plus partagé avec vous</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Its captures are in the basket. No file was deleted.</source>
+        <translation>Ses captures sont dans le panier. Aucun fichier n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.</source>
+        <translation>Les fils partagés ont besoin d’iCloud. Connectez-vous à iCloud dans les Réglages Système pour les garder à jour.</translation>
+    </message>
+    <message>
+        <source>From someone on this strip</source>
+        <translation>De quelqu’un sur ce fil</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2185,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::RiverGrid</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+</context>
+<context>
     <name>orvane::RiverSettingsSection</name>
     <message>
         <source>Let expired captures drift down to the river</source>
@@ -2181,6 +2247,100 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
             <numerusform>Sur la rivière en ce moment : %n capture · %1</numerusform>
             <numerusform>Sur la rivière en ce moment : %n captures · %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverView</name>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after a year</source>
+        <translation>%1 images · chacune part à la corbeille au bout d’un an</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after 3 months</source>
+        <translation>%1 images · chacune part à la corbeille au bout de 3 mois</translation>
+    </message>
+    <message>
+        <source>%1 images · kept for ever</source>
+        <translation>%1 images · gardées pour toujours</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after %2 days</source>
+        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Discussions</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
+    </message>
+    <message>
+        <source>Search the river, or ask a question?</source>
+        <translation>Rechercher dans la rivière, ou poser une question ?</translation>
+    </message>
+    <message>
+        <source>Images leaving the basket go to the Trash. Turn on the river to keep them here.</source>
+        <translation>Les images qui quittent le panier partent à la corbeille. Activez la rivière pour les garder ici.</translation>
+    </message>
+    <message>
+        <source>The river is quiet</source>
+        <translation>La rivière est calme</translation>
+    </message>
+    <message>
+        <source>Images leaving the basket drift down here instead of the Trash. Search them, drag them out or light them again on the strip.</source>
+        <translation>Les images qui quittent le panier descendent ici au lieu de partir à la corbeille. Recherchez-les, faites-les glisser ailleurs ou rallumez-les sur le fil.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Looking through your captures…</source>
+        <translation>Recherche dans vos captures…</translation>
+    </message>
+    <message>
+        <source>No capture answers this.</source>
+        <translation>Aucune capture ne répond à cette question.</translation>
+    </message>
+    <message>
+        <source>The question names nothing to look for.</source>
+        <translation>La question ne nomme rien à chercher.</translation>
+    </message>
+    <message>
+        <source>Questions cannot be answered on this computer.</source>
+        <translation>Les questions ne peuvent pas recevoir de réponse sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverWindowController</name>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,8 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
-    Hub h;
+    // The river, which the hub always holds, offers nothing while it is off and empty.
+    Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
     const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
 
