@@ -36,7 +36,7 @@ LanternDragData::Producer AppController::dragProducer(const Lantern& dragged, bo
         const auto now = self ? self->lantern(id) : std::nullopt;
         if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
         if (item) return self->smartDrop().provide(*item);
-        return self->scrubbedCopy(*now).value_or(now->fileURL);
+        return self->outgoingFile(*now);
     };
 }
 

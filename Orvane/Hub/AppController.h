@@ -177,7 +177,8 @@ public:
     // One lantern's part of a copy: its picture (images only) and its file (always for recordings
     // and files), both from its scrubbed copy when metadata scrubbing applies, the file as a new
     // link in the copied-files folder. The first item of a copy clears the links of the last.
-    PasteboardItem pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
+    // None when scrubbing applies and no clean copy could be made (the person is told).
+    std::optional<PasteboardItem> pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
     // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
     void copyLanterns(const std::vector<Lantern>& lanterns) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
@@ -211,9 +212,15 @@ public:
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
     // off, never for recordings and files); each file is read at most once a run.
     bool needsScrub(const Lantern& lantern) const;
-    // A new copy without that metadata under the caches' Scrubbed folder; none when not needed or
-    // when it cannot be written (the original goes out then).
-    std::optional<std::filesystem::path> scrubbedCopy(const Lantern& lantern) const;
+    // The file the lantern hands to another application: its own when no scrubbing applies, else
+    // a new copy without that metadata under the caches' Scrubbed folder. None when that copy cannot
+    // be made: then nothing leaves (the original would carry what scrubbing exists to keep back),
+    // and the person is told.
+    std::optional<std::filesystem::path> outgoingFile(const Lantern& lantern) const;
+    // The same off the main thread, for work that already runs there (`scrubs` asked before).
+    static std::optional<std::filesystem::path> outgoingFile(const std::filesystem::path& file, bool scrubs,
+                                                             const std::filesystem::path& caches);
+    void tellNotScrubbed(const Lantern& lantern) const;
     // Reads, off the main thread, the answers not known yet for these lanterns' images.
     void checkMetadata(const std::vector<Lantern>& lanterns);
 
@@ -310,6 +317,8 @@ public:
     // The running privacy state every view obeys.
     const PrivacyState& privacy() const { return *privacy_; }
     bool isLocked() const;
+    // The lock is on and someone can open it.
+    bool isLockEnabled() const;
     // The level of one capture now, and the one level of every copied-text card.
     VeilLevel veilLevel(const Lantern& lantern) const;
     VeilLevel clipVeil() const { return clipVeil_; }
@@ -325,13 +334,20 @@ public:
     std::unordered_map<LanternID, QImage> basketReveals() const;
     // Applies the privacy screen everywhere after it changed.
     void refreshPrivacy();
-    // Locks when the lock's rule allows the trigger: seals the screen, closes the search and
-    // refreshes. Nothing when the rule says no.
+    // Locks when the lock's rule allows the trigger: seals the screen, takes every window that
+    // shows a capture off the screen (the basket, quick paste, the preview, the search, the pointer's
+    // previews, the floating lanterns until the owner unlocks) and refreshes. Nothing when the rule
+    // says no.
     void lock(LockTrigger trigger);
     // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+
+    // The hover zoom and the recording previewed under the pointer end once their capture is no
+    // longer clear (a sealed recording's only).
+    void endUnclearPreviews();
+    void hideFloatingForLock();
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
     // The picker of the newest captures at the pointer; made on first use.
@@ -342,7 +358,8 @@ public:
     QuickPasteItem quickPasteItem(const Lantern& lantern) const;
     // The picker's choice: a sealed capture asks for the owner before it is copied.
     void quickPasteChosen(const LanternID& id);
-    // Copies the lantern (through the secret shield where it applies) and sends the paste.
+    // Copies the lantern (through the secret shield where it applies) and sends the paste; the
+    // label says which once the paste went out, or did not.
     void pasteChosenLantern(const Lantern& lantern);
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
@@ -429,6 +446,9 @@ public:
     void applyClipSnapshot(bool hasPinned);
     // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
     void prepareClipHistory();
+    // The history was to be kept sealed, but no key could be had this run (a keyring nobody made
+    // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
+    bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
     void applyClipboardStorage();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
@@ -750,10 +770,14 @@ public:
     // --- Copied-text actions (AppController+ClipTexts.cpp) ---
     // A clicked text outside the view's selection alone; else the selected texts, newest first.
     std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
-    // Plain text joined by a blank line (one styled text as RTF too), with the marker.
-    void copyClipTexts(const std::vector<ClipText>& texts) const;
-    // Only web pages and e-mail drafts open, through the desktop's handler.
+    // Plain text joined by a blank line (one styled text as RTF too), with the marker; sealed texts
+    // only after the owner's check.
+    void copyClipTexts(const std::vector<ClipText>& texts);
+    // Only web pages and e-mail drafts open, through the desktop's handler; sealed texts only after
+    // the owner's check.
     void openClipLinks(const std::vector<ClipText>& texts) override;
+    // Runs the action at once, or after the owner's check while the copied texts are sealed.
+    void withClipOwner(std::function<void()> action);
     void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
     void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
     // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
@@ -780,8 +804,8 @@ public:
     QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
     QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
     // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
-    // modification and kept for an hour.
-    std::filesystem::path sharedFile(const Lantern& lantern);
+    // modification and kept for an hour; none when that copy cannot be made.
+    std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -873,6 +897,7 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
+    void clipHistoryInMemoryChanged();
 
 private:
     void reconcileInbox();
@@ -925,6 +950,7 @@ private:
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
     VeilLevel clipVeil_ = VeilLevel::clear;
+    bool clipHistoryInMemory_ = false;
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,

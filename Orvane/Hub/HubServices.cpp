@@ -39,6 +39,7 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
+#include <atomic>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -240,13 +241,16 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (auto store = clips.lock()) recordCopy(*store, text, *unsaved);
     };
     auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
-    s.makeClipRepository = [env, inMemory](ClipboardStorage storage) {
+    auto fellBack = std::make_shared<std::atomic<bool>>(false);
+    s.makeClipRepository = [env, inMemory, fellBack](ClipboardStorage storage) {
         return AppEnvironment::makeClipRepository(storage, env->database(), env->directories(),
-                                                  [inMemory](const std::string& reason) {
+                                                  [inMemory, fellBack](const std::string& reason) {
+                                                      fellBack->store(true);
                                                       (*inMemory)("The copied-text history is kept in memory until "
                                                                   "Orvane quits: " + reason);
                                                   });
     };
+    s.clipHistoryFellBack = [fellBack] { return fellBack->load(); };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {

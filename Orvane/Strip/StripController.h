@@ -98,6 +98,7 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    void setClipVeil(VeilLevel level) override;
     std::vector<LanternID> draggedLanterns() const override;
     std::unordered_set<LanternID> selection() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;

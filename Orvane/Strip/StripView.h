@@ -93,7 +93,9 @@ public:
     bool holdsGaps() const { return holdsGaps_; }
     void setHoldsGaps(bool holds) { holdsGaps_ = holds; }
     VeilLevel clipVeil() const { return clipVeil_; }
-    void setClipVeil(VeilLevel veil) { clipVeil_ = veil; }
+    // The one level of every copied-text card: the cards shown take it and redraw their veil, and
+    // cards made later start with it.
+    void setClipVeil(VeilLevel veil);
     const std::unordered_set<LanternID>& selection() const { return selection_; }
     // Rings the lantern cards the set holds.
     void setSelection(std::unordered_set<LanternID> selection);

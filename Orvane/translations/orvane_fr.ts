@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardPane</name>
+    <message>
+        <source>Copied texts are kept only until Orvane quits: no keyring was made or unlocked for the key that seals them. Orvane asks again at its next start.</source>
+        <translation>Les textes copiés ne sont gardés que jusqu’à ce qu’Orvane quitte : aucun trousseau n’a été créé ni déverrouillé pour la clé qui les scelle. Orvane redemandera à son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>EditorTool</name>
     <message>
         <source>Select</source>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>Making a new strip</source>
-        <translation>Création d’un fil</translation>
+        <translation type="vanished">Création d’un fil</translation>
     </message>
     <message>
         <source>Scrolling capture</source>
@@ -253,7 +260,7 @@
     </message>
     <message>
         <source>Wiping everything</source>
-        <translation>Tout effacer</translation>
+        <translation type="vanished">Tout effacer</translation>
     </message>
     <message>
         <source>The problem report</source>
@@ -1781,6 +1788,11 @@
     <message>
         <source>From someone on this strip</source>
         <translation>De quelqu’un sur ce fil</translation>
+    </message>
+    <message>
+        <source>“%1” was not handed out: a copy without its location and camera details could not be made.</source>
+        <comment>Alert</comment>
+        <translation>« %1 » n’a pas été transmis : impossible d’en faire une copie sans sa position ni les détails de l’appareil photo.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
+#include "Orvane/Hub/AppController.h"
+
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/PrivacyPane.h"
@@ -14,6 +16,7 @@
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +184,29 @@ QWidget* capturePane(AppController& controller) {
     return pane;
 }
 
+// What this build has of the clipboard settings: where the history is kept, when that is not where
+// the person chose, then the note that the others are not available yet.
+QWidget* clipboardPane(AppController& controller) {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto* inMemory = new QLabel(QCoreApplication::translate("ClipboardPane",
+                                                            "Copied texts are kept only until Orvane quits: no keyring was "
+                                                            "made or unlocked for the key that seals them. Orvane asks "
+                                                            "again at its next start."),
+                                pane);
+    inMemory->setObjectName("ClipHistoryInMemory");
+    inMemory->setFont(SettingsStyle::font(13));
+    inMemory->setWordWrap(true);
+    inMemory->setVisible(controller.clipHistoryInMemory());
+    QObject::connect(&controller, &AppController::clipHistoryInMemoryChanged, inMemory,
+                     [inMemory, &controller] { inMemory->setVisible(controller.clipHistoryInMemory()); });
+    column->addWidget(inMemory);
+    column->addWidget(new UnavailablePane(pane));
+    return pane;
+}
+
 } // namespace
 
 QWidget* SettingsView::makePane(SettingsPane pane) {
@@ -196,6 +222,9 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new UnavailablePane;
     case SettingsPane::privacy:
         if (controller_) return new PrivacyPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::clipboard:
+        if (controller_) return clipboardPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);
