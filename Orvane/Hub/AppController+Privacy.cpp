@@ -272,9 +272,21 @@ void AppController::applyBackupExclusion() {
     });
 }
 
+std::vector<Lantern> AppController::allLanterns() const {
+    try {
+        return services_.store->allLanterns();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+NetworkLog AppController::networkLog() const { return services_.networkLog ? services_.networkLog() : NetworkLog{}; }
+
 PrivacyChoices AppController::privacyChoices() const {
-    return {settings_.appLockEnabled(), settings_.appLockIdleMinutes(), settings_.veilOn(), settings_.veilWhenWatched(),
-            settings_.privateFromApps(), settings_.privateFromContent(), settings_.privateApps()};
+    return {settings_.appLockEnabled(),     settings_.appLockIdleMinutes(),     settings_.veilOn(),
+            settings_.veilWhenWatched(),    settings_.privateFromApps(),        settings_.privateFromContent(),
+            settings_.privateApps(),        settings_.privateLifetimeMinutes(), settings_.scrubMetadata(),
+            settings_.excludeFromBackups()};
 }
 
 void AppController::changePrivacy(const PrivacyChoices& next) {
@@ -296,6 +308,9 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
     settings_.setPrivateFromApps(choices.privateFromApps);
     settings_.setPrivateFromContent(choices.privateFromContent);
     settings_.setPrivateApps(choices.privateApps);
+    settings_.setPrivateLifetimeMinutes(choices.privateLifetimeMinutes);
+    settings_.setScrubMetadata(choices.scrubMetadata);
+    settings_.setExcludeFromBackups(choices.excludeFromBackups);
 }
 
 // --- Private captures ---

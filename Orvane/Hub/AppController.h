@@ -137,6 +137,13 @@ public:
     std::size_t appliedUpdates() const { return appliedUpdates_; }
 
     const std::vector<Strip>& strips() const { return strips_; }
+    // The application's folders, and every lantern the store keeps whatever its state or strip
+    // (none when the store cannot be read).
+    const OrvaneDirectories& directories() const { return services_.directories; }
+    Date now() const { return services_.clock->now(); }
+    std::vector<Lantern> allLanterns() const;
+    // The application's own network contacts as recorded; empty where none are recorded.
+    NetworkLog networkLog() const;
     // Announces stripsDidChange only when the list differs.
     void setStrips(std::vector<Strip> strips);
 

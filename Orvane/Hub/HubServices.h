@@ -13,6 +13,7 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Privacy/NetworkLog.h"
 #include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneCore/Support/Rect.h"
@@ -239,6 +240,8 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // The application's record of its own network contacts; none: nothing is recorded.
+    std::function<NetworkLog()> networkLog;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;

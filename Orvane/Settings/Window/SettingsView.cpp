@@ -4,8 +4,8 @@
 
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
-#include "Orvane/Settings/Panes/LockSection.h"
-#include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Panes/PrivacyPane.h"
+#include "Orvane/Settings/Panes/RiverSettingsSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Rules/RulesPane.h"
@@ -173,14 +173,13 @@ void SettingsView::refreshSidebar() {
 
 namespace {
 
-// The privacy settings this build has: the lock, the veil and the wipe, then the note that the others are not available yet.
-QWidget* privacyPane(AppController& controller) {
+// The capture settings this build has: the river's, then the note that the others are not available yet.
+QWidget* capturePane(AppController& controller) {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new LockSection(controller, pane));
-    column->addWidget(new VeilSection(controller, pane));
+    column->addWidget(new RiverSettingsSection(controller, pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }
@@ -218,8 +217,11 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new StripPane(controller_);
     case SettingsPane::about:
         return new AboutPane;
+    case SettingsPane::capture:
+        if (controller_) return capturePane(*controller_);
+        return new UnavailablePane;
     case SettingsPane::privacy:
-        if (controller_) return privacyPane(*controller_);
+        if (controller_) return new PrivacyPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::clipboard:
         if (controller_) return clipboardPane(*controller_);

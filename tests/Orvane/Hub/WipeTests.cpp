@@ -5,6 +5,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Panes/WipeSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 
 #include <QLabel>
@@ -159,7 +160,8 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     const auto labels = section.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut Ctrl+Alt+H, or Veil Captures in the menu bar."; }));
-    section.wipeButton()->click();
+    WipeSection wipe(hub);
+    wipe.wipeButton()->click();
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
     EXPECT_TRUE(hub.hasPendingWipe());
 }
