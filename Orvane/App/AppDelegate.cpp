@@ -8,6 +8,7 @@
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -222,7 +223,8 @@ void AppDelegate::offerDesktopServices() {
             QUrl url("orvane://search");
             url.setQuery("q=" + QString::fromStdString(text).toUtf8().toPercentEncoding());
             self->openURLs({url.toString(QUrl::FullyEncoded).toStdString()});
-        });
+        },
+        [self](const std::string& identifier) { return self && self->desktopSearchShows(identifier); });
     if (!searchProvider_->registerOnSessionBus())
         logNotice("The desktop search provider is not offered: no session bus answered");
 }
@@ -251,6 +253,15 @@ void AppDelegate::openURLs(const std::vector<std::string>& urls) {
     }
     pendingURLs_.insert(pendingURLs_.end(), urls.begin(), urls.end());
     if (phase_ == Phase::running) handleWithoutHub();
+}
+
+bool AppDelegate::desktopSearchShows(const std::string& identifier) const {
+    // Until the hub has started, whether it locks at launch is not known yet.
+    if (hub_ && (phase_ != Phase::running || hub_->isLocked())) return false;
+    const auto uuid = Uuid::parse(identifier);
+    if (!uuid || !environment_) return false;
+    const auto lantern = environment_->store().lantern(LanternID{*uuid});
+    return lantern && !lantern->isPrivate();
 }
 
 bool AppDelegate::continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo) {

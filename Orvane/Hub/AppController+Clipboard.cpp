@@ -6,6 +6,7 @@
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -206,16 +207,27 @@ void AppController::prepareClipHistory() {
     // The key store and the database may take their time: the repository is made off the main
     // thread, and adopted (texts copied so far saved into it, the stored ones loaded) when it is ready.
     auto make = services_.makeClipRepository;
+    auto fellBack = services_.clipHistoryFellBack;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
-    pools_->start(WorkPools::Kind::keyring, [make, clips] {
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, self] {
         // Falls back to memory by itself when no key can be had.
         auto repository = make(ClipboardStorage::encrypted);
+        const bool inMemory = fellBack && fellBack();
         if (auto store = clips.lock()) {
             try {
                 store->adoptRepository(std::move(repository));
             } catch (const std::exception&) {
             }
         }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, inMemory] {
+                if (!self || self->clipHistoryInMemory_ == inMemory) return;
+                self->clipHistoryInMemory_ = inMemory;
+                emit self->clipHistoryInMemoryChanged();
+            },
+            Qt::QueuedConnection);
     });
 }
 

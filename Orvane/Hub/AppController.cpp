@@ -56,9 +56,11 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
+    installRiver();
     installShield();
     installPasteQueue();
     installRules();
+    installSharedStrips();
 }
 
 AppController::~AppController() {
@@ -72,6 +74,8 @@ AppController::~AppController() {
     if (clipboard_) clipboard_->stop();
     // A question to the owner check still out answers nothing more.
     ownerAvailability_.reset();
+    // The store may outlive the hub; its files are let go of at once from now on.
+    services_.store->setFileWork({});
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     *ending_ = true;
     pools_->waitForDone();
@@ -102,6 +106,10 @@ void AppController::start() {
     // load publishes is missed.
     followStore();
     followClips();
+    // The start's sweep of the basket and purge of the river can let go of thousands of files.
+    services_.store->setFileWork([pools = pools_.get()](std::function<void()> work) {
+        pools->start(WorkPools::Kind::housekeeping, std::move(work));
+    });
     try {
         services_.store->load();
         storeLoaded_ = true;

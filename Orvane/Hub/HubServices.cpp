@@ -41,6 +41,7 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
+#include <atomic>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -146,7 +147,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
-    s.revealFile = FileReveal::show;
+    s.revealFile = [](const std::filesystem::path& file) { FileReveal::show(file); };
+    s.revealFiles = [](const std::vector<std::filesystem::path>& files) { FileReveal::show(files); };
     if (const QString mail = QStandardPaths::findExecutable("xdg-email"); !mail.isEmpty()) {
         // An argument vector, never a shell: a copied text goes to the mail client as it stands.
         s.sendMail = [mail](const std::vector<std::string>& arguments) {
@@ -251,13 +253,16 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (auto store = clips.lock()) recordCopy(*store, text, *unsaved);
     };
     auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
-    s.makeClipRepository = [env, inMemory](ClipboardStorage storage) {
+    auto fellBack = std::make_shared<std::atomic<bool>>(false);
+    s.makeClipRepository = [env, inMemory, fellBack](ClipboardStorage storage) {
         return AppEnvironment::makeClipRepository(storage, env->database(), env->directories(),
-                                                  [inMemory](const std::string& reason) {
+                                                  [inMemory, fellBack](const std::string& reason) {
+                                                      fellBack->store(true);
                                                       (*inMemory)("The copied-text history is kept in memory until "
                                                                   "Orvane quits: " + reason);
                                                   });
     };
+    s.clipHistoryFellBack = [fellBack] { return fellBack->load(); };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {

@@ -13,6 +13,7 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Privacy/NetworkLog.h"
 #include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneCore/Support/Rect.h"
@@ -142,12 +143,16 @@ struct HubServices {
     std::function<bool(const std::vector<std::string>&)> sendMail;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
+    // Several files selected at once in the file manager.
+    std::function<void(const std::vector<std::filesystem::path>&)> revealFiles;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
     // back to memory when no cipher can be made.
     std::shared_ptr<ClipTextStore> clips;
     std::function<std::shared_ptr<ClipTextRepository>(ClipboardStorage)> makeClipRepository;
+    // Whether an encrypted history fell back to memory this run; may be asked on any thread.
+    std::function<bool()> clipHistoryFellBack;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none
     // in a hub without Inbox choices. The home folder and the application's own folder, against
@@ -207,8 +212,6 @@ struct HubServices {
     std::function<bool(const std::filesystem::path&)> moveToTrash;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
-    // Opens the river scrolled to that lantern; none while there is no river window.
-    std::function<void(const LanternID&)> showRiver;
 
     // --- Content analysis ---
     // Both run on the analysis workers, as many at once as there are workers, and may throw.
@@ -242,6 +245,8 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // The application's record of its own network contacts; none: nothing is recorded.
+    std::function<NetworkLog()> networkLog;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;
