@@ -55,6 +55,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installShield();
     installPasteQueue();
     installRules();
+    installAsk();
 }
 
 AppController::~AppController() {

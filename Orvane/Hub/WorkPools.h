@@ -36,6 +36,9 @@ public:
         rules,
         // Copies of captures into the folders rules name.
         ruleCopies,
+        // Sentence vectors of analysed images ("mellix.embedding"), one after another, at low
+        // priority: a catch-up of a year of captures must not take the machine from the user.
+        embedding,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };
