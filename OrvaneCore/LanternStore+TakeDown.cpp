@@ -162,7 +162,29 @@ std::int64_t LanternStore::sweepBasket(Date olderThan, bool toRiver, bool perman
 }
 
 void LanternStore::emptyBasket(bool permanently) {
-    sweepBasket(Date{std::numeric_limits<double>::infinity()}, false, permanently);
+    Turn turn(*this);
+    std::vector<Lantern> gone;
+    std::vector<std::filesystem::path> refused;
+    for (const auto& l : stored_) {
+        if (l.state != LanternState::basket) continue;
+        // Only the application's own files: a file elsewhere was only ever borrowed.
+        if (isOwned(l.fileURL) && fileExists(l)) {
+            try {
+                if (permanently) fileSystem_->remove(l.fileURL);
+                else fileSystem_->trash(l.fileURL);
+            } catch (...) {
+                // Its lantern stays in the basket, where the user still finds the file.
+                refused.push_back(l.fileURL);
+                continue;
+            }
+        }
+        gone.push_back(l);
+    }
+    if (!gone.empty()) {
+        forget(gone);
+        publish(StripChange::basketChanged());
+    }
+    if (!refused.empty()) throw LanternStoreError::trashFailed(std::move(refused));
 }
 
 void LanternStore::discard(const std::vector<Lantern>& lanterns) {

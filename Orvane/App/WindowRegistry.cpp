@@ -1,5 +1,6 @@
 #include "Orvane/App/WindowRegistry.h"
 
+#include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 
@@ -11,6 +12,8 @@ namespace orvane {
 WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller), videoPreview_(std::make_unique<VideoHoverPreview>()) {}
 
 WindowRegistry::~WindowRegistry() = default;
+
+void WindowRegistry::setBasket(std::unique_ptr<BasketPanelController> basket) { basket_ = std::move(basket); }
 
 void WindowRegistry::showSettings(SettingsPane pane) {
     if (settings_) {

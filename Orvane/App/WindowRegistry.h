@@ -12,6 +12,7 @@
 namespace orvane {
 
 class AppController;
+class BasketPanelController;
 class SettingsView;
 class VideoHoverPreview;
 
@@ -43,6 +44,11 @@ public:
     void presentTool(QWidget* window);
     const std::vector<QPointer<QWidget>>& tools() const { return tools_; }
 
+    // The basket panel's controller: none until the basket is first opened, then the same one for
+    // the rest of the run.
+    BasketPanelController* basket() const { return basket_.get(); }
+    void setBasket(std::unique_ptr<BasketPanelController> basket);
+
     // The one preview of a recording under the pointer, idle from the start.
     VideoHoverPreview& videoPreview() const { return *videoPreview_; }
 
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<QWidget> onboarding_;
     std::vector<QPointer<QWidget>> tools_;
     std::unique_ptr<VideoHoverPreview> videoPreview_;
+    std::unique_ptr<BasketPanelController> basket_;
 };
 
 } // namespace orvane

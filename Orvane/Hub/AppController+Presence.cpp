@@ -49,8 +49,4 @@ void AppController::updateStripPresence(bool makeKey) {
     restartTrackingTimer();
 }
 
-void AppController::showBasket(const std::string& searchText) {
-    if (services_.showBasket) services_.showBasket(searchText);
-}
-
 } // namespace orvane

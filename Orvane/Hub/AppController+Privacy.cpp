@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -100,6 +102,7 @@ void AppController::refreshPrivacy() {
         clipVeil_ = clips;
         services_.surface->setClipVeil(clips);
     }
+    updateBasketPanel();
     emit privacyChanged();
 }
 
@@ -112,6 +115,8 @@ void AppController::lock(LockTrigger trigger) {
     if (quickPaste_) quickPaste_->close(false);
     if (privacy_->resealTimer) privacy_->resealTimer->stop();
     if (stripOverlay_->isSearching()) endSearch();
+    // What the basket shows waits for the owner too.
+    if (BasketPanelController* basket = windows_->basket()) basket->hide();
     refreshPrivacy();
 }
 

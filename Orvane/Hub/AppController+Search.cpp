@@ -7,8 +7,6 @@
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <exception>
 
@@ -32,12 +30,6 @@ std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& 
     for (const auto& id : a)
         if (b.contains(id)) out.insert(id);
     return out;
-}
-
-icu::UnicodeString unicodeLowercased(std::string_view text) {
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    s.toLower();
-    return s;
 }
 
 // The candidate with the latest creation date; on equal dates the earlier one in the list.
@@ -146,7 +138,7 @@ void AppController::runSearch() {
     overlay.setClipMatchCount(static_cast<int>(visibleClips().size()));
     reloadLanterns();
     reloadClipCards();
-    if (overlay.includeBasket() && services_.showBasket) services_.showBasket(text);
+    if (overlay.includeBasket()) showBasket(text);
 }
 
 std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches(
@@ -160,9 +152,8 @@ std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches
         std::unordered_set<LanternID> found;
         addMatches(found, services_.searchRecognizedText, text);
         if (smartTitles) addMatches(found, services_.searchSummaries, text);
-        const icu::UnicodeString wanted = unicodeLowercased(text);
         everyLantern([&](const Lantern& lantern) {
-            if (unicodeLowercased(lantern.fileURL.filename().string()).indexOf(wanted) >= 0) found.insert(lantern.id);
+            if (containsIgnoringCase(lantern.fileURL.filename().string(), text)) found.insert(lantern.id);
         });
         for (const auto& id : noteAndContextMatches(text)) found.insert(id);
         matches = std::move(found);

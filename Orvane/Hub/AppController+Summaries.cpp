@@ -357,7 +357,7 @@ void AppController::revealLantern(const LanternID& id) {
     if (!lantern) return;
     switch (lantern->state) {
     case LanternState::basket:
-        if (services_.showBasket) services_.showBasket("");
+        showBasket("");
         return;
     case LanternState::snoozed: {
         QPointer<AppController> self(this);

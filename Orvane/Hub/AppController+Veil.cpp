@@ -99,11 +99,12 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
         pruneVeils(live);
     }
     // Cards drawn before their veil was ready show it now.
-    const bool shownBehindVeil = std::ranges::any_of(lanterns_, [&](const Lantern& l) {
+    const auto waitedForVeil = [&](const Lantern& l) {
         return veilLevel(l) != VeilLevel::clear &&
                std::ranges::any_of(rendered, [&](const auto& entry) { return entry.first == l.id; });
-    });
-    if (shownBehindVeil) reloadLanterns();
+    };
+    if (std::ranges::any_of(lanterns_, waitedForVeil)) reloadLanterns();
+    if (std::ranges::any_of(basket_, waitedForVeil)) updateBasketPanel();
     emit veilsStored();
 }
 

@@ -1,6 +1,8 @@
 // The wipe: everything unpinned leaves the screen at once, an Undo is offered for five seconds,
 // and only then are the lanterns, their thumbnails and the copied texts removed for good.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Basket/BasketPanelController.h"
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/WipeHUD.h"
@@ -38,6 +40,7 @@ void AppController::wipe() {
         updateStripPresence(false);
     }
     reloadLanterns();
+    if (BasketPanelController* basket = windows_->basket()) basket->hide();
     showWipeHUD();
     if (!p.wipeTimer) {
         p.wipeTimer = new QTimer(this);

@@ -258,6 +258,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     checkMetadata(lanterns_);
     updateFeatures(update);
     updateBasketCount();
+    updateBasketPanel();
     try {
         canPutBack_ = services_.store->canPutBack();
     } catch (const std::exception&) {

@@ -460,8 +460,30 @@ public:
     // Shows the strip on the screen under the pointer while the reveal says it is out, else hides
     // it; a search ends and the copied texts give way to the images when it hides.
     void updateStripPresence(bool makeKey);
-    // The strip view's hand-over: the basket window, on this search.
+    // --- The basket panel (AppController+Basket.cpp) ---
+    // Opens the basket panel under the menu bar of the screen under the pointer, on this search
+    // (an empty text clears the last one); while locked only after the owner confirmed.
     void showBasket(const std::string& searchText) override;
+    // The current strip holds as many unpinned lanterns as it may: restoring puts its oldest out.
+    bool stripIsFull() const;
+    // Hands the basket as it stands to the panel, when there is one.
+    void updateBasketPanel();
+    // Makes the thumbnails `thumbnails()` lacks for these lanterns off the main thread; `done`
+    // runs on the main thread once they are kept.
+    void loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done);
+    // The basket's actions: each failure is told in an alert, or in the log where the user has
+    // nothing to do about it.
+    void restoreFromBasket(const LanternID& id);
+    void driftToRiver(const LanternID& id);
+    void emptyBasket(bool permanently);
+    // The recognised texts that match, the sealed captures left out; none for an empty text.
+    void searchBasket(const std::string& text);
+
+    // --- The river (AppController+River.cpp) ---
+    // The river's captures, newest first.
+    std::vector<Lantern> riverLanterns() const;
+    // Opens the river window, brought to this lantern when it is on the river.
+    void showRiver(const std::optional<LanternID>& lantern);
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and

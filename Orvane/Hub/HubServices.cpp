@@ -160,7 +160,6 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.runShortcut = [shortcuts](const std::string& name, const std::filesystem::path& file) {
         return shortcuts->run(name, file);
     };
-    s.showBasket = [](const std::string&) { orvane::logNotice("The basket window is not available in this build"); };
     s.copyClipTexts = ClipTextPasteboard::write;
     s.idleSeconds = [] { return IdleTime::seconds(); };
     s.systemEvents = std::make_shared<DBusSystemEvents>();

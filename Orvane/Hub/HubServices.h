@@ -121,14 +121,12 @@ struct HubServices {
     // application quits, and `unsaved` tells the log once for each cause.
     static void recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved);
 
-    // Strip search: the full-text indexes it reads (each may throw; a failing one adds no ids), the
-    // basket window it opens on the same search, and what Return copies.
+    // Strip search: the full-text indexes it reads (each may throw; a failing one adds no ids).
     std::function<std::vector<LanternID>(const std::string&)> searchRecognizedText;
     std::function<std::vector<LanternID>(const std::string&)> searchSummaries;
     std::function<std::unordered_set<LanternID>(ContentTag)> lanternsTagged;
     std::function<std::vector<LanternID>(const std::string&)> searchNotes;
     std::function<std::vector<LanternID>(const std::string&)> searchContexts;
-    std::function<void(const std::string&)> showBasket;
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;

@@ -97,7 +97,7 @@ void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lant
 void RunningHub::openEditor(const Lantern&, bool beautify) {
     unavailable(beautify ? "The beautify studio" : "The editor");
 }
-void RunningHub::showBasket(const std::string&) { unavailable("The basket window"); }
+void RunningHub::showBasket(const std::string& searchText) { controller_->showBasket(searchText); }
 void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
 void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }

@@ -11,7 +11,7 @@ namespace orvane {
 namespace {
 
 // Symbol name → freedesktop icon name; an empty name means our own picture, ":/symbols/<symbol>.svg".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 54> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 57> table{{
     {"arrow.clockwise", "view-refresh"},
     {"arrow.down.left", ""},
     {"arrow.down.right", ""},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 54> table{{
     {"chevron.right", "go-next"},
     {"circle", ""},
     {"doc.on.clipboard.fill", "edit-paste"},
+    {"doc.text", "text-x-generic"},
     {"exclamationmark.triangle", "dialog-warning"},
     {"exclamationmark.triangle.fill", "dialog-warning"},
     {"eyedropper", "color-select"},
@@ -46,6 +47,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 54> table{{
     {"map.fill", ""},
     {"mic.fill", "audio-input-microphone"},
     {"minus.circle.fill", "list-remove"},
+    {"paintbrush", "applications-graphics"},
     {"person.2.fill", "system-users"},
     {"photo", "image-x-generic"},
     {"pin.fill", "view-pin"},
@@ -57,6 +59,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 54> table{{
     {"sidebar.left", "sidebar-show"},
     {"sparkles", ""},
     {"text.alignleft", "format-justify-left"},
+    {"timer", "alarm"},
     {"trash", "user-trash"},
     {"tray.full", ""},
     {"viewfinder", "applets-screenshooter"},

@@ -338,6 +338,479 @@
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>Runs as the capture arrives, before it hangs.</source>
+        <comment>Rule editor: when the rule runs</comment>
+        <translation>S’applique à l’arrivée de la capture, avant qu’elle soit suspendue.</translation>
+    </message>
+    <message>
+        <source>Runs once the text in the image is read, a few seconds after it arrives; until then the capture hangs on the current strip. Images only.</source>
+        <comment>Rule editor: when the rule runs</comment>
+        <translation>S’applique une fois le texte de l’image lu, quelques secondes après son arrivée ; d’ici là, la capture est suspendue au fil actuel. Images uniquement.</translation>
+    </message>
+    <message>
+        <source>Runs once the text in the image is read, a few seconds after it arrives. Images only.</source>
+        <comment>Rule editor: when the rule runs</comment>
+        <translation>S’applique une fois le texte de l’image lu, quelques secondes après son arrivée. Images uniquement.</translation>
+    </message>
+    <message>
+        <source>New Rule</source>
+        <comment>Rule editor title</comment>
+        <translation>Nouvelle règle</translation>
+    </message>
+    <message>
+        <source>Edit Rule</source>
+        <comment>Rule editor title</comment>
+        <translation>Modifier la règle</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Rule editor: the rule&apos;s name</comment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>When all of these match</source>
+        <comment>Rule editor: conditions header</comment>
+        <translation>Quand toutes ces conditions sont remplies</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <comment>Rule editor: menu</comment>
+        <translation>Ajouter une condition</translation>
+    </message>
+    <message>
+        <source>Then</source>
+        <comment>Rule editor: actions header</comment>
+        <translation>Alors</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <comment>Rule editor: menu</comment>
+        <translation>Ajouter une action</translation>
+    </message>
+    <message>
+        <source>Delete Rule</source>
+        <comment>Rule editor button</comment>
+        <translation>Supprimer la règle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Rule editor button</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add Rule</source>
+        <comment>Rule editor button: adds the new rule</comment>
+        <translation>Ajouter la règle</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Rule editor button</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>Rule editor: remove this line</comment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Rule editor: remove a condition or action</comment>
+        <translation>Retirer « %1 »</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>Rule editor: remove an app from the condition</comment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <comment>Button</comment>
+        <translation>Ajouter une app…</translation>
+    </message>
+    <message>
+        <source>invoice, receipt</source>
+        <comment>Rule editor: example words for “text contains”</comment>
+        <translation>facture, reçu</translation>
+    </message>
+    <message>
+        <source>Any of these, separated by commas. Accents and capitals do not matter.</source>
+        <comment>Rule editor: text contains hint</comment>
+        <translation>L’un de ces mots, séparés par des virgules. Accents et majuscules n’y changent rien.</translation>
+    </message>
+    <message>
+        <source>A password, private key or access token in the text.</source>
+        <comment>Rule editor: the has-a-secret condition</comment>
+        <translation>Un mot de passe, une clé privée ou un jeton d’accès dans le texte.</translation>
+    </message>
+    <message>
+        <source>Deleted strip</source>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
+        <translation>Fil supprimé</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <comment>Rule editor: no folder chosen yet</comment>
+        <translation>Choisissez un dossier</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <comment>Button</comment>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>When I Open an App…</source>
+        <comment>Rule editor: light again when an app becomes active</comment>
+        <translation>Quand j’ouvre une app…</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <comment>Rule editor: run shortcut field</comment>
+        <translation>Nom du raccourci</translation>
+    </message>
+    <message>
+        <source>Your Shortcuts</source>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
+        <translation>Vos raccourcis</translation>
+    </message>
+    <message>
+        <source>Up to %1 pinned lanterns.</source>
+        <comment>Rule editor: pin</comment>
+        <translation>Jusqu’à %1 lanternes épinglées.</translation>
+    </message>
+    <message>
+        <source>Then it goes to the basket.</source>
+        <comment>Rule editor: put out after</comment>
+        <translation>Puis elle va au panier.</translation>
+    </message>
+    <message>
+        <source>The file stays where it is. Copies and Shortcuts in this rule still run.</source>
+        <comment>Rule editor: don’t hang</comment>
+        <translation>Le fichier reste où il est. Les copies et raccourcis de cette règle s’exécutent quand même.</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Rules list: edit this rule</comment>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Rule on</source>
+        <comment>Rules list: the switch of a rule</comment>
+        <translation>Règle active</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>Rules list: copy this rule</comment>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Rules list: delete this rule</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Copy Here</source>
+        <comment>Open panel button: the rule copies captures into this folder</comment>
+        <translation>Copier ici</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <comment>Name of the strip the Figma rule template makes</comment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Empty Rule</source>
+        <comment>Rules list: add a rule without conditions</comment>
+        <translation>Règle vide</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <comment>Rules list: the starter rules</comment>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>A capture matching every condition of a rule gets its actions. Rules run from the top; for the strip, put-out time and snooze, the first match wins.</source>
+        <comment>Rules list: explanation</comment>
+        <translation>Une capture qui remplit toutes les conditions d’une règle reçoit ses actions. Les règles s’appliquent de haut en bas ; pour le fil, l’heure d’extinction et le rallumage, la première qui correspond l’emporte.</translation>
+    </message>
+    <message>
+        <source>No rules yet</source>
+        <comment>Rules list: empty state</comment>
+        <translation>Aucune règle pour l’instant</translation>
+    </message>
+    <message>
+        <source>Start from a template: OTP codes that go out on their own, invoices copied to a folder, Figma captures on their own strip.</source>
+        <comment>Rules list: empty state</comment>
+        <translation>Partez d’un modèle : des codes à usage unique qui s’éteignent seuls, des factures copiées dans un dossier, les captures Figma sur leur propre fil.</translation>
+    </message>
+    <message>
+        <source>Add Rule</source>
+        <comment>Rules list: menu button</comment>
+        <translation>Ajouter une règle</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rules</source>
+        <comment>Rules list: how many rules of the most there may be</comment>
+        <translation>%1 règles sur %2</translation>
+    </message>
+    <message>
+        <source>Recognize text on this computer</source>
+        <comment>Rules list: switch that turns text recognition on</comment>
+        <translation>Reconnaître le texte sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Rules on the text, labels or secrets in an image run only when Orvane reads the text.</source>
+        <comment>Rules list: why text recognition matters</comment>
+        <translation>Les règles portant sur le texte, les étiquettes ou les secrets d’une image ne s’appliquent que si Orvane lit le texte.</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <comment>Rule condition: the app in front when the capture was taken</comment>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Text Contains</source>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
+        <translation>Le texte contient</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <comment>Rule condition: the automatic content label (code, chat…)</comment>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Rule condition: screenshot, clipboard, watched folder or shelf</comment>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <comment>Rule condition: image, video or file</comment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Has a Secret</source>
+        <comment>Rule condition: the text holds a password, private key or access token</comment>
+        <translation>Contient un secret</translation>
+    </message>
+    <message>
+        <source>Move to Strip</source>
+        <comment>Rule action</comment>
+        <translation>Déplacer vers le fil</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <comment>Rule action</comment>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Copy to Folder</source>
+        <comment>Rule action</comment>
+        <translation>Copier dans un dossier</translation>
+    </message>
+    <message>
+        <source>Put Out After</source>
+        <comment>Rule action: the lantern goes to the basket after a while</comment>
+        <translation>Éteindre après</translation>
+    </message>
+    <message>
+        <source>Light Again Later</source>
+        <comment>Rule action: the lantern is snoozed until later</comment>
+        <translation>Rallumer plus tard</translation>
+    </message>
+    <message>
+        <source>Run Shortcut</source>
+        <comment>Rule action</comment>
+        <translation>Lancer un raccourci</translation>
+    </message>
+    <message>
+        <source>Don’t Hang</source>
+        <comment>Rule action: keep the capture off the strip</comment>
+        <translation>Ne pas suspendre</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <comment>Content label</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <comment>Content label</comment>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <comment>Content label</comment>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <comment>Content label</comment>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Content label</comment>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <comment>Rule source: the screenshot folder</comment>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <comment>Rule source</comment>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Watched Folder</source>
+        <comment>Rule source</comment>
+        <translation>Dossier surveillé</translation>
+    </message>
+    <message>
+        <source>Shelf</source>
+        <comment>Rule source: files dropped on the shelf</comment>
+        <translation>Étagère</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <comment>Rule kind</comment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <comment>Rule kind</comment>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>Rule kind: any other file on the shelf</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <comment>Rule: put out after</comment>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <comment>Rule: put out after</comment>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <comment>Rule: put out after</comment>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>When I open %1</source>
+        <comment>Rule: light again when an app becomes active</comment>
+        <translation>Quand j’ouvre %1</translation>
+    </message>
+    <message>
+        <source>In an hour</source>
+        <comment>Rule: light again later</comment>
+        <translation>Dans une heure</translation>
+    </message>
+    <message>
+        <source>This evening</source>
+        <comment>Rule: light again at 17:00 or 20:00</comment>
+        <translation>Ce soir</translation>
+    </message>
+    <message>
+        <source>Tomorrow morning</source>
+        <comment>Rule: light again later</comment>
+        <translation>Demain matin</translation>
+    </message>
+    <message>
+        <source>Next Monday</source>
+        <comment>Rule: light again later</comment>
+        <translation>Lundi prochain</translation>
+    </message>
+    <message>
+        <source>OTP codes go out after 1 hour</source>
+        <comment>Rule template</comment>
+        <translation>Les codes à usage unique s’éteignent après 1 heure</translation>
+    </message>
+    <message>
+        <source>Invoices are copied to a folder</source>
+        <comment>Rule template</comment>
+        <translation>Les factures sont copiées dans un dossier</translation>
+    </message>
+    <message>
+        <source>Figma captures go to the Design strip</source>
+        <comment>Rule template</comment>
+        <translation>Les captures Figma vont sur le fil Design</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>Rule summary: one of several alternatives</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>text has %1</source>
+        <comment>Rule summary: text contains these words</comment>
+        <translation>le texte contient %1</translation>
+    </message>
+    <message>
+        <source>labeled %1</source>
+        <comment>Rule summary: content label</comment>
+        <translation>étiqueté %1</translation>
+    </message>
+    <message>
+        <source>has a secret</source>
+        <comment>Rule summary</comment>
+        <translation>contient un secret</translation>
+    </message>
+    <message>
+        <source>a deleted strip</source>
+        <comment>Rule summary: its strip was deleted</comment>
+        <translation>un fil supprimé</translation>
+    </message>
+    <message>
+        <source>move to %1</source>
+        <comment>Rule summary</comment>
+        <translation>déplacer vers %1</translation>
+    </message>
+    <message>
+        <source>copy to %1</source>
+        <comment>Rule summary: copy to a folder</comment>
+        <translation>copier dans %1</translation>
+    </message>
+    <message>
+        <source>put out after %1</source>
+        <comment>Rule summary</comment>
+        <translation>éteindre après %1</translation>
+    </message>
+    <message>
+        <source>light again: %1</source>
+        <comment>Rule summary: snooze</comment>
+        <translation>rallumer : %1</translation>
+    </message>
+    <message>
+        <source>run “%1”</source>
+        <comment>Rule summary: run a Shortcut</comment>
+        <translation>lancer « %1 »</translation>
+    </message>
+    <message>
+        <source>pin</source>
+        <comment>Rule summary</comment>
+        <translation>épingler</translation>
+    </message>
+    <message>
+        <source>don’t hang</source>
+        <comment>Rule summary</comment>
+        <translation>ne pas suspendre</translation>
+    </message>
+    <message>
+        <source>Main Strip</source>
+        <comment>Name of the default strip</comment>
+        <translation>Fil principal</translation>
+    </message>
+</context>
+<context>
     <name>Search</name>
     <message>
         <source>Nothing matches.</source>
@@ -1015,6 +1488,130 @@
         <source>The file “%1” could not be saved.</source>
         <comment>Alert when a made image cannot be written</comment>
         <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The file of this image is gone.</source>
+        <translation>Le fichier de cette image a disparu.</translation>
+    </message>
+    <message>
+        <source>This image could not be moved to the river.</source>
+        <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketCard</name>
+    <message>
+        <source>The oldest image on the strip goes to the basket to make room.</source>
+        <translation>La plus ancienne image du fil passe dans le panier pour faire de la place.</translation>
+    </message>
+    <message>
+        <source>Hang it back on the strip</source>
+        <translation>La raccrocher au fil</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Let it drift down to the river now</source>
+        <translation>La laisser descendre dans la rivière dès maintenant</translation>
+    </message>
+    <message>
+        <source>Drift Down to the River</source>
+        <extracomment>The drift button of a basket card and its context menu item.</extracomment>
+        <translation>Descendre dans la rivière</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BasketView</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>Put out %1</source>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
+        <translation>Éteinte %1</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 jours restants</translation>
+    </message>
+    <message>
+        <source>%1 images · each drifts down to the river after %2 days</source>
+        <translation>%1 images · chacune descend dans la rivière après %2 jours</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after %2 days</source>
+        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+    </message>
+    <message>
+        <source>Put-out images</source>
+        <translation>Images éteintes</translation>
+    </message>
+    <message>
+        <source>View River</source>
+        <translation>Voir la rivière</translation>
+    </message>
+    <message>
+        <source>Empty Basket…</source>
+        <translation>Vider le panier…</translation>
+    </message>
+    <message>
+        <source>Search the basket</source>
+        <translation>Rechercher dans le panier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The strip is full: restoring an image puts out the oldest one.</source>
+        <translation>Le fil est plein : restaurer une image éteint la plus ancienne.</translation>
+    </message>
+    <message>
+        <source>The basket is empty.</source>
+        <translation>Le panier est vide.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>Empty the basket?</source>
+        <translation>Vider le panier ?</translation>
+    </message>
+    <message>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <translation>Les images des dossiers d’Orvane partent à la corbeille, où vous pouvez encore les récupérer. Les autres images restent où elles sont.</translation>
+    </message>
+    <message>
+        <source>Empty Basket</source>
+        <translation>Vider le panier</translation>
+    </message>
+    <message>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
+        <translation>Supprimer définitivement les images d’Orvane, sans passer par la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete these images permanently?</source>
+        <translation>Supprimer définitivement ces images ?</translation>
+    </message>
+    <message>
+        <source>They will not be in the Trash and cannot be brought back.</source>
+        <translation>Elles ne seront pas dans la corbeille et ne pourront pas être récupérées.</translation>
+    </message>
+    <message>
+        <source>Delete Permanently</source>
+        <translation>Supprimer définitivement</translation>
     </message>
 </context>
 <context>

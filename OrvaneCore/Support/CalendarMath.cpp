@@ -118,6 +118,16 @@ std::optional<UnitAmount> largestDifference(Date from, Date to, const Calendar& 
     return UnitAmount{CalendarUnit::second, 0};
 }
 
+std::optional<int> wholeDays(Date from, Date to, const Calendar& calendar) {
+    auto cal = make(calendar);
+    if (!cal) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    cal->setTime(from.secondsSince1970 * 1000.0, status);
+    const int days = cal->fieldDifference(to.secondsSince1970 * 1000.0, UCAL_DATE, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return days;
+}
+
 std::optional<DateInterval> monthInterval(Date date, const Calendar& calendar) {
     auto cal = make(calendar);
     auto p = cal ? partsIn(*cal, date) : std::nullopt;

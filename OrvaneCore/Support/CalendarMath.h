@@ -52,6 +52,10 @@ struct UnitAmount {
 // second apart gives zero seconds.
 std::optional<UnitAmount> largestDifference(Date from, Date to, const Calendar& calendar);
 
+// The whole calendar days from `from` to `to` (negative when `to` is earlier): 23:00 to 01:00 the
+// next day is 0, and so is 10:00 to 09:00 a day later.
+std::optional<int> wholeDays(Date from, Date to, const Calendar& calendar);
+
 // The month holding `date`, from its first instant to the first instant of the next month.
 std::optional<DateInterval> monthInterval(Date date, const Calendar& calendar);
 

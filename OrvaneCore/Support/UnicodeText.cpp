@@ -36,6 +36,11 @@ std::string trimmingBlanks(std::string_view text) {
     return trimming(text, [](UChar32 c) { return c == '\t' || u_charType(c) == U_SPACE_SEPARATOR; });
 }
 
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    icu::UnicodeString haystack = unicode(text), needle = unicode(part);
+    return haystack.toLower().indexOf(needle.toLower()) >= 0;
+}
+
 std::string trimmingWhiteSpaceAndNewlines(std::string_view text) {
     return trimming(text, [](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
 }

@@ -11,6 +11,9 @@ namespace orvane {
 // Trims blanks from both ends: the Unicode space separators and the tab; line breaks stay.
 std::string trimmingBlanks(std::string_view text);
 
+// Whether `part` occurs in `text`, letter case aside as the default locale lowers it.
+bool containsIgnoringCase(std::string_view text, std::string_view part);
+
 // Trims every Unicode white-space character from both ends, line breaks included.
 std::string trimmingWhiteSpaceAndNewlines(std::string_view text);
 

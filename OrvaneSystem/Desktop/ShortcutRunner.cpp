@@ -24,6 +24,18 @@ bool ShortcutRunner::isPlainName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+std::vector<std::string> ShortcutRunner::names() const {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& program = it->path();
+        std::error_code ignored;
+        if (fs::is_regular_file(program, ignored) && ::access(program.c_str(), X_OK) == 0)
+            found.push_back(program.filename().string());
+    }
+    return found;
+}
+
 bool ShortcutRunner::run(const std::string& name, const fs::path& file) const {
     if (!isPlainName(name)) return false;
     fs::path program = folder_ / name;

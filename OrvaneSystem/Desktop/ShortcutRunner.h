@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -15,6 +16,9 @@ public:
     // Starts the shortcut and returns without waiting for it; false when the name is not a plain
     // file name, no executable of that name is in the folder, or it cannot be started.
     bool run(const std::string& name, const std::filesystem::path& file) const;
+
+    // The names of the executables in the folder, as found; none when the folder is missing.
+    std::vector<std::string> names() const;
 
     static bool isPlainName(const std::string& name);
     const std::filesystem::path& folder() const { return folder_; }

@@ -4,6 +4,7 @@
 #include "OrvaneCore/Support/CsvFormulaGuard.h"
 #include "OrvaneCore/Support/Json.h"
 #include "OrvaneCore/Support/RelativeDateText.h"
+#include "OrvaneCore/Support/SkeletonDateText.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Support/Uuid.h"
@@ -68,6 +69,26 @@ TEST(CalendarMath, WeekdaysAndTheLargestWholeUnitBetweenTwoInstants) {
     EXPECT_EQ(relativeDateText(monday.adding(2 * 86400), monday, berlin), "in 2 days");
     berlin.localeID = "vi_VN";
     EXPECT_EQ(relativeDateText(monday.adding(-3 * 60), monday, berlin), "3 phút trước");
+}
+
+TEST(CalendarMath, WholeDaysAndDatesWrittenFromSkeletonsInTheCalendarsZone) {
+    Calendar london;
+    london.timeZoneID = "Europe/London";
+    london.localeID = "en_GB";
+    const Date monday = *CalendarMath::date({2025, 3, 3, 23, 30, 0}, london);
+    EXPECT_EQ(skeletonDateText(monday, "EEEEdMMM", london), "Monday, 3 Mar");
+    EXPECT_EQ(skeletonDateText(monday, "MMMMy", london), "March 2025");
+    EXPECT_EQ(skeletonDateText(monday, "dMMM", london), "3 Mar");
+    EXPECT_EQ(shortTimeText(monday, london), "23:30");
+    london.localeID = "en_US";
+    EXPECT_EQ(skeletonDateText(monday, "EEEEdMMM", london), "Monday, Mar 3");
+    london.timeZoneID = "Asia/Tokyo";
+    EXPECT_EQ(skeletonDateText(monday, "EEEEdMMM", london), "Tuesday, Mar 4") << "the calendar's own zone";
+    const Calendar utc;
+    const Date start{1700000000};
+    for (const auto& [seconds, days] : std::vector<std::pair<double, int>>{
+             {86399, 0}, {86400, 1}, {10 * 86400 - 1, 9}, {-86400, -1}, {-3600, 0}})
+        EXPECT_EQ(CalendarMath::wholeDays(start, start.adding(seconds), utc), days) << seconds;
 }
 
 // The data-extraction CSV and the ledger CSV guard formulas alike, in one pass: a recognised

@@ -1,5 +1,6 @@
 // Capture rules in the running application: a rule stored by an earlier run acts on the captures of
 // the next one.
+#include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 
 #include <csignal>
@@ -65,4 +66,60 @@ TEST(Rules, AStoredRuleKeepsScreenshotsOffTheStripAndCopiesThemUnderFreeNames) {
     EXPECT_TRUE(w.lantern(shot).empty());
     EXPECT_TRUE(w.lantern(w.screenshots() / "Moved.png").empty());
     EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM capture_rule"), std::vector<std::string>{"1"});
+}
+
+namespace {
+
+// What Tesseract reads in a part of a window's grab, as scattered lines: light text on the dark
+// settings, turned dark on light and enlarged three times first.
+std::string textInGrab(const QImage& shot, const QRect& part, const std::string& name) {
+    QImage piece = shot.copy(part).scaled(part.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    piece.invertPixels();
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + "-text.png");
+    piece.save(QString::fromStdString(file.string()));
+    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", file.string(), "-", "--psm", "11"}).value_or("");
+}
+
+} // namespace
+
+TEST(Rules, TheRulesPaneMakesARuleFromATemplateAndCountsIt) {
+    HubWorld w;
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(run("orvane://settings"));
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
+    const std::string settings = windows.front();
+    typeInto(settings, "rules");
+    const fs::path grabs = ORVANE_E2E_GRABS;
+    // The pane, right of the sidebar.
+    const QRect pane(210, 0, 650, 620);
+    std::string text;
+    EXPECT_TRUE(waitUntil([&] {
+        text = textInGrab(grab(settings, grabs / "rules-pane-empty.png"), pane, "rules-pane-empty");
+        return text.find("No rules yet") != std::string::npos && text.find("0 of 20 rules") != std::string::npos;
+    }, std::chrono::seconds(30))) << text;
+
+    // Add Rule, then the one-time codes template; Return in the sheet adds it.
+    std::vector<std::string> sheet;
+    ASSERT_TRUE(waitUntil([&] {
+        Process({"xdotool", "mousemove", "--window", settings, "285", "241", "click", "1"}).wait();
+        Process({"xdotool", "key", "Down", "Down", "Return"}).wait();
+        return waitUntil([&] { return !(sheet = windowsTitled("New Rule")).empty(); }, std::chrono::seconds(2));
+    }, std::chrono::seconds(30)));
+    grab(sheet.front(), grabs / "rules-sheet-otp.png");
+    Process({"xdotool", "windowfocus", "--sync", sheet.front()}).wait();
+    Process({"xdotool", "key", "Return"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT count(*) FROM capture_rule") == std::vector<std::string>{"1"}; }));
+    const auto json = rows(w.database(), "SELECT json FROM capture_rule").front();
+    EXPECT_NE(json.find(R"("textContains":{"_0":"OTP, verification code, mã xác thực, mã xác minh, one-time"})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"({"expire":{"_0":"hour"}})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("name":"OTP codes go out after 1 hour")"), std::string::npos) << json;
+    EXPECT_TRUE(windowsTitled("New Rule").empty());
+    EXPECT_TRUE(waitUntil([&] {
+        text = textInGrab(grab(settings, grabs / "rules-pane-one.png"), pane, "rules-pane-one");
+        return text.find("1 of 20 rules") != std::string::npos;
+    }, std::chrono::seconds(30))) << text;
 }

@@ -6,6 +6,7 @@
 #include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
+#include "Orvane/Rules/RulesPane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Settings/Window/SidebarRow.h"
@@ -193,6 +194,9 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new AboutPane;
     case SettingsPane::privacy:
         if (controller_) return privacyPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::rules:
+        if (controller_) return new RulesPane(*controller_);
         return new UnavailablePane;
     default:
         return new UnavailablePane;

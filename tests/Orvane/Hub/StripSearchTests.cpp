@@ -1,4 +1,6 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Basket/BasketPanelController.h"
 
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
@@ -30,7 +32,6 @@ struct SearchHub : Hub {
         s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
         s.searchNotes = [this](const std::string& text) { return notes.search(text); };
         s.searchContexts = [this](const std::string& text) { return contexts.search(text); };
-        s.showBasket = [this](const std::string& text) { basketSearches.push_back(text); };
         s.writePasteboard = [this](const PasteboardContent& content) {
             copied.push_back(content.items.front().fileURL->filename().string());
         };
@@ -80,7 +81,6 @@ struct SearchHub : Hub {
     SQLiteNoteIndex notes{database};
     SQLiteContextIndex contexts{database};
     bool analysisFails = false;
-    std::vector<std::string> basketSearches;
     std::vector<std::string> copied;
 };
 
@@ -183,7 +183,8 @@ TEST(StripSearch, TagChipsAndPrivateCapturesAndAnEmptyQueryClearingTheFilter) {
     hub.stripOverlay().setIncludeBasket(true);
     hub.stripOverlay().setClipKindFilter(ClipTextKind::link);
     h.search("let");
-    EXPECT_EQ(h.basketSearches, std::vector<std::string>{"let"});
+    ASSERT_TRUE(hub.windows().basket()) << "the basket opens on the same search";
+    EXPECT_EQ(hub.windows().basket()->model().query(), "let");
     hub.endSearch();
     const auto& overlay = hub.stripOverlay();
     EXPECT_FALSE(overlay.isSearching());

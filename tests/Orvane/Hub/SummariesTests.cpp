@@ -1,4 +1,6 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Basket/BasketPanelController.h"
 #include "OrvaneSystem/FakeModelServer.h"
 
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
@@ -109,7 +111,6 @@ struct SummaryHub : Hub {
         s.contexts = contextIndex;
         s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
-        s.showBasket = [this](const std::string& text) { basketsShown.push_back(text); };
         if (riverWindow) s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
         if (!recognised.empty()) {
             s.analysisWorkers = 1;
@@ -164,7 +165,6 @@ struct SummaryHub : Hub {
     bool riverWindow = true;
     // Set: the analysis queue runs and reads these lines from the image of that file name.
     std::map<std::string, std::vector<std::string>> recognised;
-    std::vector<std::string> basketsShown;
     std::vector<LanternID> riverShown;
     // The test reads through `plain`, which the hub does not see.
     std::shared_ptr<DatabaseWriter> plain = OrvaneDatabase::open(folder / "orvane.sqlite").writer();
@@ -412,7 +412,8 @@ TEST(Summaries, StartUpForgetsEverythingKeptAboutLanternsTheStoreNoLongerKnows) 
     EXPECT_EQ(h.analysisIndex->allLanternIDs(), std::unordered_set<LanternID>{kept.id});
     EXPECT_TRUE(h.analysisIndex->search("Secret").empty());
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
-    EXPECT_EQ(hub.summaries().size(), 1u);
+    // The hub lets go of its copies when the worker's word reaches the main thread.
+    EXPECT_TRUE(serveUntil([&] { return hub.summaries().size() == 1; }));
     EXPECT_TRUE(hub.summaries().contains(kept.id));
 }
 
@@ -487,8 +488,10 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && hub.basket().size() == 1; }));
 
     hub.revealLantern(LanternID::make());
+    EXPECT_FALSE(hub.windows().basket());
     hub.revealLantern(putOut.id);
-    EXPECT_EQ(h.basketsShown, std::vector<std::string>{""});
+    ASSERT_TRUE(hub.windows().basket()) << "the basket opens";
+    EXPECT_EQ(hub.windows().basket()->model().query(), "");
     hub.revealLantern(asleep.id);
     EXPECT_TRUE(serveUntil([&] { return h.store->lantern(asleep.id)->state == LanternState::lit; }));
 

@@ -185,3 +185,28 @@ TEST_F(StoreTest, DiscardLeavesShelfFilesAndErasesTheHistory) {
     EXPECT_TRUE(fs::exists(trashFolder / "shot.png"));
     EXPECT_TRUE(store->allLanterns().empty());
 }
+
+TEST_F(StoreTest, EmptyingTheBasketKeepsTheLanternsWhoseFilesTheTrashRefusedAndNamesThem) {
+    auto refused = hang("refused.png"), taken = hang("taken.png"), gone = hang("gone.png"), lit = hang("lit.png");
+    auto foreignFile = folder.write("Desktop/foreign.png");
+    auto foreign = *store->ingest({foreignFile, LanternSource::shelf, {}, {}, {}}, 25);
+    store->takeDown({refused.id, taken.id, gone.id, foreign.id}, RemovalDisposition::basket, false);
+    fs::remove(gone.fileURL);
+    files->refuseTrash.insert(refused.fileURL);
+    drain();
+    try {
+        store->emptyBasket(false);
+        FAIL() << "a refused file is a failure";
+    } catch (const LanternStoreError& error) {
+        EXPECT_EQ(error.kind(), LanternStoreError::Kind::trashFailed);
+        EXPECT_EQ(error.urls(), std::vector<fs::path>{refused.fileURL});
+    }
+    EXPECT_EQ(ids(store->basket()), std::vector<LanternID>{refused.id});
+    EXPECT_TRUE(fs::exists(refused.fileURL));
+    EXPECT_TRUE(fs::exists(trashFolder / "taken.png"));
+    EXPECT_TRUE(fs::exists(foreignFile)) << "a file from elsewhere is only forgotten";
+    EXPECT_EQ(ids(store->lanterns()), std::vector<LanternID>{lit.id});
+    EXPECT_EQ(changes(), (std::vector<StripChange>{StripChange::basketChanged()}));
+    EXPECT_TRUE(repository->row(refused.id));
+    EXPECT_FALSE(repository->row(taken.id));
+}

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -49,6 +50,22 @@ TEST(ShortcutRunner, RunsOnlyPlainNamesInsideItsFolderWithAnArgumentVector) {
     for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(contents(out), "--input-path|/tmp/a b;$(rm -rf x).png|");
     EXPECT_FALSE(fs::exists(folder / "escaped"));
+}
+
+TEST(ShortcutRunner, ListsTheExecutablesOfItsFolderAndNothingWithoutOne) {
+    orvane::testing::ScratchFolder folder;
+    const auto shortcuts = folder / "Shortcuts";
+    EXPECT_TRUE(ShortcutRunner(shortcuts).names().empty());
+    fs::create_directories(shortcuts / "A folder");
+    EXPECT_TRUE(ShortcutRunner(shortcuts).names().empty());
+    for (const char* name : {"Resize", "Shortcut 2"}) {
+        std::ofstream(shortcuts / name) << "#!/bin/sh\n";
+        fs::permissions(shortcuts / name, fs::perms::owner_all);
+    }
+    std::ofstream(shortcuts / "notes.txt") << "not a program";
+    auto names = ShortcutRunner(shortcuts).names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Resize", "Shortcut 2"}));
 }
 
 TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {

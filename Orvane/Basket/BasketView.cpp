@@ -1,0 +1,307 @@
+#include "Orvane/Basket/BasketView.h"
+
+#include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Layers/GlassBackground.h"
+#include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Symbols/Symbols.h"
+#include "LayerKit/Geometry/RoundedRect.h"
+#include "OrvaneCore/Support/CalendarMath.h"
+#include "OrvaneCore/Support/DayReckoner.h"
+#include "OrvaneCore/Support/RelativeDateText.h"
+#include "OrvaneCore/Support/SkeletonDateText.h"
+#include "OrvaneSystem/Desktop/CompositingManager.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr double basketSecondsPerDay = 86400;
+const QColor basketSecondary = QColor::fromRgbF(1, 1, 1, 0.55f);
+
+QString basketSecondaryStyle() { return QStringLiteral("color: rgba(255, 255, 255, 140);"); }
+
+// The search field's rounded ground, white at 0.08.
+class BasketSearchBox final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(layerkit::roundedRectPath(rect(), 7), QColor::fromRgbF(1, 1, 1, 0.08f));
+    }
+};
+
+QLabel* basketSymbol(std::string_view symbol, int points, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(Symbols::tinted(symbol, points, colour, parent->devicePixelRatioF()));
+    label->setFixedSize(points, points);
+    return label;
+}
+
+} // namespace
+
+std::vector<BasketView::DayGroup> BasketView::dayGroups(const std::vector<BasketModel::Item>& items, Date now,
+                                                        const Calendar& calendar) {
+    DayReckoner reckoner(calendar);
+    std::vector<DayGroup> groups;
+    for (const auto& item : items) {
+        const Date out = item.lantern.extinguishedAt.value_or(now);
+        const Date day = reckoner.startOfDay(out).value_or(out);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const DayGroup& g) { return g.day == day; });
+        if (group == groups.end()) group = groups.insert(groups.end(), DayGroup{{}, day, {}});
+        group->items.push_back(item);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const DayGroup& a, const DayGroup& b) { return a.day > b.day; });
+    const Date today = reckoner.startOfDay(now).value_or(now);
+    const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
+    for (auto& group : groups) {
+        if (group.day == today) group.title = tr("Today");
+        else if (group.day == yesterday) group.title = tr("Yesterday");
+        else group.title = QString::fromStdString(skeletonDateText(group.day, "EEEEdMMM", calendar));
+    }
+    return groups;
+}
+
+QString BasketView::caption(const Lantern& lantern, int retentionDays, Date now, const Calendar& calendar) {
+    const Date out = lantern.extinguishedAt.value_or(now);
+    DayReckoner reckoner(calendar);
+    if (reckoner.startOfDay(out) == reckoner.startOfDay(now)) {
+        // A put-out time a moment ahead of the clock reads as now.
+        //: A basket card's caption: "Put out" and how long ago, as "5 minutes ago".
+        return tr("Put out %1").arg(QString::fromStdString(relativeDateText(std::min(now, out), now, calendar)));
+    }
+    const Date deadline = out.adding(retentionDays * basketSecondsPerDay);
+    const int left = std::max(0, CalendarMath::wholeDays(now, deadline, calendar).value_or(0));
+    return tr("%1 days left").arg(left);
+}
+
+QString BasketView::subtitle(std::size_t count, int retentionDays, bool leadsToRiver) {
+    const QString format = leadsToRiver ? tr("%1 images · each drifts down to the river after %2 days")
+                                        : tr("%1 images · each goes to the Trash after %2 days");
+    return format.arg(count).arg(retentionDays);
+}
+
+BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      now_(std::move(now)),
+      title_(new QLabel(tr("Put-out images"), this)),
+      subtitle_(new QLabel(this)),
+      search_(new QLineEdit),
+      river_(new QPushButton(tr("View River"), this)),
+      empty_(new QPushButton(tr("Empty Basket…"), this)),
+      close_(new QToolButton(this)),
+      banner_(new QWidget(this)),
+      message_(new QLabel(this)),
+      scroll_(new QScrollArea(this)),
+      grid_(new BasketGrid(model)) {
+    // Dark whatever the desktop's style, as the glass under it.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(28, 28, 32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::PlaceholderText, basketSecondary);
+    dark.setColor(QPalette::Base, QColor(40, 40, 46));
+    dark.setColor(QPalette::Button, QColor(70, 70, 78));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(255, 255, 255, 90));
+    dark.setColor(QPalette::ToolTipBase, QColor(40, 40, 46));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    setPalette(dark);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(28, 22, 28, 22);
+    page->setSpacing(14);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(4);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    title_->setFont(SystemFonts::regular(20, QFont::Bold));
+    subtitle_->setFont(SystemFonts::regular(12.5));
+    subtitle_->setStyleSheet(basketSecondaryStyle());
+    // The panel's width is set by its frame; a long count line is cut rather than widening it.
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    subtitle_->setMinimumWidth(0);
+    subtitle_->installEventFilter(this);
+    titles->addWidget(title_);
+    titles->addWidget(subtitle_);
+    header->addLayout(titles, 1);
+
+    auto* box = new BasketSearchBox(this);
+    box->setFixedSize(200, 26);
+    auto* field = new QHBoxLayout(box);
+    field->setContentsMargins(10, 0, 10, 0);
+    field->setSpacing(6);
+    field->addWidget(basketSymbol("magnifyingglass", 12, basketSecondary, this));
+    search_->setParent(box);
+    search_->setFrame(false);
+    search_->setPlaceholderText(tr("Search the basket"));
+    search_->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    search_->setFont(SystemFonts::regular(13));
+    field->addWidget(search_);
+    header->addWidget(box, 0, Qt::AlignTop);
+    for (QPushButton* button : {river_, empty_}) button->setFont(SystemFonts::regular(12));
+    header->addWidget(river_, 0, Qt::AlignTop);
+    header->addWidget(empty_, 0, Qt::AlignTop);
+
+    close_->setFixedSize(24, 24);
+    close_->setIcon(QIcon(Symbols::tinted("xmark", 11, Qt::white, devicePixelRatioF())));
+    close_->setIconSize(QSize(11, 11));
+    close_->setStyleSheet(QStringLiteral("QToolButton { background: rgba(255, 255, 255, 26); border: none; border-radius: 12px; }"));
+    close_->setToolTip(tr("Close"));
+    close_->setAccessibleName(tr("Close"));
+    header->addWidget(close_, 0, Qt::AlignTop);
+    page->addLayout(header);
+
+    auto* bannerRow = new QHBoxLayout(banner_);
+    bannerRow->setContentsMargins(0, 0, 0, 0);
+    bannerRow->setSpacing(6);
+    bannerRow->addWidget(basketSymbol("info.circle", 12, basketSecondary, this));
+    auto* bannerText = new QLabel(tr("The strip is full: restoring an image puts out the oldest one."), banner_);
+    bannerText->setFont(SystemFonts::regular(12));
+    bannerText->setStyleSheet(basketSecondaryStyle());
+    bannerRow->addWidget(bannerText);
+    bannerRow->addStretch(1);
+    page->addWidget(banner_);
+
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setMinimumHeight(120);
+    message_->setStyleSheet(basketSecondaryStyle());
+    message_->setFont(SystemFonts::regular(13));
+    page->addWidget(message_, 1);
+
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->setWidget(grid_);
+    page->addWidget(scroll_, 1);
+
+    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        model_.setQuery(text.toStdString());
+        model_.onQuery()(model_.query());
+    });
+    connect(river_, &QPushButton::clicked, this, [this] { model_.onShowRiver()(); });
+    connect(empty_, &QPushButton::clicked, this, &BasketView::confirmEmpty);
+    connect(close_, &QToolButton::clicked, this, [this] { model_.onClose()(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { model_.onClose()(); });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &BasketView::revealVisible);
+    // Cards are made once the visible area has its size.
+    scroll_->viewport()->installEventFilter(this);
+
+    connect(&model_, &BasketModel::itemsChanged, this, [this] { refresh(true); });
+    connect(&model_, &BasketModel::queryChanged, this, [this] {
+        if (search_->text().toStdString() != model_.query()) search_->setText(QString::fromStdString(model_.query()));
+        refresh(true);
+    });
+    connect(&model_, &BasketModel::textMatchesChanged, this, [this] { refresh(true); });
+    connect(&model_, &BasketModel::retentionDaysChanged, this, [this] { refresh(false); });
+    connect(&model_, &BasketModel::stripIsFullChanged, this, [this] { refresh(false); });
+    connect(&model_, &BasketModel::offersRiverChanged, this, &BasketView::refreshHeader);
+    connect(&model_, &BasketModel::leadsToRiverChanged, this, &BasketView::refreshHeader);
+    refresh(false);
+}
+
+void BasketView::refreshHeader() {
+    const auto& items = model_.items();
+    subtitleText_ = subtitle(items.size(), model_.retentionDays(), model_.leadsToRiver());
+    fitSubtitle();
+    river_->setVisible(model_.offersRiver());
+    empty_->setEnabled(!items.empty());
+    banner_->setVisible(model_.stripIsFull() && !items.empty());
+}
+
+void BasketView::refresh(bool animated) {
+    refreshHeader();
+    const auto visible = model_.visibleItems();
+    const bool none = visible.empty();
+    message_->setVisible(none);
+    scroll_->setVisible(!none);
+    message_->setText(model_.items().empty() ? tr("The basket is empty.") : tr("Nothing matches."));
+    const Date now = now_();
+    const Calendar calendar = Calendar::current();
+    std::vector<BasketGrid::Group> groups;
+    for (auto& day : dayGroups(visible, now, calendar)) {
+        BasketGrid::Group group{day.title, std::move(day.items), {}};
+        for (const auto& item : group.items)
+            group.captions.push_back(caption(item.lantern, model_.retentionDays(), now, calendar));
+        groups.push_back(std::move(group));
+    }
+    grid_->setGroups(std::move(groups), model_.stripIsFull(), animated && isVisible());
+    revealVisible();
+}
+
+void BasketView::revealVisible() {
+    const QWidget* viewport = scroll_->viewport();
+    grid_->reveal(QRect(grid_->mapFrom(viewport, QPoint(0, 0)), viewport->size()));
+}
+
+void BasketView::confirmEmpty() {
+    QMessageBox ask(QMessageBox::Warning, tr("Orvane"), tr("Empty the basket?"), QMessageBox::NoButton, window());
+    ask.setInformativeText(tr("Images in Orvane's folders go to the Trash, where you can still get them back. Images "
+                              "elsewhere stay where they are."));
+    QPushButton* emptyIt = ask.addButton(tr("Empty Basket"), QMessageBox::AcceptRole);
+    ask.addButton(QMessageBox::Cancel);
+    ask.setDefaultButton(emptyIt);
+    auto* permanently = new QCheckBox(tr("Delete Orvane's images permanently, skipping the Trash"));
+    ask.setCheckBox(permanently);
+    ask.exec();
+    if (ask.clickedButton() != emptyIt) return;
+    const bool skipTrash = permanently->isChecked();
+    if (skipTrash) {
+        QMessageBox again(QMessageBox::Critical, tr("Orvane"), tr("Delete these images permanently?"),
+                          QMessageBox::NoButton, window());
+        again.setInformativeText(tr("They will not be in the Trash and cannot be brought back."));
+        QPushButton* deleteThem = again.addButton(tr("Delete Permanently"), QMessageBox::DestructiveRole);
+        again.addButton(QMessageBox::Cancel);
+        again.setDefaultButton(deleteThem);
+        again.exec();
+        if (again.clickedButton() != deleteThem) return;
+    }
+    model_.onEmpty()(skipTrash);
+}
+
+void BasketView::fitSubtitle() {
+    // Cut with an ellipsis where the header leaves too little room, never in the middle of a letter.
+    subtitle_->setText(subtitle_->fontMetrics().elidedText(subtitleText_, Qt::ElideRight, subtitle_->width()));
+    subtitle_->setToolTip(subtitle_->text() == subtitleText_ ? QString() : subtitleText_);
+}
+
+bool BasketView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == subtitle_ && event->type() == QEvent::Resize) fitSubtitle();
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) revealVisible();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BasketView::showEvent(QShowEvent* event) {
+    // A compositing manager may have started or stopped since the panel was last shown.
+    translucent_ = compositingManagerRuns();
+    QWidget::showEvent(event);
+}
+
+void BasketView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    GlassBackground::paint(painter, rect(), 16, translucent_);
+}
+
+} // namespace orvane

@@ -1,0 +1,118 @@
+#include "Orvane/River/RiverModel.h"
+
+#include "OrvaneCore/River/RiverGrouping.h"
+#include "OrvaneCore/Support/StoreIfChanged.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+RiverModel::RiverModel(QObject* parent) : QObject(parent), now_([] { return SystemClock().now(); }) {}
+
+void RiverModel::setMatches(std::optional<std::unordered_set<LanternID>> value) {
+    if (storeIfChanged(matches_, std::move(value))) emit matchesChanged();
+}
+
+void RiverModel::setQuery(const std::string& value) {
+    if (storeIfChanged(query_, value)) emit queryChanged();
+}
+
+void RiverModel::setTagFilter(std::optional<ContentTag> value) {
+    if (storeIfChanged(tagFilter_, value)) emit tagFilterChanged();
+}
+
+void RiverModel::setSelection(std::unordered_set<LanternID> value) {
+    if (storeIfChanged(selection_, std::move(value))) emit selectionChanged();
+}
+
+void RiverModel::setScrollTarget(std::optional<LanternID> value) {
+    if (storeIfChanged(scrollTarget_, value)) emit scrollTargetChanged();
+}
+
+void RiverModel::setAskCard(std::optional<AskCard> value) {
+    // A card is new news every time it is handed over, even with the same text.
+    askCard_ = std::move(value);
+    emit askCardChanged();
+}
+
+void RiverModel::setDrifting(bool value) {
+    if (storeIfChanged(drifting_, value)) emit driftingChanged();
+}
+
+void RiverModel::setPrivacyEpoch(std::int64_t value) {
+    if (storeIfChanged(privacyEpoch_, value)) emit privacyEpochChanged();
+}
+
+void RiverModel::setKeepDays(std::int64_t value) {
+    if (storeIfChanged(keepDays_, value)) emit keepDaysChanged();
+}
+
+void RiverModel::setFocusSearch(std::int64_t value) {
+    if (storeIfChanged(focusSearch_, value)) emit focusSearchChanged();
+}
+
+void RiverModel::setGridWidth(double value) {
+    // NaN equals nothing, so a NaN on either side counts as a change.
+    if (gridWidth_ == value) return;
+    gridWidth_ = value;
+    emit gridWidthChanged();
+}
+
+void RiverModel::setLanterns(std::vector<Lantern> value) {
+    if (storeIfChanged(lanterns_, std::move(value))) emit lanternsChanged();
+    std::unordered_set<LanternID> present;
+    for (const auto& lantern : lanterns_) present.insert(lantern.id);
+    std::unordered_set<LanternID> kept;
+    for (const auto& id : selection_)
+        if (present.contains(id)) kept.insert(id);
+    setSelection(std::move(kept));
+    apply();
+}
+
+void RiverModel::apply() {
+    std::vector<Lantern> visible;
+    if (matches_) {
+        for (const auto& lantern : lanterns_)
+            if (matches_->contains(lantern.id)) visible.push_back(lantern);
+    } else {
+        visible = lanterns_;
+    }
+    auto groups = RiverGrouping::group(visible, now_(), Calendar::current());
+    std::vector<LanternID> order;
+    for (const auto& group : groups)
+        for (const auto& lantern : group.lanterns) order.push_back(lantern.id);
+    if (storeIfChanged(groups_, std::move(groups))) emit groupsChanged();
+    if (storeIfChanged(order_, std::move(order))) emit orderChanged();
+}
+
+std::optional<Lantern> RiverModel::lantern(const LanternID& id) const {
+    const auto found = std::find_if(lanterns_.begin(), lanterns_.end(), [&](const Lantern& l) { return l.id == id; });
+    if (found == lanterns_.end()) return std::nullopt;
+    return *found;
+}
+
+std::vector<LanternID> RiverModel::targets(const LanternID& id) const {
+    if (!selection_.contains(id)) return {id};
+    std::vector<LanternID> chosen;
+    for (const auto& shown : order_)
+        if (selection_.contains(shown)) chosen.push_back(shown);
+    return chosen;
+}
+
+void RiverModel::moveSelection(int offset) {
+    if (order_.empty()) return;
+    const int last = static_cast<int>(order_.size()) - 1;
+    std::optional<int> anchor;
+    for (int i = last; i >= 0; --i)
+        if (selection_.contains(order_[static_cast<std::size_t>(i)])) {
+            anchor = i;
+            break;
+        }
+    const int index = anchor ? std::clamp(*anchor + offset, 0, last) : (offset > 0 ? 0 : last);
+    const LanternID chosen = order_[static_cast<std::size_t>(index)];
+    setSelection({chosen});
+    setScrollTarget(chosen);
+}
+
+} // namespace orvane

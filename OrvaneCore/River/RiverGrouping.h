@@ -1,0 +1,21 @@
+#pragma once
+#include "OrvaneCore/River/RiverGroup.h"
+#include "OrvaneCore/Support/Calendar.h"
+
+#include <vector>
+
+namespace orvane {
+
+// Cuts the river into its sections by age, in the calendar's days and months: today, yesterday,
+// the other 29 days of the recent window one by one, then whole calendar months. Pure.
+namespace RiverGrouping {
+
+// The groups, newest first; the lanterns may come in any order. Day and month arithmetic is the
+// calendar's, so across a clock change a day is a day of the calendar, not 86,400 seconds.
+std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, const Calendar& calendar);
+
+// Newest capture first; lanterns made at the same moment keep the order they came in.
+std::vector<Lantern> sortNewestFirst(std::vector<Lantern> lanterns);
+
+} // namespace RiverGrouping
+} // namespace orvane

@@ -1,0 +1,252 @@
+// The basket panel through the hub: opened under the menu bar on the screen under the pointer,
+// filled after every store update, the owner asked first while locked, and its four actions
+// (restore, drift, empty, search) with what each failure tells.
+#include "Orvane/Hub/HubFixture.h"
+
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Basket/BasketCard.h"
+#include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Basket/BasketPanel.h"
+#include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/Basket/BasketView.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+struct BasketHub : Hub {
+    explicit BasketHub(const std::string& ini = "capacity=2\n") : Hub(ini) {}
+
+    // The hub with the recognised-text search answering from `recognised`, the captures' folder its
+    // own, and a river folder when asked.
+    AppController& start(bool withRiver = false) {
+        store = std::make_shared<LanternStore>(
+            repository, files,
+            LanternStore::Configuration({folder / "Incoming"}, folder / "support" / "Pinned", PinnedPlacement::front,
+                                        withRiver ? std::optional<fs::path>(folder / "support" / "Archive") : std::nullopt),
+            clock);
+        HubServices s = services();
+        s.searchRecognizedText = [this](const std::string& text) {
+            searched.push_back(text);
+            return recognised;
+        };
+        hub = std::make_unique<AppController>(*settings, std::move(s));
+        hub->start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+    // Hangs the captures one after another, a second apart, and waits until the strip holds what
+    // its capacity allows and the rest is in the basket.
+    void hangAll(const std::vector<std::string>& names) {
+        const std::size_t before = hub->lanterns().size() + hub->basket().size();
+        for (const auto& name : names) {
+            clock->advance(1);
+            hang(name);
+        }
+        const auto kept = static_cast<std::size_t>(hub->stripCapacity());
+        const std::size_t total = before + names.size();
+        EXPECT_TRUE(serveUntil([&] {
+            return hub->lanterns().size() == std::min(total, kept) && hub->basket().size() == total - std::min(total, kept);
+        }));
+    }
+    BasketPanelController* basket() const { return hub->windows().basket(); }
+    bool shown() const { return basket() && basket()->isShown(); }
+    std::vector<std::string> basketNames() const {
+        std::vector<std::string> out;
+        for (const auto& item : basket()->model().items()) out.push_back(item.lantern.fileURL.filename().string());
+        return out;
+    }
+    std::vector<std::string> stripNames() const {
+        std::vector<std::string> out;
+        for (const auto& lantern : hub->lanterns()) out.push_back(lantern.fileURL.filename().string());
+        return out;
+    }
+
+    std::shared_ptr<FolderFileSystem> files = std::make_shared<FolderFileSystem>(folder / "Trash");
+    std::vector<LanternID> recognised;
+    std::vector<std::string> searched;
+};
+
+} // namespace
+
+TEST(Basket, OpensOnceUnderTheMenuBarWithEveryPutOutImageAndReopensOnANewSearch) {
+    BasketHub h;
+    auto& hub = h.start();
+    h.hangAll({"1.png", "2.png", "3.png", "4.png", "5.png"});
+    ASSERT_EQ(hub.basket().size(), 3u);
+    EXPECT_TRUE(hub.stripIsFull());
+
+    hub.showBasket("PNG");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    BasketPanelController* basket = h.basket();
+    // The 800 × 600 test screen: 760 wide, centred, 8 under the fallback menu bar; one day, one row.
+    EXPECT_EQ(basket->panel().geometry(), QRect(20, 32, 760, 310));
+    EXPECT_EQ(h.basketNames(), (std::vector<std::string>{"3.png", "2.png", "1.png"}));
+    EXPECT_TRUE(basket->model().stripIsFull());
+    EXPECT_EQ(basket->model().retentionDays(), 7);
+    EXPECT_EQ(basket->model().query(), "PNG");
+    EXPECT_EQ(h.searched, std::vector<std::string>{"PNG"});
+    EXPECT_TRUE(basket->model().leadsToRiver()) << "the river is on unless turned off";
+    EXPECT_TRUE(basket->model().offersRiver());
+    EXPECT_FALSE(basket->view().banner().isHidden());
+    EXPECT_EQ(basket->view().grid().cards().size(), 3u);
+
+    // Escape hides it; the next opening (from the status menu, with no search) shows the same panel.
+    basket->model().onClose()();
+    EXPECT_FALSE(h.shown());
+    h.settings->setRiverEnabled(false);
+    h.settings->setBasketDays(90);
+    hub.showBasket("");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    EXPECT_EQ(h.basket(), basket);
+    EXPECT_EQ(basket->model().query(), "");
+    EXPECT_FALSE(basket->model().textMatches());
+    EXPECT_FALSE(basket->model().leadsToRiver());
+    EXPECT_FALSE(basket->model().offersRiver()) << "no river images and the river off";
+    EXPECT_EQ(basket->model().retentionDays(), 30);
+    EXPECT_EQ(basket->view().subtitleText(), "3 images · each goes to the Trash after 30 days");
+
+    // A capture that goes out meanwhile reaches the open panel with the store's update.
+    h.hangAll({"6.png"});
+    ASSERT_TRUE(serveUntil([&] { return basket->model().items().size() == 4; }));
+    EXPECT_EQ(h.basketNames().front(), "4.png");
+}
+
+TEST(Basket, RestoringHangsTheImageAgainAndPutsOutTheStripsOldestOrSaysTheFileIsGone) {
+    BasketHub h;
+    auto& hub = h.start();
+    h.hangAll({"1.png", "2.png", "3.png", "4.png"});
+    hub.showBasket("");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    const Date before = h.clock->now();
+    h.clock->advance(10);
+    const LanternID first = named(hub.basket().toVector(), "1.png").id;
+    h.basket()->view().grid().card(first)->restoreButton().click();
+    // The strip lists its oldest first: 3.png made room for 1.png, which hangs as the newest.
+    ASSERT_TRUE(serveUntil([&] { return h.stripNames() == std::vector<std::string>{"4.png", "1.png"}; }));
+    const auto restored = *h.store->lantern(first);
+    EXPECT_EQ(restored.state, LanternState::lit);
+    EXPECT_GT(restored.createdAt, before);
+    EXPECT_FALSE(restored.extinguishedAt);
+    // The panel follows with the store's next update.
+    EXPECT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"3.png", "2.png"}; }));
+    EXPECT_TRUE(h.alerts.empty());
+
+    // A file removed by hand: the one message, and the card leaves with the next update.
+    const Lantern two = named(hub.basket().toVector(), "2.png");
+    fs::remove(two.fileURL);
+    h.basket()->model().onRestore()(two.id);
+    EXPECT_EQ(h.alerts, std::vector<std::string>{"The file of this image is gone."});
+    EXPECT_TRUE(h.errors.empty()) << "a missing file is what the message says";
+    ASSERT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"3.png"}; }));
+
+    // Any other failure reads the same to the user; the log keeps its own words.
+    h.basket()->model().onRestore()(first);
+    EXPECT_EQ(h.alerts.size(), 2u);
+    EXPECT_EQ(h.alerts.back(), "The file of this image is gone.");
+    ASSERT_EQ(h.errors.size(), 1u);
+    EXPECT_TRUE(h.errors.front().starts_with("Restoring from the basket failed: ")) << h.errors.front();
+}
+
+TEST(Basket, ADriftThatMovedNothingIsToldAndOneThatMovedPutsTheImageOnTheRiver) {
+    {
+        BasketHub h;
+        auto& hub = h.start(/*withRiver=*/false);
+        h.hangAll({"1.png", "2.png", "3.png"});
+        hub.showBasket("");
+        ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+        const LanternID out = hub.basket().front().id;
+        h.basket()->view().grid().card(out)->driftButton().click();
+        EXPECT_EQ(h.alerts, std::vector<std::string>{"This image could not be moved to the river."});
+        EXPECT_EQ(h.store->lantern(out)->state, LanternState::basket);
+        EXPECT_EQ(h.errors.size(), 1u);
+    }
+    BasketHub h;
+    auto& hub = h.start(/*withRiver=*/true);
+    h.hangAll({"1.png", "2.png", "3.png"});
+    hub.showBasket("");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    const LanternID out = hub.basket().front().id;
+    h.basket()->model().onDrift()(out);
+    EXPECT_TRUE(h.alerts.empty());
+    const auto drifted = *h.store->lantern(out);
+    EXPECT_EQ(drifted.state, LanternState::archived);
+    EXPECT_EQ(drifted.fileURL.parent_path(), h.folder / "support" / "Archive");
+    ASSERT_TRUE(serveUntil([&] { return h.basket()->model().items().empty(); }));
+    EXPECT_EQ(h.basket()->view().message().text(), "The basket is empty.");
+}
+
+TEST(Basket, EmptyingLeavesRefusedFilesInTheBasketAndNamesThemInTheLog) {
+    BasketHub h("capacity=1\n");
+    auto& hub = h.start();
+    h.hangAll({"1.png", "2.png", "3.png"});
+    hub.showBasket("");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    const Lantern refused = named(hub.basket().toVector(), "1.png");
+    h.files->refuseTrash.insert(refused.fileURL);
+    h.basket()->model().onEmpty()(false);
+    ASSERT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"1.png"}; }));
+    ASSERT_EQ(h.errors.size(), 1u);
+    EXPECT_EQ(h.errors.front(), "Emptying the basket left these files in the basket: " + refused.fileURL.string());
+    EXPECT_TRUE(h.alerts.empty());
+}
+
+TEST(Basket, TheSearchFindsFileNamesAndRecognisedTextButNeverTheTextOfASealedCapture) {
+    BasketHub h("capacity=1\n");
+    auto& hub = h.start();
+    h.hangAll({"receipt.png", "secret.png", "plain.png", "top.png"});
+    const auto basket = hub.basket().toVector();
+    const LanternID secret = named(basket, "secret.png").id, plain = named(basket, "plain.png").id;
+    h.store->markPrivate({secret}, true);
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret) && hub.lantern(secret)->isPrivate(); }));
+    h.recognised = {secret, plain};
+
+    hub.showBasket("total");
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    EXPECT_EQ(h.basket()->model().textMatches(), std::unordered_set<LanternID>{plain});
+    std::vector<std::string> shown;
+    for (const auto& item : h.basket()->model().visibleItems()) shown.push_back(item.lantern.fileURL.filename().string());
+    EXPECT_EQ(shown, std::vector<std::string>{"plain.png"});
+
+    // Its file name still finds it; and once private captures are open, its text does too.
+    h.recognised.clear();
+    h.basket()->model().setQuery("SECRET");
+    h.basket()->model().onQuery()("SECRET");
+    ASSERT_EQ(h.basket()->model().visibleItems().size(), 1u);
+    EXPECT_EQ(h.basket()->model().visibleItems().front().lantern.id, secret);
+    h.recognised = {secret, plain};
+    hub.authenticate();
+    h.answerOwner(true);
+    h.basket()->model().onQuery()("total");
+    EXPECT_EQ(h.basket()->model().textMatches(), (std::unordered_set<LanternID>{plain, secret}));
+}
+
+TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
+    BasketHub h("capacity=1\nappLockEnabled=true\n");
+    auto& hub = h.start();
+    ASSERT_TRUE(hub.isLocked());
+    hub.showBasket("");
+    EXPECT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
+    EXPECT_FALSE(h.basket());
+    hub.showBasket("");
+    EXPECT_EQ(h.ownerAsked.size(), 1u) << "one question at a time";
+    h.answerOwner(false);
+    serveUntil([] { return false; }, 50);
+    EXPECT_FALSE(h.basket());
+    EXPECT_TRUE(hub.isLocked());
+
+    hub.showBasket("again");
+    h.answerOwner(true);
+    ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
+    EXPECT_EQ(h.basket()->model().query(), "again");
+
+    // Locking puts the open basket away.
+    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    EXPECT_FALSE(h.shown());
+}
