@@ -40,6 +40,7 @@ void AppController::togglePin(const Lantern& lantern) {
             services_.store->unpin(lantern.id, stripCapacity());
         else
             services_.store->pin(lantern.id, LanternStore::pinLimit);
+        pushToCloud(lantern, !lantern.isPinned());
     } catch (const LanternStoreError& error) {
         if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
         showAlert(QCoreApplication::translate("AppController", "You can pin up to ", "Pin limit error").toStdString() +

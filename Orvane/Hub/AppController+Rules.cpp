@@ -21,7 +21,9 @@ void AppController::installRules() {
     context.scheduleExpiryTimer = [self] {
         if (self) self->scheduleExpiryTimer();
     };
-    // Pinned captures are uploaded by sync, which this build does not start: no push.
+    context.pushToCloud = [self](const Lantern& lantern, bool pinned) {
+        if (self) self->pushToCloud(lantern, pinned);
+    };
     if (const auto analysis = services_.analysis)
         context.analysis = [analysis](const LanternID& id) { return analysis->analysis(id); };
     context.runShortcut = services_.runShortcut;

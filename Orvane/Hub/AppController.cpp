@@ -133,6 +133,9 @@ void AppController::start() {
     rebuildDamagedSpotlightIndex();
     startPresence();
     startSnoozeWatch();
+    updateCloudSync();
+    connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
+    connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);
     // Once the strip is up: however much an earlier run left, the start does not wait for it.
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);

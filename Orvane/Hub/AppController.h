@@ -5,6 +5,7 @@
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RuleHooks.h"
+#include "Orvane/Hub/Timers.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
@@ -53,6 +54,7 @@ class Animation;
 }
 
 namespace orvane {
+class CloudAccount;
 class HoverZoom;
 class PreviewPanel;
 class StripView;
@@ -768,6 +770,22 @@ public:
     const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
     QTimer* snoozeTimer() const { return snoozeTimer_; }
 
+    // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
+    // The cloud of this hub: the services' one, else the cloud folder the settings name.
+    CloudAccount& cloudAccount();
+    Timers& timers();
+    // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
+    // once, then a pass every minute that brings in what was sent to this user. Without a cloud
+    // folder the setting is turned off and the user told why.
+    void updateCloudSync();
+    // Mirrors one pin change at once; a failure is silent, since the next push pass writes every pin.
+    void pushToCloud(const Lantern& lantern, bool pinned);
+    // One pass, off the main thread; the captures it brings hang as any capture does. A pass asked
+    // for while one runs is skipped, so no incoming capture hangs twice.
+    void syncCloud(bool pushPinned);
+    bool isCloudSyncing() const { return cloudSyncing_; }
+    bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -948,6 +966,9 @@ private:
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+    // The pinned-lantern sync: its timer while on, and whether a pass runs.
+    std::unique_ptr<Timers::Handle> syncTimer_;
+    bool cloudSyncing_ = false;
 
     // Reveal and peek, put back and hot keys.
     void reloadStripsAfterChange();

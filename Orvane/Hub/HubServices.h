@@ -53,6 +53,8 @@ class OnceLog;
 class ScreenWatchDetecting;
 class SystemEvents;
 class FlyIn;
+class CloudAccount;
+class Timers;
 
 // What the hub uses of the application's object graph, each part replaceable by a test. The
 // application builds it from its environment; every function may be called on the main thread,
@@ -279,6 +281,11 @@ struct HubServices {
     std::function<void()> beep;
     // The running desktop's forms of the above.
     static void addPresence(HubServices& services, const OrvaneDatabase& database);
+    // --- The cloud: pinned lanterns and shared strips ---
+    // The cloud store; none: the cloud folder the settings name.
+    std::shared_ptr<CloudAccount> cloud;
+    // The timers of the sync passes; none: Qt's.
+    std::shared_ptr<Timers> timers;
 
     // The running application's parts on this desktop: the database's tables, the thumbnailer, the
     // screenshot settings, the active window of the X server, inotify folder sources and the log.

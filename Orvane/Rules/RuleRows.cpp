@@ -90,6 +90,8 @@ RuleLine::RuleLine(const QString& title, std::function<void()> remove, QWidget* 
     row_->setSpacing(10);
     auto* heading = SettingsStyle::label(title, SettingsStyle::font(12, QFont::Medium), SettingsStyle::primaryText(), this);
     heading->setFixedWidth(118);
+    // A title longer than its column (as some languages word them) goes onto a second line, never cut.
+    heading->setWordWrap(true);
     row_->addWidget(heading, 0, Qt::AlignTop);
     row_->addStretch(1);
     remove_ = new QPushButton(this);

@@ -14,6 +14,8 @@
 
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QToolButton>
@@ -64,6 +67,32 @@ private:
     QString full_;
 };
 
+// The rows are widgets of their own, which the view's own drag image leaves out (it would carry an
+// empty picture): the row picked up is drawn as it looks, on the pane's colour.
+class RuleListWidget final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void startDrag(Qt::DropActions supported) override {
+        QListWidgetItem* item = currentItem();
+        QWidget* row = item ? itemWidget(item) : nullptr;
+        const QModelIndexList indexes = selectedIndexes();
+        if (!row || indexes.isEmpty()) return QListWidget::startDrag(supported);
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(row->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(SettingsStyle::palette().color(QPalette::Window));
+        row->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(model()->mimeData(indexes));
+        drag->setPixmap(picture);
+        drag->setHotSpot(row->mapFromGlobal(QCursor::pos()));
+        // The drop itself moves the row (and the rules); nothing is left to remove here.
+        drag->exec(supported, defaultDropAction());
+    }
+};
+
 } // namespace
 
 // --- One row ---
@@ -71,6 +100,9 @@ private:
 RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& summary, bool showsDivider,
                  std::function<void()> edit, QWidget* parent)
     : QWidget(parent), feature_(feature), rule_(rule), editRule_(std::move(edit)) {
+    // In the list's viewport a row would take its Base role, and its labels would then draw in the
+    // Text colour instead of the colours given to them (the grey summary came out white).
+    setBackgroundRole(QPalette::Window);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -129,12 +161,15 @@ RuleRow::RuleRow(RulesFeature& feature, const CaptureRule& rule, const QString& 
         QPalette palette = divider_->palette();
         palette.setColor(QPalette::Window, SettingsStyle::divider());
         divider_->setPalette(palette);
-        auto* indented = new QHBoxLayout;
-        indented->setContentsMargins(12, 0, 0, 0);
-        indented->addWidget(divider_);
-        outer->addLayout(indented);
     }
     setFixedHeight(rowHeight);
+}
+
+// The divider lies over the row's last line of pixels instead of taking a share of its height, so
+// every row centres its content alike, the last one too.
+void RuleRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (divider_) divider_->setGeometry(12, height() - 1, width() - 12, 1);
 }
 
 QString RuleRow::summary() const { return summary_->toolTip(); }
@@ -308,7 +343,7 @@ void RulesList::rebuild() {
     const auto& rules = feature_.rules();
     const auto strips = controller_.allStrips();
     if (!rules.empty()) {
-        list_ = new QListWidget(this);
+        list_ = new RuleListWidget(this);
         list_->setObjectName("RulesList");
         list_->setFrameShape(QFrame::NoFrame);
         // No background of its own, and the row a drag picks up is not drawn as selected. (A style

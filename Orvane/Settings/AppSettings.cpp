@@ -261,6 +261,7 @@ AppSettings::AppSettings(QSettings& defaults, QObject* parent) : QObject(parent)
     excludeFromBackups_ = readFlag(defaults, "excludeFromBackups");
     scrubMetadata_ = readBool(defaults, "scrubMetadata", true);
     iCloudSyncEnabled_ = readFlag(defaults, "iCloudSyncEnabled");
+    cloudFolder_ = readText(defaults, "cloudFolder").value_or("~/Orvane Cloud");
     checkForUpdates_ = readBool(defaults, "checkForUpdates", true);
 }
 
@@ -341,6 +342,7 @@ void AppSettings::setPrivateLifetimeMinutes(std::int64_t value) { assign(private
 void AppSettings::setExcludeFromBackups(bool value) { assign(excludeFromBackups_, value, "excludeFromBackups", &AppSettings::excludeFromBackupsChanged); }
 void AppSettings::setScrubMetadata(bool value) { assign(scrubMetadata_, value, "scrubMetadata", &AppSettings::scrubMetadataChanged); }
 void AppSettings::setICloudSyncEnabled(bool value) { assign(iCloudSyncEnabled_, value, "iCloudSyncEnabled", &AppSettings::iCloudSyncEnabledChanged); }
+void AppSettings::setCloudFolder(const std::string& value) { assign(cloudFolder_, value, "cloudFolder", &AppSettings::cloudFolderChanged); }
 void AppSettings::setCheckForUpdates(bool value) { assign(checkForUpdates_, value, "checkForUpdates", &AppSettings::checkForUpdatesChanged); }
 
 } // namespace orvane

@@ -196,6 +196,10 @@ public:
     void setScrubMetadata(bool value);
     bool iCloudSyncEnabled() const { return iCloudSyncEnabled_; }
     void setICloudSyncEnabled(bool value);
+    // The folder a file-sync service mirrors, where pinned lanterns and shared strips are kept; "~/"
+    // stands for the home folder, and empty means no cloud at all.
+    const std::string& cloudFolder() const { return cloudFolder_; }
+    void setCloudFolder(const std::string& value);
     bool checkForUpdates() const { return checkForUpdates_; }
     void setCheckForUpdates(bool value);
 
@@ -271,6 +275,7 @@ signals:
     void excludeFromBackupsChanged();
     void scrubMetadataChanged();
     void iCloudSyncEnabledChanged();
+    void cloudFolderChanged();
     void checkForUpdatesChanged();
 
 private:
@@ -345,6 +350,7 @@ private:
     bool excludeFromBackups_;
     bool scrubMetadata_;
     bool iCloudSyncEnabled_;
+    std::string cloudFolder_;
     bool checkForUpdates_;
 
     template <class T> void assign(T& field, const T& value, const char* key, void (AppSettings::*changed)());

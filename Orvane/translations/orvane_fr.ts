@@ -76,6 +76,74 @@
     </message>
 </context>
 <context>
+    <name>EditorTool</name>
+    <message>
+        <source>Select</source>
+        <comment>Editor tool</comment>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <comment>Editor tool</comment>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <comment>Editor tool</comment>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <comment>Editor tool</comment>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <comment>Editor tool</comment>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <comment>Editor tool</comment>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>Editor tool</comment>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Numbered callout</source>
+        <comment>Editor tool</comment>
+        <translation>Repère numéroté</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <comment>Editor tool</comment>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <comment>Editor tool</comment>
+        <translation>Pixelliser</translation>
+    </message>
+    <message>
+        <source>Black out</source>
+        <comment>Editor tool</comment>
+        <translation>Masquer en noir</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <comment>Editor tool</comment>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Cut Out</source>
+        <comment>Editor tool that removes a band of rows or columns and joins the rest</comment>
+        <translation>Découper</translation>
+    </message>
+</context>
+<context>
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
@@ -1496,6 +1564,10 @@
     <message>
         <source>This image could not be moved to the river.</source>
         <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
+    </message>
+    <message>
+        <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
+        <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
     </message>
 </context>
 <context>

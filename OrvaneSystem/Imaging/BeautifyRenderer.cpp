@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Imaging/BeautifyRenderer.h"
 
-#include <QColorSpace>
+#include "OrvaneSystem/Imaging/SRGBBitmap.h"
+
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -115,13 +116,9 @@ QString title(BeautifyPreset look) {
 std::optional<QImage> render(BeautifyPreset look, const QImage& image) {
     if (image.isNull()) return std::nullopt;
     const Geometry g = geometry(look, image.size());
-    QImage picture(g.output, QImage::Format_RGBA8888_Premultiplied);
+    QImage picture = SRGBBitmap::blank(g.output.width(), g.output.height());
     if (picture.isNull()) return std::nullopt;
-    picture.fill(Qt::transparent);
-    picture.setColorSpace(QColorSpace(QColorSpace::SRgb));
-    QImage content = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    if (content.colorSpace().isValid() && content.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        content.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    const QImage content = SRGBBitmap::of(image);
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

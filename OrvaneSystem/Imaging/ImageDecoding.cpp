@@ -1,9 +1,9 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Imaging/SRGBBitmap.h"
 #include "OrvaneSystem/Support/QtPath.h"
 
-#include <QColorSpace>
 #include <QImageReader>
 
 #include <algorithm>
@@ -63,10 +63,7 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
     double scale = fittingScale(image.size(), maxPixelSize);
     if (scale < 1.0)
         image = image.scaled(scaledSize(image.size(), scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_RGBA8888);
-    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        image.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-    image = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    image = SRGBBitmap::of(image);
     if (image.isNull()) return std::nullopt;
     return image;
 }

@@ -123,3 +123,63 @@ TEST(Rules, TheRulesPaneMakesARuleFromATemplateAndCountsIt) {
         return text.find("1 of 20 rules") != std::string::npos;
     }, std::chrono::seconds(30))) << text;
 }
+
+TEST(Rules, ARowDraggedInTheRulesPaneTakesItsRuleToItsNewPlace) {
+    HubWorld w;
+    {
+        auto first = w.start();
+        ASSERT_TRUE(first);
+        first->signal(SIGTERM);
+        ASSERT_EQ(first->wait(), 0);
+    }
+    // Three rules stored by an earlier run, in this order; none of them acts on the warm-up screenshots.
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"1B9E3C40-0A4D-4C53-9F3B-6E2D7A1C5B01", "Alpha"},
+        {"2C8F4D51-1B5E-4D64-8A4C-7F3E8B2D6C02", "Beta"},
+        {"3D7A5E62-2C6F-4E75-9B5D-8A4F9C3E7D03", "Gamma"}};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const auto& [id, name] = stored[i];
+        const std::string json = R"({"actions":[{"pin":{}}],"conditions":[{"source":{"_0":["shelf"]}}],"enabled":true,"id":")" +
+                                 id + R"(","name":")" + name + R"("})";
+        ASSERT_TRUE(executeSQL(w.database(), "INSERT INTO capture_rule (id, position, enabled, json) VALUES ('" + id +
+                                                 "', " + std::to_string(i) + ", 1, '" + json + "')"));
+    }
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(run("orvane://settings"));
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
+    const std::string settings = windows.front();
+    typeInto(settings, "rules");
+    const fs::path grabs = ORVANE_E2E_GRABS;
+    const QRect pane(210, 0, 650, 620);
+    std::string text;
+    ASSERT_TRUE(waitUntil([&] {
+        text = textInGrab(grab(settings, grabs / "rules-pane-three.png"), pane, "rules-pane-three");
+        return text.find("Gamma") != std::string::npos && text.find("3 of 20 rules") != std::string::npos;
+    }, std::chrono::seconds(30))) << text;
+
+    // Gamma's row, pressed on its title and carried by hand above Alpha's.
+    const auto move = [&](int x, int y) {
+        Process({"xdotool", "mousemove", "--window", settings, std::to_string(x), std::to_string(y)}).wait();
+        Process({"sleep", "0.03"}).wait();
+    };
+    // Rows are 50 high under the explanation; the first one's middle lies 125 down the window.
+    const int x = 300, firstRow = 125, rowHeight = 50;
+    move(x, firstRow + 2 * rowHeight);
+    Process({"xdotool", "mousedown", "1"}).wait();
+    for (int y = firstRow + 2 * rowHeight; y >= firstRow - rowHeight / 2 + 8; y -= 6) move(x, y);
+    // The row carried is a window of its own over the pane: the screen shows it, a grab of the
+    // settings window alone does not.
+    grab("root", grabs / "rules-pane-dragging.png");
+    Process({"xdotool", "mouseup", "1"}).wait();
+    const std::vector<std::string> reordered = {stored[2].first, stored[0].first, stored[1].first};
+    EXPECT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT id FROM capture_rule ORDER BY position") == reordered; }));
+    EXPECT_TRUE(waitUntil([&] {
+        text = textInGrab(grab(settings, grabs / "rules-pane-dragged.png"), pane, "rules-pane-dragged");
+        const auto gamma = text.find("Gamma"), alpha = text.find("Alpha");
+        return gamma != std::string::npos && alpha != std::string::npos && gamma < alpha;
+    }, std::chrono::seconds(30))) << text;
+}

@@ -151,6 +151,8 @@ HubServices Hub::services() {
     s.directories = directories;
     s.clock = clock;
     s.surface = std::make_unique<RecordingSurface>(surface);
+    s.cloud = cloud;
+    s.timers = timers;
     s.loadStrips = [this] {
         if (stripsUnreadable) throw std::runtime_error("the database is busy");
         return strips;

@@ -1,5 +1,7 @@
 #pragma once
 #include "Support/ServeUntil.h"
+#include "ManualTimers.h"
+#include "cloud/Account/CloudAccount.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
@@ -226,6 +228,9 @@ struct Hub {
     std::vector<std::pair<std::string, double>> sounds;
     std::set<std::string> soundNames{"Pop", "Tink"};
     std::optional<QRectF> notch;
+    // No cloud unless a test gives one; timers move only when a test advances them.
+    std::shared_ptr<CloudAccount> cloud = std::make_shared<CloudAccount>(nullptr);
+    std::shared_ptr<ManualTimers> timers = std::make_shared<ManualTimers>();
     std::unique_ptr<AppController> hub;
 };
 

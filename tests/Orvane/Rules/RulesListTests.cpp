@@ -3,6 +3,7 @@
 #include "Orvane/Rules/RulesList.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -93,8 +94,16 @@ TEST(RulesList, RowsFollowTheRulesAndTheirMenusSwitchDuplicateAndDelete) {
     // A name of blanks is no name: the summary stands in for it.
     EXPECT_EQ(titles(pane), (std::vector<std::string>{"Screenshot → pin", "Off", "Last"}));
     EXPECT_EQ(rows[0]->summary(), "Screenshot → pin");
+    // The summary is drawn in the grey given to it, not in the list's text colour.
+    const QLabel* summary = rows[0]->summaryLabel();
+    EXPECT_EQ(summary->palette().color(summary->foregroundRole()).name(QColor::HexArgb),
+              SettingsStyle::secondaryText().name(QColor::HexArgb));
     EXPECT_TRUE(rows[0]->showsDivider());
     EXPECT_FALSE(rows[2]->showsDivider());
+    // The last row, without a divider, holds its lines where the others do.
+    const auto titleTop = [](RuleRow* row) { return row->titleLabel()->mapTo(row, QPoint()).y(); };
+    EXPECT_TRUE(serveUntil([&] { return titleTop(rows[0]) > 0 && titleTop(rows[2]) == titleTop(rows[0]); }))
+        << titleTop(rows[0]) << " " << titleTop(rows[2]);
     auto* dim = qobject_cast<QGraphicsOpacityEffect*>(rows[1]->titleLabel()->parentWidget()->graphicsEffect());
     ASSERT_NE(dim, nullptr);
     EXPECT_DOUBLE_EQ(dim->opacity(), 0.55);

@@ -1,0 +1,26 @@
+#pragma once
+#include "cloud/Database/FolderCloudDatabase.h"
+
+#include <filesystem>
+#include <string>
+
+class QSettings;
+
+namespace orvane {
+
+class AppSettings;
+
+// Who this installation is in the cloud folder.
+struct CloudIdentity {
+    // The user's owner name, made once under "premium.cloud.userID" (the user copies it to their
+    // other machines), this installation's own id under "premium.cloud.deviceID", and the name of
+    // the account, from its full name.
+    static FolderCloudDatabase::Identity load(QSettings& defaults);
+    // The account's full name: the first field of its user entry, else its login name.
+    static std::string accountName();
+    // The folder the setting names, "~/" taken as the home folder; empty when none is set, and for a
+    // relative path, which would depend on where the program was started.
+    static std::filesystem::path folder(const std::string& setting, const std::filesystem::path& home);
+};
+
+} // namespace orvane

@@ -1,0 +1,161 @@
+#include "Orvane/Editor/EditorDocument.h"
+
+#include "Orvane/Editor/EditorTextMeasuring.h"
+#include "OrvaneCore/Support/StoreIfChanged.h"
+#include "OrvaneSystem/Imaging/SRGBBitmap.h"
+
+#include <algorithm>
+
+namespace orvane {
+EditorDocument::EditorDocument(QImage original, std::filesystem::path sourceURL,
+                               std::shared_ptr<const EditorTextMeasuring> measuring, std::shared_ptr<const Clock> clock,
+                               QObject* parent)
+    : QObject(parent), original_(SRGBBitmap::of(original)), sourceURL_(std::move(sourceURL)),
+      measuring_(measuring ? std::move(measuring) : std::make_shared<FontTextMeasuring>()),
+      clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)) {}
+
+EditorDocument::~EditorDocument() = default;
+
+void EditorDocument::setState(State state) {
+    State old = std::move(state_);
+    state_ = std::move(state);
+    if (state_ != old) emit stateChanged();
+    stateDidChange(old);
+}
+
+void EditorDocument::edit(const Change& change) {
+    const State before = state_;
+    State next = state_;
+    change(next);
+    State old = std::move(state_);
+    state_ = std::move(next);
+    stateDidChange(old);
+    emit stateChanged(); // once per edit, even when the change did nothing
+    if (state_ != before) undoManager_.registerUndo([this, before] { restore(before); });
+}
+
+void EditorDocument::restore(const State& snapshot) {
+    const State current = state_;
+    setState(snapshot);
+    undoManager_.registerUndo([this, current] { restore(current); });
+}
+
+void EditorDocument::stateDidChange(const State& old) {
+    // The whole cache goes with any change of the marks; crop, turns, flips and look keep it.
+    if (state_.annotations != old.annotations) effectCache_.clear();
+    if (state_.look == old.look) return;
+    if (onLookChange_) onLookChange_(state_.look);
+}
+
+void EditorDocument::cropTo(const QRectF& rect) {
+    edit([rect](State& s) { s.crop = rect.normalized(); });
+}
+
+void EditorDocument::setCrop(const QRectF& rect) {
+    edit([rect](State& s) { s.crop = rect; });
+}
+
+void EditorDocument::resetCrop() {
+    edit([](State& s) { s.crop.reset(); });
+}
+
+void EditorDocument::rotateLeft() {
+    edit([](State& s) { --s.quarterTurns; });
+}
+
+void EditorDocument::rotateRight() {
+    edit([](State& s) { ++s.quarterTurns; });
+}
+
+void EditorDocument::flipHorizontally() {
+    edit([](State& s) { s.flipHorizontal = !s.flipHorizontal; });
+}
+
+void EditorDocument::flipVertically() {
+    edit([](State& s) { s.flipVertical = !s.flipVertical; });
+}
+
+void EditorDocument::addAnnotations(const std::vector<Annotation>& annotations) {
+    edit([&annotations](State& s) { s.annotations.insert(s.annotations.end(), annotations.begin(), annotations.end()); });
+}
+
+EditorDocument::Change EditorDocument::removeAnnotation(const Uuid& id) {
+    return [id](State& s) { std::erase_if(s.annotations, [&](const Annotation& a) { return a.id == id; }); };
+}
+
+EditorDocument::Change EditorDocument::recolorAnnotation(const Uuid& id, const QColor& color) {
+    return [id, color = color.toRgb()](State& s) {
+        auto found = std::find_if(s.annotations.begin(), s.annotations.end(), [&](const Annotation& a) { return a.id == id; });
+        if (found != s.annotations.end()) found->color = color;
+    };
+}
+
+int EditorDocument::nextCounterNumber() const {
+    int largest = 0;
+    for (const Annotation& a : state_.annotations)
+        if (const auto* counter = std::get_if<Annotation::Counter>(&a.shape)) largest = std::max(largest, counter->number);
+    return largest + 1;
+}
+
+void EditorDocument::changeLook(const std::optional<std::string>& property, const std::optional<BrandPreset>& look) {
+    const Date now = clock_->now();
+    const bool sameDrag = property && property == lastLookKey_ && lastLookChange_ && now.secondsSince(*lastLookChange_) < 1;
+    lastLookKey_ = property;
+    lastLookChange_ = now;
+    const std::optional<BrandPreset> stored = look ? std::optional(look->sanitized()) : std::nullopt;
+    if (sameDrag) {
+        State next = state_;
+        next.look = stored;
+        setState(std::move(next));
+    } else {
+        edit([&stored](State& s) { s.look = stored; });
+    }
+}
+
+void EditorDocument::setShowsStudio(bool shows) {
+    if (storeIfChanged(showsStudio_, shows)) emit showsStudioChanged();
+}
+
+void EditorDocument::setPreviewLook(const std::optional<BrandPreset>& look) {
+    if (storeIfChanged(previewLook_, look)) emit previewLookChanged();
+}
+
+void EditorDocument::setMargins(const ContentMargins& margins) {
+    if (storeIfChanged(margins_, margins)) emit marginsChanged();
+}
+
+void EditorDocument::setPalette(const std::vector<BrandColor>& palette) {
+    if (storeIfChanged(palette_, palette)) emit paletteChanged();
+}
+
+void EditorDocument::setAssets(StudioAssets assets) {
+    assets_ = std::move(assets);
+    emit assetsChanged();
+}
+
+void EditorDocument::setSensitive(const std::optional<SensitiveFinding>& finding) {
+    if (storeIfChanged(sensitive_, finding)) emit sensitiveChanged();
+}
+
+void EditorDocument::setTool(EditorTool tool) {
+    if (storeIfChanged(tool_, tool)) emit toolChanged();
+}
+
+void EditorDocument::setColor(const QColor& color) {
+    if (storeIfChanged(color_, color.toRgb())) emit colorChanged();
+}
+
+void EditorDocument::setLineWidth(double width) {
+    if (storeIfChanged(lineWidth_, width)) emit lineWidthChanged();
+}
+
+void EditorDocument::setSelection(const std::optional<Uuid>& id) {
+    if (storeIfChanged(selection_, id)) emit selectionChanged();
+}
+
+void EditorDocument::setCropRatio(std::optional<double> ratio) {
+    if (storeIfChanged(cropRatio_, ratio)) emit cropRatioChanged();
+}
+
+} // namespace orvane

@@ -1,0 +1,189 @@
+#pragma once
+#include "Orvane/Brand/StudioAssets.h"
+#include "Orvane/Editor/Annotation.h"
+#include "Orvane/Editor/EditorTool.h"
+#include "Orvane/Editor/EditorUndoManager.h"
+#include "Orvane/Editor/SensitiveFinding.h"
+#include "OrvaneCore/Brand/BrandPreset.h"
+#include "OrvaneCore/Editor/ContentMargins.h"
+#include "OrvaneCore/Editor/CutOutPlan.h"
+#include "OrvaneCore/Support/Date.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace orvane {
+
+class EditorTextMeasuring;
+
+// The model of one editor window: the image as opened and everything done to it, the window's
+// working settings, its undo history and the rendered blur and pixelate effects. Every undoable
+// change replaces the whole `State` and registers the restoring of the one before, so undo always
+// returns to the previous snapshot. Each observed field has its signal, emitted only when the value
+// changes (the assets on every assignment). Main thread only.
+class EditorDocument final : public QObject {
+    Q_OBJECT
+public:
+    // The undoable content. Coordinates are pixels of the opened image, origin at its bottom-left
+    // corner, y up, before crop, turns and flips.
+    struct State {
+        std::vector<Annotation> annotations; // drawing order, later on top
+        std::optional<QRectF> crop;
+        std::int64_t quarterTurns = 0; // clockwise; not reduced, only its value modulo 4 counts
+        bool flipHorizontal = false;   // the flips act before the turns
+        bool flipVertical = false;
+        std::optional<BrandPreset> look;
+
+        friend bool operator==(const State&, const State&) = default;
+    };
+    using Change = std::function<void(State&)>;
+    using LookChange = std::function<void(const std::optional<BrandPreset>&)>;
+    // The bands the cut-out marks remove from the cropped image: rows counted from its top edge,
+    // columns from its left edge.
+    struct CutOutBands {
+        std::vector<CutOutPlan::Range> rows, columns;
+        friend bool operator==(const CutOutBands&, const CutOutBands&) = default;
+    };
+
+    // The image is kept as an sRGB premultiplied bitmap, the form every render works in. The line
+    // width starts at the larger of 3 and the image's longer side ÷ 400. Text marks are measured
+    // through `measuring`; look changes are timed on `clock`.
+    EditorDocument(QImage original, std::filesystem::path sourceURL,
+                   std::shared_ptr<const EditorTextMeasuring> measuring = nullptr,
+                   std::shared_ptr<const Clock> clock = nullptr, QObject* parent = nullptr);
+    ~EditorDocument() override;
+
+    const QImage& original() const { return original_; }
+    const std::filesystem::path& sourceURL() const { return sourceURL_; }
+    const EditorTextMeasuring& measuring() const { return *measuring_; }
+
+    // --- Undoable content ---
+    const State& state() const { return state_; }
+    // Stores the state (signalling only a different one) and keeps the effect cache and the look
+    // callback in step; no undo step.
+    void setState(State state);
+    // The one undoable mutation: the change applied to a copy of the state, stored, one signal
+    // (even when nothing changed), and an undo step only when the state differs from before.
+    void edit(const Change& change);
+    void cropTo(const QRectF& rect); // standardized
+    void setCrop(const QRectF& rect); // as given
+    void resetCrop();
+    void rotateLeft();
+    void rotateRight();
+    void flipHorizontally();
+    void flipVertically();
+    void addAnnotations(const std::vector<Annotation>& annotations);
+    // Changes for `edit`: every mark of the id removed; the first mark of the id recoloured.
+    static Change removeAnnotation(const Uuid& id);
+    static Change recolorAnnotation(const Uuid& id, const QColor& color);
+    // One more than the largest callout number; 1 without callouts. Numbers are never reused
+    // downwards: after deleting 2 of 1, 2, 3 the next is still 4.
+    int nextCounterNumber() const;
+    // Undo and redo: back to the snapshot, registering the way forward again.
+    void restore(const State& snapshot);
+    EditorUndoManager& undoManager() { return undoManager_; }
+
+    // A look property changed by the studio: a change of the same property within a second of the
+    // last one replaces the look without a new undo step (a slider's drag is one step); any other
+    // is an edit. The look is stored sanitized.
+    void changeLook(const std::optional<std::string>& property, const std::optional<BrandPreset>& look);
+    const std::optional<std::string>& lastLookKey() const { return lastLookKey_; }
+    std::optional<Date> lastLookChange() const { return lastLookChange_; } // none: the distant past
+    // Told each new look of the state, none included; not for an equal look.
+    void setOnLookChange(LookChange callback) { onLookChange_ = std::move(callback); }
+
+    // --- The studio's part ---
+    bool showsStudio() const { return showsStudio_; }
+    void setShowsStudio(bool shows);
+    const std::optional<BrandPreset>& previewLook() const { return previewLook_; }
+    void setPreviewLook(const std::optional<BrandPreset>& look);
+    const ContentMargins& margins() const { return margins_; }
+    void setMargins(const ContentMargins& margins);
+    const std::vector<BrandColor>& palette() const { return palette_; }
+    void setPalette(const std::vector<BrandColor>& palette);
+    const StudioAssets& assets() const { return assets_; }
+    void setAssets(StudioAssets assets); // images have no equality: every assignment signals
+    const std::optional<SensitiveFinding>& sensitive() const { return sensitive_; }
+    void setSensitive(const std::optional<SensitiveFinding>& finding);
+    // The paths whose pictures are in `assets`, so they load again only when the look's change.
+    std::optional<std::string> loadedPicturePath, loadedLogoPath;
+
+    // --- The window's working settings (not undoable) ---
+    EditorTool tool() const { return tool_; }
+    void setTool(EditorTool tool);
+    const QColor& color() const { return color_; }
+    void setColor(const QColor& color);
+    double lineWidth() const { return lineWidth_; }
+    void setLineWidth(double width);
+    const std::optional<Uuid>& selection() const { return selection_; }
+    void setSelection(const std::optional<Uuid>& id);
+    std::optional<double> cropRatio() const { return cropRatio_; }
+    void setCropRatio(std::optional<double> ratio);
+
+    // --- Rendering (EditorDocument+Rendering.cpp) ---
+    // The edited image: the marks drawn on the opened image, then the crop, the cut-outs joined,
+    // the flips and the turns. Premultiplied RGBA, sRGB; none when a bitmap cannot be made.
+    std::optional<QImage> renderEdited();
+    // The blur or pixelate treatment of a mark's area (clipped to the image), kept until the marks
+    // change; none for another mark or an area outside the image.
+    std::optional<QImage> effectImage(const Annotation& annotation);
+    CutOutBands cutOutBands() const;
+    // The opened image (when asked) and every mark but the cut-outs, in order, on a painter set up
+    // for the document's bottom-left, y-up coordinates.
+    void drawContent(QPainter& painter, bool includingImage);
+    const std::unordered_map<Uuid, QImage>& effectCache() const { return effectCache_; }
+
+signals:
+    void stateChanged();
+    void showsStudioChanged();
+    void previewLookChanged();
+    void marginsChanged();
+    void paletteChanged();
+    void assetsChanged();
+    void sensitiveChanged();
+    void toolChanged();
+    void colorChanged();
+    void lineWidthChanged();
+    void selectionChanged();
+    void cropRatioChanged();
+
+private:
+    void stateDidChange(const State& old);
+
+    QImage original_;
+    std::filesystem::path sourceURL_;
+    std::shared_ptr<const EditorTextMeasuring> measuring_;
+    std::shared_ptr<const Clock> clock_;
+    State state_;
+    bool showsStudio_ = true;
+    std::optional<BrandPreset> previewLook_;
+    ContentMargins margins_ = ContentMargins::none;
+    std::vector<BrandColor> palette_;
+    StudioAssets assets_;
+    std::optional<SensitiveFinding> sensitive_;
+    LookChange onLookChange_;
+    std::optional<std::string> lastLookKey_;
+    std::optional<Date> lastLookChange_;
+    EditorTool tool_ = EditorTool::arrow;
+    QColor color_ = QColor::fromRgbF(1.0f, 0.27f, 0.23f, 1.0f);
+    double lineWidth_ = 3;
+    std::optional<Uuid> selection_;
+    std::optional<double> cropRatio_;
+    EditorUndoManager undoManager_;
+    std::unordered_map<Uuid, QImage> effectCache_;
+};
+
+} // namespace orvane

@@ -1,0 +1,102 @@
+// Pinned lanterns mirrored into the cloud folder, and captures sent there brought onto the strip.
+#include "Orvane/Hub/AppController.h"
+
+#include "Orvane/Cloud/CloudIdentity.h"
+#include "Orvane/Hub/HubText.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "cloud/Lanterns/CloudLanterns.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+CloudAccount& AppController::cloudAccount() {
+    if (!services_.cloud) {
+        QPointer<AppController> self(this);
+        const fs::path home = services_.homeFolder;
+        services_.cloud = std::make_shared<CloudAccount>(CloudAccount::folder(
+            [self, home] { return self ? CloudIdentity::folder(self->settings_.cloudFolder(), home) : fs::path(); },
+            CloudIdentity::load(settings_.defaults())));
+    }
+    return *services_.cloud;
+}
+
+Timers& AppController::timers() {
+    if (!services_.timers) services_.timers = Timers::qt();
+    return *services_.timers;
+}
+
+void AppController::updateCloudSync() {
+    syncTimer_.reset();
+    if (!settings_.iCloudSyncEnabled()) return;
+    if (!CloudLanterns::isAvailable(cloudAccount())) {
+        settings_.setICloudSyncEnabled(false);
+        showAlert(hubText("iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync.").toStdString());
+        return;
+    }
+    syncCloud(true);
+    QPointer<AppController> self(this);
+    syncTimer_ = timers().every(60, 10, [self] {
+        if (self) self->syncCloud(false);
+    });
+}
+
+void AppController::syncCloud(bool pushPinned) {
+    if (cloudSyncing_) return;
+    auto database = cloudAccount().database();
+    if (!database) return;
+    cloudSyncing_ = true;
+    std::vector<Lantern> pinned;
+    try {
+        // The store's own list: at start the strip's copy may not be filled yet.
+        if (pushPinned)
+            for (const Lantern& lantern : services_.store->lanterns(services_.store->currentStrip()))
+                if (lantern.isPinned() && !lantern.isPrivate()) pinned.push_back(lantern);
+    } catch (const std::exception&) {
+    }
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::cloud, [self, database, pinned, made = services_.directories.made(), log = services_.logError] {
+        std::vector<fs::path> arrived;
+        try {
+            CloudLanterns cloud(database);
+            for (const Lantern& lantern : pinned) cloud.savePinned(lantern);
+            arrived = cloud.downloadIncoming(made);
+        } catch (const std::exception& error) {
+            if (log) log(std::string("iCloud sync failed: ") + error.what());
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, arrived] {
+                if (!self) return;
+                for (const fs::path& file : arrived) {
+                    // A file of no kind the strip knows still hangs, as a file, rather than being lost
+                    // after its record went.
+                    const LanternKind kind = lanternKindOfFile(file).value_or(LanternKind::file);
+                    self->hangCapture(CaptureEvent{file, LanternSource::sync, CaptureOrigin::unknown(), kind, std::nullopt});
+                }
+                self->cloudSyncing_ = false;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::pushToCloud(const Lantern& lantern, bool pinned) {
+    if (!settings_.iCloudSyncEnabled() || !CloudLanterns::isAvailable(cloudAccount())) return;
+    auto database = cloudAccount().database();
+    if (!database) return;
+    pools_->start(WorkPools::Kind::cloud, [database, store = services_.store, id = lantern.id, pinned] {
+        try {
+            CloudLanterns cloud(database);
+            if (!pinned) return cloud.removePinned(id);
+            const auto current = store->lantern(id);
+            if (current && !current->isPrivate()) cloud.savePinned(*current);
+        } catch (const std::exception&) {
+            // The next push pass writes every pinned lantern again.
+        }
+    });
+}
+
+} // namespace orvane

@@ -1,0 +1,34 @@
+#pragma once
+#include "cloud/Database/CloudShare.h"
+#include "OrvaneCore/Shared/SharedStripKey.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+// What the share window offers for a strip: the invitation link, and the step that makes the
+// share the moment the link is copied or sent. The link is "orvane://join?" with the container,
+// the owner's name, the zone and the title; a desktop hands it to `orvane`, which joins.
+class SharedStripInvitation {
+public:
+    SharedStripInvitation(std::string link, std::function<CloudShare()> prepare)
+        : link_(std::move(link)), prepare_(std::move(prepare)) {}
+
+    const std::string& link() const { return link_; }
+    // Makes the share (or finds the one there is) and hands it over; blocks, so off the main thread.
+    CloudShare prepare() const { return prepare_(); }
+
+    static std::string linkFor(const std::string& containerIdentifier, const CloudZoneID& zone,
+                               const std::optional<std::string>& title);
+    // The share a link names; none for another command or a link without its owner or zone. The
+    // role is the owner's when the link names this user.
+    static std::optional<CloudShareMetadata> metadata(const std::string& link, const std::string& currentUser);
+
+private:
+    std::string link_;
+    std::function<CloudShare()> prepare_;
+};
+
+} // namespace orvane

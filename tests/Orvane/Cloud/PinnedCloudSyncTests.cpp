@@ -1,0 +1,125 @@
+// Pinned lanterns mirrored into the cloud, and captures sent there hung on the strip.
+#include "../Hub/HubFixture.h"
+#include "cloud/Database/MemoryCloudDatabase.h"
+#include "cloud/Lanterns/CloudLanterns.h"
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+const std::string me = "A0000000-0000-4000-8000-00000000000A";
+
+// The hub's cloud, and this user's other installation on the same server.
+struct CloudHub {
+    explicit CloudHub(const std::string& ini = "iCloudSyncEnabled=true") : h(ini) {
+        h.cloud = std::make_shared<CloudAccount>([database = database] { return database; });
+    }
+    std::vector<std::string> pinnedIDs() {
+        std::vector<std::string> ids;
+        for (const auto& item : other.pinnedItems()) ids.push_back(item.id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    std::size_t calls(const std::string& what) {
+        const auto all = server->calls();
+        return std::count_if(all.begin(), all.end(), [&](const std::string& c) { return c.find(what) != std::string::npos; });
+    }
+    Hub h;
+    std::shared_ptr<MemoryCloudServer> server = std::make_shared<MemoryCloudServer>(h.folder / "server");
+    std::shared_ptr<MemoryCloudDatabase> database = std::make_shared<MemoryCloudDatabase>(server, me);
+    CloudLanterns other{std::make_shared<MemoryCloudDatabase>(server, me)};
+};
+
+std::vector<std::string> sorted(std::vector<std::string> values) {
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+} // namespace
+
+TEST(PinnedCloudSync, TurningItOnPushesThePinnedLanternsThenEveryMinuteOnlyDownloads) {
+    CloudHub c("");
+    auto& hub = c.h.started();
+    const Lantern pinned = c.h.hang("pinned.png"), plain = c.h.hang("plain.png"), secret = c.h.hang("secret.png");
+    c.h.store->pin(pinned.id, LanternStore::pinLimit);
+    c.h.store->pin(secret.id, LanternStore::pinLimit);
+    c.h.store->markPrivate({secret.id}, true);
+    EXPECT_TRUE(c.server->calls().empty()) << "nothing while sync is off";
+
+    c.h.settings->setICloudSyncEnabled(true);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    EXPECT_EQ(c.pinnedIDs(), std::vector<std::string>{pinned.id.description()});
+    EXPECT_EQ(c.calls("query IncomingCapture"), 1u);
+    EXPECT_TRUE(hub.hasCloudSyncTimer());
+
+    c.server->clearCalls();
+    c.h.timers->advance(59);
+    EXPECT_TRUE(c.server->calls().empty());
+    c.h.timers->advance(1);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    EXPECT_EQ(c.server->calls(), std::vector<std::string>{me + " query IncomingCapture"}) << "a timed pass only downloads";
+
+    c.h.settings->setICloudSyncEnabled(false);
+    EXPECT_FALSE(hub.hasCloudSyncTimer());
+    EXPECT_EQ(c.h.timers->pending(), 0u);
+    (void)plain;
+}
+
+TEST(PinnedCloudSync, PinningPushesUnpinningRemovesAndPrivateLanternsNeverLeave) {
+    CloudHub c;
+    auto& hub = c.h.started();
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    const Lantern shot = c.h.hang("shot.png");
+    hub.togglePin(shot);
+    ASSERT_TRUE(serveUntil([&] { return c.pinnedIDs().size() == 1; }));
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(shot.id) && hub.lantern(shot.id)->isPinned(); }));
+    hub.togglePin(*hub.lantern(shot.id));
+    ASSERT_TRUE(serveUntil([&] { return c.pinnedIDs().empty(); }));
+
+    const Lantern secret = c.h.hang("secret.png");
+    c.h.store->markPrivate({secret.id}, true);
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret.id) && hub.lantern(secret.id)->isPrivate(); }));
+    c.server->clearCalls();
+    hub.togglePin(*hub.lantern(secret.id));
+    ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret.id)->isPinned(); }));
+    // The push runs after the pin, on the same worker as every pass: a pass now comes after it.
+    hub.syncCloud(true);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    EXPECT_EQ(c.calls("saveRecord"), 0u);
+    EXPECT_TRUE(c.pinnedIDs().empty());
+}
+
+TEST(PinnedCloudSync, IncomingCapturesHangAsSyncLanternsInMadeOnceEvenWhenPassesMeet) {
+    CloudHub c;
+    auto& hub = c.h.started();
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    c.other.sendIncoming(c.h.writeImage(c.h.folder / "a", "Shot.png"));
+    c.other.sendIncoming(c.h.writeImage(c.h.folder / "b", "Shot.png"));
+    // A kind the strip reads from no extension still arrives, as a file.
+    c.other.sendIncoming(c.h.folder.write("c/report.pdf", "%PDF-1.4"));
+    c.server->clearCalls();
+    // The timer and another request meet a pass that is still running: they are skipped.
+    hub.syncCloud(false);
+    hub.syncCloud(false);
+    c.h.timers->advance(60);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing() && hub.lanterns().size() == 3; }));
+    EXPECT_EQ(c.calls("query IncomingCapture"), 1u);
+    std::vector<std::string> names;
+    for (const Lantern& lantern : hub.lanterns()) {
+        EXPECT_EQ(lantern.source, LanternSource::sync);
+        EXPECT_EQ(lantern.fileURL.parent_path(), c.h.directories.made());
+        if (lantern.fileURL.extension() == ".pdf") EXPECT_EQ(lantern.kind, LanternKind::file);
+        names.push_back(lantern.fileURL.filename().string());
+    }
+    EXPECT_EQ(sorted(names), (std::vector<std::string>{"Shot 2.png", "Shot.png", "report.pdf"}));
+    EXPECT_TRUE(c.other.items(CloudRecordType::incomingCapture).empty());
+}
+
+TEST(PinnedCloudSync, WithoutACloudFolderTheSettingTurnsItselfOffAndSaysWhy) {
+    Hub h("iCloudSyncEnabled=true");
+    auto& hub = h.started();
+    EXPECT_FALSE(h.settings->iCloudSyncEnabled());
+    EXPECT_FALSE(hub.hasCloudSyncTimer());
+    EXPECT_EQ(h.alerts, std::vector<std::string>{"iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync."});
+}

@@ -1,0 +1,243 @@
+#include "../CloudFixture.h"
+#include "cloud/Database/CloudFolderPath.h"
+
+#include <algorithm>
+#include <random>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+const CloudZoneID ownZone{"Strip-W", CloudDatabase::currentUserDefaultName};
+const CloudZoneID zoneOfA{"Strip-W", userA};
+
+// A shares its zone and B joins it, as the shared strips do.
+void shareWithB(Installation& a, Installation& b) {
+    a.database->saveZone(CloudScope::privateDatabase, ownZone);
+    a.database->saveShare(CloudScope::privateDatabase, ownZone, "Work", CloudShare::Permission::none);
+    b.database->acceptShare({"iCloud.mellix.mac", zoneOfA, "Work", CloudShareParticipant::Role::privateUser});
+}
+
+std::vector<std::string> names(const std::vector<CloudRecord>& records) {
+    std::vector<std::string> all;
+    for (const auto& record : records) all.push_back(record.recordID.recordName);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+int codeOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const CloudError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(FolderCloudDatabase, AnotherInstallationReadsAPostWithItsExactBytesAndItsCreator) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna Berg"), b(folder / "cloud", userB, deviceB, "Bo");
+    shareWithB(a, b);
+    const fs::path shot = folder.write("Shot.png", std::string("\x89PNG\r\n\x1a\n\0binary", 16));
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("R1", ownZone, shot));
+
+    const CloudZoneChanges changes = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt);
+    ASSERT_EQ(names(changes.changed), std::vector<std::string>{"R1"});
+    const CloudRecord& seen = changes.changed.front();
+    EXPECT_EQ(seen.creatorUserRecordName, userA);
+    EXPECT_EQ(*seen.text("name"), "Shot.png");
+    ASSERT_TRUE(seen.asset("file"));
+    EXPECT_EQ(TemporaryFolder::read(seen.asset("file")->fileURL), TemporaryFolder::read(shot));
+    EXPECT_EQ(::system(("cmp -s '" + shot.string() + "' '" + seen.asset("file")->fileURL.string() + "'").c_str()), 0);
+
+    // Nothing new since the token; the share lists both people with the names they gave.
+    EXPECT_TRUE(b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, changes.token, std::nullopt).changed.empty());
+    const CloudShare share = b.database->fetchShare(CloudScope::sharedDatabase, zoneOfA);
+    ASSERT_EQ(share.participants.size(), 2u);
+    EXPECT_EQ(share.participants[0].userRecordName, userA);
+    EXPECT_EQ(share.participants[0].role, CloudShareParticipant::Role::owner);
+    EXPECT_EQ(share.participants[0].givenName, "Anna");
+    EXPECT_EQ(share.participants[0].familyName, "Berg");
+    EXPECT_EQ(share.participants[1].userRecordName, userB);
+    EXPECT_EQ(share.title, "Work");
+    // Files of its own only, hidden temporaries gone, and the folder only its owner reads.
+    EXPECT_EQ(fs::status(folder / "cloud").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const auto& file : fs::recursive_directory_iterator(folder / "cloud"))
+        EXPECT_NE(file.path().filename().string().front(), '.') << file.path();
+}
+
+TEST(FolderCloudDatabase, FilesArrivingInAnyOrderNeverShowARecordBeforeItsFile) {
+    TemporaryFolder folder;
+    Installation a(folder / "a", userA, deviceA, "Anna"), b(folder / "b", userB, deviceB, "Bo");
+    a.database->saveZone(CloudScope::privateDatabase, ownZone);
+    a.database->saveShare(CloudScope::privateDatabase, ownZone, "Work", CloudShare::Permission::none);
+    // B joins in A's folder; B's own files travel to B's folder like the others.
+    Installation bThere(folder / "a", userB, deviceB, "Bo");
+    bThere.database->acceptShare({"iCloud.mellix.mac", zoneOfA, "Work", CloudShareParticipant::Role::privateUser});
+    std::map<std::string, std::string> contents;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "R" + std::to_string(i);
+        contents[name] = std::string(20000 * i, char('a' + i));
+        a.clock->time += 1;
+        a.database->saveRecord(CloudScope::privateDatabase, captureRecord(name, ownZone, folder.write(name, contents[name])));
+    }
+    // Two saves of R1: only the later counts.
+    a.clock->time += 1;
+    contents["R1"] = "second";
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("R1", ownZone, folder.write("R1b", "second")));
+
+    // The sync service copies files one by one in any order, the records' files last.
+    std::vector<fs::path> files;
+    for (const auto& file : fs::recursive_directory_iterator(folder / "a"))
+        if (file.is_regular_file()) files.push_back(fs::relative(file.path(), folder / "a"));
+    std::shuffle(files.begin(), files.end(), std::mt19937(7));
+    std::stable_partition(files.begin(), files.end(), [](const fs::path& p) { return p.extension() != ".asset"; });
+    std::optional<std::vector<std::uint8_t>> token;
+    std::set<std::string> shown;
+    for (const fs::path& relative : files) {
+        fs::create_directories((folder / "b" / relative).parent_path());
+        // Written aside and renamed, as the sync service does.
+        const fs::path aside = folder / "b" / relative.parent_path() / ".syncthing.part.tmp";
+        fs::copy_file(folder / "a" / relative, aside);
+        try {
+            const auto changes = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, token, std::nullopt);
+            for (const CloudRecord& record : changes.changed) {
+                EXPECT_EQ(TemporaryFolder::read(record.asset("file")->fileURL), contents[record.recordID.recordName]);
+                shown.insert(record.recordID.recordName);
+            }
+            token = changes.token;
+        } catch (const CloudError& error) {
+            // Before the zone's entries and B's acceptance arrive, B has no such zone.
+            EXPECT_EQ(error.code(), CloudError::zoneNotFound);
+        }
+        fs::rename(aside, folder / "b" / relative);
+    }
+    const auto last = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, token, std::nullopt);
+    for (const CloudRecord& record : last.changed) {
+        EXPECT_EQ(TemporaryFolder::read(record.asset("file")->fileURL), contents[record.recordID.recordName]);
+        shown.insert(record.recordID.recordName);
+    }
+    EXPECT_EQ(shown.size(), 6u);
+}
+
+TEST(FolderCloudDatabase, SavesConvergeOnTheLaterAndADeleteAfterASaveRemovesItEvenFromAFastClock) {
+    TemporaryFolder folder;
+    // B's clock runs an hour behind A's.
+    Installation a(folder / "cloud", userA, deviceA, "Anna"), b(folder / "cloud", userB, deviceB, "Bo", 1'700'000'000 - 3600);
+    shareWithB(a, b);
+    const auto fetchOf = [](Installation& who, CloudScope scope, const CloudZoneID& zone) {
+        const auto results = who.database->fetchRecords(scope, {{"X", zone}}, std::nullopt);
+        const auto* record = std::get_if<CloudRecord>(&results.front().second);
+        return record ? std::optional<std::string>(*record->text("name")) : std::nullopt;
+    };
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("X", ownZone, folder.write("one", "1"), "first.png"));
+    b.database->saveRecord(CloudScope::sharedDatabase, captureRecord("X", zoneOfA, folder.write("two", "2"), "second.png"));
+    EXPECT_EQ(fetchOf(a, CloudScope::privateDatabase, ownZone), "second.png");
+    EXPECT_EQ(fetchOf(b, CloudScope::sharedDatabase, zoneOfA), "second.png");
+
+    const auto tokenA = a.database->zoneChanges(CloudScope::privateDatabase, ownZone, std::nullopt, std::nullopt).token;
+    const auto results = b.database->deleteRecords(CloudScope::sharedDatabase, {{"X", zoneOfA}});
+    EXPECT_FALSE(results.front().second);
+    EXPECT_FALSE(fetchOf(a, CloudScope::privateDatabase, ownZone));
+    EXPECT_FALSE(fetchOf(b, CloudScope::sharedDatabase, zoneOfA));
+    const auto later = a.database->zoneChanges(CloudScope::privateDatabase, ownZone, tokenA, std::nullopt);
+    ASSERT_EQ(later.deleted.size(), 1u);
+    EXPECT_EQ(later.deleted.front().recordID.recordName, "X");
+    EXPECT_EQ(later.deleted.front().recordType, "SharedCapture");
+    // The files of superseded saves are gone from the folder; each writer removed its own.
+    a.database->zoneChanges(CloudScope::privateDatabase, ownZone, std::nullopt, std::nullopt);
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("Y", ownZone, folder.write("y", "y")));
+    int assets = 0;
+    for (const auto& file : fs::recursive_directory_iterator(folder / "cloud"))
+        assets += file.path().extension() == ".asset";
+    EXPECT_EQ(assets, 1);
+}
+
+TEST(FolderCloudDatabase, AnswersWithTheCloudsErrorCodes) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna"), b(folder / "cloud", userB, deviceB, "Bo");
+    const auto changesOf = [](Installation& who, CloudScope scope, const CloudZoneID& zone,
+                              std::optional<std::vector<std::uint8_t>> token = std::nullopt) {
+        return [&who, scope, zone, token] { who.database->zoneChanges(scope, zone, token, std::nullopt); };
+    };
+    // No folder, or a file where the folder should be: no account.
+    Installation none("", userA, deviceA, "Anna");
+    EXPECT_EQ(codeOf(changesOf(none, CloudScope::privateDatabase, ownZone)), CloudError::notAuthenticated);
+    folder.write("file", "x");
+    Installation blocked(folder / "file", userA, deviceA, "Anna");
+    EXPECT_EQ(codeOf([&] { blocked.database->saveZone(CloudScope::privateDatabase, ownZone); }), CloudError::notAuthenticated);
+
+    EXPECT_EQ(codeOf(changesOf(a, CloudScope::privateDatabase, ownZone)), CloudError::zoneNotFound);
+    shareWithB(a, b);
+    // A zone of A's is not in A's shared database, nor one B never joined in B's.
+    EXPECT_EQ(codeOf(changesOf(a, CloudScope::sharedDatabase, zoneOfA)), CloudError::zoneNotFound);
+    EXPECT_EQ(codeOf(changesOf(b, CloudScope::sharedDatabase, {"Strip-Other", userA})), CloudError::zoneNotFound);
+    const auto missing = a.database->deleteRecords(CloudScope::privateDatabase, {{"nothing", ownZone}});
+    ASSERT_TRUE(missing.front().second);
+    EXPECT_EQ(missing.front().second->code(), CloudError::unknownItem);
+
+    const auto token = a.database->zoneChanges(CloudScope::privateDatabase, ownZone, std::nullopt, std::nullopt).token;
+    EXPECT_EQ(codeOf(changesOf(a, CloudScope::privateDatabase, ownZone, std::vector<std::uint8_t>{'x'})),
+              CloudError::changeTokenExpired);
+    a.database->deleteZone(CloudScope::privateDatabase, ownZone);
+    EXPECT_EQ(codeOf(changesOf(a, CloudScope::privateDatabase, ownZone)), CloudError::userDeletedZone);
+    EXPECT_EQ(codeOf(changesOf(b, CloudScope::sharedDatabase, zoneOfA)), CloudError::userDeletedZone);
+    // Made anew: the old token belongs to the zone that was.
+    a.database->saveZone(CloudScope::privateDatabase, ownZone);
+    EXPECT_EQ(codeOf(changesOf(a, CloudScope::privateDatabase, ownZone, token)), CloudError::changeTokenExpired);
+}
+
+TEST(FolderCloudDatabase, ATokenBehindEntriesItsWriterCompactedAwayExpires) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna", 1'700'000'000, 3), b(folder / "cloud", userB, deviceB, "Bo");
+    shareWithB(a, b);
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("X", ownZone, folder.write("x", "x")));
+    const auto token = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt).token;
+    for (int i = 0; i < 3; ++i) a.database->saveRecord(CloudScope::privateDatabase, captureRecord("X", ownZone, folder.write("x", "x" + std::to_string(i))));
+    EXPECT_EQ(codeOf([&] { b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, token, std::nullopt); }),
+              CloudError::changeTokenExpired);
+    // Fetched anew, the zone holds the last save only, and a new reader of the folder sees the same.
+    const auto fresh = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt);
+    ASSERT_EQ(fresh.changed.size(), 1u);
+    EXPECT_EQ(TemporaryFolder::read(fresh.changed.front().asset("file")->fileURL), "x2");
+    Installation c(folder / "cloud", userB, "DC000000-0000-4000-8000-0000000000DC", "Bo");
+    EXPECT_EQ(c.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt).changed.size(), 1u);
+}
+
+TEST(FolderCloudDatabase, IgnoresSyncServicesFilesAndKeepsPeersNamesInsideTheFolder) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna"), b(folder / "cloud", userB, deviceB, "Bo");
+    shareWithB(a, b);
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("R1", ownZone, folder.write("r", "r")));
+    fs::path zoneFolder;
+    for (const auto& file : fs::recursive_directory_iterator(folder / "cloud"))
+        if (file.path().extension() == ".asset") zoneFolder = file.path().parent_path();
+    ASSERT_FALSE(zoneFolder.empty());
+    // A conflict copy and a temporary file of a sync service, a stray file and one of a name
+    // that is not a device's: none is an entry.
+    const std::string fake = R"({"op":"save","time":9e9,"user":"x","type":"SharedCapture","record":"EVIL","fields":{}})";
+    for (const std::string& name : std::vector<std::string>{
+             deviceB + ".1.sync-conflict-20240101-120000-ABCDEFG.json", ".syncthing." + deviceB + ".2.json.tmp",
+             deviceB + ".3.json~", "notes.json", "b0000000-0000-4000-8000-0000000000db.1.json", deviceB + ".01.json"})
+        folder.write(fs::relative(zoneFolder / name, folder.path()).string(), fake);
+    const auto changes = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt);
+    EXPECT_EQ(names(changes.changed), std::vector<std::string>{"R1"});
+
+    // Names from an invitation are one encoded component each, whatever they hold.
+    for (const std::string& zoneName : {std::string("../../escape"), std::string(".."), std::string("a/b"), std::string(".hidden")}) {
+        const CloudZoneID hostile{zoneName, "../owner"};
+        EXPECT_EQ(codeOf([&] { b.database->acceptShare({"iCloud.mellix.mac", hostile, {}, CloudShareParticipant::Role::privateUser}); }),
+                  CloudError::zoneNotFound);
+    }
+    EXPECT_EQ(CloudFolderPath::component("../a b/é.x"), "%2E.%2Fa%20b%2F%C3%A9.x");
+    EXPECT_EQ(CloudFolderPath::component(".."), "%2E.");
+    // A link in the folder that leads out of it is refused.
+    fs::create_directory_symlink(folder / "outside", folder / "cloud" / "zones" / "link");
+    EXPECT_THROW(CloudFolderPath::inside(folder / "cloud", fs::path("zones") / "link" / "x"), CloudError);
+    EXPECT_EQ(CloudFolderPath::inside(folder / "cloud", fs::path("zones") / "x"), folder / "cloud" / "zones" / "x");
+    for (const auto& file : fs::recursive_directory_iterator(folder.path()))
+        EXPECT_EQ(file.path().string().find("escape"), std::string::npos) << file.path();
+}
