@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
+#include <QThreadPool>
 
 #include <exception>
 
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     // What the launch line names this build.
     application.setApplicationVersion(ORVANE_VERSION);
     application.setProperty("buildNumber", QStringLiteral(ORVANE_BUILD));
+    // How long an idle pool thread lives, in milliseconds, when set: the end-to-end tests shorten it
+    // so that the threads which painted the strip have ended before it is shown again.
+    if (const QByteArray expiry = qgetenv("ORVANE_THREAD_EXPIRY_MS"); !expiry.isEmpty())
+        QThreadPool::globalInstance()->setExpiryTimeout(expiry.toInt());
     // Orvane lives in the menu bar: closing its last window does not end it.
     application.setQuitOnLastWindowClosed(false);
 

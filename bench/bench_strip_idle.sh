@@ -4,7 +4,9 @@
 # the strip hidden, shown with its oldest lantern breathing, and shown in Low Power (nothing
 # moves), its resident memory (beside copyq's, when copyq is installed and runs), and the frame
 # times the strip's frame clock reports for the drop from under the menu bar.
-# Targets: hidden and Low Power under 1 % of one core, breathing under 5 %, drop frames p95 under 8 ms.
+# Targets: hidden and Low Power under 0.5 % of one core, breathing under 3 %, drop frames p95 under
+# 8 ms, the first frame of a drop after 12 new captures under 33 ms. ORVANE_BENCH_SCALE=2 measures
+# the strip at two device pixels a point.
 # Usage: bench/bench_strip_idle.sh [build folder]   (needs xvfb-run, dbus-run-session and sqlite3)
 set -euo pipefail
 
@@ -12,8 +14,9 @@ build=$(realpath "${1:-build}")
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${ORVANE_BENCH_SESSION:-}" ]; then
     # A display and a session bus of its own, so the figures never depend on the desktop around it.
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
-        env ORVANE_BENCH_SESSION=1 "$0" "$build"
+    scale=${ORVANE_BENCH_SCALE:-1}
+    exec xvfb-run -a -s "-screen 0 $(( 1920 * scale ))x$(( 1080 * scale ))x24" dbus-run-session -- \
+        env ORVANE_BENCH_SESSION=1 QT_SCALE_FACTOR="$scale" "$0" "$build"
 fi
 
 binary=$build/bin/orvane
@@ -91,7 +94,7 @@ measure() { # <label>
         'BEGIN { printf "  %-42s CPU %5.2f %% of one core, %d frames drawn\n", label, 100 * t / hz / (ms / 1000), f }'
 }
 
-echo "bench_strip_idle: $lanterns lanterns, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "bench_strip_idle: $lanterns lanterns, scale ${QT_SCALE_FACTOR}, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # First run: power as usual. The lanterns hang one by one; the oldest, at capacity, breathes.
 start_app balanced
@@ -136,6 +139,21 @@ measure "strip shown, Low Power"
 tell hide
 wait_for 10 panel_hidden
 drop "drop, again"
+# Twelve new captures (realistic 1920x1080 screenshots) hang while the strip is up; the first
+# drop after them shows their cards for the first time.
+tell hide
+wait_for 10 panel_hidden
+"$build/bin/orvane_bench_screenshots" "$work/new" 12
+for i in $(seq 1 12); do
+    cp "$(ls "$work/new"/*.png | sed -n "${i}p")" "$shots/New $i.png"
+    wait_for 10 hangs "$shots/New $i.png"
+done
+wait_for 20 at_rest
+sleep 2 # their thumbnails are made on workers after they hang
+before=$(frames)
+drop "drop after 12 new captures"
+first_new=$(grep 'strip frame' "$work/orvane.log" | sed -n "$(( before + 1 ))p" | sed 's/.*frame \([0-9.]*\) ms.*/\1/')
+drops+=("$(printf '  %-42s %s ms' "first frame of that drop" "$first_new")")
 stop_app
 
 echo "  resident memory: $(( rss / 1024 )) MiB"
@@ -147,5 +165,5 @@ else
     echo "  copyq idle: not installed"
 fi
 printf '%s\n' "${drops[@]}"
-echo "  (drop target: p95 under 8 ms a frame)"
+echo "  (targets: hidden under 0.5 %, breathing under 3 %; drop p95 under 8 ms a frame, first frame after new captures under 33 ms)"
 echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"

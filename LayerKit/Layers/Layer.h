@@ -140,7 +140,12 @@ public:
     std::uint64_t ownVersion() const { return ownVersion_; }
     // Whether the layer draws something of its own beyond background, contents and border.
     virtual bool drawsContent() const { return false; }
-    // What the layer draws of its own, in its bounds space, above its contents and below its sublayers.
+    // Readies what `drawContent` draws for `state` at `pixelsPerPoint` device pixels per point.
+    // The renderer calls it on the tree's own thread before a frame is painted, on several threads
+    // at once maybe: whatever is tied to a thread (laying out and drawing text) is done here.
+    virtual void prepareContent(const LayerState&, double /*pixelsPerPoint*/) const {}
+    // What the layer draws of its own, in its bounds space, above its contents and below its
+    // sublayers. It may run on any thread, on several at once, and touches nothing tied to one.
     virtual void drawContent(QPainter& painter, const LayerState& state) const;
 
     // Engine bookkeeping: ends the animations whose time is up at `now` and hands back their

@@ -3,6 +3,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <QThread>
+
+#include <cmath>
 
 namespace layerkit {
 
@@ -58,8 +61,8 @@ QFont TextLayer::fontOfSize(QFont font, double points) {
 QFont TextLayer::sizedFont() const { return fontOfSize(font_, fontSize_); }
 
 void TextLayer::textChanged() {
-    std::lock_guard guard(layoutLock_);
     layout_.reset();
+    pictureStale_ = true;
     changed();
 }
 
@@ -81,7 +84,12 @@ void TextLayer::setFontSize(double points) {
     textChanged();
 }
 
-void TextLayer::setForegroundColor(const QColor& color) { assign(foregroundColor_, color); }
+void TextLayer::setForegroundColor(const QColor& color) {
+    if (foregroundColor_ == color) return;
+    foregroundColor_ = color;
+    pictureStale_ = true;
+    changed();
+}
 
 void TextLayer::setAlignment(Alignment alignment) {
     if (alignment_ == alignment) return;
@@ -102,13 +110,14 @@ void TextLayer::setWrapped(bool wrapped) {
 }
 
 const QTextLayout& TextLayer::layout(double width) const {
-    if (layout_ && layoutWidth_ == width) return *layout_;
+    if (layout_ && layoutWidth_ == width && layoutThread_ == QThread::currentThread()) return *layout_;
     const QFont font = sizedFont();
     QString shown = text_;
     if (!wrapped_ && truncation_ != Truncation::none)
         shown = QFontMetricsF(font, layoutDevice()).elidedText(text_, elideMode(truncation_), width);
     layout_ = std::make_unique<QTextLayout>(shown, font, layoutDevice());
     layoutWidth_ = width;
+    layoutThread_ = QThread::currentThread();
     QTextOption option(horizontal(alignment_));
     option.setWrapMode(wrapped_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout_->setTextOption(option);
@@ -124,14 +133,51 @@ const QTextLayout& TextLayer::layout(double width) const {
     return *layout_;
 }
 
-void TextLayer::drawContent(QPainter& painter, const LayerState& state) const {
-    std::lock_guard guard(layoutLock_);
-    const QTextLayout& lines = layout(state.bounds.width());
-    painter.save();
+void TextLayer::prepareContent(const LayerState& state, double pixelsPerPoint) const {
+    const QSizeF size = state.bounds.size();
+    const bool sameScale = std::abs(pictureScale_ - pixelsPerPoint) <= 1e-3 * pixelsPerPoint;
+    if (!pictureStale_ && pictureSize_ == size && sameScale) return;
+    pictureStale_ = false;
+    pictureSize_ = size;
+    pictureScale_ = pixelsPerPoint;
+    const QSize pixels(int(std::ceil(size.width() * pixelsPerPoint)), int(std::ceil(size.height() * pixelsPerPoint)));
+    if (text_.isEmpty() || pixels.isEmpty() || !(pixelsPerPoint > 0)) {
+        picture_ = QImage();
+        return;
+    }
+    const QTextLayout& lines = layout(size.width());
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // Drawn against the same 96-per-inch measure it was laid out with.
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
     painter.setPen(foregroundColor_);
     // Lines past the bottom are not drawn, as the bounds end there.
-    painter.setClipRect(state.bounds, Qt::IntersectClip);
-    lines.draw(&painter, state.bounds.topLeft());
+    lines.draw(&painter, QPointF(0, 0));
+    painter.end();
+    picture_ = std::move(picture);
+}
+
+void TextLayer::drawContent(QPainter& painter, const LayerState& state) const {
+    if (picture_.isNull()) return;
+    const QRectF target(state.bounds.topLeft(), QSizeF(picture_.size()) / pictureScale_);
+    const QTransform device = painter.deviceTransform();
+    painter.save();
+    if (device.type() <= QTransform::TxScale && std::abs(device.m11() - pictureScale_) < 1e-3 &&
+        std::abs(device.m22() - pictureScale_) < 1e-3) {
+        // Made for this scale: copied pixel for pixel, on whole device pixels.
+        const QPointF at = device.map(target.topLeft());
+        const double ratio = painter.device()->devicePixelRatioF();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.drawImage(QPointF(std::round(at.x()), std::round(at.y())), picture_);
+    } else {
+        // Turned, or scaled past what it was made for until it is prepared afresh.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, picture_);
+    }
     painter.restore();
 }
 

@@ -2,18 +2,22 @@
 #include "LayerKit/Layers/Layer.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class QPaintDevice;
 class QTextLayout;
+class QThread;
 
 namespace layerkit {
 
 // One or more lines of plain text laid out with QTextLayout inside the bounds, from the top.
 // Font sizes are in points of the layer space (one point per device-independent pixel).
+// The text is laid out and drawn into a picture on the thread that owns the tree, when the
+// renderer prepares a frame; painting only copies that picture. A layout holds fonts of the
+// thread that made it, and glyphs of one font are not drawn from two threads at once.
 class TextLayer : public Layer {
 public:
     enum class Alignment { natural, left, right, center, justified };
@@ -51,12 +55,14 @@ public:
     static QPaintDevice* layoutDevice();
 
     bool drawsContent() const override { return !text_.isEmpty(); }
+    void prepareContent(const LayerState& state, double pixelsPerPoint) const override;
     void drawContent(QPainter& painter, const LayerState& state) const override;
 
 private:
     void textChanged();
-    // The laid-out lines for a width. Cached: dropped whenever the text, font, size, alignment,
-    // truncation or wrapping changes, or when drawn at another width.
+    // The laid-out lines for a width, made on the calling thread. Cached: dropped whenever the
+    // text, font, size, alignment, truncation or wrapping changes, or when drawn at another width
+    // or on another thread.
     const QTextLayout& layout(double width) const;
 
     QString text_;
@@ -66,10 +72,14 @@ private:
     Alignment alignment_ = Alignment::natural;
     Truncation truncation_ = Truncation::none;
     bool wrapped_ = false;
-    // Columns of one frame may draw the same text at once.
-    mutable std::mutex layoutLock_;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable double layoutWidth_ = -1;
+    mutable const QThread* layoutThread_ = nullptr;
+    // The text drawn for a size and a number of pixels per point; stale once anything drawn changes.
+    mutable QImage picture_;
+    mutable QSizeF pictureSize_;
+    mutable double pictureScale_ = 0;
+    mutable bool pictureStale_ = true;
 };
 
 } // namespace layerkit

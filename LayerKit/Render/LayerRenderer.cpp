@@ -138,6 +138,11 @@ QSize devicePixels(const QPaintDevice& device) {
     return (QSizeF(device.width(), device.height()) * device.devicePixelRatioF()).toSize();
 }
 
+// Device pixels per point of a layer space: its larger axis, so that nothing drawn for it is enlarged.
+double pixelsPerPoint(const QTransform& device) {
+    return std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+}
+
 // Draws a device-pixel picture at its device position, whatever the painter's transform.
 void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1) {
     painter.save();
@@ -327,6 +332,8 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
     slot->lastFrame = damagePass_;
     damage += slot->area;
+    // Columns only copy what the layer draws; what is tied to this thread is done here, now.
+    if (!state.hidden && state.opacity > 0 && layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
     // What lies below is repainted with it; their footprints are refreshed for the next frame.
     for (const auto& sublayer : layer.sublayers()) {
         QRegion inside;
@@ -416,7 +423,11 @@ void LayerRenderer::drawBody(QPainter& painter, const Layer& layer, const LayerS
         painter.save();
         if (layer.masksToBounds()) painter.setClipRect(box, Qt::IntersectClip);
         if (!layer.contents().isNull()) drawContents(painter, layer, state);
-        if (layer.drawsContent()) layer.drawContent(painter, state);
+        if (layer.drawsContent()) {
+            // A column draws what the calling thread prepared; painting alone, this thread prepares it.
+            if (!sharedFootprints_) layer.prepareContent(state, pixelsPerPoint(painter.deviceTransform()));
+            layer.drawContent(painter, state);
+        }
         for (const Layer* sublayer : inDrawingOrder(layer)) drawLayer(painter, *sublayer, time, moving);
         painter.restore();
     }

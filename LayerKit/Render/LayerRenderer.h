@@ -35,8 +35,9 @@ public:
     // Brings `frame` (a window's back buffer, with its device-pixel ratio set) up to date at `time`,
     // repainting only where layers changed, moved, appeared, went or animate since the previous
     // call on the same image; answers that region in device pixels, empty when nothing changed.
-    // A wide frame is painted in columns on several threads at once; the tree must not change
-    // meanwhile, which holds as long as it is changed on the calling thread only.
+    // The frame is painted in columns on pool threads while the calling thread waits; the tree must
+    // not change meanwhile, which holds as long as it is changed on the calling thread only. What
+    // layers draw that is tied to a thread (text) is prepared on the calling thread beforehand.
     QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();

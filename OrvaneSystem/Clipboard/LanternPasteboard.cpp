@@ -8,11 +8,49 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <atomic>
+#include <memory>
 
 namespace orvane {
 
 namespace {
+
+// One encoder at a time: a copy made while another is encoded waits its turn, and one whose
+// clipboard was taken meanwhile is not encoded at all.
+QThreadPool& encoders() {
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return *pool;
+}
+
+// A photo's PNG is decoded and encoded on a worker, which for a phone's photo takes seconds; the
+// copy offers it once it is made. Until then the file's own bytes stand for the picture.
+void addPNGLater(QMimeData& data, const std::filesystem::path& file) {
+    const auto wanted = std::make_shared<std::atomic<bool>>(true);
+    QObject::connect(&data, &QObject::destroyed, [wanted] { *wanted = false; });
+    encoders().start([target = QPointer<QMimeData>(&data), file, wanted] {
+        // A copy replaced before its turn came is not encoded at all.
+        if (!*wanted) return;
+        auto png = ImageExporter::pngData(file);
+        if (!png) return;
+        // Handed over on the main thread, where the copy lives and may be gone by then.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application) return;
+        QMetaObject::invokeMethod(
+            application,
+            [target, png = std::move(*png)] {
+                if (target) target->setData("image/png", png);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 // A file that cannot be read, a type that cannot be told or bytes that do not decode leave the
 // picture out without a word: the file still goes.
@@ -24,8 +62,7 @@ void addPicture(QMimeData& data, const std::filesystem::path& file) {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault()) return;
     data.setData(type.name(), bytes);
-    if (type.name() == "image/png") return;
-    if (auto png = ImageExporter::pngData(file)) data.setData("image/png", *png);
+    if (type.name() != "image/png") addPNGLater(data, file);
 }
 
 } // namespace

@@ -6,8 +6,9 @@ class QMimeData;
 namespace orvane {
 
 // Orvane's own copies on the desktop's clipboard. X11 offers one item: several lanterns become one
-// text/uri-list carrying the picture of the first; the picture goes out under its file's own type,
-// and as image/png as well when that type is another. Every copy carries the marker type the
+// text/uri-list carrying the picture of the first; the picture goes out under its file's own type
+// at once, and as image/png as well when that type is another, from the moment a worker has made
+// it (the calling thread never decodes nor encodes). Every copy carries the marker type the
 // clipboard watcher skips, so Orvane never takes its own copies back in.
 struct LanternPasteboard {
     static QMimeData* mimeData(const PasteboardContent& content);

@@ -8,6 +8,7 @@
 #include "Support/GoldenImage.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -178,12 +179,16 @@ int largestDifference(const QImage& a, const QImage& b) {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int largest = 0;
-    for (int row = 0; row < x.height(); ++row)
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* a = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* b = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            const QRgb p = a[column], q = b[column];
+            if (p == q) continue;
             largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
+    }
     return largest;
 }
 
@@ -266,4 +271,71 @@ TEST(LayerRenderer, AFreshPathAcrossEveryColumnDrawsAsWhenPaintedAlone) {
         LayerRenderer alone;
         ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << round;
     }
+}
+
+namespace {
+
+// A wide strip of labels that sway across the edges between the columns a frame is painted in.
+std::shared_ptr<Layer> swayingLabels(QSize size, int count) {
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    for (int i = 0; i < count; ++i) {
+        auto label = TextLayer::make();
+        // Centred on the edges between four columns, so neighbouring columns draw each one at once.
+        label->setFrame({size.width() * (1 + i % 3) / 4.0 - 70, 10 + 22.0 * (i / 3), 140, 40});
+        label->setText(QString("Sway %1 — Screenshot at 10.42").arg(i));
+        label->setFontSize(16);
+        label->setWrapped(true);
+        label->setForegroundColor(QColor(255, 240, 220));
+        root->addSublayer(label);
+    }
+    return root;
+}
+
+} // namespace
+
+TEST(LayerRenderer, TextSwayingAcrossTheColumnsDrawsAsOnOneThread) {
+    orvane::test::ensureGuiApplication();
+    const QSize size(1920, 200);
+    const auto root = swayingLabels(size, 24);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    for (int round = 0; round < 200; ++round) {
+        // Each label at an angle of its own, new each frame: one font turned more ways at once than
+        // it keeps glyphs for.
+        for (std::size_t i = 0; i < root->sublayers().size(); ++i)
+            root->sublayers()[i]->setTransform(Transform::makeRotation(0.005 * ((round * 5 + int(i) * 7) % 40 - 20)));
+        window.renderInto(frame, *root, 0);
+        LayerRenderer alone;
+        // A turned picture is sampled afresh where each column begins: a few levels apart there.
+        ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 32) << round;
+    }
+}
+
+TEST(LayerRenderer, TextDrawnAgainAfterThePoolThreadsExpiredDrawsAsBefore) {
+    orvane::test::ensureGuiApplication();
+    const QSize size(1920, 120);
+    const auto root = swayingLabels(size, 6);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int expiry = pool->expiryTimeout();
+    pool->setExpiryTimeout(1);
+    for (int round = 0; round < 6; ++round) {
+        window.renderInto(frame, *root, 0);
+        // Every thread that painted a column is gone, and with it whatever it held of the fonts.
+        pool->waitForDone();
+        // Drawn again as they were laid out: recoloured, and moved by a whole point.
+        for (const auto& label : root->sublayers()) {
+            static_cast<TextLayer&>(*label).setForegroundColor(QColor(255, 240 - round * 20, 220));
+            label->setPosition(label->position() + QPointF(round % 2 ? -1 : 1, 0));
+        }
+        window.renderInto(frame, *root, 0);
+        LayerRenderer alone;
+        ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << round;
+        pool->waitForDone();
+    }
+    pool->setExpiryTimeout(expiry);
 }

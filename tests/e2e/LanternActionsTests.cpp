@@ -89,7 +89,9 @@ TEST(LanternActions, CopiesCarryTheirPictureFilesAndMarkerAndAPhotoLeavesScrubbe
     ASSERT_TRUE(hub.hangs(photo));
     ASSERT_TRUE(run("orvane://copy-latest"));
     ASSERT_TRUE(waitUntil([] { return copiedFile().filename() == "Photo.jpg"; })) << clipboard("text/uri-list");
-    EXPECT_TRUE(offers({"image/jpeg", "image/png", "text/uri-list", "mellix.own"})) << clipboard("TARGETS");
+    // The photo's PNG is made on a worker and joins the copy a moment later.
+    EXPECT_TRUE(waitUntil([] { return offers({"image/jpeg", "image/png", "text/uri-list", "mellix.own"}); }))
+        << clipboard("TARGETS");
     const auto handedOut = metadata(copiedFile());
     for (const char* gone : {"Exif.Image.Make", "Exif.Image.Model", "Exif.GPSInfo.GPSLatitude", "Exif.GPSInfo.GPSLatitudeRef",
                              "Xmp.xmp.CreatorTool", "Xmp.aux.SerialNumber"})

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <tuple>
 
 using namespace orvane;
@@ -244,4 +245,46 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
     const QRect newest(cards.back().first, menuBar + 10, cards.back().second - cards.back().first, 100);
     const std::string read = textIn(shot, newest, "newest-copied-text");
     EXPECT_NE(read.find("Copied text 75"), std::string::npos) << read;
+}
+
+// The threads that painted the strip end while it is hidden (their idle time shortened to a
+// second); shown again, hovered cards draw their pills' words, grown by the hover, in every column
+// of the frame. Text laid out on a thread that has ended, or drawn by two threads through one font
+// engine, crashed the application here.
+TEST(Strip, ShownAgainAfterItsPaintersEndedTheHoveredCardsDrawTheirWordsAndTheApplicationRuns) {
+    ::setenv("ORVANE_THREAD_EXPIRY_MS", "1000", 1);
+    HubWorld w("capacity=12\nclustersEnabled=false\n");
+    auto app = startEmpty();
+    ::unsetenv("ORVANE_THREAD_EXPIRY_MS");
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    const QColor colours[] = {Qt::red, QColor(0, 160, 0), Qt::blue, Qt::darkYellow, Qt::darkCyan, Qt::darkMagenta};
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(hangShot(w, "Shot " + std::to_string(i), colours[i]));
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.cardInput().size() >= 3; }))
+        << screen.cardInput().size() << " cards take the pointer";
+    const auto hoverEach = [&] {
+        for (const QRect& card : screen.cardInput()) {
+            Process({"xdotool", "mousemove", "--sync", std::to_string(card.center().x()),
+                     std::to_string(menuBar + card.center().y() + 30)}).wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        }
+    };
+    hoverEach();
+    Process({"xdotool", "mousemove", "960", "700"}).wait();
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+
+    std::this_thread::sleep_for(std::chrono::seconds(40));
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown() && screen.cardInput().size() >= 3; }));
+    hoverEach();
+    const QRect last = screen.cardInput().back();
+    const QImage shot = screen.grab("hovered-after-the-painters-ended");
+    EXPECT_FALSE(app->wait(std::chrono::milliseconds(1500))) << "the application ended";
+    ASSERT_GT(app->pid(), 0) << "the application ended";
+    // The hovered card's pills carry their words: light letters under the card.
+    const QRect pills(last.left() - 20, menuBar + last.bottom(), last.width() + 40, 60);
+    const std::string read = textIn(shot, pills, "hovered-pills");
+    EXPECT_NE(read.find("Pin"), std::string::npos) << read;
 }

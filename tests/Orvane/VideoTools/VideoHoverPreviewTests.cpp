@@ -107,7 +107,8 @@ TEST_F(VideoHoverPreviews, TheRecordingStartsAgainAtItsEndForAsLongAsThePreviewL
     QObject::connect(preview.player(), &QMediaPlayer::mediaStatusChanged, preview.player(),
                      [&](QMediaPlayer::MediaStatus status) { ends += status == QMediaPlayer::EndOfMedia; });
     EXPECT_TRUE(processEventsUntil([&] { return ends >= 3; })) << ends;
-    EXPECT_EQ(preview.player()->playbackState(), QMediaPlayer::PlayingState);
+    // The restart after the third end comes at a later turn of the event loop, not with the end itself.
+    EXPECT_TRUE(processEventsUntil([&] { return preview.player()->playbackState() == QMediaPlayer::PlayingState; }));
 }
 
 TEST_F(VideoHoverPreviews, NothingPlaysWithReduceMotionOrWithoutACard) {

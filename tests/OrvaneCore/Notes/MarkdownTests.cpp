@@ -1,7 +1,11 @@
 #include "OrvaneCore/Notes/Markdown.h"
+#include "Support/ResourceCeiling.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+#include <functional>
 #include <ostream>
 
 using namespace orvane;
@@ -137,4 +141,74 @@ TEST(Markdown, TitleDetection) {
     for (const auto& [text, split] : cases) EXPECT_EQ(Markdown::titleAndBody(text), split) << text;
     EXPECT_EQ(Markdown::titleAndBody(std::string(60, 'x') + "\u00e9\u0301" + std::string(59, 'x') + "\nb").first.has_value(), true)
         << "120 characters, one of them combined";
+}
+
+namespace {
+
+std::string repeated(std::string_view piece, std::size_t bytes) {
+    std::string out;
+    out.reserve(bytes + piece.size());
+    while (out.size() < bytes) out += piece;
+    return out;
+}
+
+// Processor time of this thread, so that a busy machine does not decide the outcome.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Reads the text every way a copied text is read whole on the main thread (the inline reading
+// only ever sees the short start a card shows) and exits: with 0 when each reading took under
+// 50 ms of processor time, else with 1 and the reading named. A reading that grows with the
+// square of the line is stopped by the ceiling, not waited out.
+[[noreturn]] void readAndExit(const std::string& text) {
+    orvane::testing::limitProcess(3, 512u << 20);
+    const std::vector<std::pair<const char*, std::function<void()>>> readings{
+        {"detection", [&] { Markdown::looksLikeMarkdown(text); }},
+        {"blocks", [&] { Markdown::parse(text); }},
+        {"title", [&] { Markdown::titleAndBody(text); }},
+        {"blank lines", [&] { Markdown::collapsingBlankLines(text); }},
+    };
+    for (const auto& [reading, read] : readings) {
+        // The least of three: the first also pays for the memory a fresh process maps.
+        double spent = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const double start = threadMilliseconds();
+            read();
+            spent = std::min(spent, threadMilliseconds() - start);
+        }
+        if (spent > 50) {
+            std::fprintf(stderr, "%s took %.0f ms\n", reading, spent);
+            std::_Exit(1);
+        }
+    }
+    std::_Exit(0);
+}
+
+} // namespace
+
+// Copied text is read on the main thread, every line of it, whatever it holds: a 200 KB line
+// shaped against each sign must be read in a moment, not in a time that grows with its square.
+TEST(Markdown, AHostileLineIsReadInAMoment) {
+    constexpr std::size_t size = 200'000;
+    const std::vector<std::pair<const char*, std::string>> lines{
+        {"brackets never closed", repeated("[a", size)},
+        {"links never closed", repeated("[a](#", size)},
+        {"links without an address", repeated("[a]", size)},
+        {"a heading ending in spaces", "# a" + std::string(size, ' ') + "b"},
+        {"a heading of closing marks", "# a" + repeated(" #", size) + "b"},
+        {"bold never closed", repeated("**a", size)},
+        {"underscores", repeated("__a_", size)},
+        {"code spans never closed", repeated("`a", size / 2) + "\n" + repeated("``a", size / 2)},
+        {"a quote of quotes", repeated(">", size) + " a"},
+        {"a list item of markers", "- " + repeated("- [", size)},
+        {"blank lines of tabs", "a\n" + repeated("\t", size / 2) + "\n\t\n" + repeated(" \t", size / 2) + "b"},
+        {"emphasis runs", repeated("*a_", size)},
+        {"strike runs", repeated("~~a", size)},
+        {"references", repeated("&#", size)},
+        {"autolinks never closed", repeated("<a:", size)},
+    };
+    for (const auto& [name, line] : lines) EXPECT_EXIT(readAndExit(line), ::testing::ExitedWithCode(0), "") << name;
 }

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 
+#include "GuiApplication.h"
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/TemporaryFolder.h"
 
@@ -46,9 +47,13 @@ TEST(LanternPasteboard, EachCopyCarriesItsPictureItsFilesAndTheMarker) {
     EXPECT_EQ(shot->formats(), (QStringList{"image/png", "text/uri-list", marker}));
     EXPECT_EQ(shot->data("image/png"), QByteArray::fromStdString(orvane::testing::TemporaryFolder::read(png)));
 
+    // A photo goes at once as its own bytes; its PNG is made on a worker and joins the copy later,
+    // so copying never waits for a picture to be decoded and encoded.
     std::unique_ptr<QMimeData> photo(LanternPasteboard::mimeData({{{jpeg, jpeg}}, std::nullopt}));
-    EXPECT_EQ(photo->formats(), (QStringList{"image/jpeg", "image/png", "text/uri-list", marker}));
-    EXPECT_FALSE(QImage::fromData(photo->data("image/png"), "PNG").isNull());
+    EXPECT_EQ(photo->formats(), (QStringList{"image/jpeg", "text/uri-list", marker}));
+    EXPECT_EQ(photo->data("image/jpeg"), QByteArray::fromStdString(orvane::testing::TemporaryFolder::read(jpeg)));
+    ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return photo->hasFormat("image/png"); }));
+    EXPECT_EQ(QImage::fromData(photo->data("image/png"), "PNG").size(), QSize(4, 3));
 
     // Several lanterns: one list of files, the picture of the first image among them.
     std::unique_ptr<QMimeData> several(
@@ -58,9 +63,12 @@ TEST(LanternPasteboard, EachCopyCarriesItsPictureItsFilesAndTheMarker) {
     EXPECT_TRUE(several->hasFormat("image/png"));
     EXPECT_FALSE(several->hasFormat("image/jpeg"));
 
-    // An unreadable picture is left out without a word; the file and the marker still go.
+    // An unreadable picture is left out without a word; the file and the marker still go. Its turn
+    // on the worker comes after the photo's, whose PNG is in by now.
     std::unique_ptr<QMimeData> broken(
         LanternPasteboard::mimeData({{{folder.write("bad.jpg", "no jpeg"), movie}}, std::nullopt}));
+    std::unique_ptr<QMimeData> later(LanternPasteboard::mimeData({{{jpeg, jpeg}}, std::nullopt}));
+    ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return later->hasFormat("image/png"); }));
     EXPECT_EQ(broken->formats(), (QStringList{"image/jpeg", "text/uri-list", marker}));
 
     std::unique_ptr<QMimeData> text(LanternPasteboard::mimeData(PasteboardContent{{}, std::string("https://example.org")}));

@@ -6,6 +6,7 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
+#include "../Clipboard/GuiApplication.h"
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
@@ -117,7 +118,7 @@ TEST_F(HeifImages, AreDecodedUprightAndMeasuredAsStored) {
 TEST_F(HeifImages, AreCopiedAsAnUprightPNG) {
     const fs::path turned = picture("IMG_0003.HEIC", heif_orientation_rotate_90_cw);
     const std::unique_ptr<QMimeData> copied(LanternPasteboard::mimeData({{{turned, turned}}, std::nullopt}));
-    ASSERT_TRUE(copied->hasFormat("image/png"));
+    ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return copied->hasFormat("image/png"); }));
     const QImage pasted = QImage::fromData(copied->data("image/png"), "PNG");
     ASSERT_EQ(pasted.size(), QSize(80, 160));
     EXPECT_TRUE(looksRed(pasted.pixel(40, 20)));
