@@ -271,7 +271,10 @@ TEST(EmbeddingQueue, AnEmbedderThatBecomesReadyCatchesUpWithEveryAnalysedImage) 
     EXPECT_EQ(library.model->requests(), 1);
 
     library.model->answer(true);
-    ASSERT_TRUE(serveUntil([&] { return hub.askFeature()->embedderReady && settled(hub); }));
+    // The catch-up reads the store on the worker before it queues anything: wait for its vectors.
+    ASSERT_TRUE(serveUntil([&] {
+        return hub.askFeature()->embedderReady && settled(hub) && library.vectors->lanternIDs(std::nullopt).size() == 2;
+    }));
     EXPECT_EQ(library.vectors->lanternIDs(library.version()), (std::unordered_set<LanternID>{ids[0], ids[1]}));
     EXPECT_EQ(library.model->embedded(), (std::vector<std::string>{"Beta invoice", "Alpha invoice"}));
     EXPECT_TRUE(std::find(h.notices.begin(), h.notices.end(), unavailable) == h.notices.end());
