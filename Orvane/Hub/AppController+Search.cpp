@@ -143,29 +143,33 @@ void AppController::runSearch() {
 
 std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches(
     const std::string& text, const std::optional<DateInterval>& range, bool smartTitles) const {
+    std::vector<Lantern> candidates = lanterns_;
+    candidates.insert(candidates.end(), basket_.begin(), basket_.end());
+    return searchMatches(candidates, text, range, smartTitles, stripOverlay_->tagFilter());
+}
+
+std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const std::vector<Lantern>& candidates,
+                                                                          const std::string& text,
+                                                                          const std::optional<DateInterval>& range,
+                                                                          bool smartTitles,
+                                                                          const std::optional<ContentTag>& tag) const {
     std::optional<std::unordered_set<LanternID>> matches;
-    const auto everyLantern = [&](const auto& visit) {
-        for (const auto& lantern : lanterns_) visit(lantern);
-        for (const auto& lantern : basket_) visit(lantern);
-    };
     if (!text.empty()) {
         std::unordered_set<LanternID> found;
         addMatches(found, services_.searchRecognizedText, text);
         if (smartTitles) addMatches(found, services_.searchSummaries, text);
-        everyLantern([&](const Lantern& lantern) {
+        for (const auto& lantern : candidates)
             if (containsIgnoringCase(lantern.fileURL.filename().string(), text)) found.insert(lantern.id);
-        });
         for (const auto& id : noteAndContextMatches(text)) found.insert(id);
         matches = std::move(found);
     }
     if (range) {
         std::unordered_set<LanternID> inSpan;
-        everyLantern([&](const Lantern& lantern) {
+        for (const auto& lantern : candidates)
             if (lantern.createdAt >= range->start && lantern.createdAt <= range->end) inSpan.insert(lantern.id);
-        });
         matches = matches ? intersection(*matches, inSpan) : std::move(inSpan);
     }
-    if (const auto tag = stripOverlay_->tagFilter()) {
+    if (tag) {
         std::unordered_set<LanternID> tagged;
         if (services_.lanternsTagged) {
             try {

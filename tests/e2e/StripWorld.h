@@ -186,15 +186,11 @@ inline std::unique_ptr<Process> startEmpty() {
     return app;
 }
 
-// Writes the shot again under a new name each second until one hangs: a file older than the
-// folder source is not a new capture.
+// Writes the shot once and waits until it hangs.
 inline bool hangShot(HubWorld& w, const std::string& name, const QColor& colour, QSize size = {800, 600}) {
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
-        writeColourShot(file, colour, size);
-        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
-    }
-    return false;
+    const auto file = w.screenshots() / (name + ".png");
+    writeColourShot(file, colour, size);
+    return w.hangs(file);
 }
 
 } // namespace orvane::e2e
