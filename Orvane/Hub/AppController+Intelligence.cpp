@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -38,6 +39,7 @@ void AppController::loadAnalyzedIDs() {
                 self->analyzed_.merge(ids);
                 self->analyzedLoaded_ = true;
                 self->analyzeNewLanterns();
+                if (const AskFeature* ask = self->askFeature(); ask && ask->backfillWaiting) self->backfillEmbeddings();
             },
             Qt::QueuedConnection);
     });
@@ -149,19 +151,6 @@ void AppController::markPrivateFromContent(const LanternID& id) {
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }
-}
-
-void AppController::queueEmbedding(const LanternID& id) {
-    try {
-        const auto lantern = services_.store->lantern(id);
-        if (lantern && lantern->isPrivate()) return;
-    } catch (const std::exception&) {
-    }
-    // No sentence embedder is installed on this system, so questions use the words alone. It
-    // cannot appear while the application runs, so saying so once is enough.
-    if (embedderUnavailableNoted_) return;
-    embedderUnavailableNoted_ = true;
-    if (services_.logNotice) services_.logNotice("Sentence embedding unavailable: questions use full-text search only");
 }
 
 } // namespace orvane

@@ -13,6 +13,7 @@
 #include "Orvane/River/RiverWindow.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
@@ -327,6 +328,14 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
         } catch (const std::exception&) {
         }
     }
+    // On the worker that saves vectors, after any save of these lanterns already under way.
+    if (const auto index = embeddingIndex())
+        pools_->start(WorkPools::Kind::embedding, [index, ids] {
+            try {
+                index->remove(ids);
+            } catch (const std::exception&) {
+            }
+        });
     if (services_.spotlight)
         pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, ids] {
             try {

@@ -202,7 +202,10 @@ void AppController::copyRiverLanterns(const std::vector<LanternID>& ids) {
     }
     // Several go as their files; where metadata is scrubbed, as their scrubbed copies.
     PasteboardContent content;
-    for (std::size_t i = 0; i < found.size(); ++i) content.items.push_back(pasteboardItem(found[i], false, true, i == 0));
+    // A capture without a clean copy is left out: its file never leaves with its location.
+    for (const auto& lantern : found)
+        if (auto item = pasteboardItem(lantern, false, true, content.items.empty())) content.items.push_back(std::move(*item));
+    if (content.items.empty()) return;
     services_.writePasteboard(content);
 }
 

@@ -60,6 +60,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installShield();
     installPasteQueue();
     installRules();
+    installAsk();
     installSharedStrips();
 }
 

@@ -65,6 +65,7 @@ class HoverZoom;
 class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
+class AskFeature;
 class PasteQueueFeature;
 class RulesFeature;
 class ShieldFeature;
@@ -685,7 +686,24 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
+
+    // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
+    // The asking feature's state; none while another object holds the slot.
+    AskFeature* askFeature() const;
+    // Where the vectors are kept; none in a hub without a database.
+    std::shared_ptr<SQLiteEmbeddingIndex> embeddingIndex() const { return services_.embeddings; }
+    // Asks the embedder once to get ready (again after a failure, on the next analysed lantern).
+    void prepareEmbedder();
+    void embedderPrepared(bool ready);
+    // Queues the vectors every analysed, non-private image still lacks for the current model, newest
+    // first, after dropping those of lanterns that are gone or private.
+    void backfillEmbeddings();
+    // A lantern's analysis was stored: its vector is queued, or the embedder is asked to get ready
+    // first (its catch-up then finds the lantern).
     void queueEmbedding(const LanternID& id);
+    void enqueueEmbeddings(const std::vector<LanternID>& ids);
+    void embedNext();
+    void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
 
     // --- Feature hooks (AppController+PremiumHooks.cpp) ---
@@ -1070,7 +1088,7 @@ private:
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
-    bool embedderUnavailableNoted_ = false;
+    void installAsk();
 
     // Arrivals.
     struct Landing;

@@ -12,10 +12,12 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
+#include "OrvaneSystem/Assistant/SentenceEmbedder.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/OwnFieldCopies.h"
@@ -54,6 +56,7 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -318,6 +321,12 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
     s.notes = notes;
     s.contexts = contexts;
+    s.embeddings = std::make_shared<SQLiteEmbeddingIndex>(database);
+    // The end-to-end tests take the model away to see questions fall back to their words.
+    if (const char* none = std::getenv("ORVANE_NO_SENTENCE_MODEL"); none && *none)
+        s.embedder = std::make_shared<SentenceEmbedder>(nullptr, nullptr);
+    else
+        s.embedder = std::shared_ptr<SentenceEmbedder>(std::shared_ptr<void>(), &SentenceEmbedder::shared());
     s.appDisplayName = [](const std::string& id) { return orvane::appDisplayName(id); };
     addPrivacy(s, environment);
     return s;

@@ -39,6 +39,8 @@ namespace orvane {
 class OrvaneDatabase;
 class SQLiteAnalysisIndex;
 class SQLiteContextIndex;
+class SQLiteEmbeddingIndex;
+class SentenceEmbedder;
 class SQLiteNoteIndex;
 class SQLiteRuleRepository;
 class SQLiteSummaryIndex;
@@ -204,6 +206,12 @@ struct HubServices {
     // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
     std::shared_ptr<SQLiteNoteIndex> notes;
     std::shared_ptr<SQLiteContextIndex> contexts;
+    // --- Asking the captures ---
+    // The sentence vectors of analysed images, and the embedder that makes them (it guards itself,
+    // so the embedding worker and retrieval may call it off the main thread). Without either,
+    // questions are answered from their words alone.
+    std::shared_ptr<SQLiteEmbeddingIndex> embeddings;
+    std::shared_ptr<SentenceEmbedder> embedder;
     // --- Capture rules ---
     // Where the user's rules are kept; none keeps them in memory only.
     std::shared_ptr<SQLiteRuleRepository> rules;

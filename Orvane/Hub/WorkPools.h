@@ -38,6 +38,9 @@ public:
         rules,
         // Copies of captures into the folders rules name.
         ruleCopies,
+        // Sentence vectors of analysed images ("mellix.embedding"), one after another, at low
+        // priority: a catch-up of a year of captures must not take the machine from the user.
+        embedding,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
