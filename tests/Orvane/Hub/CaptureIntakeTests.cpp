@@ -91,7 +91,7 @@ TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
 
     hub.rules().setEvaluator([](const CaptureEvent&) { return RuleHooks::Outcome{false, std::nullopt}; });
     hub.hangCapture(h.capture("kept.png"));
-    EXPECT_EQ(h.notices, std::vector<std::string>{"A rule kept kept.png off the strip"});
+    EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"A rule kept kept.png off the strip"});
     EXPECT_EQ(h.store->lanterns().size(), 2u);
 }
 

@@ -182,6 +182,13 @@ struct Hub {
     // Whether the database takes writes, asked on a worker; none leaves the retries to find out.
     std::function<bool()> databaseTakesWrites;
     std::vector<std::string> errors, notices;
+    // The notices besides the one every hub here gives: it has no sentence embedder, which is said.
+    std::vector<std::string> otherNotices() const {
+        std::vector<std::string> other;
+        for (const auto& line : notices)
+            if (!line.starts_with("Sentence embedding unavailable")) other.push_back(line);
+        return other;
+    }
     // The place in front when a capture is taken; contexts are saved off the main thread.
     std::optional<pid_t> frontProcess = 4242;
     std::optional<std::pair<std::string, std::string>> page, window;
