@@ -120,16 +120,7 @@ void AppController::searchRiver() {
     if (!window) return;
     RiverModel& model = window->model();
     const std::string trimmed = trimmingBlanks(model.query());
-    const Date now = services_.clock->now();
-    const Calendar calendar = Calendar::current();
-    std::string text = AskQuery::searchText(trimmed, now, calendar);
-    std::optional<DateInterval> range;
-    const bool smartTitles = settings_.smartTitlesEnabled();
-    if (smartTitles) {
-        ParsedQuery parsed = QueryParser::parse(text, now, calendar);
-        text = std::move(parsed.text);
-        range = parsed.range;
-    }
+    auto [text, range, smartTitles] = searchTerms(trimmed);
     auto matches = searchMatches(river()->lanterns, text, range, smartTitles, model.tagFilter());
     // Whether a guessed word finds a sealed private capture would tell what it holds; its file
     // name is the user's own and still counts.

@@ -109,20 +109,23 @@ void AppController::endSearch() {
 
 void AppController::setSearchQuery(const std::string& query) { stripOverlay_->setQuery(query); }
 
+AppController::SearchTerms AppController::searchTerms(const std::string& trimmed) const {
+    const Date now = services_.clock->now();
+    const Calendar calendar = Calendar::current();
+    SearchTerms terms{AskQuery::searchText(trimmed, now, calendar), std::nullopt, settings_.smartTitlesEnabled()};
+    if (terms.smartTitles) {
+        ParsedQuery parsed = QueryParser::parse(terms.text, now, calendar);
+        terms.text = std::move(parsed.text);
+        terms.range = parsed.range;
+    }
+    return terms;
+}
+
 void AppController::runSearch() {
     StripOverlayModel& overlay = *stripOverlay_;
     if (!overlay.isSearching()) return;
     const std::string trimmed = trimmingBlanks(overlay.query());
-    const Date now = services_.clock->now();
-    const Calendar calendar = Calendar::current();
-    std::string text = AskQuery::searchText(trimmed, now, calendar);
-    std::optional<DateInterval> range;
-    const bool smartTitles = settings_.smartTitlesEnabled();
-    if (smartTitles) {
-        ParsedQuery parsed = QueryParser::parse(text, now, calendar);
-        text = std::move(parsed.text);
-        range = parsed.range;
-    }
+    auto [text, range, smartTitles] = searchTerms(trimmed);
 
     auto matches = computeSearchMatches(text, range, smartTitles);
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.

@@ -492,6 +492,14 @@ public:
 
     // Re-runs the open search, if one runs.
     void runSearch();
+    // What the strip's and the river's searches look for in a typed query: its words, a date range
+    // read from it when smart titles are on, and whether they are.
+    struct SearchTerms {
+        std::string text;
+        std::optional<DateInterval> range;
+        bool smartTitles = false;
+    };
+    SearchTerms searchTerms(const std::string& trimmed) const;
 
     // --- Strip presence (AppController+Presence.cpp) ---
     // When the strip should be out: the hub feeds it, then follows it with updateStripPresence.
