@@ -3,6 +3,7 @@
 #include "OrvaneCore/Model/FileCompleteness.h"
 #include "OrvaneCore/Model/LanternKind.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Support/ThreadWatchQueue.h"
 
 #include <algorithm>
@@ -59,7 +60,8 @@ std::string extensionOf(const fs::path& file) {
 }
 
 // A screenshot-folder file as one look finds it: its size, its last change, and whether it is
-// settled (not empty, and whole where its kind ends in a mark of its own).
+// settled: not empty, and where its kind ends in a mark of its own, either whole by that mark or
+// a picture that decodes all the same (a tool may write bytes after the end chunk of a PNG).
 struct Look {
     std::int64_t size;
     Date modified;
@@ -86,6 +88,8 @@ std::optional<Look> lookAt(const fs::path& file) {
         return bytes;
     });
     ::close(fd);
+    // Only a file without its end mark costs a decode, and on the watch queue, not the main thread.
+    if (!look.settled) look.settled = decodeFullImage(file).has_value();
     return look;
 }
 

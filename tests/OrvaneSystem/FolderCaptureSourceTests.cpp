@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <chrono>
 #include <set>
 #include <fcntl.h>
@@ -23,6 +26,16 @@ const std::string pngStart("\x89PNG\r\n\x1A\n", 8);
 // As far as a look at its ends can tell, a whole picture.
 const std::string wholePng = pngStart + pngEnd;
 const std::string wholeJpeg("\xFF\xD8\xFF\xD9", 4);
+
+std::string realPng() {
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
 
 Date birthTime(const fs::path& file) {
     struct statx info {};
@@ -146,8 +159,10 @@ TEST_F(FolderCaptureSourceTest, AScreenshotFirstSeenEmptyOrCutShortWaitsForItsNe
     folder.write("filled.png", "");
     folder.write("halves.png", pngStart + "first half");
     folder.write("left.png", "");
+    // A whole picture with bytes after its end chunk is no file cut short: it hangs at its first close.
+    folder.write("trailed.png", realPng() + "trailer");
     queue->advance(0.2);
-    EXPECT_TRUE(drain(events).empty());
+    EXPECT_EQ(drain(events), std::vector<std::string>{"trailed.png"});
 
     folder.write("filled.png", wholePng);
     queue->advance(0.2);
@@ -173,7 +188,7 @@ TEST_F(FolderCaptureSourceTest, AScreenshotFirstSeenEmptyOrCutShortWaitsForItsNe
     queue->advance(0.2);
     EXPECT_TRUE(drain(events).empty());
     EXPECT_TRUE(drain(rewrites).empty());
-    EXPECT_EQ(originsAsked.size(), 2u);
+    EXPECT_EQ(originsAsked.size(), 3u);
 }
 
 TEST_F(FolderCaptureSourceTest, AFileStillIncompleteAfterTenMinutesIsForgotten) {
