@@ -81,11 +81,12 @@ public:
     }
 
     // The input region's rectangles that hang from the wire (cards and the empty card), leaving out
-    // the controls under them.
+    // the controls under them: those rise to 37.5 points when the text side has no card, so a
+    // text side still waiting for its first copy shows none here.
     std::vector<QRect> cardInput() {
         std::vector<QRect> cards;
         for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
-            if (rect.top() < 40) cards.push_back(rect);
+            if (rect.top() < 30) cards.push_back(rect);
         return cards;
     }
 
