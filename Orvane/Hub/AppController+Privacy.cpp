@@ -115,6 +115,7 @@ void AppController::refreshPrivacy() {
     updateBasketPanel();
     // The river's cards decide their veils afresh.
     if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
+    refreshAskSources();
     emit privacyChanged();
 }
 

@@ -241,21 +241,11 @@ void AppController::askRiver(const std::string& text) {
     if (!feature || !window || !AskQuestion::isQuestion(text)) return;
     feature->askedQuery = text;
     if (feature->askCancelled) feature->askCancelled->store(true);
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    feature->askCancelled = cancelled;
-    const AskQuery query = AskQuery::fromText(text, services_.clock->now(), Calendar::current());
-    // Nothing here answers questions over the captures yet: the answer is the strip's present
-    // one, handed over as a later answer would be.
-    AskCard card{query.question, AskCard::Phase::unavailable, {}};
-    if (query.keywords.empty() && !query.range) card.phase = AskCard::Phase::empty;
     QPointer<AppController> self(this);
     QPointer<RiverModel> model(&window->model());
-    QMetaObject::invokeMethod(
-        this,
-        [self, model, card, text, cancelled] {
-            if (self && model && !cancelled->load()) self->applyRiverAnswer(card, text, *model);
-        },
-        Qt::QueuedConnection);
+    feature->askCancelled = runAsk(text, [self, model, text](const AskCard& card) {
+        if (self && model) self->applyRiverAnswer(card, text, *model);
+    });
 }
 
 void AppController::applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model) {

@@ -54,6 +54,10 @@ void AppController::configureStripOverlay() {
     overlay.onSubmitQuery = [self](const std::string& text) {
         if (self) self->askIfQuestion(text);
     };
+    overlay.onAskSource = [self](const LanternID& id) {
+        // Queued: the click's card may be replaced while the lantern is brought forward.
+        QMetaObject::invokeMethod(self.data(), [self, id] { if (self) self->revealLantern(id); }, Qt::QueuedConnection);
+    };
     overlay.onFilterChange = [self] {
         if (self) self->runSearch();
     };
@@ -233,28 +237,6 @@ void AppController::copyTopSearchResult() {
         candidates.push_back(lantern);
     }
     if (const Lantern* top = latest(candidates)) copyLantern(*top);
-}
-
-void AppController::askIfQuestion(const std::string& text) {
-    if (!AskQuestion::isQuestion(text)) {
-        copyTopSearchResult();
-        return;
-    }
-    askedQuery_ = text;
-    const AskQuery query = AskQuery::fromText(text, services_.clock->now(), Calendar::current());
-    // Nothing here can answer a question yet; the card says so instead of staying silent.
-    AskCard card{query.question, AskCard::Phase::unavailable, {}};
-    if (query.keywords.empty() && !query.range) card.phase = AskCard::Phase::empty;
-    if (!stripOverlay_->isSearching()) return;
-    stripOverlay_->setAskCard(std::move(card));
-    services_.surface->layoutOverlay();
-}
-
-void AppController::clearAsk() {
-    askedQuery_.reset();
-    if (!stripOverlay_->askCard()) return;
-    stripOverlay_->setAskCard(std::nullopt);
-    services_.surface->layoutOverlay();
 }
 
 void AppController::setStripMode(StripMode mode) {

@@ -680,6 +680,20 @@ public:
     void askIfQuestion(const std::string& text);
     void clearAsk();
     const std::optional<std::string>& askedQuery() const { return askedQuery_; }
+
+    // --- Answering questions asked of the captures (AppController+Ask.cpp) ---
+    using AskDelivery = std::function<void(const AskCard&)>;
+    // Delivers the first card at once (working, or the final empty one) and the final one later on
+    // the main thread unless the returned flag is raised first; no flag when nothing is left to do.
+    std::shared_ptr<std::atomic<bool>> runAsk(const std::string& text, AskDelivery deliver);
+    // The strip's delivery: only while the search is open and `text` is still the question asked.
+    void applyStripAnswer(const AskCard& card, const std::string& text);
+    // The open cards' veils follow a change of the privacy screen.
+    void refreshAskSources();
+    // When the capture was taken, and " · Basket" or " · River" where it lies.
+    std::string askSourceCaption(const Lantern& lantern) const;
+    // The model that answers questions: none without a server address.
+    std::shared_ptr<LanguageModel> askModel() const;
     void setStripMode(StripMode mode);
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;
@@ -1077,6 +1091,14 @@ private:
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
     std::vector<ClipText> clips_;
     std::optional<std::string> askedQuery_;
+    // Raised to cancel the strip's answer on its way; a new question gets a new flag.
+    std::shared_ptr<std::atomic<bool>> askCancelled_;
+    struct AskRun;
+    void askRetrieved(std::shared_ptr<AskRun> run);
+    void askDecided(std::shared_ptr<AskRun> run);
+    // Sets each source's veil under the privacy screen now and renders the missing veiled pictures
+    // off the main thread; `done` gets them on the main thread.
+    void veilAskSources(std::vector<AskCard::Source> sources, std::function<void(std::vector<AskCard::Source>)> done);
 
     // --- Summaries and desktop-search items ---
     // The language model when titles may use it and it can be asked now; else none.

@@ -9,6 +9,8 @@ WorkPools::WorkPools() {
     for (std::size_t kind = 0; kind < kindCount; ++kind) {
         auto pool = std::make_unique<QThreadPool>();
         pool->setMaxThreadCount(1);
+        // The strip's question and the river's run side by side.
+        if (kind == static_cast<std::size_t>(Kind::ask)) pool->setMaxThreadCount(2);
         if (kind == static_cast<std::size_t>(Kind::housekeeping) || kind == static_cast<std::size_t>(Kind::embedding))
             pool->setThreadPriority(QThread::LowPriority);
         if (kind == static_cast<std::size_t>(Kind::embedding)) pool->setObjectName("mellix.embedding");

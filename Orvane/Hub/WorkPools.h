@@ -41,6 +41,8 @@ public:
         // Sentence vectors of analysed images ("mellix.embedding"), one after another, at low
         // priority: a catch-up of a year of captures must not take the machine from the user.
         embedding,
+        // Questions asked of the captures: retrieval, the model's answer and the sources' pictures.
+        ask,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.

@@ -1,5 +1,6 @@
 #include "Orvane/River/RiverView.h"
 
+#include "Orvane/Ask/AskAnswerCard.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/River/RiverCard.h"
 #include "Orvane/River/RiverGrid.h"
@@ -93,9 +94,7 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
       chipRow_(new QWidget(this)),
       banner_(new RiverGround(10, 0.07, 0, this)),
       turnOn_(new QPushButton(tr("Turn On"), banner_)),
-      answer_(new RiverGround(12, 0.08, 0.14, this)),
-      answerQuestion_(new QLabel(answer_)),
-      answerText_(new QLabel(answer_)),
+      answer_(new AskAnswerCard(520, this)),
       content_(new QStackedWidget(this)),
       scroll_(new QScrollArea),
       grid_(new RiverGrid(model, reduceMotion)) {
@@ -173,17 +172,7 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     page->addWidget(banner_);
 
     // The answer to a question stands above the captures, outside their scrolling.
-    answer_->setFixedWidth(520);
-    auto* answerColumn = new QVBoxLayout(answer_);
-    answerColumn->setContentsMargins(14, 10, 14, 10);
-    answerColumn->setSpacing(4);
-    answerQuestion_->setFont(SystemFonts::regular(13, QFont::DemiBold));
-    answerQuestion_->setWordWrap(true);
-    answerText_->setFont(SystemFonts::regular(12));
-    answerText_->setStyleSheet(whiteStyle(0.7));
-    answerText_->setWordWrap(true);
-    answerColumn->addWidget(answerQuestion_);
-    answerColumn->addWidget(answerText_);
+    answer_->onSelect = [this](const LanternID& id) { model_.onAskSource(id); };
     page->addWidget(answer_);
 
     auto* quiet = new QWidget;
@@ -293,18 +282,7 @@ void RiverView::refreshContent(bool animated) {
 void RiverView::refreshAnswer() {
     const auto& card = model_.askCard();
     answer_->setVisible(card.has_value());
-    if (!card) return;
-    answerQuestion_->setText(QString::fromStdString(card->question));
-    QString text;
-    switch (card->phase) {
-    case AskCard::Phase::working: text = tr("Looking through your captures…"); break;
-    case AskCard::Phase::answered:
-    case AskCard::Phase::possible: text = QString::fromStdString(card->answer); break;
-    case AskCard::Phase::notFound: text = tr("No capture answers this."); break;
-    case AskCard::Phase::empty: text = tr("The question names nothing to look for."); break;
-    case AskCard::Phase::unavailable: text = tr("Questions cannot be answered on this computer."); break;
-    }
-    answerText_->setText(text);
+    if (card) answer_->setCard(*card);
 }
 
 void RiverView::revealCards() {

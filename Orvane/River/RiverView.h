@@ -16,6 +16,8 @@ class QStackedWidget;
 
 namespace orvane {
 
+class AskAnswerCard;
+
 class RiverGrid;
 class RiverModel;
 
@@ -44,8 +46,7 @@ public:
     QPushButton& chip(std::size_t index) const { return *chipButtons_.at(index); }
     QWidget& banner() const { return *banner_; }
     QPushButton& turnOnButton() const { return *turnOn_; }
-    QWidget& answerCard() const { return *answer_; }
-    QLabel& answerText() const { return *answerText_; }
+    AskAnswerCard& answerCard() const { return *answer_; }
     // Which of the quiet river, "Nothing matches." and the groups shows.
     enum class Content { quiet, nothingMatches, groups };
     Content content() const;
@@ -72,9 +73,7 @@ private:
     std::vector<QPushButton*> chipButtons_;
     QWidget* banner_;
     QPushButton* turnOn_;
-    QWidget* answer_;
-    QLabel* answerQuestion_;
-    QLabel* answerText_;
+    AskAnswerCard* answer_;
     QStackedWidget* content_;
     QScrollArea* scroll_;
     RiverGrid* grid_;

@@ -34,6 +34,14 @@ void StripController::placeControls() {
     controlsHost_->setGeometry(int(std::round((container_->width() - size.width()) / 2.0)), int(std::round(top)),
                                size.width(), size.height());
     controlsHost_->raise();
+    // The panel follows the controls' depth, so a tall answer card is never cut off.
+    if (screen_ && panel_->height() != panelHeight()) {
+        QRect frame = panel_->geometry();
+        frame.setHeight(panelHeight());
+        panel_->setGeometry(frame);
+        container_->resize(frame.size());
+        view_->resize(container_->size());
+    }
 }
 
 } // namespace orvane

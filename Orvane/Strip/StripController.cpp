@@ -85,6 +85,13 @@ double StripController::cardDepth() const {
     return overlay().hasClips() ? card : 0;
 }
 
+int StripController::panelHeight() const {
+    const int room = int(std::ceil(view_->metrics().cardSize.height() + hangHeight + panelRoom));
+    // An answer card under the search may reach further down than the usual room.
+    if (!controlsHost_ || controlsHost_->isHidden()) return room;
+    return std::max(room, controlsHost_->geometry().bottom() + 1 + int(controlsMargin));
+}
+
 double StripController::openDepth() const {
     const double depth = cardDepth() + depthBelowCards;
     if (!controlsHost_ || controlsHost_->isHidden()) return depth;
@@ -121,8 +128,7 @@ std::optional<QRectF> StripController::clipScreenRect(const Uuid& id) const {
 void StripController::placePanel(QScreen& screen) {
     screen_ = &screen;
     const QRect frame = screen.geometry();
-    const int height = int(std::ceil(view_->metrics().cardSize.height() + hangHeight + panelRoom));
-    const QRect wanted(frame.left(), frame.top() + ScreenUtilities::menuBarHeight(screen), frame.width(), height);
+    const QRect wanted(frame.left(), frame.top() + ScreenUtilities::menuBarHeight(screen), frame.width(), panelHeight());
     if (panel_->geometry() != wanted) panel_->setGeometry(wanted);
     container_->setGeometry(0, 0, wanted.width(), wanted.height());
     view_->setGeometry(container_->rect());

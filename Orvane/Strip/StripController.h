@@ -70,6 +70,8 @@ public:
     // Depths below the menu bar, in points.
     double cardDepth() const;
     double openDepth() const;
+    // The panel's height: the hang, the card and the room below, or down to the controls when they reach further.
+    int panelHeight() const;
     // The screen area that keeps the shown strip open; none while it is not shown.
     std::optional<QRectF> keepOpenRect() const override;
     // Where a card is on the screen; none without one.

@@ -1,5 +1,6 @@
 #include "Orvane/Strip/StripControlsView.h"
 
+#include "Orvane/Ask/AskAnswerCard.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Strip/ClipboardTab.h"
@@ -101,6 +102,11 @@ StripControlsView::StripControlsView(StripOverlayModel& model, QWidget* parent) 
     root->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QWidget* part : {makeSearchBar(), makeTabsRow(), makeImageChips(), makeClipChips(), makeClipMessage()})
         root->addWidget(part, 0, Qt::AlignHCenter);
+    // The answer to a question asked in the field stands under the rest of the search's controls.
+    answerCard_ = new AskAnswerCard(440);
+    answerCard_->onSelect = [this](const LanternID& id) { model_.onAskSource(id); };
+    root->addWidget(answerCard_, 0, Qt::AlignHCenter);
+    connect(&model_, &StripOverlayModel::askCardChanged, this, &StripControlsView::refresh);
 
     for (auto signal : {&StripOverlayModel::searchingChanged, &StripOverlayModel::modeChanged,
                         &StripOverlayModel::showsModeSwitchChanged, &StripOverlayModel::offersTextTabChanged,
@@ -282,6 +288,9 @@ void StripControlsView::refresh() {
     pause_->setAccessibleName(pause_->text());
 
     imageChips_->setVisible(searching && !clipboard);
+    const auto& card = model_.askCard();
+    answerCard_->setVisible(searching && card);
+    if (card) answerCard_->setCard(*card);
     clipChips_->setVisible(searching && clipboard);
     clipMessage_->setVisible(clipboard);
     const auto message = ClipboardTab::message(model_.clipCount(), searching, model_.query());

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace orvane {
 
+class AskAnswerCard;
 class GlassBackground;
 class StripOverlayModel;
 class StripPicker;
@@ -31,6 +32,7 @@ public:
     bool showsNothing() const;
     QLineEdit& searchField() const { return *field_; }
     StripPicker& picker() const { return *picker_; }
+    AskAnswerCard& answerCard() const { return *answerCard_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +71,7 @@ private:
     GlassBackground* messageGlass_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* footer_ = nullptr;
+    AskAnswerCard* answerCard_ = nullptr;
     std::vector<std::pair<QPushButton*, std::function<bool()>>> chips_;
 };
 

@@ -1,4 +1,5 @@
 #include "Orvane/Settings/Window/SettingsView.h"
+#include "Orvane/Ask/AskSettingsSection.h"
 
 #include "Orvane/Hub/AppController.h"
 
@@ -207,6 +208,17 @@ QWidget* clipboardPane(AppController& controller) {
     return pane;
 }
 
+// The tools this build has: asking the captures, then the note that the others are not available yet.
+QWidget* toolsPane(AppController& controller) {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(new AskSettingsSection(controller, pane));
+    column->addWidget(new UnavailablePane(pane));
+    return pane;
+}
+
 } // namespace
 
 QWidget* SettingsView::makePane(SettingsPane pane) {
@@ -225,6 +237,9 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new UnavailablePane;
     case SettingsPane::clipboard:
         if (controller_) return clipboardPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::tools:
+        if (controller_) return toolsPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);

@@ -215,8 +215,8 @@ TEST(River, AQuestionEditedByOneCharacterDropsItsCardAndALateAnswerIsIgnored) {
     h.open();
     h.model().setQuery("what was the total?");
     h.model().onSubmit(h.model().query());
-    ASSERT_TRUE(serveUntil([&] { return h.model().askCard().has_value(); }));
-    EXPECT_EQ(h.model().askCard()->phase, AskCard::Phase::unavailable);
+    ASSERT_TRUE(serveUntil([&] { return h.model().askCard() && h.model().askCard()->phase != AskCard::Phase::working; }));
+    EXPECT_EQ(h.model().askCard()->phase, AskCard::Phase::notFound);
     EXPECT_FALSE(hub.riverWindow()->view().answerCard().isHidden());
 
     // Asked again, then edited before the answer arrives: the card goes and the answer is dropped.

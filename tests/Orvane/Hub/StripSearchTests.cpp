@@ -263,7 +263,7 @@ TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches)
     EXPECT_EQ(overlay.clipMatchCount(), 4);
 }
 
-TEST(StripSearch, AQuestionGetsACardThatSaysAskingIsUnavailableAndEditingDropsIt) {
+TEST(StripSearch, AQuestionGetsAWorkingCardThenItsAnswerAndEditingDropsIt) {
     SearchHub h;
     auto& hub = h.start();
     h.recognised(h.hang("a.png"), "invoice");
@@ -277,7 +277,10 @@ TEST(StripSearch, AQuestionGetsACardThatSaysAskingIsUnavailableAndEditingDropsIt
     EXPECT_EQ(hub.askedQuery(), "where is my invoice?");
     ASSERT_TRUE(overlay.askCard());
     EXPECT_EQ(overlay.askCard()->question, "where is my invoice");
-    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::unavailable);
+    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::working);
+    // This hub reads no recognised text for questions, and no file is named "invoice".
+    ASSERT_TRUE(serveUntil([&] { return overlay.askCard()->phase != AskCard::Phase::working; }));
+    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::notFound);
 
     overlay.onSubmitQuery("what is this?");
     EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::empty);

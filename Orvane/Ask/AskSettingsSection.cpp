@@ -1,0 +1,46 @@
+#include "Orvane/Ask/AskSettingsSection.h"
+
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/Rows/SettingsRow.h"
+#include "Orvane/Settings/Rows/SettingsSection.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+AskSettingsSection::AskSettingsSection(AppController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller),
+      row_(new SettingsRow(tr("End a search with “?” and press Return"), QString(), false, nullptr)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SettingsSection(tr("Ask your captures"), {row_}, this));
+    connect(&controller.settings(), &AppSettings::textRecognitionEnabledChanged, this, &AskSettingsSection::refresh);
+    refresh();
+}
+
+QString AskSettingsSection::subtitle(bool textRecognition, bool modelAvailable) {
+    if (!textRecognition) return tr("Turn on text recognition first: answers come from the text in your images.");
+    if (modelAvailable)
+        return tr("Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.");
+    return tr("Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, "
+              "it also answers in a sentence.");
+}
+
+void AskSettingsSection::showEvent(QShowEvent* event) {
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void AskSettingsSection::refresh() {
+    const bool recognition = controller_.settings().textRecognitionEnabled();
+    // Only asked when text recognition is on: without it the model cannot change the answer.
+    const bool model = recognition && controller_.askModel() != nullptr;
+    if (QLabel* label = row_->subtitleLabel()) {
+        label->setText(subtitle(recognition, model));
+        label->setVisible(true);
+    }
+}
+
+} // namespace orvane

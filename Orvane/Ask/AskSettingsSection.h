@@ -1,0 +1,35 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+namespace orvane {
+
+class AppController;
+class SettingsRow;
+
+// The Tools pane's short word on asking the captures: how to ask, and what answer to expect here
+// (none without recognised text; a sentence when a language model is set up; else the likely
+// images with their matching line). No switch of its own. The subtitle follows text recognition
+// at once; the model's availability is asked again whenever the section is shown.
+class AskSettingsSection final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AskSettingsSection(AppController& controller, QWidget* parent = nullptr);
+
+    SettingsRow& row() const { return *row_; }
+    // The subtitle for these circumstances.
+    static QString subtitle(bool textRecognition, bool modelAvailable);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+
+    AppController& controller_;
+    SettingsRow* row_;
+};
+
+} // namespace orvane
