@@ -154,6 +154,8 @@ QLabel* AskAnswerCard::text(const QString& value, double points, QFont::Weight w
     label->setTextFormat(Qt::PlainText);
     label->setText(value);
     label->setFont(SystemFonts::regular(points, weight));
+    // Inside a source's button a label would take the button's text colour.
+    label->setForegroundRole(QPalette::WindowText);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, white(opacity));
     label->setPalette(colours);
@@ -260,6 +262,7 @@ void AskAnswerCard::rebuild() {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         auto* icon = new QLabel(content_);
+        icon->setTextFormat(Qt::PlainText);
         const QColor tint = QColor::fromRgbF(1, 196 / 255.0f, 128 / 255.0f);
         icon->setPixmap(Symbols::tinted("sparkles", 15, tint, devicePixelRatioF()));
         icon->setObjectName(QStringLiteral("sparkles"));

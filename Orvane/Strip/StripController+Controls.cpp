@@ -2,6 +2,7 @@
 
 #include "Orvane/Strip/StripControlsView.h"
 #include "Orvane/Strip/StripOverlayModel.h"
+#include "Orvane/Strip/StripPanel.h"
 #include "Orvane/Strip/StripView.h"
 
 #include <cmath>

@@ -13,14 +13,16 @@ bool analysed(const HubWorld& w, const fs::path& file) {
     return !id.empty() && !rows(w.database(), "SELECT rowid FROM analysis WHERE lantern_id = '" + id.front() + "'").empty();
 }
 
-// Opens the strip's search on the question and presses Return in its field.
+// Opens the strip's search, types the question and presses Return, as a person would.
 void ask(StripScreen& screen) {
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
-    ASSERT_TRUE(tell({"orvane://search?q=how%20much%20was%20the%20taxi%20fare%3F"}));
-    ASSERT_TRUE(waitUntil([&] { return screen.controls().size() == 1; }));
-    const auto panel = screen.panel();
-    ASSERT_TRUE(panel);
-    Process({"xdotool", "key", "--window", std::to_string(*panel), "Return"}).wait();
+    ASSERT_TRUE(tell({"orvane://search"}));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto bar = screen.controls();
+        return bar.size() == 1 && bar.front().width() == 440;
+    }));
+    Process({"xdotool", "type", "--delay", "40", "how much was the taxi fare?"}).wait();
+    Process({"xdotool", "key", "Return"}).wait();
 }
 
 // What the screen reads under the search field once `wanted` shows there.

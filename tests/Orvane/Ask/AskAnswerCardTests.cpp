@@ -15,7 +15,7 @@ using namespace orvane;
 
 namespace {
 
-AskCard::Source source(int number, std::optional<std::string> line = std::nullopt, VeilLevel veil = VeilLevel::clear) {
+AskCard::Source cardSource(int number, std::optional<std::string> line = std::nullopt, VeilLevel veil = VeilLevel::clear) {
     AskCard::Source s;
     s.id = LanternID::make();
     s.number = number;
@@ -25,14 +25,14 @@ AskCard::Source source(int number, std::optional<std::string> line = std::nullop
     return s;
 }
 
-QImage filled(QColor colour) {
+QImage cardPicture(QColor colour) {
     QImage image(58, 44, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
 }
 
 // Every text the card shows, in reading order.
-QStringList texts(const AskAnswerCard& card) {
+QStringList cardTexts(const AskAnswerCard& card) {
     QStringList out;
     for (const QLabel* label : card.findChildren<QLabel*>())
         if (label->isVisibleTo(&card) && !label->text().isEmpty()) out << label->text();
@@ -40,7 +40,7 @@ QStringList texts(const AskAnswerCard& card) {
 }
 
 // A click where the pointer would land: on whatever the card shows at that point.
-void click(QWidget* widget, QPoint at) {
+void clickOnCard(QWidget* widget, QPoint at) {
     QWidget* top = widget->window();
     const QPoint inTop = widget->mapTo(top, at);
     if (QWidget* under = top->childAt(inTop)) {
@@ -53,7 +53,7 @@ void click(QWidget* widget, QPoint at) {
     QApplication::sendEvent(widget, &release);
 }
 
-std::vector<QAbstractButton*> buttons(const AskAnswerCard& card) {
+std::vector<QAbstractButton*> cardButtons(const AskAnswerCard& card) {
     std::vector<QAbstractButton*> out;
     for (QAbstractButton* button : card.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&card)) out.push_back(button);
@@ -72,13 +72,13 @@ TEST(AskAnswerCard, EachPhaseShowsItsOwnWordsAndItsSources) {
     };
     const Case cases[] = {
         {"working", {"q", AskCard::Phase::working, {}, {}}, {"Looking through your captures…"}, 0},
-        {"answered", {"q", AskCard::Phase::answered, "The taxi fare was 45 dollars (1).", {source(1), source(3)}},
+        {"answered", {"q", AskCard::Phase::answered, "The taxi fare was 45 dollars (1).", {cardSource(1), cardSource(3)}},
          {"The taxi fare was 45 dollars (1).", "1", "3"}, 2},
         {"answered alone", {"q", AskCard::Phase::answered, "Yes.", {}}, {"Yes."}, 0},
-        {"possible", {"q", AskCard::Phase::possible, {}, {source(1, "Taxi fare to the airport 45 dollars"), source(2)}},
+        {"possible", {"q", AskCard::Phase::possible, {}, {cardSource(1, "Taxi fare to the airport 45 dollars"), cardSource(2)}},
          {"Images that may hold the answer", "Taxi fare to the airport 45 dollars", "12 Mar, 09:41", "…", "12 Mar, 09:41"}, 2},
         {"not found", {"q", AskCard::Phase::notFound, {}, {}}, {"Nothing in your captures answers this."}, 0},
-        {"not found, closest", {"q", AskCard::Phase::notFound, {}, {source(2)}},
+        {"not found, closest", {"q", AskCard::Phase::notFound, {}, {cardSource(2)}},
          {"Nothing in your captures answers this.", "Closest images", "2"}, 1},
         {"empty", {"q", AskCard::Phase::empty, {}, {}},
          {"Ask about something in your captures, like “wifi password yesterday?”"}, 0},
@@ -86,8 +86,8 @@ TEST(AskAnswerCard, EachPhaseShowsItsOwnWordsAndItsSources) {
     for (const auto& c : cases) {
         AskAnswerCard card(440);
         card.setCard(c.card);
-        EXPECT_EQ(texts(card), c.expected) << c.name;
-        EXPECT_EQ(buttons(card).size(), c.buttons) << c.name;
+        EXPECT_EQ(cardTexts(card), c.expected) << c.name;
+        EXPECT_EQ(cardButtons(card).size(), c.buttons) << c.name;
     }
 }
 
@@ -100,26 +100,26 @@ TEST(AskAnswerCard, TextsFromOtherScreensAndTheModelStayPlainText) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         EXPECT_FALSE(label->openExternalLinks());
     }
-    EXPECT_TRUE(texts(card).contains(QString::fromStdString(markup)));
-    card.setCard({"q", AskCard::Phase::possible, {}, {source(1, markup)}});
+    EXPECT_TRUE(cardTexts(card).contains(QString::fromStdString(markup)));
+    card.setCard({"q", AskCard::Phase::possible, {}, {cardSource(1, markup)}});
     for (const QLabel* label : card.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
 TEST(AskAnswerCard, NumberedPicturesAndWholeRowsSelectTheirSourceAndVeilsHoldUnlessMerelyVeiled) {
     ensureWidgetApplication();
     std::vector<LanternID> selected;
-    AskCard answered{"q", AskCard::Phase::answered, "Yes (2).", {source(2), source(1, std::nullopt, VeilLevel::veiled),
-                                                               source(3, std::nullopt, VeilLevel::sealed)}};
-    answered.sources[0].picture = filled(Qt::red);
+    AskCard answered{"q", AskCard::Phase::answered, "Yes (2).", {cardSource(2), cardSource(1, std::nullopt, VeilLevel::veiled),
+                                                               cardSource(3, std::nullopt, VeilLevel::sealed)}};
+    answered.sources[0].picture = cardPicture(Qt::red);
     for (int i : {1, 2}) {
-        answered.sources[std::size_t(i)].picture = filled(Qt::green);
-        answered.sources[std::size_t(i)].veiled = filled(Qt::gray);
+        answered.sources[std::size_t(i)].picture = cardPicture(Qt::green);
+        answered.sources[std::size_t(i)].veiled = cardPicture(Qt::gray);
     }
     AskAnswerCard card(440);
     card.onSelect = [&](const LanternID& id) { selected.push_back(id); };
     card.setCard(answered);
     card.show();
-    const auto images = buttons(card);
+    const auto images = cardButtons(card);
     ASSERT_EQ(images.size(), 3u);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const auto* picture = images[i]->findChild<VeiledPicture*>();
@@ -130,7 +130,7 @@ TEST(AskAnswerCard, NumberedPicturesAndWholeRowsSelectTheirSourceAndVeilsHoldUnl
         EXPECT_EQ(badge->text(), QString::number(answered.sources[i].number));
         EXPECT_EQ(images[i]->toolTip(), "12 Mar, 09:41");
         EXPECT_EQ(images[i]->accessibleName(), QStringLiteral("Image %1, 12 Mar, 09:41").arg(answered.sources[i].number));
-        click(images[i], QPoint(2, 2));
+        clickOnCard(images[i], QPoint(2, 2));
     }
     EXPECT_EQ(selected, (std::vector<LanternID>{answered.sources[0].id, answered.sources[1].id, answered.sources[2].id}));
 
@@ -145,14 +145,14 @@ TEST(AskAnswerCard, NumberedPicturesAndWholeRowsSelectTheirSourceAndVeilsHoldUnl
 
     // A row of the likely images takes a click anywhere along it, past its text too.
     selected.clear();
-    AskCard possible{"q", AskCard::Phase::possible, {}, {source(1, "Total 45"), source(2)}};
+    AskCard possible{"q", AskCard::Phase::possible, {}, {cardSource(1, "Total 45"), cardSource(2)}};
     card.setCard(possible);
-    const auto rows = buttons(card);
+    const auto rows = cardButtons(card);
     ASSERT_EQ(rows.size(), 2u);
     for (auto* row : rows) {
         EXPECT_EQ(row->width(), 440 - 28);
         EXPECT_EQ(row->findChild<VeiledPicture*>()->size(), QSize(54, 40));
-        click(row, QPoint(row->width() - 3, row->height() / 2));
+        clickOnCard(row, QPoint(row->width() - 3, row->height() / 2));
     }
     EXPECT_EQ(selected, (std::vector<LanternID>{possible.sources[0].id, possible.sources[1].id}));
 }
@@ -165,12 +165,12 @@ TEST(AskAnswerCard, KeepsItsWidthWhateverItsContentAndCutsALongLineAfterTwoLines
         const int shortHeight = card.sizeHint().height();
         std::string longAnswer;
         for (int i = 0; i < 60; ++i) longAnswer += "The fare was paid in cash at the airport. ";
-        card.setCard({"q", AskCard::Phase::answered, longAnswer, {source(1)}});
+        card.setCard({"q", AskCard::Phase::answered, longAnswer, {cardSource(1)}});
         EXPECT_EQ(card.sizeHint().width(), width);
         EXPECT_EQ(card.width(), width);
         EXPECT_GT(card.sizeHint().height(), shortHeight + 100) << "a long answer wraps, never truncated";
 
-        card.setCard({"q", AskCard::Phase::possible, {}, {source(1, longAnswer)}});
+        card.setCard({"q", AskCard::Phase::possible, {}, {cardSource(1, longAnswer)}});
         EXPECT_EQ(card.width(), width);
         const auto* line = card.findChild<QLabel*>("line");
         ASSERT_TRUE(line);

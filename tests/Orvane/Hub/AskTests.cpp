@@ -21,7 +21,7 @@ using namespace orvane::testing;
 namespace {
 
 // Wednesday 2025-03-12, 12:00 UTC.
-constexpr double noon = 1741780800;
+constexpr double askNoon = 1741780800;
 
 // A model that answers every question alike and keeps the prompts; while `held`, it waits.
 class AnsweringModel final : public LanguageModel {
@@ -72,7 +72,7 @@ private:
 
 struct AskHub : Hub {
     explicit AskHub(const std::string& ini = "") : Hub("capacity=12\ntextRecognitionEnabled=false\n" + ini) {
-        clock->time = Date{noon};
+        clock->time = Date{askNoon};
     }
     ~AskHub() {
         model->release();
@@ -107,14 +107,14 @@ struct AskHub : Hub {
         return *hub;
     }
 
-    // Hangs an image whose recognised text is `lines`, made `minutesAgo` before noon.
+    // Hangs an image whose recognised text is `lines`, made `minutesAgo` before askNoon.
     Lantern hangWith(const std::string& name, std::vector<std::string> lines, double minutesAgo = 0) {
         const std::size_t applied = hub->appliedUpdates();
-        clock->time = Date{noon - minutesAgo * 60};
+        clock->time = Date{askNoon - minutesAgo * 60};
         auto lantern = hub->hangCapture(capture(name));
-        clock->time = Date{noon};
+        clock->time = Date{askNoon};
         EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
-        LanternAnalysis stored{lantern->id, {}, {}, {}, Date{noon}};
+        LanternAnalysis stored{lantern->id, {}, {}, {}, Date{askNoon}};
         for (auto& line : lines) stored.lines.push_back(TextLine{std::move(line), {}});
         analysis->save(stored);
         return *lantern;
@@ -153,14 +153,14 @@ struct AskHub : Hub {
     std::vector<std::string> copied;
 };
 
-const std::vector<std::string> taxiLines{"Taxi fare to the airport", "45 dollars"};
+const std::vector<std::string> askTaxiLines{"Taxi fare to the airport", "45 dollars"};
 
 } // namespace
 
 TEST(Ask, WithoutAModelTheStripListsTheLikelyImagesWithTheirLineAndQuestionsThatNameNothingAskNothing) {
     AskHub h;
     auto& hub = h.start(false);
-    const Lantern taxi = h.hangWith("taxi.png", taxiLines, 5);
+    const Lantern taxi = h.hangWith("taxi.png", askTaxiLines, 5);
     h.hangWith("notes.png", {"Meeting notes"});
     auto& overlay = hub.stripOverlay();
     hub.beginSearch(std::nullopt);
@@ -181,10 +181,13 @@ TEST(Ask, WithoutAModelTheStripListsTheLikelyImagesWithTheirLineAndQuestionsThat
     EXPECT_EQ(card.sources[0].veil, VeilLevel::clear);
     EXPECT_EQ(h.pictureSize.load(), 240);
 
-    // "?" alone is no question: Return copies the top result, and the card goes with the edit.
+    // "?" alone is no question: nothing is asked, and the card goes with the edit.
     h.ask("?");
     EXPECT_FALSE(overlay.askCard());
-    EXPECT_EQ(h.copied.size(), 1u);
+    EXPECT_FALSE(hub.askedQuery());
+    // Return on a plain search copies its top result instead.
+    h.ask("taxi");
+    EXPECT_EQ(h.copied, std::vector<std::string>{"taxi.png"});
     // Question words alone: the hint at once, with no search behind it.
     h.ask("what is this?");
     ASSERT_TRUE(overlay.askCard());
@@ -205,11 +208,11 @@ TEST(Ask, TheModelAnswersFromTheCapturesItMayReadAndItsNamedSourcesOrderTheCard)
     auto& hub = h.start(true);
     const Lantern basket = h.hangWith("basket.png", {"Taxi fare home", "30 dollars"}, 30);
     const Lantern older = h.hangWith("older.png", {"Taxi fare to the hotel", "20 dollars"}, 20);
-    const Lantern newest = h.hangWith("taxi.png", taxiLines, 10);
+    const Lantern newest = h.hangWith("taxi.png", askTaxiLines, 10);
     const Lantern snoozed = h.hangWith("snoozed.png", {"Taxi fare snoozed", "99 dollars"}, 1);
     const Lantern secret = h.hangWith("secret.png", {"Taxi fare secret", "77 dollars"}, 2);
     h.waitForUpdate([&] { h.store->takeDown({basket.id}, RemovalDisposition::basket, false); });
-    h.waitForUpdate([&] { h.store->snooze(snoozed.id, WakeCondition::date(Date{noon + 86400})); });
+    h.waitForUpdate([&] { h.store->snooze(snoozed.id, WakeCondition::date(Date{askNoon + 86400})); });
     h.waitForUpdate([&] { h.store->markPrivate({secret.id}, true); });
     h.model->sources = {3, 1, 7};
     auto& overlay = hub.stripOverlay();
@@ -250,7 +253,7 @@ TEST(Ask, TheModelAnswersFromTheCapturesItMayReadAndItsNamedSourcesOrderTheCard)
 TEST(Ask, AnEditWhileTheModelThinksDropsTheCardForGoodAndAskingAgainReplacesTheFirstRun) {
     AskHub h("languageModelAddress=http://127.0.0.1:9\n");
     auto& hub = h.start(true);
-    h.hangWith("taxi.png", taxiLines);
+    h.hangWith("taxi.png", askTaxiLines);
     auto& overlay = hub.stripOverlay();
     hub.beginSearch(std::nullopt);
     int finals = 0;
@@ -283,7 +286,7 @@ TEST(Ask, AnEditWhileTheModelThinksDropsTheCardForGoodAndAskingAgainReplacesTheF
 TEST(Ask, TheRiverAnswersInItsOwnCardAndTheVeilFollowsTheScreenButNeverReachesAReplacedCard) {
     AskHub h;
     auto& hub = h.start(false);
-    const Lantern taxi = h.hangWith("taxi.png", taxiLines);
+    const Lantern taxi = h.hangWith("taxi.png", askTaxiLines);
     h.waitForUpdate([&] { h.store->takeDown({taxi.id}, RemovalDisposition::basket, false); });
     ASSERT_EQ(h.store->sendToRiver({taxi.id}), 1);
     ASSERT_TRUE(serveUntil([&] { return hub.river()->lanterns.size() == 1; }));

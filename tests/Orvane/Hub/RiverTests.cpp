@@ -5,6 +5,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Ask/AskAnswerCard.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverView.h"
