@@ -10,6 +10,7 @@
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,9 +19,9 @@ using namespace orvane::testing;
 
 namespace {
 
-const std::string anna = "A0000000-0000-4000-8000-00000000000A";
-const std::string bo = "B0000000-0000-4000-8000-00000000000B";
-const StripID work("W0RK");
+const std::string annaUser = "A0000000-0000-4000-8000-00000000000A";
+const std::string boUser = "B0000000-0000-4000-8000-00000000000B";
+const StripID workStrip("W0RK");
 
 // One installation whose clipboard, mail client and strip saves the test records.
 struct Side : Hub {
@@ -59,8 +60,8 @@ struct Side : Hub {
 
 struct TwoSides {
     TwoSides() {
-        server->setName(anna, "Anna", "Berg");
-        server->setName(bo, "Bo", "");
+        server->setName(annaUser, "Anna", "Berg");
+        server->setName(boUser, "Bo", "");
     }
     ~TwoSides() {
         // Left open by a failed expectation, an alert would meet the next test.
@@ -68,8 +69,8 @@ struct TwoSides {
     }
     Side a, b;
     std::shared_ptr<MemoryCloudServer> server = std::make_shared<MemoryCloudServer>(a.folder / "server");
-    std::shared_ptr<MemoryCloudDatabase> annaCloud = std::make_shared<MemoryCloudDatabase>(server, anna);
-    std::shared_ptr<MemoryCloudDatabase> boCloud = std::make_shared<MemoryCloudDatabase>(server, bo);
+    std::shared_ptr<MemoryCloudDatabase> annaCloud = std::make_shared<MemoryCloudDatabase>(server, annaUser);
+    std::shared_ptr<MemoryCloudDatabase> boCloud = std::make_shared<MemoryCloudDatabase>(server, boUser);
 };
 
 NonModalAlert* alertSaying(const std::string& message) {
@@ -99,7 +100,7 @@ void press(NonModalAlert& alert, const std::string& title) {
 std::string shareWork(Side& side, AppController& hub) {
     hub.toggleStrip();
     EXPECT_TRUE(hub.stripOverlay().canShareStrips());
-    hub.stripOverlay().onShareStrip(work);
+    hub.stripOverlay().onShareStrip(workStrip);
     StripShareWindow* window = side.window();
     if (!window) {
         ADD_FAILURE() << "no share window";
@@ -107,7 +108,7 @@ std::string shareWork(Side& side, AppController& hub) {
     }
     const std::string link = window->link().toStdString();
     window->copyButton()->click();
-    EXPECT_TRUE(serveUntil([&] { return side.window() == nullptr && side.strip(work)->shareID; }));
+    EXPECT_TRUE(serveUntil([&] { return side.window() == nullptr && side.strip(workStrip)->shareID; }));
     return link;
 }
 
@@ -115,27 +116,27 @@ std::string shareWork(Side& side, AppController& hub) {
 
 TEST(StripSharing, SharedFromItsTabAndJoinedFromTheLinkTheStripBringsItsCapturesOnce) {
     TwoSides s;
-    s.a.strips = {Strip{work, "Work", 1, {}, std::nullopt}};
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     auto& annaHub = s.a.start(s.annaCloud);
-    s.a.store->ingest(s.a.capture("first.png"), 25, work);
-    s.a.store->ingest(s.a.capture("second.png"), 25, work);
+    s.a.store->ingest(s.a.capture("first.png"), 25, workStrip);
+    s.a.store->ingest(s.a.capture("second.png"), 25, workStrip);
 
     annaHub.toggleStrip();
-    annaHub.stripOverlay().onShareStrip(work);
+    annaHub.stripOverlay().onShareStrip(workStrip);
     StripShareWindow* window = s.a.window();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), "Share “Work”");
     const std::string link = window->link().toStdString();
-    EXPECT_TRUE(link.starts_with("orvane://join?container=iCloud.mellix.mac&owner=" + anna + "&zone=Strip-W0RK&title=Work"))
+    EXPECT_TRUE(link.starts_with("orvane://join?container=iCloud.mellix.mac&owner=" + annaUser + "&zone=Strip-W0RK&title=Work"))
         << link;
     // Showing the window shares nothing.
-    EXPECT_FALSE(s.a.strip(work)->shareID);
-    EXPECT_FALSE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(work, SharedStripsCloud::currentUserName)));
+    EXPECT_FALSE(s.a.strip(workStrip)->shareID);
+    EXPECT_FALSE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)));
 
     window->copyButton()->click();
-    ASSERT_TRUE(serveUntil([&] { return s.a.window() == nullptr && s.a.strip(work)->shareID; }));
+    ASSERT_TRUE(serveUntil([&] { return s.a.window() == nullptr && s.a.strip(workStrip)->shareID; }));
     EXPECT_EQ(s.a.copied, std::vector<std::string>{link});
-    EXPECT_EQ(*s.a.strip(work)->shareID, "owner|__defaultOwner__|Strip-W0RK");
+    EXPECT_EQ(*s.a.strip(workStrip)->shareID, "owner|__defaultOwner__|Strip-W0RK");
     ASSERT_TRUE(s.a.settled());
     // The window's report and the share's own both came: one save, one ledger.
     EXPECT_EQ(s.a.saves["W0RK"], 1);
@@ -154,7 +155,7 @@ TEST(StripSharing, SharedFromItsTabAndJoinedFromTheLinkTheStripBringsItsCaptures
     const Strip joined = s.b.strips.front();
     EXPECT_EQ(joined.name, "Work");
     EXPECT_EQ(joined.position, 1);
-    EXPECT_EQ(joined.shareID, "member|" + anna + "|Strip-W0RK");
+    EXPECT_EQ(joined.shareID, "member|" + annaUser + "|Strip-W0RK");
     ASSERT_TRUE(serveUntil([&] { return s.b.store->lanterns(joined.id).size() == 2; }));
     ASSERT_TRUE(s.b.settled());
     EXPECT_EQ(boHub.currentStrip(), joined.id);
@@ -171,55 +172,55 @@ TEST(StripSharing, SharedFromItsTabAndJoinedFromTheLinkTheStripBringsItsCaptures
 
 TEST(StripSharing, TheShareWindowClosedWithoutCopyingSharesNothingAndAMailMakesTheShare) {
     TwoSides s;
-    s.a.strips = {Strip{work, "Work", 1, {}, std::nullopt}};
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     auto& hub = s.a.start(s.annaCloud);
 
     // Not on screen: no window, and the strip is let go at once.
-    hub.stripOverlay().onShareStrip(work);
+    hub.stripOverlay().onShareStrip(workStrip);
     EXPECT_FALSE(s.a.window());
     ASSERT_TRUE(hub.sharedStrips()->pickerDelegate);
     EXPECT_TRUE(hub.sharedStrips()->pickerDelegate->closed);
 
     hub.toggleStrip();
-    hub.stripOverlay().onShareStrip(work);
+    hub.stripOverlay().onShareStrip(workStrip);
     ASSERT_TRUE(s.a.window());
     s.a.window()->close();
     serveUntil([&] { return false; }, 200);
     EXPECT_FALSE(s.a.window());
-    EXPECT_FALSE(s.a.strip(work)->shareID);
-    EXPECT_FALSE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(work, SharedStripsCloud::currentUserName)));
+    EXPECT_FALSE(s.a.strip(workStrip)->shareID);
+    EXPECT_FALSE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)));
     EXPECT_TRUE(hub.isStripShown()) << "the strip stayed out under the window and after it";
 
-    hub.stripOverlay().onShareStrip(work);
+    hub.stripOverlay().onShareStrip(workStrip);
     ASSERT_TRUE(s.a.window());
     ASSERT_TRUE(s.a.window()->mailButton());
     const std::string link = s.a.window()->link().toStdString();
     s.a.window()->mailButton()->click();
-    ASSERT_TRUE(serveUntil([&] { return s.a.strip(work)->shareID.has_value(); }));
+    ASSERT_TRUE(serveUntil([&] { return s.a.strip(workStrip)->shareID.has_value(); }));
     ASSERT_EQ(s.a.mailed.size(), 1u);
     const auto& mail = s.a.mailed.front();
     ASSERT_EQ(mail.size(), 4u);
     EXPECT_EQ(mail[0], "--subject");
     EXPECT_EQ(mail[2], "--body");
     EXPECT_NE(mail[3].find(link), std::string::npos);
-    EXPECT_TRUE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(work, SharedStripsCloud::currentUserName)));
+    EXPECT_TRUE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)));
     ASSERT_TRUE(s.a.settled());
 }
 
 TEST(StripSharing, AStripThatCannotBeSavedIsNeitherSharedNorJoinedAndKeepsNoLedger) {
     TwoSides s;
-    s.a.strips = {Strip{work, "Work", 1, {}, std::nullopt}};
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     auto& annaHub = s.a.start(s.annaCloud);
     s.a.savesFail = true;
     annaHub.toggleStrip();
-    annaHub.stripOverlay().onShareStrip(work);
+    annaHub.stripOverlay().onShareStrip(workStrip);
     ASSERT_TRUE(s.a.window());
     const std::string link = s.a.window()->link().toStdString();
     s.a.window()->copyButton()->click();
     ASSERT_TRUE(serveUntil([&] { return !s.a.alerts.empty(); }));
     EXPECT_EQ(s.a.alerts.front(), "Orvane could not share this strip. the database is busy");
     EXPECT_NE(std::find(s.a.errors.begin(), s.a.errors.end(), "Sharing a strip failed: the database is busy"), s.a.errors.end());
-    EXPECT_FALSE(s.a.strip(work)->shareID);
+    EXPECT_FALSE(s.a.strip(workStrip)->shareID);
     EXPECT_TRUE(annaHub.sharedStrips()->ledgers().empty());
     EXPECT_FALSE(annaHub.sharedStripsInPlay());
 
@@ -239,7 +240,7 @@ TEST(StripSharing, AStripThatCannotBeSavedIsNeitherSharedNorJoinedAndKeepsNoLedg
 
 TEST(StripSharing, InvitationsThatAreNotJoined) {
     TwoSides s;
-    s.a.strips = {Strip{work, "Work", 1, {}, std::nullopt}};
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     auto& annaHub = s.a.start(s.annaCloud);
     const std::string link = shareWork(s.a, annaHub);
     ASSERT_FALSE(link.empty());
@@ -252,9 +253,9 @@ TEST(StripSharing, InvitationsThatAreNotJoined) {
     };
     const std::string refused = "Orvane could not join this shared strip. ";
     const std::vector<Case> cases{
-        {"another application's container", "orvane://join?container=iCloud.example.other&owner=" + anna + "&zone=Strip-W0RK",
+        {"another application's container", "orvane://join?container=iCloud.example.other&owner=" + annaUser + "&zone=Strip-W0RK",
          [] {}, refused + "The invitation is not for Orvane's shared strips."},
-        {"a zone that was never shared", "orvane://join?container=iCloud.mellix.mac&owner=" + anna + "&zone=Strip-NONE", [] {},
+        {"a zone that was never shared", "orvane://join?container=iCloud.mellix.mac&owner=" + annaUser + "&zone=Strip-NONE", [] {},
          refused + "The share has ended."},
         {"no owner", "orvane://join?container=iCloud.mellix.mac&zone=Strip-W0RK", [] {},
          refused + "The invitation link is incomplete."},
@@ -289,8 +290,8 @@ TEST(StripSharing, InvitationsThatAreNotJoined) {
 TEST(StripSharing, WhoSharesAStripAndTheButtonsOfOwnerAndMember) {
     TwoSides s;
     auto& hub = s.a.start(s.annaCloud);
-    const Strip strip{work, "Work", 1, {}, std::nullopt};
-    const SharedStripKey owner(work, SharedStripsCloud::currentUserName), member("Strip-X", bo, false);
+    const Strip strip{workStrip, "Work", 1, {}, std::nullopt};
+    const SharedStripKey owner(workStrip, SharedStripsCloud::currentUserName), member("Strip-X", boUser, false);
     const auto person = [](std::optional<std::string> given, bool accepted, bool me = false) {
         SharedParticipant p;
         p.givenName = std::move(given);
@@ -313,6 +314,12 @@ TEST(StripSharing, WhoSharesAStripAndTheButtonsOfOwnerAndMember) {
          ownerButtons},
         {{person("Bo", true, true), person("Anna", true)}, member, "Shared with Anna.", {"Done", "Leave Strip…"}},
     };
+    // The list follows the user's language: English here.
+    struct Restore {
+        QLocale before;
+        ~Restore() { QLocale::setDefault(before); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         hub.showParticipantsAlert(strip, c.key, c.people);
@@ -327,7 +334,7 @@ TEST(StripSharing, WhoSharesAStripAndTheButtonsOfOwnerAndMember) {
 
 TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyItsOwnSide) {
     TwoSides s;
-    s.a.strips = {Strip{work, "Work", 1, {}, std::nullopt}};
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     s.b.strips = {Strip{StripID("OTHER"), "Other", 1, {}, std::nullopt}};
     auto& annaHub = s.a.start(s.annaCloud);
     const std::string link = shareWork(s.a, annaHub);
@@ -352,8 +359,8 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     press(*leave, "Leave Strip");
     ASSERT_TRUE(serveUntil([&] { return s.b.strips.size() == 1; }));
     EXPECT_TRUE(boHub.sharedStrips()->ledgers().empty());
-    EXPECT_TRUE(s.a.strip(work)->shareID);
-    EXPECT_EQ(FolderSharedStrips(s.annaCloud).participants(SharedStripKey(work, SharedStripsCloud::currentUserName)).size(), 1u);
+    EXPECT_TRUE(s.a.strip(workStrip)->shareID);
+    EXPECT_EQ(FolderSharedStrips(s.annaCloud).participants(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)).size(), 1u);
 
     // Bo joins again, then Anna stops sharing: she keeps her strip, his goes at his next pass.
     boHub.openSharedStripInvitation(link);
@@ -362,7 +369,7 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     press(*question, "Join");
     ASSERT_TRUE(serveUntil([&] { return s.b.strips.size() == 2; }));
     ASSERT_TRUE(s.b.settled());
-    annaHub.shareStrip(work);
+    annaHub.shareStrip(workStrip);
     sharing = alertSaying("“Work” is shared");
     ASSERT_TRUE(sharing);
     EXPECT_EQ(sharing->box().informativeText().toStdString(), "Shared with Bo.");
@@ -370,7 +377,7 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     NonModalAlert* stop = alertSaying("Stop sharing “Work”?");
     ASSERT_TRUE(stop);
     press(*stop, "Stop Sharing");
-    ASSERT_TRUE(serveUntil([&] { return !s.a.strip(work)->shareID; }));
+    ASSERT_TRUE(serveUntil([&] { return !s.a.strip(workStrip)->shareID; }));
     EXPECT_TRUE(annaHub.sharedStrips()->ledgers().empty());
     ASSERT_TRUE(s.b.settled());
     s.b.timers->advance(60);
