@@ -1795,72 +1795,6 @@
         <translation>« %1 » n’a pas été transmis : impossible d’en faire une copie sans sa position ni les détails de l’appareil photo.</translation>
     </message>
     <message>
-        <source>%1 · Basket</source>
-        <comment>Answer card: when a source image was taken, in the basket</comment>
-        <translation>%1 · Panier</translation>
-    </message>
-    <message>
-        <source>%1 · River</source>
-        <comment>Answer card: when a source image was taken, on the river</comment>
-        <translation>%1 · Rivière</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::AskAnswerCard</name>
-    <message>
-        <source>Answer</source>
-        <comment>Answer card under the search: its name for assistive technology</comment>
-        <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Image %1, %2</source>
-        <comment>Answer card: a numbered source image and its caption</comment>
-        <translation>Image %1, %2</translation>
-    </message>
-    <message>
-        <source>Looking through your captures…</source>
-        <translation>Recherche dans vos captures…</translation>
-    </message>
-    <message>
-        <source>Images that may hold the answer</source>
-        <translation>Images qui contiennent peut-être la réponse</translation>
-    </message>
-    <message>
-        <source>Nothing in your captures answers this.</source>
-        <translation>Rien dans vos captures ne répond à cette question.</translation>
-    </message>
-    <message>
-        <source>Closest images</source>
-        <translation>Images les plus proches</translation>
-    </message>
-    <message>
-        <source>Ask about something in your captures, like “wifi password yesterday?”</source>
-        <translation>Posez une question sur le contenu de vos captures, par exemple « mot de passe wifi hier ? »</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::AskSettingsSection</name>
-    <message>
-        <source>End a search with “?” and press Return</source>
-        <translation>Terminez une recherche par « ? » et appuyez sur Entrée</translation>
-    </message>
-    <message>
-        <source>Ask your captures</source>
-        <translation>Interroger vos captures</translation>
-    </message>
-    <message>
-        <source>Turn on text recognition first: answers come from the text in your images.</source>
-        <translation>Activez d’abord la reconnaissance de texte : les réponses viennent du texte de vos images.</translation>
-    </message>
-    <message>
-        <source>Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.</source>
-        <translation>Apple Intelligence répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
-        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
-    </message>
-    <message>
         <source>No e-mail application could be opened.</source>
         <extracomment>Shown in the share window when no mail application could be started</extracomment>
         <translation>Aucune application de messagerie n’a pu être ouverte.</translation>
@@ -1965,6 +1899,72 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>%1 · Basket</source>
+        <comment>Answer card: when a source image was taken, in the basket</comment>
+        <translation>%1 · Panier</translation>
+    </message>
+    <message>
+        <source>%1 · River</source>
+        <comment>Answer card: when a source image was taken, on the river</comment>
+        <translation>%1 · Rivière</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AskAnswerCard</name>
+    <message>
+        <source>Answer</source>
+        <comment>Answer card under the search: its name for assistive technology</comment>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Image %1, %2</source>
+        <comment>Answer card: a numbered source image and its caption</comment>
+        <translation>Image %1, %2</translation>
+    </message>
+    <message>
+        <source>Looking through your captures…</source>
+        <translation>Recherche dans vos captures…</translation>
+    </message>
+    <message>
+        <source>Images that may hold the answer</source>
+        <translation>Images qui contiennent peut-être la réponse</translation>
+    </message>
+    <message>
+        <source>Nothing in your captures answers this.</source>
+        <translation>Rien dans vos captures ne répond à cette question.</translation>
+    </message>
+    <message>
+        <source>Closest images</source>
+        <translation>Images les plus proches</translation>
+    </message>
+    <message>
+        <source>Ask about something in your captures, like “wifi password yesterday?”</source>
+        <translation>Posez une question sur le contenu de vos captures, par exemple « mot de passe wifi hier ? »</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AskSettingsSection</name>
+    <message>
+        <source>End a search with “?” and press Return</source>
+        <translation>Terminez une recherche par « ? » et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Ask your captures</source>
+        <translation>Interroger vos captures</translation>
+    </message>
+    <message>
+        <source>Turn on text recognition first: answers come from the text in your images.</source>
+        <translation>Activez d’abord la reconnaissance de texte : les réponses viennent du texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.</source>
+        <translation>Apple Intelligence répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
+        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
     </message>
 </context>
 <context>
