@@ -21,6 +21,12 @@ void ask(StripScreen& screen) {
         const auto bar = screen.controls();
         return bar.size() == 1 && bar.front().width() == 440;
     }));
+    // Typed only once the strip's window has the keyboard: keys sent earlier go elsewhere.
+    const auto panel = screen.panel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(waitUntil([&] {
+        return outputOf({"xdotool", "getwindowfocus"}).value_or("").find(std::to_string(*panel)) != std::string::npos;
+    })) << outputOf({"xdotool", "getwindowfocus"}).value_or("");
     Process({"xdotool", "type", "--delay", "40", "how much was the taxi fare?"}).wait();
     Process({"xdotool", "key", "Return"}).wait();
 }
