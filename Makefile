@@ -2,7 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench check-sanitized clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,16 @@ bench: build
 	@cmake --build $(BUILD) -j $(JOBS) --target benches
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@for s in bench/bench_*.sh; do [ -x "$$s" ] && "$$s" $(BUILD); done
+
+# The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own;
+# not part of make test. The first report of either ends the test that made it.
+SANITIZED_BUILD ?= build-sanitized
+check-sanitized: deps
+	@cmake -S . -B $(SANITIZED_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON >/dev/null
+	@nice -n 10 cmake --build $(SANITIZED_BUILD) -j $(JOBS) --target unit_tests
+	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZED_BUILD) -E '^e2e\.' --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         orvane::logNotice(std::string("Could not register the orvane: links: ") + error.what());
     }
 
+    delegate.finishQuitOnExit();
     int status = application.exec();
     delegate.willTerminate();
     // The delegate goes before the application: its signal thread first (after a termination

@@ -5,7 +5,8 @@
 namespace orvane {
 
 // The store's only way to files. Implementations throw their own errors; the store decides
-// which files it may move or delete (OwnedDirectories).
+// which files it may move or delete (OwnedDirectories). The files a sweep or a purge lets go of are
+// trashed or deleted from the store's file work, which may be another thread.
 class LanternFileSystem {
 public:
     virtual ~LanternFileSystem() = default;

@@ -84,6 +84,31 @@ std::int64_t LanternStore::archive(const std::vector<Lantern>& lanterns, const f
     return static_cast<std::int64_t>(archived.size() + gone.size());
 }
 
+void LanternStore::setFileWork(FileWork run) {
+    Turn turn(*this);
+    fileWork_ = std::move(run);
+}
+
+void LanternStore::letGoOfFiles(const std::vector<Lantern>& forgotten, bool permanently) {
+    // Only the application's own files: a file elsewhere was only ever borrowed.
+    std::vector<fs::path> files;
+    for (const auto& l : forgotten)
+        if (isOwned(l.fileURL)) files.push_back(l.fileURL);
+    if (files.empty()) return;
+    auto work = [fileSystem = fileSystem_, files = std::move(files), permanently] {
+        for (const auto& file : files) {
+            if (!fileSystem->fileExists(file)) continue;
+            try {
+                if (permanently) fileSystem->remove(file);
+                else fileSystem->trash(file);
+            } catch (...) {
+            }
+        }
+    };
+    if (fileWork_) fileWork_(std::move(work));
+    else work();
+}
+
 std::int64_t LanternStore::purgeRiver(Date olderThan) {
     Turn turn(*this);
     std::vector<Lantern> old;
@@ -91,13 +116,7 @@ std::int64_t LanternStore::purgeRiver(Date olderThan) {
         if (l.state == LanternState::archived && l.createdAt < olderThan) old.push_back(l);
     if (old.empty()) return 0;
     forget(old);
-    for (const auto& l : old) {
-        if (!isOwned(l.fileURL) || !fileExists(l)) continue;
-        try {
-            fileSystem_->trash(l.fileURL);
-        } catch (...) {
-        }
-    }
+    letGoOfFiles(old, false);
     publish(StripChange::riverChanged());
     return static_cast<std::int64_t>(old.size());
 }

@@ -148,15 +148,7 @@ std::int64_t LanternStore::sweepBasket(Date olderThan, bool toRiver, bool perman
     if (due.empty()) return 0;
     if (toRiver && configuration_.archiveDirectory) return archive(due, *configuration_.archiveDirectory);
     forget(due);
-    // Only the application's own files: a file elsewhere was only ever borrowed.
-    for (const auto& l : due) {
-        if (!isOwned(l.fileURL) || !fileExists(l)) continue;
-        try {
-            if (permanently) fileSystem_->remove(l.fileURL);
-            else fileSystem_->trash(l.fileURL);
-        } catch (...) {
-        }
-    }
+    letGoOfFiles(due, permanently);
     publish(StripChange::basketChanged());
     return static_cast<std::int64_t>(due.size());
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -93,6 +94,11 @@ public:
     // Load and ingest.
     void load();
     void setPinnedPlacement(PinnedPlacement placement);
+    // Where the files of a sweep or a purge go to the trash. A year of river is thousands of files, and
+    // each trash can cost milliseconds, so the application hands the work to a thread of its own; the
+    // work then uses the file port from that thread. Without one it runs at once.
+    using FileWork = std::function<void(std::function<void()>)>;
+    void setFileWork(FileWork run);
     // The new lantern, or none when the file has no known kind or is already hung.
     std::optional<Lantern> ingest(const CaptureEvent& event, std::int64_t capacity,
                                   const std::optional<StripID>& strip = std::nullopt, bool isPrivate = false);
@@ -207,6 +213,9 @@ private:
     // For records dropped because another lantern took their path.
     void publishDropped(const std::vector<Lantern>& dropped);
     void forgetAndThrowMissing(const Lantern& lantern, const StripChange& change);
+    // The application's own files of lanterns already forgotten, to the trash or deleted, through
+    // the file work; a file that is gone or refuses is left alone.
+    void letGoOfFiles(const std::vector<Lantern>& forgotten, bool permanently);
 
     std::shared_ptr<LanternRepository> repository_;
     std::shared_ptr<LanternFileSystem> fileSystem_;
@@ -234,6 +243,7 @@ private:
     std::unordered_set<LanternID> departed_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;
+    FileWork fileWork_;
 };
 
 } // namespace orvane

@@ -19,7 +19,7 @@ endfunction()
 # ORVANE_CASE_BY_CASE_SUITES.
 set(ORVANE_CASE_BY_CASE_SUITES
   # The Secret Service is reached over the process's session bus, which each case starts anew.
-  KeychainCipherWithSecretService)
+  KeychainCipherWithSecretService KeychainCipherWithoutAKeyring)
 
 function(orvane_tests name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -8,6 +8,7 @@
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -20,11 +21,14 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include <unistd.h>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -49,7 +53,34 @@ template <class Work> void onMain(QObject* object, Work work) {
 AppDelegate::AppDelegate(Options options, QObject* parent)
     : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
 
+namespace {
+
+// The delegate whose termination steps a lost display takes; none once it is gone.
+std::atomic<AppDelegate*> endingOnLostDisplay{nullptr};
+QtMessageHandler passMessageOn = nullptr;
+
+// Qt ends the process with exit() when the X server goes (a session that ends terminates its
+// programs and its X server together), and says so in a warning first. exit() would destroy
+// Qt's globals under the workers still reading, and the termination steps would never run: they
+// run here instead, on the main thread, before anything is destroyed, and the process then ends
+// without destroying what the workers use, as after the signal thread's grace.
+void finishQuitWhenTheDisplayGoes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (passMessageOn) passMessageOn(type, context, message);
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke"))) return;
+    // Only the main thread's: the steps touch what it owns.
+    if (::gettid() != ::getpid()) return;
+    AppDelegate* delegate = endingOnLostDisplay.exchange(nullptr);
+    if (!delegate) return;
+    const bool asked = delegate->quitWasAsked();
+    delegate->willTerminate();
+    std::fflush(nullptr);
+    std::_Exit(asked ? 0 : 1);
+}
+
+} // namespace
+
 AppDelegate::~AppDelegate() {
+    endingOnLostDisplay = nullptr;
     setTerminationHandler({});
     // The signal thread first: it reads the environment and waits on this object's lock.
     signalRestorer_.reset();
@@ -192,7 +223,8 @@ void AppDelegate::offerDesktopServices() {
             QUrl url("orvane://search");
             url.setQuery("q=" + QString::fromStdString(text).toUtf8().toPercentEncoding());
             self->openURLs({url.toString(QUrl::FullyEncoded).toStdString()});
-        });
+        },
+        [self](const std::string& identifier) { return self && self->desktopSearchShows(identifier); });
     if (!searchProvider_->registerOnSessionBus())
         logNotice("The desktop search provider is not offered: no session bus answered");
 }
@@ -223,6 +255,15 @@ void AppDelegate::openURLs(const std::vector<std::string>& urls) {
     if (phase_ == Phase::running) handleWithoutHub();
 }
 
+bool AppDelegate::desktopSearchShows(const std::string& identifier) const {
+    // Until the hub has started, whether it locks at launch is not known yet.
+    if (hub_ && (phase_ != Phase::running || hub_->isLocked())) return false;
+    const auto uuid = Uuid::parse(identifier);
+    if (!uuid || !environment_) return false;
+    const auto lantern = environment_->store().lantern(LanternID{*uuid});
+    return lantern && !lantern->isPrivate();
+}
+
 bool AppDelegate::continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo) {
     if (type != SpotlightIndexer::activityType) return false;
     auto id = SpotlightIndexer::lanternID(userInfo);
@@ -245,7 +286,18 @@ void AppDelegate::requestQuit() {
     hub_->commitWipe([] { QCoreApplication::quit(); });
 }
 
+void AppDelegate::finishQuitOnExit() {
+    static const QtMessageHandler previous = qInstallMessageHandler(finishQuitWhenTheDisplayGoes);
+    passMessageOn = previous;
+    endingOnLostDisplay = this;
+}
+
 void AppDelegate::willTerminate() {
+    {
+        std::lock_guard guard(endLock_);
+        if (ended_) return;
+    }
+    endingOnLostDisplay = nullptr;
     if (hub_) hub_->removeSharedFiles();
     if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
         try {
@@ -257,7 +309,12 @@ void AppDelegate::willTerminate() {
     // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
     // alone is then the whole of it. Work still running afterwards finds the database closed.
     if (environment_) environment_->database().close();
-    if (logOpened()) logQuit();
+    if (logOpened()) {
+        if (!hub_ || hub_->keptEverything())
+            logQuit();
+        else
+            logNotice("Captures still to hang could not be written down; the next start looks for them as after a crash");
+    }
     {
         std::lock_guard guard(endLock_);
         ended_ = true;

@@ -69,10 +69,18 @@ public:
     void openURLs(const std::vector<std::string>& urls);
     // A continued activity (a search result opened): whether it was taken.
     bool continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo);
+    // Whether the desktop's search may find, describe or open this lantern item now: never while
+    // Orvane is (or may be about to start) locked, never for a private capture or one it no longer has.
+    bool desktopSearchShows(const std::string& identifier) const;
     // The termination gate: a pending wipe is carried out first.
     void requestQuit();
     // The termination steps, after the event loop ended.
     void willTerminate();
+    // From here on a display that goes (a session that ends terminates its programs and its X
+    // server together) takes the termination steps before the process ends: the quit still finishes.
+    void finishQuitOnExit();
+    // Whether a quit was asked (a menu, an intent or a termination signal).
+    bool quitWasAsked() const { return quitting_; }
 
     Phase phase() const { return phase_; }
     AppEnvironment* environment() const { return environment_.get(); }

@@ -8,6 +8,7 @@
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/LanternStore.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 #include "OrvaneSystem/FileManagerLanternFileSystem.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
@@ -35,10 +36,20 @@ namespace {
 constexpr auto openPatience = std::chrono::seconds(5);
 constexpr auto openRetryPause = std::chrono::milliseconds(100);
 
+// Every capture, its recognised text and the log are the owner's alone, in installations made
+// before this held too: other accounts on the computer reach nothing in the three folders.
+void keepToOwner(const OrvaneDirectories& directories) {
+    for (const fs::path& folder : {directories.support, directories.caches, AppLog::defaultFileURL().parent_path()})
+        if (const std::size_t refused = OwnerOnly::restrict(folder))
+            logNotice(std::to_string(refused) + " items in " + folder.string() + " stay readable by other accounts");
+}
+
 // Folders first, so the database file has somewhere to go; the database before anything is made
 // over it, so a failure leaves nothing half made.
 OrvaneDatabase openDatabase(const OrvaneDirectories& directories) {
     directories.create();
+    keepToOwner(directories);
+    OwnerOnly::makeFile(directories.database());
     const auto giveUpAt = std::chrono::steady_clock::now() + openPatience;
     return OrvaneDatabase::open(directories.database(), [&] {
         if (std::chrono::steady_clock::now() + openRetryPause > giveUpAt) return false;

@@ -1,6 +1,7 @@
 #include "Orvane/App/WindowRegistry.h"
 
 #include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/Preview/QuickLookSource.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 
@@ -9,7 +10,8 @@
 
 namespace orvane {
 
-WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller), videoPreview_(std::make_unique<VideoHoverPreview>()) {}
+WindowRegistry::WindowRegistry(AppController* controller, QObject* parent) : QObject(parent), controller_(controller), videoPreview_(std::make_unique<VideoHoverPreview>()),
+      quickLook_(std::make_unique<QuickLookSource>()) {}
 
 WindowRegistry::~WindowRegistry() = default;
 

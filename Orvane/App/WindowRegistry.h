@@ -13,6 +13,7 @@ namespace orvane {
 
 class AppController;
 class BasketPanelController;
+class QuickLookSource;
 class SettingsView;
 class VideoHoverPreview;
 
@@ -49,6 +50,9 @@ public:
     BasketPanelController* basket() const { return basket_.get(); }
     void setBasket(std::unique_ptr<BasketPanelController> basket);
 
+    // The files the preview panel pages through while a window of ours controls it.
+    QuickLookSource& quickLook() const { return *quickLook_; }
+
     // The one preview of a recording under the pointer, idle from the start.
     VideoHoverPreview& videoPreview() const { return *videoPreview_; }
 
@@ -59,6 +63,7 @@ private:
     std::vector<QPointer<QWidget>> tools_;
     std::unique_ptr<VideoHoverPreview> videoPreview_;
     std::unique_ptr<BasketPanelController> basket_;
+    std::unique_ptr<QuickLookSource> quickLook_;
 };
 
 } // namespace orvane

@@ -66,6 +66,10 @@ public:
     virtual void commitWipe(std::function<void()> done) = 0;
     // Empties the sharing folder at termination.
     virtual void removeSharedFiles() = 0;
+    // Whether what the run took in is all kept where the next start finds it. When it is not (the
+    // captures still to hang could not be written down), the run ends without its quit line, so
+    // the next start looks back over it as after a crash.
+    virtual bool keptEverything() const { return true; }
 };
 
 // The running hub, for the intents; none until the start sequence made it. Main thread only.

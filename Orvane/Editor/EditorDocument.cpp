@@ -24,7 +24,7 @@ void EditorDocument::setState(State state) {
     stateDidChange(old);
 }
 
-void EditorDocument::edit(const Change& change) {
+bool EditorDocument::edit(const Change& change) {
     const State before = state_;
     State next = state_;
     change(next);
@@ -32,7 +32,9 @@ void EditorDocument::edit(const Change& change) {
     state_ = std::move(next);
     stateDidChange(old);
     emit stateChanged(); // once per edit, even when the change did nothing
-    if (state_ != before) undoManager_.registerUndo([this, before] { restore(before); });
+    if (state_ == before) return false;
+    undoManager_.registerUndo([this, before] { restore(before); });
+    return true;
 }
 
 void EditorDocument::restore(const State& snapshot) {
@@ -98,19 +100,28 @@ int EditorDocument::nextCounterNumber() const {
     return largest + 1;
 }
 
-void EditorDocument::changeLook(const std::optional<std::string>& property, const std::optional<BrandPreset>& look) {
+void EditorDocument::changeLook(const std::optional<std::string>& mergeKey, const LookChanging& change) {
+    BrandPreset look = state_.look ? *state_.look : BrandPreset::named("");
+    change(look);
+    look = look.sanitized();
     const Date now = clock_->now();
-    const bool sameDrag = property && property == lastLookKey_ && lastLookChange_ && now.secondsSince(*lastLookChange_) < 1;
-    lastLookKey_ = property;
+    const bool joins = mergeKey && lastLookKey_ && *mergeKey == *lastLookKey_ && lastLookChange_ &&
+                       now.secondsSince(*lastLookChange_) < 1.0 && lookRunUndoable_;
+    lastLookKey_ = mergeKey;
     lastLookChange_ = now;
-    const std::optional<BrandPreset> stored = look ? std::optional(look->sanitized()) : std::nullopt;
-    if (sameDrag) {
+    if (joins) {
         State next = state_;
-        next.look = stored;
+        next.look = std::move(look);
         setState(std::move(next));
-    } else {
-        edit([&stored](State& s) { s.look = stored; });
+        return;
     }
+    lookRunUndoable_ = edit([&look](State& s) { s.look = look; });
+}
+
+void EditorDocument::applyLook(const std::optional<BrandPreset>& look) {
+    lastLookKey_.reset();
+    const std::optional<BrandPreset> stored = look ? std::optional(look->sanitized()) : std::nullopt;
+    edit([&stored](State& s) { s.look = stored; });
 }
 
 void EditorDocument::setShowsStudio(bool shows) {

@@ -76,8 +76,9 @@ public:
     // callback in step; no undo step.
     void setState(State state);
     // The one undoable mutation: the change applied to a copy of the state, stored, one signal
-    // (even when nothing changed), and an undo step only when the state differs from before.
-    void edit(const Change& change);
+    // (even when nothing changed), and an undo step only when the state differs from before;
+    // answers whether it made one.
+    bool edit(const Change& change);
     void cropTo(const QRectF& rect); // standardized
     void setCrop(const QRectF& rect); // as given
     void resetCrop();
@@ -96,10 +97,15 @@ public:
     void restore(const State& snapshot);
     EditorUndoManager& undoManager() { return undoManager_; }
 
-    // A look property changed by the studio: a change of the same property within a second of the
-    // last one replaces the look without a new undo step (a slider's drag is one step); any other
-    // is an edit. The look is stored sanitized.
-    void changeLook(const std::optional<std::string>& property, const std::optional<BrandPreset>& look);
+    // A change of the look by a studio control, applied to the current look (the default look when
+    // none is set) and stored sanitized. A change carrying the same merge key as the last one, less
+    // than a second after it, joins that change's undo step, so one drag of a slider is undone at
+    // once; any other change is an edit of its own.
+    using LookChanging = std::function<void(BrandPreset&)>;
+    void changeLook(const std::optional<std::string>& mergeKey, const LookChanging& change);
+    // A whole look (or none) in place of the state's, sanitized, as one undo step that no later
+    // change joins.
+    void applyLook(const std::optional<BrandPreset>& look);
     const std::optional<std::string>& lastLookKey() const { return lastLookKey_; }
     std::optional<Date> lastLookChange() const { return lastLookChange_; } // none: the distant past
     // Told each new look of the state, none included; not for an equal look.
@@ -177,6 +183,9 @@ private:
     LookChange onLookChange_;
     std::optional<std::string> lastLookKey_;
     std::optional<Date> lastLookChange_;
+    // Whether the run of joined look changes has an undo step to join: a run whose first change
+    // left the look as it was has none, and its next change makes one.
+    bool lookRunUndoable_ = false;
     EditorTool tool_ = EditorTool::arrow;
     QColor color_ = QColor::fromRgbF(1.0f, 0.27f, 0.23f, 1.0f);
     double lineWidth_ = 3;

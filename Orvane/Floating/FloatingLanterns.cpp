@@ -24,6 +24,13 @@ FloatingLanternPanel* FloatingLanterns::panel(const LanternID& id) const {
     return nullptr;
 }
 
+std::vector<LanternID> FloatingLanterns::visible() const {
+    std::vector<LanternID> ids;
+    for (const auto& panel : panels_)
+        if (panel && panel->isVisible()) ids.push_back(panel->lanternID());
+    return ids;
+}
+
 FloatingLanternPanel& FloatingLanterns::open(const LanternID& id, const QImage& image, QSize originalSize,
                                             QScreen& screen) {
     auto* panel = new FloatingLanternPanel(id, image, originalSize);

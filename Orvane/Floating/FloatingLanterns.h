@@ -33,6 +33,8 @@ public:
     // The open panel of a lantern; none when it does not float.
     FloatingLanternPanel* panel(const LanternID& id) const;
     std::size_t count() const { return panels_.size(); }
+    // The lanterns whose panels are on screen now, oldest first.
+    std::vector<LanternID> visible() const;
     // Opens a panel with the lantern's picture under the lantern's card, or at the top right of the
     // screen, and brings it forward without taking the keyboard.
     FloatingLanternPanel& open(const LanternID& id, const QImage& image, QSize originalSize, QScreen& screen);

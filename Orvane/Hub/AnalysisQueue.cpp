@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <exception>
 #include <unordered_set>
@@ -36,7 +37,8 @@ struct AnalysisQueue::State {
     int onWorkers = 0;
     std::size_t nextTicket = 0;
     std::deque<Lantern> pending;
-    // Never emptied, so a lantern is accepted at most once per run.
+    // Emptied only for a lantern whose file was written anew, so a lantern is otherwise accepted
+    // at most once per run.
     std::unordered_set<LanternID> queued;
     // In acceptance order: completions run from the front only.
     std::deque<Started> started;
@@ -47,13 +49,20 @@ namespace {
 // Reading is background work: the strip's thread and the database writes of a new capture go first
 // when the cores are busy. Threads the worker starts (a page's second half, its faces) inherit it.
 // QThread's low priority means nothing to Linux's ordinary scheduling class; a nice value does.
-constexpr int readingNiceness = 5;
+// It is counted from the main thread's own: a process started niced must not have readers that
+// outrank its main thread.
+constexpr int readingNicenessAbove = 5;
+constexpr int weakestNiceness = 19;
 
 void lowerThisThreadsPriority() {
     thread_local bool lowered = false;
     if (lowered) return;
     lowered = true;
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), readingNiceness);
+    errno = 0;
+    // The main thread's id is the process's.
+    const int main = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+    if (main == -1 && errno != 0) return;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), std::min(main + readingNicenessAbove, weakestNiceness));
 }
 
 } // namespace
@@ -110,6 +119,12 @@ void AnalysisQueue::enqueue(const std::vector<Lantern>& lanterns, Job job, Compl
         state_->pending.push_back(lantern);
     }
     runNext(state_, job, completion);
+}
+
+void AnalysisQueue::acceptAgain(const LanternID& id) {
+    const bool waiting = std::any_of(state_->pending.begin(), state_->pending.end(),
+                                     [&](const Lantern& lantern) { return lantern.id == id; });
+    if (!waiting) state_->queued.erase(id);
 }
 
 void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job, const Completion& completion) {

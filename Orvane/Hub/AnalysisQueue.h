@@ -11,7 +11,8 @@ class QTimer;
 
 namespace orvane {
 
-// Analyses image lanterns off the main thread, each at most once per run of the application.
+// Analyses image lanterns off the main thread, each at most once per run of the application unless
+// its file is written anew.
 // A few worker threads do the work, with recognition engines that stay warm while work comes,
 // since engines cost too much to make per image or to have many of. The workers run at a lower
 // priority than the rest of the application, so hanging a capture never waits for reading. Once the queue has been idle
@@ -46,6 +47,9 @@ public:
     // Accepts, in order, the image lanterns it never accepted before and starts as many as
     // there are free workers.
     void enqueue(const std::vector<Lantern>& lanterns, Job job, Completion completion);
+    // The lantern's file was written anew: a later enqueue accepts it again, unless it is still
+    // waiting for a worker (which reads the new bytes anyway).
+    void acceptAgain(const LanternID& id);
 
     // Whether an accepted lantern's completion is still to run.
     bool isRunning() const;

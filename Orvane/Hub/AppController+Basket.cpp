@@ -116,15 +116,19 @@ void AppController::loadThumbnails(const std::vector<Lantern>& lanterns, std::fu
     });
 }
 
-void AppController::restoreFromBasket(const LanternID& id) {
+void AppController::restoreFromBasket(const LanternID& id) { restoreLantern(id, "Restoring from the basket failed: "); }
+
+bool AppController::restoreLantern(const LanternID& id, const std::string& failureLog) {
     try {
         services_.store->restore(id, stripCapacity());
+        return true;
     } catch (const std::exception& error) {
         const auto* storeError = dynamic_cast<const LanternStoreError*>(&error);
         // The user hears one thing; the log keeps what really went wrong when it was not the file.
         if (!storeError || storeError->kind() != LanternStoreError::Kind::fileMissing)
-            logError(std::string("Restoring from the basket failed: ") + error.what());
+            logError(failureLog + error.what());
         showAlert(tr("The file of this image is gone.").toStdString());
+        return false;
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 #include <unistd.h>
@@ -126,7 +127,8 @@ FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
 
 void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
     auto events = std::make_shared<AsyncStream<CaptureEvent>>(source->events());
-    captureSources_.push_back({source, events});
+    auto rewrites = std::make_shared<AsyncStream<std::filesystem::path>>(source->rewrites());
+    captureSources_.push_back({source, events, rewrites});
     QPointer<AppController> self(this);
     std::weak_ptr<CaptureSource> weakSource = source;
     events->setOnAvailable([self, weakSource] {
@@ -134,6 +136,14 @@ void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
             self.data(),
             [self, weakSource] {
                 if (auto source = weakSource.lock(); self && source) self->drainSource(source);
+            },
+            Qt::QueuedConnection);
+    });
+    rewrites->setOnAvailable([self, weakSource] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, weakSource] {
+                if (auto source = weakSource.lock(); self && source) self->drainRewrites(source);
             },
             Qt::QueuedConnection);
     });
@@ -145,7 +155,68 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
                                      [&](const Intake& i) { return i.source == source; });
     if (intake == captureSources_.end()) return;
     auto events = intake->events;
-    while (auto event = events->tryNext()) hangCapture(*event);
+    // One capture a turn of the event loop: a burst hangs as fast, and whatever else waits on the
+    // main thread is served between its captures.
+    const auto event = events->tryNext();
+    if (!event) return;
+    hangCapture(*event);
+    QPointer<AppController> self(this);
+    std::weak_ptr<CaptureSource> weakSource = source;
+    QMetaObject::invokeMethod(
+        this,
+        [self, weakSource] {
+            if (auto source = weakSource.lock(); self && source) self->drainSource(source);
+        },
+        Qt::QueuedConnection);
+}
+
+void AppController::drainRewrites(const std::shared_ptr<CaptureSource>& source) {
+    const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
+                                     [&](const Intake& i) { return i.source == source; });
+    if (intake == captureSources_.end()) return;
+    auto rewrites = intake->rewrites;
+    while (auto file = rewrites->tryNext()) captureRewritten(*file);
+}
+
+void AppController::captureRewritten(const std::filesystem::path& file) {
+    std::optional<Lantern> lantern;
+    const auto find = [&](const auto& list) {
+        for (const Lantern& candidate : list)
+            if (candidate.fileURL == file) lantern = candidate;
+    };
+    find(lanterns_);
+    find(basket_);
+    if (!lantern) return;
+    // What was made of the earlier bytes goes: the picture, its veil, the reading and what
+    // followed from it.
+    discardThumbnails({*lantern});
+    remakeThumbnail(*lantern);
+    analyzed_.erase(lantern->id);
+    if (analysisQueue_) analysisQueue_->acceptAgain(lantern->id);
+    analyzeNewLanterns();
+}
+
+void AppController::remakeThumbnail(const Lantern& lantern) {
+    if (!services_.thumbnail) return;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::thumbnails, [self, make = services_.thumbnail, size = metrics_.thumbnailPixelSize(),
+                                                 lantern] {
+        std::optional<Thumbnail> thumbnail;
+        try {
+            thumbnail = make(lantern.fileURL, lantern.kind, size);
+        } catch (const std::exception&) {
+        }
+        if (!thumbnail) return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, lantern, thumbnail = std::move(*thumbnail)] {
+                if (!self) return;
+                self->thumbnails_.insert_or_assign(lantern.id, thumbnail);
+                self->storeVeils({lantern});
+                self->refreshVisual(lantern.id);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool AppController::isFromPrivateApp(const CaptureEvent& event) const {
@@ -179,18 +250,28 @@ std::optional<Lantern> AppController::hangCapture(const CaptureEvent& incoming) 
     std::optional<StripID> chosen;
     if (!strips_.empty()) {
         const auto front = services_.frontApplication ? services_.frontApplication() : std::nullopt;
-        const StripID route = StripRouter::route(front, strips_, currentStrip_);
-        if (route != currentStrip_) {
-            try {
-                store.switchStrip(route);
-            } catch (const std::exception& error) {
-                logError(std::string("Could not switch strips: ") + error.what());
-            }
+        chosen = StripRouter::route(front, strips_, currentStrip_);
+    }
+    if (databaseBusy_) return setAsideWhileBusy(event, chosen);
+    if (chosen && *chosen != currentStrip_) {
+        try {
+            store.switchStrip(*chosen);
+        } catch (const std::exception& error) {
+            logError(std::string("Could not switch strips: ") + error.what());
         }
-        chosen = route;
     }
     Refusal refusal = Refusal::none;
     return hang(event, chosen, refusal);
+}
+
+std::optional<Lantern> AppController::setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen) {
+    // Another process holds the database: a try would only wait out the busy time on this thread,
+    // once for every capture of a burst. The capture waits with the refused ones instead; their
+    // next try finds out when the database takes writes again, soon while captures keep coming.
+    keepRefused(event, chosen, std::runtime_error(busyReason_));
+    if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds)
+        retryTimer_->start(RefusedCaptures::firstDelayMilliseconds);
+    return std::nullopt;
 }
 
 std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal) {
@@ -216,9 +297,14 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
     } catch (const std::exception& error) {
         const auto* database = dynamic_cast<const DatabaseError*>(&error);
         refusal = database && database->isBusy() ? Refusal::busy : Refusal::other;
+        if (refusal == Refusal::busy) {
+            databaseBusy_ = true;
+            busyReason_ = error.what();
+        }
         keepRefused(event, chosen, error);
         return std::nullopt;
     }
+    databaseBusy_ = false;
     refused_.remove(event.fileURL);
     if (!lantern) {
         dropCopiedImage(event);
@@ -241,7 +327,7 @@ void AppController::keepRefused(const CaptureEvent& event, const std::optional<S
 }
 
 void AppController::scheduleRetry(bool soon) {
-    if (refused_.empty()) {
+    if (refused_.empty() && unsavedAnalyses_->empty()) {
         retryTimer_->stop();
         return;
     }
@@ -251,9 +337,41 @@ void AppController::scheduleRetry(bool soon) {
         retryTimer_->start(refused_.nextDelayMilliseconds());
 }
 
+bool AppController::askedDatabaseFirst() {
+    if (!databaseBusy_ || !services_.databaseTakesWrites) return false;
+    if (askingDatabase_) return true;
+    askingDatabase_ = true;
+    retryTimer_->stop();
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::housekeeping, [self, ask = services_.databaseTakesWrites] {
+        const bool takesWrites = ask();
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, takesWrites] {
+                if (!self) return;
+                self->askingDatabase_ = false;
+                if (!takesWrites) {
+                    self->scheduleRetry(false);
+                    return;
+                }
+                self->databaseBusy_ = false;
+                self->retryRefusedCaptures();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
 void AppController::retryRefusedCaptures() {
     if (retrying_) return;
+    if (askedDatabaseFirst()) {
+        // The analyses kept meanwhile are written on a worker: they can try at once.
+        writeUnsavedAnalyses();
+        return;
+    }
     retrying_ = true;
+    // This try is what finds out whether the database still refuses writes.
+    databaseBusy_ = false;
     // Whether any capture left the list by a try: hung, or no longer wanted by the store or the rules.
     bool settled = false;
     const auto entries = refused_.entries();
@@ -266,14 +384,20 @@ void AppController::retryRefusedCaptures() {
         }
         Refusal refusal = Refusal::none;
         hang(entry.event, entry.strip, refusal);
-        if (refusal == Refusal::none) settled = true;
+        // One capture hung a turn of the event loop: the rest follow at once, with whatever else
+        // waits on the main thread served between them.
+        if (refusal == Refusal::none) {
+            settled = true;
+            break;
+        }
         // Another process holds the database: every further try would only wait for it too.
         if (refusal == Refusal::busy) break;
     }
     retrying_ = false;
     if (settled) refused_.resetDelay();
     retryTimer_->stop();
-    scheduleRetry(false);
+    writeUnsavedAnalyses();
+    scheduleRetry(settled);
 }
 
 void AppController::checkCaptureFolders() {

@@ -5,6 +5,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/HubText.h"
+#include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Clipboard/ClipTextActions.h"
@@ -15,21 +16,30 @@
 
 namespace orvane {
 
-namespace {
-
-} // namespace
-
 std::vector<ClipText> AppController::clipTargets(const StripView& view, const ClipText* clicked) const {
     return ClipTextActions::targets(clips_, view.clipSelection(), clicked);
 }
 
-void AppController::copyClipTexts(const std::vector<ClipText>& texts) const {
-    if (!texts.empty() && services_.copyClipTexts) services_.copyClipTexts(texts);
+void AppController::withClipOwner(std::function<void()> action) {
+    // Whichever gesture asked (a click, a key, the menu), a sealed text leaves only through the owner.
+    if (privacy_->screen.clipVeilLevel() == VeilLevel::sealed) authenticate(std::move(action));
+    else action();
+}
+
+void AppController::copyClipTexts(const std::vector<ClipText>& texts) {
+    if (texts.empty() || !services_.copyClipTexts) return;
+    QPointer<AppController> self(this);
+    withClipOwner([self, texts] {
+        if (self) self->services_.copyClipTexts(texts);
+    });
 }
 
 void AppController::openClipLinks(const std::vector<ClipText>& texts) {
-    if (!services_.openURL) return;
-    for (const std::string& url : ClipTextActions::openableURLs(texts)) services_.openURL(url);
+    const auto urls = ClipTextActions::openableURLs(texts);
+    if (!services_.openURL || urls.empty()) return;
+    withClipOwner([open = services_.openURL, urls] {
+        for (const std::string& url : urls) open(url);
+    });
 }
 
 void AppController::deleteClipTexts(StripView& view, const std::vector<ClipText>& texts) {
@@ -88,8 +98,8 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
     if (const auto links = ClipTextActions::openableURLs(targets); !links.empty()) {
         const QString title = links.size() == 1 ? hubText("Open Link", "Copied-text menu")
                                                 : hubText("Open %n Links", "Copied-text menu", int(links.size()));
-        menu->addAction(title, [open = services_.openURL, links] {
-            if (open) for (const auto& url : links) open(url);
+        menu->addAction(title, [self, targets] {
+            if (self) self->openClipLinks(targets);
         });
     }
     const bool pins = ClipTextActions::pinsAll(targets);
@@ -97,7 +107,10 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
         if (self) self->setClipTextsPinned(targets, pins);
     });
     if (QAction* share = clipShareMenuItem(*menu, targets)) menu->addAction(share);
-    if (PasteQueueFeature* queue = pasteQueue()) queue->addClipMenuItem(*menu, clicked.text);
+    if (PasteQueueFeature* queue = pasteQueue())
+        queue->addClipMenuItem(*menu, clicked.text, [self](std::function<void()> add) {
+            if (self) self->withClipOwner(std::move(add));
+        });
     menu->addSeparator();
     const QString remove = targets.size() == 1
                                ? hubText("Delete from History", "Copied-text menu")

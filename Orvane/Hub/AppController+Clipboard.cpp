@@ -6,10 +6,12 @@
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <limits>
 
@@ -24,6 +26,12 @@ const Date distantFuture{std::numeric_limits<double>::max()};
 constexpr std::int64_t largestClipHistory = 500;
 
 int clipHistoryLimit(std::int64_t setting) { return static_cast<int>(std::min(setting, largestClipHistory)); }
+
+std::string megabytes(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
 
 } // namespace
 
@@ -117,7 +125,11 @@ void AppController::drainClipboardTexts() {
         const bool wanted = ClipTextClassifier::classify(copied->text) == ClipTextKind::link
                                 ? settings_.hangCopiedLinks()
                                 : settings_.clipboardHistoryEnabled();
-        if (wanted && services_.recordCopiedText) services_.recordCopiedText(*copied);
+        if (!wanted || !services_.recordCopiedText) continue;
+        if (copied->cutFrom && services_.logNotice)
+            services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
+                                megabytes(ClipText::maximumBytes));
+        services_.recordCopiedText(*copied);
     }
 }
 
@@ -195,16 +207,27 @@ void AppController::prepareClipHistory() {
     // The key store and the database may take their time: the repository is made off the main
     // thread, and adopted (texts copied so far saved into it, the stored ones loaded) when it is ready.
     auto make = services_.makeClipRepository;
+    auto fellBack = services_.clipHistoryFellBack;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
-    pools_->start(WorkPools::Kind::keyring, [make, clips] {
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, self] {
         // Falls back to memory by itself when no key can be had.
         auto repository = make(ClipboardStorage::encrypted);
+        const bool inMemory = fellBack && fellBack();
         if (auto store = clips.lock()) {
             try {
                 store->adoptRepository(std::move(repository));
             } catch (const std::exception&) {
             }
         }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, inMemory] {
+                if (!self || self->clipHistoryInMemory_ == inMemory) return;
+                self->clipHistoryInMemory_ = inMemory;
+                emit self->clipHistoryInMemoryChanged();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -6,9 +6,11 @@
 
 namespace orvane {
 
-PasteboardItem AppController::pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const {
-    const auto scrubbed = scrubbedCopy(lantern);
-    const std::filesystem::path source = scrubbed.value_or(lantern.fileURL);
+std::optional<PasteboardItem> AppController::pasteboardItem(const Lantern& lantern, bool image, bool file,
+                                                           bool firstOfCopy) const {
+    const auto outgoing = outgoingFile(lantern);
+    if (!outgoing) return std::nullopt;
+    const std::filesystem::path& source = *outgoing;
     PasteboardItem item;
     if (image && lantern.kind == LanternKind::image) item.imageFile = source;
     // Recordings and files always carry their file.
@@ -25,10 +27,15 @@ void AppController::copyLanterns(const std::vector<Lantern>& lanterns) const {
     // A single capture copied toward a chat or assistant application goes with its secrets covered.
     if (lanterns.size() == 1 && shieldCopy(lanterns.front())) return;
     PasteboardContent content;
-    for (std::size_t i = 0; i < lanterns.size(); ++i)
-        content.items.push_back(pasteboardItem(lanterns[i], true, true, i == 0));
+    std::vector<LanternID> copied;
+    for (const auto& lantern : lanterns)
+        if (auto item = pasteboardItem(lantern, true, true, content.items.empty())) {
+            content.items.push_back(std::move(*item));
+            copied.push_back(lantern.id);
+        }
+    if (content.items.empty()) return;
     services_.writePasteboard(content);
-    for (const auto& lantern : lanterns) showCopiedHUD(lantern.id);
+    for (const auto& id : copied) showCopiedHUD(id);
 }
 
 std::optional<std::string> AppController::recognizedText(const LanternID& id) const {
@@ -54,7 +61,11 @@ void AppController::copyString(const std::string& text, const std::optional<Lant
 }
 
 void AppController::clearCopiedFiles() const {
-    copiedFiles_.clear(services_.clipboardFileURL ? services_.clipboardFileURL() : std::nullopt);
+    // Which file the clipboard still offers is another application's answer, given in its own time:
+    // asked off the main thread, on the pool of such questions, so no housekeeping waits for it.
+    pools_->start(WorkPools::Kind::windowContext, [files = copiedFiles_, offered = services_.clipboardFileURL] {
+        files.clear(offered ? offered() : std::nullopt);
+    });
 }
 
 void AppController::showCopiedHUD(const LanternID& id) const { services_.surface->showCopied(id); }

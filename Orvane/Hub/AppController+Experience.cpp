@@ -60,6 +60,8 @@ void AppController::floatLantern(const Lantern& lantern, std::function<void(Floa
             self.data(),
             [self, thumbnail = std::move(thumbnail), lantern, screen, done] {
                 if (!self || !screen || !thumbnail) return;
+                // Sealed while its picture was made (the lock came): it does not float.
+                if (self->isSealed(lantern.id)) return;
                 // A second request while this one was made finds the panel open.
                 FloatingLanternPanel* panel = self->floating_->panel(lantern.id);
                 if (!panel) panel = &self->floating_->open(lantern.id, thumbnail->image, thumbnail->originalSize, *screen);

@@ -1,9 +1,13 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
+
+#include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <exception>
@@ -35,6 +39,7 @@ void AppController::loadAnalyzedIDs() {
                 self->analyzed_.merge(ids);
                 self->analyzedLoaded_ = true;
                 self->analyzeNewLanterns();
+                if (const AskFeature* ask = self->askFeature(); ask && ask->backfillWaiting) self->backfillEmbeddings();
             },
             Qt::QueuedConnection);
     });
@@ -68,14 +73,25 @@ void AppController::analyzeNewLanterns() {
 
 AnalysisQueue::Job AppController::analysisJob() const {
     // Copies of the services, so a job still on a worker never reaches into a hub that is gone.
-    return [analyze = services_.analyzeImage, save = services_.saveAnalysis,
-            log = services_.logNotice](const Lantern& lantern) {
+    return [analyze = services_.analyzeImage, save = services_.saveAnalysis, log = services_.logNotice,
+            unsaved = unsavedAnalyses_](const Lantern& lantern) {
+        const std::string name = lantern.fileURL.filename().string();
+        LanternAnalysis analysis;
         try {
-            LanternAnalysis analysis = analyze(lantern.fileURL, lantern.id);
-            if (save) save(analysis);
+            analysis = analyze(lantern.fileURL, lantern.id);
         } catch (const std::exception& error) {
             // The lantern goes without an analysis; the log says which file and why.
-            if (log) log("Could not analyse " + lantern.fileURL.filename().string() + ": " + error.what());
+            if (log) log("Could not analyse " + name + ": " + error.what());
+            return;
+        }
+        if (!save) return;
+        try {
+            save(analysis);
+        } catch (const std::exception& error) {
+            // The reading is done and worth keeping: it waits in memory until the database takes
+            // writes again (another process held it, or the disk was full).
+            unsaved->keep(std::move(analysis));
+            if (log) log("The analysis of " + name + " waits to be written: " + error.what());
         }
     };
 }
@@ -83,15 +99,44 @@ AnalysisQueue::Job AppController::analysisJob() const {
 void AppController::lanternAnalyzed(const Lantern& lantern) {
     // Whether or not an analysis was kept: a failed one is not tried again before the next launch.
     analyzed_.insert(lantern.id);
-    forgetExtraActionLabels(lantern.id);
+    // One the database refused waits to be written, and what follows from its text waits with it.
+    if (unsavedAnalyses_->holds(lantern.id)) {
+        if (!retrying_) scheduleRetry(false);
+        return;
+    }
+    analysisWritten(lantern.id);
+}
+
+void AppController::analysisWritten(const LanternID& id) {
+    forgetExtraActionLabels(id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
-    markPrivateFromContent(lantern.id);
-    queueSummaries({lantern.id});
-    queueEmbedding(lantern.id);
-    rules_.runAfterAnalysis(lantern.id);
-    refreshVisual(lantern.id);
+    markPrivateFromContent(id);
+    queueSummaries({id});
+    queueEmbedding(id);
+    rules_.runAfterAnalysis(id);
+    refreshVisual(id);
     // The new text may bring the lantern into the open search.
     runSearch();
+}
+
+void AppController::writeUnsavedAnalyses() {
+    if (writingAnalyses_ || unsavedAnalyses_->empty() || !services_.saveAnalysis) return;
+    writingAnalyses_ = true;
+    QPointer<AppController> self(this);
+    // The write may wait for the database: off the main thread.
+    pools_->start(WorkPools::Kind::housekeeping, [self, unsaved = unsavedAnalyses_, save = services_.saveAnalysis] {
+        const std::vector<LanternID> written = unsaved->writeWith(save);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, written] {
+                if (!self) return;
+                self->writingAnalyses_ = false;
+                if (!written.empty()) self->refused_.resetDelay();
+                for (const LanternID& id : written) self->analysisWritten(id);
+                if (!self->retrying_) self->scheduleRetry(false);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AppController::markPrivateFromContent(const LanternID& id) {
@@ -106,19 +151,6 @@ void AppController::markPrivateFromContent(const LanternID& id) {
     } catch (const std::exception&) {
         // The lantern simply stays as it is.
     }
-}
-
-void AppController::queueEmbedding(const LanternID& id) {
-    try {
-        const auto lantern = services_.store->lantern(id);
-        if (lantern && lantern->isPrivate()) return;
-    } catch (const std::exception&) {
-    }
-    // No sentence embedder is installed on this system, so questions use the words alone. It
-    // cannot appear while the application runs, so saying so once is enough.
-    if (embedderUnavailableNoted_) return;
-    embedderUnavailableNoted_ = true;
-    if (services_.logNotice) services_.logNotice("Sentence embedding unavailable: questions use full-text search only");
 }
 
 } // namespace orvane

@@ -144,7 +144,7 @@ void AppController::openInPreview(const Lantern& lantern) const {
         logError("No application opened " + lantern.fileURL.filename().string());
 }
 
-void AppController::quickLook(const Lantern& lantern) {
+PreviewPanel& AppController::ensurePreviewPanel() {
     if (!preview_) {
         preview_ = std::make_unique<PreviewPanel>();
         QPointer<AppController> self(this);
@@ -155,9 +155,16 @@ void AppController::quickLook(const Lantern& lantern) {
             if (self->isStripShown()) self->services_.surface->setAllowsKey(true);
         });
     }
+    return *preview_;
+}
+
+void AppController::quickLook(const Lantern& lantern) {
+    PreviewPanel& panel = ensurePreviewPanel();
+    // The strip's look shows one file of its own, not the river's list.
+    panel.setSource(nullptr);
     // The strip stays out while the preview is up, as it does for a menu.
     reveal_.handle(RevealInput::contextMenu(true), uptime());
-    preview_->showFile(lantern.fileURL);
+    panel.showFile(lantern.fileURL);
 }
 
 } // namespace orvane

@@ -155,8 +155,10 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     QPointer<AppController> self(this);
     const auto copyOne = [self, lantern](bool image, bool file) {
         if (!self || !self->services_.writePasteboard) return;
+        auto item = self->pasteboardItem(lantern, image, file, true);
+        if (!item) return;
         PasteboardContent content;
-        content.items.push_back(self->pasteboardItem(lantern, image, file, true));
+        content.items.push_back(std::move(*item));
         self->services_.writePasteboard(content);
         self->showCopiedHUD(lantern.id);
     };

@@ -25,10 +25,13 @@ void AppController::runCaptureShortcut(const Lantern& lantern) const {
 }
 
 void AppController::copyNewScreenshot(const Lantern& lantern) const {
+    // Nobody asked for this copy: a private capture is never handed out by it, not even in the
+    // moments after an unlock when it shows.
     if (!settings_.copyNewScreenshots() || lantern.source != LanternSource::screenshotFolder ||
-        lantern.kind != LanternKind::image || veilLevel(lantern) == VeilLevel::sealed)
+        lantern.kind != LanternKind::image || lantern.isPrivate() || veilLevel(lantern) == VeilLevel::sealed)
         return;
-    if (services_.writePasteboard) services_.writePasteboard(PasteboardContent{{pasteboardItem(lantern, true, true, true)}, {}});
+    if (!services_.writePasteboard) return;
+    if (auto item = pasteboardItem(lantern, true, true, true)) services_.writePasteboard(PasteboardContent{{std::move(*item)}, {}});
 }
 
 } // namespace orvane

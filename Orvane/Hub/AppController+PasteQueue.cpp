@@ -25,10 +25,11 @@ void AppController::installPasteQueue() {
         if (self) self->pastePayload(item, std::move(done));
         else done(std::nullopt);
     };
-    // Locked, every capture is sealed: nothing of it leaves, whatever was queued before.
+    // Locked, every capture and copied text is sealed: nothing of it leaves, whatever was queued before.
     context.withheld = [self](const PasteQueueItem& item) {
         const LanternID* id = item.lanternID();
-        if (!self || !id) return false;
+        if (!self) return false;
+        if (!id) return self->isLocked();
         const auto known = self->lantern(*id);
         return !known || self->veilLevel(*known) == VeilLevel::sealed;
     };
@@ -77,14 +78,19 @@ void AppController::pastePayload(const PasteQueueItem& item, std::function<void(
     if (const auto summary = summaries_.find(chosen.id); summary != summaries_.end() && !summary->second.title.empty())
         detail = summary->second.title;
     auto thumbnail = services_.thumbnail;
+    // What is pasted is what a copy would hand out: the scrubbed copy where scrubbing applies.
+    const bool scrubs = needsScrub(chosen);
+    const std::filesystem::path caches = services_.directories.caches;
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::largePictures, [=]() mutable {
-        auto entries = pasteEntries(chosen.fileURL, chosen.kind);
+        const auto outgoing = outgoingFile(chosen.fileURL, scrubs, caches);
+        auto entries = outgoing ? pasteEntries(*outgoing, chosen.kind) : std::nullopt;
         if (newPreview)
             if (const auto made = thumbnail(chosen.fileURL, chosen.kind, previewPixels)) image = made->image;
         QMetaObject::invokeMethod(
             qApp,
-            [self, done, entries = std::move(entries), detail, image]() mutable {
+            [self, done, entries = std::move(entries), detail, image, chosen, unscrubbed = !outgoing]() mutable {
+                if (self && unscrubbed) self->tellNotScrubbed(chosen);
                 if (!self || !entries) return done(std::nullopt);
                 done(PastePayload{std::move(*entries), detail, image});
             },

@@ -35,7 +35,10 @@ void AppController::startFeatures() {
     };
     start(premium_->feature(Slot::river));
     // The sentence embedder is only worth its start-up while captures are read.
-    if (settings_.textRecognitionEnabled()) start(premium_->feature(Slot::ask));
+    if (settings_.textRecognitionEnabled()) {
+        start(premium_->feature(Slot::ask));
+        prepareEmbedder();
+    }
     start(premium_->feature(Slot::rules));
     start(premium_->feature(Slot::shared));
     startExpiry();

@@ -1,10 +1,19 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/App/WindowRegistry.h"
+#include "Orvane/Floating/FloatingLanternPanel.h"
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
+#include "Orvane/Strip/HoverZoom.h"
+#include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "Orvane/River/RiverModel.h"
+#include "Orvane/River/RiverWindow.h"
+#include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
@@ -43,6 +52,7 @@ QTimer* oneShot(QPointer<QTimer>& timer, AppController* owner, void (AppControll
 // --- Levels and pictures ---
 
 bool AppController::isLocked() const { return privacy_->screen.locked; }
+bool AppController::isLockEnabled() const { return privacy_->lock.isEnabled; }
 
 VeilLevel AppController::veilLevel(const Lantern& lantern) const {
     return privacy_->screen.veilLevel(lantern.isPrivate(), services_.clock->now());
@@ -101,8 +111,24 @@ void AppController::refreshPrivacy() {
         clipVeil_ = clips;
         services_.surface->setClipVeil(clips);
     }
+    endUnclearPreviews();
     updateBasketPanel();
+    // The river's cards decide their veils afresh.
+    if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
     emit privacyChanged();
+}
+
+void AppController::endUnclearPreviews() {
+    // The pointer's previews show clear captures only, and the screen may just have changed under them.
+    if (hoverZoom_ && hoverZoom_->subject()) {
+        const auto& subject = hoverZoom_->subject()->value;
+        const auto* shown = std::get_if<Lantern>(&subject);
+        const auto now = shown ? lantern(shown->id) : std::nullopt;
+        const VeilLevel level = shown ? (now ? veilLevel(*now) : VeilLevel::sealed) : privacy_->screen.clipVeilLevel();
+        if (level != VeilLevel::clear) hoverZoom_->hide();
+    }
+    VideoHoverPreview& video = windows_->videoPreview();
+    if (const auto& playing = video.current(); playing && isSealed(*playing)) video.stop();
 }
 
 // --- Lock and unlock ---
@@ -110,13 +136,25 @@ void AppController::refreshPrivacy() {
 void AppController::lock(LockTrigger trigger) {
     if (!privacy_->lock.lock(trigger)) return;
     privacy_->screen.lock();
-    // A picker of captures must not outlive the lock.
-    if (quickPaste_) quickPaste_->close(false);
     if (privacy_->resealTimer) privacy_->resealTimer->stop();
+    // Every window that shows a capture clear goes with the lock.
+    if (basketWindow_ && basketWindow_->isVisible()) basketWindow_->hide();
+    if (quickPaste_) quickPaste_->close(false);
+    if (preview_ && preview_->isVisible()) preview_->close();
     if (stripOverlay_->isSearching()) endSearch();
+    hideFloatingForLock();
     // What the basket shows waits for the owner too.
     if (BasketPanelController* basket = windows_->basket()) basket->hide();
+    if (RiverWindowController* river = riverWindow()) river->window().hide();
     refreshPrivacy();
+}
+
+void AppController::hideFloatingForLock() {
+    auto& hidden = privacy_->hiddenFloating;
+    for (const LanternID& id : floating_->visible()) {
+        floating_->panel(id)->hide();
+        if (std::ranges::find(hidden, id) == hidden.end()) hidden.push_back(id);
+    }
 }
 
 void AppController::authenticate(std::function<void()> then) {
@@ -140,6 +178,11 @@ void AppController::authenticate(std::function<void()> then) {
 void AppController::didUnlock() {
     privacy_->lock.unlock();
     privacy_->screen.open(services_.clock->now());
+    for (const LanternID& id : std::exchange(privacy_->hiddenFloating, {}))
+        if (FloatingLanternPanel* panel = floating_->panel(id)) {
+            panel->show();
+            panel->raise();
+        }
     // Private captures seal again on screen once their open time is over.
     oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(timerMilliseconds(PrivacyScreen::openWindow));
     rescheduleIdleTimer();
@@ -178,7 +221,10 @@ void AppController::startPrivacy() {
 }
 
 OwnerAuthenticator::Availability AppController::ownerAvailability() const {
-    return services_.ownerAvailability ? services_.ownerAvailability() : OwnerAuthenticator::Availability::unavailable;
+    if (!ownerAvailability_) return OwnerAuthenticator::Availability::unavailable;
+    // Until the first answer the password is assumed: a lock set at launch holds until the owner
+    // check says nobody could open it.
+    return ownerAvailability_->current().value_or(OwnerAuthenticator::Availability::passwordOnly);
 }
 
 void AppController::applyPrivacySettings(bool atLaunch) {
@@ -230,9 +276,21 @@ void AppController::applyBackupExclusion() {
     });
 }
 
+std::vector<Lantern> AppController::allLanterns() const {
+    try {
+        return services_.store->allLanterns();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+NetworkLog AppController::networkLog() const { return services_.networkLog ? services_.networkLog() : NetworkLog{}; }
+
 PrivacyChoices AppController::privacyChoices() const {
-    return {settings_.appLockEnabled(), settings_.appLockIdleMinutes(), settings_.veilOn(), settings_.veilWhenWatched(),
-            settings_.privateFromApps(), settings_.privateFromContent(), settings_.privateApps()};
+    return {settings_.appLockEnabled(),     settings_.appLockIdleMinutes(),     settings_.veilOn(),
+            settings_.veilWhenWatched(),    settings_.privateFromApps(),        settings_.privateFromContent(),
+            settings_.privateApps(),        settings_.privateLifetimeMinutes(), settings_.scrubMetadata(),
+            settings_.excludeFromBackups()};
 }
 
 void AppController::changePrivacy(const PrivacyChoices& next) {
@@ -254,6 +312,9 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
     settings_.setPrivateFromApps(choices.privateFromApps);
     settings_.setPrivateFromContent(choices.privateFromContent);
     settings_.setPrivateApps(choices.privateApps);
+    settings_.setPrivateLifetimeMinutes(choices.privateLifetimeMinutes);
+    settings_.setScrubMetadata(choices.scrubMetadata);
+    settings_.setExcludeFromBackups(choices.excludeFromBackups);
 }
 
 // --- Private captures ---
@@ -267,6 +328,14 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
         } catch (const std::exception&) {
         }
     }
+    // On the worker that saves vectors, after any save of these lanterns already under way.
+    if (const auto index = embeddingIndex())
+        pools_->start(WorkPools::Kind::embedding, [index, ids] {
+            try {
+                index->remove(ids);
+            } catch (const std::exception&) {
+            }
+        });
     if (services_.spotlight)
         pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, ids] {
             try {

@@ -65,24 +65,29 @@ void AppController::quickPasteChosen(const LanternID& id) {
         quickPaste().withholdLabel();
         return;
     }
+    // The label waits for the copy and its paste; a sealed capture's copy waits for the owner, and
+    // a refused check shows nothing.
+    quickPaste().withholdLabel();
     if (veilLevel(*chosen) != VeilLevel::sealed) {
         pasteChosenLantern(*chosen);
         return;
     }
-    // The label waits for the copy, which waits for the owner; a refused check shows nothing.
-    quickPaste().withholdLabel();
     QPointer<AppController> self(this);
     authenticate([self, lantern = *chosen] {
-        if (!self) return;
-        self->pasteChosenLantern(lantern);
-        self->quickPaste().presentLabel();
+        if (self) self->pasteChosenLantern(lantern);
     });
 }
 
 void AppController::pasteChosenLantern(const Lantern& lantern) {
-    if (const std::optional<int> hidden = shieldCopy(lantern)) quickPaste().chosenLabel = QuickPasteKeystroke::secretsLabel(*hidden);
-    else copyLantern(lantern);
-    QuickPasteKeystroke::schedulePasteKeystroke();
+    const std::optional<int> hidden = shieldCopy(lantern);
+    if (!hidden) copyLantern(lantern);
+    // "Pasted" only once the keystroke went out.
+    QPointer<AppController> self(this);
+    QuickPasteKeystroke::schedulePasteKeystroke([self, hidden](bool pasted) {
+        if (!self) return;
+        self->quickPaste().chosenLabel = QuickPasteKeystroke::label(pasted, hidden);
+        self->quickPaste().presentLabel();
+    });
 }
 
 } // namespace orvane

@@ -1,8 +1,10 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Imaging/MetadataScrubber.h"
+#include "OrvaneSystem/Log/AppLog.h"
 
 #include <QPointer>
 
@@ -17,14 +19,28 @@ bool AppController::needsScrub(const Lantern& lantern) const {
     return needs;
 }
 
-std::optional<std::filesystem::path> AppController::scrubbedCopy(const Lantern& lantern) const {
-    if (!needsScrub(lantern)) return std::nullopt;
+std::optional<std::filesystem::path> AppController::outgoingFile(const std::filesystem::path& file, bool scrubs,
+                                                                const std::filesystem::path& caches) {
+    if (!scrubs) return file;
     try {
-        return MetadataScrubber::scrubbedCopy(lantern.fileURL, services_.directories.caches / "Scrubbed");
-    } catch (const std::exception&) {
-        // The original goes out instead.
+        return MetadataScrubber::scrubbedCopy(file, caches / "Scrubbed");
+    } catch (const std::exception& error) {
+        orvane::logError("No copy of " + file.filename().string() + " without its metadata could be made: " + error.what());
         return std::nullopt;
     }
+}
+
+std::optional<std::filesystem::path> AppController::outgoingFile(const Lantern& lantern) const {
+    auto file = outgoingFile(lantern.fileURL, needsScrub(lantern), services_.directories.caches);
+    if (!file) tellNotScrubbed(lantern);
+    return file;
+}
+
+void AppController::tellNotScrubbed(const Lantern& lantern) const {
+    showAlert(hubText("“%1” was not handed out: a copy without its location and camera details could not be made.",
+                      "Alert")
+                  .arg(QString::fromStdString(lantern.fileURL.filename().string()))
+                  .toStdString());
 }
 
 void AppController::checkMetadata(const std::vector<Lantern>& lanterns) {

@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/QueryParser.h"
 #include "OrvaneCore/Assistant/AskQuery.h"
@@ -109,20 +110,23 @@ void AppController::endSearch() {
 
 void AppController::setSearchQuery(const std::string& query) { stripOverlay_->setQuery(query); }
 
+AppController::SearchTerms AppController::searchTerms(const std::string& trimmed) const {
+    const Date now = services_.clock->now();
+    const Calendar calendar = Calendar::current();
+    SearchTerms terms{AskQuery::searchText(trimmed, now, calendar), std::nullopt, settings_.smartTitlesEnabled()};
+    if (terms.smartTitles) {
+        ParsedQuery parsed = QueryParser::parse(terms.text, now, calendar);
+        terms.text = std::move(parsed.text);
+        terms.range = parsed.range;
+    }
+    return terms;
+}
+
 void AppController::runSearch() {
     StripOverlayModel& overlay = *stripOverlay_;
     if (!overlay.isSearching()) return;
     const std::string trimmed = trimmingBlanks(overlay.query());
-    const Date now = services_.clock->now();
-    const Calendar calendar = Calendar::current();
-    std::string text = AskQuery::searchText(trimmed, now, calendar);
-    std::optional<DateInterval> range;
-    const bool smartTitles = settings_.smartTitlesEnabled();
-    if (smartTitles) {
-        ParsedQuery parsed = QueryParser::parse(text, now, calendar);
-        text = std::move(parsed.text);
-        range = parsed.range;
-    }
+    auto [text, range, smartTitles] = searchTerms(trimmed);
 
     auto matches = computeSearchMatches(text, range, smartTitles);
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.
@@ -146,11 +150,17 @@ void AppController::runSearch() {
 
 std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches(
     const std::string& text, const std::optional<DateInterval>& range, bool smartTitles) const {
+    std::vector<Lantern> candidates = lanterns_;
+    candidates.insert(candidates.end(), basket_.begin(), basket_.end());
+    return searchMatches(candidates, text, range, smartTitles, stripOverlay_->tagFilter());
+}
+
+std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const std::vector<Lantern>& candidates,
+                                                                          const std::string& text,
+                                                                          const std::optional<DateInterval>& range,
+                                                                          bool smartTitles,
+                                                                          const std::optional<ContentTag>& tag) const {
     std::optional<std::unordered_set<LanternID>> matches;
-    const auto everyLantern = [&](const auto& visit) {
-        for (const auto& lantern : lanterns_) visit(lantern);
-        for (const auto& lantern : basket_) visit(lantern);
-    };
     if (!text.empty()) {
         std::unordered_set<LanternID> found;
         if (services_.searchLanterns) {
@@ -160,20 +170,19 @@ std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches
                 // The indexes failing leaves the file names to find by.
             }
         }
+        forgetGoneFoldedNames();
         const std::string wanted = lowercased(text);
-        everyLantern([&](const Lantern& lantern) {
+        for (const auto& lantern : candidates)
             if (foldedName(lantern).find(wanted) != std::string::npos) found.insert(lantern.id);
-        });
         matches = std::move(found);
     }
     if (range) {
         std::unordered_set<LanternID> inSpan;
-        everyLantern([&](const Lantern& lantern) {
+        for (const auto& lantern : candidates)
             if (lantern.createdAt >= range->start && lantern.createdAt <= range->end) inSpan.insert(lantern.id);
-        });
         matches = matches ? intersection(*matches, inSpan) : std::move(inSpan);
     }
-    if (const auto tag = stripOverlay_->tagFilter()) {
+    if (tag) {
         std::unordered_set<LanternID> tagged;
         if (services_.lanternsTagged) {
             try {
@@ -186,18 +195,24 @@ std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches
     return matches;
 }
 
+void AppController::forgetGoneFoldedNames() const {
+    // The names of lanterns long gone are dropped once they outnumber those still here, on the
+    // strip, in the basket or in the river.
+    const RiverFeature* feature = river();
+    const std::size_t present = lanterns_.size() + basket_.size() + (feature ? feature->lanterns.size() : 0);
+    if (foldedNames_.size() <= 2 * present + 64) return;
+    std::unordered_map<LanternID, FoldedName> kept;
+    const auto keep = [&](const Lantern& l) {
+        if (auto found = foldedNames_.find(l.id); found != foldedNames_.end()) kept.insert(*found);
+    };
+    std::ranges::for_each(lanterns_, keep);
+    std::ranges::for_each(basket_, keep);
+    if (feature) std::ranges::for_each(feature->lanterns, keep);
+    foldedNames_ = std::move(kept);
+}
+
 const std::string& AppController::foldedName(const Lantern& lantern) const {
-    // Lower-cased once for each lantern's file; a lantern gone or renamed is folded afresh, and the
-    // names of lanterns long gone are dropped once they outnumber those still here.
-    if (foldedNames_.size() > 2 * (lanterns_.size() + basket_.size()) + 64) {
-        std::unordered_map<LanternID, FoldedName> kept;
-        const auto keep = [&](const Lantern& l) {
-            if (auto found = foldedNames_.find(l.id); found != foldedNames_.end()) kept.insert(*found);
-        };
-        std::ranges::for_each(lanterns_, keep);
-        std::ranges::for_each(basket_, keep);
-        foldedNames_ = std::move(kept);
-    }
+    // Lower-cased once for each lantern's file; a lantern renamed is folded afresh.
     FoldedName& name = foldedNames_[lantern.id];
     if (name.file != lantern.fileURL || name.folded.empty()) {
         name.file = lantern.fileURL;

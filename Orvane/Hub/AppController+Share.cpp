@@ -22,7 +22,7 @@ QString shareMenuText(const char* english) { return hubText(english, "Share menu
 
 } // namespace
 
-std::filesystem::path AppController::sharedFile(const Lantern& lantern) {
+std::optional<std::filesystem::path> AppController::sharedFile(const Lantern& lantern) {
     const Date now = services_.clock->now();
     std::erase_if(sharedCopies_, [&](const auto& entry) {
         if (now.secondsSince1970 - entry.second.madeAt.secondsSince1970 < sharedCopyLifetime) return false;
@@ -36,8 +36,8 @@ std::filesystem::path AppController::sharedFile(const Lantern& lantern) {
     const SharedCopyKey key{lantern.fileURL.string(), error ? 0 : modified.time_since_epoch().count()};
     if (const auto kept = sharedCopies_.find(key); kept != sharedCopies_.end() && std::filesystem::exists(kept->second.file))
         return kept->second.file;
-    const auto copy = scrubbedCopy(lantern);
-    if (!copy) return lantern.fileURL;
+    const auto copy = outgoingFile(lantern);
+    if (!copy) return std::nullopt;
     sharedCopies_[key] = {*copy, now};
     return *copy;
 }
@@ -51,7 +51,9 @@ QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& l
         self->withOwnerFor(lanterns, [self, lanterns] {
             if (!self) return;
             std::vector<std::string> arguments;
-            for (const auto& lantern : lanterns) arguments.insert(arguments.end(), {"--attach", self->sharedFile(lantern).string()});
+            for (const auto& lantern : lanterns)
+                if (const auto file = self->sharedFile(lantern)) arguments.insert(arguments.end(), {"--attach", file->string()});
+            if (arguments.empty()) return;
             if (!self->services_.sendMail(arguments)) self->logError("No mail client took the shared captures");
         });
     });
@@ -65,7 +67,10 @@ QAction* AppController::clipShareMenuItem(QMenu& menu, const std::vector<ClipTex
     for (const auto& clip : texts) body += (body.empty() ? "" : "\n\n") + clip.text;
     QPointer<AppController> self(this);
     submenu->addAction(shareMenuText("E-mail…"), [self, body] {
-        if (self && !self->services_.sendMail({"--utf8", "--body", body})) self->logError("No mail client took the shared text");
+        if (!self) return;
+        self->withClipOwner([self, body] {
+            if (self && !self->services_.sendMail({"--utf8", "--body", body})) self->logError("No mail client took the shared text");
+        });
     });
     return submenu->menuAction();
 }

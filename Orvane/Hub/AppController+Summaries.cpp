@@ -374,8 +374,7 @@ void AppController::revealLantern(const LanternID& id) {
         return;
     }
     case LanternState::archived:
-        if (services_.showRiver) services_.showRiver(id);
-        else if (services_.logNotice) services_.logNotice("The river window is not available in this build");
+        showRiver(id);
         return;
     case LanternState::lit:
         break;

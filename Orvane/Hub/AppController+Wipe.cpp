@@ -4,6 +4,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
 
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -67,6 +68,8 @@ void AppController::commitWipe(std::function<void()> done) {
     if (p.wipeTimer) p.wipeTimer->stop();
     dismissWipeHUD();
     std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
+    // A wiped capture must not stay floating over the screen.
+    for (const LanternID& id : ids) floating_->close(id);
     try {
         std::vector<Lantern> going;
         for (const auto& lantern : services_.store->privateLanterns())

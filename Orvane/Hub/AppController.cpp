@@ -49,12 +49,19 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     metrics_ = StripMetrics::forSize(settings_.lanternSize());
     launchedAt_ = services_.launchedAt.value_or(services_.clock->now());
     privacy_ = std::make_unique<PrivacyState>();
+    if (services_.ownerAvailability)
+        // A changed answer may turn a lock nobody could open off, or one that can be opened on.
+        ownerAvailability_ = std::make_unique<KeptOwnerAvailability>(services_.ownerAvailability,
+                                                                     [this] { applyPrivacySettings(false); });
     retryTimer_ = new QTimer(this);
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
+    installRiver();
     installShield();
     installPasteQueue();
     installRules();
+    installAsk();
+    installSharedStrips();
 }
 
 AppController::~AppController() {
@@ -66,6 +73,10 @@ AppController::~AppController() {
     for (auto& intake : captureSources_) intake.events->cancel();
     for (auto& intake : captureSources_) intake.source->stop();
     if (clipboard_) clipboard_->stop();
+    // A question to the owner check still out answers nothing more.
+    ownerAvailability_.reset();
+    // The store may outlive the hub; its files are let go of at once from now on.
+    services_.store->setFileWork({});
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     *ending_ = true;
     pools_->waitForDone();
@@ -96,6 +107,10 @@ void AppController::start() {
     // load publishes is missed.
     followStore();
     followClips();
+    // The start's sweep of the basket and purge of the river can let go of thousands of files.
+    services_.store->setFileWork([pools = pools_.get()](std::function<void()> work) {
+        pools->start(WorkPools::Kind::housekeeping, std::move(work));
+    });
     try {
         services_.store->load();
         storeLoaded_ = true;

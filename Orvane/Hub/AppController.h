@@ -1,7 +1,12 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
+#include "Orvane/Hub/AskCard.h"
+#include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
+#include "Orvane/Hub/UnsavedAnalyses.h"
+#include "Orvane/Security/KeptOwnerAvailability.h"
+#include "OrvaneCore/Analysis/ContentTag.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RuleHooks.h"
@@ -56,10 +61,12 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
+class SharedStripsFeature;
 class HoverZoom;
 class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
+class AskFeature;
 class PasteQueueFeature;
 class RulesFeature;
 class ShieldFeature;
@@ -69,6 +76,10 @@ class FloatingLanternPanel;
 class FloatingLanterns;
 class PremiumState;
 class QuickPasteController;
+class RiverFeature;
+class RiverModel;
+class RiverWindowController;
+struct RiverPicture;
 struct QuickPasteItem;
 struct ReportEntry;
 struct PrivacyState;
@@ -130,6 +141,13 @@ public:
     std::size_t appliedUpdates() const { return appliedUpdates_; }
 
     const std::vector<Strip>& strips() const { return strips_; }
+    // The application's folders, and every lantern the store keeps whatever its state or strip
+    // (none when the store cannot be read).
+    const OrvaneDirectories& directories() const { return services_.directories; }
+    Date now() const { return services_.clock->now(); }
+    std::vector<Lantern> allLanterns() const;
+    // The application's own network contacts as recorded; empty where none are recorded.
+    NetworkLog networkLog() const;
     // Announces stripsDidChange only when the list differs.
     void setStrips(std::vector<Strip> strips);
 
@@ -163,7 +181,8 @@ public:
     // One lantern's part of a copy: its picture (images only) and its file (always for recordings
     // and files), both from its scrubbed copy when metadata scrubbing applies, the file as a new
     // link in the copied-files folder. The first item of a copy clears the links of the last.
-    PasteboardItem pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
+    // None when scrubbing applies and no clean copy could be made (the person is told).
+    std::optional<PasteboardItem> pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
     // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
     void copyLanterns(const std::vector<Lantern>& lanterns) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
@@ -197,9 +216,15 @@ public:
     // Whether the lantern's image carries metadata the scrub removes (never when the setting is
     // off, never for recordings and files); each file is read at most once a run.
     bool needsScrub(const Lantern& lantern) const;
-    // A new copy without that metadata under the caches' Scrubbed folder; none when not needed or
-    // when it cannot be written (the original goes out then).
-    std::optional<std::filesystem::path> scrubbedCopy(const Lantern& lantern) const;
+    // The file the lantern hands to another application: its own when no scrubbing applies, else
+    // a new copy without that metadata under the caches' Scrubbed folder. None when that copy cannot
+    // be made: then nothing leaves (the original would carry what scrubbing exists to keep back),
+    // and the person is told.
+    std::optional<std::filesystem::path> outgoingFile(const Lantern& lantern) const;
+    // The same off the main thread, for work that already runs there (`scrubs` asked before).
+    static std::optional<std::filesystem::path> outgoingFile(const std::filesystem::path& file, bool scrubs,
+                                                             const std::filesystem::path& caches);
+    void tellNotScrubbed(const Lantern& lantern) const;
     // Reads, off the main thread, the answers not known yet for these lanterns' images.
     void checkMetadata(const std::vector<Lantern>& lanterns);
 
@@ -230,6 +255,9 @@ public:
     // pointer, else the file or its scrubbed copy. Shift keeps smart drop out. The caller owns it;
     // none when no id names a lantern. The strip stays out until the drag ends.
     QMimeData* dragData(const std::vector<LanternID>& ids, bool shift) override;
+    // One dragged lantern's file, made when the drop asks: its smart-drop copy, else the file or
+    // its scrubbed copy; nothing once it is sealed. `smart` is set when smart drop applies.
+    LanternDragData::Producer dragProducer(const Lantern& lantern, bool& smart);
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
@@ -260,6 +288,9 @@ public:
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
     std::optional<Lantern> hangCapture(const CaptureEvent& event);
+    // A hung capture's file was written again (by a tool that fills it in place): its picture and
+    // its reading are made anew.
+    void captureRewritten(const std::filesystem::path& file);
     std::vector<CaptureFolder> captureFolders() const;
     void refreshCaptureSources();
     // Captures the store refused, tried again after the next capture that hangs and on a timer
@@ -293,6 +324,8 @@ public:
     // The running privacy state every view obeys.
     const PrivacyState& privacy() const { return *privacy_; }
     bool isLocked() const;
+    // The lock is on and someone can open it.
+    bool isLockEnabled() const;
     // The level of one capture now, and the one level of every copied-text card.
     VeilLevel veilLevel(const Lantern& lantern) const;
     VeilLevel clipVeil() const { return clipVeil_; }
@@ -308,13 +341,20 @@ public:
     std::unordered_map<LanternID, QImage> basketReveals() const;
     // Applies the privacy screen everywhere after it changed.
     void refreshPrivacy();
-    // Locks when the lock's rule allows the trigger: seals the screen, closes the search and
-    // refreshes. Nothing when the rule says no.
+    // Locks when the lock's rule allows the trigger: seals the screen, takes every window that
+    // shows a capture off the screen (the basket, quick paste, the preview, the search, the pointer's
+    // previews, the floating lanterns until the owner unlocks) and refreshes. Nothing when the rule
+    // says no.
     void lock(LockTrigger trigger);
     // Asks the owner once ("unlock Orvane" while locked, else "show private captures"); on success
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+
+    // The hover zoom and the recording previewed under the pointer end once their capture is no
+    // longer clear (a sealed recording's only).
+    void endUnclearPreviews();
+    void hideFloatingForLock();
 
     // --- Quick paste (AppController+QuickPaste.cpp) ---
     // The picker of the newest captures at the pointer; made on first use.
@@ -325,7 +365,8 @@ public:
     QuickPasteItem quickPasteItem(const Lantern& lantern) const;
     // The picker's choice: a sealed capture asks for the owner before it is copied.
     void quickPasteChosen(const LanternID& id);
-    // Copies the lantern (through the secret shield where it applies) and sends the paste.
+    // Copies the lantern (through the secret shield where it applies) and sends the paste; the
+    // label says which once the paste went out, or did not.
     void pasteChosenLantern(const Lantern& lantern);
     void didUnlock();
     // The idle timer after an input, a lock or a settings change; fires into idleCheck.
@@ -412,6 +453,9 @@ public:
     void applyClipSnapshot(bool hasPinned);
     // The storage settings reach the copied-text history: at start, and after `clipboardStorage` changed.
     void prepareClipHistory();
+    // The history was to be kept sealed, but no key could be had this run (a keyring nobody made
+    // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
+    bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
     void applyClipboardStorage();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
@@ -449,6 +493,14 @@ public:
 
     // Re-runs the open search, if one runs.
     void runSearch();
+    // What the strip's and the river's searches look for in a typed query: its words, a date range
+    // read from it when smart titles are on, and whether they are.
+    struct SearchTerms {
+        std::string text;
+        std::optional<DateInterval> range;
+        bool smartTitles = false;
+    };
+    SearchTerms searchTerms(const std::string& trimmed) const;
 
     // --- Strip presence (AppController+Presence.cpp) ---
     // When the strip should be out: the hub feeds it, then follows it with updateStripPresence.
@@ -476,16 +528,62 @@ public:
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
+    // Lights a basket or river lantern again on the current strip, making room as the capacity
+    // asks; a failure says the file is gone, and the log keeps any other cause after `failureLog`.
+    bool restoreLantern(const LanternID& id, const std::string& failureLog);
     void driftToRiver(const LanternID& id);
     void emptyBasket(bool permanently);
     // The recognised texts that match, the sealed captures left out; none for an empty text.
     void searchBasket(const std::string& text);
 
     // --- The river (AppController+River.cpp) ---
-    // The river's captures, newest first.
+    // The river feature in its slot, and its open window (none while closed).
+    RiverFeature* river() const;
+    RiverWindowController* riverWindow() const;
+    // The river's captures as the store lists them now, newest first.
     std::vector<Lantern> riverLanterns() const;
-    // Opens the river window, brought to this lantern when it is on the river.
+    // Opens the river window (while locked only after the owner confirmed), selected and scrolled
+    // to this lantern when it is on the river, its search dropped when that hides it.
     void showRiver(const std::optional<LanternID>& lantern);
+    // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
+    QAction* riverMenuItem(QObject* parent);
+    // Reads the river again, then brings an open window up to date.
+    void reloadRiver();
+    // The open window's model follows the river, its settings and its search.
+    void refreshRiver();
+    // The open window's matches from its field and tag chip (the date words read when smart titles
+    // are on); a sealed private capture is found by its file name only.
+    void searchRiver();
+    RiverWindowController& makeRiverWindow();
+    // A question typed in the river's field; other text does nothing.
+    void askRiver(const std::string& text);
+    // Shows the answer when it answers the question asked last; an older one is dropped.
+    void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
+    // A card's picture, made off the main thread: the thumbnail, veiled as the privacy screen says.
+    void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
+
+    // --- River actions (AppController+RiverActions.cpp) ---
+    // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
+    // selects it alone.
+    void riverClick(const LanternID& id, Qt::KeyboardModifiers modifiers);
+    std::shared_ptr<QMenu> riverMenu(const LanternID& id);
+    // The river window's keys; false for a key it leaves to the window.
+    bool handleRiverKey(const QKeyEvent& event);
+    std::vector<LanternDragData::Producer> riverDragWriters(const LanternID& id, bool beautified);
+    void finishRiverDrag(Qt::DropAction action, QPoint point);
+    void quickLookRiver(const std::vector<LanternID>& ids);
+    void copyRiverLanterns(const std::vector<LanternID>& ids);
+    void showRiverLanternsInFinder(const std::vector<LanternID>& ids);
+    void lightAgain(const std::vector<LanternID>& ids);
+    void trashRiverLanterns(const std::vector<LanternID>& ids);
+    // The open preview follows the river's selection.
+    void syncRiverQuickLook();
+    // Asks the owner, with `then` to run once confirmed, when any lantern is sealed; whether it asked.
+    bool authenticateIfSealed(const std::vector<Lantern>& lanterns, std::function<void()> then);
+    // The river window's lanterns with these ids, in their order; ids it does not hold are skipped.
+    std::vector<Lantern> riverLookup(const std::vector<LanternID>& ids) const;
+    // The selected ids the river shows, in display order.
+    std::vector<LanternID> selectedRiverIDs() const;
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
@@ -596,7 +694,24 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
+
+    // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
+    // The asking feature's state; none while another object holds the slot.
+    AskFeature* askFeature() const;
+    // Where the vectors are kept; none in a hub without a database.
+    std::shared_ptr<SQLiteEmbeddingIndex> embeddingIndex() const { return services_.embeddings; }
+    // Asks the embedder once to get ready (again after a failure, on the next analysed lantern).
+    void prepareEmbedder();
+    void embedderPrepared(bool ready);
+    // Queues the vectors every analysed, non-private image still lacks for the current model, newest
+    // first, after dropping those of lanterns that are gone or private.
+    void backfillEmbeddings();
+    // A lantern's analysis was stored: its vector is queued, or the embedder is asked to get ready
+    // first (its catch-up then finds the lantern).
     void queueEmbedding(const LanternID& id);
+    void enqueueEmbeddings(const std::vector<LanternID>& ids);
+    void embedNext();
+    void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
 
     // --- Feature hooks (AppController+PremiumHooks.cpp) ---
@@ -686,10 +801,14 @@ public:
     // --- Copied-text actions (AppController+ClipTexts.cpp) ---
     // A clicked text outside the view's selection alone; else the selected texts, newest first.
     std::vector<ClipText> clipTargets(const StripView& view, const ClipText* clicked) const;
-    // Plain text joined by a blank line (one styled text as RTF too), with the marker.
-    void copyClipTexts(const std::vector<ClipText>& texts) const;
-    // Only web pages and e-mail drafts open, through the desktop's handler.
+    // Plain text joined by a blank line (one styled text as RTF too), with the marker; sealed texts
+    // only after the owner's check.
+    void copyClipTexts(const std::vector<ClipText>& texts);
+    // Only web pages and e-mail drafts open, through the desktop's handler; sealed texts only after
+    // the owner's check.
     void openClipLinks(const std::vector<ClipText>& texts) override;
+    // Runs the action at once, or after the owner's check while the copied texts are sealed.
+    void withClipOwner(std::function<void()> action);
     void deleteClipTexts(StripView& view, const std::vector<ClipText>& texts);
     void setClipTextsPinned(const std::vector<ClipText>& texts, bool pinned);
     // A key on the copied-text side (Mac key code, KeyCombo modifier bits); whether it was handled.
@@ -716,8 +835,8 @@ public:
     QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
     QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
     // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
-    // modification and kept for an hour.
-    std::filesystem::path sharedFile(const Lantern& lantern);
+    // modification and kept for an hour; none when that copy cannot be made.
+    std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -733,6 +852,8 @@ public:
     // The preview panel on this lantern's file; the strip stays out while it is up.
     void quickLook(const Lantern& lantern);
     PreviewPanel* previewPanel() const { return preview_.get(); }
+    // The run's one preview panel, made on first use.
+    PreviewPanel& ensurePreviewPanel();
 
     // --- Snoozing (AppController+Snooze.cpp) ---
     // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
@@ -768,6 +889,32 @@ public:
     bool isCloudSyncing() const { return cloudSyncing_; }
     bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
 
+    // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
+    // The feature's state; none while another object holds the slot.
+    SharedStripsFeature* sharedStrips() const;
+    // At launch: the ledger file read, then the passes armed when something is shared.
+    void startSharedStrips();
+    // After every applied update: a pass soon when a shared strip changed.
+    void noteSharedStripUpdate(const StripUpdate& update);
+    bool isSharedStrip(const StripID& id) const;
+    // A strip has a share id, or a ledger waits for its share to end.
+    bool sharedStripsInPlay() const;
+    // The minute timer and the tooltips while shared strips are in play; a first pass when armed.
+    void refreshSharedStrips();
+    // One pass `after` seconds after the last request.
+    void scheduleSharedSync(double after);
+    // One pass over every shared strip, off the main thread; a request during a pass owes one
+    // more pass a second after it.
+    void syncSharedStrips();
+    void saveSharedLedgers();
+    // The share is over here: an owner keeps the strip, a member's goes with its captures to the basket.
+    void endShareLocally(const Strip& strip, bool wasOwner, bool announce);
+    // Once a run.
+    void reportNoICloudAccount();
+    void setSharedTooltips(bool on);
+    // "From <name>" for a lantern another person hung on a shared strip; none for one's own.
+    std::optional<std::string> sharedTooltip(const LanternID& id) const;
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -781,6 +928,7 @@ signals:
     void privacyChanged();
     // New veil pictures were kept.
     void veilsStored();
+    void clipHistoryInMemoryChanged();
 
 private:
     void reconcileInbox();
@@ -804,13 +952,22 @@ private:
     enum class Refusal { none, busy, other };
     std::optional<Lantern> hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal);
     void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error);
+    std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
+    // What follows from a lantern's text once its analysis is in the database.
+    void analysisWritten(const LanternID& id);
+    void writeUnsavedAnalyses();
     void scheduleRetry(bool soon);
+    // While another process holds the database, a try on the main thread would wait out its
+    // patience each time: a worker asks first, and the captures are tried once it takes writes.
+    bool askedDatabaseFirst();
     // When the next folder sources' first scans start: the application's start, or for the first
     // sources after an unclean end the start of the runs that may have left captures unhung.
     Date capturesSince();
     FolderCaptureSource::AlreadyTaken alreadyHungFunction() const;
     void startIntake(const std::shared_ptr<CaptureSource>& source);
     void drainSource(const std::shared_ptr<CaptureSource>& source);
+    void drainRewrites(const std::shared_ptr<CaptureSource>& source);
+    void remakeThumbnail(const Lantern& lantern);
     FolderCaptureSource::OriginFor originFunction(LanternSource source) const;
     void dropCopiedImage(const CaptureEvent& event);
     bool isFromPrivateApp(const CaptureEvent& event) const;
@@ -832,15 +989,25 @@ private:
     void dropWiped();
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
+    // The owner check's availability, asked off the main thread.
+    std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
+    bool clipHistoryInMemory_ = false;
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
                                                                       const std::optional<DateInterval>& range,
                                                                       bool smartTitles) const;
+    // What a search finds among these lanterns: index hits and file names for the text, those
+    // made within the range, those of the tag; none when nothing constrains it.
+    std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
+                                                               const std::string& text,
+                                                               const std::optional<DateInterval>& range, bool smartTitles,
+                                                               const std::optional<ContentTag>& tag) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
     // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
     const std::string& foldedName(const Lantern& lantern) const;
+    void forgetGoneFoldedNames() const;
     struct FoldedName {
         std::filesystem::path file;
         std::string folded;
@@ -889,6 +1056,7 @@ private:
     struct Intake {
         std::shared_ptr<CaptureSource> source;
         std::shared_ptr<AsyncStream<CaptureEvent>> events;
+        std::shared_ptr<AsyncStream<std::filesystem::path>> rewrites;
     };
     std::vector<Intake> captureSources_;
     std::vector<std::filesystem::path> watchedLocations_;
@@ -897,6 +1065,15 @@ private:
     RefusedCaptures refused_;
     QTimer* retryTimer_ = nullptr;
     bool retrying_ = false;
+    // A write met another process's hold on the database, and no try since went through: new
+    // captures wait with the refused ones rather than each waiting out the busy time.
+    bool databaseBusy_ = false;
+    std::string busyReason_;
+    // Analyses read while the database refused writes; the retries write them.
+    std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
+    bool writingAnalyses_ = false;
+    // A question whether the database takes writes again is out, on a worker.
+    bool askingDatabase_ = false;
 
     std::unique_ptr<ClipboardWatching> clipboard_;
     std::optional<AsyncStream<CaptureEvent>> clipboardImages_;
@@ -932,7 +1109,7 @@ private:
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
-    bool embedderUnavailableNoted_ = false;
+    void installAsk();
 
     // Arrivals.
     struct Landing;
@@ -956,10 +1133,14 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installRiver();
+    void connectRiverHooks(RiverModel& model);
     void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
+    void installSharedStrips();
+    void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
     std::unique_ptr<Timers::Handle> syncTimer_;
     bool cloudSyncing_ = false;

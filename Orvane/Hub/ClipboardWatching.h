@@ -32,6 +32,8 @@ struct CopiedText {
     std::optional<std::string> sourceApp;
     // The styled flavour of the copy, when it had one.
     std::optional<std::vector<std::uint8_t>> rich;
+    // The size of the copy when `text` is only the first part the history keeps.
+    std::optional<std::uint64_t> cutFrom;
 
     friend bool operator==(const CopiedText&, const CopiedText&) = default;
 };

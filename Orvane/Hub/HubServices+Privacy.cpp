@@ -1,6 +1,7 @@
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/App/AppEnvironment.h"
+#include "Orvane/Privacy/NetworkActivity.h"
 #include "Orvane/Strip/StripMetrics.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
@@ -24,6 +25,7 @@ void HubServices::addPrivacy(HubServices& s, AppEnvironment& environment) {
     };
     AppEnvironment* env = &environment;
     s.deleteStoredClipTexts = [env] { SQLiteClipTextRepository::deleteAll(env->database()); };
+    s.networkLog = [] { return NetworkActivity::shared().log(); };
     s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
         return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
     };

@@ -7,21 +7,25 @@
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Strip/StripController.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
+#include "OrvaneSystem/Assistant/SentenceEmbedder.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/OwnFieldCopies.h"
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 #include "OrvaneSystem/Desktop/FileReveal.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneSystem/Clipboard/X11ClipboardReader.h"
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
@@ -40,6 +44,7 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
+#include <atomic>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -52,6 +57,7 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -85,7 +91,8 @@ public:
         AsyncStream<CopiedText> stream = forwarded->subscribe();
         source->setOnAvailable([forwarded, weak = std::weak_ptr(source)] {
             if (auto texts = weak.lock())
-                while (auto text = texts->tryNext()) forwarded->publish({text->text, text->sourceApp, text->rich});
+                while (auto text = texts->tryNext())
+                    forwarded->publish({text->text, text->sourceApp, text->rich, text->cutFrom});
         });
         forwarders_.push_back(source);
         publishers_.push_back(forwarded);
@@ -101,13 +108,13 @@ private:
     std::vector<std::shared_ptr<AsyncStreamPublisher<CopiedText>>> publishers_;
 };
 
-// Copied texts joined by a blank line; a single text keeps its styled flavour.
-// The local file the clipboard offers, if any: its link outlives a restart.
+// The local file the clipboard offers, if any: its link outlives a restart. Read over a connection
+// of its own, never through Qt's clipboard, which would wait on the main thread for the owner.
 std::optional<std::filesystem::path> offeredFile() {
-    const auto* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasUrls() || data->urls().isEmpty() || !data->urls().first().isLocalFile()) return std::nullopt;
-    return std::filesystem::path(data->urls().first().toLocalFile().toStdString());
+    const auto list = X11ClipboardReader().read("text/uri-list", 1 << 20);
+    const auto files = list ? SystemPasteboard::localFiles(list->bytes) : std::vector<std::filesystem::path>{};
+    if (files.empty()) return std::nullopt;
+    return files.front();
 }
 
 } // namespace
@@ -145,7 +152,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
-    s.revealFile = FileReveal::show;
+    s.revealFile = [](const std::filesystem::path& file) { FileReveal::show(file); };
+    s.revealFiles = [](const std::vector<std::filesystem::path>& files) { FileReveal::show(files); };
     if (const QString mail = QStandardPaths::findExecutable("xdg-email"); !mail.isEmpty()) {
         // An argument vector, never a shell: a copied text goes to the mail client as it stands.
         s.sendMail = [mail](const std::vector<std::string>& arguments) {
@@ -174,6 +182,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return analysis;
     };
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
+    s.databaseTakesWrites = [writer = environment.database().writer()] {
+        try {
+            // An empty transaction: it takes the write lock and lets it go.
+            writer->write([](Database&) {});
+            return true;
+        } catch (const DatabaseError& error) {
+            return !error.isBusy();
+        }
+    };
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
     s.faceRects = [](const std::filesystem::path& file) { return VisionAnalyzer{}.faceRects(file); };
 
@@ -241,13 +258,16 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (auto store = clips.lock()) recordCopy(*store, text, *unsaved);
     };
     auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
-    s.makeClipRepository = [env, inMemory](ClipboardStorage storage) {
+    auto fellBack = std::make_shared<std::atomic<bool>>(false);
+    s.makeClipRepository = [env, inMemory, fellBack](ClipboardStorage storage) {
         return AppEnvironment::makeClipRepository(storage, env->database(), env->directories(),
-                                                  [inMemory](const std::string& reason) {
+                                                  [inMemory, fellBack](const std::string& reason) {
+                                                      fellBack->store(true);
                                                       (*inMemory)("The copied-text history is kept in memory until "
                                                                   "Orvane quits: " + reason);
                                                   });
     };
+    s.clipHistoryFellBack = [fellBack] { return fellBack->load(); };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {
@@ -303,6 +323,12 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.spotlight = std::make_shared<SpotlightIndexer>(AppEnvironment::spotlightFolder(s.directories));
     s.notes = notes;
     s.contexts = contexts;
+    s.embeddings = std::make_shared<SQLiteEmbeddingIndex>(database);
+    // The end-to-end tests take the model away to see questions fall back to their words.
+    if (const char* none = std::getenv("ORVANE_NO_SENTENCE_MODEL"); none && *none)
+        s.embedder = std::make_shared<SentenceEmbedder>(nullptr, nullptr);
+    else
+        s.embedder = std::shared_ptr<SentenceEmbedder>(std::shared_ptr<void>(), &SentenceEmbedder::shared());
     s.appDisplayName = [](const std::string& id) { return orvane::appDisplayName(id); };
     addPrivacy(s, environment);
     return s;

@@ -13,6 +13,7 @@
 #include "OrvaneCore/Model/LanternSummary.h"
 #include "OrvaneCore/Model/ClipboardStorage.h"
 #include "OrvaneCore/Model/Strip.h"
+#include "OrvaneCore/Privacy/NetworkLog.h"
 #include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneCore/Support/Rect.h"
@@ -38,6 +39,8 @@ namespace orvane {
 class OrvaneDatabase;
 class SQLiteAnalysisIndex;
 class SQLiteContextIndex;
+class SQLiteEmbeddingIndex;
+class SentenceEmbedder;
 class SQLiteNoteIndex;
 class SQLiteRuleRepository;
 class SQLiteSummaryIndex;
@@ -132,7 +135,8 @@ struct HubServices {
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;
     // Orvane's own copies (lanterns or a text), and copied texts, onto the desktop's clipboard; the
-    // local file the clipboard offers now, if any.
+    // local file the clipboard offers now, if any (asked off the main thread: another application
+    // answers it, in its own time).
     std::function<void(const PasteboardContent&)> writePasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
@@ -142,12 +146,16 @@ struct HubServices {
     std::function<bool(const std::vector<std::string>&)> sendMail;
     // Shows the file selected in the file manager.
     std::function<void(const std::filesystem::path&)> revealFile;
+    // Several files selected at once in the file manager.
+    std::function<void(const std::vector<std::filesystem::path>&)> revealFiles;
     std::function<void(const std::vector<ClipText>&)> copyClipTexts;
     // The copied-text history: its snapshots tell the hub whether a text is pinned, and the storage
     // settings choose its repository. `makeClipRepository` never throws; the encrypted one falls
     // back to memory when no cipher can be made.
     std::shared_ptr<ClipTextStore> clips;
     std::function<std::shared_ptr<ClipTextRepository>(ClipboardStorage)> makeClipRepository;
+    // Whether an encrypted history fell back to memory this run; may be asked on any thread.
+    std::function<bool()> clipHistoryFellBack;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none
     // in a hub without Inbox choices. The home folder and the application's own folder, against
@@ -199,6 +207,12 @@ struct HubServices {
     // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
     std::shared_ptr<SQLiteNoteIndex> notes;
     std::shared_ptr<SQLiteContextIndex> contexts;
+    // --- Asking the captures ---
+    // The sentence vectors of analysed images, and the embedder that makes them (it guards itself,
+    // so the embedding worker and retrieval may call it off the main thread). Without either,
+    // questions are answered from their words alone.
+    std::shared_ptr<SQLiteEmbeddingIndex> embeddings;
+    std::shared_ptr<SentenceEmbedder> embedder;
     // --- Capture rules ---
     // Where the user's rules are kept; none keeps them in memory only.
     std::shared_ptr<SQLiteRuleRepository> rules;
@@ -207,14 +221,16 @@ struct HubServices {
     std::function<bool(const std::filesystem::path&)> moveToTrash;
     // The name a user knows an application by, from its desktop-entry id.
     std::function<std::string(const std::string&)> appDisplayName;
-    // Opens the river scrolled to that lantern; none while there is no river window.
-    std::function<void(const LanternID&)> showRiver;
 
     // --- Content analysis ---
     // Both run on the analysis workers, as many at once as there are workers, and may throw.
     // Without an analyser nothing is analysed; the stored analyses are read through `analysis`.
     std::function<LanternAnalysis(const std::filesystem::path&, const LanternID&)> analyzeImage;
     std::function<void(const LanternAnalysis&)> saveAnalysis;
+    // Whether the database takes writes now (false while another process holds its write lock).
+    // May wait the database's patience for the lock: never on the main thread. None: the retries
+    // of refused captures find out by trying.
+    std::function<bool()> databaseTakesWrites;
     // Ends the engines the analyser keeps warm; run on the main thread once the analysis has been
     // idle for a while, and when it ends.
     std::function<void()> releaseAnalysisEngines;
@@ -238,6 +254,8 @@ struct HubServices {
     std::shared_ptr<ScreenWatchDetecting> watchDetector;
     // Removes the cached thumbnails of lantern files at every lantern size, before the files go.
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
+    // The application's record of its own network contacts; none: nothing is recorded.
+    std::function<NetworkLog()> networkLog;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;

@@ -5,6 +5,7 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
@@ -95,7 +96,22 @@ void HubStatusMenu::switchStrip(const StripID& strip) {
     }
 }
 
-void HubStatusMenu::promptNewStrip() { notYet(QT_TRANSLATE_NOOP("HubStatusMenu", "Making a new strip")); }
+void HubStatusMenu::promptNewStrip() {
+    if (hub_) hub_->promptNewStrip();
+}
+
+void HubStatusMenu::revealFromMenuBar(QPoint point) {
+    if (hub_) hub_->revealFromMenuBar(point);
+}
+void HubStatusMenu::applyRevealSettings() {
+    if (hub_) hub_->applyRevealSettings();
+}
+void HubStatusMenu::registerHotKeys() {
+    if (hub_) hub_->registerHotKeys();
+}
+void HubStatusMenu::setHoverZoomEnabled(bool enabled) {
+    if (hub_) hub_->hoverZoom().setEnabled(enabled);
+}
 
 void HubStatusMenu::showSettings(SettingsPane pane) {
     if (hub_) hub_->showSettings(pane);
@@ -145,9 +161,22 @@ void HubStatusMenu::configureStripOverlay() {
     if (hub_) hub_->configureStripOverlay();
 }
 
-void HubStatusMenu::toggleVeil() { settings_.setVeilOn(!settings_.veilOn()); }
-
-void HubStatusMenu::wipe() { notYet(QT_TRANSLATE_NOOP("HubStatusMenu", "Wiping everything")); }
+// Through the hub: while locked, lifting the veil waits for the owner as it does in the settings.
+void HubStatusMenu::toggleVeil() {
+    if (hub_) hub_->toggleVeil();
+}
+bool HubStatusMenu::isLocked() const { return hub_ && hub_->isLocked(); }
+bool HubStatusMenu::isLockEnabled() const { return hub_ && hub_->isLockEnabled(); }
+void HubStatusMenu::authenticate() {
+    if (hub_) hub_->authenticate();
+}
+void HubStatusMenu::lockNow() {
+    if (hub_) hub_->lock(LockTrigger::of(LockTrigger::Kind::manual));
+}
+bool HubStatusMenu::hasPendingWipe() const { return hub_ && hub_->hasPendingWipe(); }
+void HubStatusMenu::wipe() {
+    if (hub_ && !hub_->hasPendingWipe()) hub_->wipe();
+}
 
 bool HubStatusMenu::isOpenAtLogin() const { return offers_.isOpenAtLogin(); }
 void HubStatusMenu::setOpenAtLogin() { offers_.setOpenAtLogin(); }

@@ -14,11 +14,10 @@ class AppEnvironment;
 class FirstRunOffers;
 
 // The status menu's view of the running hub: the AppController over the application's
-// environment, with the open-at-login switch of the first-run offers. What this build's hub
-// cannot do yet (the reveal's menu-bar input and hot keys, hover zoom, new strips,
-// scrolling capture, the lock and the wipe, the problem report) is left out of the menu where
-// the menu allows (no lock item) and otherwise says so in an alert instead of
-// pretending.
+// environment, with the open-at-login switch of the first-run offers. Every entry is the hub's
+// own operation, the privacy ones included, so the menu meets the lock exactly as every other
+// road does. What this build cannot do (scrolling capture, the problem report) says so in an
+// alert instead of pretending.
 class HubStatusMenu final : public StatusMenuHub {
 public:
     HubStatusMenu(AppController& hub, AppSettings& settings, AppEnvironment& environment, FirstRunOffers& offers);
@@ -36,9 +35,9 @@ public:
     void removeAll() override;
     void showBasket(const std::string& searchText) override;
     QAction* snoozedMenuItem(QObject* parent) override;
-    void revealFromMenuBar(QPoint) override {}
+    void revealFromMenuBar(QPoint point) override;
 
-    void applyRevealSettings() override {}
+    void applyRevealSettings() override;
     void reloadLanterns() override;
     void applyAppearance() override;
     std::vector<Strip> allStrips() const override;
@@ -46,8 +45,8 @@ public:
     void switchStrip(const StripID& strip) override;
     void promptNewStrip() override;
     void showSettings(SettingsPane pane) override;
-    void registerHotKeys() override {}
-    void setHoverZoomEnabled(bool) override {}
+    void registerHotKeys() override;
+    void setHoverZoomEnabled(bool enabled) override;
 
     void setInboxEnabled(bool on) override;
     std::filesystem::path capturesFolder() const override;
@@ -66,11 +65,11 @@ public:
     void configureStripOverlay() override;
 
     void toggleVeil() override;
-    bool isLocked() const override { return false; }
-    bool isLockEnabled() const override { return false; }
-    void authenticate() override {}
-    void lockNow() override {}
-    bool hasPendingWipe() const override { return false; }
+    bool isLocked() const override;
+    bool isLockEnabled() const override;
+    void authenticate() override;
+    void lockNow() override;
+    bool hasPendingWipe() const override;
     void wipe() override;
 
     bool isOpenAtLogin() const override;

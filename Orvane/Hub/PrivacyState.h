@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace orvane {
 
@@ -33,6 +34,9 @@ struct PrivacyState {
     QPointer<QTimer> resealTimer;
     // An owner check is on screen: one at a time.
     bool isAuthenticating = false;
+    // The floating lanterns the lock took off the screen, oldest first: the owner's unlock brings
+    // back those still open.
+    std::vector<LanternID> hiddenFloating;
     // The system's lock, screen-saver and sleep events reach the lock (installed once).
     bool observersInstalled = false;
 

@@ -1,12 +1,15 @@
 #include "Orvane/Hub/RefusedCaptures.h"
 
+#include "OrvaneSystem/Support/AtomicFile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
 
 namespace orvane {
 
@@ -75,18 +78,29 @@ int RefusedCaptures::nextDelayMilliseconds() {
 
 void RefusedCaptures::save() {
     if (file_.empty()) return;
+    std::string problem;
     if (entries_.empty()) {
-        QFile::remove(qt(file_.string()));
-        return;
+        std::error_code error;
+        std::filesystem::remove(file_, error);
+        if (error) problem = error.message();
+    } else {
+        QJsonArray list;
+        for (const auto& entry : entries_) list.append(encoded(entry));
+        const QByteArray json = QJsonDocument(list).toJson();
+        // Written, flushed to the disk and closed, each step checked: a full disk can accept the
+        // writes and refuse only the flush, and a list that looks kept but is empty would hide
+        // these captures from the next start.
+        try {
+            writeFileAtomically(file_, std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
     }
-    QJsonArray list;
-    for (const auto& entry : entries_) list.append(encoded(entry));
-    QSaveFile out(qt(file_.string()));
-    const bool saved = out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(list).toJson()) >= 0 && out.commit();
+    kept_ = problem.empty();
     // Often the disk that refused the capture: the list in memory still serves this run.
-    if (!saved && !toldUnsaved_ && logNotice_) {
+    if (!kept_ && !toldUnsaved_ && logNotice_) {
         toldUnsaved_ = true;
-        logNotice_("The captures still to hang cannot be kept for the next start: " + out.errorString().toStdString());
+        logNotice_("The captures still to hang cannot be kept for the next start: " + problem);
     }
 }
 

@@ -41,6 +41,9 @@ public:
     int nextDelayMilliseconds();
     // A try went through: the next wait is short again.
     void resetDelay() { delay_ = firstDelayMilliseconds; }
+    // Whether the file holds the list as it stands (always, for a list in memory only): when it
+    // does not, the next start must look for these captures itself.
+    bool isKept() const { return kept_; }
 
 private:
     void save();
@@ -50,6 +53,7 @@ private:
     std::vector<Entry> entries_;
     int delay_ = firstDelayMilliseconds;
     bool toldUnsaved_ = false;
+    bool kept_ = true;
 };
 
 } // namespace orvane

@@ -98,7 +98,7 @@ void RunningHub::openEditor(const Lantern&, bool beautify) {
     unavailable(beautify ? "The beautify studio" : "The editor");
 }
 void RunningHub::showBasket(const std::string& searchText) { controller_->showBasket(searchText); }
-void RunningHub::showRiver(const std::optional<LanternID>&) { unavailable("The river window"); }
+void RunningHub::showRiver(const std::optional<LanternID>& lantern) { controller_->showRiver(lantern); }
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
 void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
@@ -118,6 +118,8 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
 }
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }
+
+bool RunningHub::keptEverything() const { return controller_->refusedCaptures().isKept(); }
 
 void RunningHub::removeSharedFiles() {
     // Files handed to other applications for sharing live only for the run.

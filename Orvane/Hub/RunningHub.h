@@ -61,6 +61,7 @@ public:
     bool hasPendingWipe() const override { return controller_->hasPendingWipe(); }
     void commitWipe(std::function<void()> done) override { controller_->commitWipe(std::move(done)); }
     void removeSharedFiles() override;
+    bool keptEverything() const override;
 
 private:
     // Says once per run that a window this build does not have yet was asked for.

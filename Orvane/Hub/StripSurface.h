@@ -11,7 +11,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -121,6 +123,10 @@ public:
     virtual std::unordered_set<LanternID> selection() const { return {}; }
     // The card's confirmation of a copy (pulse, "Copied" pill, sway); lanterns not on the strip get none.
     virtual void showCopied(const LanternID&) {}
+    // The tooltip of the lantern under the pointer, also while another application is active; none
+    // (or no text for a lantern) shows no tooltip.
+    using ToolTips = std::function<std::optional<std::string>(const LanternID&)>;
+    virtual void setToolTips(ToolTips) {}
 };
 
 // The surface where no strip window exists: draws nothing, shows images, is placed on no screen.

@@ -9,7 +9,9 @@ WorkPools::WorkPools() {
     for (std::size_t kind = 0; kind < kindCount; ++kind) {
         auto pool = std::make_unique<QThreadPool>();
         pool->setMaxThreadCount(1);
-        if (kind == static_cast<std::size_t>(Kind::housekeeping)) pool->setThreadPriority(QThread::LowPriority);
+        if (kind == static_cast<std::size_t>(Kind::housekeeping) || kind == static_cast<std::size_t>(Kind::embedding))
+            pool->setThreadPriority(QThread::LowPriority);
+        if (kind == static_cast<std::size_t>(Kind::embedding)) pool->setObjectName("mellix.embedding");
         pools_[kind] = std::move(pool);
     }
 }

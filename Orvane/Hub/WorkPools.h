@@ -31,11 +31,16 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
+        // The river window's card pictures and their veils, as the cards come into view.
+        riverPictures,
         // The capture rules' list, read and saved in the order of its changes, and the rules tested
         // on a capture's read text.
         rules,
         // Copies of captures into the folders rules name.
         ruleCopies,
+        // Sentence vectors of analysed images ("mellix.embedding"), one after another, at low
+        // priority: a catch-up of a year of captures must not take the machine from the user.
+        embedding,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.

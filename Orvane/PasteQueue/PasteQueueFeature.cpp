@@ -199,11 +199,14 @@ void PasteQueueFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const 
     });
 }
 
-void PasteQueueFeature::addClipMenuItem(QMenu& menu, const std::string& text) {
+void PasteQueueFeature::addClipMenuItem(QMenu& menu, const std::string& text,
+                                        std::function<void(std::function<void()>)> through) {
     QPointer<PasteQueueFeature> self(this);
     //: Clipboard menu: paste the text in sequence with others.
-    menu.addAction(queueText("Add to Paste Queue"), this, [self, text] {
-        if (self) self->add({PasteQueueItem::text(text)});
+    menu.addAction(queueText("Add to Paste Queue"), this, [self, text, through] {
+        through([self, text] {
+            if (self) self->add({PasteQueueItem::text(text)});
+        });
     });
 }
 

@@ -54,7 +54,9 @@ public:
     const std::optional<PasteQueue>& queue() const { return queue_; }
     PasteQueueHUD& hud() const { return *hud_; }
     // "Add to Paste Queue" of a copied text's menu.
-    void addClipMenuItem(QMenu& menu, const std::string& text);
+    // `through` runs the adding (the hub asks for the owner first while the texts are sealed).
+    void addClipMenuItem(QMenu& menu, const std::string& text,
+                         std::function<void(std::function<void()>)> through = [](std::function<void()> add) { add(); });
 
     // Feature hooks: Escape stops a running queue; the lantern menu starts or feeds one; the status
     // menu stops it.

@@ -1,5 +1,7 @@
 #include "Orvane/Preview/PreviewPanel.h"
 
+#include "Orvane/Preview/QuickLookSource.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -76,6 +80,26 @@ void PreviewPanel::showFile(const std::filesystem::path& file) {
     update();
 }
 
+void PreviewPanel::setSource(QuickLookSource* source) {
+    source_ = source;
+    index_ = 0;
+}
+
+QuickLookSource* PreviewPanel::source() const { return source_; }
+
+void PreviewPanel::reloadData() {
+    index_ = 0;
+    if (source_ && !source_->urls().empty()) showFile(source_->urls().front());
+}
+
+void PreviewPanel::step(int offset) {
+    if (!source_ || source_->urls().size() < 2) return;
+    const auto count = static_cast<long>(source_->urls().size());
+    index_ = static_cast<std::size_t>(std::clamp(static_cast<long>(index_) + offset, 0L, count - 1));
+    const std::size_t kept = index_;
+    showFile(source_->urls()[kept]);
+}
+
 bool PreviewPanel::showPicture() {
     QImageReader reader(QString::fromStdString(file_.string()));
     reader.setAutoTransform(true);
@@ -111,6 +135,10 @@ void PreviewPanel::stopPlaying() {
 void PreviewPanel::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Space) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        step(event->key() == Qt::Key_Left ? -1 : 1);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -11,6 +12,8 @@ class QPlainTextEdit;
 class QVideoSink;
 
 namespace orvane {
+
+class QuickLookSource;
 
 // A look at a capture without opening another application: a picture fitted to the window, a
 // recording playing (muted, looping), or the start of a text file; anything else shows its name.
@@ -26,6 +29,14 @@ public:
     ~PreviewPanel() override;
 
     void showFile(const std::filesystem::path& file);
+    // The files the panel pages through with the left and right arrows while it has a source; a
+    // source that is gone leaves nothing to show.
+    void setSource(QuickLookSource* source);
+    QuickLookSource* source() const;
+    // Shows the source's first file again, after its list changed; nothing without one.
+    void reloadData();
+    // Which of the source's files shows.
+    std::size_t currentIndex() const { return index_; }
     Content content() const { return content_; }
     const std::filesystem::path& file() const { return file_; }
     bool isPlaying() const;
@@ -43,6 +54,10 @@ private:
     bool showPicture();
     bool showText();
 
+    void step(int offset);
+
+    QPointer<QuickLookSource> source_;
+    std::size_t index_ = 0;
     std::filesystem::path file_;
     Content content_ = Content::none;
     QImage picture_;

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace orvane {
 
@@ -18,12 +19,21 @@ bool inForce();
 QString defaultLabel();
 // The label after a shielded copy that hid `count` secrets.
 QString secretsLabel(int count);
-// Sends the paste 0.08 s later when auto-paste is in force; the condition is read now.
-void schedulePasteKeystroke();
+// What the label says once the keystroke went out or did not, after a copy that hid that many
+// secrets (none: a plain copy).
+QString label(bool pasted, std::optional<int> hidden);
+// Sends the paste when auto-paste is in force (the condition is read now): 0.08 s later at the
+// earliest, and only once the person has let go of every modifier key, so that it never arrives
+// combined with them; after `patience` milliseconds of keys held it is not sent. `done` hears
+// whether it went out: at once (false) when auto-paste is not in force.
+void schedulePasteKeystroke(std::function<void(bool sent)> done = {});
 
-// The desktop's side, replaceable for tests: the trust test and the keystroke itself.
+// The desktop's side, replaceable for tests: the trust test, the keystroke itself (whether it was
+// sent), whether a modifier key is held, and how long a held key is waited for.
 std::function<bool()>& trustTest();
-std::function<void()>& keystroke();
+std::function<bool()>& keystroke();
+std::function<bool()>& modifiersHeld();
+int& patience();
 
 } // namespace QuickPasteKeystroke
 } // namespace orvane

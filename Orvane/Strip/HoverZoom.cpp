@@ -110,12 +110,14 @@ void HoverZoom::hover(const std::optional<Subject>& subject) {
     hide();
     if (!isEnabled_ || !subject) return;
     waiting_ = subject;
+    subject_ = subject;
     pending_->start();
 }
 
 void HoverZoom::hide() {
     pending_->stop();
     waiting_.reset();
+    subject_.reset();
     ++generation_;
     shown_.reset();
     if (!panel_) return;

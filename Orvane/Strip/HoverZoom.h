@@ -58,6 +58,8 @@ public:
     void hide();
 
     const std::optional<std::string>& shown() const { return shown_; }
+    // The card previewed, or waited for; none after a hide.
+    const std::optional<Subject>& subject() const { return subject_; }
     bool isWaiting() const;
     QWidget* panel() const { return panel_; }
 
@@ -80,6 +82,7 @@ private:
     bool isEnabled_ = false;
     QTimer* pending_;
     std::optional<Subject> waiting_;
+    std::optional<Subject> subject_;
     // Bumped by every hide: work begun for an older hover ends without showing.
     int generation_ = 0;
     std::optional<std::string> shown_;

@@ -16,4 +16,11 @@ void StripController::showCopied(const LanternID& id) {
     card->sway(card->swayStart().target, 10);
 }
 
+void StripController::setToolTips(ToolTips text) {
+    if (!view_) return;
+    view_->setToolTips(std::move(text));
+    // The strip never takes the focus from the application in front: its tooltips show regardless.
+    view_->window()->setAttribute(Qt::WA_AlwaysShowToolTips, true);
+}
+
 } // namespace orvane

@@ -402,6 +402,7 @@ void StripController::setSkippedSecrets(int count) { overlay().setSkippedSecrets
 void StripController::setOffersTextTab(bool offers) { overlay().setOffersTextTab(offers); }
 void StripController::setMode(StripMode mode) { view_->setMode(mode); }
 void StripController::setClips(const std::vector<ClipText>& clips) { view_->setClips(clips); }
+void StripController::setClipVeil(VeilLevel level) { view_->setClipVeil(level); }
 
 std::vector<LanternID> StripController::draggedLanterns() const { return view_->dragging(); }
 

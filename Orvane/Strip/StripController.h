@@ -98,6 +98,7 @@ public:
     void setOffersTextTab(bool offers) override;
     void setMode(StripMode mode) override;
     void setClips(const std::vector<ClipText>& clips) override;
+    void setClipVeil(VeilLevel level) override;
     std::vector<LanternID> draggedLanterns() const override;
     std::unordered_set<LanternID> selection() const override;
     void setClusters(std::vector<std::vector<LanternID>> clusters) override;
@@ -110,6 +111,7 @@ public:
     void scrollToLantern(const LanternID& id) override;
     // The card's confirmation of a copy (StripController+Copied.cpp).
     void showCopied(const LanternID& id) override;
+    void setToolTips(ToolTips text) override;
 
 protected:
     // Drops on the views over the strip (the empty strip's card) go to the strip view.

@@ -7,6 +7,8 @@
 #include "Orvane/Strip/StripViewDelegate.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QStyleHints>
 
@@ -66,6 +68,14 @@ bool StripView::event(QEvent* event) {
             key->accept();
             return true;
         }
+    }
+    if (event->type() == QEvent::ToolTip && toolTips_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto id = lantern(help->pos());
+        const auto text = id ? toolTips_(*id) : std::nullopt;
+        if (text) QToolTip::showText(help->globalPos(), QString::fromStdString(*text), this);
+        else QToolTip::hideText();
+        return true;
     }
     return LayerView::event(event);
 }

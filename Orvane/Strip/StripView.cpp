@@ -361,6 +361,12 @@ void StripView::setMode(StripMode mode) {
     layoutSlots(false);
 }
 
+void StripView::setClipVeil(VeilLevel veil) {
+    clipVeil_ = veil;
+    layerkit::Transaction transaction;
+    for (const auto& card : clipLayers_) card->setVeil(veil);
+}
+
 void StripView::setSelection(std::unordered_set<LanternID> selection) {
     if (selection == selection_) return;
     selection_ = std::move(selection);

@@ -93,7 +93,9 @@ public:
     bool holdsGaps() const { return holdsGaps_; }
     void setHoldsGaps(bool holds) { holdsGaps_ = holds; }
     VeilLevel clipVeil() const { return clipVeil_; }
-    void setClipVeil(VeilLevel veil) { clipVeil_ = veil; }
+    // The one level of every copied-text card: the cards shown take it and redraw their veil, and
+    // cards made later start with it.
+    void setClipVeil(VeilLevel veil);
     const std::unordered_set<LanternID>& selection() const { return selection_; }
     // Rings the lantern cards the set holds.
     void setSelection(std::unordered_set<LanternID> selection);
@@ -156,6 +158,8 @@ public:
     std::vector<double> visibleSlotWidths() const;
     void scrollToLantern(const LanternID& id);
     LanternLayer* lanternLayer(const LanternID& id) const;
+    // The text of the lantern under the pointer when a tooltip is asked for; none shows none.
+    void setToolTips(std::function<std::optional<std::string>(const LanternID&)> text) { toolTips_ = std::move(text); }
     void placeBasketTag(double x, bool animated);
     // Pulling the images strip past its start opens the basket; true when it took the scroll.
     bool handleEdgePull(Scroll scroll, double delta);
@@ -237,6 +241,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    std::function<std::optional<std::string>(const LanternID&)> toolTips_;
     void press(QPointF point, int clickCount);
     void pressRight(QPointF point, QPoint global);
     void drag(QPointF point, Qt::KeyboardModifiers modifiers);

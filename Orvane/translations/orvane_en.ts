@@ -21,19 +21,22 @@
     </message>
 </context>
 <context>
-    <name>orvane::LockSection</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n hour</numerusform>
-            <numerusform>%n hours</numerusform>
-        </translation>
-    </message>
+    <name>MinuteChoice</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverSettingsSection</name>
+    <message numerus="yes">
+        <source>On the river now: %n capture(s) · %1</source>
+        <translation>
+            <numerusform>On the river now: %n capture · %1</numerusform>
+            <numerusform>On the river now: %n captures · %1</numerusform>
         </translation>
     </message>
 </context>

@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardPane</name>
+    <message>
+        <source>Copied texts are kept only until Orvane quits: no keyring was made or unlocked for the key that seals them. Orvane asks again at its next start.</source>
+        <translation>Les textes copiés ne sont gardés que jusqu’à ce qu’Orvane quitte : aucun trousseau n’a été créé ni déverrouillé pour la clé qui les scelle. Orvane redemandera à son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>EditorTool</name>
     <message>
         <source>Select</source>
@@ -245,7 +252,7 @@
     </message>
     <message>
         <source>Making a new strip</source>
-        <translation>Création d’un fil</translation>
+        <translation type="vanished">Création d’un fil</translation>
     </message>
     <message>
         <source>Scrolling capture</source>
@@ -253,7 +260,7 @@
     </message>
     <message>
         <source>Wiping everything</source>
-        <translation>Tout effacer</translation>
+        <translation type="vanished">Tout effacer</translation>
     </message>
     <message>
         <source>The problem report</source>
@@ -337,6 +344,32 @@
     </message>
 </context>
 <context>
+    <name>MinuteChoice</name>
+    <message>
+        <source>Never</source>
+        <extracomment>A settings choice meaning no time limit</extracomment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>Settings choice</extracomment>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <extracomment>Settings choice</extracomment>
+        <translation>1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <extracomment>Settings choice</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NonModalAlert</name>
     <message>
         <source>OK</source>
@@ -371,6 +404,138 @@
         <source>%1 pastes %2</source>
         <extracomment>The paste queue pill: what the next Ctrl+V pastes.</extracomment>
         <translation>%1 colle %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyReport</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>in memory only</source>
+        <translation>en mémoire seulement</translation>
+    </message>
+    <message>
+        <source>encrypted on this computer</source>
+        <translation>chiffrés sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Captures on strips</source>
+        <translation>Captures sur les fils</translation>
+    </message>
+    <message>
+        <source>In the basket</source>
+        <translation>Dans le panier</translation>
+    </message>
+    <message>
+        <source>Snoozed</source>
+        <translation>En sommeil</translation>
+    </message>
+    <message>
+        <source>On the river</source>
+        <translation>Sur la rivière</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privées</translation>
+    </message>
+    <message>
+        <source>Copied texts</source>
+        <translation>Textes copiés</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Épinglées</translation>
+    </message>
+    <message>
+        <source>Edits and combined images</source>
+        <translation>Retouches et images combinées</translation>
+    </message>
+    <message>
+        <source>Shelf</source>
+        <translation>Étagère</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
+    </message>
+    <message>
+        <source>Voice notes</source>
+        <translation>Notes vocales</translation>
+    </message>
+    <message>
+        <source>Database (text in images, history)</source>
+        <translation>Base de données (texte des images, historique)</translation>
+    </message>
+    <message>
+        <source>Thumbnails and temporary copies</source>
+        <translation>Vignettes et copies temporaires</translation>
+    </message>
+    <message>
+        <source>Text recognition (on this computer)</source>
+        <translation>Reconnaissance de texte (sur cet ordinateur)</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>iCloud sync</source>
+        <translation>Synchronisation iCloud</translation>
+    </message>
+    <message>
+        <source>Shared strips</source>
+        <translation>Fils partagés</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Lieu des captures</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <extracomment>The roadmap and ideas window</extracomment>
+        <translation>Feuille de route</translation>
+    </message>
+    <message>
+        <source>Kept on this computer</source>
+        <translation>Gardé sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Space used</source>
+        <translation>Espace utilisé</translation>
+    </message>
+    <message>
+        <source>Turned on</source>
+        <translation>Fonctions activées</translation>
+    </message>
+    <message>
+        <source>Connections in the last 30 days</source>
+        <translation>Connexions des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Orvane made no connections in the last 30 days.</source>
+        <translation>Orvane n’a établi aucune connexion ces 30 derniers jours.</translation>
+    </message>
+    <message>
+        <source>Orvane privacy report</source>
+        <translation>Rapport de confidentialité d’Orvane</translation>
     </message>
 </context>
 <context>
@@ -1566,8 +1731,68 @@
         <translation>Cette image n’a pas pu descendre dans la rivière.</translation>
     </message>
     <message>
+        <source>River…</source>
+        <comment>Status menu item: opens the river window</comment>
+        <translation>Rivière…</translation>
+    </message>
+    <message>
+        <source>Light Again on Strip</source>
+        <comment>River card menu</comment>
+        <extracomment>The river card menu: hangs the capture on the strip again.</extracomment>
+        <translation>Rallumer sur le fil</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <comment>Lantern menu</comment>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <comment>Lantern menu</comment>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <comment>Lantern menu</comment>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
         <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
         <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer shared with you</source>
+        <translation>« %1 » n’est plus partagé avec vous</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message>
+        <source>Its captures are in the basket. No file was deleted.</source>
+        <translation>Ses captures sont dans le panier. Aucun fichier n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.</source>
+        <translation>Les fils partagés ont besoin d’iCloud. Connectez-vous à iCloud dans les Réglages Système pour les garder à jour.</translation>
+    </message>
+    <message>
+        <source>From someone on this strip</source>
+        <translation>De quelqu’un sur ce fil</translation>
+    </message>
+    <message>
+        <source>“%1” was not handed out: a copy without its location and camera details could not be made.</source>
+        <comment>Alert</comment>
+        <translation>« %1 » n’a pas été transmis : impossible d’en faire une copie sans sa position ni les détails de l’appareil photo.</translation>
     </message>
 </context>
 <context>
@@ -1769,18 +1994,18 @@
     <name>orvane::LockSection</name>
     <message>
         <source>Never</source>
-        <translation>Jamais</translation>
+        <translation type="vanished">Jamais</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n heure</numerusform>
             <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
@@ -1891,6 +2116,68 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::PrivacyPane</name>
+    <message>
+        <source>Remove location and device details</source>
+        <translation>Retirer la position et les détails de l’appareil</translation>
+    </message>
+    <message>
+        <source>Copies, shares and drags into other apps leave without GPS, camera model or serial numbers. Finder, the Desktop and the Trash get the original file.</source>
+        <translation>Les copies, partages et glisser-déposer vers d’autres apps partent sans GPS, modèle d’appareil photo ni numéros de série. Le Finder, le Bureau et la corbeille reçoivent le fichier original.</translation>
+    </message>
+    <message>
+        <source>Sharing</source>
+        <translation>Partage</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PrivacyReportSection</name>
+    <message>
+        <source>Report</source>
+        <extracomment>Settings section</extracomment>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PrivateCapturesSection</name>
+    <message>
+        <source>Captures with passwords, keys or card numbers are private</source>
+        <translation>Les captures contenant des mots de passe, des clés ou des numéros de carte sont privées</translation>
+    </message>
+    <message>
+        <source>Found by the text recognition on this computer. Private captures stay veiled, open with Touch ID, and never reach Spotlight, iCloud or the assistants.</source>
+        <translation>Trouvés par la reconnaissance de texte sur cet ordinateur. Les captures privées restent voilées, s’ouvrent avec Touch ID et n’atteignent jamais Spotlight, iCloud ni les assistants.</translation>
+    </message>
+    <message>
+        <source>Captures taken in these apps are private</source>
+        <translation>Les captures prises dans ces apps sont privées</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation>Ajouter une app…</translation>
+    </message>
+    <message>
+        <source>Mark any capture with L on the strip or Mark as Private in its menu.</source>
+        <translation>Marquez n’importe quelle capture avec L sur le fil ou avec Marquer comme privée dans son menu.</translation>
+    </message>
+    <message>
+        <source>Private captures</source>
+        <translation>Captures privées</translation>
+    </message>
+</context>
+<context>
     <name>orvane::QuickPasteKeystroke</name>
     <message>
         <source>Pasted</source>
@@ -1907,6 +2194,165 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Copied with %1 secrets hidden</source>
         <translation>Copié avec %1 secrets masqués</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverGrid</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverSettingsSection</name>
+    <message>
+        <source>Let expired captures drift down to the river</source>
+        <translation>Laisser les captures expirées descendre dans la rivière</translation>
+    </message>
+    <message>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
+        <translation>Au lieu de partir à la corbeille, les images qui quittent le panier sont gardées dans le dossier Archive d’Orvane, où vous pouvez encore les rechercher.</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>Forever</source>
+        <translation>Pour toujours</translation>
+    </message>
+    <message>
+        <source>Keep on the river</source>
+        <translation>Garder sur la rivière</translation>
+    </message>
+    <message>
+        <source>Older captures go to the Trash.</source>
+        <translation>Les captures plus anciennes partent à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>View River</source>
+        <translation>Voir la rivière</translation>
+    </message>
+    <message>
+        <source>On the river now: …</source>
+        <translation>Sur la rivière en ce moment : …</translation>
+    </message>
+    <message numerus="yes">
+        <source>On the river now: %n capture(s) · %1</source>
+        <translation>
+            <numerusform>Sur la rivière en ce moment : %n capture · %1</numerusform>
+            <numerusform>Sur la rivière en ce moment : %n captures · %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverView</name>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after a year</source>
+        <translation>%1 images · chacune part à la corbeille au bout d’un an</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after 3 months</source>
+        <translation>%1 images · chacune part à la corbeille au bout de 3 mois</translation>
+    </message>
+    <message>
+        <source>%1 images · kept for ever</source>
+        <translation>%1 images · gardées pour toujours</translation>
+    </message>
+    <message>
+        <source>%1 images · each goes to the Trash after %2 days</source>
+        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>Discussions</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
+    </message>
+    <message>
+        <source>Search the river, or ask a question?</source>
+        <translation>Rechercher dans la rivière, ou poser une question ?</translation>
+    </message>
+    <message>
+        <source>Images leaving the basket go to the Trash. Turn on the river to keep them here.</source>
+        <translation>Les images qui quittent le panier partent à la corbeille. Activez la rivière pour les garder ici.</translation>
+    </message>
+    <message>
+        <source>The river is quiet</source>
+        <translation>La rivière est calme</translation>
+    </message>
+    <message>
+        <source>Images leaving the basket drift down here instead of the Trash. Search them, drag them out or light them again on the strip.</source>
+        <translation>Les images qui quittent le panier descendent ici au lieu de partir à la corbeille. Recherchez-les, faites-les glisser ailleurs ou rallumez-les sur le fil.</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>Looking through your captures…</source>
+        <translation>Recherche dans vos captures…</translation>
+    </message>
+    <message>
+        <source>No capture answers this.</source>
+        <translation>Aucune capture ne répond à cette question.</translation>
+    </message>
+    <message>
+        <source>The question names nothing to look for.</source>
+        <translation>La question ne nomme rien à chercher.</translation>
+    </message>
+    <message>
+        <source>Questions cannot be answered on this computer.</source>
+        <translation>Les questions ne peuvent pas recevoir de réponse sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RiverWindowController</name>
+    <message>
+        <source>River</source>
+        <translation>Rivière</translation>
     </message>
 </context>
 <context>
@@ -2393,6 +2839,30 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Wipe Now</source>
+        <translation type="vanished">Effacer maintenant</translation>
+    </message>
+    <message>
+        <source>Sends the strips, the basket and snoozed captures to the Trash and clears the copied text. Pinned captures and the river stay. %1 does it from anywhere, with 5 seconds to undo.</source>
+        <translation type="vanished">Envoie les fils, le panier et les captures en sommeil à la corbeille et efface le texte copié. Les captures épinglées et la rivière restent. %1 le fait de partout, avec 5 secondes pour annuler.</translation>
+    </message>
+    <message>
+        <source>Wipe everything</source>
+        <translation type="vanished">Tout effacer</translation>
+    </message>
+    <message>
+        <source>Wipe</source>
+        <translation type="vanished">Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WipeSection</name>
+    <message>
+        <source>Wipe</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Wipe Now</source>
+        <extracomment>Wipes at once, with 5 seconds to undo</extracomment>
         <translation>Effacer maintenant</translation>
     </message>
     <message>
@@ -2404,8 +2874,20 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <source>Wipe</source>
-        <translation>Effacer</translation>
+        <source>Private captures go to the Trash after</source>
+        <translation>Les captures privées partent à la corbeille après</translation>
+    </message>
+    <message>
+        <source>Counted from when a capture becomes private. Pinned ones stay.</source>
+        <translation>Compté à partir du moment où une capture devient privée. Les épinglées restent.</translation>
+    </message>
+    <message>
+        <source>Keep Orvane out of Time Machine</source>
+        <translation>Tenir Orvane à l’écart de Time Machine</translation>
+    </message>
+    <message>
+        <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
+        <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
     </message>
 </context>
 </TS>

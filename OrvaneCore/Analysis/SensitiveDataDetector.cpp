@@ -1,5 +1,7 @@
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 
+#include "OrvaneCore/Analysis/SplitKeys.h"
+
 #include "OrvaneCore/Privacy/SecretShield.h"
 #include "OrvaneCore/Privacy/SecretShieldText.h"
 #include "OrvaneCore/Support/UnicodeText.h"
@@ -98,8 +100,15 @@ bool mayMatch(const PatternRow& row, const Line& line) {
     return !(line.ascii && line.digits < row.minimumDigits);
 }
 
+// A finding of one line, before its box is known.
+struct Finding {
+    SensitiveKind kind;
+    CharacterRange range;
+    std::string text;
+};
+
 void scanLine(const Line& line, const std::set<SensitiveKind>& wanted, std::vector<CharacterRange>& taken,
-              std::vector<SensitiveRegion>& out) {
+              std::vector<Finding>& out) {
     if (wanted.empty()) return;
     const auto& u = line.text.unicode();
     for (const auto& row : patterns()) {
@@ -114,9 +123,37 @@ void scanLine(const Line& line, const std::set<SensitiveKind>& wanted, std::vect
                 continue;
             if (row.kind == SensitiveKind::cardNumber && !passesLuhn(found)) continue;
             taken.push_back(range);
-            out.push_back({row.kind, boxOf(line.line.box, static_cast<std::size_t>(line.text.characterCount()), range),
-                           found});
+            out.push_back({row.kind, range, found});
         }
+    }
+}
+
+void scanSecrets(const Line& line, std::vector<CharacterRange>& taken, std::vector<Finding>& out) {
+    for (const auto& range : SecretShield::secretRanges(line.text, line.lowered)) {
+        if (overlapsAny(range, taken)) continue;
+        taken.push_back(range);
+        out.push_back({SensitiveKind::secret, range,
+                       line.text.characters(static_cast<int32_t>(range.start), static_cast<int32_t>(range.end))});
+    }
+}
+
+// Tokens and secrets the text engine read with spaces inside: found in the line with those spaces
+// taken out, each covering the whole stretch its pieces take in the line.
+void scanSplitKeys(const TextLine& line, const std::set<SensitiveKind>& tokens, bool secrets,
+                   std::vector<CharacterRange>& taken, std::vector<Finding>& out) {
+    const auto joined = SplitKeys::join(line.text);
+    if (!joined) return;
+    const TextLine joinedLine{joined->text, line.box};
+    const Line whole(joinedLine);
+    std::vector<CharacterRange> joinedTaken;
+    std::vector<Finding> found;
+    scanLine(whole, tokens, joinedTaken, found);
+    if (secrets) scanSecrets(whole, joinedTaken, found);
+    for (auto& finding : found) {
+        const CharacterRange range{joined->origin[finding.range.start], joined->origin[finding.range.end - 1] + 1};
+        if (overlapsAny(range, taken)) continue;
+        taken.push_back(range);
+        out.push_back({finding.kind, range, std::move(finding.text)});
     }
 }
 
@@ -139,17 +176,15 @@ std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const st
         if (keyLines.contains(i)) continue;
         const Line line(lines[i]);
         std::vector<CharacterRange> taken;
-        scanLine(line, tokens, taken, out);
-        if (wantsSecrets) {
-            for (const auto& range : SecretShield::secretRanges(line.text, line.lowered)) {
-                if (overlapsAny(range, taken)) continue;
-                taken.push_back(range);
-                out.push_back({SensitiveKind::secret,
-                               boxOf(lines[i].box, static_cast<std::size_t>(line.text.characterCount()), range),
-                               line.text.characters(static_cast<int32_t>(range.start), static_cast<int32_t>(range.end))});
-            }
-        }
-        scanLine(line, rest, taken, out);
+        std::vector<Finding> found;
+        // A split key first: its pieces alone may pass for a shorter secret ("KEY=sk-proj").
+        if (!tokens.empty() || wantsSecrets) scanSplitKeys(lines[i], tokens, wantsSecrets, taken, found);
+        scanLine(line, tokens, taken, found);
+        if (wantsSecrets) scanSecrets(line, taken, found);
+        scanLine(line, rest, taken, found);
+        const auto characters = static_cast<std::size_t>(line.text.characterCount());
+        for (auto& finding : found)
+            out.push_back({finding.kind, boxOf(lines[i].box, characters, finding.range), std::move(finding.text)});
     }
     return out;
 }

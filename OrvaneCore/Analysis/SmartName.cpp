@@ -88,18 +88,6 @@ bool looksLikeText(const icu::UnicodeString& t) {
     return static_cast<double>(letters) / std::max(counted, 1) >= minimumLetterRatio;
 }
 
-// Fullwidth forms read as their ASCII twins, as width-insensitive folding does.
-icu::UnicodeString foldedWidth(const icu::UnicodeString& s) {
-    icu::UnicodeString out;
-    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
-        UChar32 c = s.char32At(i);
-        if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
-        else if (c == 0x3000) c = ' ';
-        out.append(c);
-    }
-    return out;
-}
-
 } // namespace
 
 std::optional<std::string> title(const std::vector<std::string>& lines, std::size_t maxWords) {
@@ -127,8 +115,7 @@ std::optional<std::string> title(const std::vector<std::string>& lines, std::siz
 }
 
 std::string slug(std::string_view text, std::size_t maxLength) {
-    const std::string folded = foldText(utf8(foldedWidth(icu::UnicodeString::fromUTF8(icu::StringPiece(
-        text.data(), static_cast<int32_t>(text.size()))))));
+    const std::string folded = foldText(text, WidthFolding::fold);
     std::string out;
     bool pendingSeparator = false;
     for (std::size_t i = 0; i < folded.size() && out.size() < maxLength; ++i) {

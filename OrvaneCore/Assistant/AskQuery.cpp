@@ -117,7 +117,7 @@ std::vector<std::size_t> occurrences(const std::vector<std::string>& phrase, con
 
 namespace AskText {
 
-std::string fold(std::string_view text) { return foldText(text); }
+std::string fold(std::string_view text) { return foldText(text, WidthFolding::fold); }
 
 std::vector<std::string> words(std::string_view text) {
     std::vector<std::string> out;
@@ -155,9 +155,12 @@ bool containsWords(const std::vector<std::string>& list, std::string_view query)
 namespace AskQuestion {
 
 bool isQuestion(std::string_view text) {
-    const icu::UnicodeString trimmed = unicode(trimmingWhiteSpaceAndNewlines(text));
-    if (trimmed.isEmpty() || characterCount(utf8(trimmed)) < 2) return false;
-    return isQuestionMark(trimmed.char32At(trimmed.moveIndex32(trimmed.length(), -1)));
+    const std::string trimmed = trimmingWhiteSpaceAndNewlines(text);
+    const std::size_t count = characterCount(trimmed);
+    if (count < 2) return false;
+    // The last user-perceived character: a mark with an accent over it ends no question.
+    const icu::UnicodeString last = unicode(std::string_view(trimmed).substr(prefixCharacters(trimmed, count - 1).size()));
+    return last.countChar32() == 1 && isQuestionMark(last.char32At(0));
 }
 
 } // namespace AskQuestion

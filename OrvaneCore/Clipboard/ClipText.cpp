@@ -6,6 +6,7 @@
 #include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include <openssl/evp.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -33,6 +34,17 @@ std::size_t hashText(std::string_view text) { return std::hash<std::string>{}(nf
 } // namespace
 
 bool sameClipText(std::string_view a, std::string_view b) { return a == b || nfcNormalized(a) == nfcNormalized(b); }
+
+ClipTextKey ClipTextKey::of(std::string_view text) {
+    const std::string normalized = nfcNormalized(text);
+    ClipTextKey key;
+    key.length = normalized.size();
+    unsigned int size = 0;
+    EVP_Digest(normalized.data(), normalized.size(), key.digest.data(), &size, EVP_sha256(), nullptr);
+    return key;
+}
+
+std::string_view ClipText::kept(std::string_view text) { return prefixBytes(text, maximumBytes); }
 
 ClipText ClipText::make(Uuid id, std::string text, std::optional<ClipTextKind> kind, Date createdAt,
                         std::optional<std::string> sourceApp, std::optional<std::vector<std::uint8_t>> rich,

@@ -26,6 +26,12 @@ template <> struct RawCases<ClipTextKind> {
 
 // One copied text the history keeps: a card on the strip's text line and an item the paste queue can place.
 struct ClipText {
+    // The most of a copied text the history keeps: far more than a card shows, and it bounds what
+    // one copy costs in memory, in every later comparison and in the database.
+    static constexpr std::size_t maximumBytes = 1'048'576;
+    // The text cut at a character's end to at most maximumBytes.
+    static std::string_view kept(std::string_view text);
+
     Uuid id;                              // never changes
     std::string text;                     // as copied, surrounding blanks and line breaks included
     ClipTextKind kind = ClipTextKind::text;
@@ -46,6 +52,15 @@ struct ClipText {
 
 // Whether two copied texts are the same text: canonical equivalence, nothing folded.
 bool sameClipText(std::string_view a, std::string_view b);
+
+// What makes copied texts the same text, cheap to compare once made: the length and SHA-256
+// digest of the text in its canonical composed form (NFC).
+struct ClipTextKey {
+    std::size_t length = 0;
+    std::array<std::uint8_t, 32> digest{};
+    static ClipTextKey of(std::string_view text);
+    friend bool operator==(const ClipTextKey&, const ClipTextKey&) = default;
+};
 
 namespace ClipTextClassifier {
 

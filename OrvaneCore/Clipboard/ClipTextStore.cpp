@@ -74,6 +74,15 @@ std::vector<Uuid> ClipTextStore::overflow(const std::vector<ClipText>& list, int
 void ClipTextStore::setList(std::vector<ClipText> list) {
     std::lock_guard guard(state_);
     items_ = std::move(list);
+    std::erase_if(keys_, [&](const auto& entry) {
+        return std::none_of(items_.begin(), items_.end(), [&](const ClipText& c) { return c.id == entry.first; });
+    });
+}
+
+const ClipTextKey& ClipTextStore::keyOf(const ClipText& clip) {
+    auto found = keys_.find(clip.id);
+    if (found == keys_.end()) found = keys_.emplace(clip.id, ClipTextKey::of(clip.text)).first;
+    return found->second;
 }
 
 void ClipTextStore::publish() { subscribers_.publish(items()); }
@@ -125,16 +134,19 @@ std::optional<ClipText> ClipTextStore::addUnsaved(const std::string& text, std::
 std::optional<ClipText> ClipTextStore::record(const std::string& text, std::optional<Bytes> rich,
                                               std::optional<std::string> sourceApp, bool pinned, bool save) {
     std::lock_guard op(operation_);
-    if (isBlank(text)) return std::nullopt;
+    const std::string kept(ClipText::kept(text));
+    if (isBlank(kept)) return std::nullopt;
+    const ClipTextKey key = ClipTextKey::of(kept);
     std::vector<const ClipText*> earlier;
     for (const ClipText& c : items_)
-        if (sameClipText(c.text, text)) earlier.push_back(&c);
+        if (keyOf(c) == key) earlier.push_back(&c);
     std::vector<Uuid> removing;
     for (const ClipText* c : earlier) removing.push_back(c->id);
     if (!rich && !earlier.empty()) rich = earlier.front()->rich;
     const bool keepsPin = pinned || std::any_of(earlier.begin(), earlier.end(), [](const ClipText* c) { return c->isPinned; });
-    const ClipText entry = ClipText::make(Uuid::random(), text, std::nullopt, clock_->now(), std::move(sourceApp),
+    const ClipText entry = ClipText::make(Uuid::random(), kept, std::nullopt, clock_->now(), std::move(sourceApp),
                                           std::move(rich), keepsPin);
+    keys_.insert_or_assign(entry.id, key);
     insertLocked(entry, removing, save);
     return entry;
 }
@@ -164,13 +176,15 @@ std::optional<ClipText> ClipTextStore::updateText(const Uuid& id, const std::str
     updated.text = text;
     updated.kind = ClipTextClassifier::classify(text);
     updated.rich = std::move(rich);
+    const ClipTextKey key = ClipTextKey::of(text);
     std::vector<Uuid> others;
     for (const ClipText& c : items_) {
-        if (c.id == id || !sameClipText(c.text, text)) continue;
+        if (c.id == id || keyOf(c) != key) continue;
         others.push_back(c.id);
         updated.isPinned = updated.isPinned || c.isPinned;
     }
     repository_->save({updated}, others);
+    keys_.insert_or_assign(id, key);
     std::vector<ClipText> list;
     for (const ClipText& c : items_) {
         if (c.id == id) list.push_back(updated);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -45,8 +46,10 @@ public:
     // At start with the history in memory: the texts recorded meanwhile move into the new repository.
     void replaceRepository(std::shared_ptr<ClipTextRepository> repository);
 
-    // Records a copied text. A blank text records nothing. An equal earlier text moves to the top as a
-    // new entry that keeps its pin, and its rich flavour unless this copy brings one.
+    // Records a copied text, at most its first ClipText::maximumBytes. A blank text records nothing.
+    // An equal earlier text moves to the top as a new entry that keeps its pin, and its rich
+    // flavour unless this copy brings one. Texts are compared by their keys, so a copy costs one
+    // pass over its own text, however long the texts already kept.
     std::optional<ClipText> add(const std::string& text, std::optional<Bytes> rich,
                                 std::optional<std::string> sourceApp, bool pinned);
     // Records it as `add` does, in the list only: for a copy the repository refused, which the run
@@ -74,10 +77,14 @@ private:
     void insertLocked(const ClipText& entry, const std::vector<Uuid>& removing, bool save = true);
     void setList(std::vector<ClipText> list);
     void publish();
+    // The key of a listed text, made at its first comparison.
+    const ClipTextKey& keyOf(const ClipText& clip);
 
     mutable std::mutex operation_; // one operation at a time, publishing included
     mutable std::mutex state_;     // the fields below, never held while publishing
     std::vector<ClipText> items_;
+    // Guarded by `operation_`: the keys of listed texts compared so far.
+    std::unordered_map<Uuid, ClipTextKey> keys_;
     std::shared_ptr<ClipTextRepository> repository_;
     int limit_;
     std::shared_ptr<const Clock> clock_;

@@ -1,20 +1,27 @@
 #include "OrvaneCore/Clipboard/DropDestination.h"
 
+#include "OrvaneCore/Support/KnownApplications.h"
+
 #include <unordered_set>
+#include <vector>
 
 namespace orvane {
 
+namespace {
+
+std::unordered_set<std::string> identifiersOf(const std::vector<KnownApplications::Kind>& kinds) {
+    const auto ids = KnownApplications::identifiers(kinds);
+    return {ids.begin(), ids.end()};
+}
+
+} // namespace
+
 DropDestination dropDestination(const std::optional<std::string>& appIdentifier) {
-    static const std::unordered_set<std::string> chatApps{
-        "com.tinyspeck.slackmacgap", "com.hnc.Discord", "ru.keepcoder.Telegram", "org.telegram.desktop",
-        "com.apple.MobileSMS", "com.vng.zalo", "com.microsoft.teams", "com.microsoft.teams2", "com.apple.mail",
-        "com.microsoft.Outlook", "net.whatsapp.WhatsApp", "desktop.WhatsApp", "com.facebook.archon",
-        "org.whispersystems.signal-desktop", "com.readdle.smartemail-Mac", "com.skype.skype", "com.electron.lark"};
-    static const std::unordered_set<std::string> assistantApps{"com.anthropic.claudefordesktop", "com.openai.chat"};
-    static const std::unordered_set<std::string> designApps{
-        "com.figma.Desktop", "com.bohemiancoding.sketch3", "com.pixelmatorteam.pixelmator.x",
-        "com.seriflabs.affinitydesigner2", "com.seriflabs.affinityphoto2", "com.adobe.Photoshop",
-        "com.adobe.illustrator"};
+    using enum KnownApplications::Kind;
+    // Messengers, the other chat applications and mail all send a picture on to other people.
+    static const auto chatApps = identifiersOf({messenger, chat, mail});
+    static const auto assistantApps = identifiersOf({assistant});
+    static const auto designApps = identifiersOf({design});
     if (!appIdentifier) return DropDestination::original;
     if (chatApps.contains(*appIdentifier)) return DropDestination::chat;
     if (assistantApps.contains(*appIdentifier)) return DropDestination::assistant;

@@ -21,7 +21,8 @@ template <> struct RawCases<DropDestination> {
     }};
 };
 
-// Sorts an app by its identifier (exact, case-sensitive); no app or an unknown one is `original`.
+// Sorts an app by its identifier (exact, case-sensitive), a macOS bundle identifier or a Linux
+// desktop-entry id of the known applications' table; no app or an unknown one is `original`.
 DropDestination dropDestination(const std::optional<std::string>& appIdentifier);
 
 } // namespace orvane

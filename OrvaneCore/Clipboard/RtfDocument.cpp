@@ -430,7 +430,8 @@ private:
             else if (unit == '\t') out += "\\tab ";
             else if (unit == '\\' || unit == '{' || unit == '}') out += std::string("\\") + static_cast<char>(unit);
             else if (unit >= 0x20 && unit < 0x7F) out += static_cast<char>(unit);
-            else if (unit < 0x20) continue;
+            // Every other character as a Unicode escape, control characters too: the reader keeps
+            // them, so a text must come back as it went in.
             else out += "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + "?";
         }
         return out;

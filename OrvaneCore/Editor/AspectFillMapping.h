@@ -8,18 +8,19 @@
 
 namespace orvane {
 
-// An image scaled uniformly until it covers a whole view, centred; parts of it may fall outside.
-// Neither side flips an axis: both use whichever orientation the caller works in.
+// How the pixel ruler's magnifier shows an image: scaled evenly until it covers the whole view and
+// centred, so the overflowing side is cut rather than letterboxed. Points pass through unchanged in
+// direction, so a caller with y growing downwards gets y growing downwards back.
 struct AspectFillMapping {
     Size imageSize;
     Size viewSize;
 
-    // 1 for an image without area.
+    // An image without area has nothing to scale; 1 keeps the mapping finite.
     double scale() const;
     // Where the image's origin lands in the view; negative on the axis that overflows.
     Point offset() const;
     Point map(Point imagePoint) const;
-    // The whole pixel under a view point, or none outside the image.
+    // The whole pixel under a view point, or none where the view shows no image.
     std::optional<std::pair<std::int64_t, std::int64_t>> pixel(Point viewPoint) const;
 
     friend bool operator==(const AspectFillMapping&, const AspectFillMapping&) = default;

@@ -2,6 +2,8 @@
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Support/AsyncStream.h"
 
+#include <filesystem>
+
 namespace orvane {
 
 // What every capture source offers the application: a stream of the captures it finds, in the
@@ -10,6 +12,9 @@ class CaptureSource {
 public:
     virtual ~CaptureSource() = default;
     virtual AsyncStream<CaptureEvent> events() = 0;
+    // The files of captures it reported that their tool wrote again since (made empty first and
+    // filled a moment later, say): their pictures and their reading are to be made anew.
+    virtual AsyncStream<std::filesystem::path> rewrites() = 0;
     // Begins watching.
     virtual void start() = 0;
     // Stops watching and ends the event stream, so the consumer reading it finishes.

@@ -74,14 +74,23 @@ bool boxesComplete(std::int64_t size, std::optional<std::int64_t> previousSize,
     }
 }
 
+std::string lowercased(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
 } // namespace
+
+bool FileCompleteness::hasEndMark(std::string_view pathExtension) {
+    const std::string ext = lowercased(pathExtension);
+    return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "webp";
+}
 
 bool FileCompleteness::isComplete(std::string_view pathExtension, std::int64_t size,
                                   std::optional<std::int64_t> previousSize, const Reader& read) {
     if (size <= 0) return false;
-    std::string ext(pathExtension);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string ext = lowercased(pathExtension);
     std::int64_t tail = std::min<std::int64_t>(size, 32);
     if (ext == "png") return pngComplete(size, tail, read);
     if (ext == "jpg" || ext == "jpeg") return jpegComplete(size, tail, read);

@@ -21,6 +21,9 @@ struct FileCompleteness {
     // `previousSize` is the size at the caller's previous look, none at the first look.
     static bool isComplete(std::string_view pathExtension, std::int64_t size,
                            std::optional<std::int64_t> previousSize, const Reader& read);
+    // Whether files of the kind end in a mark of their own (PNG, JPEG, GIF, WebP), so one look
+    // tells a whole file from a cut-short one.
+    static bool hasEndMark(std::string_view pathExtension);
 };
 
 } // namespace orvane

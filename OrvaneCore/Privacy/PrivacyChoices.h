@@ -5,9 +5,10 @@
 
 namespace orvane {
 
-// The user's privacy settings that guard what others can see: the lock, the veil and which
-// applications make captures private. While the application is locked, a change that lowers any of
-// them waits for the owner. Pure; any thread.
+// The user's privacy settings that guard what others can see or get: the lock, the veil, which
+// captures are private and how long they live, the metadata taken off what leaves, and keeping the
+// data out of backups. While the application is locked, a change that lowers any of them waits for
+// the owner. Pure; any thread.
 struct PrivacyChoices {
     bool appLockEnabled = false;
     std::int64_t appLockIdleMinutes = 15; // 0 or less: never on idle
@@ -16,9 +17,13 @@ struct PrivacyChoices {
     bool privateFromApps = true;
     bool privateFromContent = true;
     std::vector<std::string> privateApps;
+    std::int64_t privateLifetimeMinutes = 0; // 0 or less: private captures never burn
+    bool scrubMetadata = true;
+    bool excludeFromBackups = false;
 
-    // Whether `after` protects less than `before` in any respect: the lock or a veil or a private
-    // rule switched off, the idle time made longer (never is the longest), or a private app removed.
+    // Whether `after` protects less than `before` in any respect: the lock, a veil, a private rule,
+    // the scrubbing or the backup exclusion switched off, the idle time or the private lifetime made
+    // longer (never is the longest), or a private app removed.
     static bool weakens(const PrivacyChoices& before, const PrivacyChoices& after);
 
     friend bool operator==(const PrivacyChoices&, const PrivacyChoices&) = default;

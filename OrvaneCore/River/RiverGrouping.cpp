@@ -6,10 +6,9 @@
 
 namespace orvane::RiverGrouping {
 
-std::vector<Lantern> sortNewestFirst(std::vector<Lantern> lanterns) {
+void sortNewestFirst(std::vector<Lantern>& lanterns) {
     std::stable_sort(lanterns.begin(), lanterns.end(),
                      [](const Lantern& a, const Lantern& b) { return a.createdAt > b.createdAt; });
-    return lanterns;
 }
 
 std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, const Calendar& calendar) {
@@ -22,7 +21,9 @@ std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, co
     const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
     const Date windowStart = reckoner.startOfDayAdding(today, -30).value_or(today);
 
-    for (auto& lantern : sortNewestFirst(lanterns)) {
+    std::vector<Lantern> newestFirst = lanterns;
+    sortNewestFirst(newestFirst);
+    for (auto& lantern : newestFirst) {
         const Date dayStart = reckoner.startOfDay(lantern.createdAt).value_or(lantern.createdAt);
         RiverGroup::Period period = RiverGroup::Period::today();
         if (dayStart < windowStart)

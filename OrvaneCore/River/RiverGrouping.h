@@ -14,8 +14,8 @@ namespace RiverGrouping {
 // calendar's, so across a clock change a day is a day of the calendar, not 86,400 seconds.
 std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, const Calendar& calendar);
 
-// Newest capture first; lanterns made at the same moment keep the order they came in.
-std::vector<Lantern> sortNewestFirst(std::vector<Lantern> lanterns);
+// Newest capture first, in place; lanterns made at the same moment keep the order they came in.
+void sortNewestFirst(std::vector<Lantern>& lanterns);
 
 } // namespace RiverGrouping
 } // namespace orvane

@@ -6,14 +6,16 @@
 namespace orvane {
 
 // The applications this system treats apart by default: password managers, whose copies are not
-// recorded and whose captures are private; messengers, whose captures are private; file managers,
-// whose copied files are existing files. Each appears once, under every identifier it goes by:
-// its macOS bundle identifiers, kept so that lists written on a Mac still match, and the
-// desktop-entry ids of its Linux builds (distribution package, Flatpak, the vendor's own package),
-// which is how this system names the front application.
+// recorded and whose captures are private; messengers, whose captures are private and which, with
+// the other chat and mail applications, get a capture with its secrets covered; assistants, which
+// get it covered too; design applications, which get the original; file managers, whose copied
+// files are existing files. Each appears once, under every identifier it goes by: its macOS
+// bundle identifiers, kept so that lists written on a Mac still match, and the desktop-entry ids
+// of its Linux builds (distribution package, Flatpak, the vendor's own package), which is how
+// this system names the front application.
 namespace KnownApplications {
 
-enum class Kind { passwordManager, messenger, fileManager };
+enum class Kind { passwordManager, messenger, chat, mail, assistant, design, fileManager };
 
 struct Application {
     std::string_view name;

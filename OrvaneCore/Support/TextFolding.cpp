@@ -7,8 +7,31 @@
 
 namespace orvane {
 
-std::string foldText(std::string_view text) {
+namespace {
+
+// Each character whose compatibility mapping only says "wide" or "narrow" becomes what it maps to.
+icu::UnicodeString widthFolded(const icu::UnicodeString& s) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkd = icu::Normalizer2::getNFKDInstance(status);
+    if (U_FAILURE(status)) return s;
+    icu::UnicodeString out;
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
+        const UChar32 c = s.char32At(i);
+        const auto type = u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE);
+        icu::UnicodeString mapped;
+        if ((type == U_DT_WIDE || type == U_DT_NARROW) && nfkd->getDecomposition(c, mapped))
+            out.append(mapped);
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string foldText(std::string_view text, WidthFolding width) {
     icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (width == WidthFolding::fold) s = widthFolded(s);
     s.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x0111)), icu::UnicodeString(u'd'));
     s.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x0110)), icu::UnicodeString(u'D'));
 

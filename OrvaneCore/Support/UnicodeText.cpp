@@ -89,6 +89,14 @@ bool isValidUTF8(std::string_view bytes) {
     return true;
 }
 
+std::string_view prefixBytes(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    // Back to the first byte of the character the limit falls in.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 std::string wellFormedUTF8(std::string_view bytes) {
     if (isValidUTF8(bytes)) return std::string(bytes);
     std::string out;

@@ -33,6 +33,10 @@ std::vector<std::string> splitAtWhiteSpace(std::string_view text);
 // Whether the bytes are well-formed UTF-8.
 bool isValidUTF8(std::string_view bytes);
 
+// The UTF-8 text cut to at most `limit` bytes where a character's bytes end (not inside one); a
+// shorter text whole.
+std::string_view prefixBytes(std::string_view text, std::size_t limit);
+
 // The bytes as well-formed UTF-8: every ill-formed sequence becomes U+FFFD.
 std::string wellFormedUTF8(std::string_view bytes);
 

@@ -3,57 +3,46 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
-
-#include <system_error>
 
 namespace orvane {
 namespace {
 
-// The largest image the chat API takes.
-constexpr std::uintmax_t maximumFileBytes = 20 * 1024 * 1024;
 // Servers scale larger images down to about this themselves.
 constexpr int fittedPixelSize = 2048;
+constexpr int photoQuality = 90;
 
 std::string dataURL(const char* mimeType, const QByteArray& bytes) {
     return std::string("data:") + mimeType + ";base64," + bytes.toBase64().toStdString();
 }
 
-// The formats the chat API takes as they are.
-const char* sentAsIs(const QByteArray& format) {
-    if (format == "png") return "image/png";
-    if (format == "jpeg") return "image/jpeg";
-    if (format == "webp") return "image/webp";
-    return nullptr;
+// The pixels alone: an image made anew from them carries none of the texts a reader kept from the
+// file (a PNG's text chunks, a JPEG's comments), and no colour profile.
+QImage pixelsOnly(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return QImage(rgba.constBits(), rgba.width(), rgba.height(), rgba.bytesPerLine(), rgba.format()).copy();
 }
 
-std::optional<QByteArray> fileBytes(const std::filesystem::path& file) {
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
-    return in.readAll();
+std::string encoded(const QImage& image, const char* format, const char* mimeType, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return dataURL(mimeType, bytes);
 }
 
 } // namespace
 
-std::string pngDataURL(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return dataURL("image/png", bytes);
-}
+std::string pngDataURL(const QImage& image) { return encoded(pixelsOnly(image), "PNG", "image/png"); }
 
 std::optional<std::string> imageDataURL(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    const QByteArray format = QImageReader::imageFormat(QString::fromStdString(file.string()));
-    if (const char* mimeType = sentAsIs(format); mimeType && size <= maximumFileBytes)
-        if (auto bytes = fileBytes(file)) return dataURL(mimeType, *bytes);
+    // Never the file itself: a photo's position, camera and owner would go along with it.
     auto image = decodeScaledImage(file, fittedPixelSize);
     if (!image) return std::nullopt;
+    // A photo stays a photo (a PNG of it would be several times larger); anything else is PNG.
+    if (QImageReader::imageFormat(QString::fromStdString(file.string())) == "jpeg")
+        return encoded(pixelsOnly(*image).convertToFormat(QImage::Format_RGB32), "JPEG", "image/jpeg", photoQuality);
     return pngDataURL(*image);
 }
 

@@ -3,6 +3,7 @@
 #include "OrvaneCore/Model/FileCompleteness.h"
 #include "OrvaneCore/Model/LanternKind.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Support/ThreadWatchQueue.h"
 
 #include <algorithm>
@@ -58,6 +59,40 @@ std::string extensionOf(const fs::path& file) {
     return extension.empty() ? extension : extension.substr(1);
 }
 
+// A screenshot-folder file as one look finds it: its size, its last change, and whether it is
+// settled: not empty, and where its kind ends in a mark of its own, either whole by that mark or
+// a picture that decodes all the same (a tool may write bytes after the end chunk of a PNG).
+struct Look {
+    std::int64_t size;
+    Date modified;
+    bool settled;
+};
+
+std::optional<Look> lookAt(const fs::path& file) {
+    struct statx info {};
+    if (::statx(AT_FDCWD, file.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_SIZE | STATX_MTIME, &info) != 0 ||
+        !S_ISREG(info.stx_mode))
+        return std::nullopt;
+    const auto size = static_cast<std::int64_t>(info.stx_size);
+    Look look{size, Date{static_cast<double>(info.stx_mtime.tv_sec) + info.stx_mtime.tv_nsec / 1e9}, size > 0};
+    const std::string extension = extensionOf(file);
+    if (!look.settled || !FileCompleteness::hasEndMark(extension)) return look;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return look;
+    look.settled = FileCompleteness::isComplete(extension, size, std::nullopt, [fd](std::int64_t offset, std::int64_t length) {
+        std::vector<std::uint8_t> bytes;
+        if (offset < 0 || length <= 0) return bytes;
+        bytes.resize(static_cast<std::size_t>(length));
+        const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), offset);
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return bytes;
+    });
+    ::close(fd);
+    // Only a file without its end mark costs a decode, and on the watch queue, not the main thread.
+    if (!look.settled) look.settled = decodeFullImage(file).has_value();
+    return look;
+}
+
 } // namespace
 
 FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date startedAt, OriginFor originFor,
@@ -80,6 +115,7 @@ FolderCaptureSource::~FolderCaptureSource() {
         *alive_ = false;
     });
     publisher_.finish();
+    rewritten_.finish();
 }
 
 AsyncStream<CaptureEvent> FolderCaptureSource::events() {
@@ -91,6 +127,8 @@ AsyncStream<CaptureEvent> FolderCaptureSource::events() {
     }
     return publisher_.subscribe();
 }
+
+AsyncStream<fs::path> FolderCaptureSource::rewrites() { return rewritten_.subscribe(); }
 
 void FolderCaptureSource::start() {
     queue_->async([this, alive = alive_] {
@@ -104,6 +142,7 @@ void FolderCaptureSource::stop() {
         stopped_ = true;
     });
     publisher_.finish();
+    rewritten_.finish();
 }
 
 void FolderCaptureSource::beginWatching() {
@@ -184,6 +223,7 @@ void FolderCaptureSource::scan(bool initial) {
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [created, file] : kept) consider(file);
     scheduleRecheck();
+    revisitUnsettled();
 
     scanning_ = false;
     if (missedWhileScanning_) {
@@ -204,7 +244,11 @@ bool FolderCaptureSource::accepts(const fs::path& file) const {
 
 void FolderCaptureSource::consider(const fs::path& file) {
     if (options_.source == LanternSource::screenshotFolder) {
-        yield(file);
+        const auto look = lookAt(file);
+        if (!look) return;
+        if (look->settled) return yield(file);
+        // Made empty or cut short, to be filled in place: it hangs at its next close.
+        unsettled_.insert_or_assign(file, Unsettled{look->size, look->modified, clock_.now(), false});
         return;
     }
     std::error_code error;
@@ -260,12 +304,39 @@ void FolderCaptureSource::recheckUnfinished() {
     scheduleRecheck();
 }
 
+// Every scan follows a change in the folder, a close among them: each unsettled file that has
+// other bytes since it was last seen was written again.
+void FolderCaptureSource::revisitUnsettled() {
+    const Date now = clock_.now();
+    for (auto it = unsettled_.begin(); it != unsettled_.end();) {
+        auto& [file, entry] = *it;
+        const auto look = lookAt(file);
+        if (!look || now.secondsSince(entry.since) > FileCompleteness::giveUpAge) {
+            it = unsettled_.erase(it);
+            continue;
+        }
+        if (look->size == entry.size && look->modified == entry.modified) {
+            ++it;
+            continue;
+        }
+        if (entry.reported) rewritten_.publish(file);
+        else yield(file);
+        if (look->settled) {
+            it = unsettled_.erase(it);
+            continue;
+        }
+        entry = Unsettled{look->size, look->modified, entry.since, true};
+        ++it;
+    }
+}
+
 void FolderCaptureSource::endWatching() {
     if (pending_) queue_->cancel(*pending_);
     if (recheck_) queue_->cancel(*recheck_);
     pending_.reset();
     recheck_.reset();
     unfinished_.clear();
+    unsettled_.clear();
     if (descriptor_ >= 0) {
         queue_->unwatch(descriptor_);
         ::close(descriptor_);

@@ -18,7 +18,11 @@ namespace orvane {
 // that were not in the previous listing. A steady stream of changes still gets its scan at most
 // `longestDelay` after the first of them. Outside the screenshot folder a file is reported only
 // once it is completely written, looked at again every 0.5 s and given up 600 s after its first
-// incomplete look. All state lives on the source's own serial queue.
+// incomplete look. In the screenshot folder a file is reported at its first look, unless it is
+// empty or cut short (some tools make the file first and fill it in place a moment later): then
+// at its next close with other bytes, and each later close with other bytes, until it is whole,
+// is reported as a rewrite; it is given up 600 s after its first look. All state lives on the
+// source's own serial queue.
 class FolderCaptureSource final : public CaptureSource {
 public:
     struct Options {
@@ -51,6 +55,7 @@ public:
     // The stream made with the source on the first call (so nothing found before is lost); a new
     // subscription on later calls.
     AsyncStream<CaptureEvent> events() override;
+    AsyncStream<std::filesystem::path> rewrites() override;
     // Submits the start of watching to the queue and returns at once. Does nothing once stopped.
     void start() override;
     // Ends watching on the queue, waiting for it (never call it from the queue), then ends `events`.
@@ -63,6 +68,13 @@ private:
         std::int64_t size;
         Date since;
     };
+    // A screenshot-folder file found empty or cut short, as it was last seen.
+    struct Unsettled {
+        std::int64_t size;
+        Date modified;
+        Date since;
+        bool reported; // hung already, at an earlier close
+    };
 
     void beginWatching();
     void endWatching();
@@ -73,6 +85,7 @@ private:
     void consider(const std::filesystem::path& file);
     void scheduleRecheck();
     void recheckUnfinished();
+    void revisitUnsettled();
     void yield(const std::filesystem::path& file);
 
     const std::filesystem::path folder_;
@@ -83,6 +96,7 @@ private:
     std::shared_ptr<WatchQueue> queue_;
     const Clock& clock_;
     AsyncStreamPublisher<CaptureEvent> publisher_;
+    AsyncStreamPublisher<std::filesystem::path> rewritten_;
     std::optional<AsyncStream<CaptureEvent>> firstStream_;
     std::mutex streamMutex_;
 
@@ -97,6 +111,7 @@ private:
     bool scanning_ = false;
     bool missedWhileScanning_ = false;
     std::map<std::filesystem::path, Unfinished> unfinished_;
+    std::map<std::filesystem::path, Unsettled> unsettled_;
     std::optional<WatchQueue::Token> recheck_;
 };
 

@@ -130,14 +130,90 @@ std::optional<QByteArray> ClipboardWatcher::pngData(const QByteArray& bytes) {
     return png;
 }
 
+struct ClipboardWatcher::Copy {
+    // Asked on the GUI thread when the change was seen.
+    std::int64_t change = 0;
+    std::optional<std::string> app;
+    CaptureOrigin::Cursor mouse;
+    bool secureInput = false;
+    // Found on the reading thread.
+    std::vector<std::string> types;
+    bool ignored = false; // paused, excluded, marked, or one of this application's own copies
+    bool secret = false;  // ignored because it looked like a secret
+    bool files = false;
+    std::vector<fs::path> urls; // the copied files outside other applications' containers
+    std::optional<PasteboardBytes> image;
+    std::optional<PasteboardText> text;
+    std::optional<PasteboardBytes> rtf, html;
+};
+
+namespace {
+
+// The reading thread's half of a poll: what the copy offers, and only the flavours it will take.
+void readCopy(Pasteboard& pasteboard, ClipboardWatcher::Copy& copy, const ClipboardWatcher::Configuration& config,
+              Date now, const fs::path& home) {
+    copy.types = pasteboard.types();
+    const auto& types = copy.types;
+    if (types.empty()) return;
+    if (has(types, ClipboardWatcher::ownPasteboardType)) {
+        copy.ignored = true;
+        return;
+    }
+    if (ClipboardPolicy::shouldIgnore(types, copy.app, config.excludedApps, config.pausedUntil, now)) {
+        copy.ignored = true;
+        copy.secret = std::any_of(types.begin(), types.end(),
+                                  [](const std::string& t) { return ClipboardPolicy::markerTypes().contains(t); }) ||
+                      (copy.app && config.excludedApps.contains(*copy.app));
+        return;
+    }
+    const bool string = hasPlainString(types);
+    const std::optional<std::string> imageType =
+        has(types, pngType) ? std::optional<std::string>(pngType)
+                            : (has(types, tiffType) ? std::optional<std::string>(tiffType) : std::nullopt);
+    const std::size_t imageLimit = static_cast<std::size_t>(ClipboardWatcher::maxImageBytes) + 1;
+    if (has(types, fileURLType)) {
+        if (!config.captureImages) return;
+        std::vector<fs::path> urls = pasteboard.fileURLs();
+        if (urls.empty() || urls.size() > ClipboardWatcher::maxCopiedFiles) return;
+        copy.files = true;
+        for (auto& url : urls) url = url.lexically_normal();
+        std::erase_if(urls, [&](const fs::path& url) { return ClipboardPolicy::isAppContainerPath(url.string(), home.string()); });
+        copy.urls = std::move(urls);
+        if (copy.urls.empty() && imageType && !(copy.app && ClipboardPolicy::fileManagerApps().contains(*copy.app)))
+            copy.image = pasteboard.data(*imageType, imageLimit);
+        return;
+    }
+    if (config.captureImages && imageType && !string) {
+        copy.image = pasteboard.data(*imageType, imageLimit);
+        return;
+    }
+    if (!(config.captureText || config.captureLinks) || !string) return;
+    copy.text = pasteboard.string(ClipText::maximumBytes);
+    if (!copy.text) return;
+    const ClipTextKind kind = ClipTextClassifier::classify(copy.text->text);
+    if (kind == ClipTextKind::link ? !config.captureLinks : !config.captureText) {
+        copy.text.reset();
+        return;
+    }
+    if (kind == ClipTextKind::link || copy.secureInput) return;
+    for (const char* rtfType : rtfTypes)
+        if (has(types, rtfType))
+            if ((copy.rtf = pasteboard.data(rtfType, RichText::maxRTFBytes + 1))) return;
+    if (has(types, htmlType)) copy.html = pasteboard.data(htmlType, RichText::maxHTMLBytes + 1);
+}
+
+} // namespace
+
 ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::shared_ptr<FrontApplication> front,
                                    Configuration configuration, Environment environment)
     : pasteboard_(std::move(pasteboard)), front_(std::move(front)), configuration_(std::move(configuration)),
       environment_(std::move(environment)), outputs_(std::make_shared<Outputs>()),
       images_(outputs_->images.subscribe()), texts_(outputs_->texts.subscribe()),
-      lastChangeCount_(pasteboard_->changeCount()), conversions_(std::make_unique<QThreadPool>()) {
+      lastChangeCount_(pasteboard_->changeCount()), conversions_(std::make_unique<QThreadPool>()),
+      reads_(std::make_unique<QThreadPool>()) {
     // One at a time, in the order copied: images are written in the order they came.
     conversions_->setMaxThreadCount(1);
+    reads_->setMaxThreadCount(1);
     if (!environment_.mouseLocation)
         environment_.mouseLocation = [] {
             const QPoint p = QCursor::pos();
@@ -188,53 +264,56 @@ void ClipboardWatcher::poll() {
     const std::int64_t change = pasteboard_->changeCount();
     if (change == lastChangeCount_) return;
     lastChangeCount_ = change;
-    const std::vector<std::string> types = pasteboard_->types();
-    if (has(types, ownPasteboardType)) return;
-    const auto app = sourceApp();
-    const Configuration& config = configuration_;
-    if (ClipboardPolicy::shouldIgnore(types, app, config.excludedApps, config.pausedUntil, environment_.clock->now())) {
-        const bool secret = std::any_of(types.begin(), types.end(),
-                                        [](const std::string& t) { return ClipboardPolicy::markerTypes().contains(t); }) ||
-                            (app && config.excludedApps.contains(*app));
-        if (secret && onIgnored_) onIgnored_();
+    if (reading_) {
+        readAgain_ = true;
         return;
     }
-    const bool files = has(types, fileURLType);
-    const bool string = hasPlainString(types);
-    const std::optional<std::string> imageType =
-        has(types, pngType) ? std::optional<std::string>(pngType)
-                            : (has(types, tiffType) ? std::optional<std::string>(tiffType) : std::nullopt);
-    if (files) {
-        if (config.captureImages) takeFiles(app, change, imageType);
-        return;
-    }
-    if (config.captureImages && imageType && !string) {
-        if (auto data = pasteboard_->data(*imageType)) takeImageData(*data, change, environment_.mouseLocation());
-        return;
-    }
-    if ((config.captureText || config.captureLinks) && string)
-        if (auto text = pasteboard_->string()) takeText(*text, app, types);
+    read(change);
 }
 
-void ClipboardWatcher::takeFiles(const std::optional<std::string>& app,
-                                 std::int64_t change, const std::optional<std::string>& imageType) {
-    std::vector<fs::path> urls = pasteboard_->fileURLs();
-    if (urls.empty() || urls.size() > maxCopiedFiles) return;
-    for (auto& url : urls) url = url.lexically_normal();
-    std::erase_if(urls, [&](const fs::path& url) {
-        return ClipboardPolicy::isAppContainerPath(url.string(), environment_.home.string());
+void ClipboardWatcher::read(std::int64_t change) {
+    reading_ = true;
+    Copy copy;
+    copy.change = change;
+    copy.app = sourceApp();
+    copy.mouse = environment_.mouseLocation();
+    copy.secureInput = environment_.secureInputActive();
+    QPointer<ClipboardWatcher> self(this);
+    reads_->start([self, pasteboard = pasteboard_, copy = std::move(copy), config = configuration_,
+                   now = environment_.clock->now(), home = environment_.home]() mutable {
+        readCopy(*pasteboard, copy, config, now, home);
+        onGuiThread(self.data(), [self, copy = std::move(copy)] {
+            if (!self) return;
+            self->reading_ = false;
+            self->take(copy);
+            if (!self->readAgain_) return;
+            self->readAgain_ = false;
+            self->read(self->lastChangeCount_);
+        });
     });
-    const CaptureOrigin::Cursor mouse = environment_.mouseLocation();
-    if (urls.empty()) {
-        if (!imageType || (app && ClipboardPolicy::fileManagerApps().contains(*app))) return;
-        if (auto data = pasteboard_->data(*imageType)) takeImageData(*data, change, mouse);
+}
+
+void ClipboardWatcher::take(const Copy& copy) {
+    if (copy.ignored) {
+        if (copy.secret && onIgnored_) onIgnored_();
+        return;
+    }
+    if (copy.files) return takeFiles(copy);
+    if (copy.image) return takeImageData(*copy.image, copy.change, copy.mouse);
+    if (copy.text) takeText(copy);
+}
+
+void ClipboardWatcher::takeFiles(const Copy& copy) {
+    if (copy.urls.empty()) {
+        if (copy.image) takeImageData(*copy.image, copy.change, copy.mouse);
         return;
     }
     std::string ownFolder = configuration_.imageDirectory.parent_path().lexically_normal().string();
     if (!ownFolder.ends_with('/')) ownFolder += '/';
     const auto clock = environment_.clock;
     QPointer<ClipboardWatcher> self(this);
-    conversions_->start([self, urls, ownFolder, app, change, mouse, clock] {
+    conversions_->start([self, urls = copy.urls, ownFolder, app = copy.app, change = copy.change, mouse = copy.mouse,
+                         clock] {
         const Date started = clock->now();
         std::vector<QByteArray> pngs;
         for (const fs::path& url : urls) {
@@ -256,10 +335,10 @@ void ClipboardWatcher::takeFiles(const std::optional<std::string>& app,
     });
 }
 
-void ClipboardWatcher::takeImageData(const QByteArray& data, std::int64_t change, CaptureOrigin::Cursor mouse) {
-    if (data.size() > maxImageBytes) return;
+void ClipboardWatcher::takeImageData(const PasteboardBytes& data, std::int64_t change, CaptureOrigin::Cursor mouse) {
+    if (data.offeredSize > static_cast<std::uint64_t>(maxImageBytes)) return;
     QPointer<ClipboardWatcher> self(this);
-    conversions_->start([self, data, change, mouse] {
+    conversions_->start([self, data = data.bytes, change, mouse] {
         auto png = pngData(data);
         if (!png || !self) return;
         onGuiThread(self.data(), [self, png = std::move(*png), change, mouse] {
@@ -292,34 +371,29 @@ void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, std::int
     });
 }
 
-void ClipboardWatcher::takeText(const std::string& text, const std::optional<std::string>& app,
-                                const std::vector<std::string>& types) {
-    const ClipTextKind kind = ClipTextClassifier::classify(text);
-    if (kind == ClipTextKind::link ? !configuration_.captureLinks : !configuration_.captureText) return;
-    if (environment_.secureInputActive()) {
+void ClipboardWatcher::takeText(const Copy& copy) {
+    if (copy.secureInput) {
         if (onIgnored_) onIgnored_();
         return;
     }
     const auto outputs = outputs_;
-    if (kind != ClipTextKind::link) {
-        for (const char* rtfType : rtfTypes) {
-            if (!has(types, rtfType)) continue;
-            if (auto rtf = pasteboard_->data(rtfType)) {
-                conversions_->start([outputs, text, app, rtf = *rtf] {
-                    outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromRTF(bytes(rtf))});
-                });
-                return;
-            }
-        }
-        if (has(types, htmlType))
-            if (auto html = pasteboard_->data(htmlType); html && html->size() <= qsizetype(RichText::maxHTMLBytes)) {
-                conversions_->start([outputs, text, app, html = *html] {
-                    outputs->texts.publish(CopiedText{text, app, RichText::richRTFFromHTML(bytes(html))});
-                });
-                return;
-            }
+    CopiedText text{copy.text->text, copy.app, std::nullopt,
+                    copy.text->cut ? std::optional(copy.text->offeredSize) : std::nullopt};
+    if (copy.rtf) {
+        conversions_->start([outputs, text = std::move(text), rtf = copy.rtf->bytes]() mutable {
+            text.rich = RichText::richRTFFromRTF(bytes(rtf));
+            outputs->texts.publish(std::move(text));
+        });
+        return;
     }
-    outputs->texts.publish(CopiedText{text, app, std::nullopt});
+    if (copy.html && copy.html->offeredSize <= RichText::maxHTMLBytes) {
+        conversions_->start([outputs, text = std::move(text), html = copy.html->bytes]() mutable {
+            text.rich = RichText::richRTFFromHTML(bytes(html));
+            outputs->texts.publish(std::move(text));
+        });
+        return;
+    }
+    outputs->texts.publish(std::move(text));
 }
 
 } // namespace orvane

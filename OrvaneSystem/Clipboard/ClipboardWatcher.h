@@ -26,8 +26,10 @@ namespace orvane {
 // copied images and fresh image files become PNG files in the clipboard folder, announced as capture
 // events on `images`; copied texts, links and colours are announced on `texts`, with an RTF flavour
 // when their styling means something. It never changes the clipboard, reports nothing and logs
-// nothing: a copy it cannot take is dropped. Lives on the GUI thread; conversions and writes run on
-// a thread of its own, so a large picture holds up no other work, and come back to it.
+// nothing: a copy it cannot take is dropped. Lives on the GUI thread, which only sees the change
+// count: the clipboard is read on a thread of its own (the copying application decides how long
+// that takes), one copy at a time, and conversions and writes run on another, so neither a slow
+// owner nor a large picture holds up any other work; what they found comes back to it.
 class ClipboardWatcher final : public QObject {
 public:
     struct Configuration {
@@ -40,9 +42,11 @@ public:
     };
 
     struct CopiedText {
-        std::string text; // as on the clipboard, untrimmed
+        std::string text; // as on the clipboard, untrimmed, at most ClipText::maximumBytes
         std::optional<std::string> sourceApp;
         std::optional<std::vector<std::uint8_t>> rich;
+        // The size of the copy when the text is only its first ClipText::maximumBytes.
+        std::optional<std::uint64_t> cutFrom;
         friend bool operator==(const CopiedText&, const CopiedText&) = default;
     };
 
@@ -69,8 +73,11 @@ public:
     void start();
     void stop();
     bool isRunning() const { return timer_ != nullptr; }
-    // One look at the clipboard; the timer calls it every 0.5 s.
+    // One look at the change count, and a read of the clipboard when it moved; the timer calls it
+    // every 0.5 s. A change while a read is under way is read once that read is done.
     void poll();
+    // Whether a read of the clipboard is under way or waiting.
+    bool isReading() const { return reading_; }
 
     const Configuration& configuration() const { return configuration_; }
     void setConfiguration(Configuration configuration) { configuration_ = std::move(configuration); }
@@ -82,6 +89,9 @@ public:
     // The first image of the bytes re-encoded alone as PNG; none when unreadable or above the pixel limit.
     static std::optional<QByteArray> pngData(const QByteArray& bytes);
 
+    // What one read of the clipboard found, made on the reading thread.
+    struct Copy;
+
 private:
     struct Outputs {
         AsyncStreamPublisher<CaptureEvent> images;
@@ -90,10 +100,11 @@ private:
     using Digest = std::array<std::uint8_t, 32>;
 
     std::optional<std::string> sourceApp();
-    void takeFiles(const std::optional<std::string>& app, std::int64_t change,
-                   const std::optional<std::string>& imageType);
-    void takeImageData(const QByteArray& data, std::int64_t change, CaptureOrigin::Cursor mouse);
-    void takeText(const std::string& text, const std::optional<std::string>& app, const std::vector<std::string>& types);
+    void read(std::int64_t change);
+    void take(const Copy& copy);
+    void takeFiles(const Copy& copy);
+    void takeImageData(const PasteboardBytes& data, std::int64_t change, CaptureOrigin::Cursor mouse);
+    void takeText(const Copy& copy);
     void storeImages(const std::vector<QByteArray>& pngs, std::int64_t change, CaptureOrigin::Cursor mouse);
 
     std::shared_ptr<Pasteboard> pasteboard_;
@@ -108,8 +119,12 @@ private:
     std::int64_t lastChangeCount_ = 0;
     std::optional<Digest> lastImageDigest_;
     std::optional<std::string> lastOtherApp_;
-    // Last: its end waits for the conversion under way while everything it reports to still exists.
+    bool reading_ = false;
+    bool readAgain_ = false;
+    // Last: their ends wait for the read and the conversion under way while everything they
+    // report to still exists.
     std::unique_ptr<QThreadPool> conversions_;
+    std::unique_ptr<QThreadPool> reads_;
 };
 
 // "Clipboard 2026-12-16 at 04.59.07.png": the name of a copied image taken at that moment, local time.

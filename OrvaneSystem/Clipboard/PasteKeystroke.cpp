@@ -45,4 +45,17 @@ bool send(const std::string& display) {
     return !x->hasFailed();
 }
 
+bool modifiersHeld(const std::string& display) {
+    const auto x = X11Display::open(display);
+    if (!x) return false;
+    xcb_connection_t* connection = x->connection();
+    // The core state of the pointer is the master keyboard's: the person's keys and XTest's alike.
+    auto* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, x->root()), nullptr);
+    if (!reply) return false;
+    constexpr std::uint16_t held = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_5;
+    const bool any = (reply->mask & held) != 0;
+    free(reply);
+    return any;
+}
+
 } // namespace orvane::PasteKeystroke

@@ -12,6 +12,10 @@ namespace PasteKeystroke {
 bool isAvailable(const std::string& display = {});
 // Sends the keystroke; false when the display, the extension or a key is missing.
 bool send(const std::string& display = {});
+// Whether the person holds a modifier key (Shift, Ctrl, Alt, Super, AltGr) now: a synthetic Ctrl+V
+// would arrive combined with it. The lock keys (Caps Lock, Num Lock) do not count. False without
+// a display.
+bool modifiersHeld(const std::string& display = {});
 
 } // namespace PasteKeystroke
 } // namespace orvane

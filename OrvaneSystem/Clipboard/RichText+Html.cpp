@@ -319,8 +319,43 @@ private:
 
 } // namespace
 
-std::string sanitizeHTML(const std::string& html) {
+namespace {
+
+std::string sanitizedOnce(const std::string& html) {
     return withoutResourceAttributes(withoutURLs(withoutResourceTags(withoutElements(html))));
+}
+
+// The text with nothing left that a cut could take: no "<" to open a tag, no "(" to open a url()
+// reference, no "=" to give an attribute its value.
+std::string inert(string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') out += "&lt;";
+        else if (c == '(') out += "&#40;";
+        else if (c == '=') out += "&#61;";
+        else out += c;
+    }
+    return out;
+}
+
+// Ordinary markup settles in one or two rounds; more only for markup built to nest its cuts.
+constexpr int maximumRounds = 4;
+
+} // namespace
+
+std::string sanitizeHTML(const std::string& html) {
+    // A cut joins what stood on either side of it, and that can form something a cut takes:
+    // "<scr<img>ipt>", " sr src='x'c=y", "</script src=x>". Rounds run until one changes nothing,
+    // so what comes out is what sanitizing it again gives; markup that has not settled by then is
+    // made inert text instead.
+    std::string current = html;
+    for (int round = 0; round < maximumRounds; ++round) {
+        std::string next = sanitizedOnce(current);
+        if (next == current) return next;
+        current = std::move(next);
+    }
+    return inert(current);
 }
 
 std::string boundedHTML(const std::string& html) { return Flattener(html).run(); }

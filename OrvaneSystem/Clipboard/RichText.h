@@ -31,7 +31,9 @@ std::optional<StyledText> fromRTF(std::span<const std::uint8_t> rtf);
 StyledText normalize(StyledText text);
 std::optional<Bytes> rtfData(const StyledText& text);
 // Scripts, style sheets and embedded objects with their content, resource tags, CSS url()
-// references (as "none") and resource attributes cut, each in one pass over the text.
+// references (as "none") and resource attributes cut, each in one pass over the text; the passes
+// run again while they still cut something, at most a few times, so sanitizing the result again
+// changes nothing.
 std::string sanitizeHTML(const std::string& html);
 // The same markup in a shape Qt's reader takes in time linear in its length, in one pass:
 // inline styling nested at most 64 deep, blocks one after another, list and table frames gone

@@ -1,16 +1,38 @@
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
 
+#include "OrvaneCore/Support/UnicodeText.h"
+#include "OrvaneSystem/Clipboard/X11ClipboardReader.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QUrl>
+
+#include <algorithm>
+#include <array>
 
 namespace orvane {
 namespace {
 
-const QMimeData* clipboardContents() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+// The text targets in the order they are read: UTF-8 first, then the Latin-1 STRING.
+constexpr std::array<const char*, 4> textTargets{"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING"};
+
+bool lists(const std::vector<std::string>& list, std::string_view item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+std::string latin1ToUTF8(const QByteArray& bytes) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(bytes.size()));
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+        } else {
+            out += static_cast<char>(0xC0 | (b >> 6));
+            out += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -22,35 +44,57 @@ SystemPasteboard::SystemPasteboard(QObject* parent) : QObject(parent) {
         });
 }
 
-std::vector<std::string> SystemPasteboard::types() const {
-    std::vector<std::string> types;
-    const QMimeData* mime = clipboardContents();
-    if (!mime) return types;
-    for (const QString& format : mime->formats()) types.push_back(format.toStdString());
-    if (mime->hasFormat(kdePasswordHintType) && mime->data(kdePasswordHintType).trimmed() == "secret")
-        types.emplace_back(concealedType);
+SystemPasteboard::~SystemPasteboard() = default;
+
+X11ClipboardReader& SystemPasteboard::reader() {
+    if (!reader_) reader_ = std::make_unique<X11ClipboardReader>();
+    return *reader_;
+}
+
+std::vector<std::string> SystemPasteboard::types() {
+    targets_ = reader().targets().value_or(std::vector<std::string>{});
+    std::vector<std::string> types = targets_;
+    if (!lists(types, "text/plain") &&
+        std::any_of(textTargets.begin(), textTargets.end(), [&](const char* t) { return lists(targets_, t); }))
+        types.emplace_back("text/plain");
+    if (lists(targets_, kdePasswordHintType))
+        if (const auto hint = reader().read(kdePasswordHintType, 64); hint && hint->bytes.trimmed() == "secret")
+            types.emplace_back(concealedType);
     return types;
 }
 
-std::optional<QByteArray> SystemPasteboard::data(const std::string& type) const {
-    const QMimeData* mime = clipboardContents();
-    const QString format = QString::fromStdString(type);
-    if (!mime || !mime->hasFormat(format)) return std::nullopt;
-    return mime->data(format);
+std::optional<PasteboardBytes> SystemPasteboard::data(const std::string& type, std::size_t limit) {
+    const auto read = reader().read(type, limit);
+    if (!read) return std::nullopt;
+    return PasteboardBytes{read->bytes, read->offeredSize};
 }
 
-std::optional<std::string> SystemPasteboard::string() const {
-    const QMimeData* mime = clipboardContents();
-    if (!mime || !mime->hasText()) return std::nullopt;
-    return mime->text().toStdString();
+std::optional<PasteboardText> SystemPasteboard::string(std::size_t limit) {
+    const auto target = std::find_if(textTargets.begin(), textTargets.end(), [&](const char* t) { return lists(targets_, t); });
+    if (target == textTargets.end()) return std::nullopt;
+    const bool latin1 = std::string_view(*target) == "STRING";
+    // A few bytes past the limit, so the cut can end where a character ends.
+    const auto read = reader().read(*target, limit + 4);
+    if (!read) return std::nullopt;
+    std::string text = latin1 ? latin1ToUTF8(read->bytes) : std::string(read->bytes.constData(), std::size_t(read->bytes.size()));
+    const bool cut = read->offeredSize > static_cast<std::uint64_t>(read->bytes.size()) || text.size() > limit;
+    text.resize(prefixBytes(text, limit).size());
+    return PasteboardText{wellFormedUTF8(text), read->offeredSize, cut};
 }
 
-std::vector<std::filesystem::path> SystemPasteboard::fileURLs() const {
+std::vector<std::filesystem::path> SystemPasteboard::fileURLs() {
+    const auto list = reader().read("text/uri-list", 1 << 20);
+    return list ? localFiles(list->bytes) : std::vector<std::filesystem::path>{};
+}
+
+std::vector<std::filesystem::path> SystemPasteboard::localFiles(const QByteArray& uriList) {
     std::vector<std::filesystem::path> files;
-    const QMimeData* mime = clipboardContents();
-    if (!mime || !mime->hasUrls()) return files;
-    for (const QUrl& url : mime->urls())
+    for (const QByteArray& line : uriList.split('\n')) {
+        const QByteArray entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith('#')) continue;
+        const QUrl url = QUrl::fromEncoded(entry);
         if (url.isLocalFile()) files.emplace_back(url.toLocalFile().toStdString());
+    }
     return files;
 }
 

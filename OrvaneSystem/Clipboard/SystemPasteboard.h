@@ -3,26 +3,43 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <memory>
+
 namespace orvane {
 
-// The desktop's CLIPBOARD selection through QClipboard. X11 keeps no change count, so this counts
-// every change Qt reports (its own writes included). KDE's password-manager hint
-// ("x-kde-passwordManagerHint" holding "secret") is offered as the concealed marker type.
+class X11ClipboardReader;
+
+// The desktop's CLIPBOARD selection. X11 keeps no change count, so this counts every change Qt
+// reports (its own writes included). The contents are read over an X connection of the reading
+// thread's own (X11ClipboardReader), never through Qt's clipboard, which would wait on the GUI
+// thread for as long as the owner takes. KDE's password-manager hint ("x-kde-passwordManagerHint"
+// holding "secret") is offered as the concealed marker type.
 class SystemPasteboard final : public QObject, public Pasteboard {
 public:
     static constexpr const char* concealedType = "org.nspasteboard.ConcealedType";
     static constexpr const char* kdePasswordHintType = "x-kde-passwordManagerHint";
 
     explicit SystemPasteboard(QObject* parent = nullptr);
+    ~SystemPasteboard() override;
 
     std::int64_t changeCount() const override { return changeCount_; }
-    std::vector<std::string> types() const override;
-    std::optional<QByteArray> data(const std::string& type) const override;
-    std::optional<std::string> string() const override;
-    std::vector<std::filesystem::path> fileURLs() const override;
+    std::vector<std::string> types() override;
+    std::optional<PasteboardBytes> data(const std::string& type, std::size_t limit) override;
+    std::optional<PasteboardText> string(std::size_t limit) override;
+    std::vector<std::filesystem::path> fileURLs() override;
+
+    // The local files of a text/uri-list, in their order.
+    static std::vector<std::filesystem::path> localFiles(const QByteArray& uriList);
 
 private:
-    std::int64_t changeCount_ = 0;
+    X11ClipboardReader& reader();
+
+    std::atomic<std::int64_t> changeCount_ = 0;
+    // Made on the reading thread at its first read.
+    std::unique_ptr<X11ClipboardReader> reader_;
+    // The targets of the last look, for the text flavour to read.
+    std::vector<std::string> targets_;
 };
 
 } // namespace orvane

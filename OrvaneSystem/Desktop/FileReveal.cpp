@@ -17,10 +17,16 @@ void openFolder(const std::filesystem::path& file) {
 
 } // namespace
 
-void FileReveal::show(const std::filesystem::path& file) {
+void FileReveal::show(const std::filesystem::path& file) { show(std::vector<std::filesystem::path>{file}); }
+
+void FileReveal::show(const std::vector<std::filesystem::path>& files) {
+    if (files.empty()) return;
     auto message = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                   "org.freedesktop.FileManager1", "ShowItems");
-    message << QStringList{QUrl::fromLocalFile(QString::fromStdString(file.string())).toString()} << QString();
+    QStringList uris;
+    for (const auto& file : files) uris << QUrl::fromLocalFile(QString::fromStdString(file.string())).toString();
+    message << uris << QString();
+    const std::filesystem::path file = files.front();
     // Asked without waiting: a file manager that is slow to start must not hold the strip.
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message, 10000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [file](QDBusPendingCallWatcher* call) {

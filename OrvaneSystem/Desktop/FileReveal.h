@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <vector>
 
 namespace orvane {
 
@@ -7,6 +8,8 @@ namespace orvane {
 // (org.freedesktop.FileManager1.ShowItems); where none answers, the folder opens instead.
 struct FileReveal {
     static void show(const std::filesystem::path& file);
+    // Several files selected at once; without a file manager to ask, the first one's folder opens.
+    static void show(const std::vector<std::filesystem::path>& files);
 };
 
 } // namespace orvane

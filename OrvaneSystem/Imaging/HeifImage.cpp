@@ -5,6 +5,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -111,13 +112,47 @@ std::optional<QSize> storedSize(const std::filesystem::path& file) {
     return size;
 }
 
-std::optional<QByteArray> encode(const QImage& source, int quality) {
+std::optional<Metadata> metadata(const std::filesystem::path& file) {
+    Context context;
+    Handle handle = primaryImage(file, context);
+    if (!handle) return std::nullopt;
+    Metadata found;
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr);
+    std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(count, 0)));
+    heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), nullptr, ids.data(), count);
+    for (const heif_item_id id : ids) {
+        std::string block(heif_image_handle_get_metadata_size(handle.get(), id), '\0');
+        if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return std::nullopt;
+        const std::string type = heif_image_handle_get_metadata_type(handle.get(), id);
+        if (type == "Exif") {
+            // A block starts with the offset of its TIFF header from the end of that offset.
+            if (block.size() < 4) continue;
+            const auto byte = [&](std::size_t i) { return std::uint32_t(std::uint8_t(block[i])); };
+            const std::size_t start = 4 + ((byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3));
+            if (start < block.size()) found.exif.push_back(block.substr(start));
+        } else if (type == "mime" &&
+                   std::string(heif_image_handle_get_metadata_content_type(handle.get(), id)) == "application/rdf+xml") {
+            found.xmp.push_back(std::move(block));
+        }
+    }
+    return found;
+}
+
+namespace {
+
+enum class Colours { srgb, own };
+
+// One HEVC encoding for every HEIC the application makes. `own` keeps the picture's profile (a phone's
+// wide colours survive scrubbing); `srgb` converts and tags sRGB, for images made here.
+std::optional<QByteArray> encodeBytes(const QImage& source, int quality, const std::string& exif,
+                                      const std::string& xmp, Colours colours) {
     initialise();
     if (source.isNull()) return std::nullopt;
     const bool alpha = source.hasAlphaChannel();
     QImage pixels = source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (pixels.colorSpace().isValid() && pixels.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    const QColorSpace space = source.colorSpace();
+    const bool foreign = space.isValid() && space != QColorSpace(QColorSpace::SRgb);
+    if (colours == Colours::srgb && foreign) pixels.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
     Context context(heif_context_alloc());
     heif_encoder* rawEncoder = nullptr;
     if (!context ||
@@ -138,18 +173,51 @@ std::optional<QByteArray> encode(const QImage& source, int quality) {
     std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
     const std::size_t rowBytes = std::size_t(pixels.width()) * (alpha ? 4 : 3);
     for (int y = 0; y < pixels.height(); ++y) std::memcpy(plane + y * stride, pixels.constScanLine(y), rowBytes);
-    NclxProfile srgb(heif_nclx_color_profile_alloc());
-    srgb->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
-    srgb->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
-    srgb->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
-    srgb->full_range_flag = 1;
-    heif_image_set_nclx_color_profile(image.get(), srgb.get());
-    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr).code != heif_error_Ok)
+    const QByteArray profile = colours == Colours::own && foreign ? space.iccProfile() : QByteArray();
+    if (!profile.isEmpty()) {
+        heif_image_set_raw_color_profile(image.get(), "prof", profile.constData(), std::size_t(profile.size()));
+    } else {
+        NclxProfile srgb(heif_nclx_color_profile_alloc());
+        srgb->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
+        srgb->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+        srgb->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+        srgb->full_range_flag = 1;
+        heif_image_set_nclx_color_profile(image.get(), srgb.get());
+    }
+    heif_image_handle* encoded = nullptr;
+    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &encoded).code != heif_error_Ok)
+        return std::nullopt;
+    Handle handle(encoded);
+    if (!exif.empty() &&
+        heif_context_add_exif_metadata(context.get(), handle.get(), exif.data(), int(exif.size())).code != heif_error_Ok)
+        return std::nullopt;
+    if (!xmp.empty() &&
+        heif_context_add_XMP_metadata(context.get(), handle.get(), xmp.data(), int(xmp.size())).code != heif_error_Ok)
         return std::nullopt;
     QByteArray bytes;
     heif_writer writer{1, &appendBytes};
     if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok || bytes.isEmpty()) return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+bool write(const QImage& picture, const std::filesystem::path& file, const std::string& exif, const std::string& xmp,
+           int quality) {
+    const auto bytes = encodeBytes(picture, quality, exif, xmp, Colours::own);
+    if (bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes->constData(), bytes->size());
+        out.close();
+        if (out) return true;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return false;
+}
+
+std::optional<QByteArray> encode(const QImage& image, int quality) {
+    return encodeBytes(image, quality, {}, {}, Colours::srgb);
 }
 
 } // namespace orvane::HeifImage

@@ -2,6 +2,8 @@
 
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
+#include <QColorSpace>
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>

@@ -24,10 +24,15 @@ QStringList identifiers(const std::vector<SpotlightIndexer::Item>& items) {
 } // namespace
 
 SpotlightSearchProvider::SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue,
-                                                 SearchLauncher onLaunchSearch, QObject* parent)
+                                                 SearchLauncher onLaunchSearch, Shows shows, QObject* parent)
     : QObject(parent), indexer_(std::move(indexer)), onContinue_(std::move(onContinue)),
-      onLaunchSearch_(std::move(onLaunchSearch)) {
+      onLaunchSearch_(std::move(onLaunchSearch)), shows_(std::move(shows)) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
+std::vector<SpotlightIndexer::Item> SpotlightSearchProvider::shown(std::vector<SpotlightIndexer::Item> items) const {
+    std::erase_if(items, [&](const SpotlightIndexer::Item& item) { return !shows_ || !shows_(item.uniqueIdentifier); });
+    return items;
 }
 
 bool SpotlightSearchProvider::registerOnSessionBus() {
@@ -40,7 +45,7 @@ bool SpotlightSearchProvider::registerOnSessionBus() {
 // A damaged or unreadable index answers no results: the desktop's search must not fail for it.
 QStringList SpotlightSearchProvider::GetInitialResultSet(const QStringList& terms) {
     try {
-        return identifiers(indexer_.search(plain(terms)));
+        return identifiers(shown(indexer_.search(plain(terms))));
     } catch (const std::exception&) {
         return {};
     }
@@ -58,7 +63,7 @@ QList<QVariantMap> SpotlightSearchProvider::GetResultMetas(const QStringList& id
     QList<QVariantMap> metas;
     std::vector<SpotlightIndexer::Item> items;
     try {
-        items = indexer_.items(plain(identifiers));
+        items = shown(indexer_.items(plain(identifiers)));
     } catch (const std::exception&) {
         return metas;
     }
@@ -75,7 +80,7 @@ QList<QVariantMap> SpotlightSearchProvider::GetResultMetas(const QStringList& id
 }
 
 void SpotlightSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
-    if (onContinue_)
+    if (onContinue_ && shows_ && shows_(identifier.toStdString()))
         onContinue_(std::string(SpotlightIndexer::activityType),
                     {{std::string(SpotlightIndexer::activityIdentifierKey), identifier.toStdString()}});
 }

@@ -27,9 +27,13 @@ public:
 
     using Continue = std::function<bool(const std::string& activityType, const std::map<std::string, std::string>& userInfo)>;
     using SearchLauncher = std::function<void(const std::string& text)>;
+    // Whether the item of this identifier may be shown now, asked at every answer: nothing the
+    // application keeps to itself at that moment (everything while it is locked, a private capture
+    // always) is found, described or opened.
+    using Shows = std::function<bool(const std::string& identifier)>;
 
     SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue, SearchLauncher onLaunchSearch,
-                            QObject* parent = nullptr);
+                            Shows shows = [](const std::string&) { return true; }, QObject* parent = nullptr);
 
     // Puts the object on the session bus and asks for `busName`; false when either fails.
     bool registerOnSessionBus();
@@ -42,9 +46,12 @@ public slots:
     void LaunchSearch(const QStringList& terms, uint timestamp);
 
 private:
+    std::vector<SpotlightIndexer::Item> shown(std::vector<SpotlightIndexer::Item> items) const;
+
     SpotlightIndexer indexer_;
     Continue onContinue_;
     SearchLauncher onLaunchSearch_;
+    Shows shows_;
 };
 
 } // namespace orvane

@@ -18,7 +18,8 @@ public:
     virtual std::optional<Bytes> lookup(const std::string& service, const std::string& account) = 0;
     // Whether any item exists under (service, account), locked or not; never asks to unlock.
     virtual bool exists(const std::string& service, const std::string& account) = 0;
-    // Adds a new item to the default collection; never replaces one.
+    // Adds a new item to the default collection, asking the service to make that collection (with
+    // its own prompt for a password) where there is none yet; never replaces an item.
     virtual void add(const std::string& service, const std::string& account, const std::string& label,
                      const Bytes& secret) = 0;
 };

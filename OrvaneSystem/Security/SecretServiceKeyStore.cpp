@@ -84,10 +84,17 @@ void SecretServiceKeyStore::add(const std::string& service, const std::string& a
     if (error) fail(error, "cannot reach the Secret Service");
     SecretCollection* collection =
         secret_collection_for_alias_sync(secrets, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    // A fresh account under a plain window manager runs the service without a default keyring yet:
+    // asked to make one, as other applications ask, the service shows its own prompt for the new
+    // keyring's password.
+    if (!error && !collection)
+        collection = secret_collection_create_sync(secrets, "Default keyring", SECRET_COLLECTION_DEFAULT,
+                                                   SECRET_COLLECTION_CREATE_NONE, nullptr, &error);
     g_object_unref(secrets);
-    if (error) fail(error, "cannot reach the default keyring");
+    if (error) fail(error, "cannot reach or make the default keyring");
     if (!collection)
-        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed, "the Secret Service has no default keyring");
+        throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed,
+                                  "no default keyring was made: its prompt was dismissed");
     GHashTable* attributes =
         secret_attributes_build(schema(), "service", service.c_str(), "account", account.c_str(), nullptr);
     SecretValue* value = secret_value_new(reinterpret_cast<const gchar*>(secret.data()),

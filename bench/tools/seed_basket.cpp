@@ -1,6 +1,8 @@
-// Fills a new Orvane data folder with put-out captures for the basket's benchmark:
-//   orvane_seed_basket <data folder> <count>
-// Each lantern has its small PNG in Captures and went out within the last four days.
+// Fills a new Orvane data folder with put-out captures for the basket's benchmark, or with river
+// captures for the river's:
+//   orvane_seed_basket <data folder> <count> [river]
+// Each basket lantern has its small PNG in Captures and went out within the last four days; each
+// river lantern has its PNG in Archive and was made within the last 300 days.
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
@@ -28,13 +30,15 @@ const unsigned char basketPng[] = {
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     using namespace orvane;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data folder> <count>\n", argv[0]);
+    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "river")) {
+        std::fprintf(stderr, "usage: %s <data folder> <count> [river]\n", argv[0]);
         return 2;
     }
     try {
         const OrvaneDirectories directories(argv[1], fs::path(argv[1]) / "caches");
-        fs::create_directories(directories.captures());
+        const bool river = argc == 4;
+        const fs::path folder = river ? directories.archive() : directories.captures();
+        fs::create_directories(folder);
         auto database = OrvaneDatabase::open(directories.database());
         const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         const long count = std::strtol(argv[2], nullptr, 10);
@@ -42,12 +46,19 @@ int main(int argc, char** argv) {
         for (long i = 0; i < count; ++i) {
             Lantern lantern;
             lantern.id = LanternID::make();
-            lantern.fileURL = directories.captures() / ("Screenshot " + std::to_string(i) + ".png");
+            lantern.fileURL = folder / ("Screenshot " + std::to_string(i) + ".png");
             std::ofstream(lantern.fileURL, std::ios::binary).write(reinterpret_cast<const char*>(basketPng), sizeof basketPng);
-            lantern.createdAt = Date{now - 6 * 86400.0 + static_cast<double>(i)};
-            lantern.state = LanternState::basket;
-            // Put out over the last four days, so the panel groups several days.
-            lantern.extinguishedAt = Date{now - 3600.0 * static_cast<double>(i % 96)};
+            if (river) {
+                // Spread over 300 days, so the river groups by day and by month.
+                lantern.createdAt = Date{now - 300 * 86400.0 * static_cast<double>(i) / static_cast<double>(count)};
+                lantern.state = LanternState::archived;
+                lantern.extinguishedAt = lantern.createdAt;
+            } else {
+                lantern.createdAt = Date{now - 6 * 86400.0 + static_cast<double>(i)};
+                lantern.state = LanternState::basket;
+                // Put out over the last four days, so the panel groups several days.
+                lantern.extinguishedAt = Date{now - 3600.0 * static_cast<double>(i % 96)};
+            }
             lanterns.push_back(std::move(lantern));
         }
         SQLiteLanternRepository(database).save(lanterns, {});

@@ -27,6 +27,9 @@ TEST(TextFolding, FoldsCaseDiacriticsAndTheVietnameseD) {
     const Case cases[] = {{"Hôm qua", "hom qua"}, {"ĐÀ NẴNG", "da nang"}, {"đường", "duong"},
                           {"Crème Brûlée", "creme brulee"}, {"Straße", "strasse"}, {"", ""}, {"abc123", "abc123"}};
     for (const auto& c : cases) EXPECT_EQ(foldText(c.in), c.out) << c.in;
+    // Width stays unless asked for.
+    EXPECT_EQ(foldText("Ｔｏｔａｌ"), "ｔｏｔａｌ");
+    EXPECT_EQ(foldText("Ｔｏｔａｌ ＄４５", WidthFolding::fold), "total $45");
 }
 
 TEST(Json, StringListsRoundTripAndRejectOtherShapes) {

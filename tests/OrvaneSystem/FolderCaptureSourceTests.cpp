@@ -3,8 +3,12 @@
 
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneCore/Model/FileCompleteness.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
 
 #include <chrono>
 #include <set>
@@ -19,6 +23,19 @@ namespace {
 
 const std::string pngEnd("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12);
 const std::string pngStart("\x89PNG\r\n\x1A\n", 8);
+// As far as a look at its ends can tell, a whole picture.
+const std::string wholePng = pngStart + pngEnd;
+const std::string wholeJpeg("\xFF\xD8\xFF\xD9", 4);
+
+std::string realPng() {
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
 
 Date birthTime(const fs::path& file) {
     struct statx info {};
@@ -46,6 +63,11 @@ struct FolderCaptureSourceTest : ::testing::Test {
     static std::vector<std::string> drain(AsyncStream<CaptureEvent>& events) {
         std::vector<std::string> names;
         while (auto event = events.tryNext()) names.push_back(event->fileURL.filename().string());
+        return names;
+    }
+    static std::vector<std::string> drain(AsyncStream<fs::path>& rewrites) {
+        std::vector<std::string> names;
+        while (auto file = rewrites.tryNext()) names.push_back(file->filename().string());
         return names;
     }
     void append(const std::string& name, const std::string& bytes) {
@@ -87,14 +109,14 @@ TEST_F(FolderCaptureSourceTest, OnlyAcceptedRegularVisibleFilesAreReportedOldest
     folder.write("notes.txt", "text");
     folder.write("README", "text");
     fs::create_symlink(folder / "notes.txt", folder / "link.png");
-    folder.write("b.PNG", "still being written"); // the screenshot folder does not wait
+    folder.write("b.PNG", wholePng); // a whole picture at its first look: the screenshot folder does not wait
     folder.write("a.mov", "movie");
     queue->advance(0.2);
     EXPECT_EQ(drain(events), (std::vector<std::string>{"b.PNG", "a.mov"}));
 
     // A file moved in is new by its name, however old it is.
     capturetest::Folder elsewhere;
-    auto old = elsewhere.write("old.jpg", "x");
+    auto old = elsewhere.write("old.jpg", wholeJpeg);
     fs::rename(old, folder / "old.jpg");
     // A file renamed inside the folder is new under its new name.
     fs::rename(folder / "b.PNG", folder / "c.png");
@@ -109,20 +131,64 @@ TEST_F(FolderCaptureSourceTest, ANameIsNewAgainOnlyAfterAListingNoLongerHeldIt) 
     auto events = source->events();
     source->start();
     queue->runReady();
-    folder.write("a.png", "1");
+    folder.write("a.png", wholePng);
     queue->advance(0.2);
     EXPECT_EQ(drain(events).size(), 1u);
 
     fs::remove(folder / "a.png");
-    folder.write("a.png", "2");
+    folder.write("a.png", wholePng);
     queue->advance(0.2);
     EXPECT_TRUE(drain(events).empty());
 
     fs::remove(folder / "a.png");
     queue->advance(0.2);
-    folder.write("a.png", "3");
+    folder.write("a.png", wholePng);
     queue->advance(0.2);
     EXPECT_EQ(drain(events).size(), 1u);
+}
+
+// Some tools make a screenshot's file empty (or write it cut short) and fill it in place a moment
+// later: it hangs at its next close with other bytes, later closes with other bytes are rewrites
+// until it is whole, and a file left as it was is given up ten minutes after its first look.
+TEST_F(FolderCaptureSourceTest, AScreenshotFirstSeenEmptyOrCutShortWaitsForItsNextClose) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    auto rewrites = source->rewrites();
+    source->start();
+    queue->runReady();
+    folder.write("filled.png", "");
+    folder.write("halves.png", pngStart + "first half");
+    folder.write("left.png", "");
+    // A whole picture with bytes after its end chunk is no file cut short: it hangs at its first close.
+    folder.write("trailed.png", realPng() + "trailer");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"trailed.png"});
+
+    folder.write("filled.png", wholePng);
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"filled.png"});
+
+    // Closed again still cut short: it hangs now, and its last bytes come as a rewrite.
+    append("halves.png", "second half");
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"halves.png"});
+    EXPECT_TRUE(drain(rewrites).empty());
+    append("halves.png", pngEnd);
+    queue->advance(0.2);
+    EXPECT_TRUE(drain(events).empty());
+    EXPECT_EQ(drain(rewrites), std::vector<std::string>{"halves.png"});
+    // Whole by then: what happens to it later is no rewrite, nor a close without new bytes.
+    append("halves.png", "trailer");
+    queue->advance(0.2);
+    EXPECT_TRUE(drain(rewrites).empty());
+    EXPECT_TRUE(drain(events).empty());
+
+    queue->advance(FileCompleteness::giveUpAge);
+    folder.write("left.png", wholePng);
+    queue->advance(0.2);
+    EXPECT_TRUE(drain(events).empty());
+    EXPECT_TRUE(drain(rewrites).empty());
+    EXPECT_EQ(originsAsked.size(), 3u);
 }
 
 TEST_F(FolderCaptureSourceTest, AFileStillIncompleteAfterTenMinutesIsForgotten) {
@@ -147,14 +213,14 @@ TEST_F(FolderCaptureSourceTest, AFileStillIncompleteAfterTenMinutesIsForgotten) 
 }
 
 TEST_F(FolderCaptureSourceTest, TheInitialScanSkipsFilesMadeBeforeTheStart) {
-    auto before = folder.write("before.png", "x");
+    auto before = folder.write("before.png", wholePng);
     Date startedAt = birthTime(before).adding(1e-6);
     // File times come from a coarse clock: write until the new file is born after the start.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    auto after = folder.write("after.png", "x");
+    auto after = folder.write("after.png", wholePng);
     while (birthTime(after) < startedAt && std::chrono::steady_clock::now() < deadline) {
         fs::remove(after);
-        after = folder.write("after.png", "x");
+        after = folder.write("after.png", wholePng);
     }
     auto source = makeSource(LanternSource::screenshotFolder, false, true, startedAt);
     auto events = source->events();
@@ -173,7 +239,7 @@ TEST_F(FolderCaptureSourceTest, AStreamOfChangesIsScannedAtMostASecondAfterItsFi
     std::vector<std::string> reported;
     double elapsed = 0;
     for (int i = 0; i < 20; ++i) {
-        folder.write("shot " + std::to_string(i) + ".png", "x");
+        folder.write("shot " + std::to_string(i) + ".png", wholePng);
         queue->advance(0.15);
         elapsed += 0.15;
         for (auto& name : drain(events)) reported.push_back(name);
@@ -193,8 +259,8 @@ TEST_F(FolderCaptureSourceTest, AStreamOfChangesIsScannedAtMostASecondAfterItsFi
 }
 
 TEST_F(FolderCaptureSourceTest, TheFirstScanLeavesOutWhatTheOwnerAlreadyTookAndLaterScansAskNothing) {
-    folder.write("hung.png", "x");
-    folder.write("new.png", "x");
+    folder.write("hung.png", wholePng);
+    folder.write("new.png", wholePng);
     std::vector<std::string> asked;
     auto source = makeSource(LanternSource::screenshotFolder, false, true, Date{0}, [&](const fs::path& file, Date created) {
         asked.push_back(file.filename().string());
@@ -206,7 +272,7 @@ TEST_F(FolderCaptureSourceTest, TheFirstScanLeavesOutWhatTheOwnerAlreadyTookAndL
     queue->runReady();
     EXPECT_EQ(drain(events), std::vector<std::string>{"new.png"});
 
-    folder.write("later.png", "x");
+    folder.write("later.png", wholePng);
     queue->advance(0.2);
     EXPECT_EQ(drain(events), std::vector<std::string>{"later.png"});
     std::sort(asked.begin(), asked.end());
@@ -219,11 +285,11 @@ TEST_F(FolderCaptureSourceTest, TheScreenCaptureMarkAndDateNamesFilterWhenRequir
     source->start();
     queue->runReady();
     auto marked = folder / ".marked.png";
-    std::ofstream(marked) << "x";
+    std::ofstream(marked) << wholePng;
     std::string yes = R"(<?xml version="1.0"?><plist version="1.0"><true/></plist>)";
     ASSERT_EQ(::setxattr(marked.c_str(), ScreenCaptureAttributes::isScreenCaptureAttribute, yes.data(), yes.size(), 0), 0);
     fs::rename(marked, folder / "marked.png");
-    folder.write("downloaded.png", "x");
+    folder.write("downloaded.png", wholePng);
     folder.write("Screen Recording 2024-03-05 at 21.41.07.mov", "x");
     folder.write("holiday.mov", "x");
     queue->advance(0.2);
@@ -245,14 +311,14 @@ TEST_F(FolderCaptureSourceTest, StopEndsTheStreamAndAStoppedSourceStaysStopped) 
     auto events = source->events();
     source->start();
     queue->runReady();
-    folder.write("a.png", "x");
+    folder.write("a.png", wholePng);
     queue->advance(0.2);
     source->stop();
     EXPECT_TRUE(events.tryNext()); // already yielded: still delivered
     EXPECT_TRUE(events.isFinished());
     source->start();
     queue->runReady();
-    folder.write("b.png", "x");
+    folder.write("b.png", wholePng);
     queue->advance(1);
     EXPECT_FALSE(events.tryNext());
 }
@@ -266,7 +332,7 @@ TEST(FolderCaptureSource, WatchesOnItsOwnThread) {
     // The first scan runs on the source's thread; a file written afterwards comes by notification.
     capturetest::Folder elsewhere;
     for (int i = 0; i < 100; ++i) {
-        auto file = elsewhere.write("shot.png", "x");
+        auto file = elsewhere.write("shot.png", wholePng);
         fs::rename(file, folder / "shot.png");
         if (auto event = events.next(std::chrono::milliseconds(100))) {
             EXPECT_EQ(event->fileURL, folder / "shot.png");

@@ -39,10 +39,12 @@ public:
     }
 
     // Starts gnome-keyring's Secret Service on this bus with an unlocked login keyring.
-    bool startKeyring() {
-        keyring_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
-            std::string("test-password"));
+    // Without `loginKeyring`, it runs as on a fresh account: no keyring exists until one is asked for.
+    bool startKeyring(bool loginKeyring = true) {
+        std::vector<std::string> arguments{"gnome-keyring-daemon", "--foreground", "--components=secrets"};
+        if (loginKeyring) arguments.push_back("--unlock");
+        keyring_ = std::make_unique<ChildProcess>(arguments, loginKeyring ? std::optional<std::string>("test-password")
+                                                                         : std::optional<std::string>());
         // Ready once it owns the Secret Service name; asking earlier would let the bus start a
         // second, locked daemon of its own.
         bool ready = false;
@@ -67,6 +69,17 @@ public:
                 service.call("Lock", QVariant::fromValue(QList<QDBusObjectPath>{collection.value()}));
             return locked.type() == QDBusMessage::ReplyMessage;
         });
+    }
+
+    // Whether a collection answers to the "default" alias.
+    bool hasDefaultKeyring() {
+        bool found = false;
+        onSecretService([&](QDBusInterface& service) {
+            QDBusReply<QDBusObjectPath> collection = service.call("ReadAlias", QString("default"));
+            found = collection.isValid() && collection.value().path() != "/";
+            return true;
+        });
+        return found;
     }
 
     // How many items hold these attributes, locked or not.

@@ -25,6 +25,29 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 } // namespace
 
+// Some screenshot tools make the file, close it empty, and fill it in place a moment later: it
+// hangs once, with the picture and the text it ends up with.
+TEST(Analysis, AScreenshotMadeEmptyAndFilledInPlaceHangsOnceWithItsText) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto shot = w.screenshots() / "Filled in place.png";
+    writeBytes(shot, "");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    writeTextImage(shot, {"Delivery note 4711"});
+    ASSERT_TRUE(w.hangs(shot));
+    const std::string id = lanternID(w, shot);
+    std::vector<std::string> text;
+    EXPECT_TRUE(waitUntil([&] {
+        text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
+        return !text.empty();
+    }, std::chrono::seconds(40)));
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_NE(text[0].find("4711"), std::string::npos) << text[0];
+    EXPECT_EQ(w.lantern(shot).size(), 1u);
+    EXPECT_FALSE(w.logHas("Could not analyse Filled in place.png"));
+}
+
 TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     HubWorld w;
     auto app = w.start();

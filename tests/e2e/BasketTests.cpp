@@ -1,7 +1,9 @@
 // The basket panel of the running application on a 1920 × 1080 screen without a window manager:
 // opened by its link under the top edge, read in its grab, and its buttons pressed where the text
 // engine finds their labels; checked in orvane.sqlite, the Archive folder and the desktop's Trash.
+// The river window, a decorated one, under openbox.
 #include "e2e/DesktopWindows.h"
+#include "e2e/ScreenWords.h"
 #include "e2e/StripWorld.h"
 
 using namespace orvane;
@@ -9,46 +11,6 @@ using namespace orvane::e2e;
 using namespace std::chrono_literals;
 
 namespace {
-
-// One word the text engine read in a picture, with where it stands.
-struct Word {
-    std::string text;
-    QRect box;
-};
-
-// The words of a picture, enlarged three times for the engine and measured back in its pixels.
-std::vector<Word> words(const QImage& picture, const std::string& name) {
-    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
-    fs::create_directories(file.parent_path());
-    // Dark text on a light ground reads best: the panel's light-on-dark is turned over.
-    QImage readable = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
-    readable.invertPixels();
-    readable.scaled(picture.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(file.string()));
-    const auto tsv = outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", file.string(), "-", "--psm", "11", "tsv"}).value_or("");
-    std::vector<Word> found;
-    for (const auto& line : lines(tsv)) {
-        std::vector<std::string> fields;
-        std::istringstream in(line);
-        for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        if (fields.size() < 12 || fields[0] != "5" || fields[11].empty()) continue;
-        const int left = std::stoi(fields[6]), top = std::stoi(fields[7]), width = std::stoi(fields[8]), height = std::stoi(fields[9]);
-        found.push_back({fields[11], QRect(left / 3, top / 3, width / 3, height / 3)});
-    }
-    return found;
-}
-
-std::vector<QRect> boxesOf(const std::vector<Word>& found, const std::string& text) {
-    std::vector<QRect> boxes;
-    for (const auto& word : found)
-        if (word.text == text) boxes.push_back(word.box);
-    std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
-    return boxes;
-}
-
-void clickAt(QPoint point) {
-    Process({"xdotool", "mousemove", "--sync", std::to_string(point.x()), std::to_string(point.y())}).wait();
-    Process({"xdotool", "click", "1"}).wait();
-}
 
 struct Frame {
     int x = 0, y = 0, width = 0, height = 0;
@@ -258,4 +220,109 @@ TEST(Basket, EmptyingAsksFirstSendsOurFilesToTheTrashOrDeletesThemAndLeavesFiles
         EXPECT_FALSE(fs::exists(file)) << file;
         EXPECT_FALSE(fs::exists(trash / file.filename())) << file;
     }
+}
+
+namespace {
+
+// Whether the picture holds a patch of pixels close to this colour (a card's thumbnail).
+bool shows(const QImage& picture, const QColor& colour) {
+    int close = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QColor seen = picture.pixelColor(x, y);
+            if (std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+                    std::abs(seen.blue() - colour.blue()) < 30)
+                ++close;
+        }
+    return close > 200;
+}
+
+} // namespace
+
+TEST(River, TwoCapturesSweptAtStartOpenInTheRiverWindowWhereTheKeysCopyAndLightOneAgain) {
+    HubWorld w("capacity=2\n");
+    const QColor first(200, 40, 40), second(40, 160, 60);
+    {
+        auto app = startEmpty();
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(hangShot(w, "Red", first));
+        ASSERT_TRUE(hangShot(w, "Green", second));
+        ASSERT_TRUE(hangShot(w, "Blue", QColor(40, 60, 200)));
+        ASSERT_TRUE(hangShot(w, "Grey", QColor(120, 120, 120)));
+        // A shot written again because the first was slow to hang may hang as well: two or more go out.
+        ASSERT_TRUE(waitUntil([&] { return std::stoi(column(w, "SELECT count(*) FROM lantern WHERE state = 'basket'")) >= 2; }));
+        std::this_thread::sleep_for(1s);
+        app->signal(SIGTERM);
+        ASSERT_EQ(app->wait(), 0);
+    }
+    // Put out eight days ago: the start's sweep takes them down the river.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE lantern SET extinguished_at = extinguished_at - 8 * 86400 WHERE state = 'basket'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    const std::string drifted = column(w, "SELECT count(*) FROM lantern WHERE state = 'basket'");
+    ASSERT_TRUE(waitUntil([&] { return column(w, "SELECT count(*) FROM lantern WHERE state = 'archived'") == drifted; }));
+    const auto riverIDs = rows(w.database(), "SELECT id FROM lantern WHERE state = 'archived' ORDER BY created_at DESC");
+    ASSERT_GE(riverIDs.size(), 2u);
+
+    ASSERT_TRUE(tell({"orvane://river"}));
+    std::vector<std::string> windows;
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("River")).empty(); }));
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windowSize(windows.front()), std::make_pair(980, 680));
+    std::this_thread::sleep_for(500ms); // the cards' pictures are made off the main thread
+    const QImage shot = grab(windows.front(), fs::path(ORVANE_E2E_GRABS) / "river-open.png");
+    ASSERT_FALSE(shot.isNull());
+    std::string text;
+    for (const auto& word : words(shot, "river-open-text")) text += word.text + " ";
+    for (const std::string expected : {std::string("River"), drifted + " images", std::string("Trash after a year"),
+                                       std::string("All"), std::string("Code"), std::string("Chats"), std::string("Charts"),
+                                       std::string("Documents"), std::string("Today")})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
+    // The oldest went out first: the red and green captures' cards show their pictures.
+    EXPECT_TRUE(shows(shot, first)) << "the red capture's card";
+    if (drifted == "2") {
+        EXPECT_TRUE(shows(shot, second)) << "the green capture's card";
+    }
+
+    // No field holds the keyboard: Right selects the first card, Ctrl+C copies it.
+    Process({"xdotool", "windowactivate", "--sync", windows.front()}).wait();
+    Process({"xdotool", "key", "Right"}).wait();
+    Process({"xdotool", "key", "ctrl+c"}).wait();
+    std::string targets;
+    ASSERT_TRUE(waitUntil([&] {
+        targets = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+        return targets.find("text/uri-list") != std::string::npos;
+    })) << targets;
+    EXPECT_NE(targets.find("image/png"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("mellix.own"), std::string::npos) << targets;
+
+    // Return lights it again on the strip.
+    Process({"xdotool", "key", "Return"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return column(w, "SELECT state FROM lantern WHERE id = '" + riverIDs[0] + "'") == "lit"; }));
+    EXPECT_EQ(column(w, "SELECT count(*) FROM lantern WHERE state = 'archived'"), std::to_string(riverIDs.size() - 1));
+
+    // A second call raises the same window; moved and resized, it comes back there after a close.
+    ASSERT_TRUE(tell({"orvane://river"}));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(windowsTitled("River"), windows);
+    Process({"xdotool", "windowsize", "--sync", windows.front(), "760", "520"}).wait();
+    Process({"xdotool", "windowmove", "--sync", windows.front(), "300", "200"}).wait();
+    std::this_thread::sleep_for(800ms); // the new frame is kept once it came to rest
+    const auto moved = frameOf(windows.front());
+    ASSERT_TRUE(moved);
+    Process({"xdotool", "windowactivate", "--sync", windows.front()}).wait();
+    Process({"xdotool", "key", "alt+F4"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled("River").empty(); }));
+    ASSERT_TRUE(tell({"orvane://river"}));
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("River")).empty(); }));
+    EXPECT_EQ(frameOf(windows.front()), moved);
+    EXPECT_EQ(windowSize(windows.front()), std::make_pair(760, 520));
 }

@@ -88,14 +88,12 @@ public:
     std::unique_ptr<Process> start() {
         auto app = std::make_unique<Process>(orvaneCommand());
         if (!waitForEnvironment()) return nullptr;
-        // A file older than the folder source is not a new capture: one more each second until one hangs.
-        ++starts_;
-        for (int attempt = 1; attempt <= 20; ++attempt) {
-            const auto warmup = screenshots() / ("warm-up " + std::to_string(starts_) + "." + std::to_string(attempt) + ".png");
-            writeBytes(warmup, png);
-            if (waitUntil([&] { return lantern(warmup).size() == 1; }, std::chrono::seconds(1))) return app;
-        }
-        return nullptr;
+        // A screenshot written once the application answers on the bus is a new capture: it hangs
+        // the first time.
+        const auto warmup = screenshots() / ("warm-up " + std::to_string(++starts_) + ".png");
+        writeBytes(warmup, png);
+        if (!hangs(warmup)) return nullptr;
+        return app;
     }
 
     World world;

@@ -6,6 +6,7 @@
 #include "e2e/HubWorld.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -221,6 +222,56 @@ TEST(SecretShield, ACaptureCopiedTowardAChatApplicationPastesWithItsKeyCovered) 
     EXPECT_EQ(pasted.pixelColor(10, 10), QColor(Qt::white));
     fs::create_directories(ORVANE_E2E_GRABS);
     pasted.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "secret-shield-pasted.png").string()));
+}
+
+TEST(SecretShield, AKeyATerminalShowsIsCoveredWholeThoughItIsReadWithSpacesAndSignalIsAChat) {
+    HubWorld hub("redactionStyle=black\nprivateFromContent=false\n");
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+
+    // A terminal's line: light monospace on a dark background.
+    ensureGui();
+    const QColor background(30, 30, 30);
+    QImage picture(1000, 110, QImage::Format_RGB32);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setPen(QColor(212, 212, 212));
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(22);
+    painter.setFont(font);
+    const QString prompt = "$ export OPENAI_API_KEY=", key = "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sDqE6";
+    painter.drawText(20, 64, prompt + key);
+    const QFontMetricsF metrics(font);
+    const double keyStart = 20 + metrics.horizontalAdvance(prompt), keyEnd = keyStart + metrics.horizontalAdvance(key);
+    painter.end();
+    const fs::path shot = hub.screenshots() / "Terminal.png";
+    writeImage(shot, picture);
+    ASSERT_TRUE(hub.hangs(shot));
+    const std::string id = hub.lantern(shot, "id").at(0);
+    std::vector<std::string> text;
+    ASSERT_TRUE(waitUntil([&] { return !(text = rows(hub.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'")).empty(); },
+                          40s));
+    // The text engine reads the key with a space inside it, as it does on a real terminal's screenshot.
+    EXPECT_EQ(text.front().find(key.toStdString()), std::string::npos) << text.front();
+
+    // Signal as the Debian package names its desktop entry; in front only now, after the
+    // screenshot (a capture taken while a messenger is in front would be private).
+    Desk desk(hub, "signal-desktop");
+    ASSERT_TRUE(desk.ready());
+    desk.focus();
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    ASSERT_TRUE(waitUntil([] { return offers({"image/png", "mellix.own"}); })) << clipboardTargets();
+    EXPECT_FALSE(offers({"text/uri-list"})) << clipboardTargets();
+    desk.paste();
+    const QImage pasted = desk.pasted(1);
+    ASSERT_EQ(pasted.size(), picture.size());
+    fs::create_directories(ORVANE_E2E_GRABS);
+    pasted.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "secret-shield-terminal-pasted.png").string()));
+    // Every column of the key is covered, from its first letter to its last; the prompt is not.
+    int uncovered = 0;
+    for (int x = int(keyStart) + 2; x < int(keyEnd) - 2; ++x) uncovered += pasted.pixelColor(x, 56) != QColor(Qt::black);
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(pasted.pixelColor(8, 56).rgb(), background.rgb());
 }
 
 namespace {

@@ -99,8 +99,9 @@ std::optional<std::pair<int, int>> switchOn(const QImage& image) {
 } // namespace
 
 TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
-    // The lock's is the only switch on in the pane.
-    HubWorld hub("appLockEnabled=true\nveilWhenWatched=false\n");
+    // The lock's is the only switch on in the pane, and no private application pushes it down.
+    HubWorld hub("appLockEnabled=true\nveilWhenWatched=false\nprivateFromContent=false\nprivateFromApps=false\n"
+                 "privateApps=@Invalid()\nscrubMetadata=false\n");
     FakeOwner owner(hub.home() / "pam");
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());

@@ -188,4 +188,21 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     EXPECT_TRUE(waitUntil([&] { return terminal.typed() == "\x16"; })) << "typed: " << hex(terminal.typed());
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("text/uri-list") != std::string::npos; }));
     screen.grab("quick-paste-pasted");
+
+    // Chosen with the shortcut's Ctrl and Alt still down, as a hand does: Ctrl+V would arrive as
+    // Ctrl+Alt+V. The paste waits until they are let go, and goes then.
+    ASSERT_TRUE(waitUntil([&] { return !shown(display, "Pasted"); }));
+    Terminal held(w.home(), "keys held");
+    ASSERT_TRUE(held.ready());
+    held.takeFocusAndPointer();
+    Process({"xdotool", "keydown", "ctrl+alt"}).wait();
+    Process({"xdotool", "key", "p"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return shown(display, "Quick paste"); }));
+    Process({"xdotool", "key", "1"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return !shown(display, "Quick paste"); }));
+    EXPECT_FALSE(waitUntil([&] { return !held.typed().empty() || shown(display, "Pasted"); }, std::chrono::milliseconds(1500)))
+        << "typed: " << hex(held.typed());
+    Process({"xdotool", "keyup", "ctrl+alt"}).wait();
+    EXPECT_TRUE(waitUntil([&] { return held.typed() == "\x16"; })) << "typed: " << hex(held.typed());
+    EXPECT_TRUE(waitUntil([&] { return shown(display, "Pasted"); }));
 }

@@ -4,11 +4,16 @@
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Model/LanternID.h"
 
+#include "e2e/IntentRoundTrips.h"
+
+#include "DesktopSession.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <set>
 #include <sys/mount.h>
 
@@ -21,6 +26,14 @@ std::set<std::string> filesIn(const fs::path& folder) {
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) files.insert(entry.path().string());
     return files;
+}
+
+// Waits for the next whole second: the log keeps a run's start to the second, so a file written
+// before a start must be older than that second, as it would be after any real pause.
+void waitForTheNextSecond() {
+    const auto now = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); };
+    const double next = std::floor(now()) + 1;
+    ASSERT_TRUE(waitUntil([&] { return now() >= next; }));
 }
 
 std::set<std::string> lanternFiles(const HubWorld& w) {
@@ -95,12 +108,7 @@ TEST(Recovery, ScreenshotsOfABurstCutShortBySigkillAllHangAtTheNextStartButNotTh
     }
     const auto whileQuit = w.screenshots() / "While quit.png";
     writeBytes(whileQuit, png);
-    // The log keeps a run's start to the second: the next start comes in a later second, as it
-    // would after any real pause.
-    const auto written = std::floor(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
-    ASSERT_TRUE(waitUntil([&] {
-        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() >= written + 1;
-    }));
+    waitForTheNextSecond();
     for (int start = 0; start < 2; ++start) {
         auto app = w.start();
         ASSERT_TRUE(app);
@@ -147,6 +155,37 @@ TEST(Recovery, AScreenshotArrivingWhileAnotherProcessHoldsTheDatabaseHangsOnceIt
     EXPECT_TRUE(w.hangs(later));
 }
 
+// Twenty screenshots at once while another process holds the write lock: the application keeps
+// answering (each try at a busy database would hold its main thread for the busy time), and every
+// one of them hangs once the lock is let go.
+TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndAllHangAfter) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto lockedAt = std::chrono::steady_clock::now();
+    std::vector<fs::path> burst;
+    for (int i = 1; i <= 20; ++i) {
+        burst.push_back(w.screenshots() / ("Burst " + std::to_string(i) + ".png"));
+        writeBytes(burst.back(), png);
+    }
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Burst 20.png: "); }));
+    std::this_thread::sleep_until(lockedAt + std::chrono::seconds(3));
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    for (const auto& shot : burst) EXPECT_TRUE(w.hangs(shot)) << shot.filename();
+    trips.stop();
+    std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
+              << trips.answered() << " answered" << std::endl;
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(400));
+}
+
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
     HubWorld w;
     // The application's data folder, and with it the database, on a file system of 2 MiB.
@@ -163,6 +202,32 @@ TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
     EXPECT_TRUE(w.lantern(refused).empty());
 
     disk.free();
+    EXPECT_TRUE(w.hangs(refused));
+    app->signal(SIGKILL);
+    app->wait();
+}
+
+// The list of captures still to hang lives on the full disk too: a quit that cannot write it down
+// ends without its quit line, and the next start looks for them as after a crash.
+TEST(Recovery, CapturesAFullDiskRefusedHangAtTheNextStartAfterAQuit) {
+    HubWorld w;
+    SmallFileSystem disk(w.world.support());
+    if (disk.error()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(disk.error());
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    disk.fill();
+    const auto refused = w.screenshots() / "Refused before the quit.png";
+    writeBytes(refused, png);
+    ASSERT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Refused before the quit.png: "); }));
+    app->signal(SIGTERM);
+    ASSERT_EQ(app->wait(), 0);
+    EXPECT_TRUE(w.logHas("The captures still to hang cannot be kept for the next start"));
+
+    disk.free();
+    waitForTheNextSecond();
+    app = w.start();
+    ASSERT_TRUE(app);
     EXPECT_TRUE(w.hangs(refused));
     app->signal(SIGKILL);
     app->wait();
@@ -186,6 +251,41 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
     fs::copy_file(w.database(), copy);
     EXPECT_EQ(rows(copy, "SELECT count(*) FROM lantern WHERE file_path = '" + shot.string() + "'"),
               std::vector<std::string>{"1"});
+}
+
+// A desktop session ends its programs and its X server together: Orvane's quit still finishes,
+// so the next start finds a clean end and takes in nothing from while it was away. A SIGKILL
+// gives no such end, and the next start looks back over the run it cut short.
+TEST(Recovery, ASessionsEndIsACleanQuitAndAKillIsNot) {
+    HubWorld w;
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGKILL";
+        DesktopSession session(DesktopSession::Options{1280, 1024, false});
+        ASSERT_FALSE(session.display().empty()) << "no X server of its own";
+        ::setenv("DISPLAY", session.display().c_str(), 1);
+        auto app = w.start();
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ASSERT_TRUE(app) << name;
+        app->signal(signal);
+        session.endServer();
+        app->wait();
+
+        const auto whileAway = w.screenshots() / ("Written after a " + name + ".png");
+        writeBytes(whileAway, png);
+        waitForTheNextSecond();
+        auto again = w.start();
+        ASSERT_TRUE(again) << name;
+        if (signal == SIGTERM) {
+            EXPECT_FALSE(w.logHas("did not quit normally")) << name;
+            EXPECT_TRUE(w.lantern(whileAway).empty()) << name;
+        } else {
+            EXPECT_TRUE(w.logHas("did not quit normally")) << name;
+            EXPECT_TRUE(w.hangs(whileAway)) << name;
+        }
+        again->signal(SIGTERM);
+        ASSERT_EQ(again->wait(), 0) << name;
+    }
 }
 
 // A year of captures went in a run that never got to clear what was kept about them. The next start

@@ -309,10 +309,13 @@ TEST(Shell, TheFirstRightClickOnTheItemInARealStatusAreaShowsTheWholeMenu) {
     Process({"xdotool", "click", "3"}).wait();
     std::string read;
     // The menu opens up from the bar at the left edge; a host showing an empty menu shows a sliver.
+    // Opening the menu reveals the strip, and the host picks up the relabelled first item while the
+    // menu is open: either label is the strip's item, from the top of the menu to its last item.
+    const auto has = [&](const char* text) { return read.find(text) != std::string::npos; };
     EXPECT_TRUE(waitUntil([&] {
         const QImage shot = grab("root", fs::path(ORVANE_E2E_GRABS) / "status-area-menu.png");
         read = textIn(shot, QRect(0, 0, 420, height - 40), "status-area-menu-text");
-        return read.find("Quit Orvane") != std::string::npos && read.find("Show Strip") != std::string::npos;
+        return has("Quit Orvane") && (has("Show Strip") || has("Hide Strip"));
     }, 60s)) << read;
     Process({"xdotool", "key", "Escape"}).wait();
     tray.signal(SIGTERM);

@@ -1,6 +1,6 @@
-// When an end-to-end case fails, the stacks of the orvane processes it started go to its output, so
-// a rare stall (the application not answering for tens of seconds) shows where it was waiting, even
-// when the case passes on its second run and only the first run's output is kept.
+// When an end-to-end case fails, the last lines of each orvane process's own log and the stacks of its
+// threads go to the case's output, so a failure seen once (in CI, on a loaded machine) shows what the
+// application last did and where it was waiting.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,6 +57,21 @@ bool descendsFrom(const std::vector<ProcessEntry>& table, pid_t pid, pid_t ances
     return false;
 }
 
+// The log lives under the process's own XDG_STATE_HOME, which each case points at a folder of its own.
+void printLogTail(pid_t pid, std::size_t count = 60) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+    std::string state;
+    for (std::string variable; std::getline(in, variable, '\0');)
+        if (variable.rfind("XDG_STATE_HOME=", 0) == 0) state = variable.substr(15);
+    if (state.empty()) return;
+    std::ifstream log(fs::path(state) / "Orvane" / "Orvane.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    std::fprintf(stderr, "---- last lines of the log of orvane %d ----\n", static_cast<int>(pid));
+    for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        std::fprintf(stderr, "%s\n", lines[i].c_str());
+}
+
 void printStacks(pid_t pid) {
     // gdb only reads: it attaches, prints every thread's stack and detaches. A minute bounds a
     // process that cannot be attached.
@@ -78,7 +93,10 @@ class StacksOnFailure : public ::testing::EmptyTestEventListener {
         printed_ = true;
         const auto table = processTable();
         for (const auto& process : table)
-            if (process.command == "orvane" && descendsFrom(table, process.pid, ::getpid())) printStacks(process.pid);
+            if (process.command == "orvane" && descendsFrom(table, process.pid, ::getpid())) {
+                printLogTail(process.pid);
+                printStacks(process.pid);
+            }
     }
     bool printed_ = false;
 };

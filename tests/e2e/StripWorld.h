@@ -81,11 +81,12 @@ public:
     }
 
     // The input region's rectangles that hang from the wire (cards and the empty card), leaving out
-    // the controls under them.
+    // the controls under them: those rise to 37.5 points when the text side has no card, so a
+    // text side still waiting for its first copy shows none here.
     std::vector<QRect> cardInput() {
         std::vector<QRect> cards;
         for (const QRect& rect : shape(XCB_SHAPE_SK_INPUT))
-            if (rect.top() < 40) cards.push_back(rect);
+            if (rect.top() < 30) cards.push_back(rect);
         return cards;
     }
 
@@ -186,15 +187,11 @@ inline std::unique_ptr<Process> startEmpty() {
     return app;
 }
 
-// Writes the shot again under a new name each second until one hangs: a file older than the
-// folder source is not a new capture.
+// Writes the shot once and waits until it hangs.
 inline bool hangShot(HubWorld& w, const std::string& name, const QColor& colour, QSize size = {800, 600}) {
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const auto file = w.screenshots() / (name + " " + std::to_string(attempt) + ".png");
-        writeColourShot(file, colour, size);
-        if (waitUntil([&] { return w.lantern(file).size() == 1; }, std::chrono::seconds(1))) return true;
-    }
-    return false;
+    const auto file = w.screenshots() / (name + ".png");
+    writeColourShot(file, colour, size);
+    return w.hangs(file);
 }
 
 } // namespace orvane::e2e

@@ -219,17 +219,11 @@ TEST(Veil, TheScreenSaverSealsTheStripsCardsAndTheOwnersPasswordBringsThePicture
     FakeOwner owner(w.home() / "pam");
     auto app = std::make_unique<Process>(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());
-    // A file older than the folder source is not a new capture: a new one each second until one hangs.
-    bool hung = false;
-    for (int attempt = 1; attempt <= 20 && !hung; ++attempt) {
-        const std::string name = "Stripes " + std::to_string(attempt) + ".png";
-        const fs::path shot = w.screenshots() / name;
-        // Whole when it appears: the folder sees it only once it is renamed in.
-        writeStripes(w.home() / name);
-        fs::rename(w.home() / name, shot);
-        hung = waitUntil([&] { return w.lantern(shot).size() == 1; }, 1s);
-    }
-    ASSERT_TRUE(hung);
+    const fs::path shot = w.screenshots() / "Stripes.png";
+    // Whole when it appears: the folder sees it only once it is renamed in.
+    writeStripes(w.home() / "Stripes.png");
+    fs::rename(w.home() / "Stripes.png", shot);
+    ASSERT_TRUE(w.hangs(shot));
     StripScreen screen;
     ASSERT_TRUE(tell({"orvane://show"}));
     ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));

@@ -2,6 +2,7 @@
 
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Settings/Panes/MinuteChoiceLabel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -12,28 +13,6 @@
 #include <QVBoxLayout>
 
 namespace orvane {
-
-namespace {
-
-QString idleChoiceText(std::int64_t minutes) {
-    if (minutes <= 0) return LockSection::tr("Never");
-    if (minutes % 60 == 0) return LockSection::tr("%n hour(s)", nullptr, int(minutes / 60));
-    return LockSection::tr("%n minute(s)", nullptr, int(minutes));
-}
-
-// Shows the stored idle time, also one the picker does not offer (written by hand or by an older
-// version): it joins the choices in its order of length, so the picker is never blank.
-void showIdleMinutes(QComboBox& picker, std::int64_t minutes) {
-    int index = picker.findData(qint64(minutes));
-    if (index < 0) {
-        index = 0;
-        while (index < picker.count() && picker.itemData(index).toLongLong() < minutes) ++index;
-        picker.insertItem(index, idleChoiceText(minutes), qint64(minutes));
-    }
-    picker.setCurrentIndex(index);
-}
-
-} // namespace
 
 LockSection::LockSection(AppController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), layout_(new QVBoxLayout(this)) {
@@ -84,15 +63,15 @@ QWidget* LockSection::lockRows() {
     lockToggle_ = toggle->toggle();
 
     idlePicker_ = new QComboBox;
-    for (std::int64_t minutes : AppLock::idleChoices) idlePicker_->addItem(idleChoiceText(minutes), qint64(minutes));
-    showIdleMinutes(*idlePicker_, controller_.settings().appLockIdleMinutes());
+    for (std::int64_t minutes : AppLock::idleChoices) idlePicker_->addItem(minuteChoiceLabel(minutes), qint64(minutes));
+    selectMinuteChoice(*idlePicker_, controller_.settings().appLockIdleMinutes());
     idlePicker_->setAccessibleName(tr("Also lock after the computer is idle for"));
     connect(idlePicker_, &QComboBox::activated, this, [this, controller](int index) {
         PrivacyChoices next = controller->privacyChoices();
         next.appLockIdleMinutes = idlePicker_->itemData(index).toLongLong();
         controller->changePrivacy(next);
         // Shows what holds now; a change that waits for the owner shows once it is made.
-        showIdleMinutes(*idlePicker_, controller->settings().appLockIdleMinutes());
+        selectMinuteChoice(*idlePicker_, controller->settings().appLockIdleMinutes());
     });
     auto* idle = new SettingsRow(tr("Also lock after the computer is idle for"), std::nullopt, false, idlePicker_);
     idle->setEnabled(controller_.settings().appLockEnabled());

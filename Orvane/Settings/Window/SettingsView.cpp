@@ -1,9 +1,11 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
+#include "Orvane/Hub/AppController.h"
+
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
-#include "Orvane/Settings/Panes/LockSection.h"
-#include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Panes/PrivacyPane.h"
+#include "Orvane/Settings/Panes/RiverSettingsSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Rules/RulesPane.h"
@@ -14,6 +16,7 @@
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,14 +173,36 @@ void SettingsView::refreshSidebar() {
 
 namespace {
 
-// The privacy settings this build has: the lock, the veil and the wipe, then the note that the others are not available yet.
-QWidget* privacyPane(AppController& controller) {
+// The capture settings this build has: the river's, then the note that the others are not available yet.
+QWidget* capturePane(AppController& controller) {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new LockSection(controller, pane));
-    column->addWidget(new VeilSection(controller, pane));
+    column->addWidget(new RiverSettingsSection(controller, pane));
+    column->addWidget(new UnavailablePane(pane));
+    return pane;
+}
+
+// What this build has of the clipboard settings: where the history is kept, when that is not where
+// the person chose, then the note that the others are not available yet.
+QWidget* clipboardPane(AppController& controller) {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto* inMemory = new QLabel(QCoreApplication::translate("ClipboardPane",
+                                                            "Copied texts are kept only until Orvane quits: no keyring was "
+                                                            "made or unlocked for the key that seals them. Orvane asks "
+                                                            "again at its next start."),
+                                pane);
+    inMemory->setObjectName("ClipHistoryInMemory");
+    inMemory->setFont(SettingsStyle::font(13));
+    inMemory->setWordWrap(true);
+    inMemory->setVisible(controller.clipHistoryInMemory());
+    QObject::connect(&controller, &AppController::clipHistoryInMemoryChanged, inMemory,
+                     [inMemory, &controller] { inMemory->setVisible(controller.clipHistoryInMemory()); });
+    column->addWidget(inMemory);
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }
@@ -192,8 +217,14 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return new StripPane(controller_);
     case SettingsPane::about:
         return new AboutPane;
+    case SettingsPane::capture:
+        if (controller_) return capturePane(*controller_);
+        return new UnavailablePane;
     case SettingsPane::privacy:
-        if (controller_) return privacyPane(*controller_);
+        if (controller_) return new PrivacyPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::clipboard:
+        if (controller_) return clipboardPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);

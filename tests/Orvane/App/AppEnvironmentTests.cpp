@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sys/stat.h>
+
 using namespace orvane;
 namespace fs = std::filesystem;
 
@@ -82,4 +85,68 @@ TEST(AppEnvironment, StoredTextsWhoseKeyStoreIsAwayKeepThisRunsHistoryInMemory) 
     EXPECT_EXIT(askTwice(), ::testing::ExitedWithCode(0), "");
     EXPECT_FALSE(fs::exists(directories.support / "debug-clipboard.key"));
     EXPECT_TRUE(SQLiteClipTextRepository::holdsTexts(database));
+}
+
+namespace {
+
+// The permission bits of the entry itself, never of what a link points to.
+unsigned modeOf(const fs::path& entry) {
+    struct stat info {};
+    ::lstat(entry.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+void writeWithMode(const fs::path& file, unsigned mode) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+    ::chmod(file.c_str(), mode);
+}
+
+} // namespace
+
+TEST(AppEnvironment, EveryFolderAndFileItKeepsIsItsOwnersAloneFromTheStartAndInEarlierInstallations) {
+    orvane::testing::ScratchFolder folder;
+    ::setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+    {
+        // A fresh installation.
+        OrvaneDirectories fresh(folder / "fresh" / "support", folder / "fresh" / "caches");
+        AppEnvironment environment(fresh, PinnedPlacement::front, 10);
+        EXPECT_EQ(modeOf(fresh.support), 0700u);
+        EXPECT_EQ(modeOf(fresh.caches), 0700u);
+        EXPECT_EQ(modeOf(fresh.captures()), 0700u);
+        EXPECT_EQ(modeOf(fresh.database()), 0600u);
+        EXPECT_EQ(modeOf(folder / "state" / "Orvane"), 0700u);
+    }
+
+    // One an earlier version made for everyone to read, with a link the user put there.
+    OrvaneDirectories earlier(folder / "support", folder / "caches");
+    for (const fs::path& made : {earlier.support, earlier.captures(), earlier.caches / "Thumbnails", folder / "state" / "Orvane"}) {
+        fs::create_directories(made);
+        ::chmod(made.c_str(), 0755);
+    }
+    writeWithMode(earlier.database(), 0644);
+    writeWithMode(earlier.captures() / "Screenshot.png", 0644);
+    writeWithMode(earlier.caches / "Thumbnails" / "Screenshot.png", 0664);
+    writeWithMode(earlier.support / "Shortcuts" / "rename", 0755);
+    writeWithMode(folder / "state" / "Orvane" / "Orvane.log", 0644);
+    writeWithMode(folder / "elsewhere.txt", 0644);
+    fs::create_symlink(folder / "elsewhere.txt", earlier.support / "link");
+    {
+        AppEnvironment environment(earlier, PinnedPlacement::front, 10);
+    }
+    const std::vector<std::pair<fs::path, unsigned>> expected{
+        {earlier.support, 0700},
+        {earlier.captures(), 0700},
+        {earlier.caches, 0700},
+        {earlier.caches / "Thumbnails", 0700},
+        {folder / "state" / "Orvane", 0700},
+        {earlier.database(), 0600},
+        {earlier.captures() / "Screenshot.png", 0600},
+        {earlier.caches / "Thumbnails" / "Screenshot.png", 0600},
+        {folder / "state" / "Orvane" / "Orvane.log", 0600},
+        // The user's shortcut still runs; what a link points to is not the application's.
+        {earlier.support / "Shortcuts" / "rename", 0700},
+        {folder / "elsewhere.txt", 0644},
+    };
+    for (const auto& [entry, mode] : expected) EXPECT_EQ(modeOf(entry), mode) << entry;
 }

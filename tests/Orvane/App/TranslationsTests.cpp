@@ -111,15 +111,15 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
     ASSERT_TRUE(french.load(":/i18n/orvane_fr.qm"));
     QCoreApplication::installTranslator(&english);
     // English reads its own plurals: never "15 minute(s)".
-    EXPECT_EQ(QCoreApplication::translate("orvane::LockSection", "%n minute(s)", nullptr, 15), "15 minutes");
-    EXPECT_EQ(QCoreApplication::translate("orvane::LockSection", "%n hour(s)", nullptr, 1), "1 hour");
+    EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes");
+    EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 1), "1 minute");
     QCoreApplication::installTranslator(&french);
     const std::vector<std::pair<QString, QString>> read{
         {ClipboardTab::footer(0), "L’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("LanternLayer", "Pin"), "Épingler"},
         {QCoreApplication::translate("BasketTagLayer", "Basket · %1").arg(3), "Panier · 3"},
         {QCoreApplication::translate("orvane::StripControlsView", "Search text in images"), "Rechercher le texte des images"},
-        {QCoreApplication::translate("orvane::LockSection", "%n minute(s)", nullptr, 15), "15 minutes"},
+        {QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes"},
         {QCoreApplication::translate("SettingsPane", "General"), "Général"},
     };
     for (const auto& [shown, wanted] : read) EXPECT_EQ(shown, wanted);

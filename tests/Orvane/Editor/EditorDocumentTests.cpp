@@ -189,43 +189,14 @@ TEST_F(EditorDocuments, TheLookCallbackHearsEveryNewLookAndNoEqualOne) {
     std::vector<std::optional<BrandPreset>> heard;
     d.document.setOnLookChange([&](const std::optional<BrandPreset>& look) { heard.push_back(look); });
     BrandPreset look = BrandPreset::named("Mine");
-    d.document.changeLook("padding", look);
-    d.document.changeLook("padding", look); // equal: nothing to tell
+    d.document.applyLook(look);
+    d.document.applyLook(look); // equal: nothing to tell
     BrandPreset copy = look;
     d.document.edit([&](auto& s) { s.look = copy; });
-    d.document.changeLook(std::nullopt, std::nullopt);
+    d.document.applyLook(std::nullopt);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0], look.sanitized());
     EXPECT_EQ(heard[1], std::nullopt);
-}
-
-TEST_F(EditorDocuments, AnotherStepOfTheSameLookPropertyWithinASecondMakesNoNewUndoStep) {
-    OpenedDocument d;
-    BrandPreset look = BrandPreset::named("");
-    int steps = 0;
-    QObject::connect(&d.document.undoManager(), &EditorUndoManager::changed, [&] { ++steps; });
-    look.padding = 8;
-    d.document.changeLook("padding", look);
-    d.clock->advance(0.4);
-    look.padding = 9;
-    d.document.changeLook("padding", look);
-    d.clock->advance(0.4);
-    look.padding = 10;
-    d.document.changeLook("padding", look);
-    EXPECT_EQ(steps, 1);
-    EXPECT_EQ(d.document.state().look->padding, 10);
-    d.clock->advance(1.0);
-    look.padding = 11;
-    d.document.changeLook("padding", look); // a second later: a new step
-    look.cornerRadius = 3;
-    d.document.changeLook("corners", look); // another property: a new step
-    EXPECT_EQ(steps, 3);
-    d.document.undoManager().undo();
-    d.document.undoManager().undo();
-    EXPECT_EQ(d.document.state().look->padding, 10);
-    look.padding = 45;
-    d.document.changeLook("padding", look);
-    EXPECT_EQ(d.document.state().look->padding, 30); // stored sanitized
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
 #include "Orvane/Hub/AnalysisQueue.h"
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteLanternSearch.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -213,18 +215,31 @@ TEST(AnalysisQueue, ReadsAPagePerCoreButOneAsFarAsTheMemoryForReadingHolds) {
         EXPECT_EQ(AnalysisQueue::pagesInFlight(c.cores, c.memoryMiB), c.pages) << c.cores << " cores, " << c.memoryMiB;
 }
 
+// Whatever niceness the process starts with (a session or a launcher may nice it), its readers run
+// below its main thread, which keeps its own.
 TEST(AnalysisQueue, JobsRunBelowTheApplicationsPriority) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ensureApplication();
-    const int mainNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
-    std::atomic<int> jobNiceness{mainNiceness};
-    Completions done;
-    AnalysisQueue queue(1);
-    queue.enqueue({lanternNamed("a.png")},
-                  [&](const Lantern&) { jobNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); },
-                  done.record());
-    ASSERT_TRUE(serveUntil([&] { return done.names.size() == 1; }));
-    EXPECT_GT(jobNiceness.load(), mainNiceness);
-    EXPECT_EQ(::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())), mainNiceness);
+    for (int startedAbove : {0, 6}) {
+        EXPECT_EXIT(
+            {
+                const auto self = static_cast<id_t>(::gettid());
+                ::setpriority(PRIO_PROCESS, self, ::getpriority(PRIO_PROCESS, self) + startedAbove);
+                const int mainNiceness = ::getpriority(PRIO_PROCESS, self);
+                std::atomic<int> jobNiceness{mainNiceness};
+                Completions done;
+                AnalysisQueue queue(1);
+                queue.enqueue({lanternNamed("a.png")},
+                              [&](const Lantern&) { jobNiceness = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())); },
+                              done.record());
+                const bool ran = serveUntil([&] { return done.names.size() == 1; });
+                const bool below = jobNiceness.load() > mainNiceness || mainNiceness == 19;
+                std::fprintf(stderr, "main thread at %d, job at %d\n", mainNiceness, jobNiceness.load());
+                std::_Exit(ran && below && ::getpriority(PRIO_PROCESS, self) == mainNiceness ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "started " << startedAbove << " above the test's niceness";
+    }
 }
 
 TEST(AnalysisQueue, AQueueGoneBeforeItsJobEndsCompletesNothing) {
@@ -319,8 +334,8 @@ TEST(AnalysisQueueHub, ABurstIsAnalysedOnceEachInOrderAndEachResultFansOut) {
     EXPECT_EQ(count(h.surface->calls, "refresh"), names.size());
     EXPECT_EQ(vision->stored.size(), names.size());
     EXPECT_EQ(vision->stored.at(ids[2]).text(), "Text of c.png");
-    // No embedder on this system: said once, not once per image.
-    EXPECT_EQ(std::count(h.notices.begin(), h.notices.end(),
+    // No embedder in this hub: each analysed image asks for one again, and each refusal is said.
+    EXPECT_GE(std::count(h.notices.begin(), h.notices.end(),
                          "Sentence embedding unavailable: questions use full-text search only"),
               1);
 
@@ -369,6 +384,63 @@ TEST(AnalysisQueueHub, AnImageThatCannotBeReadIsLoggedWithItsReasonAndCountsAsAn
                             [](const std::string& line) { return line.find("analyse") != std::string::npos; }),
               1);
     EXPECT_EQ(count(h.surface->calls, "refresh"), 2u);
+}
+
+// A reading that ends while the database refuses writes is kept, written once the database takes
+// writes again, and only then does its text make the capture private.
+TEST(AnalysisQueueHub, AnAnalysisTheDatabaseRefusedIsWrittenOnceItTakesWritesAgain) {
+    Hub h;
+    auto vision = std::make_shared<FakeVision>();
+    vision->texts["shot.png"] = "password: hunter22";
+    HubServices services = withAnalysis(h, vision);
+    auto refusing = std::make_shared<std::atomic<bool>>(true);
+    services.saveAnalysis = [save = services.saveAnalysis, refusing](const LanternAnalysis& analysis) {
+        if (*refusing) throw DatabaseError(DatabaseErrorKind::sqlite, "database is locked", {}, 5);
+        save(analysis);
+    };
+    auto& hub = startHub(h, std::move(services));
+    const auto id = hangAll(h, {"shot.png"})[0];
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().contains(id); }));
+    EXPECT_EQ(count(h.notices, "The analysis of shot.png waits to be written: SQLite error 5: database is locked"), 1u);
+    EXPECT_FALSE(h.store->lantern(id)->isPrivate());
+
+    *refusing = false;
+    // A capture that hangs shows the database takes writes again.
+    hub.hangCapture(h.capture("next.png"));
+    ASSERT_TRUE(serveUntil([&] {
+        std::lock_guard lock(vision->mutex);
+        return vision->stored.contains(id);
+    }));
+    EXPECT_TRUE(serveUntil([&] { return h.store->lantern(id)->isPrivate(); }));
+}
+
+// A hung capture whose tool writes its file again is pictured and read anew.
+TEST(AnalysisQueueHub, ACaptureWhoseFileIsWrittenAgainIsPicturedAndReadAnew) {
+    Hub h;
+    h.pictureSizes["shot.png"] = {40, 30};
+    auto vision = std::make_shared<FakeVision>();
+    vision->texts["shot.png"] = "the first bytes";
+    auto& hub = startHub(h, withAnalysis(h, vision));
+    const auto id = hangAll(h, {"shot.png"})[0];
+    const auto storedText = [&] {
+        std::lock_guard lock(vision->mutex);
+        const auto found = vision->stored.find(id);
+        return found == vision->stored.end() ? std::string() : found->second.text();
+    };
+    ASSERT_TRUE(serveUntil([&] { return storedText() == "the first bytes"; }));
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().contains(id); }));
+    const std::size_t pictures = h.askedSizes.size();
+    {
+        std::lock_guard lock(vision->mutex);
+        vision->texts["shot.png"] = "the whole picture";
+    }
+    hub.captureRewritten(h.store->lantern(id)->fileURL);
+    ASSERT_TRUE(serveUntil([&] { return storedText() == "the whole picture"; }));
+    EXPECT_TRUE(serveUntil([&] { return h.askedSizes.size() == pictures + 1; }));
+    EXPECT_EQ(count(vision->analysedNames(), "shot.png"), 2u);
+    // A file no lantern holds changes nothing.
+    hub.captureRewritten(h.folder / "elsewhere.png");
+    EXPECT_EQ(count(vision->analysedNames(), "shot.png"), 2u);
 }
 
 TEST(AnalysisQueueHub, TextWithASecretMakesTheCapturePrivateOnlyWhenTheSettingAsks) {

@@ -10,6 +10,7 @@
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
 
+#include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>

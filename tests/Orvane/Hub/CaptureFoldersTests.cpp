@@ -130,14 +130,14 @@ TEST(CaptureFolders, TheStoredInboxFolderIsFoundAtStartOrTheOwnFolderIsUsed) {
         h.settings->setInboxFolderBookmark(bytesOf(h.folder / "Shots"));
         h.started();
         EXPECT_EQ(h.inboxFolder->value(), h.folder / "Shots");
-        EXPECT_TRUE(h.notices.empty());
+        EXPECT_TRUE(h.otherNotices().empty());
     }
     {
         Hub h;
         h.settings->setInboxFolderBookmark(bytesOf(h.folder / "Gone"));
         h.started();
         EXPECT_FALSE(h.inboxFolder->value());
-        EXPECT_EQ(h.notices, std::vector<std::string>{"The chosen Inbox folder is not available; using Orvane's own"});
+        EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"The chosen Inbox folder is not available; using Orvane's own"});
         // Looked for again next time.
         EXPECT_TRUE(h.settings->inboxFolderBookmark());
     }

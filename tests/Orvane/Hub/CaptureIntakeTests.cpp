@@ -91,7 +91,7 @@ TEST(CaptureIntake, RecordingsPrivacyAndRulesDecideBeforeTheStore) {
 
     hub.rules().setEvaluator([](const CaptureEvent&) { return RuleHooks::Outcome{false, std::nullopt}; });
     hub.hangCapture(h.capture("kept.png"));
-    EXPECT_EQ(h.notices, std::vector<std::string>{"A rule kept kept.png off the strip"});
+    EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"A rule kept kept.png off the strip"});
     EXPECT_EQ(h.store->lanterns().size(), 2u);
 }
 
@@ -112,6 +112,65 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
     EXPECT_TRUE(hub.refusedCaptures().empty());
     EXPECT_EQ(h.errors.size(), 1u);
+}
+
+// A write that meets another process's hold on the database waits out the busy time on the main
+// thread; the captures after it wait with the refused ones without a try of their own, and all
+// hang, in order, once a try goes through.
+TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTakesWritesAgain) {
+    Hub h;
+    auto& hub = h.started();
+    const std::size_t hung = hub.lanterns().size();
+    h.repository->busy = true;
+    const int saves = h.repository->saves;
+    for (const char* name : {"one.png", "two.png", "three.png"}) hub.hangCapture(h.capture(name));
+    EXPECT_EQ(h.repository->saves - saves, 1) << "only the first capture tried the busy database";
+    ASSERT_EQ(hub.refusedCaptures().entries().size(), 3u);
+    EXPECT_EQ(h.errors, (std::vector<std::string>{"Could not hang one.png: SQLite error 5: database is locked",
+                                                  "Could not hang two.png: SQLite error 5: database is locked",
+                                                  "Could not hang three.png: SQLite error 5: database is locked"}));
+    // The timer's try still finds it busy: it stops at the first capture.
+    hub.retryRefusedCaptures();
+    EXPECT_EQ(h.repository->saves - saves, 2);
+
+    h.repository->busy = false;
+    hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3; }));
+    EXPECT_TRUE(hub.refusedCaptures().empty());
+    hub.hangCapture(h.capture("after.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 4; }));
+}
+
+// The timer's tries while another process holds the database ask a worker first: the main
+// thread never waits for the database again once it met it busy.
+TEST(CaptureIntake, WhileTheDatabaseIsHeldTheRetriesAskAWorkerBeforeTryingOnTheMainThread) {
+    Hub h;
+    std::atomic<int> asked = 0;
+    std::atomic<bool> takesWrites = false;
+    h.databaseTakesWrites = [&] {
+        ++asked;
+        return takesWrites.load();
+    };
+    auto& hub = h.started();
+    const std::size_t hung = hub.lanterns().size();
+    h.repository->busy = true;
+    const int saves = h.repository->saves;
+    for (const char* name : {"one.png", "two.png", "three.png"}) hub.hangCapture(h.capture(name));
+    ASSERT_EQ(h.repository->saves - saves, 1);
+
+    hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return asked == 1; }));
+    // The answer reaches the main thread, which tries nothing on it.
+    serveUntil([] { return false; }, 100);
+    EXPECT_EQ(h.repository->saves - saves, 1) << "a try on the main thread while the database is held";
+    EXPECT_EQ(hub.refusedCaptures().entries().size(), 3u);
+
+    h.repository->busy = false;
+    takesWrites = true;
+    hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3; }));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(hub.refusedCaptures().empty());
 }
 
 TEST(CaptureIntake, RefusedCapturesWaitForTheNextStartUntilTheyHangOrTheirFileIsGone) {

@@ -1,3 +1,5 @@
+#include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Strip/StripController.h"
 #include "Orvane/Strip/StripView.h"
 
 #include "Orvane/Hub/HubFixture.h"
@@ -11,11 +13,22 @@ using namespace orvane::testing;
 
 namespace {
 
-constexpr std::uint32_t returnKey = 36, spaceKey = 49, deleteKey = 51;
+constexpr std::uint32_t cKey = 8, returnKey = 36, spaceKey = 49, deleteKey = 51;
 
 struct ClipHub : Hub {
+    using Hub::Hub;
+
+    // On the application's own strip window, whose cards the test can press.
+    StripController& startOnRealStrip() {
+        auto strip = std::make_unique<StripController>();
+        StripController& real = *strip;
+        realStrip = std::move(strip);
+        start();
+        return real;
+    }
     AppController& start() {
         HubServices s = services();
+        if (realStrip) s.surface = std::move(realStrip);
         s.copyClipTexts = [this](const std::vector<ClipText>& texts) {
             std::string joined;
             for (const auto& t : texts) joined += (joined.empty() ? "" : "+") + t.text;
@@ -49,7 +62,13 @@ struct ClipHub : Hub {
     }
 
     std::vector<std::string> copied, opened;
+    std::unique_ptr<StripController> realStrip;
 };
+
+// Where the card answers a press, in the view's coordinates.
+QPointF middleOf(const StripView& view, const ClipCardLayer& card) {
+    return card.convertPoint(card.pointingArea().center(), view.rootLayer().get());
+}
 
 } // namespace
 
@@ -124,4 +143,48 @@ TEST(ClipTextActions, CtrlClickTogglesATextInTheSelectionAndAPlainClickCopiesItA
     EXPECT_TRUE(view.clipSelection().empty());
     EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
     EXPECT_FALSE(world.hub->isStripShown());
+}
+
+TEST(ClipTextActions, LockedTheStripDrawsEveryCopiedTextSealedAndAClickTheMenuAndCtrlCWaitForTheOwner) {
+    ClipHub world("appLockEnabled=true\n");
+    StripController& strip = world.startOnRealStrip();
+    ASSERT_TRUE(world.hub->isLocked());
+    world.hub->setStripMode(StripMode::clipboard);
+    const auto clips = world.add({"https://example.com/reset?token=Q7xk2Lm9Pz4Rt8Wb"});
+    StripView& view = strip.view();
+    ASSERT_EQ(view.clipLayers().size(), 1u);
+    ClipCardLayer& card = *view.clipLayers().front();
+    EXPECT_EQ(card.veil(), VeilLevel::sealed);
+    EXPECT_TRUE(card.lockBadge() && !card.lockBadge()->isHidden());
+
+    // A press on the card asks for the owner and copies nothing.
+    const QPointF middle = middleOf(view, card);
+    ASSERT_EQ(view.clipLayer(middle), &card);
+    view.pressClip(middle);
+    EXPECT_FALSE(view.releaseClip(middle, 1, Qt::NoModifier));
+    ASSERT_EQ(world.ownerAsked.size(), 1u);
+    world.answerOwner(false);
+    // The menu's Copy and Open Link, and Ctrl+C, each ask; refused, nothing leaves.
+    auto menu = world.hub->clipTextMenu(view, clips.front());
+    ClipHub::choose(*menu, "Copy");
+    world.answerOwner(false);
+    ClipHub::choose(*menu, "Open Link");
+    world.answerOwner(false);
+    EXPECT_TRUE(world.hub->handleClipKey(view, cKey, KeyCombo::command));
+    world.answerOwner(false);
+    EXPECT_EQ(world.ownerAsked.size(), 4u);
+    EXPECT_TRUE(world.copied.empty());
+    EXPECT_TRUE(world.opened.empty());
+    EXPECT_TRUE(world.hub->isLocked());
+
+    // A text copied meanwhile hangs sealed too.
+    world.add({"sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"});
+    ASSERT_EQ(view.clipLayers().size(), 2u);
+    for (const auto& each : view.clipLayers()) EXPECT_EQ(each->veil(), VeilLevel::sealed);
+
+    // The owner confirms: the copy asked for runs, and the cards are clear again.
+    ClipHub::choose(*world.hub->clipTextMenu(view, clips.front()), "Copy");
+    world.answerOwner(true);
+    EXPECT_EQ(world.copied, std::vector<std::string>{clips.front().text});
+    for (const auto& each : view.clipLayers()) EXPECT_EQ(each->veil(), VeilLevel::clear);
 }

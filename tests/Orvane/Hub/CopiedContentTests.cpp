@@ -54,10 +54,10 @@ TEST(CopiedContent, ACopyTheHistoryCannotSaveIsKeptForTheRunAndToldOncePerCause)
     ClipTextStore clips(refusing, 10, std::make_shared<ManualClock>());
     std::vector<std::string> lines;
     OnceLog unsaved([&](const std::string& line) { lines.push_back(line); });
-    HubServices::recordCopy(clips, {"first", std::nullopt, std::nullopt}, unsaved);
-    HubServices::recordCopy(clips, {"second", "org.gnome.Terminal", std::nullopt}, unsaved);
+    HubServices::recordCopy(clips, {"first", std::nullopt, std::nullopt, std::nullopt}, unsaved);
+    HubServices::recordCopy(clips, {"second", "org.gnome.Terminal", std::nullopt, std::nullopt}, unsaved);
     refusing->reason = "attempt to write a readonly database";
-    HubServices::recordCopy(clips, {"third", std::nullopt, std::nullopt}, unsaved);
+    HubServices::recordCopy(clips, {"third", std::nullopt, std::nullopt, std::nullopt}, unsaved);
 
     ASSERT_EQ(clips.items().size(), 3u);
     EXPECT_EQ(clips.items()[0].text, "third");

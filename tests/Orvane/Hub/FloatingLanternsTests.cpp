@@ -3,6 +3,8 @@
 
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Preview/PreviewPanel.h"
+#include "Orvane/Strip/HoverZoom.h"
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -39,4 +41,41 @@ TEST(FloatingLanterns, OnePanelPerLanternTheOldestGivesWayAndFilesNeverFloat) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(called);
     EXPECT_EQ(hub.floating().panel(file.id), nullptr);
+}
+
+TEST(FloatingLanterns, TheLockTakesTheFloatingLanternsAndTheOtherPicturesOffTheScreenAndTheOwnerGetsTheFloatingOnesBack) {
+    Hub h("appLockEnabled=true\nzoomOnHover=true\n");
+    auto& hub = h.started();
+    hub.authenticate();
+    h.answerOwner(true);
+    ASSERT_FALSE(hub.isLocked());
+    std::vector<Lantern> lanterns;
+    for (const char* name : {"shown.png", "put away.png", "looked at.png"}) {
+        h.pictureSizes[name] = QSize(800, 600);
+        lanterns.push_back(*hub.hangCapture(h.capture(name)));
+    }
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3; }));
+    for (int i = 0; i < 2; ++i) hub.floatLantern(lanterns[i]);
+    ASSERT_TRUE(serveUntil([&] { return hub.floating().count() == 2; }));
+    FloatingLanternPanel* shown = hub.floating().panel(lanterns[0].id);
+    FloatingLanternPanel* putAway = hub.floating().panel(lanterns[1].id);
+    putAway->hide();
+    hub.quickLook(lanterns[2]);
+    ASSERT_TRUE(hub.previewPanel() && hub.previewPanel()->isVisible());
+    hub.hoverChanged(lanterns[2].id);
+    ASSERT_TRUE(hub.hoverZoom().subject());
+
+    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_FALSE(hub.previewPanel()->isVisible());
+    EXPECT_FALSE(hub.hoverZoom().subject()) << "the zoom shows clear captures only";
+    // A picture made for a float asked for before the lock finds its lantern sealed.
+    hub.floatLantern(lanterns[2]);
+    EXPECT_FALSE(serveUntil([&] { return hub.floating().panel(lanterns[2].id) != nullptr; }, 500));
+
+    hub.authenticate();
+    h.answerOwner(true);
+    EXPECT_TRUE(shown->isVisible()) << "what the lock hid comes back";
+    EXPECT_FALSE(putAway->isVisible()) << "what was hidden already stays so";
+    EXPECT_FALSE(hub.previewPanel()->isVisible());
 }

@@ -26,7 +26,7 @@ TEST(HotKeys, EveryShortcutIsRegisteredAndTheNextStripKeyOnlyWhileThereAreStrips
     auto& hub = h.started();
     EXPECT_EQ(ids(h), (std::vector<std::uint32_t>{1, 2, 4, 5, 6, 8}));
     EXPECT_EQ(h.hotKeys.at(AppController::toggleKey).first, KeyCombo::defaultToggle);
-    EXPECT_TRUE(h.notices.empty());
+    EXPECT_TRUE(h.otherNotices().empty());
     h.nextAnswer = "Work";
     hub.promptNewStrip();
     ASSERT_TRUE(h.hotKeys.contains(AppController::nextStripKey));
@@ -45,7 +45,7 @@ TEST(HotKeys, EveryShortcutIsRegisteredAndTheNextStripKeyOnlyWhileThereAreStrips
     // Clearing a shortcut takes its key away without a word.
     h.settings->setToggleShortcut(std::nullopt);
     EXPECT_FALSE(h.hotKeys.contains(AppController::toggleKey));
-    EXPECT_TRUE(h.notices.empty());
+    EXPECT_TRUE(h.otherNotices().empty());
 }
 
 TEST(HotKeys, AShortcutAnotherAppHoldsIsLoggedOnceAndTheOthersStillWork) {
@@ -58,7 +58,7 @@ TEST(HotKeys, AShortcutAnotherAppHoldsIsLoggedOnceAndTheOthersStillWork) {
     h.notices.clear();
     h.takenCombos = {KeyCombo::defaultWipe.keyCode};
     hub.registerHotKeys();
-    EXPECT_TRUE(h.notices.empty());
+    EXPECT_TRUE(h.otherNotices().empty());
 }
 
 TEST(HotKeys, CtrlZIsHeldOnlyWhileThePointerRestsOnAShownImagesStripWithSomethingToPutBack) {

@@ -158,6 +158,7 @@ HubServices Hub::services() {
         return strips;
     };
     s.loadAnalyzedIDs = [] { return std::unordered_set<LanternID>{}; };
+    s.databaseTakesWrites = databaseTakesWrites;
     s.thumbnail = [this](const fs::path& file, LanternKind, int size) -> std::optional<Thumbnail> {
         askedSizes.push_back(size);
         const auto found = pictureSizes.find(file.filename().string());
@@ -217,7 +218,7 @@ HubServices Hub::services() {
         ownerAsked.push_back(reason);
         ownerAnswers.push_back(std::move(done));
     };
-    s.ownerAvailability = [this] { return ownerAvailability; };
+    s.ownerAvailability = [this] { return ownerAvailability.load(); };
     s.idleSeconds = [this] { return idleSeconds; };
     s.systemEvents = systemEvents;
     s.flyer = flyer;

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 
+#include <atomic>
 #include <deque>
 #include <algorithm>
 #include <fstream>
@@ -178,7 +179,16 @@ struct Hub {
     // The run's start, and the start of unclean runs before it, as the log would tell them.
     std::optional<Date> launchedAt, uncleanRunsSince;
     std::vector<CopiedText> recorded;
+    // Whether the database takes writes, asked on a worker; none leaves the retries to find out.
+    std::function<bool()> databaseTakesWrites;
     std::vector<std::string> errors, notices;
+    // The notices besides the one every hub here gives: it has no sentence embedder, which is said.
+    std::vector<std::string> otherNotices() const {
+        std::vector<std::string> other;
+        for (const auto& line : notices)
+            if (!line.starts_with("Sentence embedding unavailable")) other.push_back(line);
+        return other;
+    }
     // The place in front when a capture is taken; contexts are saved off the main thread.
     std::optional<pid_t> frontProcess = 4242;
     std::optional<std::pair<std::string, std::string>> page, window;
@@ -197,7 +207,8 @@ struct Hub {
     // The owner check: every reason asked, and the answers still to give, oldest first.
     std::vector<std::string> ownerAsked;
     std::deque<std::function<void(bool)>> ownerAnswers;
-    OwnerAuthenticator::Availability ownerAvailability = OwnerAuthenticator::Availability::passwordOnly;
+    // Asked on the hub's own thread.
+    std::atomic<OwnerAuthenticator::Availability> ownerAvailability = OwnerAuthenticator::Availability::passwordOnly;
     void answerOwner(bool confirmed);
     std::optional<double> idleSeconds = 0;
     std::shared_ptr<SystemEvents> systemEvents = std::make_shared<SystemEvents>();

@@ -10,6 +10,7 @@
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "OrvaneSystem/Imaging/PhonePhoto.h"
 #include "Support/FakeMotionPreferences.h"
 
 #include <QMenu>
@@ -19,6 +20,8 @@
 
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -131,8 +134,8 @@ TEST(LanternActions, ACopyHandsOutFreshLinksToTheFilesAndConfirmsOnEachCard) {
     EXPECT_EQ(h.copiedHUDs(), 3u);
 
     // A recording asked for as a picture alone still carries its file.
-    EXPECT_TRUE(h.hub->pasteboardItem(clip, true, false, true).fileURL);
-    EXPECT_EQ(h.hub->pasteboardItem(shot, true, false, true), (PasteboardItem{shot.fileURL, std::nullopt}));
+    EXPECT_TRUE(h.hub->pasteboardItem(clip, true, false, true)->fileURL);
+    EXPECT_EQ(h.hub->pasteboardItem(shot, true, false, true), std::optional(PasteboardItem{shot.fileURL, std::nullopt}));
 
     h.hub->copyString("https://example.org", std::nullopt);
     EXPECT_EQ(h.written.back(), (PasteboardContent{{}, std::string("https://example.org")}));
@@ -163,6 +166,42 @@ TEST(LanternActions, WithScrubbingOnAPhotoLeavesAsAScrubbedCopyAndAScreenshotAsI
     EXPECT_EQ(std::distance(fs::directory_iterator(h.directories.caches / "Scrubbed"), {}), 2);
     EXPECT_TRUE(h.hub->privacy().metadataChecked.at(photo.fileURL.string()));
     EXPECT_FALSE(h.hub->privacy().metadataChecked.at(shot.fileURL.string()));
+}
+
+TEST(LanternActions, APhonesHEICPhotoLeavesWithoutItsPositionAndAPhotoThatCannotBeCleanedDoesNotLeave) {
+    ActionsHub h;
+    h.settings->setScrubMetadata(true);
+    h.start();
+    const fs::path file = h.folder / "Incoming" / "IMG_0417.HEIC";
+    fs::create_directories(file.parent_path());
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    fixtures::writeHeicPhoto(file, picture);
+    ASSERT_TRUE(fixtures::exiftoolTags(file).contains("GPSLatitude"));
+    const Lantern photo = h.hangFile(file);
+
+    h.hub->copyLantern(photo);
+    ASSERT_EQ(h.written.size(), 1u);
+    const PasteboardItem& item = h.written.back().items.at(0);
+    ASSERT_TRUE(item.imageFile && item.fileURL);
+    EXPECT_EQ(item.imageFile->parent_path().parent_path(), h.directories.caches / "Scrubbed");
+    // The picture and the file link both lead to the clean copy, which another reader finds clean too.
+    for (const fs::path& handed : {*item.imageFile, *item.fileURL}) {
+        const auto tags = fixtures::exiftoolTags(handed);
+        EXPECT_TRUE(tags.contains("DateTimeOriginal")) << handed;
+        for (const char* gone : {"GPSLatitude", "GPSLongitude", "Make", "Model", "LensModel"})
+            EXPECT_FALSE(tags.contains(gone)) << gone << " in " << handed;
+    }
+
+    // Where no clean copy can be made, nothing leaves, and the person is told.
+    const Lantern jpeg = h.hangPhoto("Photo.jpg");
+    fs::remove_all(h.directories.caches / "Scrubbed");
+    std::ofstream(h.directories.caches / "Scrubbed") << "in the way";
+    h.hub->copyLantern(jpeg);
+    EXPECT_EQ(h.written.size(), 1u) << "the original with its position was not handed out instead";
+    ASSERT_EQ(h.alerts.size(), 1u);
+    EXPECT_NE(h.alerts.front().find("Photo.jpg"), std::string::npos) << h.alerts.front();
+    EXPECT_EQ(h.copiedHUDs(), 1u);
 }
 
 TEST(LanternActions, SaveToDesktopPinAndTrashChangeOnlyWhatTheyShould) {

@@ -104,7 +104,10 @@ TEST(LanternMenu, ASealedLanternGetsTheShortMenuOpenedWithThePasswordWithoutAFin
     MenuHub::entry(*menu, "Open with Password…")->trigger();
     EXPECT_EQ(world.ownerAsked.size(), 1u);
     world.ownerAvailability = OwnerAuthenticator::Availability::touchID;
-    EXPECT_EQ(MenuHub::titles(*world.hub->lanternContextMenu(view, lantern.id)).front(), "Open with Touch ID");
+    // The owner check is asked again off the main thread: the menu follows once its answer is in.
+    EXPECT_TRUE(serveUntil([&] {
+        return MenuHub::titles(*world.hub->lanternContextMenu(view, lantern.id)).front() == "Open with Touch ID";
+    }));
 }
 
 TEST(LanternMenu, CtrlCOnASelectionHoldingASealedCaptureAsksTheOwnerFirst) {

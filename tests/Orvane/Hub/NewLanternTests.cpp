@@ -80,4 +80,13 @@ TEST(NewLantern, OnlyNewScreenshotImagesThatAreNotPrivateAreCopiedAndOnlyWhenAsk
     h.hang("secret.png");
     ASSERT_TRUE(named(h.hub->lanterns(), "secret.png").isPrivate());
     EXPECT_EQ(h.copied, std::vector<std::string>{"shot.png"});
+
+    // In the half minute after the owner's check private captures show, but nobody asked for this copy.
+    h.hub->authenticate();
+    h.answerOwner(true);
+    h.hang("while open.png");
+    const Lantern& open = named(h.hub->lanterns(), "while open.png");
+    ASSERT_TRUE(open.isPrivate());
+    ASSERT_NE(h.hub->veilLevel(open), VeilLevel::sealed);
+    EXPECT_EQ(h.copied, std::vector<std::string>{"shot.png"});
 }

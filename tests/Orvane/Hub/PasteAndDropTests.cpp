@@ -3,6 +3,7 @@
 #include "Orvane/Strip/StripView.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "OrvaneSystem/Imaging/PhonePhoto.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +111,34 @@ TEST(PasteAndDrop, ACopiedTextsMenuAddsItToThePasteQueue) {
     EXPECT_TRUE((*std::next(add))->isSeparator()) << "the queue's entry closes the first group";
     (*add)->trigger();
     EXPECT_EQ(hub.pasteQueue()->queue()->items().size(), 3u);
+}
+
+TEST(PasteAndDrop, APhotoInThePasteQueueGoesAsItsScrubbedCopyWhileScrubbingIsOn) {
+    QueueHub h("textRecognitionEnabled=false\n");
+    h.settings->setScrubMetadata(true);
+    auto& hub = h.startWith({});
+    const fs::path file = h.folder / "Incoming" / "IMG_0417.HEIC";
+    fs::create_directories(file.parent_path());
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    fixtures::writeHeicPhoto(file, picture);
+    ASSERT_TRUE(hub.hangCapture({file, LanternSource::screenshotFolder, CaptureOrigin::unknown(), LanternKind::image, std::nullopt}));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+
+    const auto payload = h.payload(PasteQueueItem::lantern(hub.lanterns().front().id));
+    ASSERT_TRUE(payload);
+    const auto link = std::ranges::find(payload->entries, std::string("text/uri-list"), &PastePayload::Entry::type);
+    ASSERT_NE(link, payload->entries.end());
+    const fs::path pasted = QUrl::fromEncoded(link->data.trimmed()).toLocalFile().toStdString();
+    EXPECT_EQ(pasted.parent_path().parent_path(), h.directories.caches / "Scrubbed");
+    const auto heic = std::ranges::find(payload->entries, std::string("image/heif"), &PastePayload::Entry::type);
+    ASSERT_NE(heic, payload->entries.end()) << "the photo's own type goes first";
+    const fs::path bytes = h.folder / "pasted.heic";
+    std::ofstream(bytes, std::ios::binary).write(heic->data.constData(), heic->data.size());
+    for (const fs::path& handed : {pasted, bytes}) {
+        const auto tags = fixtures::exiftoolTags(handed);
+        EXPECT_TRUE(tags.contains("DateTimeOriginal")) << handed;
+        EXPECT_FALSE(tags.contains("GPSLatitude")) << handed;
+        EXPECT_FALSE(tags.contains("Model")) << handed;
+    }
 }

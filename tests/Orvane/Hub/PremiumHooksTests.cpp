@@ -6,9 +6,12 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -190,7 +193,8 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
-    Hub h;
+    // The river, which the hub always holds, offers nothing while it is off and empty.
+    Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
     const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
 
@@ -258,10 +262,40 @@ TEST(FeatureHooks, OneExpiryTimerFollowsTheNextExpiryAndPutsOutWhatIsDue) {
     EXPECT_FALSE(hub.premium().expiryTimer());
 }
 
+namespace {
+
+// The test's files, whose trash waits until the test opens the gate: a trash the main thread waited
+// for would hold the test up for good.
+class GatedFileSystem final : public LanternFileSystem {
+public:
+    explicit GatedFileSystem(fs::path trash) : files_(std::move(trash)) {}
+    bool fileExists(const fs::path& url) const override { return files_.fileExists(url); }
+    std::optional<fs::path> trash(const fs::path& url) override {
+        opened_.wait();
+        return files_.trash(url);
+    }
+    void move(const fs::path& url, const fs::path& to) override { files_.move(url, to); }
+    fs::path copyInto(const fs::path& url, const fs::path& folder) override { return files_.copyInto(url, folder); }
+    fs::path moveInto(const fs::path& url, const fs::path& folder) override { return files_.moveInto(url, folder); }
+    void remove(const fs::path& url) override { files_.remove(url); }
+    void open() { std::call_once(once_, [this] { gate_.set_value(); }); }
+
+private:
+    FolderFileSystem files_;
+    std::once_flag once_;
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
+};
+
+} // namespace
+
 TEST(FeatureHooks, TheRiverKeepsItsDaysAndForeverAtZero) {
     Hub h("riverDays=0\n");
+    auto files = std::make_shared<GatedFileSystem>(h.folder / "Trash");
+    // Opened before the hub ends, which waits for its workers, whatever the test found.
+    const auto opening = qScopeGuard([&] { files->open(); });
     h.store = std::make_shared<LanternStore>(
-        h.repository, std::make_shared<FolderFileSystem>(h.folder / "Trash"),
+        h.repository, files,
         LanternStore::Configuration({h.folder / "support" / "Captures"}, h.folder / "support" / "Pinned",
                                     PinnedPlacement::front, h.folder / "support" / "Archive"),
         h.clock);
@@ -283,4 +317,10 @@ TEST(FeatureHooks, TheRiverKeepsItsDaysAndForeverAtZero) {
     const auto river = h.store->river();
     ASSERT_EQ(river.size(), 1u);
     EXPECT_EQ(river.front().id, recent->id);
+    // The old file goes to the trash on a worker, whenever the trash lets it.
+    const fs::path oldFile = h.folder / "support" / "Archive" / "old.png";
+    EXPECT_TRUE(fs::exists(oldFile));
+    files->open();
+    EXPECT_TRUE(serveUntil([&] { return fs::exists(h.folder / "Trash" / "old.png"); }));
+    EXPECT_FALSE(fs::exists(oldFile));
 }

@@ -9,6 +9,8 @@
 #include "OrvaneSystem/Support/BackupExclusion.h"
 
 #include <QComboBox>
+#include <condition_variable>
+#include <mutex>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <sys/xattr.h>
@@ -75,6 +77,43 @@ TEST(Privacy, WhereNobodyCanConfirmTheOwnerTheLockCountsAsOff) {
     EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
     hub.lock(LockTrigger::of(TriggerKind::manual));
     EXPECT_FALSE(hub.isLocked());
+}
+
+// The owner check's availability runs PAM and the fingerprint service, each with its own wait:
+// it is asked off the main thread. A lock set at launch holds meanwhile, and comes off only once
+// the answer says nobody could open it.
+TEST(Privacy, TheOwnerChecksAvailabilityIsAskedWithoutWaitingForIt) {
+    PrivacyHub h("appLockEnabled=true\n");
+    struct Latch {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false, answered = false;
+    };
+    auto latch = std::make_shared<Latch>();
+    HubServices services = h.services();
+    services.ownerAvailability = [latch] {
+        std::unique_lock lock(latch->mutex);
+        latch->opened.wait_for(lock, std::chrono::seconds(10), [&] { return latch->open; });
+        latch->answered = true;
+        return OwnerAuthenticator::Availability::unavailable;
+    };
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    h.hub->start();
+    AppController& hub = *h.hub;
+    {
+        std::lock_guard lock(latch->mutex);
+        EXPECT_FALSE(latch->answered) << "the start waited for the owner check";
+    }
+    EXPECT_TRUE(hub.isLocked());
+    EXPECT_EQ(hub.ownerAvailability(), OwnerAuthenticator::Availability::passwordOnly);
+    {
+        std::lock_guard lock(latch->mutex);
+        latch->open = true;
+    }
+    latch->opened.notify_all();
+    ASSERT_TRUE(serveUntil([&] { return !hub.isLocked(); }));
+    EXPECT_EQ(hub.ownerAvailability(), OwnerAuthenticator::Availability::unavailable);
+    EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
 }
 
 TEST(Privacy, TheScreenLockTheScreenSaverAndSleepLockAndCloseOpenPrivateCaptures) {

@@ -20,13 +20,22 @@ struct PasteHub : Hub {
     std::vector<std::string> copied;
     int keystrokes = 0;
 
+    // Whether the person still holds a modifier key.
+    bool held = false;
+
     explicit PasteHub(const std::string& ini = "") : Hub(ini) {
         QuickPasteKeystroke::trustTest() = [] { return true; };
-        QuickPasteKeystroke::keystroke() = [this] { ++keystrokes; };
+        QuickPasteKeystroke::modifiersHeld() = [this] { return held; };
+        QuickPasteKeystroke::keystroke() = [this] {
+            ++keystrokes;
+            return true;
+        };
     }
     ~PasteHub() {
         QuickPasteKeystroke::trustTest() = [] { return false; };
-        QuickPasteKeystroke::keystroke() = [] {};
+        QuickPasteKeystroke::keystroke() = [] { return false; };
+        QuickPasteKeystroke::modifiersHeld() = [] { return false; };
+        QuickPasteKeystroke::patience() = 10000;
     }
 
     AppController& startWith(const std::vector<std::string>& names) {
@@ -112,8 +121,33 @@ TEST(QuickPaste, TheChoiceIsCopiedAndPastedOnlyWhenAutoPasteIsOn) {
     hub.showQuickPaste();
     test::pressKey(h.arc(), Qt::Key_2);
     EXPECT_EQ(h.copied.back(), "one.png");
-    EXPECT_EQ(hub.quickPaste().hud()->text(), "Pasted");
     EXPECT_TRUE(serveUntil([&] { return h.keystrokes == 1; }));
+    EXPECT_EQ(hub.quickPaste().hud()->text(), "Pasted");
+}
+
+TEST(QuickPaste, WithTheShortcutsKeysStillDownThePasteWaitsForThemAndIsSaidPastedOnlyOnceItWentOut) {
+    PasteHub h("autoPaste=true\n");
+    auto& hub = h.startWith({"one.png"});
+    // Ctrl and Alt of the picker's shortcut are still down when the choice is made.
+    h.held = true;
+    hub.showQuickPaste();
+    test::pressKey(h.arc(), Qt::Key_1);
+    EXPECT_EQ(h.copied, std::vector<std::string>{"one.png"});
+    EXPECT_FALSE(serveUntil([&] { return h.keystrokes > 0; }, 300)) << "Ctrl+V would arrive as Ctrl+Alt+V";
+    EXPECT_EQ(hub.quickPaste().hud(), nullptr) << "nothing pasted yet, nothing said";
+    h.held = false;
+    ASSERT_TRUE(serveUntil([&] { return h.keystrokes == 1; }));
+    ASSERT_NE(hub.quickPaste().hud(), nullptr);
+    EXPECT_EQ(hub.quickPaste().hud()->text(), "Pasted");
+
+    // Keys held past the patience: nothing is sent, and the label says the copy waits for the person.
+    QuickPasteKeystroke::patience() = 200;
+    h.held = true;
+    hub.showQuickPaste();
+    test::pressKey(h.arc(), Qt::Key_1);
+    EXPECT_TRUE(serveUntil([&] { return hub.quickPaste().hud()->text() != "Pasted"; }));
+    EXPECT_EQ(hub.quickPaste().hud()->text(), QString::fromUtf8("Copied · Ctrl+V to paste"));
+    EXPECT_EQ(h.keystrokes, 1);
 }
 
 TEST(QuickPaste, ASealedCaptureIsCopiedOnlyAfterTheOwnerAndARefusalSaysNothing) {

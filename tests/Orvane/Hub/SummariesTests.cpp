@@ -1,6 +1,8 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/River/RiverModel.h"
+#include "Orvane/River/RiverWindowController.h"
 #include "OrvaneSystem/FakeModelServer.h"
 
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
@@ -111,7 +113,6 @@ struct SummaryHub : Hub {
         s.contexts = contextIndex;
         s.languageModel = [this](const LanguageModelEndpoint& endpoint) { return modelFor(endpoint); };
         s.appDisplayName = [](const std::string& id) { return id == "org.gnome.Evince" ? "Document Viewer" : id; };
-        if (riverWindow) s.showRiver = [this](const LanternID& id) { riverShown.push_back(id); };
         if (!recognised.empty()) {
             s.analysisWorkers = 1;
             s.analyzeImage = [this](const fs::path& file, const LanternID& id) {
@@ -162,10 +163,8 @@ struct SummaryHub : Hub {
     }
 
     std::int64_t capacity = 25;
-    bool riverWindow = true;
     // Set: the analysis queue runs and reads these lines from the image of that file name.
     std::map<std::string, std::vector<std::string>> recognised;
-    std::vector<LanternID> riverShown;
     // The test reads through `plain`, which the hub does not see.
     std::shared_ptr<DatabaseWriter> plain = OrvaneDatabase::open(folder / "orvane.sqlite").writer();
     std::shared_ptr<WatchedWriter> watched = std::make_shared<WatchedWriter>(plain);
@@ -503,12 +502,11 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), "mode images"), h.surface->calls.end());
     EXPECT_EQ(h.store->currentStrip(), StripID("work"));
     EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
-    EXPECT_EQ(h.riverShown, std::vector<LanternID>{});
+    EXPECT_FALSE(hub.riverWindow());
 }
 
-TEST(Summaries, ARiverItemWithoutARiverWindowIsToldAndARevealEndsWithTheUpdatesOnTheirWay) {
+TEST(Summaries, ARiverItemOpensTheRiverOnItAndARevealEndsWithTheUpdatesOnTheirWay) {
     SummaryHub h;
-    h.riverWindow = false;
     h.useRiver();
     // Opened before the hub's own, so both streams carry the same updates.
     AsyncStream<StripUpdate> published = h.store->updates();
@@ -522,7 +520,8 @@ TEST(Summaries, ARiverItemWithoutARiverWindowIsToldAndARevealEndsWithTheUpdatesO
     h.store->takeDown({drifted.id}, RemovalDisposition::basket, false);
     ASSERT_EQ(h.store->sendToRiver({drifted.id}), 1);
     hub.revealLantern(drifted.id);
-    EXPECT_EQ(std::count(h.notices.begin(), h.notices.end(), "The river window is not available in this build"), 1);
+    ASSERT_TRUE(hub.riverWindow());
+    EXPECT_EQ(hub.riverWindow()->model().selection(), std::unordered_set<LanternID>{drifted.id});
 
     const Lantern here = h.hang("here.png", {});
     ASSERT_TRUE(serveUntil(allApplied));

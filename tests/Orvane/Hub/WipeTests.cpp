@@ -2,8 +2,10 @@
 // a second wipe while one is pending, and the copied texts stored by an earlier run.
 #include "PrivacyFixture.h"
 
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/Panes/VeilSection.h"
+#include "Orvane/Settings/Panes/WipeSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 
 #include <QLabel>
@@ -158,7 +160,29 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     const auto labels = section.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut Ctrl+Alt+H, or Veil Captures in the menu bar."; }));
-    section.wipeButton()->click();
+    WipeSection wipe(hub);
+    wipe.wipeButton()->click();
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
     EXPECT_TRUE(hub.hasPendingWipe());
+}
+
+TEST(Wipe, AWipedCapturesFloatingLanternClosesAtTheCommitAndAPinnedOnesStays) {
+    WipeHub h;
+    h.pictureSizes = {{"plain.png", {400, 300}}, {"kept.png", {400, 300}}};
+    auto& hub = h.prepare();
+    hub.floatLantern(h.lantern("plain.png"));
+    hub.floatLantern(h.lantern("kept.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.floating().count() == 2; }));
+    const LanternID wiped = h.lantern("plain.png").id, pinned = h.lantern("kept.png").id;
+
+    // Undone, the floating lanterns were never touched.
+    hub.wipe();
+    EXPECT_TRUE(hub.floating().panel(wiped));
+    hub.undoWipe();
+    EXPECT_TRUE(hub.floating().panel(wiped));
+
+    hub.wipe();
+    hub.commitWipe();
+    EXPECT_FALSE(hub.floating().panel(wiped)) << "no picture of a wiped capture stays on the screen";
+    EXPECT_TRUE(hub.floating().panel(pinned));
 }

@@ -45,12 +45,16 @@ struct Picker {
         controller.mouseLocation = [] { return QPointF(400, 400); };
         controller.onChoose = [this](const LanternID& id) { chosen.push_back(id); };
         QuickPasteKeystroke::trustTest() = [this] { return trusted; };
-        QuickPasteKeystroke::keystroke() = [this] { ++keystrokes; };
+        QuickPasteKeystroke::modifiersHeld() = [] { return false; };
+        QuickPasteKeystroke::keystroke() = [this] {
+            ++keystrokes;
+            return true;
+        };
         QuickPasteKeystroke::setAutoPaste(false);
     }
     ~Picker() {
         QuickPasteKeystroke::trustTest() = [] { return false; };
-        QuickPasteKeystroke::keystroke() = [] {};
+        QuickPasteKeystroke::keystroke() = [] { return false; };
     }
     void open(int count) { controller.toggle(items(count), false, true); }
     void press(Qt::Key key) { test::pressKey(controller.panel()->arc(), key); }

@@ -41,6 +41,8 @@ const std::set<std::string> notShipped{
     "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
     "fonts-dejavu-core", "attr", "xcompmgr", "qt6-tools-dev", "qt6-tools-dev-tools", "qt6-l10n-tools",
     "desktop-file-utils", "gdb",
+    // A photo's metadata read by a reader of another make than the application's own.
+    "libimage-exiftool-perl",
     // A file manager and a status area of another desktop, for the tests' drags and right clicks.
     "pcmanfm", "haskell-gtk-sni-tray-utils",
     // The colour texts' tests compile a French locale of their own.

@@ -49,6 +49,31 @@ TEST(SensitiveDataDetector, TableOfLines) {
     for (const auto& c : cases) EXPECT_EQ(found({textLine(c.text)}), c.expected) << c.text;
 }
 
+TEST(SensitiveDataDetector, KeysTheTextEngineReadWithSpacesInsideAreFoundWholeAndCoveredWhole) {
+    struct Case { std::string text; std::vector<std::pair<SensitiveKind, std::string>> expected; };
+    const std::vector<Case> cases = {
+        // A monospaced terminal's key, read with room around its hyphens.
+        {"export OPENAI_API_KEY=sk- proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"}}},
+        {"sk -proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sD"}}},
+        // As the text engine read a terminal's line: its first piece alone would pass for the
+        // setting's whole value.
+        {"$ export OPENAI_API_KEY=sk-proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sDqE6", {{K::token, "sk-proj-4f9Kx7Yb2LmQ9vR3tZ8wP1sDqE6"}}},
+        {"GH_TOKEN=ghp _abcdefghijklmnopqrstuvwxyz0123", {{K::token, "ghp_abcdefghijklmnopqrstuvwxyz0123"}}},
+        {"whsec_ abcdefghijklmnop1234", {{K::secret, "whsec_abcdefghijklmnop1234"}}},
+        // Words that only look like a part of a prefix stay apart.
+        {"risk- proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {}},
+        {"ask - proj -", {}},
+        {"sk- is not a key", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(found({textLine(c.text)}), c.expected) << c.text;
+
+    // The cover spans the pieces and the spaces between them: from the "s" to the key's end.
+    const TextLine line = textLine("KEY=sk- proj -4f9Kx7Yb2LmQ9vR3tZ8wP1sD", {0, 0.5, 1, 0.03});
+    const auto regions = SensitiveDataDetector::detect({line}, {K::token, K::secret});
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0].box, SensitiveDataDetector::rangeBox(line, {4, line.text.size()}));
+}
+
 TEST(SensitiveDataDetector, WantedKindsDecideWhatIsLookedFor) {
     const std::vector<TextLine> lines{textLine("a@b.co 4111 1111 1111 1111 password: hunter22")};
     EXPECT_TRUE(found(lines, {}).empty());

@@ -49,7 +49,7 @@ TEST(TextItemDetector, MalformedUTF8NeverThrows) {
     const std::string bad(40, '\xFF');
     const std::string cases[] = {bad + " www.example.com " + bad + " an@example.org",
                                  "\xC3 example.com \xE2\x82 +1 415 555 0100 \xF0\x9F",
-                                 std::string("a.com\0\xFF b.com", 15), bad};
+                                 std::string("a.com\0\xFF b.com", 13), bad};
     for (const std::string& text : cases) {
         std::vector<DetectedItem> items;
         ASSERT_NO_THROW(items = TextItemDetector::detect(text, "US")) << text.size();

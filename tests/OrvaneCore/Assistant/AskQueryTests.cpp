@@ -18,7 +18,7 @@ TEST(AskQuestion, OnlyATrailingQuestionMarkAfterTwoCharactersMakesAQuestion) {
     const std::pair<const char*, bool> cases[] = {
         {"?", false},           {"a?", true},         {"  invoice?  \n", true},   {"invoice", false},
         {"how much is it", false}, {"bao nhiêu？", true}, {"كم؟", true},          {"", false},
-        {"   ", false},         {"why? not", false},
+        {"   ", false},         {"why? not", false},  {"ab?\u0301", false},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(AskQuestion::isQuestion(text), expected) << text;
 }
@@ -60,6 +60,9 @@ TEST(AskQuery, CarriesTheDateSpanAndKeepsDateWordsInTheSearchText) {
 TEST(AskText, FoldsBreaksAndMatchesWordsByPrefix) {
     EXPECT_EQ(AskText::fold("Số Tiền"), "so tien");
     EXPECT_EQ(AskText::fold("Đâu"), "dau");
+    // Width is folded too: a full-width word typed with an input method finds the recognised one.
+    EXPECT_EQ(AskText::fold("ＩＮＶＯＩＣＥ\u3000２０２４"), "invoice 2024");
+    EXPECT_EQ(AskText::foldedWords("ﾃｽﾄ"), AskText::foldedWords("テスト"));
     EXPECT_EQ(AskText::words("what's 2,500 e\u0301clair"), (Words{"what", "s", "2", "500", "e\u0301clair"}));
     EXPECT_EQ(AskText::foldedWords("Hóa ĐƠN"), (Words{"hoa", "don"}));
 

@@ -77,6 +77,32 @@ TEST_F(ClipTextStoreTest, RecordingMovesRepeatsToTheTopAndKeepsTheirPinAndStyle)
     EXPECT_EQ(published, 4);
 }
 
+// A copy keeps at most its first megabyte, cut where a character ends; texts are the same text
+// under canonical equivalence, and two copies equal in their first megabyte are one text.
+TEST_F(ClipTextStoreTest, ACopyKeepsItsFirstMegabyteAndEqualTextsAreOneWhateverTheirForm) {
+    std::string huge;
+    while (huge.size() < 3 * ClipText::maximumBytes) huge += "Tiếng Việt ";
+    const auto kept = store.add(huge, std::nullopt, std::nullopt, false);
+    ASSERT_TRUE(kept);
+    EXPECT_LE(kept->text.size(), ClipText::maximumBytes);
+    EXPECT_GT(kept->text.size(), ClipText::maximumBytes - 4);
+    EXPECT_TRUE(huge.starts_with(kept->text));
+    EXPECT_EQ(repository->inner.all().front().text, kept->text);
+    store.add(huge + "and a different end", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(store.items().size(), 1u);
+
+    store.add("caf\u00E9", std::nullopt, std::nullopt, false);
+    store.add("cafe\u0301", std::nullopt, std::nullopt, false); // e and a combining accent
+    EXPECT_EQ(texts(store.items()), (Strings{"cafe\u0301", kept->text}));
+    store.add("Caf\u00E9", std::nullopt, std::nullopt, false);
+    EXPECT_EQ(store.items().size(), 3u);
+
+    // An edit takes the text of another entry into itself.
+    const auto edited = store.updateText(store.items().back().id, "Caf\u00E9", std::nullopt);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(texts(store.items()), (Strings{"cafe\u0301", "Caf\u00E9"}));
+}
+
 TEST_F(ClipTextStoreTest, TheLimitDropsTheOldestUnpinnedTextsFromTheRepositoryToo) {
     store.setLimit(2);
     store.add("one", std::nullopt, std::nullopt, false);

@@ -18,6 +18,29 @@ TEST(DropDestination, SortsAppsByExactIdentifier) {
     EXPECT_EQ(fromRaw<DropDestination>("assistant"), DropDestination::assistant);
 }
 
+TEST(DropDestination, LinuxBuildsGoByTheirDesktopEntryIDs) {
+    // The distribution's or vendor's package, then the Flatpak, as the front application names them.
+    const std::vector<std::pair<std::string, DropDestination>> apps{
+        {"slack", DropDestination::chat},
+        {"com.slack.Slack", DropDestination::chat},
+        {"com.discordapp.Discord", DropDestination::chat},
+        {"signal-desktop", DropDestination::chat},
+        {"org.signal.Signal", DropDestination::chat},
+        {"element-desktop", DropDestination::chat},
+        {"im.riot.Riot", DropDestination::chat},
+        {"teams-for-linux", DropDestination::chat},
+        {"thunderbird", DropDestination::chat},
+        {"org.mozilla.Thunderbird", DropDestination::chat},
+        {"org.gnome.Evolution", DropDestination::chat},
+        {"claude-desktop", DropDestination::assistant},
+        {"com.jeffser.Alpaca", DropDestination::assistant},
+        {"org.gnome.Nautilus", DropDestination::original},
+        {"org.keepassxc.KeePassXC", DropDestination::original},
+        {"Slack", DropDestination::original},
+    };
+    for (const auto& [id, destination] : apps) EXPECT_EQ(dropDestination(id), destination) << id;
+}
+
 TEST(ExportPlan, ConversionCapsAndChoosesTheFormat) {
     using P = std::pair<double, double>;
     auto chat = [](int64_t bytes, std::optional<P> size) {

@@ -10,6 +10,8 @@ TEST(PrivacyChoices, AChangeWeakensWhenItLowersAnyProtection) {
     base.appLockEnabled = true;
     base.veilOn = true;
     base.privateApps = {"org.keepassxc.KeePassXC", "signal-desktop"};
+    base.privateLifetimeMinutes = 60;
+    base.excludeFromBackups = true;
     struct Case {
         const char* what;
         std::function<void(PrivacyChoices&)> change;
@@ -28,6 +30,11 @@ TEST(PrivacyChoices, AChangeWeakensWhenItLowersAnyProtection) {
         {"idle time raised", [](PrivacyChoices& c) { c.appLockIdleMinutes = 60; }, true},
         {"idle time set to never", [](PrivacyChoices& c) { c.appLockIdleMinutes = 0; }, true},
         {"idle time lowered", [](PrivacyChoices& c) { c.appLockIdleMinutes = 5; }, false},
+        {"private lifetime raised", [](PrivacyChoices& c) { c.privateLifetimeMinutes = 1440; }, true},
+        {"private captures never burn", [](PrivacyChoices& c) { c.privateLifetimeMinutes = 0; }, true},
+        {"private lifetime lowered", [](PrivacyChoices& c) { c.privateLifetimeMinutes = 15; }, false},
+        {"metadata left on", [](PrivacyChoices& c) { c.scrubMetadata = false; }, true},
+        {"backed up again", [](PrivacyChoices& c) { c.excludeFromBackups = false; }, true},
     };
     for (const auto& c : cases) {
         PrivacyChoices after = base;
@@ -40,4 +47,7 @@ TEST(PrivacyChoices, AChangeWeakensWhenItLowersAnyProtection) {
     negative.appLockIdleMinutes = -1;
     EXPECT_FALSE(PrivacyChoices::weakens(never, negative)) << "never and never are the same";
     EXPECT_FALSE(PrivacyChoices::weakens(never, base)) << "from never to 15 minutes protects more";
+    PrivacyChoices unburnt = base;
+    unburnt.privateLifetimeMinutes = 0;
+    EXPECT_FALSE(PrivacyChoices::weakens(unburnt, base)) << "from never burning to an hour protects more";
 }

@@ -73,10 +73,20 @@ TEST(RiverGrouping, CapturesOfTheSameMomentKeepTheOrderTheyCameIn) {
     const Date moment = wallTime(utc, 2024, 6, 1, 8);
     const std::vector<Lantern> lanterns{riverLantern("a", moment), riverLantern("older", moment.adding(-60)), riverLantern("b", moment),
                                         riverLantern("c", moment)};
-    const auto sorted = RiverGrouping::sortNewestFirst(lanterns);
-    std::vector<std::string> names;
-    for (const auto& lantern : sorted) names.push_back(lantern.fileURL.stem().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "older"}));
+    const auto namesSorted = [](std::vector<Lantern> list) {
+        RiverGrouping::sortNewestFirst(list);
+        std::vector<std::string> names;
+        for (const auto& lantern : list) names.push_back(lantern.fileURL.stem().string());
+        return names;
+    };
+    EXPECT_EQ(namesSorted(lanterns), (std::vector<std::string>{"a", "b", "c", "older"}));
+    EXPECT_EQ(namesSorted({riverLantern("ten", moment.adding(2 * 3600)), riverLantern("noon", moment.adding(4 * 3600)),
+                           riverLantern("eleven", moment.adding(3 * 3600))}),
+              (std::vector<std::string>{"noon", "eleven", "ten"}));
+    EXPECT_TRUE(namesSorted({}).empty());
+    EXPECT_EQ(namesSorted({riverLantern("only", moment)}), (std::vector<std::string>{"only"}));
+    std::vector<Lantern> sorted = lanterns;
+    RiverGrouping::sortNewestFirst(sorted);
     const auto groups = RiverGrouping::group(lanterns, moment, utc);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups.front().lanterns, sorted);

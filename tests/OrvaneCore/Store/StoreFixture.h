@@ -1,10 +1,12 @@
 #pragma once
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"
 #include "OrvaneCore/LanternStore.h"
 
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <set>
@@ -24,7 +26,7 @@ public:
 };
 
 // The real lantern table in a database file of the test's own, with a switch that makes the next
-// writes or loads fail.
+// writes or loads fail, or find the database busy.
 class TestLanternRepository final : public LanternRepository {
 public:
     explicit TestLanternRepository(const fs::path& databaseFile)
@@ -36,6 +38,8 @@ public:
     }
     void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
         ++saves;
+        // As SQLite answers while another process holds the write lock.
+        if (busy) throw DatabaseError(DatabaseErrorKind::sqlite, "database is locked", {}, SQLITE_BUSY);
         if (failSaves > 0) {
             --failSaves;
             throw std::runtime_error("disk full");
@@ -51,6 +55,7 @@ public:
 
     int saves = 0;
     int failSaves = 0;
+    bool busy = false;
     bool failLoads = false;
 
 private:

@@ -2,9 +2,13 @@
 
 #include "OrvaneCore/Assistant/ScreenshotConversation.h"
 #include "OrvaneCore/Support/Json.h"
+#include "OrvaneSystem/Imaging/PhonePhoto.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QTemporaryDir>
+
+#include <exiv2/exiv2.hpp>
 
 #include <fstream>
 #include <thread>
@@ -42,6 +46,56 @@ TEST_F(ConversationWithImage, TheFirstQuestionCarriesTheScreenshotAndFollowUpsTh
     expectGolden(1, "conversation-first");
     expectGolden(2, "conversation-follow-up");
     EXPECT_TRUE(notices.empty());
+}
+
+// Every image the requests carried, as files a reader can open.
+std::vector<std::filesystem::path> sentImages(const test::FakeModelServer& server, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& request : server.requests()) {
+        const auto body = *json::parse(request);
+        for (const auto& message : body["messages"]) {
+            if (!message["content"].is_array()) continue;
+            for (const auto& part : message["content"]) {
+                if (part["type"] != "image_url") continue;
+                const std::string url = part["image_url"]["url"].get<std::string>();
+                const auto comma = url.find(',');
+                const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(url.substr(comma + 1)));
+                files.push_back(folder / ("sent-" + std::to_string(files.size()) + ".img"));
+                std::ofstream(files.back(), std::ios::binary).write(bytes.constData(), bytes.size());
+            }
+        }
+    }
+    return files;
+}
+
+TEST_F(ConversationWithImage, APhotosPositionAndCameraNeverReachTheModelOnlyItsPixels) {
+    const std::filesystem::path photo = std::filesystem::path(folder.path().toStdString()) / "Photo.jpg";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(QString::fromStdString(photo.string()), "JPEG", 95);
+    auto meta = Exiv2::ImageFactory::open(photo.string());
+    meta->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Apple";
+    exif["Exif.Image.Model"] = "iPhone 15 Pro";
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    exif["Exif.GPSInfo.GPSLatitude"] = "48/1 8/1 0/1";
+    meta->setExifData(exif);
+    meta->writeMetadata();
+    ASSERT_TRUE(fixtures::exiftoolTags(photo).contains("GPSLatitude"));
+
+    server.answerContent("A teal square.");
+    ScreenshotConversation conversation(model, receipt, photo, std::nullopt);
+    ASSERT_TRUE(conversation.ask("What is it?"));
+    ASSERT_TRUE(conversation.ask("And its colour?"));
+    const auto sent = sentImages(server, folder.path().toStdString());
+    ASSERT_GE(sent.size(), 3u) << "the probe's picture, then the photo with the first question and the follow-up";
+    for (const auto& file : sent) {
+        const auto tags = fixtures::exiftoolTags(file);
+        for (const char* gone : {"GPSLatitude", "Make", "Model"}) EXPECT_FALSE(tags.contains(gone)) << gone << " in " << file;
+        EXPECT_FALSE(QImage(QString::fromStdString(file.string())).isNull());
+    }
+    EXPECT_EQ(QImage(QString::fromStdString(sent.back().string())).size(), QSize(40, 30));
 }
 
 TEST_F(ConversationWithImage, AModelThatTakesNoImagesHearsTheTextAloneAndThatIsSaidOnce) {

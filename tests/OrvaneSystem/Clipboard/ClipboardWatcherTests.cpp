@@ -1,5 +1,8 @@
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 
+#include "OrvaneCore/Clipboard/ClipText.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
 #include "GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
@@ -10,7 +13,10 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <map>
 
 using namespace orvane;
@@ -18,25 +24,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Read on the watcher's reading thread; the test changes it only while no read is under way.
 class FakePasteboard final : public Pasteboard {
 public:
     std::int64_t changeCount() const override { return count; }
-    std::vector<std::string> types() const override {
+    std::vector<std::string> types() override {
+        if (holdTypes) holdTypes();
         std::vector<std::string> out;
         for (const auto& [type, data] : items) out.push_back(type);
         return out;
     }
-    std::optional<QByteArray> data(const std::string& type) const override {
+    std::optional<PasteboardBytes> data(const std::string& type, std::size_t limit) override {
         const auto it = items.find(type);
         if (it == items.end()) return std::nullopt;
-        return it->second;
+        return PasteboardBytes{it->second.left(qsizetype(limit)), std::uint64_t(it->second.size())};
     }
-    std::optional<std::string> string() const override {
-        const auto text = data("text/plain");
+    std::optional<PasteboardText> string(std::size_t limit) override {
+        const auto text = data("text/plain", limit);
         if (!text) return std::nullopt;
-        return text->toStdString();
+        return PasteboardText{text->bytes.toStdString(), text->offeredSize, text->offeredSize > limit};
     }
-    std::vector<fs::path> fileURLs() const override { return files; }
+    std::vector<fs::path> fileURLs() override { return files; }
 
     void copy(std::map<std::string, QByteArray> flavours, std::vector<fs::path> urls = {}) {
         items = std::move(flavours);
@@ -48,6 +56,8 @@ public:
     std::int64_t count = 7;
     std::map<std::string, QByteArray> items;
     std::vector<fs::path> files;
+    // Runs on the reading thread before the types are given: an owner taking its time.
+    std::function<void()> holdTypes;
 };
 
 class FakeFront final : public FrontApplication {
@@ -95,9 +105,14 @@ protected:
         watcher->start();
     }
 
-    // Polls once and lets conversions and writes on other threads come back.
-    std::vector<CaptureEvent> images(std::size_t expected) {
+    // Polls once and waits for the read of the clipboard it started.
+    void poll() {
         watcher->poll();
+        orvane::testing::processEventsUntil([&] { return !watcher->isReading(); }, 15000);
+    }
+    // Polls once and lets the read, conversions and writes on other threads come back.
+    std::vector<CaptureEvent> images(std::size_t expected) {
+        poll();
         std::vector<CaptureEvent> out;
         orvane::testing::processEventsUntil([&] {
             while (auto e = watcher->images().tryNext()) out.push_back(*e);
@@ -106,7 +121,7 @@ protected:
         return out;
     }
     std::vector<ClipboardWatcher::CopiedText> texts(std::size_t expected) {
-        watcher->poll();
+        poll();
         std::vector<ClipboardWatcher::CopiedText> out;
         orvane::testing::processEventsUntil([&] {
             while (auto t = watcher->texts().tryNext()) out.push_back(*t);
@@ -142,7 +157,7 @@ TEST_F(WatcherTest, TextsAreTakenOnceAndOwnCopiesNever) {
     pasteboard->copy({{"text/plain", " hello "}});
     const auto got = texts(1);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0], (ClipboardWatcher::CopiedText{" hello ", "org.gnome.TextEditor", std::nullopt}));
+    EXPECT_EQ(got[0], (ClipboardWatcher::CopiedText{" hello ", "org.gnome.TextEditor", std::nullopt, std::nullopt}));
     EXPECT_TRUE(texts(0).empty()); // no change, nothing new
 
     pasteboard->copy({{"text/plain", "ours"}, {"mellix.own", ""}, {"image/png", png(2, 2, Qt::blue)}});
@@ -294,4 +309,55 @@ TEST_F(WatcherTest, RichFlavoursComeFromRtfOrSmallHtml) {
     got = texts(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].rich);
+}
+
+// The copying application answers on the reading thread: a poll never waits for it, and what it
+// gives comes once it answers.
+TEST_F(WatcherTest, AnOwnerTakingItsTimeHoldsUpOnlyTheRead) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answer = false;
+    pasteboard->holdTypes = [&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return answer; });
+    };
+    pasteboard->copy({{"text/plain", "slow"}});
+    watcher->poll();
+    EXPECT_TRUE(watcher->isReading());
+    // Further changes meanwhile are read once, after it.
+    pasteboard->count += 2;
+    watcher->poll();
+    watcher->poll();
+    {
+        std::lock_guard lock(mutex);
+        answer = true;
+    }
+    changed.notify_all();
+    const auto got = texts(2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].text, "slow");
+    EXPECT_EQ(got[1].text, "slow");
+    EXPECT_TRUE(texts(0).empty());
+}
+
+// A copied text keeps at most its first megabyte, cut where a character ends, and says how large
+// the copy was; a shorter one comes whole.
+TEST_F(WatcherTest, AHugeCopiedTextKeepsItsFirstMegabyte) {
+    std::string huge = "é";
+    while (huge.size() < 3 * ClipText::maximumBytes) huge += "Tiếng Việt ";
+    pasteboard->copy({{"text/plain", QByteArray::fromStdString(huge)}});
+    auto got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_LE(got[0].text.size(), ClipText::maximumBytes);
+    EXPECT_GT(got[0].text.size(), ClipText::maximumBytes - 4);
+    EXPECT_TRUE(huge.starts_with(got[0].text));
+    EXPECT_TRUE(isValidUTF8(got[0].text));
+    EXPECT_EQ(got[0].cutFrom, huge.size());
+
+    const std::string whole(ClipText::maximumBytes, 'w');
+    pasteboard->copy({{"text/plain", QByteArray::fromStdString(whole)}});
+    got = texts(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, whole);
+    EXPECT_FALSE(got[0].cutFrom);
 }

@@ -1,11 +1,13 @@
 // The watcher on a real X clipboard: copies made by xclip on a private Xvfb.
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Clipboard/SystemPasteboard.h"
+#include "OrvaneCore/Clipboard/ClipText.h"
 
 #include "../DesktopSession.h"
 #include "GuiApplication.h"
 
 #include <QClipboard>
+#include <QTimer>
 #include <QImage>
 #include <QMimeData>
 
@@ -67,7 +69,9 @@ protected:
             << "the clipboard never changed";
     }
 
+    // Waits for the read the last poll started, then for what it yields.
     template <class T> std::vector<T> drain(AsyncStream<T>& stream, std::size_t expected) {
+        orvane::testing::processEventsUntil([&] { return !watcher->isReading(); }, 15000);
         std::vector<T> out;
         orvane::testing::processEventsUntil([&] {
             while (auto value = stream.tryNext()) out.push_back(*value);
@@ -137,4 +141,39 @@ TEST_F(XclipClipboard, ACopiedPngBecomesOnePrivateFileWithTheSamePixels) {
     EXPECT_EQ(stored.convertToFormat(QImage::Format_ARGB32), image);
     watcher->poll();
     EXPECT_TRUE(drain(watcher->images(), 0).empty());
+}
+
+// A copy larger than one request comes in increments: read to its end, its first megabyte kept.
+TEST_F(XclipClipboard, ATwentyMegabyteCopyComesInIncrementsAndKeepsItsFirstMegabyte) {
+    std::string big;
+    while (big.size() < (20u << 20)) big += "a line of copied text, numbered " + std::to_string(big.size()) + "\n";
+    xclip("UTF8_STRING", big);
+    watcher->poll();
+    const auto texts = drain(watcher->texts(), 1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_LE(texts[0].text.size(), ClipText::maximumBytes);
+    EXPECT_GT(texts[0].text.size(), ClipText::maximumBytes - 64);
+    EXPECT_TRUE(big.starts_with(texts[0].text));
+    EXPECT_EQ(texts[0].cutFrom, big.size());
+}
+
+// An owner that takes the clipboard and never answers holds up the reading thread alone, and
+// only for the reader's patience; the next copy is read as ever.
+TEST_F(XclipClipboard, AnOwnerThatNeverAnswersHoldsUpOnlyTheRead) {
+    const auto before = pasteboard->changeCount();
+    ASSERT_GT(session.start({ORVANE_SILENT_CLIPBOARD_OWNER, "60"}), 0);
+    ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return pasteboard->changeCount() > before; }))
+        << "the silent owner never took the clipboard";
+    watcher->poll();
+    EXPECT_TRUE(watcher->isReading());
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(orvane::testing::processEventsUntil([&] { return ran; }, 1000)) << "the event loop waited";
+    EXPECT_TRUE(drain(watcher->texts(), 0).empty());
+
+    xclip("UTF8_STRING", "after the silence");
+    watcher->poll();
+    const auto texts = drain(watcher->texts(), 1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "after the silence");
 }

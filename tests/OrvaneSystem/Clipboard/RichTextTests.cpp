@@ -109,6 +109,31 @@ TEST(RichText, RtfRoundTripsWhatItKeeps) {
     EXPECT_EQ(RtfDocument::read(bytes("{\\rtf1\\ansi caf\\'e9 \\u8364? \\'80}"))->plainText(), "café € €");
 }
 
+// What the reader takes from a copied document, the writer gives back whole: a text kept with its
+// styling reads the same after any number of round trips. The bodies are documents a fuzzer found
+// changing on their first trip, control characters among their text.
+TEST(RichText, ATextReadFromRtfSurvivesEveryRoundTrip) {
+    const std::vector<std::string> bodies{
+        "\x1d\\'63\\'d3\\u61641?\x03\x1dG[\\u63672?\\'1c\\u16409?\x05K",
+        "{\\b \\}IK\x0c\\'ac",
+        "\x10\\u68064?\x1a\x11\\\\\\{\\u64133?",
+        "\\_g\x08\x07\x0f\x1b-a\\par 1\\}\\'c3",
+        "is5\x1e-l\\par \\\\{\\b \\u68978?\x19",
+        "K\\u13762?d\\'ce\\u23043?\\u27848?\\u59026?\x7f\x17\\u10456?\x19\"\\'22R",
+        "tab\\tab \\u13?\\u0?end",
+    };
+    for (const std::string& body : bodies) {
+        const auto first = RtfDocument::read(bytes("{\\rtf1\\ansi " + body + "}"));
+        ASSERT_TRUE(first) << body;
+        const auto second = RtfDocument::read(RtfDocument::write(*first));
+        ASSERT_TRUE(second) << body;
+        EXPECT_EQ(second->plainText(), first->plainText()) << body;
+        const auto third = RtfDocument::read(RtfDocument::write(*second));
+        ASSERT_TRUE(third) << body;
+        EXPECT_EQ(third->plainText(), first->plainText()) << body;
+    }
+}
+
 TEST(RichText, RtfParagraphsKeepTheirAlignmentIndentsAndSpacingUntilPard) {
     const auto read = RtfDocument::read(bytes("{\\rtf1\\ansi\\qc\\sb240 Middle\\par\\pard\\li720\\fi-360\\ri180\\sa120 "
                                               "Hanging\\par{\\qr inner}\\par\\pard Plain}"));
@@ -198,6 +223,30 @@ TEST(RichText, SanitizingCutsWhatItsPatternsMatch) {
         {"<td background=\"bg.png\">", "<td>"},
     };
     for (const auto& c : cases) EXPECT_EQ(RichText::sanitizeHTML(c.html), c.clean) << c.html;
+}
+
+// A cut joins what stood on either side of it; whatever that forms is cut too, so sanitizing
+// what came out changes nothing. Markup built to need cut after cut ends as inert text.
+TEST(RichText, SanitizingTwiceChangesNothing) {
+    struct Case {
+        std::string html, clean;
+    };
+    const std::vector<Case> cases{
+        {"<scr<img>ipt>alert(1)</script>b", "b"},
+        {"<sty<audio>le>p{}</style>", ""},
+        {"<p sr src='x'c=y>", "<p>"},
+        {"<p a='x' sr src='y'c='z'>", "<p a='x'>"},
+        {"<im src='x'g src=y>", ""},
+        {"<script>a</script src=x>b", "b"},
+        {"ur src='x'l(y)", "none"},
+        {"<img<img>>", ">"},
+        {"<im<im<im<im<im<img>g>g>g>g>g>x", "&lt;im&lt;img>g>x"},
+    };
+    for (const auto& c : cases) {
+        const std::string once = RichText::sanitizeHTML(c.html);
+        EXPECT_EQ(once, c.clean) << c.html;
+        EXPECT_EQ(RichText::sanitizeHTML(once), once) << c.html;
+    }
 }
 
 // What Qt's reader is given: styling kept and nested at most 64 deep, blocks one after another,

@@ -1,3 +1,4 @@
+#include "OrvaneSystem/Imaging/HeifImage.h"
 #include "OrvaneSystem/Imaging/ImageExportError.h"
 #include "OrvaneSystem/Imaging/ImageExporter.h"
 #include "OrvaneSystem/Imaging/ImageMetadata.h"
@@ -5,6 +6,7 @@
 #include "OrvaneCore/Support/Uuid.h"
 
 #include "OrvaneSystem/GuiApplication.h"
+#include "PhonePhoto.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QImage>
@@ -12,6 +14,8 @@
 
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -144,4 +148,34 @@ TEST(ImageExporter, PlansChooseTheFormatTheSizeAndWhatMetadataGoesAlong) {
     } catch (const ImageExportError& error) {
         EXPECT_EQ(error.kind(), ImageExportError::Kind::unreadable);
     }
+}
+
+TEST(MetadataScrubber, APhonesHEICPhotoIsCopiedAsHEICWithoutItsPositionAndCamera) {
+    orvane::testing::TemporaryFolder folder;
+    test::ensureGuiApplication();
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 32; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    const fs::path source = folder / "IMG_0417.HEIC";
+    fixtures::writeHeicPhoto(source, picture);
+    const auto before = fixtures::exiftoolTags(source);
+    ASSERT_TRUE(before.contains("GPSLatitude") && before.contains("Model")) << "the fixture carries a position and a camera";
+    EXPECT_TRUE(MetadataScrubber::needsScrubbing(source));
+
+    const fs::path copy = MetadataScrubber::scrubbedCopy(source, folder / "Scrubbed");
+    EXPECT_EQ(copy.filename(), "IMG_0417.HEIC");
+    EXPECT_TRUE(HeifImage::isHeif(copy));
+    EXPECT_FALSE(MetadataScrubber::needsScrubbing(copy));
+    const auto after = fixtures::exiftoolTags(copy);
+    for (const char* gone : {"GPSLatitude", "GPSLongitude", "GPSAltitude", "Make", "Model", "Software", "LensModel",
+                             "CreatorTool"})
+        EXPECT_FALSE(after.contains(gone)) << gone;
+    for (const char* kept : {"DateTimeOriginal", "Title"}) EXPECT_TRUE(after.contains(kept)) << kept;
+    const auto pixels = HeifImage::decode(copy);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->size(), QSize(64, 48));
+    EXPECT_GT(qRed(pixels->pixel(8, 24)), 200);
+    EXPECT_GT(qBlue(pixels->pixel(56, 24)), 200);
+    EXPECT_TRUE(fixtures::exiftoolTags(source).contains("GPSLatitude")) << "the original stays as it was";
 }

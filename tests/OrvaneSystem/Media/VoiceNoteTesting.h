@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,16 @@ inline std::map<std::string, std::string> probe(const std::filesystem::path& fil
 // A capture that hands over whatever the test feeds it.
 class FedCapture final : public AudioCapture {
 public:
+    ~FedCapture() override { *alive_ = false; }
     void start(Samples samples) override { samples_ = std::move(samples); }
     void stop() override { samples_ = nullptr; }
     bool running() const { return samples_ != nullptr; }
 
-    // In chunks of a tenth of a second, as a microphone would; stops when the recorder does.
+    // In chunks of a tenth of a second, as a microphone would; stops when the recorder does. A
+    // recorder that stops destroys its capture inside the delivery: nothing of it is read after.
     void feed(const Pcm& pcm) {
-        for (std::size_t at = 0; at < pcm.size() && samples_; at += 4410) {
+        const std::shared_ptr<bool> alive = alive_;
+        for (std::size_t at = 0; at < pcm.size() && *alive && samples_; at += 4410) {
             const Samples deliver = samples_;
             deliver(pcm.data() + at, std::min<std::size_t>(4410, pcm.size() - at));
         }
@@ -74,6 +78,7 @@ public:
 
 private:
     Samples samples_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class MovedClock final : public Clock {

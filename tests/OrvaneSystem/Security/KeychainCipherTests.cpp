@@ -1,11 +1,15 @@
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
+#include "OrvaneSystem/DesktopSession.h"
+
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/SecretKeyStore.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SessionBus.h"
 
+#include <cstdio>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -182,5 +186,90 @@ TEST_F(KeychainCipherWithSecretService, ALockedKeyringIsAnErrorAndItsKeyStays) {
         EXPECT_NE(std::string(e.what()).find("was not unlocked"), std::string::npos) << e.what();
     }
     EXPECT_EQ(bus->itemCount(attributes), 1);
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+}
+
+namespace {
+
+// What xdotool says, on the test's own desktop.
+std::string xdotoolOn(const std::string& display, const std::string& arguments) {
+    std::string output;
+    FILE* pipe = ::popen(("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ::pclose(pipe);
+    return output;
+}
+
+} // namespace
+
+// A fresh account under a plain window manager: the keyring service runs but has made no keyring
+// yet. Its own prompter (gcr's, started by the bus) asks for the new keyring's password on a desktop
+// of the test's own, where the test answers as the person would.
+class KeychainCipherWithoutAKeyring : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"dbus-daemon", "gnome-keyring-daemon", "xdotool", "Xvfb"})
+            if (!orvane::testing::toolInstalled(tool)) GTEST_SKIP() << tool << " is not installed";
+        if (!std::filesystem::exists("/usr/libexec/gcr-prompter")) GTEST_SKIP() << "gcr's prompter is not installed";
+        desktop = std::make_unique<DesktopSession>();
+        ASSERT_FALSE(desktop->display().empty());
+        // The bus starts the prompter with the environment it was started with.
+        ::setenv("DISPLAY", desktop->display().c_str(), 1);
+        bus = std::make_unique<SessionBus>(home);
+        ASSERT_TRUE(bus->startKeyring(false)) << "gnome-keyring did not take the Secret Service name";
+        ASSERT_FALSE(bus->hasDefaultKeyring());
+    }
+    // The prompter's window, once it shows ("Choose password for new keyring").
+    std::string prompt() {
+        std::string window;
+        DesktopSession::waitUntil([&] {
+            return !(window = xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter")).empty();
+        });
+        return window.substr(0, window.find('\n'));
+    }
+    void answer(const std::string& keys) { xdotoolOn(desktop->display(), keys); }
+
+    ScratchFolder home;
+    std::unique_ptr<DesktopSession> desktop;
+    std::unique_ptr<SessionBus> bus;
+};
+
+TEST_F(KeychainCipherWithoutAKeyring, TheServiceIsAskedToMakeTheDefaultKeyringAndTheKeyGoesThere) {
+    const auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false); });
+    const std::string window = prompt();
+    ASSERT_FALSE(window.empty()) << "the service asked for the new keyring's password";
+    answer("windowfocus --sync " + window);
+    answer("type --delay 20 'keyring password'");
+    answer("key Tab");
+    answer("type --delay 20 'keyring password'");
+    answer("key Return");
+    ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const KeychainCipher cipher = asked.get();
+    EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::secretService);
+    EXPECT_TRUE(bus->hasDefaultKeyring());
+    EXPECT_EQ(bus->itemCount({{"service", service}, {"account", "key"}}), 1);
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+    const Bytes blob = cipher.sealText("kept in the new keyring");
+    EXPECT_EQ(KeychainCipher::withService(service).openText(blob), "kept in the new keyring");
+}
+
+TEST_F(KeychainCipherWithoutAKeyring, ACancelledPromptMakesNoKeyringNoKeyAndNoKeyFile) {
+    const auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false); });
+    const std::string window = prompt();
+    ASSERT_FALSE(window.empty());
+    answer("windowfocus --sync " + window);
+    answer("key Escape");
+    ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    try {
+        asked.get();
+        FAIL() << "a cancelled prompt gave a key";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceFailed) << e.what();
+    }
+    EXPECT_FALSE(bus->hasDefaultKeyring());
     EXPECT_FALSE(std::filesystem::exists(keyFile));
 }

@@ -1,0 +1,177 @@
+#include "Orvane/Privacy/PrivacyReport.h"
+
+#include "Orvane/App/Updater.h"
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/ByteCountText.h"
+#include "OrvaneCore/Support/MediumDateText.h"
+#include "OrvaneSystem/Support/DiskUsage.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace orvane {
+
+namespace {
+
+QString onOff(bool on) {
+    return on ? QCoreApplication::translate("PrivacyReport", "On")
+              : QCoreApplication::translate("PrivacyReport", "Off");
+}
+
+std::vector<PrivacyReport::Row> storedRows(const AppController& controller) {
+    const std::vector<Lantern> lanterns = controller.allLanterns();
+    const auto privateCount =
+        std::count_if(lanterns.begin(), lanterns.end(), [](const Lantern& l) { return l.isPrivate(); });
+    const QString storage = controller.settings().clipboardStorage() == ClipboardStorage::memory
+                                ? QCoreApplication::translate("PrivacyReport", "in memory only")
+                                : QCoreApplication::translate("PrivacyReport", "encrypted on this computer");
+    // Privacy report rows.
+    return {
+        {QCoreApplication::translate("PrivacyReport", "Captures on strips"),
+         PrivacyReport::lanternCount(LanternState::lit, lanterns)},
+        {QCoreApplication::translate("PrivacyReport", "In the basket"),
+         PrivacyReport::lanternCount(LanternState::basket, lanterns)},
+        {QCoreApplication::translate("PrivacyReport", "Snoozed"),
+         PrivacyReport::lanternCount(LanternState::snoozed, lanterns)},
+        {QCoreApplication::translate("PrivacyReport", "On the river"),
+         PrivacyReport::lanternCount(LanternState::archived, lanterns)},
+        {QCoreApplication::translate("PrivacyReport", "Private"), QString::number(privateCount)},
+        {QCoreApplication::translate("PrivacyReport", "Copied texts"),
+         QString::number(controller.clips().size()) + QStringLiteral(" \u00B7 ") + storage},
+    };
+}
+
+// The application's folders by their titles; "Clipboard" and "Shared" are left out.
+std::vector<std::pair<QString, std::filesystem::path>> folders(const OrvaneDirectories& d) {
+    return {
+        {QCoreApplication::translate("PrivacyReport", "Captures"), d.captures()},
+        {QCoreApplication::translate("PrivacyReport", "Pinned"), d.pinned()},
+        {QCoreApplication::translate("PrivacyReport", "Edits and combined images"), d.made()},
+        {QCoreApplication::translate("PrivacyReport", "Shelf"), d.shelf()},
+        {QCoreApplication::translate("PrivacyReport", "River"), d.archive()},
+        {QCoreApplication::translate("PrivacyReport", "Voice notes"), d.notes()},
+        {QCoreApplication::translate("PrivacyReport", "Database (text in images, history)"), d.database()},
+        {QCoreApplication::translate("PrivacyReport", "Thumbnails and temporary copies"), d.caches},
+    };
+}
+
+std::vector<PrivacyReport::Row> featureRows(const AppController& controller) {
+    const AppSettings& settings = controller.settings();
+    const auto& strips = controller.strips();
+    const bool shared =
+        std::any_of(strips.begin(), strips.end(), [](const Strip& strip) { return strip.isShared(); });
+    return {
+        {QCoreApplication::translate("PrivacyReport", "Text recognition (on this computer)"),
+         onOff(settings.textRecognitionEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "Spotlight"), onOff(settings.spotlightEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "iCloud sync"), onOff(settings.iCloudSyncEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "Shared strips"), onOff(shared)},
+        {QCoreApplication::translate("PrivacyReport", "Where captures were taken"),
+         onOff(settings.captureContextEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "Update checks"),
+         onOff(settings.checkForUpdates() && Updater::isFeedReady())},
+    };
+}
+
+} // namespace
+
+void PrivacyReport::make(AppController& controller, QObject* context,
+                         std::function<void(PrivacyReport)> done) {
+    PrivacyReport report;
+    report.stored = storedRows(controller);
+    report.features = featureRows(controller);
+    report.network = controller.networkLog().recent(controller.now());
+    QPointer<QObject> guard(context);
+    QThreadPool::globalInstance()->start([guard, report = std::move(report),
+                                          folders = folders(controller.directories()),
+                                          done = std::move(done)]() mutable {
+        std::vector<std::int64_t> sizes;
+        for (const auto& folder : folders)
+            sizes.push_back(DiskUsage::bytesOnDisk(folder.second));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, report = std::move(report), folders = std::move(folders), sizes = std::move(sizes),
+             done = std::move(done)]() mutable {
+                if (!guard) return;
+                for (std::size_t i = 0; i < folders.size(); ++i)
+                    report.disk.push_back({folders[i].first, byteCountText(sizes[i])});
+                done(std::move(report));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString PrivacyReport::lanternCount(LanternState state, const std::vector<Lantern>& lanterns) {
+    return QString::number(std::count_if(lanterns.begin(), lanterns.end(),
+                                         [state](const Lantern& l) { return l.state == state; }));
+}
+
+QString PrivacyReport::purposeLabel(NetworkLog::Purpose purpose) {
+    switch (purpose) {
+    case NetworkLog::Purpose::updates:
+        return QCoreApplication::translate("PrivacyReport", "Update check");
+    case NetworkLog::Purpose::iCloud:
+        return QCoreApplication::translate("PrivacyReport", "iCloud sync");
+    case NetworkLog::Purpose::sharedStrips:
+        return QCoreApplication::translate("PrivacyReport", "Shared strips");
+    case NetworkLog::Purpose::roadmap:
+        //: The roadmap and ideas window
+        return QCoreApplication::translate("PrivacyReport", "Roadmap");
+    }
+    return {};
+}
+
+QString PrivacyReport::dateText(Date date, const Calendar& calendar) {
+    return QString::fromStdString(mediumDateShortTimeText(date, calendar));
+}
+
+QString PrivacyReport::keptTitle() {
+    return QCoreApplication::translate("PrivacyReport", "Kept on this computer");
+}
+QString PrivacyReport::spaceTitle() {
+    return QCoreApplication::translate("PrivacyReport", "Space used");
+}
+QString PrivacyReport::turnedOnTitle() {
+    return QCoreApplication::translate("PrivacyReport", "Turned on");
+}
+QString PrivacyReport::connectionsTitle() {
+    return QCoreApplication::translate("PrivacyReport", "Connections in the last 30 days");
+}
+QString PrivacyReport::noConnectionsText() {
+    return QCoreApplication::translate("PrivacyReport", "Orvane made no connections in the last 30 days.");
+}
+
+QString PrivacyReport::text(const PrivacyReport& report, Date now, const Calendar& calendar) {
+    QStringList lines{QCoreApplication::translate("PrivacyReport", "Orvane privacy report"),
+                      dateText(now, calendar), QString()};
+    const std::pair<QString, const std::vector<Row>*> groups[] = {
+        {keptTitle(), &report.stored}, {spaceTitle(), &report.disk}, {turnedOnTitle(), &report.features}};
+    for (const auto& [title, rows] : groups) {
+        lines << title;
+        for (const Row& row : *rows)
+            lines << QStringLiteral("  ") + row.title + QStringLiteral(": ") + row.value;
+        lines << QString();
+    }
+    lines << connectionsTitle();
+    for (const auto& entry : report.network)
+        lines << QStringLiteral("  ") + dateText(entry.date, calendar) + QStringLiteral(" \u00B7 ") +
+                     purposeLabel(entry.purpose) + QStringLiteral(" \u00B7 ") +
+                     QString::fromStdString(entry.host);
+    if (report.network.empty()) lines << QStringLiteral("  ") + noConnectionsText();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PrivacyReport::copy(const PrivacyReport& report, Date now) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text(report, now, Calendar::current()), QClipboard::Clipboard);
+}
+
+} // namespace orvane

@@ -1,0 +1,58 @@
+#pragma once
+#include "OrvaneCore/Model/Lantern.h"
+#include "OrvaneCore/Privacy/NetworkLog.h"
+#include "OrvaneCore/Support/Calendar.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QObject;
+
+namespace orvane {
+
+class AppController;
+
+// What Orvane keeps on this computer, the room it takes, which features that index content or
+// leave the computer are on, and every network contact of the last 30 days, built afresh each time
+// it is shown and never written anywhere. Main thread, but for the folders' sizes.
+struct PrivacyReport {
+    struct Row {
+        QString title; // translated
+        QString value; // formatted
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+
+    std::vector<Row> stored;                // counts of captures and copied texts
+    std::vector<Row> disk;                  // room taken by each of the application's folders
+    std::vector<Row> features;              // on or off
+    std::vector<NetworkLog::Entry> network; // newest first
+
+    // Builds the report of the running hub: the counts and features now, the folders measured on a
+    // worker. `done` runs on the main thread with the report unless `context` is gone by then.
+    // Never fails: whatever cannot be read counts as zero or empty.
+    static void make(AppController& controller, QObject* context, std::function<void(PrivacyReport)> done);
+
+    // The number of lanterns in that state, as decimal text.
+    static QString lanternCount(LanternState state, const std::vector<Lantern>& lanterns);
+    static QString purposeLabel(NetworkLog::Purpose purpose);
+    // A date as the report writes it: the medium date with the short time.
+    static QString dateText(Date date, const Calendar& calendar);
+
+    // The section titles and the line of an empty network list, shared by the view and the text.
+    static QString keptTitle();
+    static QString spaceTitle();
+    static QString turnedOnTitle();
+    static QString connectionsTitle();
+    static QString noConnectionsText();
+
+    // The report as plain text, made at `now`: lines joined by a line feed, none at the end.
+    static QString text(const PrivacyReport& report, Date now, const Calendar& calendar);
+    // Puts the text made at `now` on the desktop's clipboard in place of what it held.
+    static void copy(const PrivacyReport& report, Date now);
+
+    friend bool operator==(const PrivacyReport&, const PrivacyReport&) = default;
+};
+
+} // namespace orvane

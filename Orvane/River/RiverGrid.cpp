@@ -1,0 +1,231 @@
+#include "Orvane/River/RiverGrid.h"
+
+#include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/River/RiverCard.h"
+#include "Orvane/River/RiverModel.h"
+#include "LayerKit/Animation/DampedSpring.h"
+#include "OrvaneCore/Support/SkeletonDateText.h"
+
+#include <QEasingCurve>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+// Places this far beyond the visible area get their cards ahead of the scroll; cards further away
+// than a few screens are let go, so a long river holds only what is near.
+constexpr int revealMargin = 300, keepMargin = 1600;
+constexpr int fadeMs = 250;
+
+// The grid's spring: mass 1, stiffness 170, damping 22, starting at rest.
+const layerkit::DampedSpring& gridSpring() {
+    static const layerkit::DampedSpring spring{1, 170, 22};
+    return spring;
+}
+
+double gridSpringSeconds() {
+    static const double seconds = gridSpring().settlingTime(1, 0);
+    return seconds;
+}
+
+qreal gridSpringProgress(qreal progress) { return 1 - gridSpring().at(progress * gridSpringSeconds(), 1, 0).position; }
+
+QFont groupTitleFont() { return SystemFonts::regular(13, QFont::DemiBold); }
+
+int groupTitleHeight() { return static_cast<int>(std::ceil(SystemFonts::lineHeight(groupTitleFont()))); }
+
+} // namespace
+
+RiverGrid::RiverGrid(RiverModel& model, bool reduceMotion, QWidget* parent)
+    : QWidget(parent), model_(model), reduceMotion_(reduceMotion) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QEasingCurve RiverGrid::springCurve() {
+    QEasingCurve curve;
+    curve.setCustomType(gridSpringProgress);
+    return curve;
+}
+
+int RiverGrid::springMs() { return static_cast<int>(gridSpringSeconds() * 1000); }
+
+int RiverGrid::columns(int width) { return std::max(1, (width + columnSpacing) / (columnMin + columnSpacing)); }
+
+QString RiverGrid::title(const RiverGroup::Period& period) {
+    switch (period.kind()) {
+    case RiverGroup::Period::Kind::today: return tr("Today");
+    case RiverGroup::Period::Kind::yesterday: return tr("Yesterday");
+    case RiverGroup::Period::Kind::day:
+        return QString::fromStdString(skeletonDateText(period.start(), "EEEEdMMM", Calendar::current()));
+    case RiverGroup::Period::Kind::month:
+        return QString::fromStdString(skeletonDateText(period.start(), "MMMMy", Calendar::current()));
+    }
+    return {};
+}
+
+int RiverGrid::heightForWidth(int width) const {
+    const int perRow = columns(width);
+    int height = 0;
+    for (std::size_t i = 0; i < groups_.size(); ++i) {
+        const int rows = static_cast<int>((groups_[i].lanterns.size() + perRow - 1) / perRow);
+        if (i > 0) height += groupSpacing;
+        height += groupTitleHeight() + groupSpacing + rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
+    }
+    return height + bottomPadding;
+}
+
+QSize RiverGrid::sizeHint() const { return {width(), heightForWidth(width())}; }
+
+RiverCard* RiverGrid::card(const LanternID& id) const {
+    const auto found = cards_.find(id);
+    return found == cards_.end() ? nullptr : found->second;
+}
+
+QRect RiverGrid::place(const LanternID& id) const {
+    const auto found = slotOf_.find(id);
+    return found == slotOf_.end() ? QRect() : slots_[found->second].place;
+}
+
+void RiverGrid::refresh(bool animated) {
+    groups_ = model_.groups();
+    std::unordered_set<LanternID> shown(model_.order().begin(), model_.order().end());
+    for (auto it = cards_.begin(); it != cards_.end();) {
+        if (shown.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        RiverCard* gone = it->second;
+        it = cards_.erase(it);
+        if (animated && !reduceMotion_ && gone->isVisible()) {
+            fade(*gone, false);
+        } else {
+            gone->hide();
+            gone->deleteLater();
+        }
+    }
+    setMinimumHeight(heightForWidth(width()));
+    updateGeometry();
+    arriving_ = animated && !reduceMotion_;
+    layoutSlots(arriving_);
+    arriving_ = false;
+}
+
+void RiverGrid::refreshSelection() {
+    for (const auto& [id, card] : cards_) card->setSelected(model_.selection().contains(id));
+}
+
+void RiverGrid::resizeEvent(QResizeEvent*) {
+    setMinimumHeight(heightForWidth(width()));
+    layoutSlots(false);
+    model_.setGridWidth(width());
+}
+
+void RiverGrid::layoutSlots(bool animated) {
+    slots_.clear();
+    slotOf_.clear();
+    titles_.clear();
+    const int perRow = columns(width());
+    const int columnWidth = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
+    int y = 0;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const RiverGroup& group = groups_[g];
+        if (g > 0) y += groupSpacing;
+        titles_.emplace_back(title(group.period), QRect(0, y, width(), groupTitleHeight()));
+        y += groupTitleHeight() + groupSpacing;
+        for (std::size_t i = 0; i < group.lanterns.size(); ++i) {
+            const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
+            // A card stands centred in its column.
+            const int x = column * (columnWidth + columnSpacing) + (columnWidth - RiverCard::width) / 2;
+            const QRect where(x, y + row * (RiverCard::height + rowSpacing), RiverCard::width, RiverCard::height);
+            slotOf_[group.lanterns[i].id] = slots_.size();
+            slots_.push_back({&group.lanterns[i], group.period, where});
+        }
+        const int rows = static_cast<int>((group.lanterns.size() + perRow - 1) / perRow);
+        y += rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
+    }
+    for (const Slot& slot : slots_)
+        if (RiverCard* existing = card(slot.lantern->id)) {
+            existing->setLantern(*slot.lantern, slot.period, appName_);
+            move(*existing, slot.place, animated);
+        }
+    reveal(visible_);
+    update();
+}
+
+void RiverGrid::move(RiverCard& card, const QRect& where, bool animated) {
+    if (card.geometry() == where) return;
+    if (!animated || !card.isVisible()) {
+        card.setGeometry(where);
+        return;
+    }
+    auto* spring = new QPropertyAnimation(&card, "geometry", &card);
+    spring->setDuration(springMs());
+    spring->setEasingCurve(springCurve());
+    spring->setEndValue(where);
+    spring->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void RiverGrid::fade(RiverCard& card, bool in) {
+    auto* fading = new QVariantAnimation(&card);
+    fading->setDuration(fadeMs);
+    fading->setStartValue(in ? 0.0 : 1.0);
+    fading->setEndValue(in ? 1.0 : 0.0);
+    fading->setEasingCurve(QEasingCurve::OutCubic);
+    QPointer<RiverCard> target(&card);
+    connect(fading, &QVariantAnimation::valueChanged, &card, [target](const QVariant& value) {
+        if (target) target->setPresence(value.toDouble());
+    });
+    if (!in) connect(fading, &QVariantAnimation::finished, &card, [target] {
+        if (target) target->deleteLater();
+    });
+    card.setPresence(in ? 0 : 1);
+    fading->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void RiverGrid::reveal(const QRect& visible) {
+    visible_ = visible;
+    if (visible.isNull()) return;
+    const QRect near = visible.adjusted(0, -revealMargin, 0, revealMargin);
+    const QRect kept = visible.adjusted(0, -keepMargin, 0, keepMargin);
+    for (auto it = cards_.begin(); it != cards_.end();) {
+        if (place(it->first).intersects(kept)) {
+            ++it;
+            continue;
+        }
+        it->second->deleteLater();
+        it->second->hide();
+        it = cards_.erase(it);
+    }
+    for (const Slot& slot : slots_) {
+        if (card(slot.lantern->id) || !slot.place.intersects(near)) continue;
+        auto* made = new RiverCard(model_, this);
+        made->setGeometry(slot.place);
+        made->setLantern(*slot.lantern, slot.period, appName_);
+        made->setSelected(model_.selection().contains(slot.lantern->id));
+        made->show();
+        // A card arriving with a change of the shown cards fades in; one reached by scrolling is simply there.
+        if (arriving_ && slot.place.intersects(visible)) fade(*made, true);
+        cards_.emplace(slot.lantern->id, made);
+    }
+}
+
+void RiverGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setFont(groupTitleFont());
+    painter.setPen(QColor::fromRgbF(1, 1, 1, 0.85f * 0.96f));
+    for (const auto& [title, rect] : titles_)
+        if (rect.intersects(event->rect())) painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+} // namespace orvane

@@ -1,0 +1,189 @@
+#include "OrvaneSystem/Clipboard/X11ClipboardReader.h"
+
+#include "OrvaneSystem/Desktop/X11Display.h"
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace orvane {
+
+namespace {
+
+using ReaderClock = std::chrono::steady_clock;
+
+template <class Reply> using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+template <class Reply> ReplyOf<Reply> freedLater(Reply* reply) { return ReplyOf<Reply>(reply, &std::free); }
+
+// Read in pieces this large: a picture of tens of megabytes never needs one reply of its size.
+constexpr std::uint32_t pieceBytes = 4u << 20;
+// More targets than any owner offers; what comes after is not looked at.
+constexpr std::size_t mostTargets = 256;
+// A transfer this long is no copy anyone made: it is abandoned rather than read for ever.
+constexpr std::uint64_t longestTransfer = std::uint64_t(1) << 30;
+
+// The first event the test accepts, or none once the deadline passed or the connection broke.
+// Every other event is dropped: the connection is this reader's alone.
+ReplyOf<xcb_generic_event_t> awaitEvent(xcb_connection_t* connection, ReaderClock::time_point deadline,
+                                      const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            auto held = freedLater(event);
+            if (wanted(*held)) return held;
+        }
+        if (xcb_connection_has_error(connection)) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - ReaderClock::now()).count();
+        if (left <= 0) break;
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        ::poll(&descriptor, 1, static_cast<int>(std::min<long long>(left, 1000)));
+    }
+    return freedLater<xcb_generic_event_t>(nullptr);
+}
+
+int responseType(const xcb_generic_event_t& event) { return event.response_type & 0x7F; }
+
+} // namespace
+
+X11ClipboardReader::X11ClipboardReader(std::string displayName, std::chrono::milliseconds patience)
+    : displayName_(std::move(displayName)), patience_(patience) {}
+
+X11ClipboardReader::~X11ClipboardReader() {
+    if (display_ && window_) xcb_destroy_window(display_->connection(), window_);
+    if (display_) xcb_flush(display_->connection());
+}
+
+bool X11ClipboardReader::connect() {
+    if (display_ && !display_->hasFailed()) return true;
+    display_ = X11Display::open(displayName_);
+    window_ = 0;
+    properties_.clear();
+    names_.clear();
+    if (!display_) return false;
+    xcb_connection_t* connection = display_->connection();
+    window_ = xcb_generate_id(connection);
+    // Unmapped and never shown: it only receives what owners convert for it.
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, display_->root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    // A property per request in turn: a late answer to an earlier request lands in another one.
+    for (const char* name : {"ORVANE_CLIPBOARD_0", "ORVANE_CLIPBOARD_1", "ORVANE_CLIPBOARD_2", "ORVANE_CLIPBOARD_3"})
+        properties_.push_back(display_->atom(name));
+    xcb_flush(connection);
+    return !display_->hasFailed();
+}
+
+std::optional<std::uint32_t> X11ClipboardReader::convert(std::uint32_t target) {
+    xcb_connection_t* connection = display_->connection();
+    const xcb_atom_t selection = display_->atom("CLIPBOARD");
+    const xcb_atom_t property = properties_[nextProperty_++ % properties_.size()];
+    xcb_delete_property(connection, window_, property);
+    xcb_convert_selection(connection, window_, selection, target, property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    auto event = awaitEvent(connection, ReaderClock::now() + patience_, [&](const xcb_generic_event_t& e) {
+        if (responseType(e) != XCB_SELECTION_NOTIFY) return false;
+        const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
+        return notify.requestor == window_ && notify.selection == selection && notify.target == target &&
+               (notify.property == property || notify.property == XCB_ATOM_NONE);
+    });
+    if (!event) return std::nullopt;
+    const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
+    if (notify.property == XCB_ATOM_NONE) return std::nullopt;
+    return property;
+}
+
+std::optional<X11ClipboardReader::Bytes> X11ClipboardReader::take(std::uint32_t property, std::size_t limit) {
+    xcb_connection_t* connection = display_->connection();
+    auto head = freedLater(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window_, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    if (!head || head->type == XCB_ATOM_NONE) return std::nullopt;
+    if (head->type == display_->atom("INCR")) return takeIncrements(property, limit);
+    Bytes out;
+    out.offeredSize = head->bytes_after;
+    const std::uint64_t wanted = std::min<std::uint64_t>(out.offeredSize, limit);
+    while (static_cast<std::uint64_t>(out.bytes.size()) < wanted) {
+        // Offsets and lengths count 32-bit units; `wanted` bounds what is kept, not what is asked.
+        const auto offset = static_cast<std::uint32_t>(out.bytes.size() / 4);
+        auto piece = freedLater(xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window_, property, XCB_GET_PROPERTY_TYPE_ANY, offset, pieceBytes / 4),
+            nullptr));
+        if (!piece) return std::nullopt;
+        const int length = xcb_get_property_value_length(piece.get());
+        if (length <= 0) break;
+        const auto* value = static_cast<const char*>(xcb_get_property_value(piece.get()));
+        const qsizetype skip = out.bytes.size() - static_cast<qsizetype>(offset) * 4;
+        out.bytes.append(value + skip, std::min<qsizetype>(length - skip, static_cast<qsizetype>(wanted) - out.bytes.size()));
+    }
+    xcb_delete_property(connection, window_, property);
+    xcb_flush(connection);
+    return out;
+}
+
+std::optional<X11ClipboardReader::Bytes> X11ClipboardReader::takeIncrements(std::uint32_t property, std::size_t limit) {
+    xcb_connection_t* connection = display_->connection();
+    // Deleting the announcement asks for the first increment; deleting each one, for the next.
+    xcb_delete_property(connection, window_, property);
+    xcb_flush(connection);
+    Bytes out;
+    for (;;) {
+        auto event = awaitEvent(connection, ReaderClock::now() + patience_, [&](const xcb_generic_event_t& e) {
+            if (responseType(e) != XCB_PROPERTY_NOTIFY) return false;
+            const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+            return notify.window == window_ && notify.atom == property && notify.state == XCB_PROPERTY_NEW_VALUE;
+        });
+        if (!event) return std::nullopt;
+        auto piece = freedLater(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+            nullptr));
+        xcb_flush(connection);
+        if (!piece) return std::nullopt;
+        const int length = xcb_get_property_value_length(piece.get());
+        // An empty increment ends the transfer.
+        if (length <= 0) break;
+        out.offeredSize += static_cast<std::uint64_t>(length);
+        if (out.offeredSize > longestTransfer) return std::nullopt;
+        const auto room = static_cast<qsizetype>(limit) - out.bytes.size();
+        if (room > 0)
+            out.bytes.append(static_cast<const char*>(xcb_get_property_value(piece.get())), std::min<qsizetype>(room, length));
+    }
+    return out;
+}
+
+std::string X11ClipboardReader::atomName(std::uint32_t atom) {
+    if (const auto found = names_.find(atom); found != names_.end()) return found->second;
+    xcb_connection_t* connection = display_->connection();
+    auto reply = freedLater(xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr));
+    std::string name = reply ? std::string(xcb_get_atom_name_name(reply.get()),
+                                           static_cast<std::size_t>(xcb_get_atom_name_name_length(reply.get())))
+                             : std::string();
+    names_.emplace(atom, name);
+    return name;
+}
+
+std::optional<std::vector<std::string>> X11ClipboardReader::targets() {
+    if (!connect()) return std::nullopt;
+    const auto property = convert(display_->atom("TARGETS"));
+    if (!property) return std::nullopt;
+    const auto list = take(*property, mostTargets * 4);
+    if (!list) return std::nullopt;
+    std::vector<std::string> names;
+    const auto* atoms = reinterpret_cast<const std::uint32_t*>(list->bytes.constData());
+    for (qsizetype i = 0; i < list->bytes.size() / 4; ++i)
+        if (std::string name = atomName(atoms[i]); !name.empty()) names.push_back(std::move(name));
+    return names;
+}
+
+std::optional<X11ClipboardReader::Bytes> X11ClipboardReader::read(const std::string& target, std::size_t limit) {
+    if (!connect()) return std::nullopt;
+    const xcb_atom_t atom = display_->atom(target);
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    const auto property = convert(atom);
+    if (!property) return std::nullopt;
+    return take(*property, limit);
+}
+
+} // namespace orvane

@@ -1,0 +1,87 @@
+#pragma once
+// Stalls of the application's main thread as a person feels them: an intent over D-Bus, answered
+// on the main thread, asked every 100 ms on a thread and a bus connection of the test's own; the
+// longest round trip is the longest the application kept someone waiting.
+// GLib names a structure field "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace orvane::e2e {
+
+class IntentRoundTrips {
+public:
+    IntentRoundTrips() {
+        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+        if (address)
+            bus_ = g_dbus_connection_new_for_address_sync(
+                address, GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                nullptr, nullptr, nullptr);
+        g_free(address);
+        if (bus_) thread_ = std::thread([this] { run(); });
+    }
+    ~IntentRoundTrips() {
+        stop();
+        if (bus_) g_object_unref(bus_);
+    }
+    IntentRoundTrips(const IntentRoundTrips&) = delete;
+    IntentRoundTrips& operator=(const IntentRoundTrips&) = delete;
+
+    void stop() {
+        running_ = false;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Answered round trips so far, and the longest of them.
+    int answered() const { return answered_; }
+    std::chrono::milliseconds longest() const { return std::chrono::milliseconds(longestMilliseconds_.load()); }
+    // Waits until every round trip was prompt (under 100 ms) for three seconds in a row: what the
+    // start and its first capture set off has run its course. Then counts afresh.
+    bool settle() {
+        const auto quiet = [this] {
+            return answered_ > 0 && std::chrono::steady_clock::now() - lastSlow() > std::chrono::seconds(3);
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!quiet() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const bool settled = quiet();
+        answered_ = 0;
+        longestMilliseconds_ = 0;
+        return settled;
+    }
+
+private:
+    void run() {
+        while (running_) {
+            const auto asked = std::chrono::steady_clock::now();
+            GVariant* reply = g_dbus_connection_call_sync(bus_, "app.orvane.Orvane", "/app/orvane/Orvane",
+                                                          "app.orvane.Orvane.Intents", "GetLatestCapture", nullptr,
+                                                          nullptr, G_DBUS_CALL_FLAGS_NONE, 30000, nullptr, nullptr);
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+            if (reply) {
+                g_variant_unref(reply);
+                ++answered_;
+                if (took.count() > longestMilliseconds_) longestMilliseconds_ = took.count();
+            }
+            if (!reply || took >= std::chrono::milliseconds(100)) lastSlowTicks_ = asked.time_since_epoch().count();
+            std::this_thread::sleep_until(asked + std::chrono::milliseconds(100));
+        }
+    }
+
+    std::chrono::steady_clock::time_point lastSlow() const {
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastSlowTicks_.load()));
+    }
+
+    GDBusConnection* bus_ = nullptr;
+    std::atomic<std::chrono::steady_clock::rep> lastSlowTicks_{std::chrono::steady_clock::now().time_since_epoch().count()};
+    std::atomic<bool> running_{true};
+    std::atomic<int> answered_{0};
+    std::atomic<long> longestMilliseconds_{0};
+    std::thread thread_;
+};
+
+} // namespace orvane::e2e
