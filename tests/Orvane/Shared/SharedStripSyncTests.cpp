@@ -6,6 +6,8 @@
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
 
+#include <set>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -169,4 +171,45 @@ TEST(SharedStripSync, WhenTheOwnerStopsSharingTheMembersStripGoesAndItsCapturesG
     EXPECT_TRUE(SharedHubs::on(s.b, s.joined).empty());
     EXPECT_TRUE(s.b.store->lantern(mine.id));
     EXPECT_TRUE(bo.sharedStrips()->ledgers().empty());
+}
+
+TEST(SharedStripSync, OnlyWhatASidePostedItselfLeavesTheShareWhenItIsPutAwayOrMadePrivate) {
+    SharedHubs s;
+    auto& anna = s.a.started();
+    ASSERT_TRUE(SharedHubs::firstPass(s.a));
+    SharedHubs::show(s.a, work);
+    const Lantern kept = s.a.hang("kept.png");
+    const Lantern basketed = s.a.hang("basketed.png");
+    const Lantern hidden = s.a.hang("hidden.png");
+    ASSERT_TRUE(serveUntil([&] { return !s.a.timers->dueTimes().empty(); }));
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    const auto posted = [&] {
+        std::set<std::string> names;
+        for (const SharedCapture& c : FolderSharedStrips(s.annaCloud).changes(SharedStripKey(work, SharedStripsCloud::currentUserName), std::nullopt).captures)
+            names.insert(c.recordName);
+        return names;
+    };
+    const std::set<std::string> all{kept.id.rawValue.text(), basketed.id.rawValue.text(), hidden.id.rawValue.text()};
+    ASSERT_EQ(posted(), all);
+
+    auto& bo = s.b.started();
+    ASSERT_TRUE(serveUntil([&] { return SharedHubs::on(s.b, s.joined).size() == 3; }));
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    // Bo puts away a capture Anna posted: it stays in the share.
+    s.b.store->takeDown({named(SharedHubs::on(s.b, s.joined), "kept.png").id}, RemovalDisposition::basket, false);
+    s.b.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    EXPECT_EQ(posted(), all);
+
+    // Anna puts one of hers in the basket and makes another private: both are withdrawn, and Bo
+    // keeps the copies he has.
+    s.a.store->takeDown({basketed.id}, RemovalDisposition::basket, false);
+    s.a.store->markPrivate({hidden.id}, true);
+    s.a.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    EXPECT_EQ(posted(), std::set<std::string>{kept.id.rawValue.text()});
+    s.b.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    EXPECT_EQ(SharedHubs::on(s.b, s.joined).size(), 2u);
 }
