@@ -212,4 +212,21 @@ TEST(SharedStripSync, OnlyWhatASidePostedItselfLeavesTheShareWhenItIsPutAwayOrMa
     s.b.timers->advance(60);
     ASSERT_TRUE(SharedHubs::settled(bo));
     EXPECT_EQ(SharedHubs::on(s.b, s.joined).size(), 2u);
+
+    // A capture the pass hangs on the strip in view asks for no pass of its own: only the minute
+    // timer is left waiting, no half-second one.
+    SharedHubs::show(s.b, s.joined);
+    // The switch itself asks for a pass, three seconds on; it runs alone.
+    s.b.timers->advance(3);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    s.a.hang("late.png");
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    const std::size_t applied = bo.appliedUpdates();
+    s.b.timers->advance(60);
+    ASSERT_TRUE(serveUntil([&] { return SharedHubs::on(s.b, s.joined).size() == 3 && bo.appliedUpdates() > applied; }));
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    serveUntil([] { return false; }, 200);
+    const auto due = s.b.timers->dueTimes();
+    EXPECT_TRUE(std::none_of(due.begin(), due.end(), [](double t) { return t < 3; })) << due.front();
 }
