@@ -230,3 +230,30 @@ TEST(SharedStripSync, OnlyWhatASidePostedItselfLeavesTheShareWhenItIsPutAwayOrMa
     const auto due = s.b.timers->dueTimes();
     EXPECT_TRUE(std::none_of(due.begin(), due.end(), [](double t) { return t < 3; })) << due.front();
 }
+
+TEST(SharedStripSync, AFileOfAHundredMillionBytesIsPostedAndOneByteMoreIsNot) {
+    SharedHubs s;
+    auto& anna = s.a.started();
+    ASSERT_TRUE(SharedHubs::firstPass(s.a));
+    SharedHubs::show(s.a, work);
+    std::map<std::string, LanternID> hung;
+    for (const auto& [name, size] : std::vector<std::pair<std::string, std::uintmax_t>>{{"limit.png", 100'000'000},
+                                                                                        {"over.png", 100'000'001}}) {
+        CaptureEvent event = s.a.capture(name);
+        // Sparse: the size is what counts, not the bytes.
+        fs::resize_file(event.fileURL, size);
+        const std::size_t applied = anna.appliedUpdates();
+        const auto lantern = anna.hangCapture(event);
+        ASSERT_TRUE(lantern);
+        ASSERT_TRUE(serveUntil([&] { return anna.appliedUpdates() > applied; }));
+        hung[name] = lantern->id;
+    }
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    std::set<std::string> posted;
+    for (const SharedCapture& c :
+         FolderSharedStrips(s.annaCloud).changes(SharedStripKey(work, SharedStripsCloud::currentUserName), std::nullopt).captures)
+        posted.insert(c.recordName);
+    EXPECT_EQ(posted, std::set<std::string>{hung["limit.png"].rawValue.text()});
+    EXPECT_TRUE(s.a.errors.empty());
+}
