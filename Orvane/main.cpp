@@ -1,5 +1,6 @@
 #include "Orvane/App/AppDelegate.h"
 #include "Orvane/App/AppLanguage.h"
+#include "Orvane/App/MainThreadWatchdog.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     // the peak of that thread's engine after the reading: two arenas hold a burst's analysis
     // some 50 MiB lower and read it as fast.
     ::mallopt(M_ARENA_MAX, 2);
+    // A picture's pixels (8 MiB for a screenshot of 1920 x 1080) are mapped for themselves and go back
+    // to the system when freed. Left to itself the allocator raises this threshold to the size of each
+    // large block freed, so later pictures land in the arenas, and what they leave there stays: at
+    // rest after three readings the process's own memory is some 16 MiB lower with it fixed.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     orvane::chooseMediaBackend();
     QApplication application(argc, argv);
     application.setApplicationName("Orvane");
@@ -33,6 +39,8 @@ int main(int argc, char** argv) {
     // so that the threads which painted the strip have ended before it is shown again.
     if (const QByteArray expiry = qgetenv("ORVANE_THREAD_EXPIRY_MS"); !expiry.isEmpty())
         QThreadPool::globalInstance()->setExpiryTimeout(expiry.toInt());
+    // Reports where the main thread waits when it stops answering, when asked for.
+    const auto watchdog = orvane::MainThreadWatchdog::fromEnvironment();
     // Orvane lives in the menu bar: closing its last window does not end it.
     application.setQuitOnLastWindowClosed(false);
 
