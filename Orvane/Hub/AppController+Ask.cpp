@@ -97,7 +97,14 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
 
     AskRetrieval::Inputs inputs;
     inputs.query = query;
-    if (!query.keywords.empty()) inputs.extra = noteAndContextMatches(spaced(query.keywords));
+    // Captures whose voice note or window context holds the words (the one text search of the
+    // strip; its recognised-text hits are text hits of retrieval anyway).
+    if (!query.keywords.empty() && services_.searchLanterns) {
+        try {
+            inputs.extra = services_.searchLanterns(spaced(query.keywords), false);
+        } catch (const std::exception&) {
+        }
+    }
     for (const auto& [id, summary] : summaries_)
         if (!summary.title.empty()) inputs.titles.emplace(id, summary.title);
     inputs.readers = AskRetrieval::Readers::over(services_.analysis, services_.embeddings);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
+using orvane::test::serveUntil;
+using orvane::testing::ensureWidgetApplication;
 
 namespace {
 

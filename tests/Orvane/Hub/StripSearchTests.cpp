@@ -320,9 +320,9 @@ TEST(StripSearch, AQuestionGetsAWorkingCardThenItsAnswerAndEditingDropsIt) {
     ASSERT_TRUE(overlay.askCard());
     EXPECT_EQ(overlay.askCard()->question, "where is my invoice");
     EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::working);
-    // This hub reads no recognised text for questions, and no file is named "invoice".
+    // The strip's text search finds the invoice for the question; no model is set up.
     ASSERT_TRUE(serveUntil([&] { return overlay.askCard()->phase != AskCard::Phase::working; }));
-    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::notFound);
+    EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::possible);
 
     overlay.onSubmitQuery("what is this?");
     EXPECT_EQ(overlay.askCard()->phase, AskCard::Phase::empty);
