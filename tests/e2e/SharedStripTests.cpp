@@ -13,6 +13,7 @@
 #include <pwd.h>
 #include <unistd.h>
 #include <thread>
+#include <utility>
 
 using namespace orvane;
 using namespace orvane::e2e;
@@ -127,9 +128,13 @@ struct OwnBusOrvane {
         const auto pids = lines(outputOf({"pgrep", "-P", std::to_string(session->pid()), "-x", "orvane"}).value_or(""));
         if (pids.size() == 1) orvane = std::stoi(pids.front());
     }
+    // dbus-run-session hands no signal on, so a test cut short ends orvane itself.
+    ~OwnBusOrvane() {
+        if (orvane > 0) ::kill(orvane, SIGKILL);
+    }
     bool started() const { return orvane > 0; }
     std::optional<int> quit() {
-        ::kill(orvane, SIGTERM);
+        ::kill(std::exchange(orvane, -1), SIGTERM);
         return session->wait();
     }
 };
@@ -174,11 +179,19 @@ TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthers
     std::vector<std::string> strips;
     ASSERT_TRUE(waitUntil([&] { return (strips = rows(bo.database(), "SELECT id FROM strip")).size() == 1; }));
 
-    // Anna's screenshot hangs on her strip and then on Bo's, sent by her.
-    const fs::path shot = anna.screenshots() / "From Anna.png";
-    writeBytes(shot, png + "anna");
-    ASSERT_TRUE(anna.hangs(shot));
-    EXPECT_EQ(anna.lantern(shot, "strip_id").front(), "main");
+    // Between its passes an installation looks at the cloud when a capture hangs on a shared
+    // strip: each side's screenshot posts it and brings what the other posted before.
+    const auto posted = [&](const std::string& name) {
+        return waitUntil([&] {
+            const auto captures = annaCloud.changes(key, std::nullopt).captures;
+            return std::any_of(captures.begin(), captures.end(), [&](const SharedCapture& c) { return c.fileName == name; });
+        }, 15s);
+    };
+    const auto screenshot = [](HubWorld& w, const std::string& name) {
+        const fs::path shot = w.screenshots() / name;
+        writeBytes(shot, png + name);
+        return w.hangs(shot) ? w.lantern(shot, "strip_id").front() : std::string();
+    };
     // Both installations run as this account, so Anna goes by its full name.
     const std::string sender = [] {
         const passwd* entry = ::getpwuid(::getuid());
@@ -186,15 +199,23 @@ TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthers
         const std::string full = gecos.substr(0, gecos.find(','));
         return full.empty() && entry ? std::string(entry->pw_name) : full;
     }();
-    std::vector<std::string> arrived;
-    EXPECT_TRUE(waitUntil([&] {
-        arrived = rows(bo.database(), "SELECT source, shared_by, state FROM lantern WHERE strip_id = '" + strips.front() +
-                                          "' AND file_path LIKE '%From Anna.png'");
-        return arrived.size() == 1;
-    }, 30s)) << arrived.size();
-    if (!arrived.empty()) {
-        EXPECT_EQ(arrived.front(), "sync|" + sender + "|lit");
-    }
+    const auto arrivedOn = [](HubWorld& w, const std::string& strip, const std::string& name) {
+        std::vector<std::string> found;
+        waitUntil([&] {
+            found = rows(w.database(), "SELECT source, shared_by, state FROM lantern WHERE strip_id = '" + strip +
+                                           "' AND file_path LIKE '%/" + name + "'");
+            return !found.empty();
+        }, 15s);
+        return found;
+    };
+
+    ASSERT_EQ(screenshot(anna, "From Anna.png"), "main");
+    ASSERT_TRUE(posted("From Anna.png"));
+    ASSERT_EQ(screenshot(bo, "From Bo.png"), strips.front());
+    EXPECT_EQ(arrivedOn(bo, strips.front(), "From Anna.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
+    ASSERT_TRUE(posted("From Bo.png"));
+    ASSERT_EQ(screenshot(anna, "Anna Again.png"), "main");
+    EXPECT_EQ(arrivedOn(anna, "main", "From Bo.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
     EXPECT_EQ(annaApp.quit(), 0);
     boApp->signal(SIGTERM);
     EXPECT_EQ(boApp->wait(), 0);
