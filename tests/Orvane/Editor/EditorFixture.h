@@ -1,11 +1,15 @@
 #pragma once
 #include "Orvane/Editor/Annotation.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace orvane::testing {
@@ -43,6 +47,38 @@ template <class Sender, class Signal> std::shared_ptr<int> emissions(Sender* sen
     auto count = std::make_shared<int>(0);
     QObject::connect(sender, signal, [count] { ++*count; });
     return count;
+}
+
+// A document's background runner that keeps the jobs until the test runs them, in the order it
+// chooses, on the test's thread.
+struct HeldJobs {
+    std::shared_ptr<std::deque<std::function<void()>>> jobs = std::make_shared<std::deque<std::function<void()>>>();
+    std::function<void(std::function<void()>)> runner() const {
+        return [jobs = jobs](std::function<void()> job) { jobs->push_back(std::move(job)); };
+    }
+    std::size_t count() const { return jobs->size(); }
+    // Runs the job at that place of the queue and delivers what it posted to the main thread.
+    void run(std::size_t index = 0) {
+        auto job = std::move(jobs->at(index));
+        jobs->erase(jobs->begin() + std::ptrdiff_t(index));
+        job();
+        QCoreApplication::processEvents();
+    }
+    void runAll() {
+        while (!jobs->empty()) run();
+    }
+};
+
+// Drives the event loop until the condition holds, for work on real worker threads; false after
+// the limit.
+inline bool runEventsUntil(const std::function<bool()>& condition, int limitMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 } // namespace orvane::testing
