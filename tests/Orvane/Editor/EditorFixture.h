@@ -2,7 +2,6 @@
 #include "Orvane/Editor/Annotation.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 
@@ -68,17 +67,5 @@ struct HeldJobs {
         while (!jobs->empty()) run();
     }
 };
-
-// Drives the event loop until the condition holds, for work on real worker threads; false after
-// the limit.
-inline bool runEventsUntil(const std::function<bool()>& condition, int limitMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 } // namespace orvane::testing

@@ -1,6 +1,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorFixture.h"
 #include "Orvane/WidgetApplication.h"
+#include "Support/ServeUntil.h"
 #include "OrvaneCore/Store/StoreFixture.h"
 #include "Support/TemporaryFolder.h"
 
@@ -303,7 +304,7 @@ TEST_F(LookPictures, AReadOnTheThreadPoolArrivesOnTheMainThread) {
     StudioDocument d;
     const std::string red = picture("Red.png", {40, 40}, Qt::red);
     d.document.loadLookPictures(lookWith(red, std::nullopt));
-    ASSERT_TRUE(testing::runEventsUntil([&] { return d.document.assets().picture.has_value(); }));
+    ASSERT_TRUE(test::serveUntil([&] { return d.document.assets().picture.has_value(); }));
     EXPECT_EQ(d.document.assets().picture->pixelColor(3, 3), QColor(Qt::red));
 }
 

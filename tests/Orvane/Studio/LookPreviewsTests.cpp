@@ -3,6 +3,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorFixture.h"
 #include "Orvane/WidgetApplication.h"
+#include "Support/ServeUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(LookPreviews, TheDownscaleRunsOnTheThreadPoolAndArrivesOnTheMainThread) {
     EditorDocument document(testing::plainPicture({800, 600}, Qt::blue), "/tmp/Shot.png");
     std::optional<PreviewSource> got;
     lookPreviewSource(document, 180, &document, [&](PreviewSource s) { got = std::move(s); });
-    ASSERT_TRUE(testing::runEventsUntil([&] { return got.has_value(); }));
+    ASSERT_TRUE(test::serveUntil([&] { return got.has_value(); }));
     ASSERT_TRUE(got->image);
     EXPECT_EQ(got->image->size(), QSize(360, 270));
     EXPECT_EQ(got->image->pixelColor(100, 100), QColor(Qt::blue));
