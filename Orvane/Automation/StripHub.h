@@ -51,6 +51,8 @@ public:
     virtual void startScrollingCapture() = 0;
     // Starts a paste queue of these lanterns; a hub without one ignores it.
     virtual void pasteInSequence(const std::vector<Lantern>&) {}
+    // An invitation link to a shared strip; a hub without shared strips ignores it.
+    virtual void openInvitation(const std::string&) {}
 
     virtual void revealLantern(const LanternID& id) = 0;
     virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;

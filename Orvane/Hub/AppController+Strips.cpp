@@ -3,6 +3,8 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/HubText.h"
+#include "Orvane/Shared/SharedStripsFeature.h"
+#include "OrvaneCore/Shared/SharedStripKey.h"
 
 #include <QPointer>
 
@@ -32,9 +34,10 @@ std::vector<Strip> AppController::allStrips() const {
 void AppController::configureStripTabs() {
     StripOverlayModel& overlay = *stripOverlay_;
     overlay.setOffersStrips(true);
-    // Shared strips need a cloud this build does not reach.
-    overlay.setCanShareStrips(false);
+    const SharedStripsFeature* shared = sharedStrips();
+    overlay.setCanShareStrips(shared && shared->isAvailable);
     QPointer<AppController> self(this);
+    overlay.onShareStrip = [self](const StripID& id) { if (self) self->shareStrip(id); };
     overlay.onSwitchStrip = [self](const StripID& id) { if (self) self->switchStripTapped(id); };
     overlay.onDropOnStrip = [self](const StripID& id) { return self && self->dropOnStripTab(id); };
     overlay.onNewStrip = [self] { if (self) self->promptNewStrip(); };
@@ -55,7 +58,8 @@ void AppController::refreshStripChoices() {
         } catch (const std::exception&) {
         }
         const bool isMain = strip.id == StripID::main();
-        choices.push_back({strip.id, isMain ? stripsText("Main Strip") : strip.name, count, strip.id == currentStrip_, false});
+        const bool isShared = strip.shareID && SharedStripKey::fromShareID(*strip.shareID);
+        choices.push_back({strip.id, isMain ? stripsText("Main Strip") : strip.name, count, strip.id == currentStrip_, isShared});
     }
     stripOverlay_->setStripChoices(choices);
 }

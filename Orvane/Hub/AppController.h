@@ -61,6 +61,10 @@ class Animation;
 namespace orvane {
 class CloudAccount;
 class SharedStripsFeature;
+class SharedStripInvitation;
+struct SharedStripKey;
+struct SharedParticipant;
+struct CloudShareMetadata;
 class HoverZoom;
 class PreviewPanel;
 class StripView;
@@ -915,6 +919,25 @@ public:
     // "From <name>" for a lantern another person hung on a shared strip; none for one's own.
     std::optional<std::string> sharedTooltip(const LanternID& id) const;
 
+    // --- Shared strips: sharing and joining (AppController+StripSharing.cpp) ---
+    // The share action of a strip tab: the share window for a strip not shared yet, who shares it
+    // for one that is.
+    void shareStrip(const StripID& id);
+    void showStripSharingPicker(const SharedStripInvitation& invitation, const StripID& stripID, const SharedStripKey& key,
+                                const std::string& title);
+    // The strip is shared under the key: saved first, and only then given its ledger and a pass.
+    void markStripShared(const StripID& id, const SharedStripKey& key);
+    void showParticipants(const Strip& strip, const SharedStripKey& key);
+    void showParticipantsAlert(const Strip& strip, const SharedStripKey& key, const std::vector<SharedParticipant>& people);
+    void manageStripPeople(const Strip& strip, const SharedStripKey& key);
+    void confirmStopSharing(const Strip& strip, const SharedStripKey& key);
+    void confirmLeaveStrip(const Strip& strip, const SharedStripKey& key);
+    void endStripShare(const Strip& strip, const SharedStripKey& key);
+    // An invitation link handed to the application: the share is looked up in the cloud and the
+    // user asked before anything is joined; a share already here is switched to.
+    void openSharedStripInvitation(const std::string& link);
+    void joinSharedStrip(const CloudShareMetadata& metadata);
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -1127,6 +1150,9 @@ private:
     std::unique_ptr<PremiumState> premium_;
     std::unique_ptr<WindowRegistry> windows_;
     void installSharedStrips();
+    // Runs `work` on the cloud worker and what it gives back on the main thread, unless the hub is
+    // gone by then.
+    void onCloudWorker(std::function<std::function<void()>()> work);
     void finishSharedSync(bool changed);
     // The pinned-lantern sync: its timer while on, and whether a pass runs.
     std::unique_ptr<Timers::Handle> syncTimer_;

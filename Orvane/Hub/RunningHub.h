@@ -50,6 +50,7 @@ public:
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
     void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
+    void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
 
     void revealLantern(const LanternID& id) override;
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }

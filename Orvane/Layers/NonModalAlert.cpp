@@ -53,6 +53,8 @@ NonModalAlert::NonModalAlert(const std::string& message, const std::optional<std
     : box_(new QMessageBox) {
     box_->setIcon(iconOf(style));
     box_->setWindowTitle(QStringLiteral("Orvane"));
+    // Messages carry names other people chose (a shared strip's title, a person's name): never markup.
+    box_->setTextFormat(Qt::PlainText);
     box_->setText(QString::fromStdString(message));
     box_->setInformativeText(QString::fromStdString(informative.value_or("")));
     box_->setWindowModality(Qt::NonModal);

@@ -1,6 +1,8 @@
 #include "Orvane/Shared/SharedStripsFeature.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Shared/SharedStripPickerDelegate.h"
+#include "Orvane/Shared/StripShareWindow.h"
 #include "OrvaneCore/Support/Uuid.h"
 #include "cloud/Shared/SharedStripService.h"
 
@@ -12,7 +14,10 @@ SharedStripsFeature::SharedStripsFeature(AppController& hub, bool available, std
                                          std::function<std::shared_ptr<SharedStripService>()> service)
     : isAvailable(available), deviceID(std::move(id)), hub_(hub), makeService_(std::move(service)) {}
 
-SharedStripsFeature::~SharedStripsFeature() = default;
+SharedStripsFeature::~SharedStripsFeature() {
+    // Its buttons reach the hub, which goes with the feature.
+    delete picker.data();
+}
 
 void SharedStripsFeature::start() { hub_.startSharedStrips(); }
 

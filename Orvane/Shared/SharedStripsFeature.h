@@ -5,6 +5,8 @@
 #include "OrvaneCore/Shared/SharedParticipant.h"
 #include "OrvaneCore/Shared/SharedStripLedger.h"
 
+#include <QPointer>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,7 +23,9 @@ class QSettings;
 namespace orvane {
 
 class AppController;
+class SharedStripPickerDelegate;
 class SharedStripService;
+class StripShareWindow;
 
 // The state of shared strips on this computer, in the shared slot of the hub's features. The
 // operations are the hub's (AppController+SharedStrips.cpp). Most state
@@ -54,6 +58,9 @@ public:
     bool needsAnotherSync = false;
     bool tooltips = false;
     bool reportedNoAccount = false;
+    // The open share window, and the delegate of the last one, which outlives its window.
+    QPointer<StripShareWindow> picker;
+    std::shared_ptr<SharedStripPickerDelegate> pickerDelegate;
 
     // --- Main thread and the pass, each call whole under the lock ---
     std::map<std::string, SharedStripLedger> ledgers() const;

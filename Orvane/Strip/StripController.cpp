@@ -299,6 +299,9 @@ void StripController::withdrawWhenStill(int transition) {
 }
 
 void StripController::trackMouse(QPointF pointer) {
+    // Asked at every tick, hidden or shown, so that it hears of every button let go: a drag that
+    // ended while the strip went away must not be taken for part of the next one.
+    const bool fileDrag = outsideFileDrag && outsideFileDrag();
     if (!isShown_) return;
     if (heldDepth_) {
         const QRect frame = screen_ ? screen_->geometry() : QRect();
@@ -307,23 +310,29 @@ void StripController::trackMouse(QPointF pointer) {
         if (!screen_ || !band.contains(pointer)) heldDepth_.reset();
     }
     updateModeSwitch(pointer);
-    // Asked at every tick, so that it hears of every button let go; lanterns dragged out of the
-    // strip follow the ordinary rules.
-    const bool fileDrag = outsideFileDrag && outsideFileDrag();
-    const auto area = keepOpenRect();
-    const bool dropping = fileDrag && area && area->contains(pointer) && view_->dragging().empty();
+    // Lanterns dragged out of the strip follow the ordinary rules. The menu bar counts: a drag
+    // brings the strip down at the top edge, and the strip must take it before the pointer
+    // reaches it, since a drag's source looks for the window under the pointer only when the
+    // pointer moves and a hand may come to rest on the strip with its last move.
+    const auto reach = keepOpenRectWithMenuBar();
+    const bool dropping = fileDrag && reach && reach->contains(pointer) && view_->dragging().empty();
     if (dropping == takesOutsideDrop_) return;
     takesOutsideDrop_ = dropping;
     updateInputRegion();
 }
 
-void StripController::updateModeSwitch(QPointF pointer) {
+std::optional<QRectF> StripController::keepOpenRectWithMenuBar() const {
     const auto area = keepOpenRect();
+    if (!area || !screen_) return std::nullopt;
+    const double top = screen_->geometry().top();
+    return QRectF(area->left(), top, area->width(), area->bottom() - top);
+}
+
+void StripController::updateModeSwitch(QPointF pointer) {
     bool offer = false;
-    if (area && screen_ && overlay().mode() == StripMode::images && !overlay().isSearching()) {
-        // The menu bar above the strip counts too.
-        const double top = screen_->geometry().top();
-        offer = QRectF(area->left(), top, area->width(), area->bottom() - top).contains(pointer);
+    if (overlay().mode() == StripMode::images && !overlay().isSearching()) {
+        const auto reach = keepOpenRectWithMenuBar();
+        offer = reach && reach->contains(pointer);
     }
     if (offer == overlay().showsModeSwitch()) return;
     overlay().setShowsModeSwitch(offer);

@@ -72,6 +72,8 @@ public:
     double openDepth() const;
     // The screen area that keeps the shown strip open; none while it is not shown.
     std::optional<QRectF> keepOpenRect() const override;
+    // The keep-open area and the menu bar above it, where the pointer is on its way to the strip.
+    std::optional<QRectF> keepOpenRectWithMenuBar() const;
     // Where a card is on the screen; none without one.
     std::optional<QRectF> lanternScreenRect(const LanternID& id) const override;
     std::optional<QRectF> clipScreenRect(const Uuid& id) const override;

@@ -1794,6 +1794,112 @@
         <comment>Alert</comment>
         <translation>« %1 » n’a pas été transmis : impossible d’en faire une copie sans sa position ni les détails de l’appareil photo.</translation>
     </message>
+    <message>
+        <source>No e-mail application could be opened.</source>
+        <extracomment>Shown in the share window when no mail application could be started</extracomment>
+        <translation>Aucune application de messagerie n’a pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>Join my strip “%1” in Orvane</source>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
+        <translation>Rejoignez mon fil « %1 » dans Orvane</translation>
+    </message>
+    <message>
+        <source>Open this link to join the strip “%1” in Orvane:
+
+%2</source>
+        <extracomment>Body of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name, %2 the link</extracomment>
+        <translation>Ouvrez ce lien pour rejoindre le fil « %1 » dans Orvane :
+
+%2</translation>
+    </message>
+    <message>
+        <source>Orvane could not share this strip. </source>
+        <translation>Orvane n’a pas pu partager ce fil. </translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Quelqu’un</translation>
+    </message>
+    <message>
+        <source>%1 (invited)</source>
+        <extracomment>A person in the list of a shared strip who has not joined yet</extracomment>
+        <translation>%1 (invité)</translation>
+    </message>
+    <message>
+        <source>Nobody has joined yet.</source>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
+        <translation>Personne ne l’a encore rejoint.</translation>
+    </message>
+    <message>
+        <source>Shared with %1.</source>
+        <translation>Partagé avec %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is shared</source>
+        <translation>« %1 » est partagé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Manage People…</source>
+        <translation>Gérer les personnes…</translation>
+    </message>
+    <message>
+        <source>Stop Sharing…</source>
+        <translation>Arrêter le partage…</translation>
+    </message>
+    <message>
+        <source>Leave Strip…</source>
+        <translation>Quitter le fil…</translation>
+    </message>
+    <message>
+        <source>Stop sharing “%1”?</source>
+        <translation>Arrêter le partage de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The strip stays on this computer with its captures. For everyone else it goes away, and its captures go to their basket.</source>
+        <translation>Le fil reste sur cet ordinateur avec ses captures. Pour tous les autres, il disparaît et ses captures vont dans leur panier.</translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Leave “%1”?</source>
+        <translation>Quitter « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its captures go to the basket. No file is deleted.</source>
+        <translation>Ses captures vont dans le panier. Aucun fichier n’est supprimé.</translation>
+    </message>
+    <message>
+        <source>Leave Strip</source>
+        <translation>Quitter le fil</translation>
+    </message>
+    <message>
+        <source>Orvane could not join this shared strip. </source>
+        <translation>Orvane n’a pas pu rejoindre ce fil partagé. </translation>
+    </message>
+    <message>
+        <source>Shared Strip</source>
+        <translation>Fil partagé</translation>
+    </message>
+    <message>
+        <source>Join “%1” shared by %2?</source>
+        <extracomment>Asked before joining a strip from an invitation; %1 is the strip, %2 the person who shares it</extracomment>
+        <translation>Rejoindre « %1 », partagé par %2 ?</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
 </context>
 <context>
     <name>orvane::BasketCard</name>
@@ -2743,6 +2849,35 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripShareWindow</name>
+    <message>
+        <source>Share “%1”</source>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
+        <translation>Partager « %1 »</translation>
+    </message>
+    <message>
+        <source>People who open this invitation in Orvane join the strip and see what is hung on it. Anyone the cloud folder is shared with can read its captures.</source>
+        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Toute personne avec qui le dossier cloud est partagé peut lire ses captures.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>E-mail Invitation…</source>
+        <translation>Envoyer l’invitation par e-mail…</translation>
+    </message>
+    <message>
+        <source>Copy Invitation Link</source>
+        <translation>Copier le lien d’invitation</translation>
+    </message>
+    <message>
+        <source>The strip could not be shared: %1</source>
+        <extracomment>Shown in the share window when the share could not be made; %1 says why</extracomment>
+        <translation>Le fil n’a pas pu être partagé : %1</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,8 @@ struct CloudShareMetadata {
     CloudZoneID zoneID;
     std::optional<std::string> title;
     CloudShareParticipant::Role participantRole = CloudShareParticipant::Role::privateUser;
+    // Who owns the share, as the cloud knows them; none until the cloud was asked.
+    std::optional<CloudShareParticipant> ownerIdentity;
     friend bool operator==(const CloudShareMetadata&, const CloudShareMetadata&) = default;
 };
 

@@ -617,6 +617,26 @@ void FolderCloudDatabase::saveShare(CloudScope scope, const CloudZoneID& zoneID,
     append(zone, std::move(entry), std::nullopt);
 }
 
+CloudShareMetadata FolderCloudDatabase::fetchShareMetadata(const CloudZoneID& zoneID) {
+    std::lock_guard lock(mutex_);
+    const std::string& me = identity_.userRecordName;
+    const bool mine = zoneID.ownerName == me || zoneID.ownerName == currentUserDefaultName;
+    const std::string owner = mine ? me : zoneID.ownerName;
+    if (owner.empty() || zoneID.zoneName.empty()) throw zoneMissing();
+    FolderZone& zone = zoneAt(usableRoot(), owner, zoneID.zoneName);
+    if (zone.state() == FolderZone::State::missing) throw zoneMissing();
+    if (zone.state() == FolderZone::State::deleted) throw zoneDeleted();
+    const auto* share = zone.winner(CloudShare::zoneWideShareName);
+    if (!share || share->op != FolderZone::Op::save) throw recordMissing();
+    CloudShareMetadata metadata;
+    metadata.zoneID = CloudZoneID{zoneID.zoneName, owner};
+    if (const auto title = share->fields.find("title"); title != share->fields.end())
+        if (const auto* text = std::get_if<std::string>(&title->second)) metadata.title = *text;
+    metadata.participantRole = mine ? CloudShareParticipant::Role::owner : CloudShareParticipant::Role::privateUser;
+    metadata.ownerIdentity = participant(owner, CloudShareParticipant::Role::owner);
+    return metadata;
+}
+
 void FolderCloudDatabase::acceptShare(const CloudShareMetadata& metadata) {
     std::lock_guard lock(mutex_);
     const std::string& me = identity_.userRecordName;

@@ -263,6 +263,23 @@ void MemoryCloudDatabase::saveShare(CloudScope scope, const CloudZoneID& zoneID,
     zone.share = CloudShare{CloudRecordID{CloudShare::zoneWideShareName, zoneID}, title, publicPermission, {}, {}};
 }
 
+CloudShareMetadata MemoryCloudDatabase::fetchShareMetadata(const CloudZoneID& zoneID) {
+    std::lock_guard lock(server_->mutex_);
+    server_->enter(user_, "fetchShareMetadata", describe(zoneID));
+    const bool mine = zoneID.ownerName == user_ || zoneID.ownerName == currentUserDefaultName;
+    const CloudZoneID stored{zoneID.zoneName, mine ? user_ : zoneID.ownerName};
+    const auto found = server_->zones_.find(stored);
+    if (found == server_->zones_.end()) throw CloudError(CloudError::zoneNotFound, "Zone not found");
+    if (!found->second.exists) throw CloudError(CloudError::userDeletedZone, "Zone was deleted");
+    if (!found->second.share) throw CloudError(CloudError::unknownItem, "Record not found");
+    CloudShareMetadata metadata;
+    metadata.zoneID = stored;
+    metadata.title = found->second.share->title;
+    metadata.participantRole = mine ? CloudShareParticipant::Role::owner : CloudShareParticipant::Role::privateUser;
+    metadata.ownerIdentity = person(stored.ownerName, CloudShareParticipant::Role::owner);
+    return metadata;
+}
+
 void MemoryCloudDatabase::acceptShare(const CloudShareMetadata& metadata) {
     std::lock_guard lock(server_->mutex_);
     server_->enter(user_, "acceptShare", describe(metadata.zoneID));

@@ -81,6 +81,7 @@ public:
     CloudShare fetchShare(CloudScope scope, const CloudZoneID& zone) override;
     void saveShare(CloudScope scope, const CloudZoneID& zone, const std::optional<std::string>& title,
                    CloudShare::Permission publicPermission) override;
+    CloudShareMetadata fetchShareMetadata(const CloudZoneID& zone) override;
     void acceptShare(const CloudShareMetadata& metadata) override;
 
 private:

@@ -183,13 +183,32 @@ std::map<std::string, fs::path> FolderSharedStrips::download(const std::vector<s
     return downloaded;
 }
 
-AcceptedSharedStrip FolderSharedStrips::accept(const CloudShareMetadata& metadata) {
-    const CloudZoneID& zoneID = metadata.zoneID;
-    if (metadata.participantRole == CloudShareParticipant::Role::owner)
-        return {SharedStripKey(zoneID.zoneName, CloudDatabase::currentUserDefaultName, true), metadata.title};
-    // An invitation names its container; only this application's is ever joined.
+namespace {
+
+// An invitation names its container; only this application's is ever joined.
+void refuseOtherContainers(const CloudShareMetadata& metadata) {
     if (metadata.containerIdentifier != CloudAccount::containerIdentifier)
         throw CloudError(CloudError::internalError, "The invitation is not for Orvane's shared strips.");
+}
+
+} // namespace
+
+CloudShareMetadata FolderSharedStrips::lookUp(const CloudShareMetadata& invitation) {
+    refuseOtherContainers(invitation);
+    try {
+        CloudShareMetadata found = container_->fetchShareMetadata(invitation.zoneID);
+        found.containerIdentifier = invitation.containerIdentifier;
+        return found;
+    } catch (const CloudError&) {
+        rethrowMapped();
+    }
+}
+
+AcceptedSharedStrip FolderSharedStrips::accept(const CloudShareMetadata& metadata) {
+    const CloudZoneID& zoneID = metadata.zoneID;
+    refuseOtherContainers(metadata);
+    if (metadata.participantRole == CloudShareParticipant::Role::owner)
+        return {SharedStripKey(zoneID.zoneName, CloudDatabase::currentUserDefaultName, true), metadata.title};
     try {
         container_->acceptShare(metadata);
     } catch (const CloudError&) {

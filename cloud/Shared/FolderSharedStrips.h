@@ -27,6 +27,7 @@ public:
     std::map<std::string, std::filesystem::path> download(const std::vector<std::string>& recordNames,
                                                           const SharedStripKey& key,
                                                           const std::filesystem::path& folder) override;
+    CloudShareMetadata lookUp(const CloudShareMetadata& invitation) override;
     AcceptedSharedStrip accept(const CloudShareMetadata& metadata) override;
     void leave(const SharedStripKey& key) override;
     void stopSharing(const SharedStripKey& key) override;

@@ -40,6 +40,9 @@ public:
     virtual std::map<std::string, std::filesystem::path> download(const std::vector<std::string>& recordNames,
                                                                   const SharedStripKey& key,
                                                                   const std::filesystem::path& folder) = 0;
+    // The share an invitation names, as the cloud holds it (its title, its owner, this user's
+    // role), read before anything is joined; an invitation for another container is refused.
+    virtual CloudShareMetadata lookUp(const CloudShareMetadata& invitation) = 0;
     virtual AcceptedSharedStrip accept(const CloudShareMetadata& metadata) = 0;
     // A member's side ends; an owner's key stops sharing for everybody.
     virtual void leave(const SharedStripKey& key) = 0;

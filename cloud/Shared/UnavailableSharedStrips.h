@@ -16,6 +16,7 @@ public:
                                                           const std::filesystem::path&) override {
         fail();
     }
+    CloudShareMetadata lookUp(const CloudShareMetadata&) override { fail(); }
     AcceptedSharedStrip accept(const CloudShareMetadata&) override { fail(); }
     void leave(const SharedStripKey&) override { fail(); }
     void stopSharing(const SharedStripKey&) override { fail(); }

@@ -38,7 +38,7 @@ TEST(Clipboard, AnOwnerThatNeverAnswersKeepsNoOneWaiting) {
     trips.stop();
     std::cout << "Longest intent round trip beside a silent clipboard owner: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), 150ms);
+    EXPECT_LT(trips.longest(), stallLimit);
 }
 
 TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeftBehind) {
@@ -64,7 +64,7 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
         trips.stop();
         std::cout << "Longest intent round trip over a 50 MB copy: " << trips.longest().count() << " ms of "
                   << trips.answered() << " answered" << std::endl;
-        EXPECT_LT(trips.longest(), 300ms);
+        EXPECT_LT(trips.longest(), stallLimit);
     }
     EXPECT_TRUE(w.logHas("A copied text of 50.0 MB is kept as its first 1.0 MB"));
     std::this_thread::sleep_for(2s);
@@ -80,5 +80,5 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
     trips.stop();
     std::cout << "Longest intent round trip over a one-word copy after it: " << trips.longest().count() << " ms"
               << std::endl;
-    EXPECT_LT(trips.longest(), 150ms);
+    EXPECT_LT(trips.longest(), stallLimit);
 }

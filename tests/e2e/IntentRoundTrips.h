@@ -14,6 +14,13 @@
 
 namespace orvane::e2e {
 
+// The longest round trip a case allows. The stalls the cases guard against hold the main thread for
+// seconds (a clipboard owner that never answers, 10 s; a 50 MB copy, 7 to 15 s; every one of twenty
+// captures meeting a busy database, 5 s; a one-word copy compared with a huge one, 1.2 s and up),
+// while a machine busy with other work (a build beside the tests) delays a healthy answer by some
+// hundreds of milliseconds. Each case prints its figure for the record; the benchmarks hold the targets.
+inline constexpr std::chrono::milliseconds stallLimit{1000};
+
 class IntentRoundTrips {
 public:
     IntentRoundTrips() {

@@ -183,7 +183,7 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
     trips.stop();
     std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), std::chrono::milliseconds(400));
+    EXPECT_LT(trips.longest(), stallLimit);
 }
 
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {

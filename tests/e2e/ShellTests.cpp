@@ -104,6 +104,23 @@ std::vector<std::string> orvaneWindowsBut(std::pair<int, int> size) {
 }
 
 // The hub has started once a command that waits for it has opened the settings window.
+// The process that owns the name on the session bus; none while nobody does.
+std::optional<pid_t> ownerOf(const std::string& name) {
+    const auto reply = gdbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus.GetConnectionUnixProcessID", {name});
+    // "(uint32 1234,)"
+    const auto number = reply ? reply->find("uint32 ") : std::string::npos;
+    if (number == std::string::npos) return std::nullopt;
+    return static_cast<pid_t>(std::stol(reply->substr(number + 7)));
+}
+
+// The bus lets go of an ended copy's names a moment after it ended; a copy started before that
+// would find the old name and not wait for its own, and the settings asked of it would start a copy
+// of their own.
+bool busLetGo() {
+    return waitUntil([] { return !ownerOf("app.orvane.Orvane.SearchProvider"); });
+}
+
 bool hubStarted() {
     return Process(orvaneCommand({"orvane://settings"})).wait() == 0 &&
            waitUntil([] { return !windowsTitled("Orvane Settings").empty(); });
@@ -147,6 +164,7 @@ TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
         for (const auto& offer : offers) grab(offer, grabs / ("first-run-offer-" + offer + ".png"));
         app.signal(SIGTERM);
         EXPECT_EQ(app.wait(), 0);
+        ASSERT_TRUE(busLetGo());
     }
     // Once the choice is made and the copy offer was made, a new start shows neither.
     Process again(orvaneCommand());
@@ -176,6 +194,7 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
         EXPECT_EQ(readFile(settings).find("movePrompted"), std::string::npos) << "installed: no move offer";
         app.signal(SIGTERM);
         EXPECT_EQ(app.wait(), 0);
+        ASSERT_TRUE(busLetGo());
     }
     Process again({installed.string()});
     ASSERT_TRUE(waitForEnvironment());
@@ -195,7 +214,9 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     // The same version run from the build leaves the installed copy's entry as it is.
     again.signal(SIGTERM);
     EXPECT_EQ(again.wait(), 0);
+    ASSERT_TRUE(busLetGo());
     Process built(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
     ASSERT_TRUE(hubStarted());
     EXPECT_EQ(readFile(entry), installedEntry);
     built.signal(SIGTERM);
@@ -203,16 +224,6 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
 }
 
 namespace {
-
-// The process that owns the name on the session bus; none while nobody does.
-std::optional<pid_t> ownerOf(const std::string& name) {
-    const auto reply = gdbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                 "org.freedesktop.DBus.GetConnectionUnixProcessID", {name});
-    // "(uint32 1234,)"
-    const auto number = reply ? reply->find("uint32 ") : std::string::npos;
-    if (number == std::string::npos) return std::nullopt;
-    return static_cast<pid_t>(std::stol(reply->substr(number + 7)));
-}
 
 void key(const std::string& window, const std::vector<std::string>& keys) {
     std::vector<std::string> argv{"xdotool", "key", "--window", window, "--delay", "80"};
@@ -279,9 +290,13 @@ bool watcherHas(const std::string& property, const std::string& answer) {
 
 TEST(Shell, TheFirstRightClickOnTheItemInARealStatusAreaShowsTheWholeMenu) {
     HubWorld world;
-    // A standalone StatusNotifierItem host from Debian with a watcher of its own: a bar along the
-    // bottom of the screen that shows each item's icon and, on a right click, its menu.
-    Process tray({"gtk-sni-tray-standalone", "--watcher", "--bottom", "--beginning", "--size", "40"});
+    // A standalone StatusNotifierItem host from Debian: a bar along the bottom of the screen that
+    // shows each item's icon and, on a right click, its menu. Its watcher runs as a program of its
+    // own, on the bus before the bar: the bar's built-in one is sometimes asked by the bar before
+    // it is on the bus, and the bar then ends.
+    Process watcher({"status-notifier-watcher"});
+    ASSERT_TRUE(waitUntil([] { return watcherHas("ProtocolVersion", "("); }));
+    Process tray({"gtk-sni-tray-standalone", "--bottom", "--beginning", "--size", "40"});
     ASSERT_TRUE(waitUntil([] { return watcherHas("IsStatusNotifierHostRegistered", "true"); }));
     auto app = world.start();
     ASSERT_TRUE(app);

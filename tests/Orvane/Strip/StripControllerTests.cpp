@@ -210,7 +210,15 @@ TEST_F(StripControllers, FilesDraggedFromAnotherAppAreTakenAllOverTheStripAndOnT
     StripController c;
     c.attach(overlay, shelf);
     bool dragging = false;
-    c.outsideFileDrag = [&] { return dragging; };
+    int asked = 0;
+    c.outsideFileDrag = [&] {
+        ++asked;
+        return dragging;
+    };
+    // The probe hears of buttons let go while the strip is away too, or a drag that ended then
+    // would count for the next.
+    c.trackMouse(QPointF(frame().left() + 30, frame().top() + 500));
+    EXPECT_EQ(asked, 1);
     c.placePanel(screen());
     c.overlay().setEmpty(true);
     c.layoutOverlay();
@@ -219,9 +227,12 @@ TEST_F(StripControllers, FilesDraggedFromAnotherAppAreTakenAllOverTheStripAndOnT
     const QPointF onWire(frame().left() + 30, frame().top() + 24 + 14);
     const QPoint wireInPanel(30, 14);
 
-    // The drag over the keep-open area opens all of it; outside it, or once it ends, only the card
-    // and the views over the strip take the pointer again.
+    // The drag over the keep-open area, or over the menu bar on its way down, opens all of it;
+    // below it, or once it ends, only the card and the views over the strip take the pointer again.
     dragging = true;
+    c.trackMouse(QPointF(frame().left() + 300, frame().top()));
+    EXPECT_TRUE(c.takesOutsideDrop());
+    EXPECT_TRUE(c.panel().inputRegion().contains(wireInPanel));
     c.trackMouse(onWire);
     EXPECT_TRUE(c.takesOutsideDrop());
     EXPECT_EQ(c.panel().inputRegion(), QRegion(0, 0, frame().width(), int(std::ceil(c.openDepth()))));

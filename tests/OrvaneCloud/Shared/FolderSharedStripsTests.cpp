@@ -246,8 +246,26 @@ TEST(FolderSharedStrips, TheInvitationLinkNamesOwnerZoneTitleAndContainerAndItsU
 
     // Before the share is made the zone is not there to join.
     EXPECT_EQ(kindOf([&] { member.accept(*metadata); }), Kind::shareEnded);
+    EXPECT_EQ(kindOf([&] { member.lookUp(*metadata); }), Kind::shareEnded);
     invitation->prepare();
     EXPECT_EQ(shared, 1);
+
+    // What the invitation is asked about comes from the cloud: a link that renames the strip or
+    // claims to be one's own changes neither the title, the owner nor the role.
+    CloudShareMetadata forged = *metadata;
+    forged.title = "Payroll";
+    forged.participantRole = CloudShareParticipant::Role::owner;
+    const CloudShareMetadata found = member.lookUp(forged);
+    EXPECT_EQ(found.title, title);
+    EXPECT_EQ(found.zoneID, (CloudZoneID{"Strip-W", userA}));
+    EXPECT_EQ(found.participantRole, CloudShareParticipant::Role::privateUser);
+    ASSERT_TRUE(found.ownerIdentity);
+    EXPECT_EQ(found.ownerIdentity->givenName, "Anna");
+    EXPECT_EQ(found.containerIdentifier, "iCloud.mellix.mac");
+    EXPECT_EQ(owner.lookUp(*metadata).participantRole, CloudShareParticipant::Role::owner);
+    forged.containerIdentifier = "iCloud.example.other";
+    EXPECT_THROW(member.lookUp(forged), CloudError);
+    EXPECT_THROW(owner.accept(forged), CloudError) << "not even one's own zone under another container";
     const auto joined = member.accept(*metadata);
     EXPECT_EQ(joined.key, SharedStripKey("Strip-W", userA, false));
     EXPECT_EQ(joined.title, title);

@@ -1,0 +1,76 @@
+#include "Orvane/Shared/StripShareWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace orvane {
+
+StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& link, bool offersMail)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    //: Title of the window that shares a strip; %1 is the strip's name
+    setWindowTitle(tr("Share “%1”").arg(stripTitle));
+    auto* layout = new QVBoxLayout(this);
+    message_ = new QLabel(tr("People who open this invitation in Orvane join the strip and see what is hung on it. "
+                             "Anyone the cloud folder is shared with can read its captures."),
+                          this);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+    link_ = new QLineEdit(link, this);
+    link_->setReadOnly(true);
+    link_->setCursorPosition(0);
+    layout->addWidget(link_);
+    failure_ = new QLabel(this);
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setWordWrap(true);
+    failure_->setStyleSheet(QStringLiteral("color: #c0392b"));
+    failure_->hide();
+    layout->addWidget(failure_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(cancel_);
+    if (offersMail) {
+        mail_ = new QPushButton(tr("E-mail Invitation…"), this);
+        connect(mail_, &QPushButton::clicked, this, [this] { onMail(); });
+        buttons->addWidget(mail_);
+    }
+    copy_ = new QPushButton(tr("Copy Invitation Link"), this);
+    copy_->setDefault(true);
+    copy_->setAutoDefault(true);
+    connect(copy_, &QPushButton::clicked, this, [this] { onCopy(); });
+    buttons->addWidget(copy_);
+    layout->addLayout(buttons);
+    setMinimumWidth(440);
+}
+
+void StripShareWindow::setBusy(bool busy) {
+    copy_->setEnabled(!busy);
+    if (mail_) mail_->setEnabled(!busy);
+}
+
+void StripShareWindow::showFailure(const QString& description) {
+    //: Shown in the share window when the share could not be made; %1 says why
+    failure_->setText(tr("The strip could not be shared: %1").arg(description));
+    failure_->show();
+}
+
+QString StripShareWindow::link() const { return link_->text(); }
+QString StripShareWindow::message() const { return message_->text(); }
+QString StripShareWindow::failure() const { return !failure_->isHidden() ? failure_->text() : QString(); }
+
+void StripShareWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!std::exchange(announced_, true)) emit closed();
+}
+
+} // namespace orvane
