@@ -1,5 +1,6 @@
 #include "Orvane/Layers/ClipCardLayer.h"
 
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Notes/NoteRenderer.h"
 #include "OrvaneCore/Layers/ClipCardText.h"
