@@ -1,5 +1,6 @@
 #include "Orvane/App/AppDelegate.h"
 #include "Orvane/App/AppLanguage.h"
+#include "Orvane/App/MainThreadWatchdog.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     // so that the threads which painted the strip have ended before it is shown again.
     if (const QByteArray expiry = qgetenv("ORVANE_THREAD_EXPIRY_MS"); !expiry.isEmpty())
         QThreadPool::globalInstance()->setExpiryTimeout(expiry.toInt());
+    // Reports where the main thread waits when it stops answering, when asked for.
+    const auto watchdog = orvane::MainThreadWatchdog::fromEnvironment();
     // Orvane lives in the menu bar: closing its last window does not end it.
     application.setQuitOnLastWindowClosed(false);
 

@@ -31,6 +31,9 @@ public:
     FillMode fillMode = FillMode::removed;
     bool removedOnCompletion = true;
     TimingFunction timingFunction = TimingFunction::linear();
+    // How many frames a second the animation needs drawn; 0 asks for every frame the window can
+    // draw. A slow curve asks for few, so that a window showing only it repaints that often.
+    double framesPerSecond = 0;
     // Called once when the animation ends (true) or is removed or replaced before its end (false).
     std::function<void(bool finished)> onStop;
 

@@ -61,6 +61,7 @@ void Layer::addSublayer(std::shared_ptr<Layer> layer) { insertSublayer(std::move
 void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     if (!layer || layer.get() == this) return;
     adopt(layer);
+    countAnimated(static_cast<std::ptrdiff_t>(layer->animatedBelow_));
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(layer));
     changed(Change::sublayers);
@@ -70,6 +71,7 @@ void Layer::removeFromSuperlayer() {
     Layer* parent = superlayer_;
     if (!parent) return;
     const auto keep = shared_from_this();
+    parent->countAnimated(-static_cast<std::ptrdiff_t>(animatedBelow_));
     superlayer_ = nullptr;
     const bool wasMask = parent->mask_.get() == this;
     if (wasMask) parent->mask_.reset();
@@ -87,10 +89,33 @@ void Layer::setHost(LayerHost* host) { host_ = host; }
 
 void Layer::setMask(std::shared_ptr<Layer> mask) {
     if (mask_ == mask) return;
-    if (mask_) mask_->superlayer_ = nullptr;
-    if (mask) adopt(mask);
+    if (mask_) {
+        countAnimated(-static_cast<std::ptrdiff_t>(mask_->animatedBelow_));
+        mask_->superlayer_ = nullptr;
+    }
+    if (mask) {
+        adopt(mask);
+        countAnimated(static_cast<std::ptrdiff_t>(mask->animatedBelow_));
+    }
     mask_ = std::move(mask);
     changed();
+}
+
+void Layer::countAnimated(std::ptrdiff_t delta) {
+    if (delta == 0) return;
+    for (Layer* layer = this; layer; layer = layer->superlayer_)
+        layer->animatedBelow_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(layer->animatedBelow_) + delta);
+}
+
+bool Layer::holdsLiveAnimation() const {
+    return std::any_of(animations_.begin(), animations_.end(), [](const Attached& a) { return !a.ended; });
+}
+
+template <class Edit> void Layer::changeAnimations(Edit edit) {
+    const bool before = holdsLiveAnimation();
+    edit();
+    const bool after = holdsLiveAnimation();
+    if (before != after) countAnimated(after ? 1 : -1);
 }
 
 // Model values --------------------------------------------------------------------------------------
@@ -152,14 +177,17 @@ void Layer::addAnimation(const Animation& animation, std::string key) {
     for (const auto& tracker : attached.trackers) tracker->retain();
     if (!attached.key.empty()) removeAnimation(attached.key);
     const Change change = attached.animation->placesOnly() ? Change::placement : Change::drawing;
-    animations_.push_back(std::move(attached));
+    changeAnimations([&] { animations_.push_back(std::move(attached)); });
     AnimationEngine::shared().watch(this);
     changed(change);
 }
 
 void Layer::stopAt(std::size_t index, bool finished) {
-    Attached attached = std::move(animations_[index]);
-    animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(index));
+    Attached attached;
+    changeAnimations([&] {
+        attached = std::move(animations_[index]);
+        animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(index));
+    });
     if (animations_.empty()) AnimationEngine::shared().forget(this);
     changed(attached.animation->placesOnly() ? Change::placement : Change::drawing);
     if (!attached.ended) Stop{attached.animation->onStop, finished, std::move(attached.trackers)}.run();
@@ -207,22 +235,36 @@ bool Layer::animatesContent(double time) const {
     });
 }
 
+std::optional<double> Layer::framesPerSecondNeeded(double time) const {
+    std::optional<double> needed;
+    for (const Attached& a : animations_) {
+        if (a.ended || a.end() <= time) continue;
+        const double rate = a.animation->framesPerSecond;
+        if (!needed || rate <= 0 || (*needed > 0 && rate > *needed)) needed = rate > 0 ? rate : 0;
+    }
+    return needed;
+}
+
 void Layer::retireFinished(double now, std::vector<Stop>& stops) {
     bool any = false;
     Change change = Change::placement;
-    for (std::size_t i = 0; i < animations_.size();) {
-        Attached& attached = animations_[i];
-        if (attached.ended || attached.end() > now) {
-            ++i;
-            continue;
+    changeAnimations([&] {
+        for (std::size_t i = 0; i < animations_.size();) {
+            Attached& attached = animations_[i];
+            if (attached.ended || attached.end() > now) {
+                ++i;
+                continue;
+            }
+            any = true;
+            if (!attached.animation->placesOnly()) change = Change::drawing;
+            stops.push_back(Stop{attached.animation->onStop, true, std::move(attached.trackers)});
+            attached.ended = true;
+            if (attached.animation->removedOnCompletion)
+                animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
         }
-        any = true;
-        if (!attached.animation->placesOnly()) change = Change::drawing;
-        stops.push_back(Stop{attached.animation->onStop, true, std::move(attached.trackers)});
-        attached.ended = true;
-        if (attached.animation->removedOnCompletion) animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
-    }
+    });
     if (any) changed(change);
 }
 

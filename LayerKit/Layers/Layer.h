@@ -118,10 +118,17 @@ public:
     LayerState presentation(double time) const;
     LayerState presentation() const;
     bool hasAnimations() const { return !animations_.empty(); }
+    // How many layers of this subtree (this one and every sublayer and mask below it) hold an
+    // animation that has not ended; kept up to date as animations come and go and layers move, so
+    // that a still subtree is passed over without a walk.
+    std::size_t animatedLayersBelow() const { return animatedBelow_; }
     // Whether an animation still runs (or waits to begin) at that time.
     bool isAnimating(double time) const;
     // Whether a running animation changes what the layer draws, not only where it stands.
     bool animatesContent(double time) const;
+    // The frames a second the animations running at that time need: the most any asks for, where
+    // 0 (every frame the window can draw) outranks any number; none while none runs.
+    std::optional<double> framesPerSecondNeeded(double time) const;
 
     // Hit testing, on model values: the deepest visible layer under a point given in the
     // superlayer's space, or none.
@@ -169,6 +176,12 @@ private:
     struct Attached;
     void stopAt(std::size_t index, bool finished);
     void adopt(const std::shared_ptr<Layer>& layer);
+    bool holdsLiveAnimation() const;
+    // Adds `delta` to the count of animated layers of this layer and every superlayer.
+    void countAnimated(std::ptrdiff_t delta);
+    // Runs `edit` on the animations and updates the counts if the layer started or stopped holding
+    // a live one.
+    template <class Edit> void changeAnimations(Edit edit);
 
     LayerState model_;
     Layer* superlayer_ = nullptr;
@@ -183,6 +196,7 @@ private:
     std::vector<Attached> animations_;
     std::uint64_t version_ = 0;
     std::uint64_t ownVersion_ = 0;
+    std::size_t animatedBelow_ = 0;
 };
 
 struct Layer::Stop {

@@ -5,17 +5,21 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace layerkit {
 
 namespace {
 
-bool treeAnimates(const Layer& layer, double time) {
-    if (layer.isAnimating(time)) return true;
-    for (const auto& sublayer : layer.sublayers())
-        if (treeAnimates(*sublayer, time)) return true;
-    return layer.mask() && treeAnimates(*layer.mask(), time);
+// The most frames a second any animation running in the tree needs (0: every frame), or none;
+// only the subtrees that hold animations are visited.
+void neededRate(const Layer& layer, double time, std::optional<double>& rate) {
+    if (layer.animatedLayersBelow() == 0 || (rate && *rate == 0)) return;
+    if (const auto own = layer.framesPerSecondNeeded(time))
+        if (!rate || *own == 0 || *own > *rate) rate = *own;
+    for (const auto& sublayer : layer.sublayers()) neededRate(*sublayer, time, rate);
+    if (layer.mask()) neededRate(*layer.mask(), time, rate);
 }
 
 } // namespace
@@ -60,15 +64,27 @@ double FrameClock::beginFrame() {
     return frameStart_;
 }
 
+std::optional<double> FrameClock::pace(double time) const {
+    const auto root = root_.lock();
+    if (!root) return std::nullopt;
+    std::optional<double> rate;
+    neededRate(*root, time, rate);
+    if (!rate) return std::nullopt;
+    return *rate > 0 ? std::max(interval_, 1 / *rate) : interval_;
+}
+
 void FrameClock::endFrame() {
     drawing_ = false;
     const auto root = root_.lock();
     if (!root) return;
-    if (changedWhileDrawing_ || treeAnimates(*root, frameStart_)) {
+    const auto interval = pace(frameStart_);
+    if (changedWhileDrawing_ || interval) {
         // The next frame one interval after this one began; at once if drawing took longer.
-        const double wait = frameStart_ + interval_ - mediaTime();
+        const double wait = frameStart_ + interval.value_or(interval_) - mediaTime();
+        const int milliseconds = static_cast<int>(std::ceil(wait * 1000));
+        // A faster animation that came meanwhile does not wait for a slow curve's next frame.
         if (wait <= 0) request();
-        else if (!pacer_->isActive()) pacer_->start(static_cast<int>(std::ceil(wait * 1000)));
+        else if (!pacer_->isActive() || pacer_->remainingTime() > milliseconds) pacer_->start(milliseconds);
     }
 }
 

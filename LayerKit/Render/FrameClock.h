@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -25,8 +26,12 @@ public:
     void attach(const std::shared_ptr<Layer>& root);
     // Called from the window's paint: the media time to draw the frame at.
     double beginFrame();
-    // Called once the frame is drawn: asks for the next one while something still moves.
+    // Called once the frame is drawn: asks for the next one while something still moves, as soon
+    // as the running animations need it.
     void endFrame();
+    // Seconds from one frame to the next that the tree's running animations need at that time: the
+    // clock's own interval, or longer while only slow curves run; none while nothing runs.
+    std::optional<double> pace(double time) const;
 
     void layerTreeChanged() override;
     // How many frames this clock has asked for so far.

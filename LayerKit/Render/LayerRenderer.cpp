@@ -104,6 +104,7 @@ std::vector<const Layer*> inDrawingOrder(const Layer& layer) {
 }
 
 bool subtreeAnimatesContent(const Layer& layer, double time, bool self) {
+    if (layer.animatedLayersBelow() == 0) return false;
     if (self ? layer.animatesContent(time) : layer.isAnimating(time)) return true;
     for (const auto& sublayer : layer.sublayers())
         if (subtreeAnimatesContent(*sublayer, time, false)) return true;
@@ -179,7 +180,7 @@ struct LayerRenderer::Footprint {
     QTransform device;
     QRect area;
     std::vector<const Layer*> sublayers;
-    std::uint64_t lastFrame = 0;
+    const Layer* mask = nullptr;
 };
 
 struct LayerRenderer::Picture {
@@ -212,7 +213,6 @@ QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale,
 }
 
 QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time) {
-    ++damagePass_;
     const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_;
     QRegion damage;
     if (!sameFrame) {
@@ -221,8 +221,9 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
     }
     collectDamage(root, QTransform::fromScale(frame.devicePixelRatio(), frame.devicePixelRatio()), time, damage);
     damage &= QRect(QPoint(), frame.size());
-    // Footprints of layers no longer in the tree were damaged above; they are dropped here.
-    std::erase_if(footprints_, [&](const auto& entry) { return entry.second->lastFrame != damagePass_; });
+    // Footprints of layers that left the tree go once the walk is over: a layer met again in it
+    // (moved elsewhere, or a new one where a gone one was) would lose the one it just got.
+    for (const Layer* layer : std::exchange(gone_, {})) forget(layer);
     frameSize_ = frame.size();
     if (damage.isEmpty()) return damage;
     frame.bits();  // the one copy of its pixels that every column writes into
@@ -285,12 +286,8 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     const bool known = slot && !slot->owner.owner_before(owner) && !owner.owner_before(slot->owner) && !owner.expired();
     if (known && slot->ownVersion == layer.ownVersion() && slot->state == state && sameTransform(slot->device, device) &&
         !layer.isAnimating(time)) {
-        slot->lastFrame = damagePass_;
-        if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) {
-            for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
-            if (layer.mask()) touch(*layer.mask());
-            return;
-        }
+        // Nothing below changed or moves: not a layer of it is visited.
+        if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) return;
         // Unchanged itself: only what changed below it is repainted.
         std::vector<const Layer*> now;
         for (const auto& sublayer : layer.sublayers()) {
@@ -298,9 +295,11 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
             collectDamage(*sublayer, device, time, damage);
         }
         for (const Layer* gone : slot->sublayers)
-            if (std::find(now.begin(), now.end(), gone) == now.end())
+            if (std::find(now.begin(), now.end(), gone) == now.end()) {
                 if (const auto found = footprints_.find(gone); found != footprints_.end() && found->second)
                     damage += found->second->area;
+                gone_.push_back(gone);
+            }
         // Sublayers that stayed but changed places in the drawing order overlap anew.
         std::vector<const Layer*> before, after;
         for (const Layer* old : slot->sublayers)
@@ -317,8 +316,16 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
         slot->version = layer.version();
         return;
     }
-    // New, changed, moved or animating: where it was and where it is now are both repainted.
+    // New, changed, moved or animating: where it was and where it is now are both repainted. What
+    // left it lay inside where it was; their footprints go.
     if (known) damage += slot->area;
+    if (slot) {
+        for (const Layer* old : slot->sublayers)
+            if (std::find_if(layer.sublayers().begin(), layer.sublayers().end(),
+                             [&](const auto& sublayer) { return sublayer.get() == old; }) == layer.sublayers().end())
+                gone_.push_back(old);
+        if (slot->mask && slot->mask != layer.mask().get()) gone_.push_back(slot->mask);
+    }
     if (!slot) slot = std::make_unique<Footprint>();
     slot->owner = owner;
     slot->ownVersion = layer.ownVersion();
@@ -330,7 +337,7 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
                      : device.mapRect(extentOf(layer, state, time)).toAlignedRect().adjusted(-2, -2, 2, 2);
     slot->sublayers.clear();
     for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
-    slot->lastFrame = damagePass_;
+    slot->mask = layer.mask().get();
     damage += slot->area;
     // Columns only copy what the layer draws; what is tied to this thread is done here, now.
     if (!state.hidden && state.opacity > 0 && layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
@@ -345,11 +352,15 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     }
 }
 
-void LayerRenderer::touch(const Layer& layer) {
-    if (const auto found = footprints_.find(&layer); found != footprints_.end() && found->second)
-        found->second->lastFrame = damagePass_;
-    for (const auto& sublayer : layer.sublayers()) touch(*sublayer);
-    if (layer.mask()) touch(*layer.mask());
+void LayerRenderer::forget(const Layer* layer) {
+    // Only the footprints are read: the layer itself may be gone.
+    const auto found = footprints_.find(layer);
+    if (found == footprints_.end()) return;
+    const std::unique_ptr<Footprint> footprint = std::move(found->second);
+    footprints_.erase(found);
+    if (!footprint) return;
+    for (const Layer* sublayer : footprint->sublayers) forget(sublayer);
+    if (footprint->mask) forget(footprint->mask);
 }
 
 void LayerRenderer::dropCaches() {

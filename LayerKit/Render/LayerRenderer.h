@@ -59,7 +59,8 @@ private:
     void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
     void drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
     void collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage);
-    void touch(const Layer& layer);
+    // Drops the footprints of a layer that left the tree, and of everything that was below it.
+    void forget(const Layer* layer);
     bool settled(const Layer& layer, double time);
     void drawShadow(QPainter& painter, const Layer& layer, const LayerState& state);
     void drawContents(QPainter& painter, const Layer& layer, const LayerState& state);
@@ -83,7 +84,7 @@ private:
     // Where each layer was drawn in the frame of the last renderInto, to find what to repaint.
     using Footprints = std::unordered_map<const Layer*, std::unique_ptr<Footprint>>;
     Footprints footprints_;
-    std::uint64_t damagePass_ = 0;
+    std::vector<const Layer*> gone_;
     qint64 frameKey_ = 0;
     QSize frameSize_;
     const QRegion* repaint_ = nullptr;

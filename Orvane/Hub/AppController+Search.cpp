@@ -1,11 +1,16 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/QueryParser.h"
 #include "OrvaneCore/Assistant/AskQuery.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
+#include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <exception>
@@ -14,15 +19,8 @@ namespace orvane {
 
 namespace {
 
-// The ids an index gives for the text, or none when it fails: a search never stops at one source.
-template <class Lookup> void addMatches(std::unordered_set<LanternID>& into, const Lookup& lookup,
-                                        const std::string& text) {
-    if (!lookup) return;
-    try {
-        for (const auto& id : lookup(text)) into.insert(id);
-    } catch (const std::exception&) {
-    }
-}
+// The time each typed key takes to search and show what it found, for the benchmarks.
+Q_LOGGING_CATEGORY(searchKeys, "orvane.search", QtWarningMsg)
 
 std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& a,
                                            const std::unordered_set<LanternID>& b) {
@@ -47,9 +45,12 @@ void AppController::configureStripOverlay() {
     QPointer<AppController> self(this);
     overlay.onQueryChange = [self](const std::string& text) {
         if (!self) return;
+        QElapsedTimer clock;
+        clock.start();
         if (self->askedQuery_ && *self->askedQuery_ != text) self->clearAsk();
         self->runSearch();
         self->switchModeToMatches();
+        qCDebug(searchKeys, "search key %.1f ms", clock.nsecsElapsed() / 1e6);
     };
     overlay.onSubmitQuery = [self](const std::string& text) {
         if (self) self->askIfQuestion(text);
@@ -131,6 +132,8 @@ void AppController::runSearch() {
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.
     if (matches && !trimmed.empty())
         for (const auto& id : veiledLanternIDs()) matches->erase(id);
+    // A key that finds what the one before found changes no card.
+    const bool sameMatches = matches == searchMatches_;
     searchMatches_ = std::move(matches);
 
     int count = static_cast<int>(lanterns_.size());
@@ -138,9 +141,10 @@ void AppController::runSearch() {
         count = static_cast<int>(std::count_if(lanterns_.begin(), lanterns_.end(),
                                                [&](const Lantern& l) { return searchMatches_->contains(l.id); }));
     overlay.setMatchCount(count);
-    overlay.setClipMatchCount(static_cast<int>(visibleClips().size()));
-    reloadLanterns();
-    reloadClipCards();
+    const auto clips = visibleClips();
+    overlay.setClipMatchCount(static_cast<int>(clips.size()));
+    if (!sameMatches) reloadLanterns();
+    if (!sameClips(clips, shownClips_)) showClips(clips);
     if (overlay.includeBasket()) showBasket(text);
 }
 
@@ -159,11 +163,17 @@ std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const 
     std::optional<std::unordered_set<LanternID>> matches;
     if (!text.empty()) {
         std::unordered_set<LanternID> found;
-        addMatches(found, services_.searchRecognizedText, text);
-        if (smartTitles) addMatches(found, services_.searchSummaries, text);
+        if (services_.searchLanterns) {
+            try {
+                found = services_.searchLanterns(text, smartTitles);
+            } catch (const std::exception&) {
+                // The indexes failing leaves the file names to find by.
+            }
+        }
+        forgetGoneFoldedNames();
+        const std::string wanted = lowercased(text);
         for (const auto& lantern : candidates)
-            if (containsIgnoringCase(lantern.fileURL.filename().string(), text)) found.insert(lantern.id);
-        for (const auto& id : noteAndContextMatches(text)) found.insert(id);
+            if (foldedName(lantern).find(wanted) != std::string::npos) found.insert(lantern.id);
         matches = std::move(found);
     }
     if (range) {
@@ -185,11 +195,30 @@ std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const 
     return matches;
 }
 
-std::unordered_set<LanternID> AppController::noteAndContextMatches(const std::string& text) const {
-    std::unordered_set<LanternID> found;
-    addMatches(found, services_.searchNotes, text);
-    addMatches(found, services_.searchContexts, text);
-    return found;
+void AppController::forgetGoneFoldedNames() const {
+    // The names of lanterns long gone are dropped once they outnumber those still here, on the
+    // strip, in the basket or in the river.
+    const RiverFeature* feature = river();
+    const std::size_t present = lanterns_.size() + basket_.size() + (feature ? feature->lanterns.size() : 0);
+    if (foldedNames_.size() <= 2 * present + 64) return;
+    std::unordered_map<LanternID, FoldedName> kept;
+    const auto keep = [&](const Lantern& l) {
+        if (auto found = foldedNames_.find(l.id); found != foldedNames_.end()) kept.insert(*found);
+    };
+    std::ranges::for_each(lanterns_, keep);
+    std::ranges::for_each(basket_, keep);
+    if (feature) std::ranges::for_each(feature->lanterns, keep);
+    foldedNames_ = std::move(kept);
+}
+
+const std::string& AppController::foldedName(const Lantern& lantern) const {
+    // Lower-cased once for each lantern's file; a lantern renamed is folded afresh.
+    FoldedName& name = foldedNames_[lantern.id];
+    if (name.file != lantern.fileURL || name.folded.empty()) {
+        name.file = lantern.fileURL;
+        name.folded = lowercased(lantern.fileURL.filename().string());
+    }
+    return name.folded;
 }
 
 std::unordered_set<LanternID> AppController::veiledLanternIDs() const {
@@ -276,14 +305,20 @@ std::vector<ClipText> AppController::visibleClips() const {
     return visible;
 }
 
-void AppController::reloadClipCards() {
+void AppController::reloadClipCards() { showClips(visibleClips()); }
+
+void AppController::showClips(const std::vector<ClipText>& visible) {
     StripOverlayModel& overlay = *stripOverlay_;
-    const auto visible = visibleClips();
     overlay.setClipCount(static_cast<int>(visible.size()));
     if (overlay.isSearching()) overlay.setClipMatchCount(static_cast<int>(visible.size()));
     overlay.setHasClips(!clips_.empty());
     services_.surface->setClips(visible);
     services_.surface->layoutOverlay();
+    shownClips_ = visible;
+}
+
+bool AppController::sameClips(const std::vector<ClipText>& a, const std::vector<ClipText>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 void AppController::applyClipSnapshot(std::vector<ClipText> clips) {

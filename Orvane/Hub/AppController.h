@@ -35,6 +35,7 @@
 
 #include <atomic>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -678,7 +679,6 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
-    std::unordered_set<LanternID> noteAndContextMatches(const std::string& text) const;
     void switchModeToMatches();
     void copyTopSearchResult();
     void askIfQuestion(const std::string& text);
@@ -1028,6 +1028,19 @@ private:
                                                                const std::optional<DateInterval>& range, bool smartTitles,
                                                                const std::optional<ContentTag>& tag) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
+    // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
+    const std::string& foldedName(const Lantern& lantern) const;
+    void forgetGoneFoldedNames() const;
+    struct FoldedName {
+        std::filesystem::path file;
+        std::string folded;
+    };
+    mutable std::unordered_map<LanternID, FoldedName> foldedNames_;
+    // Hands the copied texts to the strip and remembers them, so a search that shows the same
+    // texts again hands nothing.
+    void showClips(const std::vector<ClipText>& visible);
+    static bool sameClips(const std::vector<ClipText>& a, const std::vector<ClipText>& b);
+    std::vector<ClipText> shownClips_;
 
     // Content analysis.
     void followAnalysisSettings();

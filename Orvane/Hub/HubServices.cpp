@@ -13,6 +13,7 @@
 #include "OrvaneCore/Database/SQLiteClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
@@ -143,11 +144,12 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     auto summaries = std::make_shared<SQLiteSummaryIndex>(database);
     auto notes = std::make_shared<SQLiteNoteIndex>(database);
     auto contexts = std::make_shared<SQLiteContextIndex>(database);
-    s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
-    s.searchSummaries = [summaries](const std::string& text) { return summaries->search(text); };
+    auto search = std::make_shared<SQLiteLanternSearch>(database);
+    s.searchLanterns = [search](const std::string& text, bool withTitles) {
+        return search->lanternsMatching(text, withTitles);
+    };
     s.lanternsTagged = [analysis](ContentTag tag) { return analysis->lanternIDs(tag); };
-    s.searchNotes = [notes](const std::string& text) { return notes->search(text); };
-    s.searchContexts = [contexts](const std::string& text) { return contexts->search(text); };
+    s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
     s.writePasteboard = LanternPasteboard::write;
     s.clipboardFileURL = offeredFile;
     s.revealFile = [](const std::filesystem::path& file) { FileReveal::show(file); };

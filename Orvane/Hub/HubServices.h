@@ -124,12 +124,13 @@ struct HubServices {
     // application quits, and `unsaved` tells the log once for each cause.
     static void recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved);
 
-    // Strip search: the full-text indexes it reads (each may throw; a failing one adds no ids).
-    std::function<std::vector<LanternID>(const std::string&)> searchRecognizedText;
-    std::function<std::vector<LanternID>(const std::string&)> searchSummaries;
+    // Strip search: the full-text indexes of the captures' text, read in one query on every key
+    // (recognised text, notes, window context and, when asked, titles; it may throw, and then no
+    // lantern is found by its text), and the tagged lanterns. The basket's search reads the
+    // recognised text alone (it may throw too).
+    std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles)> searchLanterns;
     std::function<std::unordered_set<LanternID>(ContentTag)> lanternsTagged;
-    std::function<std::vector<LanternID>(const std::string&)> searchNotes;
-    std::function<std::vector<LanternID>(const std::string&)> searchContexts;
+    std::function<std::vector<LanternID>(const std::string&)> searchRecognizedText;
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;

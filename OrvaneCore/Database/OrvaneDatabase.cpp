@@ -93,6 +93,10 @@ void v7(Database& db) {
     db.execute("CREATE INDEX expense_on_occurred_at ON expense (occurred_at)");
 }
 
+// The strip's search turns thousands of matching rowids into lantern ids on every key typed; this
+// index holds both, so that no large analysis row is read for it.
+void v8(Database& db) { db.execute("CREATE INDEX analysis_on_rowid_lantern_id ON analysis (rowid, lantern_id)"); }
+
 } // namespace
 
 OrvaneDatabase OrvaneDatabase::open(const std::filesystem::path& path) {
@@ -123,7 +127,8 @@ DatabaseMigrator OrvaneDatabase::migrator() {
         .registerMigration("v4", v4)
         .registerMigration("v5", v5)
         .registerMigration("v6", v6)
-        .registerMigration("v7", v7);
+        .registerMigration("v7", v7)
+        .registerMigration("v8", v8);
     return m;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace layerkit;
 
 TEST(FrameClock, AsksForFramesOnlyForChangesAndWhileAnimationsRun) {
@@ -40,4 +42,92 @@ TEST(FrameClock, AsksForFramesOnlyForChangesAndWhileAnimationsRun) {
     clock.endFrame();
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(clock.framesRequested(), 4);
+}
+
+TEST(FrameClock, PacesFramesAtTheRateTheRunningAnimationsNeed) {
+    orvane::test::ManualAnimationTime time;
+    FrameClock clock([] {});
+    const auto root = Layer::make();
+    const auto glow = Layer::make(), card = Layer::make(), inner = Layer::make();
+    root->addSublayer(glow);
+    root->addSublayer(card);
+    card->addSublayer(inner);
+    clock.attach(root);
+    const double now = time.clock().now();
+    EXPECT_FALSE(clock.pace(now));
+
+    // A slow light curve alone: its own rate; one faster than the clock: the clock's.
+    BasicAnimation breathe("opacity", 0.2, 0.6, 1.7);
+    breathe.repeatCount = Animation::endless;
+    breathe.framesPerSecond = 20;
+    glow->addAnimation(breathe, "breathe");
+    EXPECT_DOUBLE_EQ(*clock.pace(now), 1.0 / 20);
+    BasicAnimation flicker("opacity", 0.0, 1.0, 0.5);
+    flicker.framesPerSecond = 240;
+    inner->addAnimation(flicker, "flicker");
+    EXPECT_DOUBLE_EQ(*clock.pace(now), 1.0 / 60);
+    inner->removeAnimation("flicker");
+    EXPECT_DOUBLE_EQ(*clock.pace(now), 1.0 / 20);
+
+    // A motion that asks for every frame sets the pace while it runs, deep in the tree or not.
+    inner->addAnimation(BasicAnimation("position.x", 0.0, 10.0, 0.3), "slide");
+    EXPECT_DOUBLE_EQ(*clock.pace(now), 1.0 / 60);
+    time.clock().advance(0.5);
+    EXPECT_DOUBLE_EQ(*clock.pace(time.clock().now()), 1.0 / 20);
+
+    // Gone with the layer that holds it.
+    glow->removeFromSuperlayer();
+    EXPECT_FALSE(clock.pace(time.clock().now()));
+    card->addSublayer(glow);
+    EXPECT_DOUBLE_EQ(*clock.pace(time.clock().now()), 1.0 / 20);
+    glow->removeAllAnimations();
+    EXPECT_FALSE(clock.pace(time.clock().now()));
+}
+
+// The count of animated layers below each layer lets a still subtree be passed over: it follows
+// animations as they come, end and go, and layers as they move between superlayers and masks.
+TEST(FrameClock, EachLayerKnowsHowManyLayersBelowItAnimate) {
+    orvane::test::ManualAnimationTime time;
+    const auto root = Layer::make(), card = Layer::make(), badge = Layer::make(), mask = Layer::make();
+    root->addSublayer(card);
+    card->addSublayer(badge);
+    const auto counts = [&] {
+        return std::tuple(root->animatedLayersBelow(), card->animatedLayersBelow(), badge->animatedLayersBelow(),
+                          mask->animatedLayersBelow());
+    };
+    EXPECT_EQ(counts(), std::tuple(0u, 0u, 0u, 0u));
+    badge->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 1), "fade");
+    badge->addAnimation(BasicAnimation("position.x", 0.0, 1.0, 2), "slide");
+    EXPECT_EQ(counts(), std::tuple(1u, 1u, 1u, 0u));
+    mask->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 3), "fade");
+    card->setMask(mask);
+    EXPECT_EQ(counts(), std::tuple(2u, 2u, 1u, 1u));
+    card->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 1));
+    EXPECT_EQ(counts(), std::tuple(3u, 3u, 1u, 1u));
+
+    // Ended and retired; one that stays past its end no longer counts.
+    time.clock().advance(1.5);
+    EXPECT_EQ(counts(), std::tuple(2u, 2u, 1u, 1u));
+    BasicAnimation held("opacity", 0.0, 1.0, 0.5);
+    held.fillMode = FillMode::forwards;
+    held.removedOnCompletion = false;
+    card->addAnimation(held, "held");
+    EXPECT_EQ(counts(), std::tuple(3u, 3u, 1u, 1u));
+    time.clock().advance(1);
+    EXPECT_EQ(counts(), std::tuple(1u, 1u, 0u, 1u));
+
+    // Moved out, replaced as mask, put back elsewhere.
+    badge->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 5), "fade");
+    badge->removeFromSuperlayer();
+    EXPECT_EQ(counts(), std::tuple(1u, 1u, 1u, 1u));
+    card->setMask(nullptr);
+    EXPECT_EQ(counts(), std::tuple(0u, 0u, 1u, 1u));
+    root->addSublayer(badge);
+    card->setMask(mask);
+    EXPECT_EQ(counts(), std::tuple(2u, 1u, 1u, 1u));
+    card->addSublayer(badge);  // from the root to the card
+    EXPECT_EQ(counts(), std::tuple(2u, 2u, 1u, 1u));
+    badge->removeAllAnimations();
+    mask->removeAnimation("fade");
+    EXPECT_EQ(counts(), std::tuple(0u, 0u, 0u, 0u));
 }

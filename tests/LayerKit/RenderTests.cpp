@@ -228,6 +228,10 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     const auto ring = root->sublayers()[3];
     ring->removeFromSuperlayer();
     same("a layer removed");
+    root->insertSublayer(ring, 3);
+    same("a layer put back where it was");
+    ring->removeFromSuperlayer();
+    same("a layer removed again");
     root->insertSublayer(ring, 0);
     ring->setPosition({40, 40});
     same("a layer added under the others");

@@ -12,7 +12,8 @@ using namespace orvane;
 namespace {
 
 // The whole schema of a fully migrated file, as sqlite_master holds it (automatic indexes have no SQL).
-constexpr const char* goldenSchema = R"(index clip_text_on_created_at ON clip_text: CREATE INDEX clip_text_on_created_at ON clip_text (created_at)
+constexpr const char* goldenSchema = R"(index analysis_on_rowid_lantern_id ON analysis: CREATE INDEX analysis_on_rowid_lantern_id ON analysis (rowid, lantern_id)
+index clip_text_on_created_at ON clip_text: CREATE INDEX clip_text_on_created_at ON clip_text (created_at)
 index expense_on_occurred_at ON expense: CREATE INDEX expense_on_occurred_at ON expense (occurred_at)
 index lantern_on_created_at ON lantern: CREATE INDEX lantern_on_created_at ON lantern (created_at)
 index photo_link_on_lantern_id ON photo_link: CREATE INDEX photo_link_on_lantern_id ON photo_link (lantern_id)
@@ -76,7 +77,7 @@ trigger __lantern_summary_fts_ai ON lantern_summary: CREATE TRIGGER __lantern_su
 trigger __lantern_summary_fts_au ON lantern_summary: CREATE TRIGGER __lantern_summary_fts_au AFTER UPDATE ON lantern_summary BEGIN INSERT INTO lantern_summary_fts (lantern_summary_fts, rowid, title, alt_text) VALUES ('delete', old.rowid, old.title, old.alt_text); INSERT INTO lantern_summary_fts (rowid, title, alt_text) VALUES (new.rowid, new.title, new.alt_text); END
 )";
 
-const std::vector<std::string> allMigrations{"v1", "v2", "v3", "v4", "v5", "v6", "v7"};
+const std::vector<std::string> allMigrations{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8"};
 
 std::string schemaOf(DatabaseWriter& writer) {
     auto rows = writer.read([](Database& db) {
@@ -140,7 +141,7 @@ std::map<std::string, std::vector<std::string>> dump(Database& db,
 
 } // namespace
 
-TEST(OrvaneDatabase, ANewFileGetsTheWholeSchemaAndAllSevenMigrations) {
+TEST(OrvaneDatabase, ANewFileGetsTheWholeSchemaAndEveryMigration) {
     TemporaryDirectory dir;
     auto database = OrvaneDatabase::open(dir / "orvane.sqlite");
     EXPECT_EQ(schemaOf(*database.writer()), goldenSchema);

@@ -4,6 +4,7 @@
 #include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
@@ -473,7 +474,10 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
     s.analysis = index;
     s.saveAnalysis = [index](const LanternAnalysis& analysis) { index->save(analysis); };
-    s.searchRecognizedText = [index](const std::string& text) { return index->search(text); };
+    auto search = std::make_shared<SQLiteLanternSearch>(database);
+    s.searchLanterns = [search](const std::string& text, bool withTitles) {
+        return search->lanternsMatching(text, withTitles);
+    };
     auto& hub = startHub(h, std::move(s));
     // A search already open when the capture comes finds it once its text is read.
     hub.beginSearch(std::nullopt);

@@ -39,9 +39,9 @@ struct RiverHub : Hub {
                                         folder / "support" / "Archive"),
             clock);
         HubServices s = services();
-        s.searchRecognizedText = [this](const std::string& text) {
+        s.searchLanterns = [this](const std::string& text, bool) {
             searched.push_back(text);
-            return recognised;
+            return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
         };
         s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
         s.revealFiles = [this](const std::vector<fs::path>& files) { revealed.push_back(files); };

@@ -4,6 +4,7 @@
 
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 
@@ -24,14 +25,12 @@ struct SearchHub : Hub {
 
     AppController& start() {
         HubServices s = services();
-        s.searchRecognizedText = [this](const std::string& text) {
+        s.searchLanterns = [this](const std::string& text, bool withTitles) {
+            ++queries;
             if (analysisFails) throw std::runtime_error("disk I/O error");
-            return analysis.search(text);
+            return lanternSearch.lanternsMatching(text, withTitles);
         };
-        s.searchSummaries = [this](const std::string& text) { return summaries.search(text); };
         s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
-        s.searchNotes = [this](const std::string& text) { return notes.search(text); };
-        s.searchContexts = [this](const std::string& text) { return contexts.search(text); };
         s.writePasteboard = [this](const PasteboardContent& content) {
             copied.push_back(content.items.front().fileURL->filename().string());
         };
@@ -80,7 +79,9 @@ struct SearchHub : Hub {
     SQLiteSummaryIndex summaries{database};
     SQLiteNoteIndex notes{database};
     SQLiteContextIndex contexts{database};
+    SQLiteLanternSearch lanternSearch{database};
     bool analysisFails = false;
+    int queries = 0;
     std::vector<std::string> copied;
 };
 
@@ -218,6 +219,47 @@ TEST(StripSearch, EachRunStartsFromScratchAndAFailingIndexOnlyDropsItsOwnIds) {
     h.recognised(named(hub.lanterns(), "b.png").id, "boarding pass invoice");
     hub.runSearch();
     EXPECT_EQ(h.matchNames(), (NameSet{"a.png", "b.png", "invoice-scan.png"}));
+}
+
+// The search runs on every key typed, so each key costs one query of the indexes, and the cards
+// and the copied texts are handed to the strip again only when what matches changed.
+TEST(StripSearch, EachKeyRunsOneQueryAndHandsTheStripOnlyWhatChanged) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("a.png"), "invoice");
+    h.recognised(h.hang("b.png"), "boarding pass");
+    const auto noted = h.hang("c.png");
+    h.notes.save(LanternNote{noted, "call the dentist", LanternNote::audioFileName(noted), 2, Date{noon}});
+    hub.applyClipSnapshot(std::vector<ClipText>{clip("invoice draft", 30), clip("menu", 20)});
+    hub.beginSearch(std::nullopt);
+    struct Handed {
+        int queries, cards, clips;
+        bool operator==(const Handed&) const = default;
+    };
+    const auto type = [&](const std::string& typed) {
+        h.queries = 0;
+        h.surface->calls.clear();
+        hub.setSearchQuery(typed);
+        hub.runSearch();
+        const auto& calls = h.surface->calls;
+        return Handed{h.queries, int(std::count(calls.begin(), calls.end(), "reload")),
+                      int(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("clips"); }))};
+    };
+    const std::pair<const char*, Handed> keys[] = {
+        {"i", {1, 1, 1}},  // a.png, and the invoice draft alone
+        {"in", {1, 0, 0}}, {"inv", {1, 0, 0}}, {"invoice", {1, 0, 0}},
+        {"invoice ", {1, 0, 0}},
+        {"invoice x", {1, 1, 1}},  // nothing at all
+        {"invoice xy", {1, 0, 0}},
+        {"d", {1, 1, 1}},  // the note, and the draft again
+        {"de", {1, 0, 1}},  // the note still, and no copied text
+        {"", {0, 1, 1}},   // every card and text, without a query
+    };
+    for (const auto& [typed, handed] : keys) {
+        const Handed got = type(typed);
+        EXPECT_EQ(got, handed) << "\"" << typed << "\": " << got.queries << " queries, " << got.cards << " card reloads, "
+                               << got.clips << " copied-text reloads";
+    }
 }
 
 TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {

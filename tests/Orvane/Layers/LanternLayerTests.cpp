@@ -328,6 +328,14 @@ TEST_F(LanternLayers, BreathingStartsOnceAndLowPowerAtTheFirstAskKeepsItOff) {
     ASSERT_TRUE(breath);
     EXPECT_EQ(breath->repeatCount, layerkit::Animation::endless);
     EXPECT_NEAR(breath->duration, 1.7, 1e-12);
+    // A slow curve: a strip that shows nothing else repaints at the rate it needs, not the screen's.
+    for (const layerkit::Layer* light : {lantern->glow().get(), lantern->dim().get()}) {
+        const double rate = light->animation("breathe")->framesPerSecond;
+        EXPECT_GE(rate, 10);
+        EXPECT_LE(rate, 30);
+    }
+    lantern->ignite("ignite", true, 1.6, 0.9);
+    EXPECT_EQ(lantern->glow()->animation("ignite")->framesPerSecond, 30);
     lantern->update(breathing);
     EXPECT_EQ(lantern->glow()->animation("breathe"), breath); // not restarted
     lantern->update(visual());

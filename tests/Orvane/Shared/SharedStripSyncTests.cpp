@@ -6,6 +6,8 @@
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
 
+#include <set>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -169,4 +171,89 @@ TEST(SharedStripSync, WhenTheOwnerStopsSharingTheMembersStripGoesAndItsCapturesG
     EXPECT_TRUE(SharedHubs::on(s.b, s.joined).empty());
     EXPECT_TRUE(s.b.store->lantern(mine.id));
     EXPECT_TRUE(bo.sharedStrips()->ledgers().empty());
+}
+
+TEST(SharedStripSync, OnlyWhatASidePostedItselfLeavesTheShareWhenItIsPutAwayOrMadePrivate) {
+    SharedHubs s;
+    auto& anna = s.a.started();
+    ASSERT_TRUE(SharedHubs::firstPass(s.a));
+    SharedHubs::show(s.a, work);
+    const Lantern kept = s.a.hang("kept.png");
+    const Lantern basketed = s.a.hang("basketed.png");
+    const Lantern hidden = s.a.hang("hidden.png");
+    ASSERT_TRUE(serveUntil([&] { return !s.a.timers->dueTimes().empty(); }));
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    const auto posted = [&] {
+        std::set<std::string> names;
+        for (const SharedCapture& c : FolderSharedStrips(s.annaCloud).changes(SharedStripKey(work, SharedStripsCloud::currentUserName), std::nullopt).captures)
+            names.insert(c.recordName);
+        return names;
+    };
+    const std::set<std::string> all{kept.id.rawValue.text(), basketed.id.rawValue.text(), hidden.id.rawValue.text()};
+    ASSERT_EQ(posted(), all);
+
+    auto& bo = s.b.started();
+    ASSERT_TRUE(serveUntil([&] { return SharedHubs::on(s.b, s.joined).size() == 3; }));
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    // Bo puts away a capture Anna posted: it stays in the share.
+    s.b.store->takeDown({named(SharedHubs::on(s.b, s.joined), "kept.png").id}, RemovalDisposition::basket, false);
+    s.b.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    EXPECT_EQ(posted(), all);
+
+    // Anna puts one of hers in the basket and makes another private: both are withdrawn, and Bo
+    // keeps the copies he has.
+    s.a.store->takeDown({basketed.id}, RemovalDisposition::basket, false);
+    s.a.store->markPrivate({hidden.id}, true);
+    s.a.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    EXPECT_EQ(posted(), std::set<std::string>{kept.id.rawValue.text()});
+    s.b.timers->advance(60);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    EXPECT_EQ(SharedHubs::on(s.b, s.joined).size(), 2u);
+
+    // A capture the pass hangs on the strip in view asks for no pass of its own: only the minute
+    // timer is left waiting, no half-second one.
+    SharedHubs::show(s.b, s.joined);
+    // The switch itself asks for a pass, three seconds on; it runs alone.
+    s.b.timers->advance(3);
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    s.a.hang("late.png");
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    const std::size_t applied = bo.appliedUpdates();
+    s.b.timers->advance(60);
+    ASSERT_TRUE(serveUntil([&] { return SharedHubs::on(s.b, s.joined).size() == 3 && bo.appliedUpdates() > applied; }));
+    ASSERT_TRUE(SharedHubs::settled(bo));
+    serveUntil([] { return false; }, 200);
+    const auto due = s.b.timers->dueTimes();
+    EXPECT_TRUE(std::none_of(due.begin(), due.end(), [](double t) { return t < 3; })) << due.front();
+}
+
+TEST(SharedStripSync, AFileOfAHundredMillionBytesIsPostedAndOneByteMoreIsNot) {
+    SharedHubs s;
+    auto& anna = s.a.started();
+    ASSERT_TRUE(SharedHubs::firstPass(s.a));
+    SharedHubs::show(s.a, work);
+    std::map<std::string, LanternID> hung;
+    for (const auto& [name, size] : std::vector<std::pair<std::string, std::uintmax_t>>{{"limit.png", 100'000'000},
+                                                                                        {"over.png", 100'000'001}}) {
+        CaptureEvent event = s.a.capture(name);
+        // Sparse: the size is what counts, not the bytes.
+        fs::resize_file(event.fileURL, size);
+        const std::size_t applied = anna.appliedUpdates();
+        const auto lantern = anna.hangCapture(event);
+        ASSERT_TRUE(lantern);
+        ASSERT_TRUE(serveUntil([&] { return anna.appliedUpdates() > applied; }));
+        hung[name] = lantern->id;
+    }
+    s.a.timers->advance(0.5);
+    ASSERT_TRUE(SharedHubs::settled(anna));
+    std::set<std::string> posted;
+    for (const SharedCapture& c :
+         FolderSharedStrips(s.annaCloud).changes(SharedStripKey(work, SharedStripsCloud::currentUserName), std::nullopt).captures)
+        posted.insert(c.recordName);
+    EXPECT_EQ(posted, std::set<std::string>{hung["limit.png"].rawValue.text()});
+    EXPECT_TRUE(s.a.errors.empty());
 }

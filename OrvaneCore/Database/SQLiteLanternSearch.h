@@ -1,0 +1,28 @@
+#pragma once
+#include "OrvaneCore/Database/DatabaseWriter.h"
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Model/LanternID.h"
+
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+namespace orvane {
+
+// The strip's search, run on every key typed: one statement over every full-text index of what a
+// capture holds (its recognised text, its voice note, the window it was taken in and, when asked,
+// its title), answering the lanterns found in any of them, in no order. Unranked, and reading the
+// ids from a small index rather than the analysis rows, so a word that starts on nearly every
+// capture is found in milliseconds.
+class SQLiteLanternSearch final {
+public:
+    explicit SQLiteLanternSearch(const OrvaneDatabase& database);
+
+    // The lanterns whose text holds every word typed, each as a prefix; none for text without a word.
+    std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles);
+
+private:
+    std::shared_ptr<DatabaseWriter> writer_;
+};
+
+} // namespace orvane
