@@ -64,6 +64,8 @@ double FrameClock::beginFrame() {
     return frameStart_;
 }
 
+void FrameClock::skipFrame() { pending_ = false; }
+
 std::optional<double> FrameClock::pace(double time) const {
     const auto root = root_.lock();
     if (!root) return std::nullopt;

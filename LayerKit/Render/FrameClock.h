@@ -29,6 +29,9 @@ public:
     // Called once the frame is drawn: asks for the next one while something still moves, as soon
     // as the running animations need it.
     void endFrame();
+    // Called instead of drawing when the window cannot draw now (hidden): the next change to the
+    // tree asks again, but no animation keeps asking meanwhile.
+    void skipFrame();
     // Seconds from one frame to the next that the tree's running animations need at that time: the
     // clock's own interval, or longer while only slow curves run; none while nothing runs.
     std::optional<double> pace(double time) const;

@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace layerkit {
@@ -154,7 +158,164 @@ void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double o
     painter.restore();
 }
 
+// The outline a layer's shadow is cast from: its shadow path, else its rounded bounds when it has
+// a fill or contents. Without either there is no outline: the shadow of sublayers alone is left out.
+QPainterPath shadowOutline(const Layer& layer, const LayerState& state) {
+    if (layer.shadowPath()) return *layer.shadowPath();
+    if (state.backgroundColor.alpha() > 0 || !layer.contents().isNull())
+        return roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners);
+    return {};
+}
+
+// A shadow's softness is a Gaussian whose standard deviation is half its radius; the picture
+// reaches this far beyond the outline.
+double shadowMargin(double radius) { return std::ceil(3 * std::max(radius, 0.0) / 2) + 1; }
+
+std::uint64_t shadowKey(const QPainterPath& path, double radius, QColor color, double scale) {
+    return mixHash(mixHash(mixHash(hashOf(path), radius), std::uint64_t(color.rgba())), scale);
+}
+
+QImage blurredShadow(const QPainterPath& path, double radius, QColor color, double scale) {
+    const double sigma = std::max(radius, 0.0) / 2;
+    const double margin = shadowMargin(radius);
+    const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const QSize pixels = (box.size() * scale).toSize().expandedTo(QSize(1, 1));
+    QImage alpha(pixels, QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter painter(&alpha);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.translate(-box.topLeft());
+        painter.fillPath(path, Qt::black);
+    }
+    blurAlpha(alpha, sigma * scale);
+    QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+    const QRgb opaque = color.rgb();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const std::uint8_t* in = alpha.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            out[x] = qPremultiply(qRgba(qRed(opaque), qGreen(opaque), qBlue(opaque), in[x] * color.alpha() / 255));
+    }
+    return tinted;
+}
+
+// Where a layer's contents land in its bounds, in points.
+QRectF contentsTarget(const Layer& layer, const LayerState& state) {
+    const double pixelsPerPoint = layer.contentsScale() > 0 ? layer.contentsScale() : 1;
+    return gravityRect(layer.contentsGravity(), state.bounds, QSizeF(layer.contents().size()) / pixelsPerPoint);
+}
+
+std::uint64_t contentsKey(const QImage& image, QSize pixels) {
+    return mixHash(mixHash(std::uint64_t(image.cacheKey()), std::uint64_t(pixels.width())),
+                   std::uint64_t(pixels.height()) << 32 | 0x5ca1ed);
+}
+
+QImage scaledPicture(const QImage& image, QSize pixels) {
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture to make ahead of the frame that needs it.
+struct PictureJob {
+    std::uint64_t key;
+    std::function<QImage()> make;
+};
+
+// The shadows and scaled contents drawing `layer` will need, as drawLayer meets them; its text is
+// prepared here, on the calling thread, as collectDamage would.
+void gatherPictures(const Layer& layer, const QTransform& outside, double scale, double time,
+                    std::vector<PictureJob>& jobs) {
+    const LayerState state = layer.presentation(time);
+    if (state.hidden || state.opacity <= 0) return;
+    const QTransform device = state.toSuperlayer() * outside;
+    if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0) {
+        if (QPainterPath outline = shadowOutline(layer, state); !outline.isEmpty()) {
+            const double radius = state.shadowRadius;
+            const QColor color = state.shadowColor;
+            const std::uint64_t key = shadowKey(outline, radius, color, scale);
+            jobs.push_back({key, [outline = std::move(outline), radius, color, scale] {
+                                return blurredShadow(outline, radius, color, scale);
+                            }});
+        }
+    }
+    if (const QImage& image = layer.contents(); !image.isNull()) {
+        const QSize pixels((contentsTarget(layer, state).size() * scale).toSize());
+        if (!pixels.isEmpty() && pixels != image.size())
+            jobs.push_back({contentsKey(image, pixels), [image, pixels] { return scaledPicture(image, pixels); }});
+    }
+    if (layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
+    for (const auto& sublayer : layer.sublayers()) gatherPictures(*sublayer, device, scale, time, jobs);
+    if (layer.mask()) gatherPictures(*layer.mask(), device, scale, time, jobs);
+}
+
 } // namespace
+
+// Blurred shadows and scaled contents by key, for the columns of a frame and a preparation on a
+// pool thread at the same time. Each is made once, outside the lock: whoever asks for one that is
+// being made waits for it instead of making it again.
+struct LayerRenderer::Pictures {
+    struct Picture {
+        QImage image;
+        std::uint64_t lastUse = 0;
+    };
+    std::mutex lock;
+    std::condition_variable changed;
+    std::unordered_map<std::uint64_t, Picture> entries;
+    std::unordered_set<std::uint64_t> making;
+    std::size_t bytes = 0;
+    std::uint64_t uses = 0;
+    int made = 0;
+    // Preparations started and not yet done.
+    int preparing = 0;
+
+    template <class Make> QImage obtain(std::uint64_t key, const Make& make) {
+        std::unique_lock held(lock);
+        for (;;) {
+            if (const auto found = entries.find(key); found != entries.end()) {
+                found->second.lastUse = ++uses;
+                return found->second.image;
+            }
+            if (!making.contains(key)) break;
+            changed.wait(held);
+        }
+        making.insert(key);
+        held.unlock();
+        QImage image;
+        try {
+            image = make();
+        } catch (...) {
+            held.lock();
+            making.erase(key);
+            changed.notify_all();
+            throw;
+        }
+        held.lock();
+        making.erase(key);
+        ++made;
+        bytes += image.sizeInBytes();
+        entries[key] = {image, ++uses};
+        trim();
+        changed.notify_all();
+        return image;
+    }
+
+    // Over the budget, the least recently used go first. Called with the lock held; a picture a
+    // column still draws stays alive in its hands.
+    void trim() {
+        if (bytes <= pictureBudget) return;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;
+        for (const auto& [key, picture] : entries) byAge.emplace_back(picture.lastUse, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (const auto& [age, key] : byAge) {
+            if (bytes <= pictureKeep) break;
+            const auto found = entries.find(key);
+            bytes -= found->second.image.sizeInBytes();
+            entries.erase(found);
+        }
+    }
+};
 
 // The finished picture of one layer drawn as a group, with what it was drawn from.
 struct LayerRenderer::Group {
@@ -183,13 +344,7 @@ struct LayerRenderer::Footprint {
     const Layer* mask = nullptr;
 };
 
-struct LayerRenderer::Picture {
-    QImage image;
-    double margin = 0;
-    std::uint64_t lastFrame = 0;
-};
-
-LayerRenderer::LayerRenderer() = default;
+LayerRenderer::LayerRenderer() : pictures_(std::make_shared<Pictures>()) {}
 LayerRenderer::~LayerRenderer() = default;
 
 void LayerRenderer::render(QPainter& painter, const Layer& root, double time) {
@@ -235,6 +390,7 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
     while (int(columns_.size()) < count) {
         columns_.push_back(std::make_unique<LayerRenderer>());
         columns_.back()->sharedFootprints_ = &footprints_;
+        columns_.back()->pictures_ = pictures_;
     }
     // Qt's raster engine splits every blit taller than about a hundred lines across its global
     // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
@@ -366,11 +522,39 @@ void LayerRenderer::forget(const Layer* layer) {
 void LayerRenderer::dropCaches() {
     groups_.clear();
     stillness_.clear();
-    pictures_.clear();
-    pictureBytes_ = 0;
+    // A preparation still running fills the pictures it started with, which go with it.
+    pictures_ = std::make_shared<Pictures>();
     footprints_.clear();
     columns_.clear();
     frameKey_ = 0;
+}
+
+void LayerRenderer::prepare(const Layer& root, double scale, double time) {
+    std::vector<PictureJob> jobs;
+    gatherPictures(root, QTransform::fromScale(scale, scale), scale, time, jobs);
+    const std::shared_ptr<Pictures> pictures = pictures_;
+    {
+        const std::scoped_lock held(pictures->lock);
+        std::erase_if(jobs, [&](const PictureJob& job) { return pictures->entries.contains(job.key); });
+        if (jobs.empty()) return;
+        ++pictures->preparing;
+    }
+    QThreadPool::globalInstance()->start([pictures, jobs = std::move(jobs)] {
+        for (const PictureJob& job : jobs) pictures->obtain(job.key, job.make);
+        const std::scoped_lock held(pictures->lock);
+        --pictures->preparing;
+        pictures->changed.notify_all();
+    });
+}
+
+void LayerRenderer::waitUntilPrepared() const {
+    std::unique_lock held(pictures_->lock);
+    pictures_->changed.wait(held, [&] { return pictures_->preparing == 0; });
+}
+
+int LayerRenderer::picturesMade() const {
+    const std::scoped_lock held(pictures_->lock);
+    return pictures_->made;
 }
 
 void LayerRenderer::trim() {
@@ -384,16 +568,6 @@ void LayerRenderer::trim() {
     };
     std::erase_if(groups_, [&](const auto& entry) { return gone(entry.first, entry.second->lastFrame); });
     std::erase_if(stillness_, [&](const auto& entry) { return gone(entry.first, entry.second.lastFrame); });
-    if (pictureBytes_ <= pictureBudget) return;
-    // Shadows and scaled contents over the budget: the least recently used go first.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;
-    for (const auto& [key, picture] : pictures_) byAge.emplace_back(picture->lastFrame, key);
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [age, key] : byAge) {
-        if (pictureBytes_ <= pictureKeep) break;
-        pictureBytes_ -= pictures_[key]->image.sizeInBytes();
-        pictures_.erase(key);
-    }
 }
 
 void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time, bool moving) {
@@ -552,14 +726,10 @@ bool LayerRenderer::settled(const Layer& layer, double time) {
 }
 
 void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const LayerState& state) {
-    QPainterPath outline;
-    if (layer.shadowPath()) outline = *layer.shadowPath();
-    else if (state.backgroundColor.alpha() > 0 || !layer.contents().isNull())
-        outline = roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners);
-    // Without a path or a fill there is no outline to cast: the shadow of sublayers alone is left out.
+    const QPainterPath outline = shadowOutline(layer, state);
     if (outline.isEmpty()) return;
     double margin = 0;
-    const QImage& picture = shadowImage(outline, state.shadowRadius, state.shadowColor, margin);
+    const QImage picture = shadowImage(outline, state.shadowRadius, state.shadowColor, margin);
     const QRectF target =
         outline.boundingRect().adjusted(-margin, -margin, margin, margin).translated(state.shadowOffset);
     painter.save();
@@ -569,66 +739,25 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
     painter.restore();
 }
 
-const QImage& LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
-    const std::uint64_t key =
-        mixHash(mixHash(mixHash(hashOf(path), radius), std::uint64_t(color.rgba())), scale_);
-    // A shadow's softness is a Gaussian whose standard deviation is half its radius.
-    const double sigma = std::max(radius, 0.0) / 2;
-    margin = std::ceil(3 * sigma) + 1;
-    auto& slot = pictures_[key];
-    if (!slot) {
-        slot = std::make_unique<Picture>();
-        const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
-        const QSize pixels = (box.size() * scale_).toSize().expandedTo(QSize(1, 1));
-        QImage alpha(pixels, QImage::Format_Alpha8);
-        alpha.fill(0);
-        {
-            QPainter painter(&alpha);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(scale_, scale_);
-            painter.translate(-box.topLeft());
-            painter.fillPath(path, Qt::black);
-        }
-        blurAlpha(alpha, sigma * scale_);
-        QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
-        const QRgb opaque = color.rgb();
-        for (int y = 0; y < pixels.height(); ++y) {
-            const std::uint8_t* in = alpha.constScanLine(y);
-            auto* out = reinterpret_cast<QRgb*>(tinted.scanLine(y));
-            for (int x = 0; x < pixels.width(); ++x)
-                out[x] = qPremultiply(qRgba(qRed(opaque), qGreen(opaque), qBlue(opaque), in[x] * color.alpha() / 255));
-        }
-        slot->image = std::move(tinted);
-        slot->margin = margin;
-        pictureBytes_ += slot->image.sizeInBytes();
-    }
-    slot->lastFrame = frame_;
-    return slot->image;
+QImage LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
+    margin = shadowMargin(radius);
+    const double scale = scale_;
+    return pictures_->obtain(shadowKey(path, radius, color, scale),
+                             [&] { return blurredShadow(path, radius, color, scale); });
 }
 
-const QImage* LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
-    const std::uint64_t key = mixHash(mixHash(std::uint64_t(image.cacheKey()), std::uint64_t(pixels.width())),
-                                      std::uint64_t(pixels.height()) << 32 | 0x5ca1ed);
-    auto& slot = pictures_[key];
-    if (!slot) {
-        slot = std::make_unique<Picture>();
-        slot->image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        pictureBytes_ += slot->image.sizeInBytes();
-    }
-    slot->lastFrame = frame_;
-    return &slot->image;
+QImage LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
+    return pictures_->obtain(contentsKey(image, pixels), [&] { return scaledPicture(image, pixels); });
 }
 
 void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const LayerState& state) {
     const QImage& image = layer.contents();
-    const double pixelsPerPoint = layer.contentsScale() > 0 ? layer.contentsScale() : 1;
-    const QRectF target = gravityRect(layer.contentsGravity(), state.bounds, QSizeF(image.size()) / pixelsPerPoint);
+    const QRectF target = contentsTarget(layer, state);
     // Scaled once to its size on screen at rest; copied pixel for pixel while the layer is only
     // moved, and drawn from that copy while it is scaled or turned.
     const QSize pixels((target.size() * scale_).toSize());
     if (pixels.isEmpty()) return;
-    const QImage& source = pixels == image.size() ? image : *scaledContents(image, pixels);
+    const QImage source = pixels == image.size() ? image : scaledContents(image, pixels);
     const QTransform device = painter.deviceTransform();
     if (isPlain(device, scale_)) {
         drawOnDevice(painter, device.map(target.topLeft()), source);

@@ -41,6 +41,14 @@ public:
     QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
+    // Makes the blurred shadows and scaled contents that drawing `root` at `scale` pixels per point
+    // will need on a pool thread, and prepares its text on this one; returns at once. For a window
+    // that cannot draw now (hidden), so that its first frame once shown finds them made.
+    void prepare(const Layer& root, double scale, double time);
+    // Waits until what prepare started is done.
+    void waitUntilPrepared() const;
+    // Shadows blurred and contents scaled so far by this renderer, its columns and its preparation.
+    int picturesMade() const;
 
     struct Counts {
         int layersDrawn = 0;
@@ -52,7 +60,7 @@ public:
 
 private:
     struct Group;
-    struct Picture;
+    struct Pictures;
     struct Footprint;
 
     void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
@@ -64,8 +72,8 @@ private:
     bool settled(const Layer& layer, double time);
     void drawShadow(QPainter& painter, const Layer& layer, const LayerState& state);
     void drawContents(QPainter& painter, const Layer& layer, const LayerState& state);
-    const QImage& shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
-    const QImage* scaledContents(const QImage& image, QSize pixels);
+    QImage shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
+    QImage scaledContents(const QImage& image, QSize pixels);
     void trim();
 
     double scale_ = 1;
@@ -79,8 +87,8 @@ private:
         std::uint64_t lastFrame = 0;
     };
     std::unordered_map<const Layer*, Stillness> stillness_;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> pictures_;
-    std::size_t pictureBytes_ = 0;
+    // Blurred shadows and scaled contents, shared by the columns and filled by prepare.
+    std::shared_ptr<Pictures> pictures_;
     // Where each layer was drawn in the frame of the last renderInto, to find what to repaint.
     using Footprints = std::unordered_map<const Layer*, std::unique_ptr<Footprint>>;
     Footprints footprints_;
@@ -89,7 +97,7 @@ private:
     QSize frameSize_;
     const QRegion* repaint_ = nullptr;
     // A wide frame is painted in columns at once, each by a renderer of its own with its own
-    // pictures, reading this renderer's footprints.
+    // group pictures, reading this renderer's footprints and sharing its shadows and contents.
     std::vector<std::unique_ptr<LayerRenderer>> columns_;
     const Footprints* sharedFootprints_ = nullptr;
     const Footprints& footprints() const { return sharedFootprints_ ? *sharedFootprints_ : footprints_; }

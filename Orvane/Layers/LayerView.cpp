@@ -49,6 +49,10 @@ void LayerView::drawFrame() {
     frameQueued_ = false;
     if (!isVisible()) {
         frameDeferred_ = true;
+        // What changed while hidden (new cards) has its shadows and scaled pictures made off this
+        // thread and its text laid out now, so the first frame once shown only puts them together.
+        renderer_->prepare(*root_, devicePixelRatioF(), layerkit::mediaTime());
+        clock_->skipFrame();
         return;
     }
     frameDeferred_ = false;

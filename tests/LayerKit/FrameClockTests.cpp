@@ -44,6 +44,28 @@ TEST(FrameClock, AsksForFramesOnlyForChangesAndWhileAnimationsRun) {
     EXPECT_EQ(clock.framesRequested(), 4);
 }
 
+TEST(FrameClock, AWindowThatCannotDrawHearsOfEveryChangeButNotOfRunningAnimations) {
+    orvane::test::ManualAnimationTime time;
+    int asked = 0;
+    FrameClock clock([&] { ++asked; });
+    const auto root = Layer::make();
+    const auto card = Layer::make();
+    root->addSublayer(card);
+    clock.attach(root);
+    EXPECT_EQ(asked, 1);
+    clock.skipFrame();
+    card->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 1), "fade");
+    EXPECT_EQ(asked, 2);
+    clock.skipFrame();
+    time.clock().advance(0.5);  // the fade runs on, unseen: no frame is asked for it
+    EXPECT_EQ(asked, 2);
+    card->setPosition({3, 4});  // every later change is heard, so the hidden window can make it ready
+    EXPECT_EQ(asked, 3);
+    clock.skipFrame();
+    card->setOpacity(0.5);
+    EXPECT_EQ(asked, 4);
+}
+
 TEST(FrameClock, PacesFramesAtTheRateTheRunningAnimationsNeed) {
     orvane::test::ManualAnimationTime time;
     FrameClock clock([] {});

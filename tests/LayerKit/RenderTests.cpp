@@ -343,3 +343,99 @@ TEST(LayerRenderer, TextDrawnAgainAfterThePoolThreadsExpiredDrawsAsBefore) {
     }
     pool->setExpiryTimeout(expiry);
 }
+
+namespace {
+
+// Cards of different sizes, each over an edge between the four columns of a wide frame, with a
+// shadow and a picture scaled to the card, and a label under each.
+std::shared_ptr<Layer> cardsOnTheColumnEdges(QSize size) {
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    for (int i = 0; i < 3; ++i) {
+        const double width = 120 + 10 * i;
+        const QRectF frame(size.width() * (i + 1) / 4.0 - width / 2, 20, width, 90);
+        auto shadow = Layer::make();
+        shadow->setFrame(frame);
+        shadow->setShadowPath(roundedRectPath({0, 0, width, 90}, 14));
+        shadow->setShadowOpacity(0.6);
+        shadow->setShadowRadius(8);
+        shadow->setShadowOffset({0, 8});
+        root->addSublayer(shadow);
+        auto card = Layer::make();
+        card->setFrame(frame);
+        card->setCornerRadius(14);
+        card->setMasksToBounds(true);
+        card->setContents(checkerboard({64, 48}));
+        card->setContentsGravity(ContentsGravity::resizeAspectFill);
+        root->addSublayer(card);
+        auto label = TextLayer::make();
+        label->setFrame({frame.left(), 120, width, 20});
+        label->setText(QString("Screenshot %1").arg(i));
+        label->setFontSize(12);
+        label->setForegroundColor(Qt::white);
+        root->addSublayer(label);
+    }
+    return root;
+}
+
+} // namespace
+
+TEST(LayerRenderer, TheColumnsShareEachShadowAndScaledPictureMadeOnce) {
+    orvane::test::ensureGuiApplication();
+    const QSize size(1920, 160);
+    const auto root = cardsOnTheColumnEdges(size);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    for (int round = 0; round < 3; ++round) {
+        // Moved a little each frame: the columns meet every card again, and find its pictures made.
+        for (const auto& layer : root->sublayers()) layer->setPosition(layer->position() + QPointF(0.5, 0));
+        window.renderInto(frame, *root, 0);
+        // A shadow and a scaled picture for each of the three cards, whatever column drew them.
+        EXPECT_EQ(window.picturesMade(), 6) << round;
+        LayerRenderer alone;
+        ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << round;
+    }
+}
+
+TEST(LayerRenderer, AFramePreparedAheadMakesNoPictureAndDrawsAsOneDrawnAtOnce) {
+    orvane::test::ensureGuiApplication();
+    const QSize size(1920, 160);
+    const auto root = cardsOnTheColumnEdges(size);
+    LayerRenderer window;
+    window.prepare(*root, 2, 0);
+    window.waitUntilPrepared();
+    EXPECT_EQ(window.picturesMade(), 6);
+    // Prepared again unchanged, nothing is made twice.
+    window.prepare(*root, 2, 0);
+    window.waitUntilPrepared();
+    EXPECT_EQ(window.picturesMade(), 6);
+
+    QImage frame(size * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    frame.fill(Qt::transparent);
+    window.renderInto(frame, *root, 0);
+    EXPECT_EQ(window.picturesMade(), 6);
+    LayerRenderer alone;
+    EXPECT_LE(largestDifference(frame, alone.renderImage(*root, size, 2, 0)), 3);
+
+    // A card added later is prepared alone; one hidden is not prepared at all.
+    auto added = Layer::make();
+    added->setFrame({60, 20, 90, 90});
+    added->setContents(checkerboard({32, 32}));
+    added->setShadowOpacity(0.5);
+    added->setShadowRadius(6);
+    root->addSublayer(added);
+    auto hidden = Layer::make();
+    hidden->setFrame({200, 20, 70, 90});
+    hidden->setContents(checkerboard({16, 16}));
+    hidden->setHidden(true);
+    root->addSublayer(hidden);
+    window.prepare(*root, 2, 0);
+    window.waitUntilPrepared();
+    EXPECT_EQ(window.picturesMade(), 8);
+    window.renderInto(frame, *root, 0);
+    EXPECT_EQ(window.picturesMade(), 8);
+    LayerRenderer again;
+    EXPECT_LE(largestDifference(frame, again.renderImage(*root, size, 2, 0)), 3);
+}
