@@ -1,4 +1,5 @@
 #include "Orvane/Editor/EditorDocument.h"
+#include "Orvane/Brand/BrandRenderer.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,14 @@ StudioGeometry EditorDocument::studioGeometry(const BrandPreset& look) const {
     t.translate(-g.cropRect.x(), -g.cropRect.y());
     g.contentTransform = t;
     return g;
+}
+
+std::optional<QImage> EditorDocument::render() {
+    std::optional<QImage> edited = renderEdited();
+    if (!edited || !state_.look) return edited;
+    // The document's palette, not the assets', and the margins and pictures the canvas uses, so the
+    // saved image shows what the canvas showed.
+    return renderBrandLook(*edited, *state_.look, editedMargins(), StudioAssets{assets_.picture, assets_.logo, palette_});
 }
 
 void EditorDocument::hideSensitive() {

@@ -150,6 +150,9 @@ public:
     ContentMargins editedMargins() const;
     // Where the edited image sits inside the look; arithmetic only, for every redraw of the canvas.
     StudioGeometry studioGeometry(const BrandPreset& look) const;
+    // The final image that Save, Copy and Share hand out: the edited image in the state's look
+    // (never the look shown for a moment); none when it cannot be drawn.
+    std::optional<QImage> render();
     // Covers every region of the sensitive finding with a pixelate mark, in one undo step, once.
     void hideSensitive();
     // Keeps `assets` holding the look's background picture and logo: what is not loaded yet is read

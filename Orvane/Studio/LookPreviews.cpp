@@ -1,5 +1,6 @@
 #include "Orvane/Studio/LookPreviews.h"
 
+#include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Editor/EditorDocument.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
@@ -87,6 +88,36 @@ void lookPreviewSource(EditorDocument& document, double size, QObject* receiver,
                 if (guard) done(source);
             },
             Qt::QueuedConnection);
+    });
+}
+
+void renderLookPreview(const std::optional<BrandPreset>& look, EditorDocument& document, double size, QObject* receiver,
+                       std::function<void(std::optional<QImage>)> done) {
+    QPointer<EditorDocument> owner(&document);
+    QPointer<QObject> guard(receiver);
+    lookPreviewSource(document, size, receiver, [look, owner, guard, done = std::move(done)](PreviewSource source) {
+        if (!source.image || !look) {
+            done(source.image); // the bare source is the picture without a look
+            return;
+        }
+        if (!owner) {
+            done(std::nullopt);
+            return;
+        }
+        // Everything the drawing reads is taken here, by value: the drawing never touches the
+        // document. The margins shrink with the source; the document's palette, not the assets',
+        // is the one the saved image uses.
+        const ContentMargins margins = owner->editedMargins().scaled(source.scale);
+        StudioAssets assets{owner->assets().picture, owner->assets().logo, owner->palette()};
+        owner->background()([content = *source.image, look = *look, margins, assets = std::move(assets), guard, done] {
+            std::optional<QImage> picture = renderBrandLook(content, look, margins, assets);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [picture = std::move(picture), guard, done] {
+                    if (guard) done(picture);
+                },
+                Qt::QueuedConnection);
+        });
     });
 }
 

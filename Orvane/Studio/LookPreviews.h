@@ -60,4 +60,10 @@ PreviewSource downscaleForPreview(const QImage& image, double size);
 void lookPreviewSource(EditorDocument& document, double size, QObject* receiver,
                        std::function<void(PreviewSource)> done);
 
+// The picture of the document's image under the look, drawn over the preview source for `size`
+// away from the main thread; without a look the bare source. `done` runs on the main thread, only
+// while `receiver` exists, with none when no picture could be made.
+void renderLookPreview(const std::optional<BrandPreset>& look, EditorDocument& document, double size, QObject* receiver,
+                       std::function<void(std::optional<QImage>)> done);
+
 } // namespace orvane

@@ -1,3 +1,4 @@
+#include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorFixture.h"
 #include "Orvane/WidgetApplication.h"
@@ -175,6 +176,37 @@ TEST_F(StudioGeometries, TheShownLookIsTheOneUnderThePointerWhileThereIsOne) {
     EXPECT_EQ(d.document.shownLook()->name, "Hovered");
     d.document.setPreviewLook(std::nullopt);
     EXPECT_EQ(d.document.shownLook()->name, "Kept");
+}
+
+TEST_F(StudioGeometries, WithoutALookTheRenderIsTheEditedImageWhateverIsHovered) {
+    StudioDocument d({120, 80});
+    d.document.addAnnotations({testing::editorMark(Annotation::Rectangle{QRectF(10, 10, 40, 30)})});
+    d.document.rotateRight();
+    d.document.setPreviewLook(BrandPreset::named("Hovered"));
+    const auto rendered = d.document.render();
+    ASSERT_TRUE(rendered);
+    EXPECT_TRUE(testing::samePixels(*rendered, *d.document.renderEdited()));
+}
+
+TEST_F(StudioGeometries, TheRenderDrawsTheStatesLookNotTheHoveredOne) {
+    StudioDocument d({120, 80});
+    d.document.setMargins(margins(4, 6, 8, 10));
+    d.document.setPalette({BrandColor::defaultAccentColor});
+    d.document.setAssets({std::nullopt, std::nullopt, {BrandColor::white}}); // not the palette a render uses
+    BrandPreset kept = plainLook();
+    kept.background.kind = BrandBackground::Kind::matching;
+    kept.autoBalance = true;
+    BrandPreset hovered = plainLook();
+    hovered.padding = 25;
+    d.document.applyLook(kept);
+    d.document.setPreviewLook(hovered);
+    const auto rendered = d.document.render();
+    ASSERT_TRUE(rendered);
+    const auto expected = renderBrandLook(*d.document.renderEdited(), *d.document.state().look,
+                                          d.document.editedMargins(),
+                                          StudioAssets{std::nullopt, std::nullopt, {BrandColor::defaultAccentColor}});
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(testing::samePixels(*rendered, *expected));
 }
 
 // --- Hiding sensitive content ---

@@ -1,5 +1,8 @@
 #include "Orvane/Studio/LookPreviews.h"
 
+#include "Orvane/Brand/BrandRenderer.h"
+#include "Orvane/Studio/LookThumbnail.h"
+
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorFixture.h"
 #include "Orvane/WidgetApplication.h"
@@ -140,6 +143,50 @@ TEST_F(LookPreviews, TheDownscaleRunsOnTheThreadPoolAndArrivesOnTheMainThread) {
     ASSERT_TRUE(got->image);
     EXPECT_EQ(got->image->size(), QSize(360, 270));
     EXPECT_EQ(got->image->pixelColor(100, 100), QColor(Qt::blue));
+}
+
+TEST_F(LookPreviews, APreviewIsTheLookDrawnOverTheSourceWithTheMarginsScaledAndWithoutALookTheSourceItself) {
+    PreviewDocument d;
+    ContentMargins border;
+    border.top = 50, border.left = 100, border.bottom = 25, border.right = 10;
+    d.document.setMargins(border);
+    d.document.setPalette({BrandColor::defaultAccentColor});
+    BrandPreset look = BrandPreset::named("");
+    look.background.kind = BrandBackground::Kind::matching;
+    look.autoBalance = true;
+    std::optional<QImage> bare, drawn;
+    renderLookPreview(std::nullopt, d.document, 180, &d.document, [&](std::optional<QImage> p) { bare = std::move(p); });
+    d.jobs.runAll();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->size(), QSize(360, 180));
+    renderLookPreview(look, d.document, 180, &d.document, [&](std::optional<QImage> p) { drawn = std::move(p); });
+    EXPECT_EQ(d.jobs.count(), 1u); // the drawing, over the cached source
+    d.jobs.runAll();
+    ASSERT_TRUE(drawn);
+    const auto expected = renderBrandLook(*bare, look, border.scaled(0.36),
+                                          StudioAssets{std::nullopt, std::nullopt, {BrandColor::defaultAccentColor}});
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(testing::samePixels(*drawn, *expected));
+}
+
+TEST_F(LookPreviews, AThumbnailKeepsOnlyTheDrawingOfItsLatestLook) {
+    PreviewDocument d({600, 400});
+    BrandPreset red = BrandPreset::named("Red"), blue = BrandPreset::named("Blue");
+    red.background.kind = blue.background.kind = BrandBackground::Kind::solid;
+    red.background.color = BrandColor{1, 0, 0, 1};
+    blue.background.color = BrandColor{0, 0, 1, 1};
+    LookThumbnail thumbnail(&d.document, red);
+    thumbnail.resize(124, 84);
+    thumbnail.show();
+    d.jobs.run(); // the source
+    thumbnail.setLook(blue);
+    ASSERT_EQ(d.jobs.count(), 2u); // red's drawing, then blue's
+    d.jobs.run(1);
+    d.jobs.run(0); // red's finishes last
+    ASSERT_TRUE(thumbnail.image());
+    EXPECT_EQ(thumbnail.image()->pixelColor(1, 1), QColor(Qt::blue));
+    const QImage shown = thumbnail.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(62, 2), QColor(Qt::blue)); // fitted: 124 wide, centred
 }
 
 } // namespace
