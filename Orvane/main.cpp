@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
     // the peak of that thread's engine after the reading: two arenas hold a burst's analysis
     // some 50 MiB lower and read it as fast.
     ::mallopt(M_ARENA_MAX, 2);
+    // A picture's pixels (8 MiB for a screenshot of 1920 x 1080) are mapped for themselves and go back
+    // to the system when freed. Left to itself the allocator raises this threshold to the size of each
+    // large block freed, so later pictures land in the arenas, and what they leave there stays: at
+    // rest after three readings the process's own memory is some 16 MiB lower with it fixed.
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     orvane::chooseMediaBackend();
     QApplication application(argc, argv);
     application.setApplicationName("Orvane");

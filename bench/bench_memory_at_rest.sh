@@ -35,6 +35,10 @@ orvane_pid() {
     done
 }
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+# The resident memory's parts: the process's own (heap, stacks) and pages of mapped files (the code
+# of the libraries it ran, shared with other processes and given back by the kernel when it needs them).
+resident_parts() { awk '/^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } /^RssShmem:/ { s = $2 }
+                        END { printf "own %.1f, files %.1f, shared %.1f", a / 1024, f / 1024, s / 1024 }' "/proc/$1/status"; }
 
 deadline=$(( $(now_ms) + 60000 ))
 pid=""
@@ -47,6 +51,7 @@ done
 sleep 10
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 before=$(resident_mib "$pid")
+before_parts=$(resident_parts "$pid")
 
 cp "$work/prepared/"*.png "$shots/"
 deadline=$(( $(now_ms) + 300000 ))
@@ -57,8 +62,10 @@ done
 read_done=$(resident_mib "$pid")
 sleep "$rest"
 after=$(resident_mib "$pid")
+after_parts=$(resident_parts "$pid")
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 echo "Memory at rest (resident): before any capture $before MiB; right after reading three screenshots" \
      "$read_done MiB; ${rest} s later $after MiB ($(awk -v a="$after" -v b="$before" 'BEGIN { printf "%.2f", a / b }') times the start)"
+echo "In MiB, before: $before_parts; at rest: $after_parts"
 echo "Load average before: $load_before; after: $load_after"

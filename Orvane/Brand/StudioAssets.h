@@ -1,5 +1,6 @@
 #pragma once
 #include "OrvaneCore/Brand/BrandColor.h"
+#include "OrvaneCore/Brand/BrandPreset.h"
 
 #include <QImage>
 
@@ -14,6 +15,11 @@ struct StudioAssets {
     std::optional<QImage> picture;
     std::optional<QImage> logo;
     std::vector<BrandColor> palette;
+
+    // The look's logo (at most 2048 pixels on its longer side) and picture (4096), each absent
+    // when unreadable; the content's palette only for a matching background. Reads files: not on
+    // the main thread.
+    static StudioAssets load(const BrandPreset& look, const QImage& content);
 };
 
 } // namespace orvane

@@ -1,19 +1,21 @@
 #include "Orvane/Shared/StripShareWindow.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <utility>
-
 namespace orvane {
 
 StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& link, bool offersMail)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+    setModal(false);
+    // However it ends (a button, Escape, the close box), it says so once and goes.
+    connect(this, &QDialog::finished, this, [this] {
+        emit closed();
+        deleteLater();
+    });
     //: Title of the window that shares a strip; %1 is the strip's name
     setWindowTitle(tr("Share “%1”").arg(stripTitle));
     auto* layout = new QVBoxLayout(this);
@@ -37,10 +39,12 @@ StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& lin
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cancel_ = new QPushButton(tr("Cancel"), this);
-    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel_);
     if (offersMail) {
         mail_ = new QPushButton(tr("E-mail Invitation…"), this);
+        mail_->setAutoDefault(false);
         connect(mail_, &QPushButton::clicked, this, [this] { onMail(); });
         buttons->addWidget(mail_);
     }
@@ -67,10 +71,5 @@ void StripShareWindow::showFailure(const QString& description) {
 QString StripShareWindow::link() const { return link_->text(); }
 QString StripShareWindow::message() const { return message_->text(); }
 QString StripShareWindow::failure() const { return !failure_->isHidden() ? failure_->text() : QString(); }
-
-void StripShareWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!std::exchange(announced_, true)) emit closed();
-}
 
 } // namespace orvane

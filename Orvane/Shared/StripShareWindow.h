@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include <QDialog>
 
 #include <functional>
 
@@ -10,9 +10,10 @@ class QPushButton;
 namespace orvane {
 
 // The window in which the owner hands out a strip: it says who can read what is shared, shows
-// the invitation link, and offers to copy it or to send it by e-mail. Choosing either is what
-// makes the share; the window itself changes nothing. Main thread only.
-class StripShareWindow final : public QWidget {
+// the invitation link, and offers to copy it (Return) or to send it by e-mail. Choosing either is
+// what makes the share; the window itself changes nothing, and Escape closes it. Not modal. Main
+// thread only.
+class StripShareWindow final : public QDialog {
     Q_OBJECT
 
 public:
@@ -37,9 +38,6 @@ signals:
     // Once, whichever way the window went.
     void closed();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     QLabel* message_;
     QLineEdit* link_;
@@ -47,7 +45,6 @@ private:
     QPushButton* copy_;
     QPushButton* mail_ = nullptr;
     QPushButton* cancel_;
-    bool announced_ = false;
 };
 
 } // namespace orvane

@@ -350,7 +350,26 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
     xdotool({"click", "3"});
     EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }));
     save("strip-touch-tab-menu.png");
-    xdotool({"key", "Escape"});
+
+    // The menu's last entry shares the strip: its window shows the invitation, and Return copies
+    // the link, which is when the strip becomes shared.
+    xdotool({"key", "Up"});
+    xdotool({"key", "Return"});
+    std::vector<std::string> share;
+    ASSERT_TRUE(waitUntil([&] { return !(share = windowsTitled("Share “Work”")).empty(); }));
+    save("strip-touch-share-window.png");
+    EXPECT_EQ(rows(w.database(), "SELECT share_id FROM strip WHERE id = 'work'"), std::vector<std::string>{""});
+    Process({"xdotool", "windowfocus", "--sync", share.front()}).wait();
+    xdotool({"key", "Return"});
+    std::vector<std::string> shared;
+    EXPECT_TRUE(waitUntil([&] {
+        return (shared = rows(w.database(), "SELECT share_id FROM strip WHERE id = 'work'")) ==
+               std::vector<std::string>{"owner|__defaultOwner__|Strip-work"};
+    })) << (shared.empty() ? "" : shared.front());
+    const std::string link = outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("");
+    EXPECT_TRUE(link.starts_with("orvane://join?container=iCloud.mellix.mac&owner=")) << link;
+    EXPECT_NE(link.find("&zone=Strip-work&title=Work"), std::string::npos) << link;
+    EXPECT_TRUE(waitUntil([] { return windowsTitled("Share “Work”").empty(); }));
 }
 
 namespace {

@@ -44,7 +44,7 @@ const std::set<std::string> notShipped{
     // A photo's metadata read by a reader of another make than the application's own.
     "libimage-exiftool-perl",
     // A file manager and a status area of another desktop, for the tests' drags and right clicks.
-    "pcmanfm", "haskell-gtk-sni-tray-utils",
+    "pcmanfm", "haskell-gtk-sni-tray-utils", "haskell-status-notifier-item-utils",
     // The colour texts' tests compile a French locale of their own.
     "locales",
     // Speech and a sound server for the voice tests, tied to the test's life by setpriv.

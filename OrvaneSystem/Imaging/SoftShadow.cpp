@@ -1,0 +1,57 @@
+#include "OrvaneSystem/Imaging/SoftShadow.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane::SoftShadow {
+
+void paint(QPainter& painter, const QPainterPath& shape, QPointF offset, double sigma, double opacity) {
+    if (!(opacity > 0) || shape.isEmpty() || painter.device() == nullptr) return;
+    sigma = std::max(sigma, 0.0);
+    const QPainterPath placed = painter.combinedTransform().map(shape).translated(offset);
+    const QPaintDevice& device = *painter.device();
+    const double ratio = device.devicePixelRatioF();
+    const QRectF within(0, 0, device.width(), device.height());
+    const QRectF area = placed.boundingRect().adjusted(-3 * sigma - 2, -3 * sigma - 2, 3 * sigma + 2, 3 * sigma + 2)
+                            .intersected(within);
+    if (area.isEmpty()) return;
+    // A wide blur is computed on a mask a few times coarser and drawn scaled back up: a shadow has
+    // no detail to lose, and a large capture's kernel would otherwise span hundreds of pixels.
+    const double pixelSigma = sigma * ratio;
+    const int step = std::max(1, int(pixelSigma / 8));
+    const double scale = ratio / step;
+    const QRect maskArea = QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale)
+                               .toAlignedRect();
+    QImage mask(maskArea.size(), QImage::Format_Alpha8);
+    if (mask.isNull()) return;
+    mask.fill(0);
+    {
+        QPainter coverage(&mask);
+        coverage.setRenderHint(QPainter::Antialiasing);
+        coverage.translate(-maskArea.x(), -maskArea.y());
+        coverage.scale(scale, scale);
+        coverage.fillPath(placed, Qt::black);
+    }
+    cv::Mat alpha(mask.height(), mask.width(), CV_8UC1, mask.bits(), std::size_t(mask.bytesPerLine()));
+    if (pixelSigma > 0)
+        cv::GaussianBlur(alpha, alpha, cv::Size(), pixelSigma / step, pixelSigma / step, cv::BORDER_CONSTANT);
+
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * std::min(opacity, 1.0));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // An alpha-only image draws as black with that alpha.
+    painter.drawImage(QRectF(maskArea.x() / scale, maskArea.y() / scale, maskArea.width() / scale,
+                             maskArea.height() / scale),
+                      mask);
+    painter.restore();
+}
+
+} // namespace orvane::SoftShadow
