@@ -212,15 +212,7 @@ std::optional<QImage> oriented(const QImage& image, std::int64_t quarterTurns, b
 }
 
 EditorDocument::CutOutBands EditorDocument::cutOutBands() const {
-    const double w = original_.width(), h = original_.height();
-    QRectF region(0, 0, w, h);
-    if (state_.crop) {
-        const QRectF kept = state_.crop->normalized() & region;
-        if (!kept.isEmpty()) {
-            const double left = std::floor(kept.x()), bottom = std::floor(lowestY(kept));
-            region = QRectF(left, bottom, std::ceil(kept.x() + kept.width()) - left, std::ceil(highestY(kept)) - bottom);
-        }
-    }
+    const QRectF region = effectiveCrop();
     CutOutBands bands;
     for (const Annotation& a : state_.annotations) {
         const auto* cut = std::get_if<Annotation::CutOut>(&a.shape);

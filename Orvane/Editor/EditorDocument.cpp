@@ -4,16 +4,29 @@
 #include "OrvaneCore/Support/StoreIfChanged.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <atomic>
 
 namespace orvane {
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
 EditorDocument::EditorDocument(QImage original, std::filesystem::path sourceURL,
                                std::shared_ptr<const EditorTextMeasuring> measuring, std::shared_ptr<const Clock> clock,
                                QObject* parent)
-    : QObject(parent), original_(SRGBBitmap::of(original)), sourceURL_(std::move(sourceURL)),
+    : QObject(parent), serial_(nextSerial()), original_(SRGBBitmap::of(original)), sourceURL_(std::move(sourceURL)),
       measuring_(measuring ? std::move(measuring) : std::make_shared<FontTextMeasuring>()),
       clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
-      lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)) {}
+      lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)),
+      background_([](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); }) {}
 
 EditorDocument::~EditorDocument() = default;
 

@@ -4,6 +4,7 @@
 #include "Orvane/Editor/EditorTool.h"
 #include "Orvane/Editor/EditorUndoManager.h"
 #include "Orvane/Editor/SensitiveFinding.h"
+#include "Orvane/Editor/StudioGeometry.h"
 #include "OrvaneCore/Brand/BrandPreset.h"
 #include "OrvaneCore/Editor/ContentMargins.h"
 #include "OrvaneCore/Editor/CutOutPlan.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRectF>
+#include <QSizeF>
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +53,8 @@ public:
     };
     using Change = std::function<void(State&)>;
     using LookChange = std::function<void(const std::optional<BrandPreset>&)>;
+    // Runs a job away from the main thread; the job hands its result back itself.
+    using Background = std::function<void(std::function<void()>)>;
     // The bands the cut-out marks remove from the cropped image: rows counted from its top edge,
     // columns from its left edge.
     struct CutOutBands {
@@ -69,6 +73,12 @@ public:
     const QImage& original() const { return original_; }
     const std::filesystem::path& sourceURL() const { return sourceURL_; }
     const EditorTextMeasuring& measuring() const { return *measuring_; }
+    // A number no other document of this run has, for caches that outlive a document: an address
+    // can be given to the next document made.
+    std::uint64_t serial() const { return serial_; }
+    // Where picture loads and preview drawing run: the global thread pool unless replaced.
+    const Background& background() const { return background_; }
+    void setBackground(Background background) { background_ = std::move(background); }
 
     // --- Undoable content ---
     const State& state() const { return state_; }
@@ -127,6 +137,29 @@ public:
     // The paths whose pictures are in `assets`, so they load again only when the look's change.
     std::optional<std::string> loadedPicturePath, loadedLogoPath;
 
+    // --- The studio's view of the image (EditorDocument+Studio.cpp) ---
+    // The look on the canvas: the one shown for a moment when set, else the state's.
+    const std::optional<BrandPreset>& shownLook() const;
+    // The crop in force, in the opened image's y-up pixels: the crop standardized, clipped to the
+    // image and rounded outward to whole pixels; the whole image without a crop or for a crop
+    // outside it.
+    QRectF effectiveCrop() const;
+    // The edited image's size in pixels: the crop's, turned when the turns are odd.
+    QSizeF editedSize() const;
+    // The detected border as it falls in the edited image (top-left origin).
+    ContentMargins editedMargins() const;
+    // Where the edited image sits inside the look; arithmetic only, for every redraw of the canvas.
+    StudioGeometry studioGeometry(const BrandPreset& look) const;
+    // The final image that Save, Copy and Share hand out: the edited image in the state's look
+    // (never the look shown for a moment); none when it cannot be drawn.
+    std::optional<QImage> render();
+    // Covers every region of the sensitive finding with a pixelate mark, in one undo step, once.
+    void hideSensitive();
+    // Keeps `assets` holding the look's background picture and logo: what is not loaded yet is read
+    // away from the main thread. A read that finishes after the look's files changed again is
+    // dropped, so an earlier look's picture never reaches the render.
+    void loadLookPictures(const std::optional<BrandPreset>& look);
+
     // --- The window's working settings (not undoable) ---
     EditorTool tool() const { return tool_; }
     void setTool(EditorTool tool);
@@ -169,6 +202,7 @@ signals:
 private:
     void stateDidChange(const State& old);
 
+    std::uint64_t serial_;
     QImage original_;
     std::filesystem::path sourceURL_;
     std::shared_ptr<const EditorTextMeasuring> measuring_;
@@ -193,6 +227,7 @@ private:
     std::optional<double> cropRatio_;
     EditorUndoManager undoManager_;
     std::unordered_map<Uuid, QImage> effectCache_;
+    Background background_;
 };
 
 } // namespace orvane

@@ -93,14 +93,14 @@ void BasketTagLayer::updateColors() {
     const double hover = isHovered_ ? 0.6 : 0;
     const double emphasis = std::max(hover, pullProgress_);
     const bool complete = pullProgress_ >= 1;
-    thread_->setBackgroundColor(dark ? grey(1, 0.4) : rgb(30, 30, 40, 0.32));
+    thread_->setBackgroundColor(dark ? grey(1, 0.4) : rgb255(30, 30, 40, 0.32));
     hook_->setBackgroundColor(complete ? StripTheme::warmLight() : grey(1, dark ? 0.78 : 0.95));
-    card_->setBackgroundColor(dark ? rgb(70, 64, 96, 0.5) : grey(1, 0.58));
+    card_->setBackgroundColor(dark ? rgb255(70, 64, 96, 0.5) : grey(1, 0.58));
     card_->setBorderColor(grey(1, 0.25 * emphasis + 0.2));
     card_->setOpacity(0.62 + 0.38 * emphasis);
-    icon_->setBackgroundColor(complete ? StripTheme::warmLight() : dark ? rgb(245, 245, 247) : rgb(29, 29, 31));
+    icon_->setBackgroundColor(complete ? StripTheme::warmLight() : dark ? rgb255(245, 245, 247) : rgb255(29, 29, 31));
     // The text keeps its colour at full pull; only the symbol and the hook turn warm.
-    label_->setForegroundColor(dark ? rgb(245, 245, 247) : rgb(29, 29, 31));
+    label_->setForegroundColor(dark ? rgb255(245, 245, 247) : rgb255(29, 29, 31));
 }
 
 void BasketTagLayer::swing(double velocity) {

@@ -1,5 +1,6 @@
 #include "Orvane/Layers/ClipCardLayer.h"
 
+#include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Notes/NoteRenderer.h"
 #include "OrvaneCore/Layers/ClipCardText.h"
@@ -27,10 +28,10 @@ struct Palette {
     static Palette forTheme(bool isDark) {
         const auto rgb = [](int r, int g, int b, double a = 1) { return QColor::fromRgbF(r / 255.f, g / 255.f, b / 255.f, float(a)); };
         if (isDark)
-            return {rgb(245, 245, 247), rgb(245, 245, 247, 0.55), rgb(100, 181, 255), QColor::fromRgbF(1, 1, 1, 0.08f),
-                    rgb(208, 212, 228), rgb(199, 146, 234), rgb(130, 170, 255), rgb(195, 232, 141)};
-        return {rgb(29, 29, 31), QColor::fromRgbF(0.35f, 0.35f, 0.35f), rgb(10, 100, 210), QColor::fromRgbF(0, 0, 0, 0.05f),
-                rgb(38, 38, 46), rgb(155, 35, 147), rgb(11, 79, 121), rgb(196, 26, 22)};
+            return {rgb255(245, 245, 247), rgb255(245, 245, 247, 0.55), rgb255(100, 181, 255), QColor::fromRgbF(1, 1, 1, 0.08f),
+                    rgb255(208, 212, 228), rgb255(199, 146, 234), rgb255(130, 170, 255), rgb255(195, 232, 141)};
+        return {rgb255(29, 29, 31), QColor::fromRgbF(0.35f, 0.35f, 0.35f), rgb255(10, 100, 210), QColor::fromRgbF(0, 0, 0, 0.05f),
+                rgb255(38, 38, 46), rgb255(155, 35, 147), rgb255(11, 79, 121), rgb255(196, 26, 22)};
     }
 
     const QColor& forRole(CodeText::Role role) const {

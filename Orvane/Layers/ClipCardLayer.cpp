@@ -64,7 +64,7 @@ void ClipCardLayer::build(const StripMetrics& metrics, bool isDark, double scale
     glow_->setFrame({(baseWidth - glowSize) / 2, h / 2 + 5.5 - glowSize / 2, w + glowSize - baseWidth, glowSize});
     hang_->addSublayer(glow_);
     thread_->setFrame({w / 2 - 0.5, 0, 1, 9});
-    thread_->setBackgroundColor(isDark ? grey(1, 0.4) : rgb(30, 30, 40, 0.32));
+    thread_->setBackgroundColor(isDark ? grey(1, 0.4) : rgb255(30, 30, 40, 0.32));
     hang_->addSublayer(thread_);
     card_->setAnchorPoint({0.5, 0});
     card_->setBounds({0, 0, w, h});
@@ -80,7 +80,7 @@ void ClipCardLayer::build(const StripMetrics& metrics, bool isDark, double scale
     sheet_->setFrame(sheet);
     sheet_->setCornerRadius(metrics.imageCornerRadius);
     sheet_->setMasksToBounds(true);
-    sheet_->setBackgroundColor(isDark ? rgb(40, 36, 56, 0.88) : grey(1, 0.94));
+    sheet_->setBackgroundColor(isDark ? rgb255(40, 36, 56, 0.88) : grey(1, 0.94));
     sheet_->setBorderWidth(0.5);
     sheet_->setBorderColor(grey(0, isDark ? 0.3 : 0.1));
     card_->addSublayer(sheet_);
@@ -91,7 +91,7 @@ void ClipCardLayer::build(const StripMetrics& metrics, bool isDark, double scale
     sheet_->addSublayer(veilLayer_);
     dim_->setFrame(sheet);
     dim_->setCornerRadius(metrics.imageCornerRadius);
-    dim_->setBackgroundColor(rgb(10, 8, 6));
+    dim_->setBackgroundColor(rgb255(10, 8, 6));
     card_->addSublayer(dim_);
     ring_->setFrame({0, 0, w, h});
     ring_->setCornerRadius(metrics.cornerRadius);

@@ -9,7 +9,7 @@ inline QColor grey(double lightness, double alpha) {
     return QColor::fromRgbF(float(lightness), float(lightness), float(lightness), float(alpha));
 }
 
-inline QColor rgb(int red, int green, int blue, double alpha = 1) {
+inline QColor rgb255(int red, int green, int blue, double alpha = 1) {
     return QColor::fromRgbF(red / 255.f, green / 255.f, blue / 255.f, float(alpha));
 }
 

@@ -95,7 +95,7 @@ void LanternLayer::build() {
     card_->addSublayer(image_);
 
     dim_->setZPosition(1.1);
-    dim_->setBackgroundColor(rgb(10, 8, 6));
+    dim_->setBackgroundColor(rgb255(10, 8, 6));
     dim_->setOpacity(0);
     card_->addSublayer(dim_);
 
@@ -124,7 +124,7 @@ void LanternLayer::build() {
     pinBadge_->setShadowRadius(1.5);
     pinGlyph_->setFrame({4, 4, 10, 10});
     pinGlyph_->setPath(pinShape());
-    pinGlyph_->setFillColor(rgb(58, 34, 0));
+    pinGlyph_->setFillColor(rgb255(58, 34, 0));
     pinBadge_->addSublayer(pinGlyph_);
     card_->addSublayer(pinBadge_);
 
@@ -267,7 +267,7 @@ void LanternLayer::update(const LanternVisual& visual) {
     }
     layerkit::Transaction transaction;
     const bool dark = theme_.isDark;
-    thread_->setBackgroundColor(dark ? grey(1, 0.4) : rgb(30, 30, 40, 0.32));
+    thread_->setBackgroundColor(dark ? grey(1, 0.4) : rgb255(30, 30, 40, 0.32));
     frameGlass_->applyTheme(dark);
     const bool pinned = visual_.lantern.isPinned();
     LanternGlass::styleHook(*hook_, dark, pinned || visual_.isFloating);
@@ -369,7 +369,7 @@ void LanternLayer::applyPillTexts() {
                           : QCoreApplication::translate("LanternLayer", "Pin"));
     if (visual_.extraAction) {
         extraPill_->setText(QString::fromStdString(*visual_.extraAction));
-        extraPill_->label()->setForegroundColor(rgb(58, 34, 0));
+        extraPill_->label()->setForegroundColor(rgb255(58, 34, 0));
     }
     layoutPills();
 }

@@ -112,8 +112,8 @@ void StripView::layoutWire() {
 
 void StripView::applyWireColours() {
     layerkit::Transaction transaction;
-    wire_->setStrokeColor(theme_.isDark ? grey(1, 0.4) : rgb(30, 30, 40, 0.32));
-    const QColor glow = theme_.isDark ? rgb(255, 196, 128, 0.32) : rgb(255, 170, 90, 0.22);
+    wire_->setStrokeColor(theme_.isDark ? grey(1, 0.4) : rgb255(30, 30, 40, 0.32));
+    const QColor glow = theme_.isDark ? rgb255(255, 196, 128, 0.32) : rgb255(255, 170, 90, 0.22);
     wireGlow_->setStrokeColor(glow);
     wireGlow_->setShadowColor(glow);
 }

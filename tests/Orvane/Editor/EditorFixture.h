@@ -1,11 +1,14 @@
 #pragma once
 #include "Orvane/Editor/Annotation.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace orvane::testing {
@@ -44,5 +47,25 @@ template <class Sender, class Signal> std::shared_ptr<int> emissions(Sender* sen
     QObject::connect(sender, signal, [count] { ++*count; });
     return count;
 }
+
+// A document's background runner that keeps the jobs until the test runs them, in the order it
+// chooses, on the test's thread.
+struct HeldJobs {
+    std::shared_ptr<std::deque<std::function<void()>>> jobs = std::make_shared<std::deque<std::function<void()>>>();
+    std::function<void(std::function<void()>)> runner() const {
+        return [jobs = jobs](std::function<void()> job) { jobs->push_back(std::move(job)); };
+    }
+    std::size_t count() const { return jobs->size(); }
+    // Runs the job at that place of the queue and delivers what it posted to the main thread.
+    void run(std::size_t index = 0) {
+        auto job = std::move(jobs->at(index));
+        jobs->erase(jobs->begin() + std::ptrdiff_t(index));
+        job();
+        QCoreApplication::processEvents();
+    }
+    void runAll() {
+        while (!jobs->empty()) run();
+    }
+};
 
 } // namespace orvane::testing
