@@ -10,7 +10,10 @@
 #include "cloud/Shared/SharedStripsCloud.h"
 
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 #include <thread>
+#include <utility>
 
 using namespace orvane;
 using namespace orvane::e2e;
@@ -94,4 +97,126 @@ TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPo
     EXPECT_EQ(rows(w.database(), "SELECT id FROM lantern WHERE strip_id = '" + stripID + "'").size(), 3u);
     app->signal(SIGTERM);
     EXPECT_EQ(app->wait(), 0);
+}
+
+namespace {
+
+// Points HOME and the XDG folders at the world, so what is spawned next lives in it.
+void enter(const World& world) {
+    for (auto [variable, folder] : std::vector<std::pair<const char*, std::string>>{
+             {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
+             {"XDG_STATE_HOME", "state"}, {"XDG_RUNTIME_DIR", "run"}})
+        ::setenv(variable, (world.home() / folder).c_str(), 1);
+    ::setenv("HOME", world.home().c_str(), 1);
+}
+
+// Orvane on a session bus of its own, so a second installation on the same display owns its names.
+struct OwnBusOrvane {
+    std::unique_ptr<Process> session;
+    pid_t orvane = -1;
+    explicit OwnBusOrvane(HubWorld& w, const std::string& warmup) {
+        session = std::make_unique<Process>(std::vector<std::string>{"dbus-run-session", "--", ORVANE_BINARY});
+        // Its bus is out of the test's reach, so it is ready once a screenshot hangs: one written
+        // before its folder source ran is one from while it was quit, which is let be.
+        bool hung = false;
+        for (int i = 0; i < 15 && !hung; ++i) {
+            const fs::path shot = w.screenshots() / (warmup + " " + std::to_string(i) + ".png");
+            writeBytes(shot, png + std::to_string(i));
+            hung = waitUntil([&] { return w.lantern(shot).size() == 1; }, 2s);
+        }
+        if (!hung) return;
+        const auto pids = lines(outputOf({"pgrep", "-P", std::to_string(session->pid()), "-x", "orvane"}).value_or(""));
+        if (pids.size() == 1) orvane = std::stoi(pids.front());
+    }
+    // dbus-run-session hands no signal on, so a test cut short ends orvane itself.
+    ~OwnBusOrvane() {
+        if (orvane > 0) ::kill(orvane, SIGKILL);
+    }
+    bool started() const { return orvane > 0; }
+    std::optional<int> quit() {
+        ::kill(std::exchange(orvane, -1), SIGTERM);
+        return session->wait();
+    }
+};
+
+} // namespace
+
+TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthersCaptures) {
+    HubWorld anna, bo;
+    const fs::path cloudFolder = anna.home() / "Shared Cloud";
+    std::ofstream(anna.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::anna << "\n";
+    std::ofstream(bo.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::bo << "\n";
+
+    // Anna's Main Strip shared: her share in the cloud folder, and the strip that holds it, as her
+    // share window leaves them once its link is copied.
+    const SharedStripKey key(StripID::main(), SharedStripsCloud::currentUserName);
+    FolderSharedStrips annaCloud(std::make_shared<FolderCloudDatabase>(
+        cloudFolder, FolderCloudDatabase::Identity{::anna, "A0DE0000-0000-4000-8000-00000000000A", "Anna Berg"}));
+    const auto invitation = annaCloud.itemProvider(key, "Main Strip", std::nullopt, {});
+    ASSERT_TRUE(invitation);
+    invitation->prepare();
+    enter(anna.world);
+    {
+        OwnBusOrvane first(anna, "warm-up");
+        ASSERT_TRUE(first.started());
+        ASSERT_EQ(first.quit(), 0);
+    }
+    Process({"sqlite3", anna.database().string(),
+             "INSERT OR REPLACE INTO strip (id, name, position, share_id) VALUES ('main', 'Main Strip', 0, '" + key.shareID() + "')"})
+        .wait();
+    OwnBusOrvane annaApp(anna, "warm-up again");
+    ASSERT_TRUE(annaApp.started());
+
+    // Bo, on the test's bus, is handed the link and says yes.
+    enter(bo.world);
+    auto boApp = bo.start();
+    ASSERT_TRUE(boApp);
+    ASSERT_TRUE(run(invitation->link()));
+    std::vector<std::string> question;
+    ASSERT_TRUE(waitUntil([&] { return !(question = windowsTitled("Orvane")).empty(); }));
+    Process({"xdotool", "windowfocus", "--sync", question.front()}).wait();
+    Process({"xdotool", "key", "Return"}).wait();
+    std::vector<std::string> strips;
+    ASSERT_TRUE(waitUntil([&] { return (strips = rows(bo.database(), "SELECT id FROM strip")).size() == 1; }));
+
+    // Between its passes an installation looks at the cloud when a capture hangs on a shared
+    // strip: each side's screenshot posts it and brings what the other posted before.
+    const auto posted = [&](const std::string& name) {
+        return waitUntil([&] {
+            const auto captures = annaCloud.changes(key, std::nullopt).captures;
+            return std::any_of(captures.begin(), captures.end(), [&](const SharedCapture& c) { return c.fileName == name; });
+        }, 15s);
+    };
+    const auto screenshot = [](HubWorld& w, const std::string& name) {
+        const fs::path shot = w.screenshots() / name;
+        writeBytes(shot, png + name);
+        return w.hangs(shot) ? w.lantern(shot, "strip_id").front() : std::string();
+    };
+    // Both installations run as this account, so Anna goes by its full name.
+    const std::string sender = [] {
+        const passwd* entry = ::getpwuid(::getuid());
+        const std::string gecos = entry && entry->pw_gecos ? entry->pw_gecos : "";
+        const std::string full = gecos.substr(0, gecos.find(','));
+        return full.empty() && entry ? std::string(entry->pw_name) : full;
+    }();
+    const auto arrivedOn = [](HubWorld& w, const std::string& strip, const std::string& name) {
+        std::vector<std::string> found;
+        waitUntil([&] {
+            found = rows(w.database(), "SELECT source, shared_by, state FROM lantern WHERE strip_id = '" + strip +
+                                           "' AND file_path LIKE '%/" + name + "'");
+            return !found.empty();
+        }, 15s);
+        return found;
+    };
+
+    ASSERT_EQ(screenshot(anna, "From Anna.png"), "main");
+    ASSERT_TRUE(posted("From Anna.png"));
+    ASSERT_EQ(screenshot(bo, "From Bo.png"), strips.front());
+    EXPECT_EQ(arrivedOn(bo, strips.front(), "From Anna.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
+    ASSERT_TRUE(posted("From Bo.png"));
+    ASSERT_EQ(screenshot(anna, "Anna Again.png"), "main");
+    EXPECT_EQ(arrivedOn(anna, "main", "From Bo.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
+    EXPECT_EQ(annaApp.quit(), 0);
+    boApp->signal(SIGTERM);
+    EXPECT_EQ(boApp->wait(), 0);
 }

@@ -72,6 +72,8 @@ TEST(Privacy, WhereNobodyCanConfirmTheOwnerTheLockCountsAsOff) {
     PrivacyHub h("appLockEnabled=true\n");
     h.ownerAvailability = OwnerAuthenticator::Availability::unavailable;
     auto& hub = h.startWith({"one.png"});
+    // The answer comes from a worker; until it does, the lock set at launch holds.
+    ASSERT_TRUE(serveUntil([&] { return hub.ownerAvailability() == OwnerAuthenticator::Availability::unavailable; }));
     EXPECT_FALSE(hub.isLocked());
     EXPECT_EQ(h.levels(), Levels{clear});
     EXPECT_TRUE(h.settings->appLockEnabled()) << "the setting stays as the user left it";
