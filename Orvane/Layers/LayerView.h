@@ -14,7 +14,8 @@ namespace orvane {
 // A widget that shows a tree of layers. Its root layer covers the widget (y grows downward, like
 // every widget). A frame is drawn only when something in the tree changed or moves: the tree is
 // brought up to date in a picture of the widget, where only what changed is painted again, and
-// only that part of the widget is repainted. A hidden widget draws nothing until it shows again.
+// only that part of the widget is repainted. A hidden widget draws nothing until it shows again,
+// but makes ready the pictures its next frame will need.
 // Frame times go to the debug category "orvane.frames". Main thread only.
 class LayerView : public QWidget {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     const std::shared_ptr<layerkit::Layer>& rootLayer() const { return root_; }
     // Pixels per point of the window, else of the primary screen, else 2.
     double backingScale() const;
+    // What draws the tree: for tests that count what it did.
+    const layerkit::LayerRenderer& renderer() const { return *renderer_; }
 
 protected:
     // The root layer takes the widget's size; a hidden widget hears of a resize only when it

@@ -1,0 +1,55 @@
+#include "Orvane/Layers/LayerView.h"
+
+#include "LayerKit/Geometry/RoundedRect.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Render/LayerRenderer.h"
+#include "OrvaneSystem/GuiApplication.h"
+#include "Support/ServeUntil.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// A card with a shadow and a picture that is drawn smaller than it is.
+std::shared_ptr<layerkit::Layer> card(double x) {
+    QImage picture(300, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(40, 120, 200));
+    QPainter(&picture).fillRect(0, 0, 150, 100, QColor(240, 200, 60));
+    auto layer = layerkit::Layer::make();
+    layer->setFrame({x, 20, 120, 80});
+    layer->setContents(picture);
+    layer->setShadowPath(layerkit::roundedRectPath({0, 0, 120, 80}, 12));
+    layer->setShadowOpacity(0.6);
+    layer->setShadowRadius(8 + x / 100);
+    return layer;
+}
+
+} // namespace
+
+TEST(LayerView, WhatChangesWhileHiddenIsMadeReadySoTheFirstFrameShownMakesNoPicture) {
+    orvane::test::ensureGuiApplication();
+    LayerView view;
+    view.resize(400, 140);
+    const layerkit::LayerRenderer& renderer = view.renderer();
+    view.rootLayer()->addSublayer(card(20));
+    // Its shadow and its picture at the card's size, made while nothing is shown.
+    ASSERT_TRUE(test::serveUntil([&] { return renderer.picturesMade() == 2; }));
+    // A second change while still hidden is made ready too.
+    view.rootLayer()->addSublayer(card(220));
+    ASSERT_TRUE(test::serveUntil([&] { return renderer.picturesMade() == 4; }));
+    renderer.waitUntilPrepared();
+
+    view.show();
+    // Both cards on screen: a corner of each picture, drawn from what was made ahead.
+    const QRgb yellow = QColor(240, 200, 60).rgb();
+    const auto drawn = [&](QPoint at) {
+        const QImage shown = view.grab().toImage();
+        return shown.pixelColor(at * shown.devicePixelRatio()).rgb() == yellow;
+    };
+    ASSERT_TRUE(test::serveUntil([&] { return drawn({30, 30}) && drawn({230, 30}); }));
+    EXPECT_EQ(renderer.picturesMade(), 4);
+}
