@@ -8,9 +8,9 @@
 
 namespace orvane {
 
-// How the pixel ruler's magnifier shows an image: scaled evenly until it covers the whole view and
-// centred, so the overflowing side is cut rather than letterboxed. Points pass through unchanged in
-// direction, so a caller with y growing downwards gets y growing downwards back.
+// The pixel ruler's magnifier fills its view with the image: one scale for both axes, large enough
+// to cover the view, and centred, so the image's longer side is cropped rather than framed by bars.
+// Axes keep the caller's direction: coordinates with y growing downwards come back that way.
 struct AspectFillMapping {
     Size imageSize;
     Size viewSize;
