@@ -30,18 +30,6 @@ analysed() {
     query "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
            WHERE l.file_path LIKE '$shots/Screenshot %';"
 }
-# The orvane process under xvfb-run, found by its executable among the launcher's descendants.
-orvane_pid() {
-    local pids=$app next
-    while [ -n "$pids" ]; do
-        for pid in $pids; do
-            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return; }
-        done
-        next=""
-        for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
-        pids=$(echo $next)
-    done
-}
 
 # User and system time of the process so far, in ms.
 cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print int(($12 + $13) * 1000 / tick) }' "/proc/$1/stat"; }

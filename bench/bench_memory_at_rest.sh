@@ -22,18 +22,6 @@ xvfb-run -a dbus-run-session -- "$binary" > "$work/orvane.log" 2>&1 &
 app=$!
 
 query() { sqlite3 -readonly "$database" "$1" 2>/dev/null || echo 0; }
-# The orvane process under the launchers, found by its executable among their descendants.
-orvane_pid() {
-    local pids=$app next
-    while [ -n "$pids" ]; do
-        for pid in $pids; do
-            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return; }
-        done
-        next=""
-        for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
-        pids=$(echo $next)
-    done
-}
 resident_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 # The resident memory's parts: the process's own (heap, stacks) and pages of mapped files (the code
 # of the libraries it ran, shared with other processes and given back by the kernel when it needs them).

@@ -80,3 +80,17 @@ wait_until_hanging() {
     cat "$work/orvane.log"
     exit 1
 }
+
+# The orvane process ($binary) under the launchers started as $app, found by its executable among
+# their descendants; nothing while it has not started.
+orvane_pid() {
+    local pids=$app next
+    while [ -n "$pids" ]; do
+        for pid in $pids; do
+            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return; }
+        done
+        next=""
+        for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
+        pids=$(echo $next)
+    done
+}
