@@ -366,8 +366,13 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
         return (shared = rows(w.database(), "SELECT share_id FROM strip WHERE id = 'work'")) ==
                std::vector<std::string>{"owner|__defaultOwner__|Strip-work"};
     })) << (shared.empty() ? "" : shared.front());
-    const std::string link = outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("");
-    EXPECT_TRUE(link.starts_with("orvane://join?container=iCloud.mellix.mac&owner=")) << link;
+    // The share is saved on the cloud worker before the link is handed to the clipboard back on
+    // the main thread, so the clipboard may still be empty when the row shows the share.
+    std::string link;
+    EXPECT_TRUE(waitUntil([&] {
+        link = outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("");
+        return link.starts_with("orvane://join?container=iCloud.mellix.mac&owner=");
+    })) << link;
     EXPECT_NE(link.find("&zone=Strip-work&title=Work"), std::string::npos) << link;
     EXPECT_TRUE(waitUntil([] { return windowsTitled("Share “Work”").empty(); }));
 }
