@@ -1,29 +1,57 @@
 // Lanterns dragged out of the strip hand over their files as the drop asks for them: smart drop
 // decides an image's copy for the application under the pointer then, other files go as their copy
-// without identifying metadata, written only then, and a capture sealed by then stays behind.
+// without identifying metadata, written only then, and a capture sealed by then stays behind. With
+// Shift, pictures go in the brand kit's chosen look.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/LanternDragData.h"
 
 #include <QPointer>
 
+#include <future>
+
 namespace orvane {
 
 QMimeData* AppController::dragData(const std::vector<LanternID>& ids, bool shift) {
-    // Shift asks for a beautified copy, which this build cannot draw. Handing the capture's own
-    // file instead would also skip smart drop and with it the secret shield, so a Shift drag goes
-    // as a plain one.
-    static_cast<void>(shift);
-    std::vector<LanternDragData::Producer> producers;
-    bool smart = false;
+    std::vector<Lantern> dragged;
     for (const LanternID& id : ids)
-        if (const auto found = lantern(id)) producers.push_back(dragProducer(*found, smart));
+        if (const auto found = lantern(id)) dragged.push_back(*found);
+    bool smart = false;
+    auto producers = dragProducers(dragged, shift, smart);
     if (producers.empty()) return nullptr;
     // The strip stays out for the drag, as it does for a menu; the drag's end lets it go.
     reveal_.handle(RevealInput::contextMenu(true), uptime());
     stripOverlay_->setDraggingLanterns(true);
     if (smart) smartDrop().beginDrag();
     return new LanternDragData(std::move(producers));
+}
+
+std::vector<LanternDragData::Producer> AppController::dragProducers(const std::vector<Lantern>& lanterns, bool beautified,
+                                                                    bool& smart) {
+    std::vector<LanternDragData::Producer> producers;
+    for (const Lantern& dragged : lanterns)
+        producers.push_back(beautified && dragged.kind == LanternKind::image ? beautifiedDragProducer(dragged)
+                                                                             : dragProducer(dragged, smart));
+    return producers;
+}
+
+LanternDragData::Producer AppController::beautifiedDragProducer(const Lantern& dragged) {
+    using Made = std::optional<std::filesystem::path>;
+    auto draw = std::make_shared<std::packaged_task<Made()>>(
+        [file = dragged.fileURL, choice = brandKit().choice(), folder = brandKit().beautifiedFolder()] {
+            return BrandKitFeature::beautifiedFile(file, choice, folder);
+        });
+    std::shared_future<Made> made = draw->get_future().share();
+    // Drawn while the pointer travels, so the drop seldom waits for it.
+    startBrandKitJob([draw] { (*draw)(); });
+    QPointer<AppController> self(this);
+    return [self, id = dragged.id, made]() -> Made {
+        const auto now = self ? self->lantern(id) : std::nullopt;
+        if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
+        if (Made file = made.get()) return file;
+        return self->outgoingFile(*now);
+    };
 }
 
 LanternDragData::Producer AppController::dragProducer(const Lantern& dragged, bool& smart) {

@@ -1,10 +1,11 @@
 // The menu of a right click on a lantern, built anew for each opening from the state of that
 // moment; every entry acts later on what it captured then. A sealed lantern gets the short menu
 // that only opens it with the owner's check or takes it away. Entries of features this build does
-// not have (the editor, beautify, combine, compare, trim, the paste queue, Continuity Camera) are
-// left out, never shown to do nothing.
+// not have (the editor and its beautify studio, combine, compare, trim, the paste queue, Continuity
+// Camera) are left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/LanternIDs.h"
@@ -183,6 +184,11 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     // Faces are looked for only once the copy is made: finding them would hold the menu up.
     if (!sensitiveTextRegions(lantern).empty())
         menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
+    if (lantern.kind == LanternKind::image) {
+        menu.addAction(menuText("Beautify & Copy"), [self, lantern] {
+            if (self) self->brandKit().beautify(lantern, self->brandKit().choice());
+        });
+    }
 }
 
 QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns) {

@@ -242,14 +242,9 @@ std::vector<LanternDragData::Producer> AppController::riverDragWriters(const Lan
         authenticate();
         return {};
     }
-    // Shift asks for a beautified copy, which this build cannot draw: the drag goes as a plain one.
-    static_cast<void>(beautified);
     river()->dragging = ids;
-    std::vector<LanternDragData::Producer> producers;
     bool smart = false;
-    for (const auto& lantern : found) {
-        producers.push_back(dragProducer(lantern, smart));
-    }
+    auto producers = dragProducers(found, beautified, smart);
     if (smart) smartDrop().beginDrag();
     return producers;
 }

@@ -71,6 +71,7 @@ class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
 class AskFeature;
+class BrandKitFeature;
 class PasteQueueFeature;
 class RulesFeature;
 class ShieldFeature;
@@ -262,6 +263,12 @@ public:
     // One dragged lantern's file, made when the drop asks: its smart-drop copy, else the file or
     // its scrubbed copy; nothing once it is sealed. `smart` is set when smart drop applies.
     LanternDragData::Producer dragProducer(const Lantern& lantern, bool& smart);
+    // A Shift drag's picture: drawn in the brand kit's chosen look on its worker from the start of
+    // the drag, handed over when the drop asks; the capture's own file when it cannot be drawn.
+    LanternDragData::Producer beautifiedDragProducer(const Lantern& lantern);
+    // The producers of a drag: pictures beautified when asked, everything else as usual.
+    std::vector<LanternDragData::Producer> dragProducers(const std::vector<Lantern>& lanterns, bool beautified,
+                                                         bool& smart);
     // The name of a copy smart drop hands out: the display title with the plan's extension.
     std::string dropFileName(const Lantern& lantern, const ExportPlan& plan) const;
 
@@ -957,6 +964,12 @@ public:
     // Shows the settings window at that pane, making it on first use.
     void showSettings(SettingsPane pane);
 
+    // --- Brand kit ---
+    // The user's looks, the look Shift-drag and "Beautify & Copy" use, and their pictures.
+    BrandKitFeature& brandKit() const;
+    // Runs a brand-kit job (drawing a look, copying or trashing its files) on its worker.
+    void startBrandKitJob(std::function<void()> job);
+
 signals:
     void stripsDidChange();
     // After each update is applied completely.
@@ -1155,6 +1168,7 @@ private:
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
     void installAsk();
+    void installBrandKit();
 
     // Arrivals.
     struct Landing;

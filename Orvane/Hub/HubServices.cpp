@@ -281,6 +281,14 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
+    s.choosePicture = [](const QStringList& nameFilters, const QString& message) -> std::optional<std::filesystem::path> {
+        QFileDialog dialog(nullptr, message);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(nameFilters);
+        dialog.activateWindow();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    };
     s.showAlert = [](const std::string& message) { NonModalAlert::showMessage(message); };
     auto queries = X11Display::open();
     s.frontProcess = [queries]() -> std::optional<pid_t> {

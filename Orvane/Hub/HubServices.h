@@ -25,6 +25,8 @@
 #include "OrvaneSystem/Security/OwnerAuthenticator.h"
 #include "OrvaneSystem/Thumbnails/Thumbnail.h"
 
+#include <QStringList>
+
 #include <filesystem>
 #include <functional>
 #include <sys/types.h>
@@ -167,6 +169,10 @@ struct HubServices {
     std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& message,
                                                        bool canCreateFolders)>
         chooseFolder;
+    // Asks the user for one picture file of those name filters ("Pictures (*.png *.jpg)"); none
+    // when cancelled or where nobody can be asked.
+    std::function<std::optional<std::filesystem::path>(const QStringList& nameFilters, const QString& message)>
+        choosePicture;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
     // Deletes the copied texts kept on disk, whichever key sealed them.

@@ -205,8 +205,7 @@ public:
     // What a card looks like under the pointer while dragged, and the pile of several.
     QImage dragImage(const LanternLayer& card) const;
     QImage pileImage(const std::vector<const LanternLayer*>& cards, double scale) const;
-    // Beautified copies need the studio, which this build lacks: Shift drags the captures as they
-    // are, past smart drop.
+    // Shift asks the delegate for beautified copies of the pictures.
     void beginDrag(const LanternID& id, Qt::KeyboardModifiers modifiers);
 
     // A drag or drop that reached a view laid over the strip, in this view's coordinates: taken as
