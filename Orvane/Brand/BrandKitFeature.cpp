@@ -59,6 +59,13 @@ void BrandKitFeature::save(const std::vector<BrandPreset>& presets) {
     context_.settings->setBrandPresetsJSON(text);
 }
 
+void BrandKitFeature::normalize() {
+    const std::string& stored = context_.settings->brandPresetsJSON();
+    if (stored.empty()) return;
+    const auto decoded = BrandPresets::decode(stored);
+    if (!decoded.unreadable) save(decoded.presets);
+}
+
 bool BrandKitFeature::keepAside(const std::string& unreadable) {
     std::error_code error;
     fs::create_directories(context_.settingsFolder, error);

@@ -58,6 +58,10 @@ public:
     // in a file; a kit whose numbers cannot be written is not stored at all, so the one stored stays.
     void save(const std::vector<BrandPreset>& presets);
 
+    // Writes a stored kit that reads back as it reads (repeated ids dropped, numbers in range); an
+    // unreadable one is left for the next real change, which keeps it aside first.
+    void normalize();
+
     // The chosen preset among the first six, else the remembered studio look when "editor" is
     // chosen, else the built-in look.
     BeautifyChoice choice();

@@ -1,5 +1,6 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/Ask/AskSettingsSection.h"
+#include "Orvane/Brand/BrandKitSection.h"
 
 #include "Orvane/Hub/AppController.h"
 
@@ -208,12 +209,14 @@ QWidget* clipboardPane(AppController& controller) {
     return pane;
 }
 
-// The tools this build has: asking the captures, then the note that the others are not available yet.
+// The tools this build has: the brand kit first, asking the captures, then the note that the others
+// are not available yet.
 QWidget* toolsPane(AppController& controller) {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
+    column->addWidget(new BrandKitSection(controller, pane));
     column->addWidget(new AskSettingsSection(controller, pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;

@@ -1,0 +1,165 @@
+// The brand kit in the running application: presets made in the Tools pane of the settings window,
+// "Beautify & Copy" from a card's menu putting the beautified PNG on the real X clipboard, a
+// missing file only logged, and a Shift drag handing the beautified copy to the tests' receiver.
+#include "e2e/DesktopWindows.h"
+#include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
+#include "e2e/StripWorld.h"
+
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace orvane::e2e;
+
+namespace {
+
+void xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process(arguments).wait();
+}
+
+void moveTo(QPoint point) { xdotool({"mousemove", "--sync", std::to_string(point.x()), std::to_string(point.y())}); }
+
+QImage screen(const std::string& name) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
+    fs::create_directories(file.parent_path());
+    Process({"import", "-window", "root", file.string()}).wait();
+    return QImage(QString::fromStdString(file.string()));
+}
+
+// The middle of the place where the screen shows this colour, if it does.
+std::optional<QPoint> findColour(const QImage& shot, const std::function<bool(QRgb)>& is) {
+    QRect found;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if (is(shot.pixel(x, y))) found |= QRect(x, y, 1, 1);
+    if (found.isEmpty()) return std::nullopt;
+    return found.center();
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+// The stored settings, as another program reads them.
+QVariant stored(const HubWorld& w, const char* key) {
+    QSettings settings(QString::fromStdString(w.config().string()), QSettings::IniFormat);
+    return settings.value(key);
+}
+
+QJsonArray storedKit(const HubWorld& w) {
+    return QJsonDocument::fromJson(stored(w, "brandPresetsJSON").toString().toUtf8()).array();
+}
+
+// The screen's words with where they stand, and a click on the first line that reads `first`
+// followed by `second`.
+bool clickWords(const std::string& grab, const std::string& first, const std::string& second = "") {
+    const auto found = words(screen(grab), grab);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i].text != first) continue;
+        if (!second.empty() && (i + 1 >= found.size() || found[i + 1].text != second)) continue;
+        clickAt(found[i].box.center());
+        return true;
+    }
+    return false;
+}
+
+std::string allWords(const std::string& grab) {
+    std::string text;
+    for (const auto& word : words(screen(grab), grab)) text += word.text + " ";
+    return text;
+}
+
+// A right click on the card showing red, then its menu's "Beautify & Copy".
+bool beautifyAndCopyFromMenu(const std::string& grab) {
+    Process(orvaneCommand({"orvane://show"})).wait();
+    std::optional<QPoint> card;
+    if (!waitUntil([&] { return (card = findColour(screen(grab + "-strip"), isRed)).has_value(); })) return false;
+    moveTo(*card);
+    xdotool({"click", "3"});
+    return waitUntil([&] { return clickWords(grab, "Beautify", "&"); });
+}
+
+} // namespace
+
+TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld w{"clustersEnabled=false\n"};
+    auto app = w.start();
+    ASSERT_TRUE(app);
+
+    // The Tools pane opens with the brand kit: the built-in look and no presets.
+    ASSERT_TRUE(run("orvane://settings"));
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Orvane Settings").empty(); }));
+    ASSERT_TRUE(waitUntil([] { return clickWords("brand-settings-sidebar", "Tools"); }));
+    std::string pane;
+    EXPECT_TRUE(waitUntil([&] {
+        pane = allWords("brand-tools-pane");
+        return pane.find("Built-in: Gradient background") != std::string::npos && pane.find("0 of 6 presets") != std::string::npos;
+    })) << pane;
+
+    // "New Preset" stores "My Preset" and chooses it; a second is "My Preset 2" and leaves the choice.
+    ASSERT_TRUE(clickWords("brand-tools-pane", "New", "Preset"));
+    ASSERT_TRUE(waitUntil([&] { return storedKit(w).size() == 1; }));
+    const QJsonObject first = storedKit(w).at(0).toObject();
+    EXPECT_EQ(first.value("name").toString(), "My Preset");
+    EXPECT_EQ(first.keys(), [&] {
+        QStringList sorted = first.keys();
+        sorted.sort();
+        return sorted;
+    }());
+    const QString id = first.value("id").toString();
+    EXPECT_EQ(id, id.toUpper());
+    EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
+    ASSERT_TRUE(waitUntil([] { return clickWords("brand-tools-pane-one", "New", "Preset"); }));
+    ASSERT_TRUE(waitUntil([&] { return storedKit(w).size() == 2; }));
+    EXPECT_EQ(storedKit(w).at(1).toObject().value("name").toString(), "My Preset 2");
+    EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
+    screen("brand-tools-pane-two");
+    xdotool({"key", "Escape"});
+
+    // "Beautify & Copy" on a 1000 × 600 capture: a 7 % margin around it, as a PNG with its file and
+    // Orvane's marker on the clipboard, and no new lantern.
+    const fs::path capture = w.screenshots() / "Report.png";
+    writeColourShot(capture, Qt::red, {1000, 600});
+    ASSERT_TRUE(w.hangs(capture));
+    const auto lanterns = rows(w.database(), "SELECT count(*) FROM lantern");
+    ASSERT_TRUE(beautifyAndCopyFromMenu("brand-menu"));
+    const fs::path made = w.home() / "cache" / "Orvane" / "Beautified" / "Report (beautified).png";
+    ASSERT_TRUE(waitUntil([&] { return offers({"image/png", "text/uri-list", "mellix.own"}); })) << clipboardTargets();
+    EXPECT_EQ(QImageReader(QString::fromStdString(made.string())).size(), QSize(1140, 740));
+    const std::string link = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or("");
+    EXPECT_NE(link.find("Report%20(beautified).png"), std::string::npos) << link;
+    EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM lantern"), lanterns);
+
+    // A Shift drag of the card hands the receiver the beautified copy.
+    const fs::path received = w.home() / "received.txt";
+    Process receiver({ORVANE_PASTE_RECEIVER, received.string(), "20", "500"});
+    ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Paste receiver").empty(); }));
+    fs::remove(made);
+    Process(orvaneCommand({"orvane://show"})).wait();
+    std::optional<QPoint> card;
+    ASSERT_TRUE(waitUntil([&] { return (card = findColour(screen("brand-drag-strip"), isRed)).has_value(); }));
+    moveTo(*card);
+    xdotool({"keydown", "shift"});
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 12; ++step)
+        moveTo(*card + (QPoint(120, 575) - *card) * step / 12);
+    xdotool({"mouseup", "1"});
+    xdotool({"keyup", "shift"});
+    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("drop file://" + made.string()) != std::string::npos; }))
+        << readFile(received);
+    EXPECT_TRUE(fs::exists(made));
+
+    // With the capture's file gone the copy is only logged, and the clipboard keeps what it had.
+    const std::string before = clipboardTargets();
+    fs::remove(rows(w.database(), "SELECT file_path FROM lantern WHERE file_path LIKE '%Report.png'").at(0));
+    ASSERT_TRUE(beautifyAndCopyFromMenu("brand-menu-gone"));
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("Could not beautify Report.png"); }));
+    EXPECT_EQ(clipboardTargets(), before);
+    EXPECT_EQ(outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or(""), link);
+}
