@@ -21,10 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString brandText(const char* english) { return QCoreApplication::translate("BrandKit", english); }
-
-constexpr BeautifyPreset builtInLooks[] = {BeautifyPreset::gradient, BeautifyPreset::solid, BeautifyPreset::window,
-                                           BeautifyPreset::rounded};
+constexpr BeautifyPreset builtInLooks[] = {BeautifyPreset::gradient, BeautifyPreset::solid,
+                                           BeautifyPreset::window, BeautifyPreset::rounded};
 
 // Runs on the main thread when the feature still lives.
 template <class Function> void onMain(QObject* receiver, Function function) {
@@ -48,7 +46,8 @@ void BrandKitFeature::save(const std::vector<BrandPreset>& presets) {
     const std::string text = BrandPresets::encode(presets);
     if (text.empty() && !presets.empty()) {
         // Storing the empty text would throw every look away for one number that cannot be written.
-        if (context_.logError) context_.logError("Could not save the brand kit: a look holds a number that cannot be written");
+        if (context_.logError)
+            context_.logError("Could not save the brand kit: a look holds a number that cannot be written");
         return;
     }
     const std::string stored = context_.settings->brandPresetsJSON();
@@ -69,18 +68,21 @@ void BrandKitFeature::normalize() {
 bool BrandKitFeature::keepAside(const std::string& unreadable) {
     std::error_code error;
     fs::create_directories(context_.settingsFolder, error);
-    const fs::path file = UniqueFileName::url("Brand kit that could not be read.json", context_.settingsFolder);
+    const fs::path file =
+        UniqueFileName::url("Brand kit that could not be read.json", context_.settingsFolder);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << unreadable;
         out.close();
         if (!out) {
             if (context_.logError)
-                context_.logError("The brand kit could not be read nor kept aside at " + file.string() + "; it was not replaced");
+                context_.logError("The brand kit could not be read nor kept aside at " + file.string() +
+                                  "; it was not replaced");
             return false;
         }
     }
-    if (context_.logError) context_.logError("The brand kit could not be read; it was kept in " + file.string());
+    if (context_.logError)
+        context_.logError("The brand kit could not be read; it was kept in " + file.string());
     return true;
 }
 
@@ -89,19 +91,23 @@ BeautifyChoice BrandKitFeature::choice() {
     if (auto preset = BrandPresets::preset(settings.selectedBrandPreset(), presets(), limit))
         return BeautifyChoice::brand(std::move(*preset));
     if (settings.selectedBrandPreset() == "editor")
-        if (auto look = StudioLooks::decode(settings.editorLookJSON())) return BeautifyChoice::brand(std::move(*look));
-    return BeautifyChoice::builtIn(fromRaw<BeautifyPreset>(settings.beautifyPreset()).value_or(BeautifyPreset::gradient));
+        if (auto look = StudioLooks::decode(settings.editorLookJSON()))
+            return BeautifyChoice::brand(std::move(*look));
+    return BeautifyChoice::builtIn(
+        fromRaw<BeautifyPreset>(settings.beautifyPreset()).value_or(BeautifyPreset::gradient));
 }
 
 std::optional<fs::path> BrandKitFeature::beautifiedFile(const fs::path& picture, const BeautifyChoice& choice,
-                                                       const fs::path& folder) {
+                                                        const fs::path& folder) {
     // Upright: a photo stored sideways is beautified as it is seen.
     const std::optional<QImage> image = loadImage(picture, 0, true);
     if (!image) return std::nullopt;
     const std::optional<QImage> drawn = std::visit(
         [&](const auto& look) -> std::optional<QImage> {
-            if constexpr (std::is_same_v<std::decay_t<decltype(look)>, BrandPreset>) return renderBrandLook(*image, look);
-            else return BeautifyRenderer::render(look, *image);
+            if constexpr (std::is_same_v<std::decay_t<decltype(look)>, BrandPreset>)
+                return renderBrandLook(*image, look);
+            else
+                return BeautifyRenderer::render(look, *image);
         },
         choice.look);
     if (!drawn) return std::nullopt;
@@ -115,7 +121,8 @@ void BrandKitFeature::beautify(const Lantern& lantern, const BeautifyChoice& cho
         onMain(QCoreApplication::instance(), [self, lantern, file = std::move(file)] {
             if (!self) return;
             if (!file) {
-                if (self->context_.logError) self->context_.logError("Could not beautify " + lantern.fileURL.filename().string());
+                if (self->context_.logError)
+                    self->context_.logError("Could not beautify " + lantern.fileURL.filename().string());
                 return;
             }
             PasteboardContent content;
@@ -127,12 +134,13 @@ void BrandKitFeature::beautify(const Lantern& lantern, const BeautifyChoice& cho
 }
 
 QString BrandKitFeature::title(const BrandPreset& preset) {
-    return preset.name.empty() ? brandText("Untitled Preset") : QString::fromStdString(preset.name);
+    return preset.name.empty() ? QCoreApplication::translate("BrandKit", "Untitled Preset")
+                               : QString::fromStdString(preset.name);
 }
 
 void BrandKitFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
     if (lantern.kind != LanternKind::image) return;
-    auto* submenu = new QMenu(brandText("Beautify With"), &menu);
+    auto* submenu = new QMenu(QCoreApplication::translate("BrandKit", "Beautify With"), &menu);
     const BeautifyChoice current = choice();
     QPointer<BrandKitFeature> self(this);
     const auto addLook = [&](const QString& title, BeautifyChoice look) {
@@ -144,24 +152,30 @@ void BrandKitFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const st
             if (self) self->beautify(lantern, look);
         });
     };
-    for (BeautifyPreset look : builtInLooks) addLook(BeautifyRenderer::title(look), BeautifyChoice::builtIn(look));
+    for (BeautifyPreset look : builtInLooks)
+        addLook(BeautifyRenderer::title(look), BeautifyChoice::builtIn(look));
     const auto& kit = presets();
     const auto used = std::min<std::size_t>(kit.size(), limit);
     if (used > 0) submenu->addSeparator();
-    for (std::size_t at = 0; at < used; ++at) addLook(title(kit[at]), BeautifyChoice::brand(kit[at]));
+    for (std::size_t at = 0; at < used; ++at)
+        addLook(title(kit[at]), BeautifyChoice::brand(kit[at]));
     submenu->addSeparator();
-    submenu->addAction(brandText("Edit Brand Kit…"), submenu, [self] {
+    submenu->addAction(QCoreApplication::translate("BrandKit", "Edit Brand Kit…"), submenu, [self] {
         if (self && self->context_.showBrandKitSettings) self->context_.showBrandKitSettings();
     });
     menu.addMenu(submenu);
 }
 
 void BrandKitFeature::importPicture(PictureKind kind, std::function<void(std::optional<std::string>)> done) {
-    const QStringList filters = kind == PictureKind::logo
-                                    ? QStringList{brandText("PNG pictures") + " (*.png)"}
-                                    : QStringList{brandText("Pictures") + " (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff)"};
-    const QString message = kind == PictureKind::logo ? brandText("Choose a PNG logo")
-                                                       : brandText("Choose a picture for the background");
+    const QStringList filters =
+        kind == PictureKind::logo
+            ? QStringList{QCoreApplication::translate("BrandKit", "PNG pictures") + " (*.png)"}
+            : QStringList{QCoreApplication::translate("BrandKit", "Pictures") +
+                          " (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff)"};
+    const QString message =
+        kind == PictureKind::logo
+            ? QCoreApplication::translate("BrandKit", "Choose a PNG logo")
+            : QCoreApplication::translate("BrandKit", "Choose a picture for the background");
     const auto chosen = context_.choosePicture ? context_.choosePicture(filters, message) : std::nullopt;
     if (!chosen) return done(std::nullopt);
     QPointer<BrandKitFeature> self(this);
@@ -170,7 +184,10 @@ void BrandKitFeature::importPicture(PictureKind kind, std::function<void(std::op
         onMain(QCoreApplication::instance(), [self, copy = std::move(copy), done] {
             if (!self) return;
             if (!copy) {
-                if (self->context_.showAlert) self->context_.showAlert(brandText("Orvane could not read this picture.").toStdString());
+                if (self->context_.showAlert)
+                    self->context_.showAlert(
+                        QCoreApplication::translate("BrandKit", "Orvane could not read this picture.")
+                            .toStdString());
                 return done(std::nullopt);
             }
             done(copy->string());
@@ -191,7 +208,8 @@ std::optional<fs::path> BrandKitFeature::copyIntoFolder(const fs::path& picture,
 
 std::vector<std::string> BrandKitFeature::referencedPaths(const std::vector<BrandPreset>& presets) {
     std::vector<BrandPreset> looks = presets;
-    if (auto remembered = StudioLooks::decode(context_.settings->editorLookJSON())) looks.push_back(std::move(*remembered));
+    if (auto remembered = StudioLooks::decode(context_.settings->editorLookJSON()))
+        looks.push_back(std::move(*remembered));
     std::erase_if(openLooks_, [](const OpenLook& open) { return !open.owner; });
     for (const OpenLook& open : openLooks_)
         if (auto look = open.look()) looks.push_back(std::move(*look));

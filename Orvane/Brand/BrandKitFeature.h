@@ -27,7 +27,7 @@ struct PasteboardContent;
 class BrandKitFeature final : public QObject, public Feature {
     Q_OBJECT
 
-public:
+  public:
     // Only the first six looks of the kit are used; the others are kept but never chosen.
     static constexpr int limit = 6;
 
@@ -45,7 +45,8 @@ public:
         std::function<void(const std::string&)> logError;
         std::function<void()> showBrandKitSettings;
         // The modal open panel: one file of those name filters, or none when cancelled.
-        std::function<std::optional<std::filesystem::path>(const QStringList& nameFilters, const QString& message)>
+        std::function<std::optional<std::filesystem::path>(const QStringList& nameFilters,
+                                                           const QString& message)>
             choosePicture;
         std::function<bool(const std::filesystem::path&)> moveToTrash;
     };
@@ -99,7 +100,7 @@ public:
     // A window that shows a look of its own (an editor) makes its pictures count while it lives.
     void addOpenLook(QObject* owner, std::function<std::optional<BrandPreset>()> look);
 
-private:
+  private:
     bool keepAside(const std::string& unreadable);
     std::vector<std::string> referencedPaths(const std::vector<BrandPreset>& presets);
 

@@ -28,12 +28,14 @@ constexpr std::size_t presetLimit = BrandKitFeature::limit;
 
 } // namespace
 
-BrandKitSection::BrandKitSection(AppController& controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+BrandKitSection::BrandKitSection(AppController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller) {
     setObjectName("BrandKitSection");
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(14);
-    connect(&controller.settings(), &AppSettings::selectedBrandPresetChanged, this, &BrandKitSection::refresh);
+    connect(&controller.settings(), &AppSettings::selectedBrandPresetChanged, this,
+            &BrandKitSection::refresh);
     connect(&controller.settings(), &AppSettings::beautifyPresetChanged, this, &BrandKitSection::refresh);
     reload();
 }
@@ -49,9 +51,12 @@ void BrandKitSection::reload() {
     presets_ = kit.presets();
     if (!editing_) {
         const std::string& selected = controller_.settings().selectedBrandPreset();
-        const auto chosen = std::ranges::find_if(presets_, [&](const BrandPreset& p) { return p.id.text() == selected; });
-        if (chosen != presets_.end()) editing_ = chosen->id;
-        else if (!presets_.empty()) editing_ = presets_.front().id;
+        const auto chosen =
+            std::ranges::find_if(presets_, [&](const BrandPreset& p) { return p.id.text() == selected; });
+        if (chosen != presets_.end())
+            editing_ = chosen->id;
+        else if (!presets_.empty())
+            editing_ = presets_.front().id;
     }
     refresh();
 }
@@ -70,11 +75,13 @@ void BrandKitSection::refresh() {
     std::string rows = controller_.settings().beautifyPreset() + "|" + selected + "|" +
                        (editing_ ? editing_->text() : std::string()) + "|";
     for (const BrandPreset& p : presets_)
-        rows += p.id.text() + p.name + std::string(toRaw(p.background.kind)) + std::string(toRaw(p.aspect)) + "|";
+        rows +=
+            p.id.text() + p.name + std::string(toRaw(p.background.kind)) + std::string(toRaw(p.aspect)) + "|";
     if (rows != shownRows_ || !section_) {
         shownRows_ = rows;
         std::vector<QWidget*> widgets{builtInRow()};
-        for (std::size_t at = 0; at < presets_.size(); ++at) widgets.push_back(presetRow(presets_[at], at));
+        for (std::size_t at = 0; at < presets_.size(); ++at)
+            widgets.push_back(presetRow(presets_[at], at));
         widgets.push_back(countRow());
         auto* section = new SettingsSection(tr("Brand kit"), widgets, this);
         if (section_) {
@@ -111,20 +118,24 @@ QWidget* BrandKitSection::choiceButton(bool chosen, bool enabled, std::function<
 }
 
 QWidget* BrandKitSection::builtInRow() {
-    const auto look = fromRaw<BeautifyPreset>(controller_.settings().beautifyPreset()).value_or(BeautifyPreset::gradient);
+    const auto look =
+        fromRaw<BeautifyPreset>(controller_.settings().beautifyPreset()).value_or(BeautifyPreset::gradient);
     const bool chosen =
-        !BrandPresets::preset(controller_.settings().selectedBrandPreset(), presets_, int(presetLimit)).has_value();
-    auto* row = new SettingsRow(tr("Built-in: %1").arg(BeautifyRenderer::title(look)), tr("Chosen in Settings › Tools."),
-                                true, choiceButton(chosen, true, [this] { choose(std::nullopt); }));
+        !BrandPresets::preset(controller_.settings().selectedBrandPreset(), presets_, int(presetLimit))
+             .has_value();
+    auto* row = new SettingsRow(tr("Built-in: %1").arg(BeautifyRenderer::title(look)),
+                                tr("Chosen in Settings › Tools."), true,
+                                choiceButton(chosen, true, [this] { choose(std::nullopt); }));
     row->setObjectName("BrandBuiltInRow");
     return row;
 }
 
 QWidget* BrandKitSection::presetRow(const BrandPreset& preset, std::size_t position) {
     const bool used = position < presetLimit;
-    const QString subtitle =
-        used ? BrandTitles::title(preset.background.kind) + QStringLiteral(" · ") + BrandTitles::title(preset.aspect)
-             : tr("Kept, not used: only the first %1 presets are used.").arg(presetLimit);
+    const QString subtitle = used
+                                 ? BrandTitles::title(preset.background.kind) + QStringLiteral(" · ") +
+                                       BrandTitles::title(preset.aspect)
+                                 : tr("Kept, not used: only the first %1 presets are used.").arg(presetLimit);
     auto* buttons = new QWidget;
     auto* line = new QHBoxLayout(buttons);
     line->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +149,8 @@ QWidget* BrandKitSection::presetRow(const BrandPreset& preset, std::size_t posit
     connect(edit, &QPushButton::clicked, this, [this, id] { toggleEditing(id); });
     connect(copy, &QPushButton::clicked, this, [this, id] { duplicate(id); });
     connect(remove, &QPushButton::clicked, this, [this, id] { confirmDelete(id); });
-    for (QWidget* button : {static_cast<QWidget*>(edit), static_cast<QWidget*>(copy), static_cast<QWidget*>(remove)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(edit), static_cast<QWidget*>(copy), static_cast<QWidget*>(remove)})
         line->addWidget(button, 0, Qt::AlignVCenter);
     const bool chosen = used && controller_.settings().selectedBrandPreset() == id.text();
     line->addWidget(choiceButton(chosen, used, [this, id] { choose(id); }), 0, Qt::AlignVCenter);
@@ -151,8 +163,9 @@ QWidget* BrandKitSection::countRow() {
     auto* add = new QPushButton(tr("New Preset"));
     add->setEnabled(presets_.size() < presetLimit);
     connect(add, &QPushButton::clicked, this, &BrandKitSection::newPreset);
-    auto* row = new SettingsRow(tr("%1 of %2 presets").arg(presets_.size()).arg(presetLimit),
-                                tr("⇧-drag a lantern, or choose “Beautify & Copy”, to use the chosen preset."), false, add);
+    auto* row = new SettingsRow(
+        tr("%1 of %2 presets").arg(presets_.size()).arg(presetLimit),
+        tr("⇧-drag a lantern, or choose “Beautify & Copy”, to use the chosen preset."), false, add);
     row->setObjectName("BrandCountRow");
     return row;
 }
@@ -167,7 +180,8 @@ void BrandKitSection::showEditor() {
     // Another preset gets a fresh editor, with its own sample and preview.
     if (editor_ && editor_->presetID() == shown->id) return;
     if (editor_) editor_->deleteLater();
-    editor_ = new BrandPresetEditor(controller_, *shown, [this](const BrandPreset& p) { writeFromEditor(p); }, this);
+    editor_ = new BrandPresetEditor(
+        controller_, *shown, [this](const BrandPreset& p) { writeFromEditor(p); }, this);
     column_->addWidget(editor_);
 }
 
@@ -184,8 +198,10 @@ void BrandKitSection::newPreset() {
     change([&](std::vector<BrandPreset>& stored) {
         if (stored.size() >= presetLimit) return;
         std::vector<std::string> names;
-        for (const BrandPreset& p : stored) names.push_back(p.name);
-        BrandPreset preset = BrandPreset::named(BrandPresets::uniqueName(tr("My Preset").toStdString(), names));
+        for (const BrandPreset& p : stored)
+            names.push_back(p.name);
+        BrandPreset preset =
+            BrandPreset::named(BrandPresets::uniqueName(tr("My Preset").toStdString(), names));
         made = preset.id;
         stored.push_back(std::move(preset));
     });
@@ -222,8 +238,8 @@ void BrandKitSection::confirmDelete(const Uuid& id) {
     if (found == presets_.end()) return;
     if (confirmation_) confirmation_->deleteLater();
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Delete Preset"),
-                                tr("Delete the preset “%1”?").arg(QString::fromStdString(found->name)), QMessageBox::Cancel,
-                                this);
+                                tr("Delete the preset “%1”?").arg(QString::fromStdString(found->name)),
+                                QMessageBox::Cancel, this);
     box->setObjectName("BrandDeleteConfirmation");
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* confirm = box->addButton(tr("Delete Preset"), QMessageBox::DestructiveRole);
@@ -233,7 +249,9 @@ void BrandKitSection::confirmDelete(const Uuid& id) {
 }
 
 void BrandKitSection::deletePreset(const Uuid& id) {
-    change([&](std::vector<BrandPreset>& stored) { std::erase_if(stored, [&](const BrandPreset& p) { return p.id == id; }); });
+    change([&](std::vector<BrandPreset>& stored) {
+        std::erase_if(stored, [&](const BrandPreset& p) { return p.id == id; });
+    });
     AppSettings& settings = controller_.settings();
     if (settings.selectedBrandPreset() == id.text()) settings.setSelectedBrandPreset("");
     if (editing_ == id) editing_ = presets_.empty() ? std::nullopt : std::optional(presets_.front().id);

@@ -23,7 +23,7 @@ class BrandPresetEditor;
 class BrandKitSection final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit BrandKitSection(AppController& controller, QWidget* parent = nullptr);
 
     const std::vector<BrandPreset>& presets() const { return presets_; }
@@ -41,10 +41,10 @@ public:
     void deletePreset(const Uuid& id);
     void choose(const std::optional<Uuid>& preset);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // The stored kit into the section; rows and editor follow.
     void reload();
     // One change of the stored kit, then saved and shown.

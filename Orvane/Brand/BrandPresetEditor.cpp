@@ -37,19 +37,25 @@ namespace {
 // Sliders move in hundredths of their shown value, so a drag reads as continuous.
 constexpr double sliderSteps = 100;
 
-std::string localeName() { return QLocale().name().toStdString(); }
+std::string localeName() {
+    return QLocale().name().toStdString();
+}
 
 QString percentText(double value) {
     return QString::fromStdString(BrandNumberText::percent(value / 100, localeName()));
 }
-QString degreesText(double value) { return QString::fromStdString(BrandNumberText::degrees(value, localeName())); }
+QString degreesText(double value) {
+    return QString::fromStdString(BrandNumberText::degrees(value, localeName()));
+}
 
-QString fileName(const std::string& path) { return QString::fromStdString(std::filesystem::path(path).filename().string()); }
+QString fileName(const std::string& path) {
+    return QString::fromStdString(std::filesystem::path(path).filename().string());
+}
 
 // The preview box: a faint rounded ground with the drawing fitted inside, or a spinner until one
 // arrives.
 class PreviewBox final : public QWidget {
-public:
+  public:
     explicit PreviewBox(QWidget* parent) : QWidget(parent) {
         setObjectName("BrandPreview");
         setAccessibleName(QCoreApplication::translate("BrandPresetEditor", "Preview"));
@@ -66,7 +72,7 @@ public:
     }
     QWidget* spinner() const { return spinner_; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override {
         spinner_->move((width() - spinner_->width()) / 2, (height() - spinner_->height()) / 2);
     }
@@ -87,7 +93,7 @@ protected:
         painter.drawImage(target, image_);
     }
 
-private:
+  private:
     QImage image_;
     QProgressBar* spinner_ = nullptr;
 };
@@ -110,7 +116,9 @@ BrandPresetEditor::BrandPresetEditor(AppController& controller, BrandPreset pres
 
 BrandPresetEditor::~BrandPresetEditor() = default;
 
-bool BrandPresetEditor::renderPending() const { return pause_->isActive(); }
+bool BrandPresetEditor::renderPending() const {
+    return pause_->isActive();
+}
 
 void BrandPresetEditor::showEvent(QShowEvent* event) {
     loadSample();
@@ -187,7 +195,9 @@ void BrandPresetEditor::render() {
     });
 }
 
-void BrandPresetEditor::showPreview() { static_cast<PreviewBox*>(previewArea_)->setImage(preview_); }
+void BrandPresetEditor::showPreview() {
+    static_cast<PreviewBox*>(previewArea_)->setImage(preview_);
+}
 
 void BrandPresetEditor::edit(const std::function<void(BrandPreset&)>& change, bool rowsChange) {
     const BrandPreset before = preset_;
@@ -204,8 +214,10 @@ void BrandPresetEditor::rebuild() {
     divider->setFrameShape(QFrame::HLine);
     divider->setFixedHeight(1);
     widgets.push_back(divider);
-    for (QWidget* row : rows()) widgets.push_back(row);
-    auto* section = new SettingsSection(tr("Edit “%1”").arg(QString::fromStdString(preset_.name)), widgets, this);
+    for (QWidget* row : rows())
+        widgets.push_back(row);
+    auto* section =
+        new SettingsSection(tr("Edit “%1”").arg(QString::fromStdString(preset_.name)), widgets, this);
     if (section_) {
         column_->replaceWidget(section_, section);
         section_->deleteLater();
@@ -221,14 +233,16 @@ std::vector<QWidget*> BrandPresetEditor::rows() {
     std::vector<QWidget*> out;
     out.push_back(textRow(tr("Name"), tr("Name"), &BrandPreset::name, true));
     std::vector<std::pair<QString, int>> kinds;
-    for (const auto& [kind, raw] : RawCases<Kind>::cases) kinds.emplace_back(BrandTitles::title(kind), int(kind));
+    for (const auto& [kind, raw] : RawCases<Kind>::cases)
+        kinds.emplace_back(BrandTitles::title(kind), int(kind));
     auto* background = picker(tr("Background"), kinds, int(preset_.background.kind),
                               [](BrandPreset& p, int kind) { p.background.kind = Kind(kind); });
     background->setObjectName("BrandBackgroundRow");
     out.push_back(background);
     switch (preset_.background.kind) {
     case Kind::solid:
-        out.push_back(new SettingsRow(tr("Color"), std::nullopt, true, colorWells({&BrandBackground::color})));
+        out.push_back(
+            new SettingsRow(tr("Color"), std::nullopt, true, colorWells({&BrandBackground::color})));
         break;
     case Kind::gradient:
         out.push_back(new SettingsRow(tr("Colors"), std::nullopt, true,
@@ -236,9 +250,12 @@ std::vector<QWidget*> BrandPresetEditor::rows() {
         out.push_back(sliderRow(tr("Direction"), 0, 360, preset_.background.angle, degreesText,
                                 [](BrandPreset& p, double v) { p.background.angle = v; }));
         break;
-    case Kind::image: out.push_back(pictureRow()); break;
+    case Kind::image:
+        out.push_back(pictureRow());
+        break;
     case Kind::mesh: {
-        auto* wells = colorWells({&BrandBackground::color, &BrandBackground::endColor, &BrandBackground::accentColor});
+        auto* wells =
+            colorWells({&BrandBackground::color, &BrandBackground::endColor, &BrandBackground::accentColor});
         auto* shuffle = new QPushButton(tr("Shuffle"), wells);
         shuffle->setObjectName("BrandShuffle");
         connect(shuffle, &QPushButton::clicked, this, [this] {
@@ -260,10 +277,12 @@ std::vector<QWidget*> BrandPresetEditor::rows() {
         break;
     }
     case Kind::matching:
-        out.push_back(new SettingsRow(tr("Colors"), tr("Taken from each image when it is beautified."), true, nullptr));
+        out.push_back(
+            new SettingsRow(tr("Colors"), tr("Taken from each image when it is beautified."), true, nullptr));
         break;
     }
-    out.push_back(sliderRow(tr("Margin"), 0, 30, preset_.padding, percentText, [](BrandPreset& p, double v) { p.padding = v; }));
+    out.push_back(sliderRow(tr("Margin"), 0, 30, preset_.padding, percentText,
+                            [](BrandPreset& p, double v) { p.padding = v; }));
     out.push_back(sliderRow(tr("Corner radius"), 0, 12, preset_.cornerRadius, percentText,
                             [](BrandPreset& p, double v) { p.cornerRadius = v; }));
     out.push_back(sliderRow(tr("Shadow"), 0, 100, BrandTitles::percent(preset_.shadow), percentText,
@@ -273,7 +292,8 @@ std::vector<QWidget*> BrandPresetEditor::rows() {
     out.push_back(logoRow());
     if (preset_.logoPath) {
         out.push_back(cornerRow());
-        out.push_back(sliderRow(tr("Logo opacity"), 0, 100, BrandTitles::percent(preset_.logoOpacity), percentText,
+        out.push_back(sliderRow(tr("Logo opacity"), 0, 100, BrandTitles::percent(preset_.logoOpacity),
+                                percentText,
                                 [](BrandPreset& p, double v) { p.logoOpacity = BrandTitles::fraction(v); }));
         out.push_back(sliderRow(tr("Logo size"), 4, 40, preset_.logoWidth, percentText,
                                 [](BrandPreset& p, double v) { p.logoWidth = v; }));
@@ -282,8 +302,8 @@ std::vector<QWidget*> BrandPresetEditor::rows() {
     return out;
 }
 
-QWidget* BrandPresetEditor::textRow(const QString& title, const QString& placeholder, std::string BrandPreset::*field,
-                                    bool divider) {
+QWidget* BrandPresetEditor::textRow(const QString& title, const QString& placeholder,
+                                    std::string BrandPreset::*field, bool divider) {
     auto* text = new QLineEdit(QString::fromStdString(preset_.*field));
     text->setPlaceholderText(placeholder);
     text->setFixedWidth(220);
@@ -300,8 +320,8 @@ QWidget* BrandPresetEditor::textRow(const QString& title, const QString& placeho
 }
 
 QWidget* BrandPresetEditor::sliderRow(const QString& title, double low, double high, double value,
-                                      std::function<QString(double)> label, std::function<void(BrandPreset&, double)> store,
-                                      bool divider) {
+                                      std::function<QString(double)> label,
+                                      std::function<void(BrandPreset&, double)> store, bool divider) {
     auto* box = new QWidget;
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
@@ -312,7 +332,8 @@ QWidget* BrandPresetEditor::sliderRow(const QString& title, double low, double h
     slider->setFixedWidth(180);
     slider->setRange(int(low * sliderSteps), int(high * sliderSteps));
     slider->setValue(int(std::lround(value * sliderSteps)));
-    auto* shown = SettingsStyle::label(label(value), SettingsStyle::font(11), SettingsStyle::secondaryText(), box);
+    auto* shown =
+        SettingsStyle::label(label(value), SettingsStyle::font(11), SettingsStyle::secondaryText(), box);
     shown->setObjectName("BrandSliderValue");
     shown->setFixedWidth(40);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -339,8 +360,10 @@ QWidget* BrandPresetEditor::colorWells(const std::vector<BrandColor BrandBackgro
         well->setObjectName("BrandColorWell");
         well->setFixedSize(38, 22);
         const auto paint = [well](const QColor& shown) {
-            well->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid rgba(255,255,255,60); border-radius: 4px;")
-                                    .arg(shown.name(QColor::HexArgb)));
+            well->setStyleSheet(
+                QStringLiteral(
+                    "background-color: %1; border: 1px solid rgba(255,255,255,60); border-radius: 4px;")
+                    .arg(shown.name(QColor::HexArgb)));
         };
         paint(BrandTitles::color(preset_.background.*color));
         connect(well, &QPushButton::clicked, this, [this, well, color, paint] {
@@ -348,10 +371,11 @@ QWidget* BrandPresetEditor::colorWells(const std::vector<BrandColor BrandBackgro
             dialog->setObjectName("BrandColorDialog");
             dialog->setOption(QColorDialog::DontUseNativeDialog);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            connect(dialog, &QColorDialog::currentColorChanged, well, [this, color, paint](const QColor& picked) {
-                paint(picked);
-                edit([&](BrandPreset& p) { p.background.*color = BrandTitles::brandColor(picked); });
-            });
+            connect(dialog, &QColorDialog::currentColorChanged, well,
+                    [this, color, paint](const QColor& picked) {
+                        paint(picked);
+                        edit([&](BrandPreset& p) { p.background.*color = BrandTitles::brandColor(picked); });
+                    });
             dialog->open();
         });
         line->addWidget(well);
@@ -359,11 +383,12 @@ QWidget* BrandPresetEditor::colorWells(const std::vector<BrandColor BrandBackgro
     return wells;
 }
 
-QWidget* BrandPresetEditor::picker(const QString& title, const std::vector<std::pair<QString, int>>& choices, int current,
-                                   std::function<void(BrandPreset&, int)> store) {
+QWidget* BrandPresetEditor::picker(const QString& title, const std::vector<std::pair<QString, int>>& choices,
+                                   int current, std::function<void(BrandPreset&, int)> store) {
     auto* box = new QComboBox;
     box->setAccessibleName(title);
-    for (const auto& [text, value] : choices) box->addItem(text, value);
+    for (const auto& [text, value] : choices)
+        box->addItem(text, value);
     box->setCurrentIndex(box->findData(current));
     connect(box, &QComboBox::activated, this, [this, box, store](int index) {
         const int value = box->itemData(index).toInt();
@@ -377,11 +402,13 @@ QWidget* BrandPresetEditor::sizeRow() {
     auto* box = new QComboBox;
     box->setObjectName("BrandSizePicker");
     box->setAccessibleName(tr("Size"));
-    for (BrandAspect aspect : BrandAspects::shapes) box->addItem(BrandTitles::title(aspect), int(aspect));
+    for (BrandAspect aspect : BrandAspects::shapes)
+        box->addItem(BrandTitles::title(aspect), int(aspect));
     box->insertSeparator(box->count());
     for (BrandAspect aspect : BrandAspects::socialSizes) {
         const Size pixels = *aspectPixelSize(aspect);
-        box->addItem(BrandTitles::title(aspect) + QStringLiteral(" · ") + BrandTitles::aspectSizeLabel(pixels.width, pixels.height),
+        box->addItem(BrandTitles::title(aspect) + QStringLiteral(" · ") +
+                         BrandTitles::aspectSizeLabel(pixels.width, pixels.height),
                      int(aspect));
     }
     box->setCurrentIndex(box->findData(int(preset_.aspect)));
@@ -405,9 +432,8 @@ QWidget* BrandPresetEditor::windowRow() {
         group->addButton(button, int(window));
         line->addWidget(button);
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int window) {
-        edit([&](BrandPreset& p) { p.window = BrandWindow(window); });
-    });
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int window) { edit([&](BrandPreset& p) { p.window = BrandWindow(window); }); });
     return new SettingsRow(tr("Window"), std::nullopt, true, segments);
 }
 
@@ -433,9 +459,8 @@ QWidget* BrandPresetEditor::cornerRow() {
         group->addButton(button, int(corner));
         line->addWidget(button);
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int corner) {
-        edit([&](BrandPreset& p) { p.logoCorner = BrandCorner(corner); });
-    });
+    connect(group, &QButtonGroup::idClicked, this,
+            [this](int corner) { edit([&](BrandPreset& p) { p.logoCorner = BrandCorner(corner); }); });
     return new SettingsRow(tr("Corner"), std::nullopt, true, segments);
 }
 
@@ -456,7 +481,8 @@ QWidget* BrandPresetEditor::logoRow() {
         auto* remove = new QPushButton(tr("Remove"), buttons);
         remove->setObjectName("BrandRemoveLogo");
         // The file stays in the brand folder until a prune finds no look naming it.
-        connect(remove, &QPushButton::clicked, this, [this] { edit([](BrandPreset& p) { p.logoPath.reset(); }, true); });
+        connect(remove, &QPushButton::clicked, this,
+                [this] { edit([](BrandPreset& p) { p.logoPath.reset(); }, true); });
         line->addWidget(remove);
     }
     auto* choose = new QPushButton(tr("Choose…"), buttons);
@@ -473,16 +499,18 @@ QWidget* BrandPresetEditor::logoRow() {
 
 void BrandPresetEditor::chooseBackgroundPicture() {
     QPointer<BrandPresetEditor> self(this);
-    controller_.brandKit().importPicture(BrandKitFeature::PictureKind::background, [self](std::optional<std::string> path) {
-        if (self && path) self->edit([&](BrandPreset& p) { p.background.imagePath = *path; }, true);
-    });
+    controller_.brandKit().importPicture(
+        BrandKitFeature::PictureKind::background, [self](std::optional<std::string> path) {
+            if (self && path) self->edit([&](BrandPreset& p) { p.background.imagePath = *path; }, true);
+        });
 }
 
 void BrandPresetEditor::chooseLogo() {
     QPointer<BrandPresetEditor> self(this);
-    controller_.brandKit().importPicture(BrandKitFeature::PictureKind::logo, [self](std::optional<std::string> path) {
-        if (self && path) self->edit([&](BrandPreset& p) { p.logoPath = *path; }, true);
-    });
+    controller_.brandKit().importPicture(
+        BrandKitFeature::PictureKind::logo, [self](std::optional<std::string> path) {
+            if (self && path) self->edit([&](BrandPreset& p) { p.logoPath = *path; }, true);
+        });
 }
 
 } // namespace orvane

@@ -23,9 +23,9 @@ class AppController;
 class BrandPresetEditor final : public QWidget {
     Q_OBJECT
 
-public:
-    BrandPresetEditor(AppController& controller, BrandPreset preset, std::function<void(const BrandPreset&)> write,
-                      QWidget* parent = nullptr);
+  public:
+    BrandPresetEditor(AppController& controller, BrandPreset preset,
+                      std::function<void(const BrandPreset&)> write, QWidget* parent = nullptr);
     ~BrandPresetEditor() override;
 
     const Uuid& presetID() const { return preset_.id; }
@@ -40,11 +40,11 @@ public:
     // The 1200 × 760 stand-in screenshot: bars like lines of text over a button.
     static std::optional<QImage> makeSampleImage();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void loadSample();
     void render();
     // Stores an edit through the owner and draws it after the pause.
@@ -52,8 +52,9 @@ private:
     void rebuild();
     void showPreview();
     std::vector<QWidget*> rows();
-    QWidget* sliderRow(const QString& title, double low, double high, double value, std::function<QString(double)> label,
-                       std::function<void(BrandPreset&, double)> store, bool divider = true);
+    QWidget* sliderRow(const QString& title, double low, double high, double value,
+                       std::function<QString(double)> label, std::function<void(BrandPreset&, double)> store,
+                       bool divider = true);
     QWidget* colorWells(const std::vector<BrandColor BrandBackground::*>& colors);
     QWidget* picker(const QString& title, const std::vector<std::pair<QString, int>>& choices, int current,
                     std::function<void(BrandPreset&, int)> store);
@@ -62,7 +63,8 @@ private:
     QWidget* windowRow();
     QWidget* cornerRow();
     QWidget* sizeRow();
-    QWidget* textRow(const QString& title, const QString& placeholder, std::string BrandPreset::*field, bool divider);
+    QWidget* textRow(const QString& title, const QString& placeholder, std::string BrandPreset::*field,
+                     bool divider);
     void chooseBackgroundPicture();
     void chooseLogo();
 

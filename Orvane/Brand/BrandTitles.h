@@ -38,7 +38,11 @@ QColor color(const BrandColor& color);
 BrandColor brandColor(const QColor& color);
 
 // A fraction of the look (shadow, opacity) as the percent a slider shows, and back.
-constexpr double percent(double fraction) { return fraction * 100; }
-constexpr double fraction(double percent) { return percent / 100; }
+constexpr double percent(double fraction) {
+    return fraction * 100;
+}
+constexpr double fraction(double percent) {
+    return percent / 100;
+}
 
 } // namespace orvane::BrandTitles

@@ -17,7 +17,8 @@ void AppController::installBrandKit() {
     context.settings = &settings_;
     context.support = services_.directories.support;
     context.caches = services_.directories.caches;
-    context.settingsFolder = std::filesystem::path(settings_.defaults().fileName().toStdString()).parent_path();
+    context.settingsFolder =
+        std::filesystem::path(settings_.defaults().fileName().toStdString()).parent_path();
     context.background = [self](std::function<void()> job) {
         if (self) self->startBrandKitJob(std::move(job));
     };
@@ -43,6 +44,8 @@ BrandKitFeature& AppController::brandKit() const {
     return *static_cast<BrandKitFeature*>(premium_->feature(PremiumState::Slot::brand));
 }
 
-void AppController::startBrandKitJob(std::function<void()> job) { pools_->start(WorkPools::Kind::brandKit, std::move(job)); }
+void AppController::startBrandKitJob(std::function<void()> job) {
+    pools_->start(WorkPools::Kind::brandKit, std::move(job));
+}
 
 } // namespace orvane

@@ -68,6 +68,183 @@
     </message>
 </context>
 <context>
+    <name>BrandKit</name>
+    <message>
+        <source>Untitled Preset</source>
+        <translation>Préréglage sans nom</translation>
+    </message>
+    <message>
+        <source>Beautify With</source>
+        <translation>Embellir avec</translation>
+    </message>
+    <message>
+        <source>Edit Brand Kit…</source>
+        <translation>Modifier le kit de marque…</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Choose a PNG logo</source>
+        <translation>Choisissez un logo PNG</translation>
+    </message>
+    <message>
+        <source>Choose a picture for the background</source>
+        <translation>Choisissez une image pour le fond</translation>
+    </message>
+    <message>
+        <source>Orvane could not read this picture.</source>
+        <translation>Orvane n’a pas pu lire cette image.</translation>
+    </message>
+</context>
+<context>
+    <name>BrandPresetEditor</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>BrandTitles</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Painting</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>From Image</source>
+        <translation>D’après l’image</translation>
+    </message>
+    <message>
+        <source>Natural</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Grain</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Halftone</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Fluted Glass</source>
+        <translation>Verre cannelé</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>En haut</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Au centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>En bas</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Dunes</source>
+        <translation>Dunes</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Collines</translation>
+    </message>
+    <message>
+        <source>Mountains</source>
+        <translation>Montagnes</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurore</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <source>Meadow</source>
+        <translation>Prairie</translation>
+    </message>
+    <message>
+        <source>Mist</source>
+        <translation>Brume</translation>
+    </message>
+    <message>
+        <source>Painted</source>
+        <translation>Peint</translation>
+    </message>
+    <message>
+        <source>Matching</source>
+        <translation>Assorti</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Vif</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+</context>
+<context>
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
@@ -1910,6 +2087,10 @@
         <comment>Answer card: when a source image was taken, on the river</comment>
         <translation>%1 · Rivière</translation>
     </message>
+    <message>
+        <source>Beautify &amp; Copy</source>
+        <translation>Embellir et copier</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -2081,6 +2262,172 @@
     <message>
         <source>Delete Permanently</source>
         <translation>Supprimer définitivement</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BrandKitSection</name>
+    <message>
+        <source>Brand kit</source>
+        <translation>Kit de marque</translation>
+    </message>
+    <message>
+        <source>Use for ⇧-drag and “Beautify &amp; Copy”</source>
+        <translation>Utiliser pour ⇧-glisser et « Embellir et copier »</translation>
+    </message>
+    <message>
+        <source>Built-in: %1</source>
+        <translation>Intégré : %1</translation>
+    </message>
+    <message>
+        <source>Chosen in Settings › Tools.</source>
+        <translation>Choisi dans Réglages › Outils.</translation>
+    </message>
+    <message>
+        <source>Kept, not used: only the first %1 presets are used.</source>
+        <translation>Conservé, non utilisé : seuls les %1 premiers préréglages sont utilisés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>New Preset</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>%1 of %2 presets</source>
+        <translation>%1 préréglages sur %2</translation>
+    </message>
+    <message>
+        <source>⇧-drag a lantern, or choose “Beautify &amp; Copy”, to use the chosen preset.</source>
+        <translation>⇧-glissez une lanterne, ou choisissez « Embellir et copier », pour utiliser le préréglage choisi.</translation>
+    </message>
+    <message>
+        <source>My Preset</source>
+        <translation>Mon préréglage</translation>
+    </message>
+    <message>
+        <source>%1 Copy</source>
+        <translation>%1 copie</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Delete the preset “%1”?</source>
+        <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BrandPresetEditor</name>
+    <message>
+        <source>Edit “%1”</source>
+        <translation>Modifier « %1 »</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Painting</source>
+        <translation>Peinture</translation>
+    </message>
+    <message>
+        <source>Taken from each image when it is beautified.</source>
+        <translation>Prises dans chaque image quand elle est embellie.</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <translation>Arrondi des coins</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Logo opacity</source>
+        <translation>Opacité du logo</translation>
+    </message>
+    <message>
+        <source>Logo size</source>
+        <translation>Taille du logo</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Your name or site</source>
+        <translation>Votre nom ou site</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>A PNG, ideally with a transparent background.</source>
+        <translation>Un PNG, idéalement sur fond transparent.</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,9 @@ void xdotool(std::vector<std::string> arguments) {
     Process(arguments).wait();
 }
 
-void moveTo(QPoint point) { xdotool({"mousemove", "--sync", std::to_string(point.x()), std::to_string(point.y())}); }
+void moveTo(QPoint point) {
+    xdotool({"mousemove", "--sync", std::to_string(point.x()), std::to_string(point.y())});
+}
 
 QImage screen(const std::string& name) {
     const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
@@ -42,7 +44,9 @@ std::optional<QPoint> findColour(const QImage& shot, const std::function<bool(QR
     return found.center();
 }
 
-bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
 
 // The stored settings, as another program reads them.
 QVariant stored(const HubWorld& w, const char* key) {
@@ -69,7 +73,8 @@ bool clickWords(const std::string& grab, const std::string& first, const std::st
 
 std::string allWords(const std::string& grab) {
     std::string text;
-    for (const auto& word : words(screen(grab), grab)) text += word.text + " ";
+    for (const auto& word : words(screen(grab), grab))
+        text += word.text + " ";
     return text;
 }
 
@@ -77,7 +82,8 @@ std::string allWords(const std::string& grab) {
 bool beautifyAndCopyFromMenu(const std::string& grab) {
     Process(orvaneCommand({"orvane://show"})).wait();
     std::optional<QPoint> card;
-    if (!waitUntil([&] { return (card = findColour(screen(grab + "-strip"), isRed)).has_value(); })) return false;
+    if (!waitUntil([&] { return (card = findColour(screen(grab + "-strip"), isRed)).has_value(); }))
+        return false;
     moveTo(*card);
     xdotool({"click", "3"});
     return waitUntil([&] { return clickWords(grab, "Beautify", "&"); });
@@ -99,7 +105,8 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     std::string pane;
     EXPECT_TRUE(waitUntil([&] {
         pane = allWords("brand-tools-pane");
-        return pane.find("Built-in: Gradient background") != std::string::npos && pane.find("0 of 6 presets") != std::string::npos;
+        return pane.find("Built-in: Gradient background") != std::string::npos &&
+               pane.find("0 of 6 presets") != std::string::npos;
     })) << pane;
 
     // "New Preset" stores "My Preset" and chooses it; a second is "My Preset 2" and leaves the choice.
@@ -130,9 +137,12 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     const auto lanterns = rows(w.database(), "SELECT count(*) FROM lantern");
     ASSERT_TRUE(beautifyAndCopyFromMenu("brand-menu"));
     const fs::path made = w.home() / "cache" / "Orvane" / "Beautified" / "Report (beautified).png";
-    ASSERT_TRUE(waitUntil([&] { return offers({"image/png", "text/uri-list", "mellix.own"}); })) << clipboardTargets();
+    ASSERT_TRUE(waitUntil([&] {
+        return offers({"image/png", "text/uri-list", "mellix.own"});
+    })) << clipboardTargets();
     EXPECT_EQ(QImageReader(QString::fromStdString(made.string())).size(), QSize(1140, 740));
-    const std::string link = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or("");
+    const std::string link =
+        outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or("");
     EXPECT_NE(link.find("Report%20(beautified).png"), std::string::npos) << link;
     EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM lantern"), lanterns);
 
@@ -143,7 +153,8 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     fs::remove(made);
     Process(orvaneCommand({"orvane://show"})).wait();
     std::optional<QPoint> card;
-    ASSERT_TRUE(waitUntil([&] { return (card = findColour(screen("brand-drag-strip"), isRed)).has_value(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return (card = findColour(screen("brand-drag-strip"), isRed)).has_value(); }));
     moveTo(*card);
     xdotool({"keydown", "shift"});
     xdotool({"mousedown", "1"});
@@ -151,8 +162,9 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
         moveTo(*card + (QPoint(120, 575) - *card) * step / 12);
     xdotool({"mouseup", "1"});
     xdotool({"keyup", "shift"});
-    EXPECT_TRUE(waitUntil([&] { return readFile(received).find("drop file://" + made.string()) != std::string::npos; }))
-        << readFile(received);
+    EXPECT_TRUE(waitUntil([&] {
+        return readFile(received).find("drop file://" + made.string()) != std::string::npos;
+    })) << readFile(received);
     EXPECT_TRUE(fs::exists(made));
 
     // With the capture's file gone the copy is only logged, and the clipboard keeps what it had.

@@ -40,7 +40,8 @@ struct KitHub : Hub {
     Lantern hangPicture(const std::string& name, QSize size, LanternKind kind = LanternKind::image) {
         const fs::path file = writeImage(folder / "Incoming", name, size);
         const std::size_t applied = hub->appliedUpdates();
-        CaptureEvent event{file, LanternSource::screenshotFolder, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+        CaptureEvent event{file, LanternSource::screenshotFolder, CaptureOrigin::unknown(), std::nullopt,
+                           std::nullopt};
         auto lantern = hub->hangCapture(event);
         EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
         lantern->kind = kind;
@@ -49,7 +50,8 @@ struct KitHub : Hub {
     // Kits of n default looks named "Look 1" … "Look n".
     void storeKit(int count) {
         std::vector<BrandPreset> looks;
-        for (int i = 1; i <= count; ++i) looks.push_back(BrandPreset::named("Look " + std::to_string(i)));
+        for (int i = 1; i <= count; ++i)
+            looks.push_back(BrandPreset::named("Look " + std::to_string(i)));
         settings->setBrandPresetsJSON(BrandPresets::encode(looks));
     }
     static std::vector<std::string> titles(const QMenu& menu) {
@@ -66,7 +68,8 @@ struct KitHub : Hub {
 };
 
 std::string choiceText(const BeautifyChoice& choice) {
-    if (const auto* look = std::get_if<BeautifyPreset>(&choice.look)) return "built-in " + std::string(toRaw(*look));
+    if (const auto* look = std::get_if<BeautifyPreset>(&choice.look))
+        return "built-in " + std::string(toRaw(*look));
     return "preset " + std::get<BrandPreset>(choice.look).name;
 }
 
@@ -94,7 +97,8 @@ TEST(BrandTitles, TheDecimalRatioFollowsTheLocaleAndSizesAndColoursConvertAsShow
     EXPECT_NEAR(picked.red, 1, 1e-4);
     EXPECT_NEAR(picked.green, 0, 1e-4);
     EXPECT_NEAR(picked.alpha, 0.5, 1e-4);
-    EXPECT_EQ(BrandTitles::brandColor(BrandTitles::color(BrandColor::defaultEndColor)), BrandColor::defaultEndColor);
+    EXPECT_EQ(BrandTitles::brandColor(BrandTitles::color(BrandColor::defaultEndColor)),
+              BrandColor::defaultEndColor);
 }
 
 TEST(BrandKit, TheChosenLookResolvesToTheFirstSixPresetsThenTheStudiosLookThenTheBuiltInOne) {
@@ -115,7 +119,8 @@ TEST(BrandKit, TheChosenLookResolvesToTheFirstSixPresetsThenTheStudiosLookThenTh
         {"editor", "window", StudioLooks::encode(studio), "preset Studio look"},
         {"editor", "window", "{not json", "built-in window"},
         {"", "sparkles", "", "built-in gradient"},
-        {Uuid::random().text(), "rounded", StudioLooks::encode(studio), "built-in rounded"}, // a deleted preset
+        {Uuid::random().text(), "rounded", StudioLooks::encode(studio),
+         "built-in rounded"}, // a deleted preset
     };
     for (const Case& c : cases) {
         world.settings->setSelectedBrandPreset(c.selected);
@@ -143,9 +148,9 @@ TEST(BrandKit, BeautifyWithListsTheBuiltInLooksAndSixPresetsCheckingTheChosenLoo
     ASSERT_TRUE(submenu);
     EXPECT_EQ(menu.actions().front()->text(), "Beautify With");
     EXPECT_EQ(KitHub::titles(*submenu),
-              (std::vector<std::string>{"✓ Gradient background", "Plain background", "macOS window", "Rounded with shadow",
-                                        "---", "Look 1", "Untitled Preset", "Look 3", "Look 4", "Look 5", "Look 6", "---",
-                                        "Edit Brand Kit…"}));
+              (std::vector<std::string>{"✓ Gradient background", "Plain background", "macOS window",
+                                        "Rounded with shadow", "---", "Look 1", "Untitled Preset", "Look 3",
+                                        "Look 4", "Look 5", "Look 6", "---", "Edit Brand Kit…"}));
 
     world.settings->setSelectedBrandPreset(kit[2].id.text());
     QMenu again;
@@ -194,7 +199,8 @@ TEST(BrandKit, BeautifyAndCopyPutsTheBeautifiedPNGAndItsFileOnTheClipboardAndAMi
     fs::remove(shot.fileURL);
     world.kit().beautify(shot, world.kit().choice());
     ASSERT_TRUE(serveUntil([&] { return !world.errors.empty(); }));
-    EXPECT_EQ(world.errors, std::vector<std::string>{"Could not beautify " + shot.fileURL.filename().string()});
+    EXPECT_EQ(world.errors,
+              std::vector<std::string>{"Could not beautify " + shot.fileURL.filename().string()});
     EXPECT_EQ(world.copies.size(), 1u) << "the clipboard is left alone";
 }
 
@@ -206,10 +212,12 @@ TEST(BrandKit, APhotoStoredSidewaysIsBeautifiedUpright) {
     QImageWriter writer(QString::fromStdString(photo.string()), "jpeg");
     writer.setTransformation(QImageIOHandler::TransformationRotate90);
     ASSERT_TRUE(writer.write(pixels));
-    ASSERT_EQ(QImageReader(QString::fromStdString(photo.string())).transformation(), QImageIOHandler::TransformationRotate90)
+    ASSERT_EQ(QImageReader(QString::fromStdString(photo.string())).transformation(),
+              QImageIOHandler::TransformationRotate90)
         << "the fixture stores the turn as metadata";
 
-    const auto made = BrandKitFeature::beautifiedFile(photo, BeautifyChoice::brand(BrandPreset::named("Look")), folder / "out");
+    const auto made = BrandKitFeature::beautifiedFile(
+        photo, BeautifyChoice::brand(BrandPreset::named("Look")), folder / "out");
     ASSERT_TRUE(made);
     QImageReader reader(QString::fromStdString(made->string()));
     const QSize size = reader.size();
@@ -259,7 +267,7 @@ TEST(BrandKit, ImportsCopyPicturesUnderFreeNamesAndRefuseFilesThatAreNoPicture) 
     import(logo);
     import(logo);
     EXPECT_EQ(results, (std::vector<std::optional<std::string>>{(world.brand() / "logo.png").string(),
-                                                                 (world.brand() / "logo 2.png").string()}));
+                                                                (world.brand() / "logo 2.png").string()}));
     EXPECT_TRUE(fs::exists(logo)) << "the chosen file stays where it was";
     EXPECT_EQ(world.askedFilters, QStringList{"PNG pictures (*.png)"});
 
@@ -271,9 +279,8 @@ TEST(BrandKit, ImportsCopyPicturesUnderFreeNamesAndRefuseFilesThatAreNoPicture) 
 
     // Cancelled: nothing, and nothing said.
     world.nextPicture.reset();
-    world.kit().importPicture(BrandKitFeature::PictureKind::background, [&](std::optional<std::string> path) {
-        results.push_back(std::move(path));
-    });
+    world.kit().importPicture(BrandKitFeature::PictureKind::background,
+                              [&](std::optional<std::string> path) { results.push_back(std::move(path)); });
     EXPECT_EQ(results.back(), std::nullopt);
     EXPECT_EQ(world.alerts.size(), 1u);
 }
@@ -308,7 +315,8 @@ TEST(BrandKit, PruningTrashesWhatNoLookNamesKeepingTheStudiosRememberedAndOpenLo
     world.kit().prune({remaining});
     const auto left = [&] {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(brand)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(brand))
+            names.insert(entry.path().filename().string());
         return names;
     };
     ASSERT_TRUE(serveUntil([&] { return left().size() == 3; }));

@@ -37,10 +37,13 @@ struct SectionHub : Hub {
         settle();
         return section;
     }
-    std::vector<BrandPreset> stored() const { return BrandPresets::decode(settings->brandPresetsJSON()).presets; }
+    std::vector<BrandPreset> stored() const {
+        return BrandPresets::decode(settings->brandPresetsJSON()).presets;
+    }
     void storeKit(const std::vector<std::string>& names) {
         std::vector<BrandPreset> looks;
-        for (const auto& name : names) looks.push_back(BrandPreset::named(name));
+        for (const auto& name : names)
+            looks.push_back(BrandPreset::named(name));
         settings->setBrandPresetsJSON(BrandPresets::encode(looks));
     }
 };
@@ -76,17 +79,16 @@ void waitForBrandKitWork(AppController& hub) {
     EXPECT_TRUE(serveUntil([&] { return done->load(); }));
 }
 
-
 } // namespace
 
 TEST(BrandKitSection, NewPresetsAreNamedUniquelyTheFirstIsChosenAndSixCloseTheList) {
     SectionHub world;
     auto section = world.show();
     EXPECT_EQ(rowTexts(*section),
-              (std::vector<std::pair<std::string, std::string>>{{"Built-in: Gradient background", "Chosen in Settings › Tools."},
-                                                                {"0 of 6 presets",
-                                                                 "⇧-drag a lantern, or choose “Beautify & Copy”, to use the "
-                                                                 "chosen preset."}}));
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Built-in: Gradient background", "Chosen in Settings › Tools."},
+                  {"0 of 6 presets", "⇧-drag a lantern, or choose “Beautify & Copy”, to use the "
+                                     "chosen preset."}}));
     EXPECT_EQ(section->editor(), nullptr);
 
     button(*section, "New Preset")->click();
@@ -111,7 +113,8 @@ TEST(BrandKitSection, NewPresetsAreNamedUniquelyTheFirstIsChosenAndSixCloseTheLi
     }
     EXPECT_EQ(world.stored().size(), 6u);
     EXPECT_FALSE(button(*section, "New Preset")->isEnabled());
-    for (QPushButton* duplicate : buttons(*section, "Duplicate")) EXPECT_FALSE(duplicate->isEnabled());
+    for (QPushButton* duplicate : buttons(*section, "Duplicate"))
+        EXPECT_FALSE(duplicate->isEnabled());
     EXPECT_EQ(rowTexts(*section).back().first, "6 of 6 presets");
     section->newPreset();
     EXPECT_EQ(world.stored().size(), 6u);
@@ -124,7 +127,8 @@ TEST(BrandKitSection, RowsPastTheSixthAreKeptUnusedAndCannotBeChosen) {
     const auto texts = rowTexts(*section);
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts[1], (std::pair<std::string, std::string>{"1", "Gradient · Natural"}));
-    EXPECT_EQ(texts[7], (std::pair<std::string, std::string>{"7", "Kept, not used: only the first 6 presets are used."}));
+    EXPECT_EQ(texts[7], (std::pair<std::string, std::string>{
+                            "7", "Kept, not used: only the first 6 presets are used."}));
     EXPECT_EQ(texts[8].second, "Kept, not used: only the first 6 presets are used.");
     const auto choices = section->findChildren<QToolButton*>("BrandChoice");
     ASSERT_EQ(choices.size(), 9);
@@ -143,7 +147,8 @@ TEST(BrandKitSection, DuplicatesFollowTheirSourceAndDeletingTheChosenPresetEmpti
     section->duplicate(logo);
     settle();
     std::vector<std::string> names;
-    for (const auto& p : world.stored()) names.push_back(p.name);
+    for (const auto& p : world.stored())
+        names.push_back(p.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Logo", "Logo Copy 2", "Logo Copy", "Other"}));
     ASSERT_TRUE(section->editor());
     EXPECT_EQ(section->editor()->presetID(), world.stored()[1].id) << "the newest copy is opened";
@@ -203,7 +208,8 @@ TEST(BrandPresetEditor, TheSliderStoresFractionsAndADragIsDrawnOnceAfterItsPause
     shadow->setValue(3500);
     EXPECT_DOUBLE_EQ(world.stored().front().shadow, 0.35);
 
-    for (int step = 700; step <= 2000; step += 50) margin->setValue(step);
+    for (int step = 700; step <= 2000; step += 50)
+        margin->setValue(step);
     EXPECT_DOUBLE_EQ(world.stored().front().padding, 20);
     EXPECT_EQ(editor->rendersStarted(), before) << "nothing is drawn while the slider moves";
     EXPECT_TRUE(editor->renderPending());

@@ -16,7 +16,8 @@ TEST(BrandNumberText, PercentagesAndDegreesAreWholeAndWrittenAsTheLanguageWrites
         {0.356, "fr_FR", "36\u202F%"},
         {1.35, "de_DE", "135\u00A0%"},
     };
-    for (const Case& c : cases) EXPECT_EQ(BrandNumberText::percent(c.value, c.locale), c.percent) << c.locale;
+    for (const Case& c : cases)
+        EXPECT_EQ(BrandNumberText::percent(c.value, c.locale), c.percent) << c.locale;
     EXPECT_EQ(BrandNumberText::degrees(135, "en_US"), "135°");
     EXPECT_EQ(BrandNumberText::degrees(359.6, "en_US"), "360°");
 }
