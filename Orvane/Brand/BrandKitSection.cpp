@@ -40,6 +40,8 @@ BrandKitSection::BrandKitSection(AppController& controller, QWidget* parent)
     reload();
 }
 
+QMessageBox* BrandKitSection::confirmation() const { return confirmation_.data(); }
+
 void BrandKitSection::showEvent(QShowEvent* event) {
     reload();
     QWidget::showEvent(event);

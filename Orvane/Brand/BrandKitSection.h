@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class BrandKitSection final : public QWidget {
     // The editor shown below the section, if any.
     BrandPresetEditor* editor() const { return editor_; }
     // The delete confirmation while it is open.
-    QMessageBox* confirmation() const { return confirmation_; }
+    QMessageBox* confirmation() const;
 
     void newPreset();
     void duplicate(const Uuid& id);

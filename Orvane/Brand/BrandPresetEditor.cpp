@@ -143,7 +143,8 @@ std::optional<QImage> BrandPresetEditor::makeSampleImage() {
     const auto fromBottom = [&](double x, double y, double width, double height) {
         return QRectF(x, sample.height() - y - height, width, height);
     };
-    for (const auto& [y, width] : {std::pair{600, 620}, {500, 900}, {400, 760}, {300, 840}, {200, 480}})
+    static constexpr std::pair<int, int> bars[] = {{600, 620}, {500, 900}, {400, 760}, {300, 840}, {200, 480}};
+    for (const auto& [y, width] : bars)
         painter.fillRect(fromBottom(80, y, width, 34), grey(0.86));
     painter.fillRect(fromBottom(80, 80, 220, 60), QColor(255, 200, 130));
     return sample;
@@ -337,9 +338,6 @@ QWidget* BrandPresetEditor::sliderRow(const QString& title, double low, double h
     shown->setObjectName("BrandSliderValue");
     shown->setFixedWidth(40);
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont digits = shown->font();
-    digits.setFeature("tnum", 1);
-    shown->setFont(digits);
     line->addWidget(slider, 0, Qt::AlignVCenter);
     line->addWidget(shown, 0, Qt::AlignVCenter);
     connect(slider, &QSlider::valueChanged, this, [this, shown, label, store](int steps) {

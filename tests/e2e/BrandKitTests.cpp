@@ -86,7 +86,16 @@ bool beautifyAndCopyFromMenu(const std::string& grab) {
         return false;
     moveTo(*card);
     xdotool({"click", "3"});
-    return waitUntil([&] { return clickWords(grab, "Beautify", "&"); });
+    // "Beautify With" is the submenu: the entry is the "Beautify" followed by "&" or "Copy".
+    return waitUntil([&] {
+        const auto found = words(screen(grab), grab);
+        for (std::size_t i = 0; i + 1 < found.size(); ++i)
+            if (found[i].text == "Beautify" && (found[i + 1].text == "&" || found[i + 1].text == "Copy")) {
+                clickAt(found[i].box.center());
+                return true;
+            }
+        return false;
+    });
 }
 
 } // namespace
@@ -127,7 +136,8 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     EXPECT_EQ(storedKit(w).at(1).toObject().value("name").toString(), "My Preset 2");
     EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
     screen("brand-tools-pane-two");
-    xdotool({"key", "Escape"});
+    // Out of the way, so the menu's words are the only ones read from now on.
+    for (const auto& window : windowsTitled("Orvane Settings")) xdotool({"windowminimize", "--sync", window});
 
     // "Beautify & Copy" on a 1000 × 600 capture: a 7 % margin around it, as a PNG with its file and
     // Orvane's marker on the clipboard, and no new lantern.

@@ -38,16 +38,25 @@ TEST(DragOut, ASealedLanternStaysBehindAndAnOpenOneGoesAsItsFile) {
     EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(world.hub->lantern(open->id)->fileURL.string()))});
 }
 
-TEST(DragOut, SmartDropDecidesAnImageAtTheDropEvenWithShiftAndOneSealedMeanwhileStaysBehind) {
+TEST(DragOut, SmartDropDecidesAnImageAtTheDropShiftHandsOverTheChosenLookAndOneSealedMeanwhileStaysBehind) {
     Hub world("textRecognitionEnabled=false\nscrubMetadata=false\n");
     world.settings->setSmartDropEnabled(true);
     world.started();
     const auto shot = world.hub->hangCapture(world.capture("shot.png"));
     ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().size() == 1; }));
 
-    // No beautified copy can be drawn here: a Shift drag keeps smart drop and the secret shield.
+    // Shift hands over the capture drawn in the brand kit's chosen look, and only the look's file.
     std::unique_ptr<QMimeData> shifted(world.hub->dragData({shot->id}, true));
-    EXPECT_TRUE(world.hub->hasSmartDrop());
+    EXPECT_FALSE(world.hub->hasSmartDrop());
+    const fs::path beautified = world.directories.caches / "Beautified" / "shot (beautified).png";
+    EXPECT_EQ(shifted->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(beautified.string()))});
+    EXPECT_TRUE(fs::exists(beautified));
+    world.hub->finishDrag({shot->id}, AppController::DragOutcome::cancelled, QPoint());
+
+    // A picture that cannot be read goes as the capture's own file.
+    fs::resize_file(shot->fileURL, 10);
+    std::unique_ptr<QMimeData> broken(world.hub->dragData({shot->id}, true));
+    EXPECT_EQ(broken->urls(), QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(shot->fileURL.string()))});
     world.hub->finishDrag({shot->id}, AppController::DragOutcome::cancelled, QPoint());
 
     std::unique_ptr<QMimeData> smart(world.hub->dragData({shot->id}, false));

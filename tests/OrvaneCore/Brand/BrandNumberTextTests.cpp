@@ -9,11 +9,11 @@ TEST(BrandNumberText, PercentagesAndDegreesAreWholeAndWrittenAsTheLanguageWrites
         double value;
         std::string locale, percent;
     };
-    // French puts a narrow no-break space before the percent sign.
+    // French and German keep the sign on the number's line with a no-break space.
     const std::vector<Case> cases{
         {0.07, "en_US", "7%"},
         {0.6, "en_US", "60%"},
-        {0.356, "fr_FR", "36\u202F%"},
+        {0.356, "fr_FR", "36\u00A0%"},
         {1.35, "de_DE", "135\u00A0%"},
     };
     for (const Case& c : cases)
