@@ -185,7 +185,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     if (!sensitiveTextRegions(lantern).empty())
         menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
     if (lantern.kind == LanternKind::image) {
-        menu.addAction(menuText("Beautify & Copy"), [self, lantern] {
+        // Doubled, the ampersand is shown rather than taken for a mnemonic.
+        menu.addAction(menuText("Beautify & Copy").replace('&', "&&"), [self, lantern] {
             if (self) self->brandKit().beautify(lantern, self->brandKit().choice());
         });
     }

@@ -71,6 +71,25 @@ bool clickWords(const std::string& grab, const std::string& first, const std::st
     return false;
 }
 
+// "New Preset" sits at the right end of the row that counts the presets; the text engine does not
+// read the words on the button itself, so it is pressed beside the count it reads.
+bool clickNewPreset(const std::string& grab) {
+    const auto settings = windowsTitled("Orvane Settings");
+    if (settings.empty()) return false;
+    int right = 0;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", settings.front()}).value_or("")))
+        if (line.starts_with("X=")) right += std::stoi(line.substr(2));
+        else if (line.starts_with("WIDTH=")) right += std::stoi(line.substr(6));
+    const auto found = words(screen(grab), grab);
+    for (std::size_t i = 0; i + 1 < found.size(); ++i)
+        if (found[i].text == "of" && found[i + 1].text.starts_with("6") && i + 2 < found.size() &&
+            found[i + 2].text == "presets") {
+            clickAt({right - 60, found[i + 2].box.center().y() + 5});
+            return true;
+        }
+    return false;
+}
+
 std::string allWords(const std::string& grab) {
     std::string text;
     for (const auto& word : words(screen(grab), grab))
@@ -103,7 +122,8 @@ bool beautifyAndCopyFromMenu(const std::string& grab) {
 TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag) {
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
-    HubWorld w{"clustersEnabled=false\n"};
+    // The dragged capture stays on the strip for the last step.
+    HubWorld w{"clustersEnabled=false\ntakeDownAfterDrop=false\n"};
     auto app = w.start();
     ASSERT_TRUE(app);
 
@@ -119,7 +139,7 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     })) << pane;
 
     // "New Preset" stores "My Preset" and chooses it; a second is "My Preset 2" and leaves the choice.
-    ASSERT_TRUE(clickWords("brand-tools-pane", "New", "Preset"));
+    ASSERT_TRUE(clickNewPreset("brand-tools-pane"));
     ASSERT_TRUE(waitUntil([&] { return storedKit(w).size() == 1; }));
     const QJsonObject first = storedKit(w).at(0).toObject();
     EXPECT_EQ(first.value("name").toString(), "My Preset");
@@ -131,7 +151,7 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     const QString id = first.value("id").toString();
     EXPECT_EQ(id, id.toUpper());
     EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
-    ASSERT_TRUE(waitUntil([] { return clickWords("brand-tools-pane-one", "New", "Preset"); }));
+    ASSERT_TRUE(waitUntil([] { return clickNewPreset("brand-tools-pane-one"); }));
     ASSERT_TRUE(waitUntil([&] { return storedKit(w).size() == 2; }));
     EXPECT_EQ(storedKit(w).at(1).toObject().value("name").toString(), "My Preset 2");
     EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
@@ -177,9 +197,11 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     })) << readFile(received);
     EXPECT_TRUE(fs::exists(made));
 
-    // With the capture's file gone the copy is only logged, and the clipboard keeps what it had.
+    // A capture whose file no longer reads is only logged, and the clipboard keeps what it had. (A
+    // file taken away takes its lantern off the strip; the unit tests beautify one whose file went.)
     const std::string before = clipboardTargets();
-    fs::remove(rows(w.database(), "SELECT file_path FROM lantern WHERE file_path LIKE '%Report.png'").at(0));
+    writeBytes(rows(w.database(), "SELECT file_path FROM lantern WHERE file_path LIKE '%Report.png'").at(0),
+               "no picture any more");
     ASSERT_TRUE(beautifyAndCopyFromMenu("brand-menu-gone"));
     EXPECT_TRUE(waitUntil([&] { return w.logHas("Could not beautify Report.png"); }));
     EXPECT_EQ(clipboardTargets(), before);

@@ -183,7 +183,7 @@ TEST(BrandKit, BeautifyAndCopyPutsTheBeautifiedPNGAndItsFileOnTheClipboardAndAMi
     ASSERT_TRUE(menu);
     QAction* copy = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text() == "Beautify & Copy") copy = a;
+        if (a->text() == "Beautify && Copy") copy = a;
     ASSERT_TRUE(copy);
     copy->trigger();
     ASSERT_TRUE(serveUntil([&] { return !world.copies.empty(); }));

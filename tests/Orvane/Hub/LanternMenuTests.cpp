@@ -57,7 +57,7 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     const auto menu = world.hub->lanternContextMenu(view, second.id);
     ASSERT_TRUE(menu);
     EXPECT_EQ(MenuHub::titles(*menu),
-              (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify & Copy", "Open", "Quick Look",
+              (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify && Copy", "Open", "Quick Look",
                                         "Float on Screen", "---", "Show in Finder", "Save to Desktop", "---", "Light Again…",
                                         "Pin", "Mark as Private", "---", "Beautify With", "Paste in Sequence", "---",
                                         "Remove from Strip", "Move to Trash", "---", "Remove All on the Left",

@@ -187,16 +187,19 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
         if (first == titles.begin() || first == titles.end()) return std::vector<std::string>{};
         return std::vector<std::string>(first - 1, first + std::min<std::ptrdiff_t>(4, titles.end() - first));
     };
-    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "queue 2", "---", "Remove from Strip"}));
+    // The brand kit's looks, which the hub always holds, come between them.
+    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "Beautify With", "queue 2", "---"}));
     EXPECT_EQ(featureItems(named(hub.lanterns(), "two.png").id),
-              (std::vector<std::string>{"---", "voice 1", "queue 1", "---", "Remove from Strip"}));
+              (std::vector<std::string>{"---", "voice 1", "Beautify With", "queue 1", "---"}));
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
-    // The river, which the hub always holds, offers nothing while it is off and empty.
+    // The river, which the hub always holds, offers nothing while it is off and empty, nor the
+    // brand kit for a lantern that is no picture.
     Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
-    const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
+    Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
+    lantern.kind = LanternKind::file;
 
     QMenu bare;
     hub.addFeatureMenuItems(bare, lantern, {lantern});
