@@ -226,13 +226,16 @@ void FolderZone::add(Entry entry) {
     highest = std::max(highest, entry.counter);
     const std::pair<std::string, std::uint64_t> key{entry.device, entry.counter};
     if (isRecordOp(entry.op)) byRecord_[entry.recordName].push_back(key);
+    else zoneKeys_.insert(key);
     entries_[key] = std::move(entry);
 }
 
 const FolderZone::Entry* FolderZone::zoneEntry() const {
     const Entry* newest = nullptr;
-    for (const auto& [key, entry] : entries_)
-        if (!isRecordOp(entry.op) && (!newest || entry.order() > newest->order())) newest = &entry;
+    for (const auto& key : zoneKeys_) {
+        const Entry& entry = entries_.at(key);
+        if (!newest || entry.order() > newest->order()) newest = &entry;
+    }
     return newest;
 }
 
@@ -352,6 +355,8 @@ void FolderZone::dropped(const std::string& device, const std::vector<std::uint6
             auto& keys = byRecord_[found->second.recordName];
             std::erase(keys, found->first);
             if (keys.empty()) byRecord_.erase(found->second.recordName);
+        } else {
+            zoneKeys_.erase(found->first);
         }
         entries_.erase(found);
     }

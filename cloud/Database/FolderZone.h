@@ -109,6 +109,8 @@ private:
     bool alwaysExists_;
     std::map<std::pair<std::string, std::uint64_t>, Entry> entries_;
     std::map<std::string, std::vector<std::pair<std::string, std::uint64_t>>> byRecord_;
+    // The few entries that make or delete the zone, apart: every record's winner asks for the newest.
+    std::set<std::pair<std::string, std::uint64_t>> zoneKeys_;
     std::map<std::string, std::uint64_t> readThrough_;
     std::map<std::string, std::uint64_t> compacted_;
     std::map<std::string, std::uint64_t> highest_;
