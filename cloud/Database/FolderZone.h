@@ -93,9 +93,9 @@ public:
 
 private:
     struct Listing {
-        std::map<std::string, std::set<std::uint64_t>> entries;
-        std::map<std::string, std::set<std::uint64_t>> assets;
-        std::set<std::string> compacted;
+        std::map<std::string, std::set<std::uint64_t>, std::less<>> entries;
+        std::map<std::string, std::set<std::uint64_t>, std::less<>> assets;
+        std::set<std::string, std::less<>> compacted;
     };
     Listing list() const;
     std::optional<Entry> read(const std::string& device, std::uint64_t counter) const;
