@@ -364,7 +364,6 @@ void BugReportView::updateEnvironment() {
         auto* value = plainTextLabel(QString::fromStdString(line.value), environmentGrid_);
         value->setFont(reportFont(this, 12));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        value->setWordWrap(true);
         environmentLines_->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
         environmentLines_->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
         ++row;
