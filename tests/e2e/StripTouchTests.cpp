@@ -619,9 +619,11 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
 
 namespace {
 
-// A page of a PDF at 72 dots an inch, so its pixels are the page's points.
+// A page of a PDF at 72 dots an inch, so its pixels are the page's points; kept among the grabs for
+// a person to look at.
 QImage firstPage(const fs::path& pdf) {
-    const fs::path stem = pdf.parent_path() / (pdf.stem().string() + "-page");
+    fs::create_directories(ORVANE_E2E_GRABS);
+    const fs::path stem = fs::path(ORVANE_E2E_GRABS) / ("bug-report-" + pdf.stem().string() + "-page");
     Process({"pdftoppm", "-r", "72", "-png", "-singlefile", "-f", "1", "-l", "1", pdf.string(), stem.string()}).wait();
     return QImage(QString::fromStdString(stem.string() + ".png"));
 }
