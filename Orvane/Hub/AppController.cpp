@@ -63,6 +63,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installAsk();
     installSharedStrips();
     installBrandKit();
+    installBugReport();
 }
 
 AppController::~AppController() {

@@ -59,9 +59,9 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     EXPECT_EQ(MenuHub::titles(*menu),
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify && Copy", "Open", "Quick Look",
                                         "Float on Screen", "---", "Show in Finder", "Save to Desktop", "---", "Light Again…",
-                                        "Pin", "Mark as Private", "---", "Beautify With", "Paste in Sequence", "---",
-                                        "Remove from Strip", "Move to Trash", "---", "Remove All on the Left",
-                                        "Remove All on the Right"}))
+                                        "Pin", "Mark as Private", "---", "Beautify With", "Create Bug Report…",
+                                        "Paste in Sequence", "---", "Remove from Strip", "Move to Trash", "---",
+                                        "Remove All on the Left", "Remove All on the Right"}))
         << "no combine, compare, editor, share or Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();
     EXPECT_EQ(world.written, std::vector<std::size_t>{2});

@@ -187,27 +187,31 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
         if (first == titles.begin() || first == titles.end()) return std::vector<std::string>{};
         return std::vector<std::string>(first - 1, first + std::min<std::ptrdiff_t>(4, titles.end() - first));
     };
-    // The brand kit's looks, which the hub always holds, come between them.
-    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "Beautify With", "queue 2", "---"}));
+    // The brand kit's looks and the bug report, which the hub always holds, come between them.
+    EXPECT_EQ(featureItems(three),
+              (std::vector<std::string>{"---", "voice 2", "Beautify With", "Create Bug Report…", "queue 2"}));
     EXPECT_EQ(featureItems(named(hub.lanterns(), "two.png").id),
-              (std::vector<std::string>{"---", "voice 1", "Beautify With", "queue 1", "---"}));
+              (std::vector<std::string>{"---", "voice 1", "Beautify With", "Create Bug Report…", "queue 1"}));
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
-    // The river, which the hub always holds, offers nothing while it is off and empty, nor the
-    // brand kit for a lantern that is no picture.
+    // The river, which the hub always holds, offers nothing while it is off and empty; the brand
+    // kit and the bug report, held always too, offer their one item each for an image.
     Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
-    Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
-    lantern.kind = LanternKind::file;
+    const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
 
-    QMenu bare;
-    hub.addFeatureMenuItems(bare, lantern, {lantern});
-    EXPECT_TRUE(bare.actions().isEmpty());
-    EXPECT_TRUE(hub.featureStatusItems(&bare).isEmpty());
+    QMenu held;
+    hub.addFeatureMenuItems(held, lantern, {lantern});
+    ASSERT_EQ(held.actions().size(), 3);
+    EXPECT_EQ(held.actions()[0]->text(), "Beautify With");
+    EXPECT_EQ(held.actions()[1]->text(), "Create Bug Report…");
+    EXPECT_TRUE(held.actions()[2]->isSeparator());
+    EXPECT_TRUE(hub.featureStatusItems(&held).isEmpty());
 
     Features quiet;
     quiet.install(hub, everySlot, false);
+    QMenu bare;
     hub.addFeatureMenuItems(bare, lantern, {lantern});
     EXPECT_TRUE(bare.actions().isEmpty()) << "features that add nothing leave no separator";
 
