@@ -97,12 +97,24 @@ std::string allWords(const std::string& grab) {
     return text;
 }
 
+// Shows the strip and answers where the red card is once the strip has come to rest: the strip
+// drops in, so a card seen on its way is not where it stays.
+std::optional<QPoint> restingRedCard(const std::string& grab) {
+    Process(orvaneCommand({"orvane://show"})).wait();
+    std::optional<QPoint> last, now;
+    waitUntil([&] {
+        now = findColour(screen(grab), isRed);
+        const bool still = now && now == last;
+        last = now;
+        return still;
+    });
+    return now && now == last ? now : std::nullopt;
+}
+
 // A right click on the card showing red, then its menu's "Beautify & Copy".
 bool beautifyAndCopyFromMenu(const std::string& grab) {
-    Process(orvaneCommand({"orvane://show"})).wait();
-    std::optional<QPoint> card;
-    if (!waitUntil([&] { return (card = findColour(screen(grab + "-strip"), isRed)).has_value(); }))
-        return false;
+    const std::optional<QPoint> card = restingRedCard(grab + "-strip");
+    if (!card) return false;
     moveTo(*card);
     xdotool({"click", "3"});
     // "Beautify With" is the submenu: the entry is the "Beautify" followed by "&" or "Copy".
@@ -181,10 +193,8 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     Process receiver({ORVANE_PASTE_RECEIVER, received.string(), "20", "500"});
     ASSERT_TRUE(waitUntil([&] { return !windowsTitled("Paste receiver").empty(); }));
     fs::remove(made);
-    Process(orvaneCommand({"orvane://show"})).wait();
-    std::optional<QPoint> card;
-    ASSERT_TRUE(
-        waitUntil([&] { return (card = findColour(screen("brand-drag-strip"), isRed)).has_value(); }));
+    const std::optional<QPoint> card = restingRedCard("brand-drag-strip");
+    ASSERT_TRUE(card);
     moveTo(*card);
     xdotool({"keydown", "shift"});
     xdotool({"mousedown", "1"});

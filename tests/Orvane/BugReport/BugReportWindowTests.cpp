@@ -72,8 +72,9 @@ TEST(BugReportGathering, TakesTheSelectionOrTheBurstOnlyImagesOldestFirst) {
     QMenu images, recordings;
     hub.addFeatureMenuItems(images, c, {c});
     hub.addFeatureMenuItems(recordings, recording, {recording});
-    ASSERT_FALSE(images.actions().isEmpty());
-    EXPECT_EQ(images.actions().front()->text(), "Create Bug Report…");
+    // The brand kit's "Beautify With" comes before it.
+    ASSERT_EQ(images.actions().size(), 3);
+    EXPECT_EQ(images.actions()[1]->text(), "Create Bug Report…");
     EXPECT_TRUE(recordings.actions().isEmpty());
 }
 
@@ -85,9 +86,11 @@ TEST(BugReportGathering, EachChoiceOpensItsOwnWindowOfTheRightSize) {
     const Lantern b = world.hang("b.png");
     QMenu menu;
     hub.addFeatureMenuItems(menu, b, {a, b});
-    ASSERT_FALSE(menu.actions().isEmpty());
-    menu.actions().front()->trigger();
-    menu.actions().front()->trigger();
+    const QList<QAction*> items = menu.actions();
+    const auto report = std::ranges::find(items, QString("Create Bug Report…"), &QAction::text);
+    ASSERT_NE(report, items.end());
+    (*report)->trigger();
+    (*report)->trigger();
     ASSERT_EQ(hub.windows().tools().size(), 2u);
     auto* view = qobject_cast<BugReportView*>(hub.windows().tools()[0].data());
     ASSERT_TRUE(view);
