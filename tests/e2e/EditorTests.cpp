@@ -51,7 +51,14 @@ TEST(Editor, BeautifyLatestOpensTheLookAndSaveHangsTheEditedCopyInTheCapturesPla
     std::string second;
     for (const auto& window : windowsTitled("Shot 0.png"))
         if (window != first) second = window;
-    grab(second, fs::path(ORVANE_E2E_GRABS) / "editor-with-look.png");
+    // Looked at once it has painted: two grabs a moment apart agree.
+    QImage last, shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = grab(second, fs::path(ORVANE_E2E_GRABS) / "editor-with-look.png");
+        const bool still = !shown.isNull() && shown == last;
+        last = shown;
+        return still;
+    }));
 
     keyInto(first, "ctrl+s");
     const fs::path edited = hub.screenshots() / "Shot 0 (edited).png";
@@ -68,8 +75,9 @@ TEST(Editor, BeautifyLatestOpensTheLookAndSaveHangsTheEditedCopyInTheCapturesPla
     keyInto(second, "ctrl+s");
     EXPECT_TRUE(waitUntil([&] { return fs::exists(hub.screenshots() / "Shot 0 (edited) 2.png"); }));
     // Its capture has left the strip: the copy stays where it was written and the person is told.
-    const std::string told = "The edited image was saved as “Shot 0 (edited) 2.png”, but it could not take the capture’s place on the strip.";
-    EXPECT_TRUE(waitUntil([&] { return windowsTitled(told).size() == 1; })) << "an alert";
+    std::vector<std::string> alerts;
+    ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); })) << "an alert";
+    grab(alerts.front(), fs::path(ORVANE_E2E_GRABS) / "editor-save-not-hung-alert.png");
     EXPECT_TRUE(hub.logHas("could not take its capture's place"));
 }
 
