@@ -7,6 +7,8 @@
 
 #include "Orvane/Hub/HubFixture.h"
 
+#include <exiv2/exiv2.hpp>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -159,6 +161,36 @@ TEST(EditorWindows, SensitiveTextFoundInTheImageBecomesAFindingInItsPixels) {
     EXPECT_TRUE(first.minX() <= 250 && first.maxX() >= 250 && first.minY() <= 112.5 && first.maxY() >= 112.5)
         << first.x << ", " << first.y << ", " << first.width << ", " << first.height;
     EXPECT_FALSE(finding.hidden);
+}
+
+TEST(EditorWindows, APhotoStoredSidewaysOpensUprightWithItsFindingOnTheTextAsSeen) {
+    EditorHub world;
+    world.start();
+    // Stored 400 × 200 and turned a quarter clockwise to be seen: 200 × 400.
+    const fs::path photo = world.folder / "Incoming" / "Photo.jpg";
+    fs::create_directories(photo.parent_path());
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    ASSERT_TRUE(stored.save(QString::fromStdString(photo.string()), "JPEG"));
+    auto image = Exiv2::ImageFactory::open(photo.string());
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Orientation"] = uint16_t(6);
+    image->setExifData(exif);
+    image->writeMetadata();
+    const std::size_t applied = world.hub->appliedUpdates();
+    const auto lantern = world.hub->hangCapture(
+        CaptureEvent{photo, LanternSource::screenshotFolder, CaptureOrigin::unknown(), std::nullopt, std::nullopt});
+    ASSERT_TRUE(lantern && serveUntil([&] { return world.hub->appliedUpdates() > applied; }));
+
+    EditorWindow* window = world.open(*lantern, false);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->document().original().size(), QSize(200, 400));
+    ASSERT_TRUE(serveUntil([&] { return window->document().sensitive().has_value(); }));
+    // The analyser's boxes are of the upright image, and so are the document's pixels.
+    const Rect& first = window->document().sensitive()->regions.at(0);
+    EXPECT_TRUE(first.minX() <= 50 && first.maxX() >= 50 && first.minY() <= 90 && first.maxY() >= 90)
+        << first.x << ", " << first.y << ", " << first.width << ", " << first.height;
 }
 
 TEST(EditorWindows, AFindingsBoxesBecomeWholePixelsOfTheImageGrownOutward) {
