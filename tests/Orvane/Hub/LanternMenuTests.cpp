@@ -58,8 +58,9 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     ASSERT_TRUE(menu);
     EXPECT_EQ(MenuHub::titles(*menu),
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify…", "Open", "Quick Look",
-                                        "Float on Screen", "Edit Image…", "---", "Show in Finder", "Save to Desktop", "---", "Light Again…", "Pin",
-                                        "Mark as Private", "---", "Paste in Sequence", "---", "Remove from Strip",
+                                        "Float on Screen", "Edit Image…", "---", "Show in Finder", "Save to Desktop", "---",
+                                        "Light Again…", "Pin", "Mark as Private", "---", "Create Bug Report…",
+                                        "Paste in Sequence", "---", "Remove from Strip",
                                         "Move to Trash", "---", "Remove All on the Left", "Remove All on the Right"}))
         << "no combine, compare, share or Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();
