@@ -23,19 +23,19 @@ namespace orvane {
 namespace {
 
 // The X11 state bit of Caps Lock: Qt's modifiers leave it out, the native ones carry it.
-constexpr quint32 capsLockMask = 0x2;
+constexpr quint32 x11CapsLockMask = 0x2;
 // The longest side a backdrop bitmap gets, whatever the screen.
-constexpr double backdropLimit = 2400;
+constexpr double backdropLongestSide = 2400;
 
-QRectF rectOf(const Rect& r) { return {r.minX(), r.minY(), r.absWidth(), r.absHeight()}; }
+QRectF layoutRect(const Rect& r) { return {r.minX(), r.minY(), r.absWidth(), r.absHeight()}; }
 
-QColor colorOf(const BrandColor& c) {
+QColor lookColor(const BrandColor& c) {
     const auto channel = [](double v) { return float(std::clamp(v, 0.0, 1.0)); };
     return QColor::fromRgbF(channel(c.red), channel(c.green), channel(c.blue), channel(c.alpha));
 }
 
 // An image drawn upright into a rectangle of a y-up coordinate system.
-void drawUpright(QPainter& painter, const QRectF& rect, const QImage& image) {
+void drawImageUpright(QPainter& painter, const QRectF& rect, const QImage& image) {
     painter.save();
     painter.translate(rect.left(), rect.bottom());
     painter.scale(1, -1);
@@ -44,20 +44,20 @@ void drawUpright(QPainter& painter, const QRectF& rect, const QImage& image) {
 }
 
 // The shortest text that reads back as the same double.
-std::string shortest(double value) {
+std::string shortestDecimal(double value) {
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 
-std::optional<double> decimal(const std::string& text) {
+std::optional<double> readDecimal(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
 
-QString trimmedOfBlanks(const QString& text) {
+QString withoutOuterBlanks(const QString& text) {
     qsizetype first = 0, last = text.size();
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
     while (first < last && blank(text[first])) ++first;
@@ -137,7 +137,7 @@ double EditorCanvasView::pointScale() const {
 QPointF EditorCanvasView::toImage(const QPointF& widgetPoint) const { return imageTransform().inverted().map(widgetPoint); }
 
 QSize EditorCanvasView::backdropPixels(double cw, double ch, double scale, double backingScale) {
-    const double k = std::min(backdropLimit / std::max(cw, ch), scale * backingScale);
+    const double k = std::min(backdropLongestSide / std::max(cw, ch), scale * backingScale);
     return {int(std::round(cw * k)), int(std::round(ch * k))};
 }
 
@@ -168,7 +168,7 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
         }
         painter.restore();
     }
-    drawUpright(painter, whole, original);
+    drawImageUpright(painter, whole, original);
     const auto& selection = document_.selection();
     for (const Annotation& annotation : document_.state().annotations) {
         const bool selected = selection && annotation.id == *selection;
@@ -224,17 +224,17 @@ void EditorCanvasView::drawLookBackdrop(QPainter& painter, const LookGeometry& s
     ensureBackdrop(shown, s);
     if (backdrop_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawUpright(painter, QRectF(0, 0, cw, ch), backdrop_->second);
+        drawImageUpright(painter, QRectF(0, 0, cw, ch), backdrop_->second);
     } else {
         // The look's own colour stands in until its background arrives.
-        painter.fillRect(QRectF(0, 0, cw, ch), colorOf(shown.look.background.color));
+        painter.fillRect(QRectF(0, 0, cw, ch), lookColor(shown.look.background.color));
     }
     drawContentShadow(layout, painter, s * devicePixelRatioF());
     painter.restore();
     painter.setWorldTransform(fit, false);
     painter.setClipPath(contentClipPath(layout));
     if (shown.geometry.preparation.inset > 0)
-        painter.fillRect(rectOf(layout.image), colorOf(document_.margins().color));
+        painter.fillRect(layoutRect(layout.image), lookColor(document_.margins().color));
     painter.setClipRect(shown.geometry.keptRect, Qt::IntersectClip);
     painter.resetTransform();
 }
@@ -451,7 +451,7 @@ void EditorCanvasView::openTextField(const QPointF& widgetPoint, const QPointF& 
     font.setWeight(QFont::DemiBold);
     field->setFont(font);
     field->setPlaceholderText(tr("Text", "Editor text placeholder"));
-    field->setObjectName(QString::fromStdString(shortest(imagePoint.x()) + "," + shortest(imagePoint.y())));
+    field->setObjectName(QString::fromStdString(shortestDecimal(imagePoint.x()) + "," + shortestDecimal(imagePoint.y())));
     connect(field, &QLineEdit::returnPressed, this, &EditorCanvasView::commitText);
     field->show();
     field->setFocus(Qt::OtherFocusReason);
@@ -462,10 +462,10 @@ void EditorCanvasView::commitText() {
     QLineEdit* field = textField_;
     if (!field) return;
     textField_ = nullptr;
-    const QString text = trimmedOfBlanks(field->text());
+    const QString text = withoutOuterBlanks(field->text());
     std::vector<double> numbers;
     for (const QString& part : field->objectName().split(u','))
-        if (const auto number = decimal(part.toStdString())) numbers.push_back(*number);
+        if (const auto number = readDecimal(part.toStdString())) numbers.push_back(*number);
     if (!text.isEmpty() && numbers.size() == 2) {
         const Annotation mark{Uuid::random(), Annotation::Text{text, QPointF(numbers[0], numbers[1])}, document_.color(),
                               document_.lineWidth()};
@@ -480,7 +480,7 @@ void EditorCanvasView::commitText() {
 
 void EditorCanvasView::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool capsLock = event->nativeModifiers() & capsLockMask;
+    const bool capsLock = event->nativeModifiers() & x11CapsLockMask;
     if (event->key() == Qt::Key_Z && !capsLock) {
         if (modifiers == Qt::ControlModifier) {
             document_.undoManager().undo();

@@ -33,13 +33,13 @@ namespace orvane {
 
 namespace {
 
-constexpr QSize symbolButton(26, 22);
+constexpr QSize editorButtonSize(26, 22);
 
 // One colour of the toolbar: a 16-point disc with a ring inside its edge, stronger when it is the
 // document's colour.
-class Swatch final : public QAbstractButton {
+class ColorSwatch final : public QAbstractButton {
 public:
-    Swatch(QColor color, QString name, EditorDocument& document, QWidget* parent)
+    ColorSwatch(QColor color, QString name, EditorDocument& document, QWidget* parent)
         : QAbstractButton(parent), color_(std::move(color)), document_(document) {
         setFixedSize(20, 22);
         setAccessibleName(name);
@@ -70,7 +70,7 @@ private:
     EditorDocument& document_;
 };
 
-QFrame* divider(Qt::Orientation orientation) {
+QFrame* editorDivider(Qt::Orientation orientation) {
     auto* line = new QFrame;
     line->setFrameShape(orientation == Qt::Vertical ? QFrame::VLine : QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -78,12 +78,12 @@ QFrame* divider(Qt::Orientation orientation) {
     return line;
 }
 
-QToolButton* symbolToolButton(std::string_view symbol, const QString& help) {
+QToolButton* editorSymbolButton(std::string_view symbol, const QString& help) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIcon(Symbols::glyph(symbol));
     button->setIconSize(QSize(16, 16));
-    button->setFixedSize(symbolButton);
+    button->setFixedSize(editorButtonSize);
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
@@ -113,9 +113,9 @@ EditorView::EditorView(EditorDocument& document, Output output, std::vector<std:
     column->setSpacing(0);
     column->addWidget(makeToolbar());
     column->addWidget(makeCropBar());
-    column->addWidget(divider(Qt::Horizontal));
+    column->addWidget(editorDivider(Qt::Horizontal));
     column->addWidget(makeCanvasArea(studio), 1);
-    column->addWidget(divider(Qt::Horizontal));
+    column->addWidget(editorDivider(Qt::Horizontal));
     column->addWidget(makeFooter());
     row->addLayout(column, 1);
 
@@ -140,10 +140,10 @@ QWidget* EditorView::makeToolbar() {
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(4);
 
-    QToolButton* beautify = symbolToolButton("sidebar.left", tr("Show or hide Beautify", "Editor toolbar"));
+    QToolButton* beautify = editorSymbolButton("sidebar.left", tr("Show or hide Beautify", "Editor toolbar"));
     connect(beautify, &QToolButton::clicked, this, [this] { document_.setShowsStudio(!document_.showsStudio()); });
     row->addWidget(beautify);
-    row->addWidget(divider(Qt::Vertical));
+    row->addWidget(editorDivider(Qt::Vertical));
 
     const QColor accent = palette().highlight().color();
     const QString chosen = QStringLiteral("QToolButton:checked { background: rgba(%1, %2, %3, 64); border-radius: 5px; border: none; }")
@@ -153,7 +153,7 @@ QWidget* EditorView::makeToolbar() {
     auto* group = new QButtonGroup(bar);
     group->setExclusive(true);
     for (const auto& [tool, raw] : RawCases<EditorTool>::cases) {
-        QToolButton* button = symbolToolButton(editorToolSymbol(tool), editorToolTitle(tool));
+        QToolButton* button = editorSymbolButton(editorToolSymbol(tool), editorToolTitle(tool));
         button->setCheckable(true);
         button->setStyleSheet(chosen);
         group->addButton(button);
@@ -161,10 +161,10 @@ QWidget* EditorView::makeToolbar() {
         tools_.push_back(button);
         row->addWidget(button);
     }
-    row->addWidget(divider(Qt::Vertical));
+    row->addWidget(editorDivider(Qt::Vertical));
 
     for (const auto& [color, name] : palette_) {
-        auto* swatch = new Swatch(color, name, document_, bar);
+        auto* swatch = new ColorSwatch(color, name, document_, bar);
         connect(swatch, &QAbstractButton::clicked, this, [this, color] { pickColor(color); });
         swatches_.push_back(swatch);
         row->addWidget(swatch);
@@ -186,7 +186,7 @@ QWidget* EditorView::makeToolbar() {
     row->addWidget(variations);
 
     const auto command = [&](std::string_view symbol, const QString& help, std::function<void()> action) {
-        QToolButton* button = symbolToolButton(symbol, help);
+        QToolButton* button = editorSymbolButton(symbol, help);
         connect(button, &QToolButton::clicked, this, std::move(action));
         row->addWidget(button);
     };
