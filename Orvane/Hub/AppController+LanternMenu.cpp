@@ -1,8 +1,8 @@
 // The menu of a right click on a lantern, built anew for each opening from the state of that
 // moment; every entry acts later on what it captured then. A sealed lantern gets the short menu
 // that only opens it with the owner's check or takes it away. Entries of features this build does
-// not have (the editor and its beautify studio, combine, compare, trim, the paste queue, Continuity
-// Camera) are left out, never shown to do nothing.
+// not have (combine, compare, trim, the paste queue, Continuity Camera) are
+// left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
@@ -69,6 +69,9 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
             else hub.floatLantern(clicked);
         }, QKeySequence(Qt::Key_F));
     }
+    if (clicked.kind == LanternKind::image)
+        add(menuText("Edit Image…"), [clicked](AppController& hub) { hub.openEditor(clicked, false); },
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     menu->addSeparator();
     add(menuText("Show in Finder"), [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
@@ -185,6 +188,7 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     if (!sensitiveTextRegions(lantern).empty())
         menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
     if (lantern.kind == LanternKind::image) {
+        menu.addAction(menuText("Beautify…"), [self, lantern] { if (self) self->openEditor(lantern, true); });
         // Doubled, the ampersand is shown rather than taken for a mnemonic.
         menu.addAction(menuText("Beautify & Copy").replace('&', "&&"), [self, lantern] {
             if (self) self->brandKit().beautify(lantern, self->brandKit().choice());

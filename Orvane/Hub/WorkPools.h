@@ -45,6 +45,8 @@ public:
         ask,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
+        // The search for sensitive text in an image opened in the editor.
+        editorStudio,
         // The brand kit's looks drawn for a copy or a drag, its pictures copied in and pruned.
         brandKit,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
