@@ -87,6 +87,17 @@ private:
     std::function<void()> toggle_;
 };
 
+// A title that takes the width of its one line when there is room, and wraps only when there is
+// not, so the chevron can follow its last word.
+class TitleLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const int width = fontMetrics().horizontalAdvance(text()) + 1;
+        return QSize(width, heightForWidth(width));
+    }
+};
+
 QLabel* chevron(bool expanded, QWidget* parent) {
     auto* label = new QLabel(parent);
     const qreal scale = parent->devicePixelRatioF();
@@ -114,8 +125,9 @@ RoadmapFeatureRow::RoadmapFeatureRow(const RoadmapFeature& feature, bool expande
     stack->setSpacing(6);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(6);
-    auto* title = SettingsStyle::label(QString::fromStdString(feature.title), SettingsStyle::font(13, QFont::Medium),
-                                       SettingsStyle::primaryText(), column);
+    auto* title = new TitleLabel(QString::fromStdString(feature.title), column);
+    title->setFont(SettingsStyle::font(13, QFont::Medium));
+    title->setTextFormat(Qt::PlainText);
     title->setObjectName("RoadmapFeatureTitle");
     title->setWordWrap(true);
     titleLine->addWidget(title);

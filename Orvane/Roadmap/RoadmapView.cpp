@@ -252,7 +252,12 @@ QWidget* RoadmapView::failureView(RoadmapClient::Failure failure) {
         connect(retry, &QPushButton::clicked, this, [this] { model_.load(); });
         stack->addWidget(retry, 0, Qt::AlignHCenter);
     }
-    outer->addWidget(box, 0, Qt::AlignHCenter);
+    // Centred by stretches rather than an alignment, so the box keeps the height its wrapped message needs.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(box, 100);
+    centred->addStretch(1);
+    outer->addLayout(centred);
     return holder;
 }
 

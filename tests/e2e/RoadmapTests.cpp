@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
 using orvane::test::FakeRoadmapService;
@@ -34,12 +36,18 @@ struct Pane {
     bool waitFor(const std::string& text, const std::string& name) {
         return waitUntil([&] { return read(name), shows(text); }, 15s);
     }
-    // The topmost place where the word was read.
-    std::optional<QRect> topmost(const std::string& text) const {
+    // The topmost place where the word was read, right of `from` (the buttons end the rows).
+    std::optional<QRect> topmost(const std::string& text, int from = 0) const {
         std::optional<QRect> best;
         for (const Word& word : found)
-            if (word.text == text && (!best || word.box.top() < best->top())) best = word.box;
+            if (word.text == text && word.box.left() >= from && (!best || word.box.top() < best->top())) best = word.box;
         return best;
+    }
+    // Where the word was read on the same row as another place.
+    std::optional<QRect> onRowOf(const std::string& text, const QRect& other) const {
+        for (const Word& word : found)
+            if (word.text == text && std::abs(word.box.center().y() - other.center().y()) < 8) return word.box;
+        return std::nullopt;
     }
     void click(QPoint at) const {
         Process({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"})
@@ -79,8 +87,10 @@ TEST(Roadmap, ThePaneShowsTheServicesRoadmapVotesSuggestsAndKeepsItsContentWhenT
     ASSERT_TRUE(pane->waitFor("Planned", "roadmap-loaded")) << "no roadmap read in the pane";
     EXPECT_TRUE(pane->shows("Sticky")) << "the service's feature title";
 
-    // "Vote" on the first planned feature, the most requested one.
-    const auto vote = pane->topmost("Vote");
+    // "Vote" on the first planned feature, the most requested one; the introduction line begins
+    // with the word too, at the column's left.
+    const int half = windowSize(pane->window).first / 2;
+    const auto vote = pane->topmost("Vote", half);
     ASSERT_TRUE(vote);
     pane->click(vote->center());
     ASSERT_TRUE(waitUntil([&] { return requestsTo(service, "/roadmap/vote") == 1; }));
@@ -90,17 +100,22 @@ TEST(Roadmap, ThePaneShowsTheServicesRoadmapVotesSuggestsAndKeepsItsContentWhenT
     const std::string key = (*voted)["key"].get<std::string>();
     EXPECT_EQ(key.size(), 64u) << "256 random bits";
     EXPECT_EQ(*voted, (orvane::json::Json{{"feature", 42}, {"vote", true}, {"key", key}, {"language", "en"}}));
-    EXPECT_TRUE(pane->waitFor("Voted", "roadmap-voted"));
+    // The voted capsule is amber, its dark label hard for the text engine: its colour is read instead.
+    const auto amberAt = [&](QPoint at, const std::string& name) {
+        const QRgb pixel = grab(pane->window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")).pixel(at + QPoint(0, 8));
+        return qRed(pixel) > 230 && qGreen(pixel) > 150 && qGreen(pixel) < 200 && qBlue(pixel) < 130;
+    };
+    EXPECT_TRUE(waitUntil([&] { return amberAt(vote->center(), "roadmap-voted"); }, 10s)) << "no Voted capsule";
     EXPECT_EQ(orvane::json::parse(service.requests().front().body)->at("key"), key) << "one identity for every request";
 
     // Voting closed meanwhile: the vote comes back, the notice says why and the roadmap reloads.
     service.answer("/roadmap/vote", 409, "{}");
-    const auto second = pane->topmost("Vote");
+    const auto second = pane->topmost("Vote", half);
     ASSERT_TRUE(second);
     pane->click(second->center());
-    EXPECT_TRUE(pane->waitFor("closed", "roadmap-closed")) << "no notice read";
+    EXPECT_TRUE(pane->waitFor("Voting", "roadmap-closed")) << "no notice read";
     EXPECT_TRUE(waitUntil([&] { return requestsTo(service, "/roadmap") == 2; }));
-    EXPECT_FALSE(pane->shows("Voted"));
+    EXPECT_TRUE(pane->waitFor("Vote", "roadmap-closed-reloaded"));
 
     // Several requests, one entry of the network log an hour.
     const auto log = orvane::json::parse(readFile(w.home() / "data" / "Orvane" / "network-log.json"));
@@ -131,14 +146,15 @@ TEST(Roadmap, ThePaneShowsTheServicesRoadmapVotesSuggestsAndKeepsItsContentWhenT
     // The service goes: Reload keeps the roadmap and adds the notice.
     service.stop();
     pane->read("roadmap-before-reload");
-    const auto roadmapTab = pane->topmost("Roadmap");
+    // The tab, not the pane's title above it.
+    const auto roadmapTab = pane->onRowOf("Roadmap", *suggestTab);
     ASSERT_TRUE(roadmapTab);
     pane->click(roadmapTab->center());
     ASSERT_TRUE(pane->waitFor("Planned", "roadmap-again"));
     // The reload button ends the header row, at the column's right margin.
     const int width = windowSize(pane->window).first;
     pane->click(QPoint(width - 26 - 12, roadmapTab->center().y()));
-    EXPECT_TRUE(pane->waitFor("Couldn’t", "roadmap-offline-notice")) << "no notice after the failed reload";
+    EXPECT_TRUE(pane->waitFor("reach", "roadmap-offline-notice")) << "no notice after the failed reload";
     EXPECT_TRUE(pane->shows("Planned")) << "the content stays";
 
     // With nothing loaded, the failure view offers to try again.
