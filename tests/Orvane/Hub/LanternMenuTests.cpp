@@ -59,7 +59,7 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     EXPECT_EQ(MenuHub::titles(*menu),
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Open", "Quick Look", "Float on Screen",
                                         "---", "Show in Finder", "Save to Desktop", "---", "Light Again…", "Pin",
-                                        "Mark as Private", "---", "Paste in Sequence", "---", "Remove from Strip",
+                                        "Mark as Private", "---", "Create Bug Report…", "Paste in Sequence", "---", "Remove from Strip",
                                         "Move to Trash", "---", "Remove All on the Left", "Remove All on the Right"}))
         << "no combine, compare, editor, beautify, share or Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();

@@ -50,7 +50,9 @@ const std::set<std::string> notShipped{
     // Speech and a sound server for the voice tests, tied to the test's life by setpriv.
     "espeak-ng", "pulseaudio", "pulseaudio-utils", "util-linux",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
-    "hicolor-icon-theme", "shared-mime-info"};
+    "hicolor-icon-theme", "shared-mime-info",
+    // The bug report tests read the PDFs they write.
+    "poppler-utils"};
 
 } // namespace
 

@@ -9,12 +9,12 @@ using namespace orvane;
 
 namespace {
 
-CaptureContext context(const std::string& title, const std::string& url, const std::string& path = "") {
+CaptureContext placeContext(const std::string& title, const std::string& url, const std::string& path = "") {
     return CaptureContext(LanternID::make(), title, url, path);
 }
 
-const auto markPlain = [](const std::string& text) { return "(" + text + ")"; };
-const auto markLink = [](const std::string& title, const std::string& address) { return title + "->" + address; };
+const auto metaPlain = [](const std::string& text) { return "(" + text + ")"; };
+const auto metaLink = [](const std::string& title, const std::string& address) { return title + "->" + address; };
 
 } // namespace
 
@@ -62,12 +62,12 @@ TEST(BugReportDocument, MetaPartsAreTimeAppAndPlaceEachOnlyWhenThere) {
     const std::vector<std::pair<BugReport::Step, std::vector<std::string>>> cases{
         {{.time = "09:05", .appName = "Files"}, {"(09:05)", "(Files)"}},
         {{.time = "", .appName = ""}, {}},
-        {{.time = "09:05", .context = context("Report.odt - Writer", "", "/home/a/Report.odt")}, {"(09:05)", "(Report.odt)"}},
-        {{.context = context("Docs", "https://www.example.org/a?b=1")}, {"example.org->https://www.example.org/a?b=1"}},
-        {{.context = context("", "ftp://example.org/x")}, {}},
-        {{.context = context("", "", "")}, {}},
+        {{.time = "09:05", .context = placeContext("Report.odt - Writer", "", "/home/a/Report.odt")}, {"(09:05)", "(Report.odt)"}},
+        {{.context = placeContext("Docs", "https://www.example.org/a?b=1")}, {"example.org->https://www.example.org/a?b=1"}},
+        {{.context = placeContext("", "ftp://example.org/x")}, {}},
+        {{.context = placeContext("", "", "")}, {}},
     };
-    for (const auto& [step, parts] : cases) EXPECT_EQ(BugReportText::metaParts(step, markPlain, markLink), parts) << step.time;
+    for (const auto& [step, parts] : cases) EXPECT_EQ(BugReportText::metaParts(step, metaPlain, metaLink), parts) << step.time;
 }
 
 TEST(BugReportDocument, ScreenTextGivesPixelsAndThePointsOfScaledScreens) {
@@ -91,8 +91,8 @@ TEST(BugReportDocument, EnvironmentListsEachAppAndPlaceOnceInStepOrder) {
         .model = "ThinkPad X1",
         .screens = {{1512, 982, 2}, {1920, 1080, 1}},
         .apps = {{"Files", "46.1"}, {"Firefox", std::nullopt}, {"Files", "47"}, {"Terminal", "3.56"}},
-        .contexts = {context("Bug 12", "https://example.org/12"), context("Bug 12", "https://example.org/12"),
-                     context("", "", "/tmp/a.txt"), context("Notes", ""), context("", "", "")},
+        .contexts = {placeContext("Bug 12", "https://example.org/12"), placeContext("Bug 12", "https://example.org/12"),
+                     placeContext("", "", "/tmp/a.txt"), placeContext("Notes", ""), placeContext("", "", "")},
     };
     const std::vector<EnvironmentLine> expected{
         {"System", "Debian GNU/Linux 13, Linux 6.12"},

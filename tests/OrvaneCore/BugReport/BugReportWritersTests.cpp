@@ -12,7 +12,7 @@ using namespace orvane;
 
 namespace {
 
-std::string golden(const std::string& name) {
+std::string bugReportGolden(const std::string& name) {
     std::ifstream in(std::filesystem::path(ORVANE_GOLDEN_DIR) / name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -22,7 +22,7 @@ std::string golden(const std::string& name) {
 // Every rule of the writers at least once: a heading over lines with markup characters, a
 // caption with CR LF, a note that repeats its caption, a place whose title would break a link,
 // texts to escape, and an environment.
-BugReport fixture() {
+BugReport everyRuleReport() {
     BugReportLabels labels;
     BugEnvironment environment{
         .systemVersion = "Debian GNU/Linux 13 (trixie), Linux 6.12.6-amd64",
@@ -61,14 +61,14 @@ BugReport fixture() {
 } // namespace
 
 TEST(BugReportWriters, MarkdownMatchesTheGoldenReport) {
-    EXPECT_EQ(BugReportMarkdown::render(fixture(), {}), golden("bug-report.md"));
+    EXPECT_EQ(BugReportMarkdown::render(everyRuleReport(), {}), bugReportGolden("bug-report.md"));
 }
 
 TEST(BugReportWriters, HTMLMatchesTheGoldenPage) {
     // The third step has no entry at all: the list is shorter than the steps.
     const std::vector<std::optional<BugReportHTML::Image>> images{BugReportHTML::Image{{0xFF, 0xD8, 0xFF, 0xE0, 'J'}, "image/jpeg"},
                                                                  std::nullopt};
-    EXPECT_EQ(BugReportHTML::render(fixture(), images, {}, "fr\"<"), golden("bug-report.html"));
+    EXPECT_EQ(BugReportHTML::render(everyRuleReport(), images, {}, "fr\"<"), bugReportGolden("bug-report.html"));
 }
 
 TEST(BugReportWriters, AnEmptyReportIsItsHeadingAlone) {

@@ -17,24 +17,24 @@ namespace fs = std::filesystem;
 namespace {
 
 // What a poppler tool prints about the file.
-std::string run(const QString& tool, const QStringList& arguments) {
+std::string popplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return "";
     return process.readAllStandardOutput().toStdString();
 }
 
-std::string text(const fs::path& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"}); }
+std::string pdfText(const fs::path& pdf) { return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"}); }
 // One field of pdfinfo's answer, as "Pages" or "Page size".
-std::string info(const fs::path& pdf, const std::string& field) {
-    const std::string all = "\n" + run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+std::string pdfInfo(const fs::path& pdf, const std::string& field) {
+    const std::string all = "\n" + popplerOutput(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
     const auto start = all.find("\n" + field + ":");
     if (start == std::string::npos) return "";
     const auto value = all.find_first_not_of(' ', start + field.size() + 2);
     return all.substr(value, all.find('\n', value) - value);
 }
 
-QImage filled(QSize size, QColor color) {
+QImage filledImage(QSize size, QColor color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
@@ -64,9 +64,9 @@ TEST_F(BugReportPDFTest, WritesTheSectionsInOrderWithPlaceTitlesWithoutAddresses
         .environment = {{"System", "Debian GNU/Linux 13"}, {"App", "Krita 5.2"}},
     };
     const fs::path pdf = folder / "report.pdf";
-    BugReportPDF::write(report, {filled({800, 500}, Qt::red)}, labels, pdf);
+    BugReportPDF::write(report, {filledImage({800, 500}, Qt::red)}, labels, pdf);
 
-    const std::string words = text(pdf);
+    const std::string words = pdfText(pdf);
     std::vector<std::string> inOrder{"Export loses layers", "Steps", "1. Open the image", "9:05:07 AM · Krita · example.org",
                                      "Voice note: I said this", "2.", "Expected", "The layers stay.", "Environment",
                                      "System: Debian GNU/Linux 13", "App: Krita 5.2"};
@@ -78,22 +78,22 @@ TEST_F(BugReportPDFTest, WritesTheSectionsInOrderWithPlaceTitlesWithoutAddresses
     }
     EXPECT_EQ(words.find("secret-path"), std::string::npos);
     EXPECT_EQ(words.find("Actual"), std::string::npos) << "a blank section is left out";
-    EXPECT_EQ(info(pdf, "Title"), "Export loses layers");
+    EXPECT_EQ(pdfInfo(pdf, "Title"), "Export loses layers");
 }
 
 TEST_F(BugReportPDFTest, PageSizeFollowsTheLocalesMeasurementSystem) {
     const fs::path pdf = folder / "empty.pdf";
     BugReportPDF::write({}, {}, {}, pdf);
-    EXPECT_EQ(info(pdf, "Page size").substr(0, 13), BugReportPDF::usesLetter() ? "612 x 792 pts" : "595 x 842 pts");
-    EXPECT_EQ(info(pdf, "Pages"), "1");
-    EXPECT_NE(text(pdf).find("Bug report"), std::string::npos);
+    EXPECT_EQ(pdfInfo(pdf, "Page size").substr(0, 13), BugReportPDF::usesLetter() ? "612 x 792 pts" : "595 x 842 pts");
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
+    EXPECT_NE(pdfText(pdf).find("Bug report"), std::string::npos);
 }
 
 TEST_F(BugReportPDFTest, TheScreenshotStandsBelowItsStepAcrossTheTextWidth) {
     const fs::path pdf = folder / "picture.pdf";
-    BugReportPDF::write({.steps = {{.caption = "Look", .imageName = "01.png"}}}, {filled({1000, 400}, QColor(20, 160, 60))}, {},
+    BugReportPDF::write({.steps = {{.caption = "Look", .imageName = "01.png"}}}, {filledImage({1000, 400}, QColor(20, 160, 60))}, {},
                         pdf);
-    run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
+    popplerOutput(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
                                 QString::fromStdString((folder / "page").string())});
     const QImage page(QString::fromStdString((folder / "page.png").string()));
     ASSERT_FALSE(page.isNull());
@@ -119,11 +119,11 @@ TEST_F(BugReportPDFTest, LongCaptionsRunOnAcrossPagesAndEnd) {
     std::vector<BugReport::Step> steps(40, BugReport::Step{.caption = "A step", .imageName = "01.png"});
     steps[20].caption = caption;
     const fs::path pdf = folder / "long.pdf";
-    BugReportPDF::write({.steps = steps}, std::vector<std::optional<QImage>>(40, filled({1800, 1125}, Qt::gray)), {}, pdf);
-    const std::string words = text(pdf);
+    BugReportPDF::write({.steps = steps}, std::vector<std::optional<QImage>>(40, filledImage({1800, 1125}, Qt::gray)), {}, pdf);
+    const std::string words = pdfText(pdf);
     EXPECT_NE(words.find("line 3000"), std::string::npos);
     EXPECT_NE(words.find("40. A step"), std::string::npos);
-    EXPECT_GT(std::stoi("0" + info(pdf, "Pages")), 60);
+    EXPECT_GT(std::stoi("0" + pdfInfo(pdf, "Pages")), 60);
 }
 
 TEST_F(BugReportPDFTest, AnUnwritableDestinationThrowsAndLeavesNothing) {
