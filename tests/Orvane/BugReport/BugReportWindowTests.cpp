@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,22 @@ TEST(BugReportGathering, CopyMarkdownInTheWindowPutsTheReportsMarkdownOnTheClipb
     EXPECT_TRUE(written[0].text->starts_with("# Crash\n\n## Steps\n\n### 1.\n\n![01.png](01.png)\n\n"));
     EXPECT_EQ(model->status(), "Markdown copied");
     view->close();
+}
+
+TEST(BugReportWindow, ALongStepHeaderIsCutRatherThanWideningTheForm) {
+    test::ensureGuiApplication();
+    HeldTimers timers;
+    BugReportStep::Facts facts;
+    facts.time = "9:05:07 AM";
+    facts.appName = std::string(400, 'W');
+    auto* model = new BugReportModel({stepFor("/nowhere/a.png", 1, facts)}, heldPreparation(timers));
+    BugReportView view(*model, {});
+    model->setParent(&view);
+    view.resize(BugReportView::minimumWidth, BugReportView::minimumHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll && scroll->widget());
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_EQ(view.width(), BugReportView::minimumWidth);
 }
