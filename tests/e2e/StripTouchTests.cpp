@@ -209,8 +209,9 @@ TEST_F(StripTouch, ALongPressEditsWithoutAClickAndADoubleClickOpensWithoutCopyin
 
     moveTo(x, y);
     xdotool({"mousedown", "1"});
-    // Held 0.45 s: the editor is asked for, which this build lacks and says so.
-    EXPECT_TRUE(waitUntil([&] { return w.logHas("The editor is not available in this build"); }));
+    // Held 0.45 s: the capture opens in the editor.
+    const std::string title = fs::path(warmUp.front()).filename().string();
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(title).size() == 1; }));
     xdotool({"mouseup", "1"});
     EXPECT_FALSE(waitUntil([&] { return clipboard() != "before"; }, std::chrono::seconds(1)));
 
@@ -501,8 +502,8 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Paste in Sequence",
                               "Move to Trash"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
-    // Combining, comparing, editing and importing from a phone are not in this build.
-    for (const char* entry : {"Combine", "Compare", "Edit Image", "iPhone"})
+    // Combining, comparing and importing from a phone are not in this build.
+    for (const char* entry : {"Combine", "Compare", "iPhone"})
         EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
     // From the menu's end up to "Remove from Strip", past the removals left and right and the Trash:
     // both selected lanterns go.
