@@ -1,8 +1,9 @@
 #pragma once
 // A roadmap service on 127.0.0.1 for the roadmap's tests: it answers each path with the status
 // and body set for it (the roadmap path with a small payload until told otherwise) and keeps
-// every request's path and body. It serves on its own thread with blocking sockets, so the
-// application under test may be in this process or another.
+// every request's path and body. Each connection is served on a thread of its own with blocking
+// sockets, so a client that opens a connection and sends nothing holds up no other request, and
+// the application under test may be in this process or another.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -64,13 +65,19 @@ public:
     // From now on requests are read and never answered, as from a service that hangs.
     void hang() { hanging_ = true; }
 
-    // Nothing listens on the port any more: later requests are refused.
+    // Nothing listens on the port any more: later requests are refused, and connections still open
+    // (idle, or held unanswered) are ended.
     void stop() {
         if (stopped_.exchange(true)) return;
         ::shutdown(listener_, SHUT_RDWR);
         thread_.join();
         ::close(listener_);
-        for (int client : held_) ::close(client);
+        {
+            std::lock_guard lock(mutex_);
+            for (int client : clients_) ::shutdown(client, SHUT_RDWR);
+        }
+        for (std::thread& worker : workers_) worker.join();
+        for (int client : clients_) ::close(client);
     }
 
     std::vector<Request> requests() const {
@@ -89,9 +96,13 @@ private:
         while (!stopped_) {
             int client = ::accept(listener_, nullptr, nullptr);
             if (client < 0) return;
-            // Each connection carries one request: the reply closes it.
-            if (!handle(client)) held_.push_back(client);
-            else ::close(client);
+            std::lock_guard lock(mutex_);
+            clients_.push_back(client);
+            // Each connection carries one request; the reply ends it. Its socket is closed only by
+            // stop(), so no number is reused while a worker may still hold it.
+            workers_.emplace_back([this, client] {
+                if (handle(client)) ::shutdown(client, SHUT_WR);
+            });
         }
     }
 
@@ -141,7 +152,8 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::vector<Request> requests_;
-    std::vector<int> held_;
+    std::vector<int> clients_;
+    std::vector<std::thread> workers_; // touched by serve() until thread_ is joined, then by stop()
     std::thread thread_;
 };
 
