@@ -168,7 +168,7 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
         }
         painter.restore();
     }
-    drawImageUpright(painter, whole, original);
+    drawImageUpright(painter, whole, shownOriginal(s * devicePixelRatioF()));
     const auto& selection = document_.selection();
     for (const Annotation& annotation : document_.state().annotations) {
         const bool selected = selection && annotation.id == *selection;
@@ -195,6 +195,18 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
         drawLookOverlays(shown->look, layout, assets.picture, assets.logo, painter);
         painter.restore();
     }
+}
+
+const QImage& EditorCanvasView::shownOriginal(double scale) {
+    const QImage& original = document_.original();
+    if (scale >= 0.75) return original;
+    if (shownOriginal_.isNull() || std::abs(shownScale_ - scale) > 1e-6) {
+        shownScale_ = scale;
+        shownOriginal_ = original.scaled(QSize(std::max(1, int(std::ceil(original.width() * scale))),
+                                               std::max(1, int(std::ceil(original.height() * scale)))),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return shownOriginal_;
 }
 
 void EditorCanvasView::drawCropOverlay(QPainter& painter, double s) {

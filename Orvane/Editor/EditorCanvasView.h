@@ -85,6 +85,9 @@ private:
     void openTextField(const QPointF& widgetPoint, const QPointF& imagePoint);
     Annotation cutOutBand(const QPointF& from, const QPointF& to) const;
     void watchDocument();
+    // The opened image at the size it is shown, made once per scale: drawing the full image scaled
+    // down on every frame of a drag is what made large captures slow to mark up.
+    const QImage& shownOriginal(double devicePixelsPerImagePixel);
 
     EditorDocument& document_;
     std::optional<Annotation> draft_;
@@ -94,6 +97,8 @@ private:
     QPointer<QLineEdit> textField_;
     std::optional<std::pair<BackdropKey, QImage>> backdrop_;
     bool rendersBackdrop_ = false;
+    QImage shownOriginal_;
+    double shownScale_ = 0;
     int backdropRenders_ = 0;
 };
 
