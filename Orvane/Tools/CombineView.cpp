@@ -3,23 +3,21 @@
 #include "Orvane/Tools/CombineExports.h"
 #include "Orvane/Tools/CombineImages.h"
 #include "Orvane/Tools/CombinePreview.h"
+#include "Orvane/Tools/DetachedWork.h"
+#include "Orvane/Tools/SegmentedPicker.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneSystem/Imaging/ImageWriteError.h"
 
-#include <QButtonGroup>
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,18 +44,6 @@ std::vector<QImage> loadImages(const std::vector<fs::path>& files, int maxPixelS
     return images;
 }
 
-// Runs `work` on a pool thread and hands its result to `done` on the main thread while the
-// receiver lives.
-template <class Result>
-void detached(QObject* receiver, std::function<Result()> work, std::function<void(Result)> done) {
-    QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)] {
-        auto result = std::make_shared<Result>(work());
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [guard, done, result] { if (guard) done(std::move(*result)); }, Qt::QueuedConnection);
-    });
-}
-
 } // namespace
 
 CombineView::CombineView(std::vector<fs::path> files, Actions actions, QWidget* parent)
@@ -78,22 +64,11 @@ QWidget* CombineView::makeOptions() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
 
-    auto* picker = new QWidget(options);
-    picker->setFixedWidth(240);
-    auto* segments = new QHBoxLayout(picker);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto* group = new QButtonGroup(picker);
-    for (const CombineLayout layout : layouts) {
-        auto* button = new QPushButton(combineLayoutTitle(layout), picker);
-        button->setCheckable(true);
-        button->setChecked(layout == layout_);
-        group->addButton(button);
-        segments->addWidget(button);
-        layoutButtons_.push_back(button);
-        connect(button, &QPushButton::clicked, this, [this, layout] { setCombineLayout(layout); });
-    }
-    row->addWidget(picker);
+    QStringList titles;
+    for (const CombineLayout layout : layouts) titles << combineLayoutTitle(layout);
+    picker_ = new SegmentedPicker(titles, 240, options);
+    connect(picker_, &SegmentedPicker::picked, this, [this](int index) { setCombineLayout(layouts[index]); });
+    row->addWidget(picker_);
 
     auto* spacing = new QHBoxLayout;
     spacing->addWidget(new QLabel(tr("Spacing", "Combine option"), options));
@@ -144,8 +119,7 @@ QWidget* CombineView::makeButtons() {
 }
 
 void CombineView::setCombineLayout(CombineLayout layout) {
-    const auto index = std::size_t(std::ranges::find(layouts, layout) - std::begin(layouts));
-    layoutButtons_[index]->setChecked(true);
+    picker_->setCurrent(int(std::ranges::find(layouts, layout) - std::begin(layouts)));
     layout_ = layout;
     renderPreview();
 }
@@ -197,37 +171,34 @@ void CombineView::renderPreview() {
     if (key == renderedKey_ || !isVisible()) return;
     renderedKey_ = key;
     ++previewRenders_;
-    QPointer<CombineView> self(this);
-    detached<std::optional<QImage>>(
+    runDetached<std::optional<QImage>>(
         this,
         [files = files_, layout = layout_, background = background_, spacing = spacing_] {
             // Thumbnails with half the spacing: the preview is about half the size of the result.
             return combineImages(loadImages(files, previewPixels, false), layout, background, spacing / 2);
         },
-        [self, key](std::optional<QImage> combined) {
-            if (!self || self->renderedKey_ != key) return;
+        [this, key](std::optional<QImage> combined) {
+            if (renderedKey_ != key) return;
             // None keeps the progress showing: there is nothing to show yet or at all.
-            if (combined) self->preview_->setImage(std::move(combined));
-            emit self->previewChanged();
+            if (combined) preview_->setImage(std::move(combined));
+            emit previewChanged();
         });
 }
 
 void CombineView::hangOnStrip() {
     if (!hangButton_->isEnabled()) return;
     hangButton_->setEnabled(false);
-    QPointer<CombineView> self(this);
-    detached<std::optional<QImage>>(
+    runDetached<std::optional<QImage>>(
         this,
         [files = files_, layout = layout_, background = background_, spacing = spacing_] {
             return combineImages(loadImages(files, 0, true), layout, background, spacing);
         },
-        [self](std::optional<QImage> combined) {
-            if (!self) return;
-            self->hangButton_->setEnabled(true);
-            if (combined && self->actions_.hang) self->actions_.hang(*combined);
-            emit self->hangFinished(combined.has_value());
+        [this](std::optional<QImage> combined) {
+            hangButton_->setEnabled(true);
+            if (combined && actions_.hang) actions_.hang(*combined);
+            emit hangFinished(combined.has_value());
             // This window goes, whichever window has the keys now.
-            if (combined) self->window()->close();
+            if (combined) window()->close();
         });
 }
 
@@ -258,8 +229,7 @@ void CombineView::exportGIF() {
 }
 
 void CombineView::runExport(const fs::path& destination, std::function<int()> write) {
-    QPointer<CombineView> self(this);
-    detached<int>(
+    runDetached<int>(
         this,
         [write = std::move(write)] {
             try {
@@ -268,10 +238,9 @@ void CombineView::runExport(const fs::path& destination, std::function<int()> wr
                 return -1;
             }
         },
-        [self, destination](int written) {
-            if (!self) return;
-            if (written < 0 && self->actions_.writeFailed) self->actions_.writeFailed(destination);
-            emit self->exportFinished(written);
+        [this, destination](int written) {
+            if (written < 0 && actions_.writeFailed) actions_.writeFailed(destination);
+            emit exportFinished(written);
         });
 }
 

@@ -10,13 +10,13 @@
 #include <optional>
 #include <vector>
 
-class QAbstractButton;
 class QPushButton;
 class QSlider;
 
 namespace orvane {
 
 class CombinePreview;
+class SegmentedPicker;
 
 // The combine window's content: the chosen captures joined vertically, side by side or in a grid
 // with a spacing and background, previewed from thumbnails; the full-size result is handed on to
@@ -87,7 +87,7 @@ private:
     QSlider* spacingSlider_ = nullptr;
     QPushButton* backgroundButton_ = nullptr;
     QPushButton* hangButton_ = nullptr;
-    std::vector<QAbstractButton*> layoutButtons_;
+    SegmentedPicker* picker_ = nullptr;
 };
 
 } // namespace orvane

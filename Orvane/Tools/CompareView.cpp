@@ -1,16 +1,13 @@
 #include "Orvane/Tools/CompareView.h"
 
 #include "Orvane/Tools/CompareCanvas.h"
+#include "Orvane/Tools/DetachedWork.h"
+#include "Orvane/Tools/SegmentedPicker.h"
 
-#include <QButtonGroup>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,22 +57,11 @@ CompareView::CompareView(QImage before, QImage after, QWidget* parent, Differenc
 CompareView::~CompareView() = default;
 
 QWidget* CompareView::makeModePicker() {
-    auto* picker = new QWidget(this);
-    picker->setFixedWidth(320);
-    auto* row = new QHBoxLayout(picker);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* group = new QButtonGroup(picker);
-    for (const CompareMode mode : modes) {
-        auto* button = new QPushButton(compareModeTitle(mode), picker);
-        button->setCheckable(true);
-        button->setChecked(mode == mode_);
-        group->addButton(button);
-        row->addWidget(button);
-        modeButtons_.push_back(button);
-        connect(button, &QPushButton::clicked, this, [this, mode] { setMode(mode); });
-    }
-    return picker;
+    QStringList titles;
+    for (const CompareMode mode : modes) titles << compareModeTitle(mode);
+    picker_ = new SegmentedPicker(titles, 320, this);
+    connect(picker_, &SegmentedPicker::picked, this, [this](int index) { setMode(modes[index]); });
+    return picker_;
 }
 
 QWidget* CompareView::makeControls() {
@@ -100,12 +86,12 @@ QWidget* CompareView::makeControls() {
 }
 
 void CompareView::setMode(CompareMode mode) {
-    const auto index = std::size_t(std::ranges::find(modes, mode) - std::begin(modes));
-    modeButtons_[index]->setChecked(true);
+    const int index = int(std::ranges::find(modes, mode) - std::begin(modes));
+    picker_->setCurrent(index);
     if (mode_ == mode) return;
     mode_ = mode;
     canvas_->setMode(mode);
-    controls_->setCurrentIndex(int(index));
+    controls_->setCurrentIndex(index);
     if (mode == CompareMode::difference) computeDifferenceOnce();
 }
 
@@ -130,24 +116,18 @@ void CompareView::computeDifferenceOnce() {
     // computation under way is not started twice.
     if (difference_ || computing_) return;
     computing_ = true;
-    QPointer<CompareView> self(this);
-    QThreadPool::globalInstance()->start([self, work = work_, before = before_, after = after_] {
-        auto result = std::make_shared<std::optional<ImageDifference>>(work(before, after));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, result] {
-                if (!self) return;
-                self->computing_ = false;
-                self->difference_ = std::move(*result);
-                if (self->difference_) {
-                    self->canvas_->setDifference(self->difference_->image);
-                    self->count_->setText(
-                        tr("%n pixels differ", "Compare: changed pixel count", int(std::min<std::int64_t>(self->difference_->changedPixels, INT32_MAX))));
-                }
-                emit self->differenceFinished();
-            },
-            Qt::QueuedConnection);
-    });
+    runDetached<std::optional<ImageDifference>>(
+        this, [work = work_, before = before_, after = after_] { return work(before, after); },
+        [this](std::optional<ImageDifference> result) {
+            computing_ = false;
+            difference_ = std::move(result);
+            if (difference_) {
+                canvas_->setDifference(difference_->image);
+                const auto count = int(std::min<std::int64_t>(difference_->changedPixels, INT32_MAX));
+                count_->setText(tr("%n pixels differ", "Compare: changed pixel count", count));
+            }
+            emit differenceFinished();
+        });
 }
 
 } // namespace orvane

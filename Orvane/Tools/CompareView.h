@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QAbstractButton;
 class QLabel;
 class QSlider;
 class QStackedWidget;
@@ -16,6 +15,7 @@ class QStackedWidget;
 namespace orvane {
 
 class CompareCanvas;
+class SegmentedPicker;
 
 // The compare window's content: two captures laid against each other with a divider, as an onion
 // skin or as their difference, which is computed once, off the main thread, the first time it is
@@ -61,7 +61,7 @@ private:
     QSlider* divider_ = nullptr;
     QSlider* afterOpacity_ = nullptr;
     QLabel* count_ = nullptr;
-    std::vector<QAbstractButton*> modeButtons_;
+    SegmentedPicker* picker_ = nullptr;
 };
 
 } // namespace orvane

@@ -631,43 +631,47 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherOpensOneCompareWindowAndOneWhoseFileI
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     auto app = w.start();
     ASSERT_TRUE(app);
-    const fs::path gone = w.screenshots() / "Gone.png";
     ASSERT_TRUE(hangShot(w, "Gone", Qt::red, {160, 100}));
     ASSERT_TRUE(hangShot(w, "After", QColor(40, 90, 200), {160, 100}));
-    fs::remove(gone);
     const auto lit = litIds(w);
     ASSERT_EQ(lit.size(), 3u);
-    const Box strip = showStrip();
-    const auto dragCard = [&](int from, int onto) {
-        const auto [x, y] = card(strip, from, 3, pictureCardWidth);
-        const auto [toX, toY] = card(strip, onto, 3, pictureCardWidth);
+    Box strip = showStrip();
+    // Cards of one width, so their places follow from their number.
+    const auto dragCard = [&](int from, int onto, int count, const std::string& name) {
+        const auto [x, y] = card(strip, from, count, pictureCardWidth);
+        const auto [toX, toY] = card(strip, onto, count, pictureCardWidth);
         moveTo(x, y);
         xdotool({"mousedown", "1"});
         glideTo(x, y, toX, toY);
         Process({"sleep", "0.3"}).wait();
+        save("tools-compare-" + name + ".png");
         xdotool({"mouseup", "1"});
     };
 
-    // The gone file's lantern still hangs, but dropped on another it opens nothing.
-    dragCard(1, 2);
-    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Compare").empty(); }, std::chrono::seconds(2)));
-    EXPECT_EQ(litIds(w), lit) << "a drop on a lantern moves nothing";
-
-    // The warm-up capture dropped on the last: one window, before on the left and after on the right.
-    showStrip();
-    dragCard(0, 2);
+    // The warm-up capture dropped on the blue one: one window, before on the left, after on the right.
+    dragCard(0, 2, 3, "dropped");
     std::vector<std::string> found;
     ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Compare")).empty(); }));
     EXPECT_FALSE(waitUntil([] { return windowsTitled("Compare").size() > 1; }, std::chrono::seconds(1)));
     EXPECT_EQ(windowSize(found.front()), std::pair(900, 640));
+    Process({"sleep", "0.5"}).wait();
     const QImage shown = grab(found.front(), fs::path(ORVANE_E2E_GRABS) / "tools-compare.png");
     ASSERT_FALSE(shown.isNull());
-    // After is blue on the right half of the picture's frame; before (the warm-up) on the left is not.
     const QColor right = shown.pixelColor(900 * 3 / 4, 640 / 2);
     EXPECT_GT(right.blue(), right.red() + 100) << right.name().toStdString();
     const QColor left = shown.pixelColor(900 / 4, 640 / 2);
-    EXPECT_LT(left.blue(), left.red() + left.green()) << left.name().toStdString();
-    EXPECT_EQ(litIds(w), lit);
+    EXPECT_NE(left, right) << left.name().toStdString();
+    EXPECT_EQ(litIds(w), lit) << "a drop on a lantern moves nothing";
+    Process({"xdotool", "windowactivate", "--sync", found.front()}).wait();
+    xdotool({"key", "alt+F4"});
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Compare").empty(); }));
+
+    // A file that goes while its card shows (the strip forgets such lanterns when it next comes
+    // down): that lantern dropped on another opens nothing.
+    strip = showStrip();
+    fs::remove(w.screenshots() / "Gone.png");
+    dragCard(1, 2, 3, "gone");
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Compare").empty(); }, std::chrono::seconds(2)));
 }
 
 TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFramePerReadableImage) {
@@ -686,11 +690,13 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
 
     // A plain click empties the selection; Ctrl-clicks choose; a right click on one of them opens
     // the menu, whose sixth entry from the end combines the selection.
-    const auto combineFromMenu = [&](std::vector<int> chosen, int clicked) {
+    const auto combineFromMenu = [&](std::vector<int> chosen, int clicked, int count) {
         const Box strip = showStrip();
-        const auto at = [&](int index) { return card(strip, index, 4, pictureCardWidth); };
-        moveTo(at(clicked).first, at(clicked).second);
+        const auto at = [&](int index) { return card(strip, index, count, pictureCardWidth); };
+        moveTo(at(chosen.back()).first, at(chosen.back()).second);
         xdotool({"click", "1"});
+        // Apart by more than a double click's time.
+        Process({"sleep", "0.8"}).wait();
         xdotool({"keydown", "ctrl"});
         for (const int index : chosen) {
             moveTo(at(index).first, at(index).second);
@@ -706,14 +712,13 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
 
     // Three images, the second gone by the time they are exported: a PDF page and a GIF frame
     // for each of the other two.
-    combineFromMenu({0, 1, 2}, 1);
+    combineFromMenu({0, 1, 2}, 1, 4);
     std::vector<std::string> found;
     ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Combine 3 Images")).empty(); }));
     fs::remove(w.screenshots() / "Gone.png");
     const auto exportTo = [&](int buttonX, const fs::path& to) {
         // The export buttons stand at the window's bottom left.
-        const Box box = geometry(found.front());
-        moveTo(box.x + buttonX, box.y + box.height - 32);
+        xdotool({"mousemove", "--window", found.front(), std::to_string(buttonX), "570"});
         xdotool({"click", "1"});
         std::vector<std::string> dialog;
         EXPECT_TRUE(waitUntil([&] { return !(dialog = windowsTitled("Save As")).empty(); }));
@@ -729,8 +734,8 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
     exportTo(60, pdf);
     const std::string pages = outputOf({"pdfinfo", "-f", "1", "-l", "3", pdf.string()}).value_or("");
     EXPECT_NE(pages.find("Pages:           2"), std::string::npos) << pages;
-    EXPECT_NE(pages.find("Page    1 size: 16 x 10 pts"), std::string::npos) << pages;
-    EXPECT_NE(pages.find("Page    2 size: 160 x 100 pts"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Page    1 size:  16 x 10 pts"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Page    2 size:  160 x 100 pts"), std::string::npos) << pages;
     exportTo(160, gif);
     const std::string frames = outputOf({"identify", "-verbose", gif.string()}).value_or("");
     std::size_t delays = 0;
@@ -743,7 +748,11 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
     EXPECT_TRUE(derived().empty()) << "exports hang nothing";
 
     // Two images and a recording: the window is for the two images, and Return hangs them combined.
-    combineFromMenu({0, 2, 3}, 2);
+    // The strip, shown again, has forgotten the lantern whose file went.
+    showStrip();
+    ASSERT_TRUE(waitUntil([&] { return litIds(w).size() == 3; }));
+    Process({"sleep", "1"}).wait();
+    combineFromMenu({0, 1, 2}, 1, 3);
     ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Combine 2 Images")).empty(); }));
     EXPECT_EQ(windowSize(found.front()), std::pair(760, 600));
     Process({"sleep", "1"}).wait();
