@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdlib.h>
 
 using namespace orvane;
@@ -23,10 +24,20 @@ const std::string member = "B0000000-0000-4000-8000-00000000000B";
 const CloudZoneID ownZone{"Strip-bench", CloudDatabase::currentUserDefaultName};
 const CloudZoneID zoneOfOwner{"Strip-bench", owner};
 
+// ORVANE_BENCH_CLOUD_ROOT names a folder to keep the zone in between runs: writing it takes minutes.
+std::optional<fs::path> keptRoot() {
+    const char* kept = std::getenv("ORVANE_BENCH_CLOUD_ROOT");
+    if (!kept || !*kept) return std::nullopt;
+    return fs::path(kept);
+}
+
 fs::path root() {
     static const fs::path folder = [] {
+        const auto kept = keptRoot();
+        if (kept && fs::exists(*kept / "cloud")) return *kept;
         std::string pattern = (fs::temp_directory_path() / "orvane-cloud-bench-XXXXXX").string();
-        const fs::path made = ::mkdtemp(pattern.data());
+        const fs::path made = kept ? fs::path(*kept) : fs::path(::mkdtemp(pattern.data()));
+        fs::create_directories(made);
         FolderCloudDatabase writer(made / "cloud", {owner, "DA000000-0000-4000-8000-0000000000DA", "Anna Berg"});
         writer.saveZone(CloudScope::privateDatabase, ownZone);
         writer.saveShare(CloudScope::privateDatabase, ownZone, "Bench", CloudShare::Permission::none);
@@ -80,5 +91,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ignored;
-    fs::remove_all(root(), ignored);
+    if (!keptRoot()) fs::remove_all(root(), ignored);
 }

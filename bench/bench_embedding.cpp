@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -64,15 +65,27 @@ void catchUp(long count) {
     clock.start();
     AppController hub(settings, std::move(s));
     hub.start();
-    // A tick each millisecond: the gap between two ticks is how long the main thread was held.
-    qint64 last = clock.nsecsElapsed(), longest = 0;
+    // A tick each millisecond: the gap between two ticks is how long the main thread was held. On a
+    // busy machine a gap may be the scheduler's rather than ours: the main thread's own processor
+    // time in the longest gap tells the two apart.
+    const auto threadTime = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    qint64 last = clock.nsecsElapsed(), longest = 0, lastWork = threadTime(), longestWork = 0, mostWork = 0;
     QEventLoop loop;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
+        const qint64 now = clock.nsecsElapsed(), work = threadTime();
+        if (now - last > longest) {
+            longest = now - last;
+            longestWork = work - lastWork;
+        }
+        mostWork = std::max(mostWork, work - lastWork);
         last = now;
+        lastWork = work;
         const AskFeature* ask = hub.askFeature();
         if (ask && ask->embedderReady && ask->queued.size() >= static_cast<std::size_t>(count) && ask->pending.empty() &&
             !ask->isEmbedding)
@@ -83,8 +96,9 @@ void catchUp(long count) {
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const auto stored = vectors->lanternIDs(*SentenceEmbedder::shared().modelVersion()).size();
     std::printf("  catch-up of %ld analysed images: %zu vectors in %.2f s (%.0f vectors a second); the main thread "
-                "was held at most %.2f ms\n",
-                count, stored, seconds, static_cast<double>(stored) / seconds, static_cast<double>(longest) / 1e6);
+                "was held at most %.2f ms (%.2f ms of it on the processor); its most work between two ticks %.2f ms\n",
+                count, stored, seconds, static_cast<double>(stored) / seconds, static_cast<double>(longest) / 1e6,
+                static_cast<double>(longestWork) / 1e6, static_cast<double>(mostWork) / 1e6);
 }
 
 void ranking() {

@@ -62,6 +62,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRules();
     installAsk();
     installSharedStrips();
+    installBugReport();
 }
 
 AppController::~AppController() {

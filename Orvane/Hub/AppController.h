@@ -503,6 +503,21 @@ public:
     // the note index cannot be read.
     std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
 
+    // --- Bug reports (AppController+BugReport.cpp) ---
+    void installBugReport();
+    // Where each lantern was taken, for those that have a stored context; empty when the index
+    // cannot be read.
+    std::unordered_map<LanternID, CaptureContext> captureContexts(const std::vector<Lantern>& lanterns) const;
+    // The stored recognised lines joined by line feeds; none without an analysis or when it
+    // cannot be read.
+    std::optional<std::string> analysisText(const LanternID& id) const;
+    // The name a person knows the application by.
+    std::string applicationName(const std::string& id) const;
+    // Asks the user for a folder in which new folders may be made; none when cancelled.
+    std::optional<std::filesystem::path> askForFolder(const std::string& prompt, const std::string& message) const;
+    // Shows the file selected in the file manager.
+    void revealFile(const std::filesystem::path& file) const;
+
     // Re-runs the open search, if one runs.
     void runSearch();
     // What the strip's and the river's searches look for in a typed query: its words, a date range

@@ -68,6 +68,49 @@
     </message>
 </context>
 <context>
+    <name>BugReportExporter</name>
+    <message>
+        <source>Bug Report %1</source>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <translation>Rapport de bogue %1</translation>
+    </message>
+    <message>
+        <source>Markdown copied</source>
+        <translation>Markdown copié</translation>
+    </message>
+    <message>
+        <source>The bug report could not be saved.</source>
+        <translation>Le rapport de bogue n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportFeature</name>
+    <message>
+        <source>HTML (*.html)</source>
+        <translation>HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Here</source>
+        <translation>Enregistrer ici</translation>
+    </message>
+    <message>
+        <source>Orvane writes a folder with bug-report.md and the numbered images.</source>
+        <translation>Orvane écrit un dossier contenant bug-report.md et les images numérotées.</translation>
+    </message>
+    <message>
+        <source>Create Bug Report…</source>
+        <translation>Créer un rapport de bogue…</translation>
+    </message>
+</context>
+<context>
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
@@ -2147,6 +2190,131 @@
     <message>
         <source>Delete Permanently</source>
         <translation>Supprimer définitivement</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BugReportModel</name>
+    <message>
+        <source>Bug report</source>
+        <translation>Rapport de bogue</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Constaté</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>Captured at</source>
+        <translation>Capturé dans</translation>
+    </message>
+    <message>
+        <source>Voice note</source>
+        <translation>Note vocale</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BugReportView</name>
+    <message>
+        <source>Bug Report</source>
+        <translation>Rapport de bogue</translation>
+    </message>
+    <message>
+        <source>What goes wrong?</source>
+        <translation>Qu’est-ce qui ne va pas ?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>What should happen (optional)</source>
+        <translation>Ce qui devrait se passer (facultatif)</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Constaté</translation>
+    </message>
+    <message>
+        <source>What happens instead (optional)</source>
+        <translation>Ce qui se passe à la place (facultatif)</translation>
+    </message>
+    <message>
+        <source>Include the computer, screens, apps and where each capture was taken</source>
+        <translation>Inclure l’ordinateur, les écrans, les apps et l’endroit de chaque capture</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <source>Copy Markdown</source>
+        <translation>Copier le Markdown</translation>
+    </message>
+    <message>
+        <source>Save Folder…</source>
+        <translation>Enregistrer un dossier…</translation>
+    </message>
+    <message>
+        <source>Save HTML…</source>
+        <translation>Enregistrer en HTML…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::BugStepRow</name>
+    <message>
+        <source>Step %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <source>Mark what changed</source>
+        <translation>Marquer ce qui a changé</translation>
+    </message>
+    <message>
+        <source>Writing a caption…</source>
+        <translation>Rédaction d’une légende…</translation>
+    </message>
+    <message>
+        <source>What happens in this step?</source>
+        <translation>Que se passe-t-il à cette étape ?</translation>
     </message>
 </context>
 <context>

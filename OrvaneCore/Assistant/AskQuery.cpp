@@ -8,8 +8,11 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -120,20 +123,26 @@ namespace AskText {
 std::string fold(std::string_view text) { return foldText(text, WidthFolding::fold); }
 
 std::vector<std::string> words(std::string_view text) {
+    // Ranking splits the whole text of hundreds of captures for one question: the words are cut
+    // straight out of the UTF-8, which keeps their bytes as they are.
     std::vector<std::string> out;
-    const icu::UnicodeString s = unicode(text);
-    icu::UnicodeString current;
-    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
-        const UChar32 c = s.char32At(i);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    int32_t start = -1;
+    for (int32_t i = 0; i < length;) {
+        const int32_t at = i;
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
         // A combining mark belongs to the character it follows, so it stays with a word it ends.
-        if (isWordCharacter(c) || (isMark(c) && !current.isEmpty())) {
-            current.append(c);
+        // Bytes that are not UTF-8 (c < 0) end a word.
+        if (c >= 0 && (isWordCharacter(c) || (isMark(c) && start >= 0))) {
+            if (start < 0) start = at;
             continue;
         }
-        if (!current.isEmpty()) out.push_back(utf8(current));
-        current.remove();
+        if (start >= 0) out.emplace_back(text.substr(start, at - start));
+        start = -1;
     }
-    if (!current.isEmpty()) out.push_back(utf8(current));
+    if (start >= 0) out.emplace_back(text.substr(start, length - start));
     return out;
 }
 

@@ -44,7 +44,7 @@ std::unordered_map<LanternID, float> similarities(const Inputs& inputs,
                                                   const std::unordered_map<LanternID, const Lantern*>& window) {
     std::unordered_map<LanternID, float> out;
     const Readers& readers = inputs.readers;
-    if (!inputs.useMeaning || inputs.query.keywords.empty() || !readers.modelVersion || !readers.embed || !readers.vectors)
+    if (!inputs.useMeaning || inputs.query.keywords.empty() || !readers.modelVersion || !readers.embed || !readers.similarities)
         return out;
     const auto model = orNothing<std::optional<std::string>>([&] { return readers.modelVersion(); });
     if (!model) return out;
@@ -52,10 +52,9 @@ std::unordered_map<LanternID, float> similarities(const Inputs& inputs,
     for (const auto& keyword : inputs.query.keywords) joined += (joined.empty() ? "" : " ") + keyword;
     const auto question = orNothing<std::optional<std::vector<float>>>([&] { return readers.embed(joined); });
     if (!question) return out;
-    const auto stored = orNothing<std::unordered_map<LanternID, std::vector<float>>>([&] { return readers.vectors(*model); });
-    for (const auto& [id, vector] : stored)
-        if (window.contains(id)) out.emplace(id, SentenceVector::cosine(*question, vector));
-    return out;
+    auto stored = orNothing<std::unordered_map<LanternID, float>>([&] { return readers.similarities(*model, *question); });
+    std::erase_if(stored, [&](const auto& entry) { return !window.contains(entry.first); });
+    return stored;
 }
 
 } // namespace
@@ -68,7 +67,9 @@ Readers Readers::over(std::shared_ptr<SQLiteAnalysisIndex> analysis, std::shared
         readers.keywordSearch = [embeddings](const std::vector<std::string>& terms, int limit) {
             return embeddings->keywordSearch(terms, limit);
         };
-        readers.vectors = [embeddings](const std::string& model) { return embeddings->vectors(model); };
+        readers.similarities = [embeddings](const std::string& model, const std::vector<float>& question) {
+            return embeddings->similarities(model, question);
+        };
     }
     return readers;
 }

@@ -29,8 +29,9 @@ struct Readers {
     std::function<std::optional<LanternAnalysis>(const LanternID&)> analysis;
     // The full-text matches of the keywords in the recognised text and the summaries.
     std::function<std::vector<LanternID>(const std::vector<std::string>& terms, int limit)> keywordSearch;
-    // Every stored sentence vector of that model.
-    std::function<std::unordered_map<LanternID, std::vector<float>>(const std::string& model)> vectors;
+    // The similarity of every stored sentence vector of that model to the question's.
+    std::function<std::unordered_map<LanternID, float>(const std::string& model, const std::vector<float>& question)>
+        similarities;
     // The sentence embedder: its loaded model's version (none without a model) and a text's vector.
     std::function<std::optional<std::string>()> modelVersion;
     std::function<std::optional<std::vector<float>>(const std::string&)> embed;

@@ -58,4 +58,10 @@ std::optional<std::string> contextDisplayTitle(const CaptureContext& context) {
     return context.windowTitle;
 }
 
+std::optional<std::string> contextSummary(const CaptureContext& context) {
+    const std::string& place = context.url.empty() ? context.documentPath : context.url;
+    if (context.windowTitle.empty()) return place.empty() ? std::nullopt : std::optional(place);
+    return place.empty() ? context.windowTitle : context.windowTitle + " \u2014 " + place;
+}
+
 } // namespace orvane

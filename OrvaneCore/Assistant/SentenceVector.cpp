@@ -30,6 +30,21 @@ float SentenceVector::cosine(const Vector& a, const Vector& b) {
     return pq > 0 ? dot / std::sqrt(pq) : 0.0f;
 }
 
+float SentenceVector::cosine(const Vector& a, const std::uint8_t* bytes, std::size_t count) {
+    if (a.empty() || count != a.size() * 4) return 0;
+    float dot = 0, p = 0, q = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint8_t* at = bytes + i * 4;
+        const float b = std::bit_cast<float>(std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 |
+                                             std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24);
+        dot += a[i] * b;
+        p += a[i] * a[i];
+        q += b * b;
+    }
+    const float pq = p * q;
+    return pq > 0 ? dot / std::sqrt(pq) : 0.0f;
+}
+
 SentenceVector::Bytes SentenceVector::data(const Vector& vector) {
     Bytes out;
     out.reserve(vector.size() * 4);

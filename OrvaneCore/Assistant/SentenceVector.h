@@ -13,6 +13,8 @@ struct SentenceVector {
 
     static std::optional<Vector> mean(const std::vector<Vector>& vectors);
     static float cosine(const Vector& a, const Vector& b);
+    // The same against a vector as stored, read where it lies.
+    static float cosine(const Vector& a, const std::uint8_t* bytes, std::size_t count);
 
     // Each float as its 4 little-endian IEEE 754 bytes, in order, with no header.
     static Bytes data(const Vector& vector);

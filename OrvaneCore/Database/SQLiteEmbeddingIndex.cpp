@@ -45,6 +45,22 @@ std::unordered_map<LanternID, std::vector<float>> SQLiteEmbeddingIndex::vectors(
     return out;
 }
 
+std::unordered_map<LanternID, float> SQLiteEmbeddingIndex::similarities(const std::string& model,
+                                                                       const std::vector<float>& question) {
+    auto rows = writer_->read([&](Database& db) {
+        return db.fetchAll("SELECT lantern_id, vector FROM lantern_embedding WHERE model = ?", {model});
+    });
+    std::unordered_map<LanternID, float> out;
+    out.reserve(rows.size());
+    for (const Row& row : rows) {
+        auto id = indexrows::lanternID(row[0]);
+        const Blob* blob = row[1].blob();
+        if (!id || !blob) continue;
+        out.insert_or_assign(*id, SentenceVector::cosine(question, blob->data(), blob->size()));
+    }
+    return out;
+}
+
 std::unordered_set<LanternID> SQLiteEmbeddingIndex::lanternIDs(const std::optional<std::string>& model) {
     return writer_->read([&](Database& db) {
         if (model)

@@ -22,6 +22,8 @@ public:
     void save(const std::vector<float>& vector, const LanternID& lanternID, const std::string& model);
     // A stored blob that is not whole floats comes back as an empty vector under its lantern.
     std::unordered_map<LanternID, std::vector<float>> vectors(const std::string& model);
+    // The cosine of each stored vector of that model with `question`, read without copying the vectors.
+    std::unordered_map<LanternID, float> similarities(const std::string& model, const std::vector<float>& question);
     // Without a model: the lanterns of every model.
     std::unordered_set<LanternID> lanternIDs(const std::optional<std::string>& model);
     void remove(const std::vector<LanternID>& lanternIDs);

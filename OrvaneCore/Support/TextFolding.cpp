@@ -5,6 +5,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -30,6 +32,14 @@ icu::UnicodeString widthFolded(const icu::UnicodeString& s) {
 } // namespace
 
 std::string foldText(std::string_view text, WidthFolding width) {
+    // Most recognised text is plain ASCII, where every step below comes down to lower case; ranking
+    // folds the text of hundreds of captures for each question.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     if (width == WidthFolding::fold) s = widthFolded(s);
     s.findAndReplace(icu::UnicodeString(static_cast<UChar32>(0x0111)), icu::UnicodeString(u'd'));

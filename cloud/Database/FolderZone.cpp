@@ -1,9 +1,11 @@
 #include "cloud/Database/FolderZone.h"
 
 #include "OrvaneCore/Support/Json.h"
-#include "OrvaneCore/Support/Uuid.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -18,10 +20,19 @@ namespace {
 
 constexpr std::string_view entrySuffix = ".json", assetSuffix = ".asset", compactedSuffix = ".compacted.json";
 
-// Device ids are upper-case UUIDs; anything else in the folder is not ours.
+// Device ids are upper-case UUIDs; anything else in the folder is not ours. Checked by hand: a
+// zone's folder holds two names per record, and each refresh reads them all.
 bool isDevice(std::string_view text) {
-    const auto uuid = Uuid::parse(text);
-    return uuid && uuid->text() == text;
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+        } else if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<std::uint64_t> counterText(std::string_view text) {
@@ -33,13 +44,13 @@ std::optional<std::uint64_t> counterText(std::string_view text) {
 }
 
 // "<device>.<counter><suffix>", nothing else.
-std::optional<std::pair<std::string, std::uint64_t>> numbered(std::string_view name, std::string_view suffix) {
+std::optional<std::pair<std::string_view, std::uint64_t>> numbered(std::string_view name, std::string_view suffix) {
     if (name.size() < 38 + suffix.size() || !name.ends_with(suffix) || name[36] != '.') return std::nullopt;
     const std::string_view device = name.substr(0, 36);
     if (!isDevice(device)) return std::nullopt;
     const auto counter = counterText(name.substr(37, name.size() - 37 - suffix.size()));
     if (!counter) return std::nullopt;
-    return std::pair{std::string(device), *counter};
+    return std::pair{device, *counter};
 }
 
 std::optional<std::string> fileText(const fs::path& file) {
@@ -69,6 +80,12 @@ std::string_view nameOf(FolderZone::Op op) {
     return {};
 }
 
+// A device's counters, found without making a string of its name each time.
+template <typename Map> std::set<std::uint64_t>& counters(Map& byDevice, std::string_view device) {
+    const auto found = byDevice.find(device);
+    return found != byDevice.end() ? found->second : byDevice[std::string(device)];
+}
+
 bool isRecordOp(FolderZone::Op op) { return op == FolderZone::Op::save || op == FolderZone::Op::remove; }
 
 } // namespace
@@ -87,20 +104,29 @@ std::string FolderZone::compactedName(const std::string& device) { return device
 
 FolderZone::Listing FolderZone::list() const {
     Listing listing;
-    std::error_code error;
-    for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
-        std::error_code statusError;
-        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
-        const std::string name = it->path().filename().string();
+    // readdir rather than directory_iterator: no path is made for the thousands of names skipped.
+    DIR* dir = ::opendir(folder_.c_str());
+    if (!dir) return listing;
+    const int dirFD = ::dirfd(dir);
+    while (const dirent* item = ::readdir(dir)) {
+        const std::string_view name = item->d_name;
+        bool regular = item->d_type == DT_REG;
+        if (item->d_type == DT_UNKNOWN) {
+            // Only links are refused, never followed: a link's name is not ours to read.
+            struct stat info {};
+            regular = ::fstatat(dirFD, item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!regular) continue;
         if (name.ends_with(compactedSuffix)) {
-            const std::string device = name.substr(0, name.size() - compactedSuffix.size());
-            if (isDevice(device)) listing.compacted.insert(device);
+            const std::string_view device = name.substr(0, name.size() - compactedSuffix.size());
+            if (isDevice(device)) listing.compacted.emplace(device);
         } else if (const auto entry = numbered(name, entrySuffix)) {
-            listing.entries[entry->first].insert(entry->second);
+            counters(listing.entries, entry->first).insert(entry->second);
         } else if (const auto asset = numbered(name, assetSuffix)) {
-            listing.assets[asset->first].insert(asset->second);
+            counters(listing.assets, asset->first).insert(asset->second);
         }
     }
+    ::closedir(dir);
     return listing;
 }
 
@@ -226,13 +252,16 @@ void FolderZone::add(Entry entry) {
     highest = std::max(highest, entry.counter);
     const std::pair<std::string, std::uint64_t> key{entry.device, entry.counter};
     if (isRecordOp(entry.op)) byRecord_[entry.recordName].push_back(key);
+    else zoneKeys_.insert(key);
     entries_[key] = std::move(entry);
 }
 
 const FolderZone::Entry* FolderZone::zoneEntry() const {
     const Entry* newest = nullptr;
-    for (const auto& [key, entry] : entries_)
-        if (!isRecordOp(entry.op) && (!newest || entry.order() > newest->order())) newest = &entry;
+    for (const auto& key : zoneKeys_) {
+        const Entry& entry = entries_.at(key);
+        if (!newest || entry.order() > newest->order()) newest = &entry;
+    }
     return newest;
 }
 
@@ -352,6 +381,8 @@ void FolderZone::dropped(const std::string& device, const std::vector<std::uint6
             auto& keys = byRecord_[found->second.recordName];
             std::erase(keys, found->first);
             if (keys.empty()) byRecord_.erase(found->second.recordName);
+        } else {
+            zoneKeys_.erase(found->first);
         }
         entries_.erase(found);
     }

@@ -93,9 +93,9 @@ public:
 
 private:
     struct Listing {
-        std::map<std::string, std::set<std::uint64_t>> entries;
-        std::map<std::string, std::set<std::uint64_t>> assets;
-        std::set<std::string> compacted;
+        std::map<std::string, std::set<std::uint64_t>, std::less<>> entries;
+        std::map<std::string, std::set<std::uint64_t>, std::less<>> assets;
+        std::set<std::string, std::less<>> compacted;
     };
     Listing list() const;
     std::optional<Entry> read(const std::string& device, std::uint64_t counter) const;
@@ -109,6 +109,8 @@ private:
     bool alwaysExists_;
     std::map<std::pair<std::string, std::uint64_t>, Entry> entries_;
     std::map<std::string, std::vector<std::pair<std::string, std::uint64_t>>> byRecord_;
+    // The few entries that make or delete the zone, apart: every record's winner asks for the newest.
+    std::set<std::pair<std::string, std::uint64_t>> zoneKeys_;
     std::map<std::string, std::uint64_t> readThrough_;
     std::map<std::string, std::uint64_t> compacted_;
     std::map<std::string, std::uint64_t> highest_;

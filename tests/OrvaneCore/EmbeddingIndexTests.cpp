@@ -30,6 +30,10 @@ TEST(EmbeddingIndex, OneVectorPerLanternWhateverTheModel) {
     ASSERT_TRUE(vectors.contains(damaged));
     EXPECT_TRUE(vectors.at(damaged).empty());
     EXPECT_EQ(vectors.size(), 3u);
+    // Similarities read the same stored bytes: a damaged vector, or one of another length, is 0.
+    const auto similar = index.similarities("new-model", {6.0f, 8.0f});
+    EXPECT_EQ(similar, (std::unordered_map<LanternID, float>{{a, 1.0f}, {b, 0.0f}, {damaged, 0.0f}}));
+    EXPECT_FLOAT_EQ(index.similarities("new-model", {0.0f, 1.0f}).at(a), 0.8f);
 
     index.remove({});
     index.remove({a, LanternID::make()});

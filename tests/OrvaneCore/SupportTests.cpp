@@ -25,7 +25,8 @@ TEST(Uuid, ParsesEitherCaseAndRejectsMalformedText) {
 TEST(TextFolding, FoldsCaseDiacriticsAndTheVietnameseD) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {{"Hôm qua", "hom qua"}, {"ĐÀ NẴNG", "da nang"}, {"đường", "duong"},
-                          {"Crème Brûlée", "creme brulee"}, {"Straße", "strasse"}, {"", ""}, {"abc123", "abc123"}};
+                          {"Crème Brûlée", "creme brulee"}, {"Straße", "strasse"}, {"", ""}, {"abc123", "abc123"},
+                          {"Invoice #42, DUE\tNow", "invoice #42, due\tnow"}};
     for (const auto& c : cases) EXPECT_EQ(foldText(c.in), c.out) << c.in;
     // Width stays unless asked for.
     EXPECT_EQ(foldText("Ｔｏｔａｌ"), "ｔｏｔａｌ");

@@ -624,6 +624,21 @@ std::vector<std::string> litIds(const HubWorld& w) {
     return rows(w.database(), "SELECT id FROM lantern WHERE state = 'lit' ORDER BY created_at");
 }
 
+// A page of a PDF at 72 dots an inch, so its pixels are the page's points; kept among the grabs for
+// a person to look at.
+QImage firstPage(const fs::path& pdf) {
+    fs::create_directories(ORVANE_E2E_GRABS);
+    const fs::path stem = fs::path(ORVANE_E2E_GRABS) / ("bug-report-" + pdf.stem().string() + "-page");
+    Process({"pdftoppm", "-r", "72", "-png", "-singlefile", "-f", "1", "-l", "1", pdf.string(), stem.string()}).wait();
+    return QImage(QString::fromStdString(stem.string() + ".png"));
+}
+
+std::string pdfField(const fs::path& pdf, const std::string& field) {
+    for (const auto& line : lines(outputOf({"pdfinfo", pdf.string()}).value_or("")))
+        if (line.starts_with(field + ":")) return line.substr(line.find_first_not_of(' ', field.size() + 1));
+    return "";
+}
+
 } // namespace
 
 TEST_F(StripTouch, ALanternDroppedOnAnotherOpensOneCompareWindowAndOneWhoseFileIsGoneNone) {
@@ -689,7 +704,8 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
     const auto derived = [&] { return rows(w.database(), "SELECT file_path FROM lantern WHERE source = 'derived'"); };
 
     // A plain click empties the selection; Ctrl-clicks choose; a right click on one of them opens
-    // the menu, whose sixth entry from the end combines the selection.
+    // the menu. From its end: the removals right and left, the Trash, "Remove from Strip", the
+    // features' two items for a selection, then the combine entry.
     const auto combineFromMenu = [&](std::vector<int> chosen, int clicked, int count) {
         const Box strip = showStrip();
         const auto at = [&](int index) { return card(strip, index, count, pictureCardWidth); };
@@ -707,7 +723,7 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
         xdotool({"click", "3"});
         Process({"sleep", "0.5"}).wait();
         save("tools-combine-menu.png");
-        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
+        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
     };
 
     // Three images, the second gone by the time they are exported: a PDF page and a GIF frame
@@ -770,4 +786,77 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
     EXPECT_TRUE(waitUntil([] { return windowsTitled("Combine 2 Images").empty(); }));
     const QImage combined(QString::fromStdString(file.string()));
     EXPECT_EQ(combined.size(), QSize(160 + 32, 100 + 100 + 48)) << "the warm-up enlarged to the kept one's width";
+}
+
+TEST_F(StripTouch, ABugReportFromAScreenshotsMenuIsSavedAsAPDFOnThePaperOfTheLocale) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    // A blue screenshot of 16:10, so its card is as wide as the warm-up's.
+    const QColor blue(30, 90, 200);
+    const fs::path shot = w.screenshots() / "Export failed.png";
+    writeColourShot(w.home() / "Export failed.png", blue, {800, 500});
+
+    ::unsetenv("LC_ALL");
+    // Each run: the app under the locale, the report opened from the shot's menu, its PDF saved
+    // through the window's button and the save dialog.
+    const auto report = [&](const std::string& locale, int cards, const std::string& name) -> fs::path {
+        ::setenv("LC_MEASUREMENT", locale.c_str(), 1);
+        auto app = w.start();
+        EXPECT_TRUE(app);
+        if (!app) return {};
+        if (!fs::exists(shot)) {
+            fs::rename(w.home() / "Export failed.png", shot);
+            EXPECT_TRUE(w.hangs(shot));
+        }
+        const Box strip = showStrip();
+        const auto [x, y] = card(strip, 1, cards, pictureCardWidth);
+        moveTo(x, y);
+        xdotool({"click", "3"});
+        Process({"sleep", "0.5"}).wait();
+        // From the menu's end: the removals right and left, the Trash, "Remove from Strip", then
+        // the features' items, of which the report's is the only one for a single image.
+        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Return"});
+        std::vector<std::string> windows;
+        EXPECT_TRUE(waitUntil([&] { return (windows = windowsTitled("Bug Report")).size() == 1; })) << windows.size();
+        if (windows.size() != 1) return {};
+        EXPECT_EQ(windowSize(windows[0]), std::pair(760, 720));
+        typeInto(windows[0], "Crash on export");
+        Process({"sleep", "1"}).wait();
+        grab(windows[0], fs::path(ORVANE_E2E_GRABS) / ("bug-report-window-" + name + ".png"));
+        // "Save PDF…", the last button of the footer at the window's bottom right (placed from the
+        // window itself: a window manager's frame moves what the geometry reports).
+        const auto [width, height] = windowSize(windows[0]);
+        xdotool({"mousemove", "--window", windows[0], "--sync", std::to_string(width - 16 - 30), std::to_string(height - 12 - 11)});
+        xdotool({"click", "1"});
+        std::vector<std::string> dialogs;
+        EXPECT_TRUE(waitUntil([&] { return !(dialogs = windowsTitled("Save As")).empty(); }));
+        if (dialogs.empty()) {
+            save("bug-report-no-dialog-" + name + ".png");
+            return {};
+        }
+        const fs::path pdf = w.home() / (name + ".pdf");
+        typeInto(dialogs[0], pdf.string());
+        xdotool({"key", "Return"});
+        EXPECT_TRUE(waitUntil([&] { return fs::exists(pdf) && fs::file_size(pdf) > 0; }));
+        Process({"sleep", "0.5"}).wait();
+        return pdf;
+    };
+
+    const fs::path letter = report("en_US.UTF-8", 2, "letter");
+    ASSERT_FALSE(letter.empty());
+    const std::string words = outputOf({"pdftotext", "-layout", letter.string(), "-"}).value_or("");
+    for (const char* part : {"Crash on export", "Steps", "1.", "Environment", "System: ", "Screen: "})
+        EXPECT_NE(words.find(part), std::string::npos) << part << " in\n" << words;
+    EXPECT_EQ(pdfField(letter, "Page size").substr(0, 13), "612 x 792 pts");
+    // The screenshot stands under the step's line, across the text width.
+    const QImage page = firstPage(letter);
+    ASSERT_EQ(page.size(), QSize(612, 792));
+    const QColor middle = page.pixelColor(306, 300);
+    EXPECT_LT(std::abs(middle.blue() - blue.blue()) + std::abs(middle.red() - blue.red()), 40) << middle.name().toStdString();
+    EXPECT_EQ(page.pixelColor(20, 300), QColor(Qt::white));
+
+    const fs::path a4 = report("de_DE.UTF-8", 3, "a4");
+    ASSERT_FALSE(a4.empty());
+    EXPECT_EQ(pdfField(a4, "Page size").substr(0, 13), "595 x 842 pts");
+    ::unsetenv("LC_MEASUREMENT");
 }

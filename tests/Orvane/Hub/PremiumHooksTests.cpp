@@ -187,24 +187,28 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
         if (first == titles.begin() || first == titles.end()) return std::vector<std::string>{};
         return std::vector<std::string>(first - 1, first + std::min<std::ptrdiff_t>(4, titles.end() - first));
     };
-    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "queue 2", "---", "Remove from Strip"}));
+    EXPECT_EQ(featureItems(three), (std::vector<std::string>{"---", "voice 2", "Create Bug Report…", "queue 2", "---"}));
     EXPECT_EQ(featureItems(named(hub.lanterns(), "two.png").id),
-              (std::vector<std::string>{"---", "voice 1", "queue 1", "---", "Remove from Strip"}));
+              (std::vector<std::string>{"---", "voice 1", "Create Bug Report…", "queue 1", "---"}));
 }
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
-    // The river, which the hub always holds, offers nothing while it is off and empty.
+    // The river, which the hub always holds, offers nothing while it is off and empty; the bug
+    // report, held always too, offers its one item for an image.
     Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
     const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
 
-    QMenu bare;
-    hub.addFeatureMenuItems(bare, lantern, {lantern});
-    EXPECT_TRUE(bare.actions().isEmpty());
-    EXPECT_TRUE(hub.featureStatusItems(&bare).isEmpty());
+    QMenu held;
+    hub.addFeatureMenuItems(held, lantern, {lantern});
+    ASSERT_EQ(held.actions().size(), 2);
+    EXPECT_EQ(held.actions()[0]->text(), "Create Bug Report…");
+    EXPECT_TRUE(held.actions()[1]->isSeparator());
+    EXPECT_TRUE(hub.featureStatusItems(&held).isEmpty());
 
     Features quiet;
     quiet.install(hub, everySlot, false);
+    QMenu bare;
     hub.addFeatureMenuItems(bare, lantern, {lantern});
     EXPECT_TRUE(bare.actions().isEmpty()) << "features that add nothing leave no separator";
 

@@ -52,7 +52,9 @@ const std::set<std::string> notShipped{
     // The combine tool's PDF pages read by a reader of another make than the application's own.
     "poppler-utils",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
-    "hicolor-icon-theme", "shared-mime-info"};
+    "hicolor-icon-theme", "shared-mime-info",
+    // The bug report tests read the PDFs they write.
+    "poppler-utils"};
 
 } // namespace
 

@@ -64,6 +64,9 @@ TEST(AskText, FoldsBreaksAndMatchesWordsByPrefix) {
     EXPECT_EQ(AskText::fold("ＩＮＶＯＩＣＥ\u3000２０２４"), "invoice 2024");
     EXPECT_EQ(AskText::foldedWords("ﾃｽﾄ"), AskText::foldedWords("テスト"));
     EXPECT_EQ(AskText::words("what's 2,500 e\u0301clair"), (Words{"what", "s", "2", "500", "e\u0301clair"}));
+    // Bytes that are not UTF-8 (a cut recognised text) end a word and are never part of one; a mark
+    // with nothing before it starts none.
+    EXPECT_EQ(AskText::words("ab\xff" "cd \xe2\x82 \u0301x ma\u0301s"), (Words{"ab", "cd", "x", "ma\u0301s"}));
     EXPECT_EQ(AskText::foldedWords("Hóa ĐƠN"), (Words{"hoa", "don"}));
 
     const Words list{"total", "payment", "due"};

@@ -55,10 +55,10 @@ struct RetrievalLibrary {
             EXPECT_EQ(limit, 80);
             return search(terms, limit);
         };
-        auto vectors = readers.vectors;
-        readers.vectors = [this, vectors](const std::string& model) {
+        auto similarities = readers.similarities;
+        readers.similarities = [this, similarities](const std::string& model, const std::vector<float>& question) {
             ++vectorReads;
-            return vectors(model);
+            return similarities(model, question);
         };
         readers.modelVersion = [] { return std::optional<std::string>("test#1"); };
         readers.embed = [this](const std::string&) {
@@ -189,8 +189,8 @@ TEST(AskRetrieval, MeaningFindsAnImageWithoutTheWordsOnlyWhenAllowedAndFailingRo
     library.questionVector.reset();
     EXPECT_TRUE(AskRetrieval::hits(library.inputs("router credentials?", true), lanterns, askedAt).empty());
     auto inputs = library.inputs("unrelated text?", true);
-    const auto fail = [](auto&&...) -> std::unordered_map<LanternID, std::vector<float>> { throw std::runtime_error("x"); };
-    inputs.readers.vectors = fail;
+    const auto fail = [](auto&&...) -> std::unordered_map<LanternID, float> { throw std::runtime_error("x"); };
+    inputs.readers.similarities = fail;
     inputs.readers.keywordSearch = [](auto&&...) -> std::vector<LanternID> { throw std::runtime_error("x"); };
     inputs.readers.analysis = [](auto&&...) -> std::optional<LanternAnalysis> { throw std::runtime_error("x"); };
     inputs.extra = {lanterns[2].id};

@@ -1,0 +1,166 @@
+#include "BugReportTestSupport.h"
+
+#include "Orvane/App/WindowRegistry.h"
+#include "Orvane/BugReport/BugReportFeature.h"
+#include "Orvane/BugReport/BugReportView.h"
+#include "Orvane/BugReport/GrowingTextEdit.h"
+#include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PremiumState.h"
+#include "Orvane/Strip/StripView.h"
+#include "Support/KeyPresses.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+Lantern reportLantern(LanternKind kind, double createdAt) {
+    Lantern lantern;
+    lantern.id = LanternID::make();
+    lantern.kind = kind;
+    lantern.createdAt = Date{createdAt};
+    lantern.fileURL = "/captures/" + lantern.id.rawValue.text();
+    return lantern;
+}
+
+BugReportFeature& bugReportFeature(AppController& hub) {
+    return *dynamic_cast<BugReportFeature*>(hub.premium().feature(PremiumState::Slot::bugReport));
+}
+
+std::vector<LanternID> lanternIDs(const std::vector<Lantern>& lanterns) {
+    std::vector<LanternID> out;
+    for (const Lantern& lantern : lanterns) out.push_back(lantern.id);
+    return out;
+}
+
+} // namespace
+
+TEST(BugReportGathering, TakesTheSelectionOrTheBurstOnlyImagesOldestFirst) {
+    Hub world("textRecognitionEnabled=false\nclustersEnabled=true\n");
+    AppController& hub = world.started();
+    const Lantern a = world.hang("a.png");
+    world.clock->advance(30);
+    const Lantern b = world.hang("b.png");
+    world.clock->advance(30);
+    const Lantern c = world.hang("c.png");
+    ASSERT_FALSE(hub.stripClusters().empty());
+
+    const Lantern recording = reportLantern(LanternKind::video, 1);
+    const Lantern file = reportLantern(LanternKind::file, 2);
+    const Lantern early = reportLantern(LanternKind::image, 3), late = reportLantern(LanternKind::image, 9), tie = reportLantern(LanternKind::image, 3);
+    const std::vector<std::tuple<std::string, Lantern, std::vector<Lantern>, std::vector<LanternID>>> cases{
+        {"selection, mixed kinds", late, {recording, late, early, file, tie}, {early.id, tie.id, late.id}},
+        {"selection without images", recording, {recording, file}, {}},
+        {"one selected: its burst", b, {b}, {a.id, b.id, c.id}},
+        {"nothing selected: its burst", c, {}, {a.id, b.id, c.id}},
+        {"an image in no burst", early, {early}, {early.id}},
+        {"a recording alone", recording, {recording}, {}},
+    };
+    for (const auto& [what, clicked, selection, expected] : cases)
+        EXPECT_EQ(lanternIDs(bugReportFeature(hub).gatherSteps(clicked, selection)), expected) << what;
+
+    // The menu offers the item only when there is an image to report.
+    QMenu images, recordings;
+    hub.addFeatureMenuItems(images, c, {c});
+    hub.addFeatureMenuItems(recordings, recording, {recording});
+    ASSERT_FALSE(images.actions().isEmpty());
+    EXPECT_EQ(images.actions().front()->text(), "Create Bug Report…");
+    EXPECT_TRUE(recordings.actions().isEmpty());
+}
+
+TEST(BugReportGathering, EachChoiceOpensItsOwnWindowOfTheRightSize) {
+    Hub world("textRecognitionEnabled=false\nclustersEnabled=false\n");
+    AppController& hub = world.started();
+    const Lantern a = world.hang("a.png");
+    world.clock->advance(5);
+    const Lantern b = world.hang("b.png");
+    QMenu menu;
+    hub.addFeatureMenuItems(menu, b, {a, b});
+    ASSERT_FALSE(menu.actions().isEmpty());
+    menu.actions().front()->trigger();
+    menu.actions().front()->trigger();
+    ASSERT_EQ(hub.windows().tools().size(), 2u);
+    auto* view = qobject_cast<BugReportView*>(hub.windows().tools()[0].data());
+    ASSERT_TRUE(view);
+    EXPECT_NE(hub.windows().tools()[1].data(), view);
+    EXPECT_EQ(view->windowTitle(), "Bug Report");
+    EXPECT_EQ(view->size(), QSize(760, 720));
+    EXPECT_EQ(view->minimumSize(), QSize(640, 560));
+    const auto rows = view->findChildren<BugStepRow*>();
+    EXPECT_EQ(rows.size(), 2);
+    const auto open = hub.windows().tools();
+    for (QWidget* window : open) window->close();
+}
+
+TEST(BugReportWindow, PicturesKeepTheirProportionsInTheirColumn) {
+    test::ensureGuiApplication();
+    const std::vector<std::pair<std::optional<QImage>, QSize>> cases{
+        {QImage(1000, 500, QImage::Format_RGB32), {180, 90}},
+        {QImage(500, 1000, QImage::Format_RGB32), {65, 130}},
+        {QImage(400, 400, QImage::Format_RGB32), {130, 130}},
+        {std::nullopt, {180, 112}},
+        {QImage(), {180, 112}},
+    };
+    for (const auto& [image, size] : cases) EXPECT_EQ(BugStepThumbnail::pictureSize(image), size);
+}
+
+TEST(BugReportWindow, TypingEditsTheModelAndDraftedTextNeverReplacesIt) {
+    test::ensureGuiApplication();
+    TemporaryFolder folder;
+    HeldTimers timers;
+    BugReportStep::Facts facts;
+    facts.appName = "Files";
+    facts.time = "9:05:07 AM";
+    facts.context = CaptureContext(LanternID::make(), "", "https://www.example.org/x", "");
+    facts.note = "Said <b>bold</b>";
+    auto* model = new BugReportModel({stepFor(writeShot(folder / "a.png", {64, 48}, Qt::white), 1, facts),
+                                      stepFor(folder / "gone.png", 2)},
+                                     heldPreparation(timers));
+    BugReportView view(*model, {});
+    model->setParent(&view);
+    BugReportStep& step = *model->steps()[0];
+    EXPECT_EQ(BugStepRow::header(step, 1), "Step 1 · 9:05:07 AM · Files · example.org");
+    EXPECT_EQ(BugStepRow::header(*model->steps()[1], 2), "Step 2 · ");
+
+    test::typeText(*view.titleField(), "Crash");
+    EXPECT_EQ(model->title(), "Crash");
+    auto* caption = view.findChildren<BugStepRow*>()[0]->findChild<GrowingTextEdit*>();
+    ASSERT_TRUE(caption);
+    caption->moveCursor(QTextCursor::End);
+    test::typeText(*caption, "Mine");
+    EXPECT_EQ(step.caption(), "Said <b>bold</b>Mine");
+    EXPECT_TRUE(step.edited());
+    // A caption set by the model shows without marking the step as edited.
+    BugReportStep& other = *model->steps()[1];
+    other.setCaption("Drafted");
+    EXPECT_EQ(view.findChildren<BugStepRow*>()[1]->findChild<GrowingTextEdit*>()->toPlainText(), "Drafted");
+    EXPECT_FALSE(other.edited());
+
+    // The change switch shows once there are changes, and turning it off only hides the boxes.
+    auto* marks = view.findChildren<BugStepRow*>()[0]->findChild<QCheckBox*>();
+    ASSERT_TRUE(marks);
+    EXPECT_TRUE(marks->isHidden());
+    step.setChanges({{0.2, 0.2, 0.3, 0.3}});
+    EXPECT_FALSE(marks->isHidden());
+    marks->click();
+    EXPECT_FALSE(step.marksChanges());
+    EXPECT_EQ(step.changes().size(), 1u);
+
+    // While an export runs the buttons wait; the form stays editable.
+    model->setExporting(true);
+    for (const char* title : {"Copy Markdown", "Save Folder…", "Save HTML…", "Save PDF…"}) {
+        ASSERT_TRUE(view.button(title)) << title;
+        EXPECT_FALSE(view.button(title)->isEnabled()) << title;
+    }
+    EXPECT_TRUE(view.titleField()->isEnabled());
+    model->setExporting(false);
+    EXPECT_TRUE(view.button("Save PDF…")->isEnabled());
+}
