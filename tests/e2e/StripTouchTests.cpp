@@ -709,7 +709,7 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
     const auto combineFromMenu = [&](std::vector<int> chosen, int clicked, int count) {
         const Box strip = showStrip();
         const auto at = [&](int index) { return card(strip, index, count, pictureCardWidth); };
-        moveTo(at(chosen.back()).first, at(chosen.back()).second);
+        moveTo(at(clicked).first, at(clicked).second);
         xdotool({"click", "1"});
         // Apart by more than a double click's time.
         Process({"sleep", "0.8"}).wait();
