@@ -31,8 +31,9 @@ constexpr int stepPictureHeightLimit = 130;
 constexpr int emptyStepPictureHeight = 112;
 
 QFont reportFont(const QWidget* widget, double points, QFont::Weight weight = QFont::Normal) {
+    // Sizes are in points, which here are device-independent pixels.
     QFont font = widget->font();
-    font.setPointSizeF(points);
+    font.setPixelSize(int(std::lround(points)));
     font.setWeight(weight);
     return font;
 }
@@ -62,6 +63,28 @@ protected:
         painter.setBrush(palette().color(QPalette::Base));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 10, 10);
     }
+};
+
+// One line of plain text cut with "…" at whatever width the row gives it, never widening the row.
+class StepHeaderLabel final : public QWidget {
+public:
+    StepHeaderLabel(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setAccessibleName(text_);
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text_), fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString text_;
 };
 
 QFrame* reportDivider(QWidget* parent) {
@@ -152,15 +175,11 @@ BugStepRow::BugStepRow(BugReportStep& step, int number, QWidget* parent) : QWidg
 
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
-    auto* headerLabel = plainTextLabel(QString(), this);
+    auto* headerLabel = new StepHeaderLabel(header(step, number), this);
     headerLabel->setFont(reportFont(this, 11, QFont::Medium));
     QPalette dim = headerLabel->palette();
     dim.setColor(QPalette::WindowText, dimmedTextColor(this));
     headerLabel->setPalette(dim);
-    const QString headerText = header(step, number);
-    headerLabel->setText(headerLabel->fontMetrics().elidedText(headerText, Qt::ElideRight, 520));
-    headerLabel->setToolTip(QString());
-    headerLabel->setAccessibleName(headerText);
     column->addWidget(headerLabel);
 
     caption_ = new GrowingTextEdit(1, 4, this);
@@ -239,7 +258,7 @@ BugReportView::BugReportView(BugReportModel& model, BugReportExporter::Hooks hoo
     : QWidget(parent), model_(model), hooks_(std::move(hooks)) {
     setWindowTitle(tr("Bug Report"));
     setMinimumSize(minimumWidth, minimumHeight);
-    resize(width, height);
+    resize(defaultWidth, defaultHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -34,7 +34,7 @@ public:
     QLineEdit* titleField() const { return title_; }
     QPushButton* button(const QString& title) const;
 
-    static constexpr int width = 760, height = 720, minimumWidth = 640, minimumHeight = 560;
+    static constexpr int defaultWidth = 760, defaultHeight = 720, minimumWidth = 640, minimumHeight = 560;
 
 private:
     QWidget* makeForm();

@@ -1,5 +1,6 @@
 #pragma once
 #include "OrvaneCore/Analysis/SensitiveKind.h"
+#include "OrvaneCore/Analysis/SensitiveRegion.h"
 #include "OrvaneCore/Support/Rect.h"
 
 #include <optional>
@@ -16,5 +17,9 @@ struct SensitiveFinding {
 
     friend bool operator==(const SensitiveFinding&, const SensitiveFinding&) = default;
 };
+
+// The regions found in an image of that pixel size (boxes normalised to it, origin bottom-left) as a
+// finding in its pixels, each box made whole outward; none when nothing was found.
+std::optional<SensitiveFinding> sensitiveFinding(const std::vector<SensitiveRegion>& regions, int width, int height);
 
 } // namespace orvane

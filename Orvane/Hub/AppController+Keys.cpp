@@ -1,6 +1,6 @@
 // The strip's keys: which lantern a key acts on, what each key does, the arrows moving the
-// selection, and a look at a capture in the preview panel. The editor and the trim window are not
-// in this build: their keys are taken and do nothing rather than reaching another handler.
+// selection, and a look at a capture in the preview panel. The trim window is not in this build:
+// its key is taken and does nothing rather than reaching another handler.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
@@ -89,6 +89,7 @@ bool AppController::handleLanternKey(StripView& view, const QKeyEvent& event, co
         break;
     case C::edit:
         if (found->kind == LanternKind::file) openInPreview(*found);
+        else if (found->kind == LanternKind::image) openEditor(*found, false);
         break;
     case C::reveal:
         if (services_.revealFile) services_.revealFile(found->fileURL);

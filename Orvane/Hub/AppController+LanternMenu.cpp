@@ -1,7 +1,7 @@
 // The menu of a right click on a lantern, built anew for each opening from the state of that
 // moment; every entry acts later on what it captured then. A sealed lantern gets the short menu
 // that only opens it with the owner's check or takes it away. Entries of features this build does
-// not have (the editor, beautify, trim, the paste queue, Continuity Camera) are
+// not have (trim, the paste queue, Continuity Camera) are
 // left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
 
@@ -68,6 +68,9 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
             else hub.floatLantern(clicked);
         }, QKeySequence(Qt::Key_F));
     }
+    if (clicked.kind == LanternKind::image)
+        add(menuText("Edit Image…"), [clicked](AppController& hub) { hub.openEditor(clicked, false); },
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     menu->addSeparator();
     add(menuText("Show in Finder"), [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
@@ -192,6 +195,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     // Faces are looked for only once the copy is made: finding them would hold the menu up.
     if (!sensitiveTextRegions(lantern).empty())
         menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
+    if (lantern.kind == LanternKind::image)
+        menu.addAction(menuText("Beautify…"), [self, lantern] { if (self) self->openEditor(lantern, true); });
 }
 
 QAction* AppController::privateToggleItem(QMenu& menu, const std::vector<Lantern>& lanterns) {

@@ -45,7 +45,7 @@ void AppController::editLantern(const LanternID& id) {
         if (services_.logNotice) services_.logNotice("The trim window is not available in this build");
         break;
     case LanternKind::image:
-        if (services_.logNotice) services_.logNotice("The editor is not available in this build");
+        openEditor(*found, false);
         break;
     }
 }

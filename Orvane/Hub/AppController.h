@@ -89,6 +89,8 @@ struct ReportEntry;
 struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
+class EditorDocument;
+class EditorLookMemory;
 }
 
 namespace orvane {
@@ -976,6 +978,15 @@ public:
     void openSharedStripInvitation(const std::string& link);
     void joinSharedStrip(const CloudShareMetadata& metadata);
 
+    // --- The editor (AppController+Editor.cpp) ---
+    // Opens the lantern's image, upright, in an editor window of its own (each call a new window),
+    // with the remembered look, or the default look when beautifying; the beautify column shows only
+    // when beautifying. The image is read away from the main thread; a file that is no readable
+    // image opens nothing.
+    void openEditor(const Lantern& lantern, bool beautify);
+    // The one pending write of the editor's last look, for the whole application.
+    EditorLookMemory& editorLooks();
+
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
     // Shows the settings window at that pane, making it on first use.
@@ -992,6 +1003,12 @@ signals:
     void clipHistoryInMemoryChanged();
 
 private:
+    // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
+    void presentEditor(const Lantern& lantern, bool beautify, const QImage& image);
+    void prepareStudio(EditorDocument& document, const Lantern& lantern);
+    void editorSaved(const LanternID& edited, const std::filesystem::path& file);
+    void copyEditedImage(const LanternID& edited, const QImage& image);
+
     void reconcileInbox();
     // A controller of the screenshot-settings takeover for the Inbox folder chosen now; none here without one.
     std::shared_ptr<InboxController> inboxController() const;
@@ -1252,6 +1269,8 @@ private:
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
     std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
+    // Made on first use, a child of the hub.
+    EditorLookMemory* editorLooks_ = nullptr;
     // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.
     std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
 };

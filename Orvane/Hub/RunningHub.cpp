@@ -94,9 +94,7 @@ void RunningHub::quickLook(const Lantern& lantern) {
 
 void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lantern); }
 
-void RunningHub::openEditor(const Lantern&, bool beautify) {
-    unavailable(beautify ? "The beautify studio" : "The editor");
-}
+void RunningHub::openEditor(const Lantern& lantern, bool beautify) { controller_->openEditor(lantern, beautify); }
 void RunningHub::showBasket(const std::string& searchText) { controller_->showBasket(searchText); }
 void RunningHub::showRiver(const std::optional<LanternID>& lantern) { controller_->showRiver(lantern); }
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }

@@ -45,6 +45,8 @@ public:
         ask,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
+        // The search for sensitive text in an image opened in the editor.
+        editorStudio,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

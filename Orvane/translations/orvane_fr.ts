@@ -162,6 +162,57 @@
     </message>
 </context>
 <context>
+    <name>EditorColors</name>
+    <message>
+        <source>Red</source>
+        <comment>Editor color</comment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>Editor color</comment>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>Editor color</comment>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>Editor color</comment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>Editor color</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>Editor color</comment>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <comment>Editor color</comment>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>Editor color</comment>
+        <translation>Blanc</translation>
+    </message>
+</context>
+<context>
+    <name>EditorOutput</name>
+    <message>
+        <source>(edited)</source>
+        <comment>Edited file suffix</comment>
+        <translation>(modifiée)</translation>
+    </message>
+</context>
+<context>
     <name>EditorTool</name>
     <message>
         <source>Select</source>
@@ -2019,6 +2070,19 @@
             <numerusform>Combiner %n images</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The edited image was saved as “%1”, but it could not take the capture’s place on the strip.</source>
+        <comment>Alert when a saved edit cannot replace its capture</comment>
+        <translation>L’image modifiée a été enregistrée sous « %1 », mais elle n’a pas pu prendre la place de la capture sur le fil.</translation>
+    </message>
+    <message>
+        <source>Edit Image…</source>
+        <translation>Modifier l’image…</translation>
+    </message>
+    <message>
+        <source>Beautify…</source>
+        <translation>Embellir…</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -2415,6 +2479,145 @@
             <numerusform>%n pixel diffère</numerusform>
             <numerusform>%n pixels diffèrent</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::EditorCanvasView</name>
+    <message>
+        <source>Text</source>
+        <comment>Editor text placeholder</comment>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::EditorShareButton</name>
+    <message>
+        <source>Share</source>
+        <comment>Editor button</comment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Open With…</source>
+        <comment>Editor share menu</comment>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message>
+        <source>E-mail…</source>
+        <comment>Editor share menu</comment>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <source>No mail application could be started.</source>
+        <comment>Editor share menu</comment>
+        <translation>Aucune application de messagerie n’a pu être lancée.</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <comment>Editor share menu</comment>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Editor share menu</comment>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::EditorView</name>
+    <message>
+        <source>Show or hide Beautify</source>
+        <comment>Editor toolbar</comment>
+        <translation>Afficher ou masquer Embellir</translation>
+    </message>
+    <message>
+        <source>Variations</source>
+        <comment>Editor toolbar</comment>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>See four looks to choose from</source>
+        <comment>Editor toolbar</comment>
+        <translation>Voir quatre styles parmi lesquels choisir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>Editor toolbar</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>Editor toolbar</comment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <comment>Editor toolbar</comment>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <comment>Editor toolbar</comment>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <comment>Editor toolbar</comment>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <comment>Editor toolbar</comment>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <comment>Editor crop bar</comment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <comment>Editor crop ratio</comment>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <comment>Editor crop bar</comment>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>Editor crop width</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>Editor crop height</comment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <comment>Editor crop bar</comment>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>Editor crop bar</comment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>The original stays untouched. Saving makes a new file next to it.</source>
+        <comment>Editor footer</comment>
+        <translation>L’original reste intact. L’enregistrement crée un nouveau fichier à côté.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>Editor button</comment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Editor button</comment>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -209,8 +209,9 @@ TEST_F(StripTouch, ALongPressEditsWithoutAClickAndADoubleClickOpensWithoutCopyin
 
     moveTo(x, y);
     xdotool({"mousedown", "1"});
-    // Held 0.45 s: the editor is asked for, which this build lacks and says so.
-    EXPECT_TRUE(waitUntil([&] { return w.logHas("The editor is not available in this build"); }));
+    // Held 0.45 s: the capture opens in the editor.
+    const std::string title = fs::path(warmUp.front()).filename().string();
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled(title).size() == 1; }));
     xdotool({"mouseup", "1"});
     EXPECT_FALSE(waitUntil([&] { return clipboard() != "before"; }, std::chrono::seconds(1)));
 
@@ -498,11 +499,11 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
     shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
     const std::string text = readText(picture);
-    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Combine 2 Images",
-                              "Compare", "Paste in Sequence", "Move to Trash"})
+    for (const char* entry : {"Copy", "Quick Look", "Edit Image", "Show in Finder", "Light Again", "Mark as Private",
+                              "Combine 2 Images", "Compare", "Paste in Sequence", "Move to Trash"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
-    // Editing and importing from a phone are not in this build.
-    for (const char* entry : {"Edit Image", "iPhone"})
+    // Importing from a phone is not in this build.
+    for (const char* entry : {"iPhone"})
         EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
     // From the menu's end up to "Remove from Strip", past the removals left and right and the Trash:
     // both selected lanterns go.

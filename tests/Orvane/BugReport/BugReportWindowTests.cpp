@@ -7,12 +7,14 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Strip/StripView.h"
+#include "OrvaneCore/BugReport/BugReportMarkdown.h"
 #include "Support/KeyPresses.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -163,4 +165,46 @@ TEST(BugReportWindow, TypingEditsTheModelAndDraftedTextNeverReplacesIt) {
     EXPECT_TRUE(view.titleField()->isEnabled());
     model->setExporting(false);
     EXPECT_TRUE(view.button("Save PDF…")->isEnabled());
+}
+
+TEST(BugReportGathering, CopyMarkdownInTheWindowPutsTheReportsMarkdownOnTheClipboard) {
+    Hub world("textRecognitionEnabled=false\nclustersEnabled=false\n");
+    std::vector<PasteboardContent> written;
+    HubServices services = world.services();
+    services.writePasteboard = [&](const PasteboardContent& content) { written.push_back(content); };
+    world.hub = std::make_unique<AppController>(*world.settings, std::move(services));
+    world.hub->start();
+    ASSERT_TRUE(serveUntil([&] { return world.hub->appliedUpdates() > 0; }));
+    const Lantern shot = world.hang("a.png");
+
+    auto* view = qobject_cast<BugReportView*>(bugReportFeature(*world.hub).openReport({shot}));
+    ASSERT_TRUE(view);
+    auto* model = view->findChild<BugReportModel*>();
+    ASSERT_TRUE(model);
+    test::typeText(*view->titleField(), "Crash");
+    view->button("Copy Markdown")->click();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_TRUE(written[0].items.empty()) << "the text alone, no picture or file";
+    EXPECT_EQ(written[0].text, BugReportMarkdown::render(model->makeReport(), model->labels()));
+    EXPECT_TRUE(written[0].text->starts_with("# Crash\n\n## Steps\n\n### 1.\n\n![01.png](01.png)\n\n"));
+    EXPECT_EQ(model->status(), "Markdown copied");
+    view->close();
+}
+
+TEST(BugReportWindow, ALongStepHeaderIsCutRatherThanWideningTheForm) {
+    test::ensureGuiApplication();
+    HeldTimers timers;
+    BugReportStep::Facts facts;
+    facts.time = "9:05:07 AM";
+    facts.appName = std::string(400, 'W');
+    auto* model = new BugReportModel({stepFor("/nowhere/a.png", 1, facts)}, heldPreparation(timers));
+    BugReportView view(*model, {});
+    model->setParent(&view);
+    view.resize(BugReportView::minimumWidth, BugReportView::minimumHeight);
+    view.show();
+    QCoreApplication::processEvents();
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll && scroll->widget());
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    EXPECT_EQ(view.width(), BugReportView::minimumWidth);
 }

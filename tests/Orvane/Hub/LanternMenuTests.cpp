@@ -57,12 +57,12 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     const auto menu = world.hub->lanternContextMenu(view, second.id);
     ASSERT_TRUE(menu);
     EXPECT_EQ(MenuHub::titles(*menu),
-              (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Open", "Quick Look", "Float on Screen",
-                                        "---", "Show in Finder", "Save to Desktop", "---", "Light Again…", "Pin",
-                                        "Mark as Private", "Combine 2 Images…", "Compare", "---", "Create Bug Report…",
-                                        "Paste in Sequence", "---", "Remove from Strip", "Move to Trash", "---",
-                                        "Remove All on the Left", "Remove All on the Right"}))
-        << "no editor, beautify, share or Continuity Camera entries";
+              (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify…", "Open", "Quick Look",
+                                        "Float on Screen", "Edit Image…", "---", "Show in Finder", "Save to Desktop", "---",
+                                        "Light Again…", "Pin", "Mark as Private", "Combine 2 Images…", "Compare", "---",
+                                        "Create Bug Report…", "Paste in Sequence", "---", "Remove from Strip",
+                                        "Move to Trash", "---", "Remove All on the Left", "Remove All on the Right"}))
+        << "no share or Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();
     EXPECT_EQ(world.written, std::vector<std::size_t>{2});
     MenuHub::entry(*menu, "Show in Finder")->trigger();

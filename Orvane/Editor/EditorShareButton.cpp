@@ -1,0 +1,70 @@
+#include "Orvane/Editor/EditorShareButton.h"
+
+#include "Orvane/Editor/EditorDocument.h"
+#include "Orvane/Editor/EditorOutput.h"
+#include "OrvaneSystem/Imaging/ImageWriteError.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace orvane {
+
+EditorShareButton::EditorShareButton(EditorDocument& document, std::filesystem::path directory, Actions actions,
+                                     QWidget* parent)
+    : QPushButton(tr("Share", "Editor button"), parent),
+      document_(document),
+      directory_(std::move(directory)),
+      actions_(std::move(actions)) {
+    connect(this, &QPushButton::clicked, this, &EditorShareButton::share);
+}
+
+void EditorShareButton::share() {
+    const auto image = document_.render();
+    if (!image) return;
+    const ImageFileType type = EditorOutput::outputType(document_.state().look.has_value(), document_.sourceURL());
+    QPointer<EditorShareButton> self(this);
+    // Encoding a large image takes a while: it is written away from the window.
+    QThreadPool::globalInstance()->start([self, image = *image, source = document_.sourceURL(), type, directory = directory_] {
+        std::filesystem::path file;
+        QString problem;
+        try {
+            file = EditorOutput::writeShared(image, source, type, directory);
+        } catch (const ImageWriteError& error) {
+            problem = QString::fromStdString(error.what());
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, file, problem] {
+                if (!self) return;
+                if (!problem.isEmpty()) {
+                    if (self->actions_.alert) self->actions_.alert(problem);
+                    return;
+                }
+                self->offer(file);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorShareButton::offer(const std::filesystem::path& file) {
+    sharedFile_ = file;
+    if (menu_) menu_->deleteLater();
+    menu_ = new QMenu(this);
+    const Actions& a = actions_;
+    if (a.openWith) menu_->addAction(tr("Open With…", "Editor share menu"), this, [open = a.openWith, file] { open(file); });
+    if (a.mail) {
+        menu_->addAction(tr("E-mail…", "Editor share menu"), this, [this, file] {
+            if (!actions_.mail(file) && actions_.alert) actions_.alert(tr("No mail application could be started.", "Editor share menu"));
+        });
+    }
+    if (a.reveal) menu_->addAction(tr("Show in Folder", "Editor share menu"), this, [reveal = a.reveal, file] { reveal(file); });
+    if (a.copy) menu_->addAction(tr("Copy", "Editor share menu"), this, [copy = a.copy] { copy(); });
+    // Above the button, as a footer's menu opens.
+    const QSize size = menu_->sizeHint();
+    menu_->popup(mapToGlobal(QPoint(0, -size.height())));
+    emit offered();
+}
+
+} // namespace orvane

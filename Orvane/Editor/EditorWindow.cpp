@@ -1,0 +1,32 @@
+#include "Orvane/Editor/EditorWindow.h"
+
+#include "Orvane/Editor/EditorDocument.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+EditorWindow::EditorWindow(std::unique_ptr<EditorDocument> document, EditorView::Output output,
+                           std::vector<std::pair<QColor, QString>> palette, EditorView::StudioParts studio)
+    : document_(std::move(document)) {
+    setWindowTitle(QString::fromStdString(document_->sourceURL().filename().string()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new EditorView(*document_, std::move(output), std::move(palette), std::move(studio), this);
+    layout->addWidget(view_);
+    resize(1220, 780);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+EditorWindow::~EditorWindow() {
+    // The view and its canvas read the document to the end: they go first.
+    delete view_;
+}
+
+} // namespace orvane

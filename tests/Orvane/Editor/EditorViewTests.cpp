@@ -1,0 +1,189 @@
+#include "Orvane/Editor/EditorColors.h"
+#include "Orvane/Editor/EditorDocument.h"
+#include "Orvane/Editor/EditorOutput.h"
+#include "Orvane/Editor/EditorTextMeasuring.h"
+#include "Orvane/Editor/EditorView.h"
+#include "Orvane/Editor/EditorFixture.h"
+#include "Orvane/WidgetApplication.h"
+#include "Support/ClosedFolder.h"
+#include "Support/ServeUntil.h"
+#include "Support/TemporaryFolder.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::editorMark;
+
+struct View {
+    explicit View(fs::path source = "/tmp/Shot.png", QSize size = {400, 300}, fs::path desktop = {}, fs::path share = {})
+        : shareDirectory(std::move(share)),
+          desktop(std::move(desktop)),
+          document(testing::plainPicture(size, Qt::red), std::move(source), std::make_shared<FontTextMeasuring>()),
+          view(document, output(), EditorColors::palette()) {}
+    EditorView::Output output() {
+        EditorView::Output o;
+        o.onSave = [this](const fs::path& file) { saved.push_back(file); };
+        o.onCopy = [this](const QImage& image) { copied.push_back(image); };
+        o.alert = [this](const QString& message) { alerts.push_back(message); };
+        o.shareDirectory = shareDirectory;
+        o.desktop = desktop;
+        return o;
+    }
+    fs::path shareDirectory, desktop;
+    EditorDocument document;
+    EditorView view;
+    std::vector<fs::path> saved;
+    std::vector<QImage> copied;
+    std::vector<QString> alerts;
+};
+
+class EditorViews : public ::testing::Test {
+protected:
+    void SetUp() override { testing::ensureWidgetApplication(); }
+};
+
+TEST_F(EditorViews, ApplyTakesOnlyFiniteDecimalSizesAndCentresTheFirstCrop) {
+    for (const char* bad : {"12,5", "", " 300", "300 ", "nan", "inf", "-inf", "0x10", "1e999", "3.2.1", "+"})
+        EXPECT_FALSE(EditorView::readCropNumber(bad)) << bad;
+    for (const auto& [text, value] : {std::pair{"300", 300.0}, {"12.5", 12.5}, {"-4", -4.0}, {".5", 0.5}, {"+7", 7.0}})
+        EXPECT_EQ(EditorView::readCropNumber(text), value) << text;
+
+    View v("/tmp/Shot.png", {1000, 800});
+    v.document.setTool(EditorTool::crop);
+    EXPECT_FALSE(v.view.cropBar()->isHidden());
+    v.view.cropWidthField()->setText("nan");
+    v.view.cropHeightField()->setText("200");
+    v.view.applyCropSize();
+    EXPECT_FALSE(v.document.state().crop);
+    EXPECT_FALSE(v.document.undoManager().canUndo());
+    v.view.cropWidthField()->setText("300");
+    v.view.applyCropSize();
+    EXPECT_EQ(v.document.state().crop, QRectF(350, 300, 300, 200));
+    v.view.cropWidthField()->setText("500");
+    v.view.applyCropSize();
+    EXPECT_EQ(v.document.state().crop, QRectF(350, 300, 500, 200)) << "a crop keeps its corner";
+    // Another tool hides the bar; its fields keep their texts.
+    v.document.setTool(EditorTool::pen);
+    EXPECT_TRUE(v.view.cropBar()->isHidden());
+    EXPECT_EQ(v.view.cropWidthField()->text(), "500");
+}
+
+TEST_F(EditorViews, ASwatchSetsTheColourRecoloursOnlyASelectionAndTheSliderFollowsTheWidth) {
+    View v;
+    const auto marked = [&] {
+        int count = 0;
+        for (int i = 0; i < 8; ++i) count += v.document.color() == EditorColors::palette()[std::size_t(i)].first;
+        return count;
+    };
+    EXPECT_EQ(marked(), 0) << "the starting red is none of the swatches";
+    v.view.swatch(4)->click();
+    EXPECT_EQ(v.document.color(), EditorColors::systemBlue);
+    EXPECT_FALSE(v.document.undoManager().canUndo());
+    const Annotation box = editorMark(Annotation::Rectangle{QRectF(10, 10, 40, 40)});
+    v.document.addAnnotations({box});
+    v.document.setSelection(box.id);
+    v.view.swatch(6)->click();
+    EXPECT_EQ(v.document.state().annotations[0].color, QColor(Qt::black));
+
+    EXPECT_EQ(v.view.lineWidthSlider()->maximum(), 24);
+    v.document.setLineWidth(20);
+    EXPECT_EQ(v.view.lineWidthSlider()->maximum(), 60);
+}
+
+TEST_F(EditorViews, VariationsFirstAppliesTheDefaultLookAsOneStep) {
+    View v;
+    v.view.toggleVariations();
+    ASSERT_TRUE(v.document.state().look);
+    EXPECT_EQ(v.document.state().look->background, BrandPreset::named("").background);
+    EXPECT_TRUE(v.view.showsVariations());
+    v.view.toggleVariations();
+    EXPECT_FALSE(v.view.showsVariations());
+    EXPECT_TRUE(v.document.state().look) << "hiding the tray keeps the look";
+    v.document.undoManager().undo();
+    EXPECT_FALSE(v.document.state().look);
+}
+
+TEST_F(EditorViews, EditedFilesAreNamedAfterTheSourceInTheTypeTheyAreWrittenIn) {
+    struct Case {
+        const char* source;
+        bool look;
+        std::optional<ImageFileType> chosen;
+        const char* name;
+    };
+    for (const Case& k : {Case{"/a/shot.png", false, {}, "shot (edited).png"}, Case{"/a/shot.jpg", false, {}, "shot (edited).jpeg"},
+                          Case{"/a/shot.jpg", true, {}, "shot (edited).png"}, Case{"/a/shot.HEIC", false, {}, "shot (edited).heic"},
+                          Case{"/a/a.b.png", false, {}, "a.b (edited).png"}, Case{"/a/shot", false, {}, "shot (edited).png"},
+                          Case{"/a/shot (edited).png", false, {}, "shot (edited) (edited).png"},
+                          Case{"/a/shot.png", false, ImageFileType::jpeg(), "shot (edited).jpeg"}}) {
+        const ImageFileType type = k.chosen.value_or(EditorOutput::outputType(k.look, k.source));
+        EXPECT_EQ(EditorOutput::editedFileName(k.source, type), k.name) << k.source;
+    }
+}
+
+TEST_F(EditorViews, SaveWritesANewFileBesideTheSourceOrOnTheDesktopAndAFailureIsShown) {
+    testing::TemporaryFolder folder;
+    const fs::path source = folder / "Shots" / "shot.png";
+    fs::create_directories(source.parent_path());
+    ASSERT_TRUE(testing::plainPicture({40, 30}, Qt::red).save(QString::fromStdString(source.string())));
+    View v(source, {40, 30}, folder / "Desktop");
+    v.document.applyLook(BrandPreset::named(""));
+
+    v.view.saveInOutputType();
+    ASSERT_TRUE(test::serveUntil([&] { return v.saved.size() == 1; }));
+    EXPECT_EQ(v.saved[0], source.parent_path() / "shot (edited).png");
+    const QImage written(QString::fromStdString(v.saved[0].string()));
+    EXPECT_GT(written.width(), 40) << "the look is around the image";
+    v.view.save(ImageFileType::png());
+    ASSERT_TRUE(test::serveUntil([&] { return v.saved.size() == 2; }));
+    EXPECT_EQ(v.saved[1], source.parent_path() / "shot (edited) 2.png");
+
+    // Into a folder no one may write: the Desktop, under the same names.
+    fs::create_directories(v.desktop);
+    {
+        testing::ClosedFolder closed(source.parent_path());
+        ASSERT_TRUE(closed.closed());
+        v.view.save(ImageFileType::jpeg());
+        ASSERT_TRUE(test::serveUntil([&] { return v.saved.size() == 3; }));
+    }
+    EXPECT_EQ(v.saved[2], v.desktop / "shot (edited).jpeg");
+
+    // Neither the folder nor the Desktop can take it: the window says so and hands nothing on.
+    fs::remove_all(v.desktop);
+    {
+        testing::ClosedFolder closed(source.parent_path());
+        v.view.save(ImageFileType::png());
+        ASSERT_TRUE(test::serveUntil([&] { return !v.alerts.empty(); }));
+    }
+    EXPECT_EQ(v.saved.size(), 3u);
+    EXPECT_EQ(v.alerts[0], "The file “shot (edited).png” could not be saved.");
+}
+
+TEST_F(EditorViews, ShareLeavesOnlyTheLatestFileInItsFolderAndCopyHandsOverTheImage) {
+    testing::TemporaryFolder folder;
+    View v("/tmp/shot.jpg", {40, 30}, {}, folder / "Shared");
+    folder.write("Shared/old.png", "old");
+    EditorShareButton* share = v.view.shareButton();
+    share->share();
+    ASSERT_TRUE(test::serveUntil([&] { return share->lastMenu() != nullptr; }));
+    EXPECT_EQ(share->sharedFile(), v.shareDirectory / "shot (edited).jpeg");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(v.shareDirectory)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"shot (edited).jpeg"});
+    share->lastMenu()->close();
+
+    v.view.copyEdited();
+    ASSERT_EQ(v.copied.size(), 1u);
+    EXPECT_EQ(v.copied[0].size(), QSize(40, 30));
+}
+
+} // namespace
+} // namespace orvane
