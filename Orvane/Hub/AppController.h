@@ -82,6 +82,7 @@ class PremiumState;
 class QuickPasteController;
 class RiverFeature;
 class RiverModel;
+class RoadmapModel;
 class RiverWindowController;
 struct RiverPicture;
 struct QuickPasteItem;
@@ -471,6 +472,11 @@ public:
     // or unlocked): it is kept in memory until Orvane quits, and the Clipboard settings say so.
     bool clipHistoryInMemory() const { return clipHistoryInMemory_; }
     void applyClipboardStorage();
+
+    // --- Roadmap (AppController+Roadmap.cpp) ---
+    // The roadmap pane's model, kept for the life of the process while the identity key stays the
+    // same; none when no roadmap service address is set, or one that may not be given the key.
+    RoadmapModel* roadmapModel();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // Every known title and description, by lantern.
@@ -1071,6 +1077,8 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // Owned as a child; replaced only by roadmapModel().
+    RoadmapModel* roadmap_ = nullptr;
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,

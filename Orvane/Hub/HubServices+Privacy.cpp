@@ -8,7 +8,12 @@
 #include "OrvaneSystem/Desktop/MirrorOnlyWatchDetector.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/HotKeys/HotKeyCenter.h"
+#include "OrvaneSystem/Log/AppLog.h"
+#include "OrvaneSystem/Security/KeychainCipher.h"
+#include "OrvaneSystem/Security/RoadmapIdentity.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+
+#include <QUrl>
 
 namespace orvane {
 
@@ -26,6 +31,12 @@ void HubServices::addPrivacy(HubServices& s, AppEnvironment& environment) {
     AppEnvironment* env = &environment;
     s.deleteStoredClipTexts = [env] { SQLiteClipTextRepository::deleteAll(env->database()); };
     s.networkLog = [] { return NetworkActivity::shared().log(); };
+    s.noteNetworkContact = [](NetworkLog::Purpose purpose, const QUrl& url) {
+        NetworkActivity::shared().record(purpose, url);
+    };
+    auto identity = std::make_shared<RoadmapIdentity>(KeychainCipher::secretService(),
+                                                      [](const std::string& line) { orvane::logNotice(line); });
+    s.roadmapIdentityKey = [identity] { return identity->currentKey(); };
     s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
         return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
     };

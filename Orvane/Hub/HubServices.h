@@ -34,6 +34,8 @@
 #include <unordered_set>
 #include <vector>
 
+class QUrl;
+
 namespace orvane {
 
 class OrvaneDatabase;
@@ -256,6 +258,10 @@ struct HubServices {
     std::function<void(const std::vector<std::filesystem::path>&)> discardThumbnails;
     // The application's record of its own network contacts; none: nothing is recorded.
     std::function<NetworkLog()> networkLog;
+    // Notes a contact with the address's host in that record, before the request goes out.
+    std::function<void(NetworkLog::Purpose, const QUrl&)> noteNetworkContact;
+    // The identity key the roadmap service knows this installation by; none: no roadmap.
+    std::function<std::string()> roadmapIdentityKey;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;

@@ -236,6 +236,7 @@ AppSettings::AppSettings(QSettings& defaults, QObject* parent) : QObject(parent)
     smartTitlesEnabled_ = readBool(defaults, "smartTitlesEnabled", true);
     languageModelAddress_ = readText(defaults, "languageModelAddress").value_or("");
     languageModelName_ = readText(defaults, "languageModelName").value_or("");
+    roadmapServer_ = readText(defaults, "roadmapServer").value_or("");
     notchAnnounce_ = readFlag(defaults, "notchAnnounce");
     focusQuietStrip_ = readFlag(defaults, "focusQuietStrip");
     focusPausesClipboard_ = readFlag(defaults, "focusPausesClipboard");
@@ -314,6 +315,7 @@ void AppSettings::setHideFromScreenSharing(bool value) { assign(hideFromScreenSh
 void AppSettings::setSpotlightEnabled(bool value) { assign(spotlightEnabled_, value, "spotlightEnabled", &AppSettings::spotlightEnabledChanged); }
 void AppSettings::setSmartTitlesEnabled(bool value) { assign(smartTitlesEnabled_, value, "smartTitlesEnabled", &AppSettings::smartTitlesEnabledChanged); }
 void AppSettings::setLanguageModelAddress(const std::string& value) { assign(languageModelAddress_, value, "languageModelAddress", &AppSettings::languageModelAddressChanged); }
+void AppSettings::setRoadmapServer(const std::string& value) { assign(roadmapServer_, value, "roadmapServer", &AppSettings::roadmapServerChanged); }
 void AppSettings::setLanguageModelName(const std::string& value) { assign(languageModelName_, value, "languageModelName", &AppSettings::languageModelNameChanged); }
 void AppSettings::setNotchAnnounce(bool value) { assign(notchAnnounce_, value, "notchAnnounce", &AppSettings::notchAnnounceChanged); }
 void AppSettings::setFocusQuietStrip(bool value) { assign(focusQuietStrip_, value, "focusQuietStrip", &AppSettings::focusQuietStripChanged); }

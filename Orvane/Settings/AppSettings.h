@@ -146,6 +146,9 @@ public:
     void setLanguageModelAddress(const std::string& value);
     const std::string& languageModelName() const { return languageModelName_; }
     void setLanguageModelName(const std::string& value);
+    // The roadmap service's base address; empty means no roadmap.
+    const std::string& roadmapServer() const { return roadmapServer_; }
+    void setRoadmapServer(const std::string& value);
     bool notchAnnounce() const { return notchAnnounce_; }
     void setNotchAnnounce(bool value);
     bool focusQuietStrip() const { return focusQuietStrip_; }
@@ -249,6 +252,7 @@ signals:
     void spotlightEnabledChanged();
     void smartTitlesEnabledChanged();
     void languageModelAddressChanged();
+    void roadmapServerChanged();
     void languageModelNameChanged();
     void notchAnnounceChanged();
     void focusQuietStripChanged();
@@ -324,6 +328,7 @@ private:
     bool spotlightEnabled_;
     bool smartTitlesEnabled_;
     std::string languageModelAddress_;
+    std::string roadmapServer_;
     std::string languageModelName_;
     bool notchAnnounce_;
     bool focusQuietStrip_;

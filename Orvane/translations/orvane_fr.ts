@@ -701,6 +701,57 @@
     </message>
 </context>
 <context>
+    <name>RoadmapView</name>
+    <message>
+        <source>Couldn’t reach Orvane’s server. Check your connection and try again.</source>
+        <translation>Impossible de joindre le serveur d’Orvane. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>Orvane’s server turned this computer away, so the roadmap can’t be shown.</source>
+        <translation>Le serveur d’Orvane a refusé cet ordinateur : la feuille de route ne peut pas s’afficher.</translation>
+    </message>
+    <message>
+        <source>That’s all the suggestions for today. You can send more tomorrow.</source>
+        <translation>Vous avez envoyé toutes les suggestions possibles aujourd’hui. Vous pourrez en envoyer d’autres demain.</translation>
+    </message>
+    <message>
+        <source>Voting has closed for this feature.</source>
+        <translation>Le vote est clos pour cette fonctionnalité.</translation>
+    </message>
+    <message>
+        <source>This feature is no longer on the roadmap.</source>
+        <translation>Cette fonctionnalité ne figure plus sur la feuille de route.</translation>
+    </message>
+    <message>
+        <source>Something went wrong on the server. Try again in a moment.</source>
+        <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Shipped, as You Asked</source>
+        <translation>Livré, comme vous l’avez demandé</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>In Beta</source>
+        <translation>En bêta</translation>
+    </message>
+    <message>
+        <source>Planned</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <source>Under Consideration</source>
+        <translation>À l’étude</translation>
+    </message>
+    <message>
+        <source>Recently Shipped</source>
+        <translation>Livré récemment</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>Runs as the capture arrives, before it hangs.</source>
@@ -3021,6 +3072,138 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>River</source>
         <translation>Rivière</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapFeatureRow</name>
+    <message>
+        <source>Voted</source>
+        <translation>Voté</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>Voter</translation>
+    </message>
+    <message>
+        <source>Take back your vote</source>
+        <translation>Retirer votre vote</translation>
+    </message>
+    <message>
+        <source>Vote for this feature</source>
+        <translation>Voter pour cette fonctionnalité</translation>
+    </message>
+    <message>
+        <source>Shipped in %1</source>
+        <translation>Livré dans la version %1</translation>
+    </message>
+    <message>
+        <source>Planned for %1</source>
+        <translation>Prévu pour la version %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapHeat</name>
+    <message>
+        <source>Much requested</source>
+        <translation>Très demandé</translation>
+    </message>
+    <message>
+        <source>Some interest</source>
+        <translation>Un certain intérêt</translation>
+    </message>
+    <message>
+        <source>Interest: %1 of 3</source>
+        <translation>Intérêt : %1 sur 3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapSuggestView</name>
+    <message>
+        <source>Received</source>
+        <translation>Reçue</translation>
+    </message>
+    <message>
+        <source>On the roadmap: %1</source>
+        <translation>Sur la feuille de route : %1</translation>
+    </message>
+    <message>
+        <source>On the roadmap</source>
+        <translation>Sur la feuille de route</translation>
+    </message>
+    <message>
+        <source>Not planned for now</source>
+        <translation>Pas prévue pour l’instant</translation>
+    </message>
+    <message>
+        <source>What would make Orvane better for you?</source>
+        <translation>Qu’est-ce qui rendrait Orvane meilleur pour vous ?</translation>
+    </message>
+    <message>
+        <source>A feature, a change, something that gets in your way…</source>
+        <translation>Une fonctionnalité, un changement, quelque chose qui vous gêne…</translation>
+    </message>
+    <message>
+        <source>Include the app and system versions</source>
+        <translation>Inclure les versions de l’app et du système</translation>
+    </message>
+    <message>
+        <source>Thanks! Your suggestion was sent.</source>
+        <translation>Merci ! Votre suggestion a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Suggestions left today: %1</source>
+        <translation>Suggestions restantes aujourd’hui : %1</translation>
+    </message>
+    <message>
+        <source>Your Suggestions</source>
+        <translation>Vos suggestions</translation>
+    </message>
+    <message>
+        <source>You haven’t suggested anything yet.</source>
+        <translation>Vous n’avez encore rien suggéré.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapView</name>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <translation>Feuille de route</translation>
+    </message>
+    <message>
+        <source>Dev Log</source>
+        <translation>Journal de développement</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Vote for what you’d like Orvane to do next. A vote is kept with a scrambled form of this computer’s identity key, never the key itself.</source>
+        <translation>Votez pour ce que vous aimeriez voir arriver dans Orvane. Un vote est conservé avec une forme brouillée de la clé d’identité de cet ordinateur, jamais avec la clé elle-même.</translation>
+    </message>
+    <message>
+        <source>Nothing on the roadmap yet.</source>
+        <translation>Rien sur la feuille de route pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No posts yet.</source>
+        <translation>Aucun billet pour l’instant.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,14 @@ TEST_F(StripTouch, ALongPressEditsWithoutAClickAndADoubleClickOpensWithoutCopyin
     const std::string title = fs::path(warmUp.front()).filename().string();
     EXPECT_TRUE(waitUntil([&] { return windowsTitled(title).size() == 1; }));
     xdotool({"mouseup", "1"});
+    // Kept for a person to look at: the plain editor, without a look, once it has painted.
+    QImage last, shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = grab(windowsTitled(title).front(), fs::path(ORVANE_E2E_GRABS) / "editor-without-look.png");
+        const bool still = !shown.isNull() && shown == last;
+        last = shown;
+        return still;
+    }));
     EXPECT_FALSE(waitUntil([&] { return clipboard() != "before"; }, std::chrono::seconds(1)));
 
     xdotool({"click", "--repeat", "2", "--delay", "80", "1"});

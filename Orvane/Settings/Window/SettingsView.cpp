@@ -9,6 +9,8 @@
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
+#include "Orvane/Roadmap/RoadmapModel.h"
+#include "Orvane/Roadmap/RoadmapView.h"
 #include "Orvane/Rules/RulesPane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
@@ -244,6 +246,11 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);
         return new UnavailablePane;
+    case SettingsPane::roadmap:
+        // Without a roadmap service there is nothing to show below the title.
+        if (controller_)
+            if (RoadmapModel* model = controller_->roadmapModel()) return new RoadmapView(*model);
+        return new QWidget;
     default:
         return new UnavailablePane;
     }

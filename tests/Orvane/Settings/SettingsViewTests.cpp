@@ -133,6 +133,12 @@ TEST(SettingsWindow, PanesThisBuildLacksOnlySayTheyAreNotAvailable) {
             EXPECT_TRUE(detail->findChild<AboutPane*>());
             continue;
         }
+        if (pane == roadmap) {
+            // Without a roadmap service there is nothing below the title.
+            EXPECT_FALSE(detail->findChild<UnavailablePane*>());
+            EXPECT_TRUE(detail->findChildren<QLabel*>().size() == 1) << "only the title";
+            continue;
+        }
         if (pane == general) {
             // The language row is there; the rest says it is not available.
             EXPECT_TRUE(detail->findChild<LanguageRow*>());

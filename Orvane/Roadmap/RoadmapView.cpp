@@ -1,0 +1,302 @@
+#include "Orvane/Roadmap/RoadmapView.h"
+
+#include "Orvane/Roadmap/RoadmapFeatureRow.h"
+#include "Orvane/Roadmap/RoadmapModel.h"
+#include "Orvane/Roadmap/RoadmapRichText.h"
+#include "Orvane/Roadmap/RoadmapSectionTitle.h"
+#include "Orvane/Roadmap/RoadmapStyle.h"
+#include "Orvane/Roadmap/RoadmapSuggestView.h"
+#include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Symbols/Symbols.h"
+#include "OrvaneCore/Support/Calendar.h"
+#include "OrvaneCore/Support/SkeletonDateText.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvane {
+namespace {
+
+using Tab = RoadmapModel::Tab;
+using Kind = RoadmapModel::Phase::Kind;
+
+QVBoxLayout* column(QWidget* widget, int spacing) {
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// A quiet line in the middle of an empty tab.
+QWidget* empty(const QString& text, QWidget* parent) {
+    auto* label = SettingsStyle::label(text, SettingsStyle::font(13), SettingsStyle::secondaryText(), parent);
+    label->setObjectName("RoadmapEmpty");
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(0, 40, 0, 40);
+    return label;
+}
+
+// A dev-log post: its date and feature over its text, with the amber bar along its leading edge.
+class PostView final : public QWidget {
+public:
+    PostView(const RoadmapPost& post, QWidget* parent) : QWidget(parent) {
+        auto* stack = column(this, 6);
+        stack->setContentsMargins(12, 0, 0, 0);
+        auto* header = new QHBoxLayout;
+        header->setSpacing(6);
+        const QFont font = SettingsStyle::font(12, QFont::Medium);
+        header->addWidget(SettingsStyle::label(
+            QString::fromStdString(skeletonDateText(post.date, "dMMMMy", Calendar::current())), font,
+            SettingsStyle::secondaryText(), this));
+        if (post.feature) {
+            header->addWidget(SettingsStyle::label(QStringLiteral("\u00B7"), font, SettingsStyle::secondaryText(), this));
+            auto* feature = SettingsStyle::label(QString::fromStdString(post.feature->title), font,
+                                                 SettingsStyle::secondaryText(), this);
+            feature->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            header->addWidget(feature, 1);
+        } else {
+            header->addStretch(1);
+        }
+        stack->addLayout(header);
+        stack->addWidget(new RoadmapRichText(post.text, 13, this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QColor bar = RoadmapStyle::amber();
+        bar.setAlphaF(0.5f);
+        painter.fillRect(QRect(0, 0, 2, height()), bar);
+    }
+};
+
+} // namespace
+
+RoadmapView::RoadmapView(RoadmapModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("RoadmapView");
+    auto* stack = column(this, 16);
+
+    auto* header = new QHBoxLayout;
+    auto* segments = new QWidget(this);
+    segments->setAccessibleName(tr("Section"));
+    auto* segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(0, 0, 0, 0);
+    segmentRow->setSpacing(0);
+    tabs_ = new QButtonGroup(this);
+    const std::pair<Tab, QString> tabs[] = {{Tab::roadmap, tr("Roadmap")}, {Tab::devLog, tr("Dev Log")}, {Tab::suggest, tr("Suggest")}};
+    for (const auto& [tab, title] : tabs) {
+        auto* button = new QPushButton(title, segments);
+        button->setObjectName("RoadmapTab");
+        button->setCheckable(true);
+        button->setFont(SettingsStyle::font(12));
+        button->setStyleSheet("QPushButton { color: white; background: rgba(255,255,255,18); border: none;"
+                              " padding: 4px 14px; }"
+                              "QPushButton:checked { background: rgba(255,255,255,56); border-radius: 5px; }");
+        tabs_->addButton(button, static_cast<int>(tab));
+        segmentRow->addWidget(button);
+    }
+    connect(tabs_, &QButtonGroup::idClicked, this, [this](int id) { model_.setTab(static_cast<Tab>(id)); });
+    header->addWidget(segments);
+    header->addStretch(1);
+    auto* reload = new QToolButton(this);
+    reload->setObjectName("RoadmapReload");
+    reload->setAutoRaise(true);
+    reload->setIcon(QIcon(Symbols::tinted("arrow.clockwise", 14, SettingsStyle::primaryText(), devicePixelRatioF())));
+    reload->setToolTip(tr("Reload"));
+    reload->setAccessibleName(tr("Reload"));
+    connect(reload, &QToolButton::clicked, this, [this] { model_.load(); });
+    reload_ = reload;
+    header->addWidget(reload);
+    stack->addLayout(header);
+
+    content_ = new QVBoxLayout;
+    content_->setSpacing(20);
+    stack->addLayout(content_);
+    stack->addStretch(1);
+
+    connect(&model_, &RoadmapModel::tabChanged, this, [this] {
+        refreshHeader();
+        scheduleRebuild();
+    });
+    connect(&model_, &RoadmapModel::phaseChanged, this, [this] {
+        refreshHeader();
+        refreshNotice();
+        scheduleRebuild();
+    });
+    connect(&model_, &RoadmapModel::noticeChanged, this, &RoadmapView::refreshNotice);
+    for (auto signal : {&RoadmapModel::payloadChanged, &RoadmapModel::expandedChanged, &RoadmapModel::pendingVotesChanged})
+        connect(&model_, signal, this, [this] {
+            // The form follows the model by itself; remaking it would take the editor from under the typing.
+            if (!suggest_) scheduleRebuild();
+        });
+    refreshHeader();
+    refreshNotice();
+    rebuildBody();
+    appearance_ = model_.load();
+}
+
+RoadmapView::~RoadmapView() { appearance_.cancel(); }
+
+void RoadmapView::refreshHeader() {
+    tabs_->button(static_cast<int>(model_.tab()))->setChecked(true);
+    reload_->setEnabled(model_.phase().kind != Kind::loading);
+}
+
+void RoadmapView::scheduleRebuild() {
+    // Later, never inside the click that changed the model: that click's row is among what goes.
+    if (rebuildScheduled_) return;
+    rebuildScheduled_ = true;
+    QMetaObject::invokeMethod(this, &RoadmapView::rebuildBody, Qt::QueuedConnection);
+}
+
+void RoadmapView::refreshNotice() {
+    if (notice_) {
+        notice_->hide();
+        notice_->deleteLater();
+    }
+    notice_ = nullptr;
+    if (model_.phase().kind != Kind::loaded || !model_.notice()) return;
+    notice_ = new QWidget(this);
+    notice_->setObjectName("RoadmapNotice");
+    auto* row = new QHBoxLayout(notice_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto* icon = new QLabel(notice_);
+    QPixmap symbol = Symbols::tinted("exclamationmark.triangle.fill", 12, RoadmapStyle::notice(), devicePixelRatioF());
+    icon->setPixmap(symbol);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* text = SettingsStyle::label(RoadmapStyle::failureMessage(*model_.notice()), SettingsStyle::font(12),
+                                      RoadmapStyle::notice(), notice_);
+    text->setWordWrap(true);
+    row->addWidget(text, 1);
+    content_->insertWidget(0, notice_);
+}
+
+void RoadmapView::rebuildBody() {
+    rebuildScheduled_ = false;
+    if (body_) {
+        body_->hide();
+        body_->deleteLater();
+    }
+    suggest_ = nullptr;
+    QWidget* body = nullptr;
+    switch (model_.phase().kind) {
+    case Kind::loading:
+        body = progress();
+        break;
+    case Kind::failed:
+        body = failureView(model_.phase().failure);
+        break;
+    case Kind::loaded:
+        switch (model_.tab()) {
+        case Tab::roadmap:
+            body = roadmapTab();
+            break;
+        case Tab::devLog:
+            body = devLogTab();
+            break;
+        case Tab::suggest:
+            body = suggest_ = new RoadmapSuggestView(model_, this);
+            break;
+        }
+        break;
+    }
+    body_ = body;
+    content_->addWidget(body);
+}
+
+QWidget* RoadmapView::progress() {
+    auto* holder = new QWidget(this);
+    auto* layout = column(holder, 0);
+    layout->setContentsMargins(0, 60, 0, 60);
+    auto* bar = new QProgressBar(holder);
+    bar->setObjectName("RoadmapLoading");
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(120, 6);
+    layout->addWidget(bar, 0, Qt::AlignHCenter);
+    return holder;
+}
+
+QWidget* RoadmapView::failureView(RoadmapClient::Failure failure) {
+    auto* holder = new QWidget(this);
+    holder->setObjectName("RoadmapFailure");
+    auto* outer = column(holder, 0);
+    outer->setContentsMargins(0, 40, 0, 40);
+    auto* box = new QWidget(holder);
+    box->setMaximumWidth(380);
+    auto* stack = column(box, 12);
+    stack->setContentsMargins(32, 32, 32, 32);
+    auto* icon = new QLabel(box);
+    const bool offline = failure == RoadmapClient::Failure::offline;
+    icon->setPixmap(Symbols::tinted(offline ? "wifi.slash" : "exclamationmark.triangle", 28,
+                                    SettingsStyle::secondaryText(), devicePixelRatioF()));
+    icon->setObjectName(offline ? "RoadmapOfflineSymbol" : "RoadmapWarningSymbol");
+    stack->addWidget(icon, 0, Qt::AlignHCenter);
+    auto* message = SettingsStyle::label(RoadmapStyle::failureMessage(failure), SettingsStyle::font(13),
+                                         SettingsStyle::secondaryText(), box);
+    message->setObjectName("RoadmapFailureMessage");
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignHCenter);
+    stack->addWidget(message);
+    // A refusal is not something trying again can mend.
+    if (failure != RoadmapClient::Failure::refused) {
+        auto* retry = new QPushButton(tr("Try Again"), box);
+        retry->setObjectName("RoadmapTryAgain");
+        connect(retry, &QPushButton::clicked, this, [this] { model_.load(); });
+        stack->addWidget(retry, 0, Qt::AlignHCenter);
+    }
+    // Centred by stretches rather than an alignment, so the box keeps the height its wrapped message needs.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(box, 100);
+    centred->addStretch(1);
+    outer->addLayout(centred);
+    return holder;
+}
+
+QWidget* RoadmapView::roadmapTab() {
+    auto* tab = new QWidget(this);
+    auto* stack = column(tab, 20);
+    auto* intro = SettingsStyle::label(tr("Vote for what you’d like Orvane to do next. A vote is kept with a scrambled "
+                                          "form of this computer’s identity key, never the key itself."),
+                                       SettingsStyle::font(12), SettingsStyle::secondaryText(), tab);
+    intro->setWordWrap(true);
+    stack->addWidget(intro);
+    const auto sections = RoadmapSection::sections(model_.payload().features);
+    if (sections.empty()) stack->addWidget(empty(tr("Nothing on the roadmap yet."), tab));
+    for (const RoadmapSection& section : sections) {
+        auto* group = new QWidget(tab);
+        auto* rows = column(group, 8);
+        rows->addWidget(new RoadmapSectionTitle(section.kind, group));
+        for (const RoadmapFeature& feature : section.features) {
+            const std::int64_t id = feature.id;
+            auto toggle = [this, id] {
+                auto expanded = model_.expanded();
+                if (!expanded.erase(id)) expanded.insert(id);
+                model_.setExpanded(std::move(expanded));
+            };
+            auto vote = [this, feature] { model_.vote(feature); };
+            rows->addWidget(new RoadmapFeatureRow(feature, model_.expanded().contains(id),
+                                                  model_.pendingVotes().contains(id), toggle, vote, group));
+        }
+        stack->addWidget(group);
+    }
+    return tab;
+}
+
+QWidget* RoadmapView::devLogTab() {
+    auto* tab = new QWidget(this);
+    auto* stack = column(tab, 20);
+    if (model_.payload().posts.empty()) stack->addWidget(empty(tr("No posts yet."), tab));
+    for (const RoadmapPost& post : model_.payload().posts) stack->addWidget(new PostView(post, tab));
+    return tab;
+}
+
+} // namespace orvane
