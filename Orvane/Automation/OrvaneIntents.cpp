@@ -4,6 +4,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/StripHub.h"
+#include "Orvane/Tools/CombineImages.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
@@ -11,7 +12,6 @@
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,26 +20,6 @@ namespace orvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-// One above the other, the first on top, on white, without spacing.
-QImage combineVertically(const std::vector<QImage>& images) {
-    int width = 0, height = 0;
-    for (const auto& image : images) {
-        width = std::max(width, image.width());
-        height += image.height();
-    }
-    if (width == 0 || height == 0) return {};
-    QImage combined(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (combined.isNull()) return {};
-    combined.fill(Qt::white);
-    QPainter painter(&combined);
-    int y = 0;
-    for (const auto& image : images) {
-        painter.drawImage(0, y, image);
-        y += image.height();
-    }
-    return combined;
-}
 
 // Writes under the first free name, so nothing is ever replaced.
 fs::path writeUniquePNG(const QImage& image, const std::string& name, const fs::path& folder) {
@@ -143,9 +123,10 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
         if (!image.isNull()) read.push_back(std::move(image));
     }
     if (read.size() < 2) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
-    QImage combined = combineVertically(read);
-    if (combined.isNull()) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
-    fs::path file = writeUniquePNG(combined, "Combined.png", hub.environment().directories().made());
+    // One above the other, the oldest on top, on white, without spacing.
+    const std::optional<QImage> combined = combineImages(read, CombineLayout::vertical, Qt::white, 0);
+    if (!combined) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+    fs::path file = writeUniquePNG(*combined, "Combined.png", hub.environment().directories().made());
     CaptureEvent event;
     event.fileURL = file;
     event.source = LanternSource::derived;

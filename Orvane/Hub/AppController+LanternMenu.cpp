@@ -1,7 +1,7 @@
 // The menu of a right click on a lantern, built anew for each opening from the state of that
 // moment; every entry acts later on what it captured then. A sealed lantern gets the short menu
 // that only opens it with the owner's check or takes it away. Entries of features this build does
-// not have (combine, compare, trim, the paste queue, Continuity Camera) are
+// not have (trim, the paste queue, Continuity Camera) are
 // left out, never shown to do nothing.
 #include "Orvane/Hub/AppController.h"
 
@@ -22,7 +22,7 @@ namespace orvane {
 
 namespace {
 
-QString menuText(const char* english, const char* comment = "Lantern menu") { return hubText(english, comment); }
+QString menuText(const char* english, const char* comment = "Lantern menu", int n = -1) { return hubText(english, comment, n); }
 
 } // namespace
 
@@ -84,6 +84,15 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         QKeySequence(Qt::Key_P));
     menu->addAction(privateToggleItem(*menu, targets));
     if (!strips_.empty()) addMoveToStrip(*menu, targets);
+    if (clicked.kind == LanternKind::image && targets.size() >= 2)
+        add(menuText("Combine %n Images…", "Lantern menu", int(targets.size())),
+            [targets](AppController& hub) {
+                hub.withOwnerFor(targets, [self = QPointer(&hub), targets] { if (self) self->openCombineWindow(targets); });
+            });
+    if (targets.size() == 2)
+        add(menuText("Compare"), [targets](AppController& hub) {
+            hub.withOwnerFor(targets, [self = QPointer(&hub), targets] { if (self) self->openCompareWindow(targets[0], targets[1]); });
+        });
     const auto& clusters = view.clusters();
     const auto cluster = std::ranges::find_if(clusters, [&](const auto& c) { return std::ranges::count(c, id) > 0; });
     if (cluster != clusters.end()) {

@@ -7,6 +7,7 @@
 #include "Orvane/Strip/StripView.h"
 
 #include <QCursor>
+#include <QPointer>
 
 #include <algorithm>
 #include <exception>
@@ -66,8 +67,13 @@ void AppController::pressLanternButton(LanternPill pill, const LanternID& id) {
 }
 
 void AppController::compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) {
-    if (dropped.empty() || !lantern(dropped.front()) || !lantern(onto)) return;
-    if (services_.logNotice) services_.logNotice("The compare window is not available in this build");
+    if (dropped.empty()) return;
+    const auto first = lantern(dropped.front()), second = lantern(onto);
+    if (!first || !second) return;
+    // A sealed capture shows its picture only after the owner's check.
+    withOwnerFor({*first, *second}, [self = QPointer(this), first = *first, second = *second] {
+        if (self) self->openCompareWindow(first, second);
+    });
 }
 
 void AppController::editClipText(const ClipText&) {

@@ -292,6 +292,14 @@ public:
     // another.
     void saveMadeImage(const QImage& image, const std::string& title);
 
+    // --- Compare and combine tools (AppController+Tools.cpp) ---
+    // Reads both lanterns' images off the main thread and opens a new "Compare" window of them
+    // (the first as before); nothing opens when either cannot be read.
+    void openCompareWindow(const Lantern& first, const Lantern& second);
+    // Opens a new combine window of the image lanterns among these, in order; its result is
+    // saved as a made image and hung.
+    void openCombineWindow(const std::vector<Lantern>& lanterns);
+
     // --- Cluster report (AppController+Report.cpp) ---
     // Asks for a folder and writes the report there off the main thread; then shows report.md in
     // the file manager, or says the report could not be written.
@@ -836,7 +844,8 @@ public:
     void openInPreview(const LanternID& id) override;
     void editLantern(const LanternID& id) override;
     void pressLanternButton(LanternPill pill, const LanternID& id) override;
-    // The compare window and the note editor are not in this build: the log says so.
+    // One lantern dropped on another compares them (the dropped one first); the note editor is not
+    // in this build: the log says so.
     void compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) override;
     void editClipText(const ClipText& text) override;
     void contextMenuOpen(bool isOpen) override;

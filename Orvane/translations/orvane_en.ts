@@ -4,6 +4,22 @@
 <context>
     <name>orvane::AppController</name>
     <message numerus="yes">
+        <source>Combine %n Images…</source>
+        <comment>Lantern menu</comment>
+        <translation>
+            <numerusform>Combine %n Image…</numerusform>
+            <numerusform>Combine %n Images…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combine %n Images</source>
+        <comment>Window title</comment>
+        <translation>
+            <numerusform>Combine %n Image</numerusform>
+            <numerusform>Combine %n Images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Open %n Links</source>
         <comment>Copied-text menu</comment>
         <translation>
@@ -17,6 +33,17 @@
         <translation>
             <numerusform>Delete %n from History</numerusform>
             <numerusform>Delete %n from History</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CompareView</name>
+    <message numerus="yes">
+        <source>%n pixels differ</source>
+        <comment>Compare: changed pixel count</comment>
+        <translation>
+            <numerusform>%n pixel differs</numerusform>
+            <numerusform>%n pixels differ</numerusform>
         </translation>
     </message>
 </context>

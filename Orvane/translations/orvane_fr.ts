@@ -303,6 +303,42 @@
     </message>
 </context>
 <context>
+    <name>CombineLayout</name>
+    <message>
+        <source>Vertical</source>
+        <comment>Combine layout</comment>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <comment>Combine layout</comment>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <comment>Combine layout</comment>
+        <translation>Grille</translation>
+    </message>
+</context>
+<context>
+    <name>CompareMode</name>
+    <message>
+        <source>Slider</source>
+        <comment>Compare mode</comment>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Onion skin</source>
+        <comment>Compare mode</comment>
+        <translation>Pelure d’oignon</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <comment>Compare mode</comment>
+        <translation>Différence</translation>
+    </message>
+</context>
+<context>
     <name>EditorColors</name>
     <message>
         <source>Red</source>
@@ -2232,6 +2268,36 @@
         <comment>Answer card: when a source image was taken, on the river</comment>
         <translation>%1 · Rivière</translation>
     </message>
+    <message numerus="yes">
+        <source>Combine %n Images…</source>
+        <comment>Lantern menu</comment>
+        <translation>
+            <numerusform>Combiner %n image…</numerusform>
+            <numerusform>Combiner %n images…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <comment>Window title</comment>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <comment>File name for combined images</comment>
+        <translation>Combinaison</translation>
+    </message>
+    <message numerus="yes">
+        <source>Combine %n Images</source>
+        <comment>Window title</comment>
+        <translation>
+            <numerusform>Combiner %n image</numerusform>
+            <numerusform>Combiner %n images</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The edited image was saved as “%1”, but it could not take the capture’s place on the strip.</source>
         <comment>Alert when a saved edit cannot replace its capture</comment>
@@ -2752,6 +2818,65 @@
         <source>Text in the image</source>
         <comment>Report: OCR text heading</comment>
         <translation>Texte dans l’image</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CombineView</name>
+    <message>
+        <source>Spacing</source>
+        <comment>Combine option</comment>
+        <translation>Espacement</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <comment>Combine option</comment>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <comment>Combine button</comment>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Export GIF…</source>
+        <comment>Combine button</comment>
+        <translation>Exporter en GIF…</translation>
+    </message>
+    <message>
+        <source>Hang on the Strip</source>
+        <comment>Combine button</comment>
+        <translation>Accrocher au fil</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <comment>Save dialog file type</comment>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>GIF image (*.gif)</source>
+        <comment>Save dialog file type</comment>
+        <translation>Image GIF (*.gif)</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CompareView</name>
+    <message>
+        <source>Divider</source>
+        <comment>Compare control</comment>
+        <translation>Séparation</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <comment>Compare control: opacity of the second image</comment>
+        <translation>Après</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pixels differ</source>
+        <comment>Compare: changed pixel count</comment>
+        <translation>
+            <numerusform>%n pixel diffère</numerusform>
+            <numerusform>%n pixels diffèrent</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -507,11 +507,11 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
     shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
     const std::string text = readText(picture);
-    for (const char* entry : {"Copy", "Quick Look", "Show in Finder", "Light Again", "Mark as Private", "Paste in Sequence",
-                              "Move to Trash"})
+    for (const char* entry : {"Copy", "Quick Look", "Edit Image", "Show in Finder", "Light Again", "Mark as Private",
+                              "Combine 2 Images", "Compare", "Paste in Sequence", "Move to Trash"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
-    // Combining, comparing and importing from a phone are not in this build.
-    for (const char* entry : {"Combine", "Compare", "iPhone"})
+    // Importing from a phone is not in this build.
+    for (const char* entry : {"iPhone"})
         EXPECT_EQ(text.find(entry), std::string::npos) << entry << " in\n" << text;
     // From the menu's end up to "Remove from Strip", past the removals left and right and the Trash:
     // both selected lanterns go.
@@ -628,6 +628,11 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
 
 namespace {
 
+// The lit lanterns' ids in the strip's order, oldest (leftmost) first.
+std::vector<std::string> litIds(const HubWorld& w) {
+    return rows(w.database(), "SELECT id FROM lantern WHERE state = 'lit' ORDER BY created_at");
+}
+
 // A page of a PDF at 72 dots an inch, so its pixels are the page's points; kept among the grabs for
 // a person to look at.
 QImage firstPage(const fs::path& pdf) {
@@ -644,6 +649,153 @@ std::string pdfField(const fs::path& pdf, const std::string& field) {
 }
 
 } // namespace
+
+TEST_F(StripTouch, ALanternDroppedOnAnotherOpensOneCompareWindowAndOneWhoseFileIsGoneNone) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(hangShot(w, "Gone", Qt::red, {160, 100}));
+    ASSERT_TRUE(hangShot(w, "After", QColor(40, 90, 200), {160, 100}));
+    const auto lit = litIds(w);
+    ASSERT_EQ(lit.size(), 3u);
+    Box strip = showStrip();
+    // Cards of one width, so their places follow from their number.
+    const auto dragCard = [&](int from, int onto, int count, const std::string& name) {
+        const auto [x, y] = card(strip, from, count, pictureCardWidth);
+        const auto [toX, toY] = card(strip, onto, count, pictureCardWidth);
+        moveTo(x, y);
+        xdotool({"mousedown", "1"});
+        glideTo(x, y, toX, toY);
+        Process({"sleep", "0.3"}).wait();
+        save("tools-compare-" + name + ".png");
+        xdotool({"mouseup", "1"});
+    };
+
+    // The warm-up capture dropped on the blue one: one window, before on the left, after on the right.
+    dragCard(0, 2, 3, "dropped");
+    std::vector<std::string> found;
+    ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Compare")).empty(); }));
+    EXPECT_FALSE(waitUntil([] { return windowsTitled("Compare").size() > 1; }, std::chrono::seconds(1)));
+    EXPECT_EQ(windowSize(found.front()), std::pair(900, 640));
+    Process({"sleep", "0.5"}).wait();
+    const QImage shown = grab(found.front(), fs::path(ORVANE_E2E_GRABS) / "tools-compare.png");
+    ASSERT_FALSE(shown.isNull());
+    const QColor right = shown.pixelColor(900 * 3 / 4, 640 / 2);
+    EXPECT_GT(right.blue(), right.red() + 100) << right.name().toStdString();
+    const QColor left = shown.pixelColor(900 / 4, 640 / 2);
+    EXPECT_NE(left, right) << left.name().toStdString();
+    EXPECT_EQ(litIds(w), lit) << "a drop on a lantern moves nothing";
+    Process({"xdotool", "windowactivate", "--sync", found.front()}).wait();
+    xdotool({"key", "alt+F4"});
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Compare").empty(); }));
+
+    // A file that goes while its card shows (the strip forgets such lanterns when it next comes
+    // down): that lantern dropped on another opens nothing.
+    strip = showStrip();
+    fs::remove(w.screenshots() / "Gone.png");
+    dragCard(1, 2, 3, "gone");
+    EXPECT_FALSE(waitUntil([] { return !windowsTitled("Compare").empty(); }, std::chrono::seconds(2)));
+}
+
+TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFramePerReadableImage) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    // Cards, oldest first: the warm-up (16 × 10), an image that goes, one that stays, a recording.
+    ASSERT_TRUE(hangShot(w, "Gone", Qt::red, {160, 100}));
+    ASSERT_TRUE(hangShot(w, "Kept", QColor(40, 90, 200), {160, 100}));
+    const fs::path recording = w.screenshots() / "Screen Recording.mp4";
+    writeRecording(recording);
+    ASSERT_TRUE(w.hangs(recording));
+    ASSERT_EQ(litIds(w).size(), 4u);
+    const auto derived = [&] { return rows(w.database(), "SELECT file_path FROM lantern WHERE source = 'derived'"); };
+
+    // A plain click empties the selection; Ctrl-clicks choose; a right click on one of them opens
+    // the menu. From its end: the removals right and left, the Trash, "Remove from Strip", the
+    // features' two items for a selection, then the combine entry.
+    const auto combineFromMenu = [&](std::vector<int> chosen, int clicked, int count) {
+        const Box strip = showStrip();
+        const auto at = [&](int index) { return card(strip, index, count, pictureCardWidth); };
+        moveTo(at(clicked).first, at(clicked).second);
+        xdotool({"click", "1"});
+        // Apart by more than a double click's time.
+        Process({"sleep", "0.8"}).wait();
+        xdotool({"keydown", "ctrl"});
+        for (const int index : chosen) {
+            moveTo(at(index).first, at(index).second);
+            xdotool({"click", "1"});
+        }
+        xdotool({"keyup", "ctrl"});
+        moveTo(at(clicked).first, at(clicked).second);
+        xdotool({"click", "3"});
+        Process({"sleep", "0.5"}).wait();
+        save("tools-combine-menu.png");
+        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
+    };
+
+    // Three images, the second gone by the time they are exported: a PDF page and a GIF frame
+    // for each of the other two.
+    combineFromMenu({0, 1, 2}, 1, 4);
+    std::vector<std::string> found;
+    ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Combine 3 Images")).empty(); }));
+    fs::remove(w.screenshots() / "Gone.png");
+    const auto exportTo = [&](int buttonX, const fs::path& to) {
+        // The export buttons stand at the window's bottom left.
+        xdotool({"mousemove", "--window", found.front(), std::to_string(buttonX), "570"});
+        xdotool({"click", "1"});
+        std::vector<std::string> dialog;
+        EXPECT_TRUE(waitUntil([&] { return !(dialog = windowsTitled("Save As")).empty(); }));
+        if (dialog.empty()) return;
+        Process({"sleep", "0.5"}).wait();
+        save("tools-combine-save.png");
+        typeInto(dialog.front(), to.string());
+        xdotool({"key", "Return"});
+        EXPECT_TRUE(waitUntil([&] { return fs::exists(to); })) << to;
+    };
+    const fs::path pdf = w.home() / "Exports" / "Three.pdf", gif = w.home() / "Exports" / "Three.gif";
+    fs::create_directories(pdf.parent_path());
+    exportTo(60, pdf);
+    const std::string pages = outputOf({"pdfinfo", "-f", "1", "-l", "3", pdf.string()}).value_or("");
+    EXPECT_NE(pages.find("Pages:           2"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Page    1 size:  16 x 10 pts"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Page    2 size:  160 x 100 pts"), std::string::npos) << pages;
+    exportTo(160, gif);
+    const std::string frames = outputOf({"identify", "-verbose", gif.string()}).value_or("");
+    std::size_t delays = 0;
+    for (std::size_t at = frames.find("Delay: 80x100"); at != std::string::npos; at = frames.find("Delay: 80x100", at + 1)) ++delays;
+    EXPECT_EQ(delays, 2u) << frames.substr(0, 2000);
+    EXPECT_NE(frames.find("Iterations: 0"), std::string::npos);
+    Process({"xdotool", "windowactivate", "--sync", found.front()}).wait();
+    xdotool({"key", "alt+F4"});
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Combine 3 Images").empty(); }));
+    EXPECT_TRUE(derived().empty()) << "exports hang nothing";
+
+    // Two images and a recording: the window is for the two images, and Return hangs them combined.
+    // The strip, shown again, has forgotten the lantern whose file went.
+    showStrip();
+    ASSERT_TRUE(waitUntil([&] { return litIds(w).size() == 3; }));
+    Process({"sleep", "1"}).wait();
+    combineFromMenu({0, 1, 2}, 1, 3);
+    ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Combine 2 Images")).empty(); }));
+    EXPECT_EQ(windowSize(found.front()), std::pair(760, 600));
+    Process({"sleep", "1"}).wait();
+    grab(found.front(), fs::path(ORVANE_E2E_GRABS) / "tools-combine.png");
+    Process({"xdotool", "windowactivate", "--sync", found.front()}).wait();
+    xdotool({"key", "Return"});
+    std::vector<std::string> made;
+    ASSERT_TRUE(waitUntil([&] { return (made = derived()).size() == 1; }));
+    const fs::path file = made.front();
+    EXPECT_EQ(file.parent_path(), w.world.support() / "Made");
+    const std::string name = file.filename().string();
+    EXPECT_TRUE(name.size() == std::string("Combined 2026-01-01 at 10.00.00.png").size() && name.starts_with("Combined 20") &&
+                name.find(" at ") == 19 && name.ends_with(".png"))
+        << name;
+    EXPECT_TRUE(waitUntil([] { return windowsTitled("Combine 2 Images").empty(); }));
+    const QImage combined(QString::fromStdString(file.string()));
+    EXPECT_EQ(combined.size(), QSize(160 + 32, 100 + 100 + 48)) << "the warm-up enlarged to the kept one's width";
+}
 
 TEST_F(StripTouch, ABugReportFromAScreenshotsMenuIsSavedAsAPDFOnThePaperOfTheLocale) {
     std::unique_ptr<Process> manager;

@@ -27,6 +27,9 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"FFmpeg", "Copyright © 2000–2022 the FFmpeg developers. GNU GPL 2.0 or later, as Debian builds it",
          {"libavformat-dev", "libavcodec-dev", "libavutil-dev", "libswscale-dev", "libswresample-dev"}},
         {"libheif", "Copyright © 2017 struktur AG, Dirk Farin, Joachim Bauch. GNU LGPL 3.0 or later", {"libheif-dev"}},
+        {"GD Graphics Library", "Copyright © 1994–2002 Cold Spring Harbor Laboratory; © 1996–2002 Thomas Boutell and the "
+                                "libgd contributors. GD License",
+         {"libgd-dev"}},
         {"x265", "Copyright © 2013–2020 MulticoreWare Inc. and the x265 contributors. GNU GPL 2.0 or later",
          {"libx265-199"}},
         {"Exiv2", "Copyright © 2004–2015 Andreas Huggel and the Exiv2 contributors. GNU GPL 2.0 or later",

@@ -3,9 +3,11 @@
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/OrvaneIntents.h"
+#include "Orvane/Tools/CombineImages.h"
 #include "OrvaneCore/Database/Database.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/LanternStore.h"
+#include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 #include "Support/ScratchFolder.h"
 #include "OrvaneSystem/GuiApplication.h"
@@ -199,6 +201,37 @@ TEST(OrvaneIntents, CombineTakesTheNewestImagesOldestOnTopAndNamesEachFileAnew) 
     fs::remove(middle.fileURL);
     f.hub.strip = {newest, middle};
     EXPECT_EQ(intentError([&] { f.intents.combineLatest(2); }), OrvaneIntentError::Kind::nothingOnStrip);
+}
+
+TEST(OrvaneIntents, CombineJoinsLikeTheCombineToolVerticallyOnWhiteWithoutSpacing) {
+    IntentsFixture f;
+    // Of other widths and with transparency, so scaling and the white behind them show.
+    const auto picture = [&](const std::string& name, double createdAt, QSize size, QColor colour) {
+        const fs::path file = f.environment.directories().captures() / name;
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(colour);
+        image.setPixelColor(0, 0, Qt::transparent);
+        image.save(QString::fromStdString(file.string()), "PNG");
+        Lantern lantern = lanternAt(name, createdAt);
+        lantern.fileURL = file;
+        return lantern;
+    };
+    const Lantern older = picture("wide.png", 10, {30, 7}, QColor(200, 40, 40, 180));
+    const Lantern newer = picture("narrow.png", 20, {11, 13}, Qt::darkGreen);
+    f.hub.strip = {newer, older};
+
+    const fs::path written = f.intents.combineLatest(2);
+    std::vector<QImage> read;
+    for (const auto& file : {older.fileURL, newer.fileURL}) read.push_back(*loadImage(file, 0, true));
+    const auto expected = combineImages(read, CombineLayout::vertical, Qt::white, 0);
+    ASSERT_TRUE(expected);
+    const auto result = loadImage(written, 0, true);
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->size(), QSize(30, 7 + 35));
+    const QImage mine = result->convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage theirs = expected->convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(mine.constBits()), int(mine.sizeInBytes())),
+              QByteArray(reinterpret_cast<const char*>(theirs.constBits()), int(theirs.sizeInBytes())));
 }
 
 TEST(OrvaneIntents, PinLatestPinsThroughTheStoreAndLeavesAPinnedOneAlone) {

@@ -49,6 +49,8 @@ const std::set<std::string> notShipped{
     "locales",
     // Speech and a sound server for the voice tests, tied to the test's life by setpriv.
     "espeak-ng", "pulseaudio", "pulseaudio-utils", "util-linux",
+    // The combine tool's PDF pages read by a reader of another make than the application's own.
+    "poppler-utils",
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
     "hicolor-icon-theme", "shared-mime-info",
     // The bug report tests read the PDFs they write.
