@@ -108,7 +108,7 @@ QWidget* BrandKitSection::choiceButton(bool chosen, bool enabled, std::function<
     button->setIcon(QIcon(Symbols::tinted(chosen ? "checkmark.circle.fill" : "circle", 15,
                                           chosen ? SettingsStyle::accent() : SettingsStyle::secondaryText(),
                                           devicePixelRatioF())));
-    const QString help = tr("Use for ⇧-drag and “Beautify & Copy”");
+    const QString help = tr("Use for Shift-drag and “Beautify & Copy”");
     button->setToolTip(help);
     button->setAccessibleName(help);
     // A click on the chosen look keeps it chosen.
@@ -167,7 +167,7 @@ QWidget* BrandKitSection::countRow() {
     connect(add, &QPushButton::clicked, this, &BrandKitSection::newPreset);
     auto* row = new SettingsRow(
         tr("%1 of %2 presets").arg(presets_.size()).arg(presetLimit),
-        tr("⇧-drag a lantern, or choose “Beautify & Copy”, to use the chosen preset."), false, add);
+        tr("Shift-drag a lantern, or choose “Beautify & Copy”, to use the chosen preset."), false, add);
     row->setObjectName("BrandCountRow");
     return row;
 }

@@ -195,7 +195,7 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     }
     // Faces are looked for only once the copy is made: finding them would hold the menu up.
     if (!sensitiveTextRegions(lantern).empty())
-        menu.addAction(menuText("Hide & Copy"), [self, lantern] { if (self) self->copyRedacted(lantern); });
+        menu.addAction(menuText("Hide & Copy").replace('&', "&&"), [self, lantern] { if (self) self->copyRedacted(lantern); });
     if (lantern.kind == LanternKind::image) {
         menu.addAction(menuText("Beautify…"), [self, lantern] { if (self) self->openEditor(lantern, true); });
         // Doubled, the ampersand is shown rather than taken for a mnemonic.

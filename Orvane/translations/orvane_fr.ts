@@ -2495,8 +2495,8 @@
         <translation>Kit de marque</translation>
     </message>
     <message>
-        <source>Use for ⇧-drag and “Beautify &amp; Copy”</source>
-        <translation>Utiliser pour ⇧-glisser et « Embellir et copier »</translation>
+        <source>Use for Shift-drag and “Beautify &amp; Copy”</source>
+        <translation>Utiliser pour Maj-glisser et « Embellir et copier »</translation>
     </message>
     <message>
         <source>Built-in: %1</source>
@@ -2535,8 +2535,8 @@
         <translation>%1 préréglages sur %2</translation>
     </message>
     <message>
-        <source>⇧-drag a lantern, or choose “Beautify &amp; Copy”, to use the chosen preset.</source>
-        <translation>⇧-glissez une lanterne, ou choisissez « Embellir et copier », pour utiliser le préréglage choisi.</translation>
+        <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the chosen preset.</source>
+        <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le préréglage choisi.</translation>
     </message>
     <message>
         <source>My Preset</source>

@@ -87,7 +87,7 @@ TEST(BrandKitSection, NewPresetsAreNamedUniquelyTheFirstIsChosenAndSixCloseTheLi
     EXPECT_EQ(rowTexts(*section),
               (std::vector<std::pair<std::string, std::string>>{
                   {"Built-in: Gradient background", "Chosen in Settings › Tools."},
-                  {"0 of 6 presets", "⇧-drag a lantern, or choose “Beautify & Copy”, to use the "
+                  {"0 of 6 presets", "Shift-drag a lantern, or choose “Beautify & Copy”, to use the "
                                      "chosen preset."}}));
     EXPECT_EQ(section->editor(), nullptr);
 

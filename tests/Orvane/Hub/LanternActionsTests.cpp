@@ -291,7 +291,7 @@ TEST(LanternActions, HideAndCopyPutsThePictureWithItsSecretCoveredWhereTheSettin
     h.hub->addCopyItems(menu, mail);
     QAction* entry = nullptr;
     for (QAction* action : menu.actions())
-        if (action->text() == "Hide & Copy") entry = action;
+        if (action->text() == "Hide && Copy") entry = action;
     ASSERT_NE(entry, nullptr);
 
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -321,7 +321,7 @@ TEST(LanternActions, HideAndCopyPutsThePictureWithItsSecretCoveredWhereTheSettin
     EXPECT_EQ(h.hub->extraAction(mail)->label, "Write e-mail");
     QMenu plain;
     h.hub->addCopyItems(plain, mail);
-    for (QAction* action : plain.actions()) EXPECT_NE(action->text(), "Hide & Copy");
+    for (QAction* action : plain.actions()) EXPECT_NE(action->text(), "Hide && Copy");
 }
 
 TEST(LanternActions, TheExtraPillCopiesCodesAndOpensOnlyWebAndMailAddresses) {
