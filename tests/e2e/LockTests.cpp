@@ -251,8 +251,15 @@ TEST(Lock, TheLockTakesTheZoomThePreviewAndTheFloatingLanternOffTheScreenAndAWip
     const std::string strip = std::to_string(*screen.panel());
     ASSERT_TRUE(waitUntil([&] { return std::stoul("0" + outputOf({"xdotool", "getactivewindow"}).value_or("")) == std::stoul(strip); }));
     const auto frame = *screen.panelFrame();
-    std::optional<QPoint> card;
-    ASSERT_TRUE(waitUntil([&] { return bool(card = stripesIn(screen.grab("lock-strip"), QRect(frame.x, frame.y, frame.width, frame.height))); }));
+    // The strip drops in: a card seen on its way is not where it comes to rest, and a pointer put there
+    // would hover nothing. The card counts once two grabs in a row find it at the same place.
+    std::optional<QPoint> card, last;
+    ASSERT_TRUE(waitUntil([&] {
+        card = stripesIn(screen.grab("lock-strip"), QRect(frame.x, frame.y, frame.width, frame.height));
+        const bool still = card && card == last;
+        last = card;
+        return still;
+    }));
 
     // The pointer rests on the striped card (the zoom), F floats it and Space previews it.
     const QRect cardBox(card->x() - 100, card->y() - 70, 200, 140);
