@@ -714,7 +714,8 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
 
     // A plain click empties the selection; Ctrl-clicks choose; a right click on one of them opens
     // the menu. From its end: the removals right and left, the Trash, "Remove from Strip", the
-    // features' two items for a selection, then the combine entry.
+    // features' three items for a selection (the paste sequence, the bug report, the brand kit's
+    // looks), then the combine entry.
     const auto combineFromMenu = [&](std::vector<int> chosen, int clicked, int count) {
         const Box strip = showStrip();
         const auto at = [&](int index) { return card(strip, index, count, pictureCardWidth); };
@@ -732,7 +733,7 @@ TEST_F(StripTouch, CombineFromTheMenuHangsAMadeImageAndExportsAPdfPageAndAGifFra
         xdotool({"click", "3"});
         Process({"sleep", "0.5"}).wait();
         save("tools-combine-menu.png");
-        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
+        xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"});
     };
 
     // Three images, the second gone by the time they are exported: a PDF page and a GIF frame
