@@ -8,19 +8,20 @@
 
 namespace orvane {
 
-// The pixel ruler's magnifier fills its view with the image: one scale for both axes, large enough
-// to cover the view, and centred, so the image's longer side is cropped rather than framed by bars.
-// Axes keep the caller's direction: coordinates with y growing downwards come back that way.
+// Maps a picture into the ruler's magnifier. The magnifier must show picture everywhere, never
+// empty margins, so both axes take the larger of the two view/picture ratios and the picture is
+// centred: whatever does not fit sticks out equally on both sides. No axis is flipped here, so a
+// point comes back in the same orientation it was given in.
 struct AspectFillMapping {
     Size imageSize;
     Size viewSize;
 
-    // An image without area has nothing to scale; 1 keeps the mapping finite.
+    // 1 for a picture without area, so that offsets and pixels stay finite numbers.
     double scale() const;
-    // Where the image's origin lands in the view; negative on the axis that overflows.
+    // The view position of the picture's origin; below zero along the axis that sticks out.
     Point offset() const;
     Point map(Point imagePoint) const;
-    // The whole pixel under a view point, or none where the view shows no image.
+    // The picture pixel under a view position, or none outside the picture.
     std::optional<std::pair<std::int64_t, std::int64_t>> pixel(Point viewPoint) const;
 
     friend bool operator==(const AspectFillMapping&, const AspectFillMapping&) = default;
