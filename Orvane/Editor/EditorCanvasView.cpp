@@ -200,13 +200,27 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
 const QImage& EditorCanvasView::shownOriginal(double scale) {
     const QImage& original = document_.original();
     if (scale >= 0.75) return original;
-    if (shownOriginal_.isNull() || std::abs(shownScale_ - scale) > 1e-6) {
-        shownScale_ = scale;
-        shownOriginal_ = original.scaled(QSize(std::max(1, int(std::ceil(original.width() * scale))),
-                                               std::max(1, int(std::ceil(original.height() * scale)))),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!shownOriginal_.isNull() && std::abs(shownScale_ - scale) <= 1e-6) return shownOriginal_;
+    // Scaling a large capture down takes tens of milliseconds: it is done on the pool while this
+    // frame, and any until it is ready, draw the full image scaled on the fly.
+    if (!scaling_ || std::abs(*scaling_ - scale) > 1e-6) {
+        scaling_ = scale;
+        QPointer<EditorCanvasView> self(this);
+        QThreadPool::globalInstance()->start([self, original, scale] {
+            QImage scaled = original.scaled(QSize(std::max(1, int(std::ceil(original.width() * scale))),
+                                                  std::max(1, int(std::ceil(original.height() * scale)))),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QMetaObject::invokeMethod(qApp, [self, scaled = std::move(scaled), scale]() mutable {
+                // A later scale asked for meanwhile makes this one stale.
+                if (!self || !self->scaling_ || std::abs(*self->scaling_ - scale) > 1e-6) return;
+                self->scaling_.reset();
+                self->shownScale_ = scale;
+                self->shownOriginal_ = std::move(scaled);
+                self->update();
+            }, Qt::QueuedConnection);
+        });
     }
-    return shownOriginal_;
+    return original;
 }
 
 void EditorCanvasView::drawCropOverlay(QPainter& painter, double s) {

@@ -85,8 +85,8 @@ private:
     void openTextField(const QPointF& widgetPoint, const QPointF& imagePoint);
     Annotation cutOutBand(const QPointF& from, const QPointF& to) const;
     void watchDocument();
-    // The opened image at the size it is shown, made once per scale: drawing the full image scaled
-    // down on every frame of a drag is what made large captures slow to mark up.
+    // The opened image at the size it is shown, made once per scale off the main thread: drawing the
+    // full image scaled down on every frame of a drag is what made large captures slow to mark up.
     const QImage& shownOriginal(double devicePixelsPerImagePixel);
 
     EditorDocument& document_;
@@ -99,6 +99,8 @@ private:
     bool rendersBackdrop_ = false;
     QImage shownOriginal_;
     double shownScale_ = 0;
+    // The scale being made on the pool, if any.
+    std::optional<double> scaling_;
     int backdropRenders_ = 0;
 };
 
