@@ -4032,6 +4032,48 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StudioLooksRow</name>
+    <message>
+        <source>Default</source>
+        <comment>Studio look</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <comment>Studio heading</comment>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Studio looks</comment>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Studio looks</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Studio look</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Studio looks</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>You can keep up to 6 looks. Delete one in the editor or in Settings › Tools first.</source>
+        <translation>Vous pouvez garder jusqu’à 6 styles. Supprimez-en d’abord un dans l’éditeur ou dans Réglages › Outils.</translation>
+    </message>
+    <message>
+        <source>My Look</source>
+        <comment>Name of a saved studio look</comment>
+        <translation>Mon style</translation>
+    </message>
+</context>
+<context>
     <name>orvane::UnavailablePane</name>
     <message>
         <source>These settings are not available in this build.</source>

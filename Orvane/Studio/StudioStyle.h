@@ -1,0 +1,19 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The studio column's type sizes and colours. Sizes are in points (device-independent pixels);
+// the chosen options take the desktop's highlight colour, the rest are the widget's text colour
+// at a low opacity, so the column follows light and dark themes alike.
+namespace orvane::StudioStyle {
+
+QFont font(double points, QFont::Weight weight = QFont::Normal);
+
+QColor accent(const QWidget& widget);
+// The text colour at an opacity (0 to 1).
+QColor primary(const QWidget& widget, double opacity = 1);
+QColor secondary(const QWidget& widget);
+
+} // namespace orvane::StudioStyle
