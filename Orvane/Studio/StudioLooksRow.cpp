@@ -121,6 +121,9 @@ StudioLooksRow::StudioLooksRow(EditorDocument& document, AppController& controll
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidgetResizable(true);
     scroller->setWidget(strip);
+    // One row of tiles high: the tiles and the strip's margins.
+    scroller->setFixedHeight(lookRingRoom + lookThumbHeight + lookTitleGap +
+                             QFontMetrics(StudioStyle::font(lookTitlePoints)).height() + 6);
     scroller->viewport()->setAutoFillBackground(false);
     strip->setAutoFillBackground(false);
     column->addWidget(scroller);

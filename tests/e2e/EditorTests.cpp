@@ -3,9 +3,13 @@
 // capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 #include "Support/ClosedFolder.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,58 @@ void keyInto(const std::string& window, const std::string& keys) {
 }
 
 QSize imageSize(const fs::path& file) { return QImage(QString::fromStdString(file.string())).size(); }
+
+// Two e-mail addresses in DejaVu Sans 32, black on white, as a screenshot of a mail would show them.
+void writeAddresses(const fs::path& file) {
+    const fs::path aside = file.parent_path().parent_path() / ("aside-" + file.filename().string());
+    QImage image(QSize(900, 300), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(32);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(60, 110), "alice@example.com");
+        painter.drawText(QPoint(60, 210), "bob@example.org");
+    }
+    ASSERT_TRUE(image.save(QString::fromStdString(aside.string()), "PNG"));
+    fs::rename(aside, file);
+}
+
+// The whole screen, so the words read there are where the pointer clicks.
+QImage screen(const std::string& name) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
+    fs::create_directories(file.parent_path());
+    Process({"import", "-window", "root", file.string()}).wait();
+    return QImage(QString::fromStdString(file.string()));
+}
+
+bool reads(const std::vector<Word>& found, const std::vector<std::string>& texts) {
+    for (const auto& text : texts)
+        if (boxesOf(found, text).empty()) return false;
+    return true;
+}
+
+QPoint windowOrigin(const std::string& window) {
+    int x = 0, y = 0;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or("")))
+        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
+        else if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
+    return {x, y};
+}
+
+// How far the colour at the window's left edge runs to the right along a row of the screen.
+int runFrom(const QImage& shot, QPoint start) {
+    const QRgb colour = shot.pixel(start);
+    int x = start.x();
+    while (x < shot.width() && shot.pixel(x, start.y()) == colour) ++x;
+    return x - start.x();
+}
+
+std::string textIn(const fs::path& picture) {
+    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-"}).value_or("");
+}
 
 } // namespace
 
@@ -104,4 +160,73 @@ TEST(Editor, ASourceFolderClosedToWritingSavesToTheDesktop) {
     ASSERT_TRUE(waitUntil([&] { return hub.lantern(saved, "source").size() == 1; }));
     EXPECT_EQ(imageSize(saved), QSize(342, 242)) << "the remembered look is the default one";
     EXPECT_FALSE(fs::exists(folder / "Locked (edited).png"));
+}
+
+TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopyNoLongerShows) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Mail.png";
+    writeAddresses(shot);
+    ASSERT_TRUE(hub.hangs(shot));
+    ASSERT_NE(textIn(shot).find("alice@example.com"), std::string::npos) << "the addresses read before";
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Mail.png").size() == 1; }));
+    const std::string window = windowsTitled("Mail.png").front();
+    std::vector<Word> found;
+    QImage shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = screen("studio-sidebar-with-pill");
+            found = words(shown, "studio-sidebar-with-pill-words");
+            return reads(found, {"Looks", "Background", "Frame", "Canvas", "Found", "emails"});
+        },
+        std::chrono::seconds(60)))
+        << "the sidebar's tabs and the pill";
+    const auto count = boxesOf(found, "2");
+    const auto pill = boxesOf(found, "Found");
+    ASSERT_FALSE(pill.empty());
+    EXPECT_TRUE(std::ranges::any_of(count, [&](const QRect& box) { return std::abs(box.center().y() - pill.front().center().y()) < 8; }))
+        << "Found 2 emails";
+    // The sidebar's own background runs from the window's left edge to its divider, along the
+    // footer's lower margin.
+    const QPoint origin = windowOrigin(window);
+    EXPECT_EQ(runFrom(shown, {origin.x(), origin.y() + windowSize(window).second - 3}), 264);
+
+    const auto hide = boxesOf(found, "Hide");
+    ASSERT_FALSE(hide.empty());
+    clickAt(hide.front().center());
+    QElapsedTimer sinceHide;
+    sinceHide.start();
+    EXPECT_TRUE(waitUntil([&] {
+        found = words(screen("studio-pill-hidden"), "studio-pill-hidden-words");
+        return reads(found, {"Hid", "emails"});
+    })) << "Hid 2 emails";
+    EXPECT_TRUE(waitUntil([&] {
+        found = words(screen("studio-pill-gone"), "studio-pill-gone-words");
+        return !reads(found, {"Hid"}) && !reads(found, {"Found"});
+    })) << "the pill goes";
+    EXPECT_GE(sinceHide.elapsed(), 2900) << "not before its 3 seconds";
+
+    // The other two tabs, kept for a person to look at.
+    for (const char* tab : {"Frame", "Canvas"}) {
+        clickAt(boxesOf(found, tab).front().center());
+        const std::string name = std::string("studio-") + tab + "-tab";
+        std::vector<Word> shownWords;
+        EXPECT_TRUE(waitUntil([&] {
+            shownWords = words(grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-words");
+            return reads(shownWords, {tab == std::string("Frame") ? "Margin" : "Placement"});
+        })) << tab;
+    }
+
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Mail (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
+    const std::string text = textIn(edited);
+    EXPECT_EQ(text.find("alice"), std::string::npos) << text;
+    EXPECT_EQ(text.find("bob"), std::string::npos) << text;
+    EXPECT_EQ(text.find("example"), std::string::npos) << text;
 }
