@@ -54,11 +54,7 @@ QSize AspectTile::minimumSizeHint() const { return {10, sizeHint().height()}; }
 void AspectTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = isSelected() ? StudioStyle::accent(*this) : StudioStyle::primary(*this);
-    fill.setAlphaF(isSelected() ? 0.22f : 0.05f);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()), 7, 7);
+    StudioStyle::drawChoicePlate(painter, *this, isSelected(), 7);
 
     const double middle = width() / 2.0;
     double y = tilePadding;
@@ -78,12 +74,8 @@ void AspectTile::paintEvent(QPaintEvent*) {
 
     const QFont title = tileTitleFont();
     const QRectF room(4, y, width() - 8, QFontMetricsF(title).height());
-    QFont shrunk = title;
-    const double wide = QFontMetricsF(title).horizontalAdvance(text());
-    if (wide > room.width()) shrunk.setPixelSize(std::max(1, int(tileTitlePoints * std::max(0.7, room.width() / wide))));
-    painter.setFont(shrunk);
     painter.setPen(StudioStyle::primary(*this));
-    painter.drawText(room, Qt::AlignCenter, painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(room.width())));
+    StudioStyle::drawFittedLine(painter, room, text(), title, 0.7);
     y += room.height();
 
     const QString line = pixelLine(aspect_);

@@ -31,19 +31,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = isSelected() ? StudioStyle::accent(*this) : StudioStyle::primary(*this);
-        fill.setAlphaF(isSelected() ? 0.22f : 0.05f);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()), 6, 6);
+        StudioStyle::drawChoicePlate(painter, *this, isSelected(), 6);
         const QRectF room = QRectF(rect()).adjusted(3, choicePadding, -3, -choicePadding);
-        QFont font = StudioStyle::font(choiceTitlePoints);
-        const double wide = QFontMetricsF(font).horizontalAdvance(text());
-        if (wide > room.width()) font.setPixelSize(std::max(1, int(choiceTitlePoints * std::max(0.8, room.width() / wide))));
-        painter.setFont(font);
         painter.setPen(StudioStyle::primary(*this));
-        const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, int(room.width()));
-        painter.drawText(room, Qt::AlignCenter, shown);
+        StudioStyle::drawFittedLine(painter, room, text(), StudioStyle::font(choiceTitlePoints), 0.8);
     }
 };
 

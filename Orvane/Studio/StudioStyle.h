@@ -1,7 +1,10 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QRectF>
+#include <QString>
 
+class QPainter;
 class QWidget;
 
 // The studio column's type sizes and colours. Sizes are in points (device-independent pixels);
@@ -15,5 +18,10 @@ QColor accent(const QWidget& widget);
 // The text colour at an opacity (0 to 1).
 QColor primary(const QWidget& widget, double opacity = 1);
 QColor secondary(const QWidget& widget);
+
+// The rounded plate under a choice: the accent at 22 % while chosen, the text colour at 5 % else.
+void drawChoicePlate(QPainter& painter, const QWidget& widget, bool chosen, double radius);
+// One line of text centred in its room: shrunk down to `smallest` of its size before it is cut.
+void drawFittedLine(QPainter& painter, const QRectF& room, const QString& text, QFont font, double smallest);
 
 } // namespace orvane::StudioStyle

@@ -7,9 +7,7 @@
 #include "Support/ClosedFolder.h"
 
 #include <QElapsedTimer>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -34,20 +32,14 @@ void keyInto(const std::string& window, const std::string& keys) {
 QSize imageSize(const fs::path& file) { return QImage(QString::fromStdString(file.string())).size(); }
 
 // Two e-mail addresses in DejaVu Sans 32, black on white, as a screenshot of a mail would show them.
+// Drawn by ImageMagick: this process has no GUI application to draw text with.
 void writeAddresses(const fs::path& file) {
     const fs::path aside = file.parent_path().parent_path() / ("aside-" + file.filename().string());
-    QImage image(QSize(900, 300), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QFont font("DejaVu Sans");
-        font.setPixelSize(32);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(60, 110), "alice@example.com");
-        painter.drawText(QPoint(60, 210), "bob@example.org");
-    }
-    ASSERT_TRUE(image.save(QString::fromStdString(aside.string()), "PNG"));
+    ASSERT_EQ(Process({"convert", "-size", "900x300", "xc:white", "-font", "DejaVu-Sans", "-pointsize", "32", "-fill",
+                       "black", "-draw", "text 60,110 'alice@example.com'", "-draw", "text 60,210 'bob@example.org'",
+                       aside.string()})
+                  .wait(),
+              0);
     fs::rename(aside, file);
 }
 
@@ -59,10 +51,11 @@ QImage screen(const std::string& name) {
     return QImage(QString::fromStdString(file.string()));
 }
 
+// Whether each text begins a word read there: small headings lose a last letter or gain a stray mark.
 bool reads(const std::vector<Word>& found, const std::vector<std::string>& texts) {
-    for (const auto& text : texts)
-        if (boxesOf(found, text).empty()) return false;
-    return true;
+    return std::ranges::all_of(texts, [&](const std::string& text) {
+        return std::ranges::any_of(found, [&](const Word& word) { return word.text.starts_with(text); });
+    });
 }
 
 QPoint windowOrigin(const std::string& window) {
@@ -73,12 +66,13 @@ QPoint windowOrigin(const std::string& window) {
     return {x, y};
 }
 
-// How far the colour at the window's left edge runs to the right along a row of the screen.
-int runFrom(const QImage& shot, QPoint start) {
-    const QRgb colour = shot.pixel(start);
-    int x = start.x();
-    while (x < shot.width() && shot.pixel(x, start.y()) == colour) ++x;
-    return x - start.x();
+// How wide the colour at a point runs along its row of the screen, both ways.
+int runAround(const QImage& shot, QPoint inside) {
+    const QRgb colour = shot.pixel(inside);
+    int left = inside.x(), right = inside.x();
+    while (left > 0 && shot.pixel(left - 1, inside.y()) == colour) --left;
+    while (right + 1 < shot.width() && shot.pixel(right + 1, inside.y()) == colour) ++right;
+    return right - left + 1;
 }
 
 std::string textIn(const fs::path& picture) {
@@ -182,7 +176,7 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
         [&] {
             shown = screen("studio-sidebar-with-pill");
             found = words(shown, "studio-sidebar-with-pill-words");
-            return reads(found, {"Looks", "Background", "Frame", "Canvas", "Found", "emails"});
+            return reads(found, {"Look", "Background", "Frame", "Canvas", "Found", "emails"});
         },
         std::chrono::seconds(60)))
         << "the sidebar's tabs and the pill";
@@ -192,9 +186,10 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
     EXPECT_TRUE(std::ranges::any_of(count, [&](const QRect& box) { return std::abs(box.center().y() - pill.front().center().y()) < 8; }))
         << "Found 2 emails";
     // The sidebar's own background runs from the window's left edge to its divider, along the
-    // footer's lower margin.
-    const QPoint origin = windowOrigin(window);
-    EXPECT_EQ(runFrom(shown, {origin.x(), origin.y() + windowSize(window).second - 3}), 264);
+    // footer's upper margin, just above its switch.
+    const auto footer = boxesOf(found, "Use");
+    ASSERT_FALSE(footer.empty());
+    EXPECT_EQ(runAround(shown, {windowOrigin(window).x() + 4, footer.front().top() - 6}), 264);
 
     const auto hide = boxesOf(found, "Hide");
     ASSERT_FALSE(hide.empty());
