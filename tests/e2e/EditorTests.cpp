@@ -51,10 +51,14 @@ QImage screen(const std::string& name) {
     return QImage(QString::fromStdString(file.string()));
 }
 
-// Whether each text begins a word read there: small headings lose a last letter or gain a stray mark.
+// Whether each text begins a word read there, in any letter case: small semibold headings are read
+// in capitals at times, lose a last letter or gain a stray mark.
 bool reads(const std::vector<Word>& found, const std::vector<std::string>& texts) {
     return std::ranges::all_of(texts, [&](const std::string& text) {
-        return std::ranges::any_of(found, [&](const Word& word) { return word.text.starts_with(text); });
+        const QString wanted = QString::fromStdString(text);
+        return std::ranges::any_of(found, [&](const Word& word) {
+            return QString::fromStdString(word.text).startsWith(wanted, Qt::CaseInsensitive);
+        });
     });
 }
 
@@ -73,6 +77,15 @@ int runAround(const QImage& shot, QPoint inside) {
     while (left > 0 && shot.pixel(left - 1, inside.y()) == colour) --left;
     while (right + 1 < shot.width() && shot.pixel(right + 1, inside.y()) == colour) ++right;
     return right - left + 1;
+}
+
+// The words read in one part of a grab, placed where they stand in the whole grab. Reading a part
+// keeps each reading short on a busy machine.
+std::vector<Word> wordsIn(const QImage& shot, QRect area, const std::string& name) {
+    area = area.intersected(shot.rect());
+    std::vector<Word> found = words(shot.copy(area), name);
+    for (Word& word : found) word.box.translate(area.topLeft());
+    return found;
 }
 
 std::string textIn(const fs::path& picture) {
@@ -170,39 +183,49 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
     ASSERT_TRUE(run("orvane://beautify-latest"));
     ASSERT_TRUE(waitUntil([] { return windowsTitled("Mail.png").size() == 1; }));
     const std::string window = windowsTitled("Mail.png").front();
-    std::vector<Word> found;
+    const auto [width, height] = windowSize(window);
+    const QRect area(windowOrigin(window), QSize(width, height));
+    // The pill floats over the canvas's lower part, below the toolbar's colour swatches; its symbol
+    // is orange while it offers to hide and green once it has.
+    const QRect pillBand(area.left(), area.top() + height / 2, width, height / 2 - 40);
+    auto pillSymbol = [&](const QImage& screen, const std::function<bool(QRgb)>& colour) {
+        for (int y = pillBand.top(); y < pillBand.bottom(); ++y)
+            for (int x = pillBand.left(); x < pillBand.right(); ++x)
+                if (colour(screen.pixel(x, y))) return true;
+        return false;
+    };
+    auto orange = [](QRgb p) { return qRed(p) > 230 && qGreen(p) > 110 && qGreen(p) < 180 && qBlue(p) < 50; };
+    auto green = [](QRgb p) { return qRed(p) < 100 && qGreen(p) > 160 && qBlue(p) < 120; };
+
     QImage shown;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            shown = screen("studio-sidebar-with-pill");
-            found = words(shown, "studio-sidebar-with-pill-words");
-            return reads(found, {"Look", "Background", "Frame", "Canvas", "Found", "emails"});
-        },
-        std::chrono::seconds(60)))
-        << "the sidebar's tabs and the pill";
-    const auto count = boxesOf(found, "2");
+    ASSERT_TRUE(waitUntil([&] { return pillSymbol(shown = screen("studio-sidebar-with-pill"), orange); },
+                          std::chrono::seconds(60)))
+        << "the pill, once the text is read";
+    std::vector<Word> found = wordsIn(shown, area, "studio-sidebar-with-pill-words");
+    // The row of looks by its tiles' titles: its small grey heading is not read reliably.
+    EXPECT_TRUE(reads(found, {"None", "Default", "Background", "Frame", "Canvas", "Found", "emails"}));
     const auto pill = boxesOf(found, "Found");
     ASSERT_FALSE(pill.empty());
-    EXPECT_TRUE(std::ranges::any_of(count, [&](const QRect& box) { return std::abs(box.center().y() - pill.front().center().y()) < 8; }))
+    EXPECT_TRUE(std::ranges::any_of(boxesOf(found, "2"),
+                                    [&](const QRect& box) { return std::abs(box.center().y() - pill.front().center().y()) < 8; }))
         << "Found 2 emails";
     // The sidebar's own background runs from the window's left edge to its divider, along the
     // footer's upper margin, just above its switch.
     const auto footer = boxesOf(found, "Use");
     ASSERT_FALSE(footer.empty());
-    EXPECT_EQ(runAround(shown, {windowOrigin(window).x() + 4, footer.front().top() - 6}), 264);
+    EXPECT_EQ(runAround(shown, {area.left() + 4, footer.front().top() - 6}), 264);
 
     const auto hide = boxesOf(found, "Hide");
     ASSERT_FALSE(hide.empty());
     clickAt(hide.front().center());
     QElapsedTimer sinceHide;
     sinceHide.start();
+    EXPECT_TRUE(waitUntil([&] { return pillSymbol(shown = screen("studio-pill-hidden"), green); })) << "hidden";
+    const QRect pillArea = pill.front().united(hide.front()).adjusted(-60, -20, 60, 20);
+    EXPECT_TRUE(reads(wordsIn(shown, pillArea, "studio-pill-hidden-words"), {"Hid", "2", "emails"}));
     EXPECT_TRUE(waitUntil([&] {
-        found = words(screen("studio-pill-hidden"), "studio-pill-hidden-words");
-        return reads(found, {"Hid", "emails"});
-    })) << "Hid 2 emails";
-    EXPECT_TRUE(waitUntil([&] {
-        found = words(screen("studio-pill-gone"), "studio-pill-gone-words");
-        return !reads(found, {"Hid"}) && !reads(found, {"Found"});
+        const QImage now = screen("studio-pill-gone");
+        return !pillSymbol(now, green) && !pillSymbol(now, orange);
     })) << "the pill goes";
     EXPECT_GE(sinceHide.elapsed(), 2900) << "not before its 3 seconds";
 
@@ -210,10 +233,10 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
     for (const char* tab : {"Frame", "Canvas"}) {
         clickAt(boxesOf(found, tab).front().center());
         const std::string name = std::string("studio-") + tab + "-tab";
-        std::vector<Word> shownWords;
         EXPECT_TRUE(waitUntil([&] {
-            shownWords = words(grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-words");
-            return reads(shownWords, {tab == std::string("Frame") ? "Margin" : "Placement"});
+            const QImage tabShown = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+            return reads(wordsIn(tabShown, QRect(0, 0, 264, tabShown.height()), name + "-words"),
+                         {tab == std::string("Frame") ? "Margin" : "Placement"});
         })) << tab;
     }
 

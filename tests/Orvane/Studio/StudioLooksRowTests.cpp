@@ -6,6 +6,7 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Studio/LookThumbnail.h"
 #include "Orvane/Studio/StudioButton.h"
+#include "Orvane/Studio/StudioHeading.h"
 #include "Orvane/Studio/StudioLooksRow.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
 
@@ -63,6 +64,7 @@ std::vector<bool> marks(const StudioLooksRow& row) {
 TEST(StudioLooksRow, SavesAreNamedMyLookUniquelyAndTheSeventhIsRefused) {
     RowWorld world;
     auto row = world.show();
+    EXPECT_EQ(row->findChild<StudioHeading*>()->text(), "Looks");
     EXPECT_EQ(titles(*row), (std::vector<QString>{"None", "Default"}));
     EXPECT_FALSE(row->saveButton()->isEnabled()) << "the bare image has no look to keep";
     EXPECT_FALSE(row->updateButton()->isVisible());
