@@ -15,7 +15,10 @@ namespace orvane::test {
 // while the process takes down the font and image caches it draws with. It ends first.
 class PoolDrain : public ::testing::Environment {
 public:
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+    void TearDown() override {
+        // A test that made and ended an application of its own had its pool waited for then.
+        if (QCoreApplication::instance()) QThreadPool::globalInstance()->waitForDone();
+    }
 };
 inline ::testing::Environment* const poolDrain = ::testing::AddGlobalTestEnvironment(new PoolDrain);
 
