@@ -67,6 +67,8 @@ struct SharedStripKey;
 struct SharedParticipant;
 struct CloudShareMetadata;
 class HoverZoom;
+struct FinderText;
+class LanternSharing;
 class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
@@ -306,6 +308,11 @@ public:
     void exportReport(const std::vector<Lantern>& lanterns);
     std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
     void revealReport(const std::filesystem::path& folder) const;
+
+    // --- Files opened with Orvane (AppController+Finder.cpp) ---
+    // Text files become pinned copied texts (read off the main thread) and the strip shows them;
+    // images and recordings hang at the pointer and are pinned while the pin limit allows.
+    void hangFinderFiles(const std::vector<std::filesystem::path>& files);
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -888,12 +895,14 @@ public:
     void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
 
     // --- Sharing (AppController+Share.cpp) ---
-    // "Share" with "E-mail…" for these lanterns or copied texts; none where no mail client can be asked.
+    // The "Share" menu of the desktop's services for these lanterns or copied texts.
     QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
     QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
     // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
     // modification and kept for an hour; none when that copy cannot be made.
     std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
+    // Made on first use over the caches' "Sharing" folder; it holds the strip down while it shares.
+    LanternSharing& sharing();
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -1075,6 +1084,9 @@ private:
     void setOverlayPaused(bool paused);
     void refreshOffersTextTab();
 
+    void hangFinderTexts(const std::vector<std::filesystem::path>& files);
+    void addFinderTexts(const std::vector<FinderText>& texts);
+    void hangFinderCaptures(const std::vector<std::filesystem::path>& files);
     void logError(const std::string& message) const;
     void burnPrivate(double lifetime);
     void writePrivacyChoices(const PrivacyChoices& choices);
@@ -1281,6 +1293,7 @@ private:
     };
     using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
     std::map<SharedCopyKey, SharedCopy> sharedCopies_;
+    std::unique_ptr<LanternSharing> sharing_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
     // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.

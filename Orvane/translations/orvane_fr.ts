@@ -481,6 +481,13 @@
     </message>
 </context>
 <context>
+    <name>FinderService</name>
+    <message>
+        <source>Orvane can only hang images, recordings and text files.</source>
+        <translation>Orvane ne peut accrocher que des images, des enregistrements et des fichiers texte.</translation>
+    </message>
+</context>
+<context>
     <name>FirstRunOffers</name>
     <message>
         <source>Opening at login and updates work reliably only from there.</source>
@@ -571,7 +578,7 @@
     </message>
     <message>
         <source>The problem report</source>
-        <translation>Le signalement de problème</translation>
+        <translation type="vanished">Le signalement de problème</translation>
     </message>
 </context>
 <context>
@@ -593,6 +600,21 @@
     <message>
         <source>Pin</source>
         <translation>Épingler</translation>
+    </message>
+</context>
+<context>
+    <name>LanternSharing</name>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>E-mail…</source>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -1778,7 +1800,7 @@
     </message>
     <message>
         <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
+        <translation type="vanished">Indisponible dans cette version</translation>
     </message>
     <message>
         <source>Report a problem</source>
@@ -1795,6 +1817,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Send Report…</source>
+        <translation>Envoyer le rapport…</translation>
     </message>
 </context>
 <context>
@@ -2314,6 +2340,10 @@
     <message>
         <source>Beautify &amp; Copy</source>
         <translation>Embellir et copier</translation>
+    </message>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
 </context>
 <context>
