@@ -73,18 +73,25 @@ TEST(ProblemReport, SendReportOpensOneFilledInMailWithFortyLogLinesOrTwelveForAW
     typeInto(windows.front(), "acknowledgements");
     const auto pressSend = [&](const std::string& name, int times) {
         std::vector<QRect> send;
-        ASSERT_TRUE(waitUntil([&] {
+        const bool read = waitUntil([&] {
             Process({"import", "-window", "root", (fs::path(ORVANE_E2E_GRABS) / (name + ".png")).string()}).wait();
             const QImage shot(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / (name + ".png")).string()));
-            return !(send = boxesOf(words(shot, name + "-text"), "Send")).empty();
-        }, 30s)) << "no Send Report button was read";
-        for (int i = 0; i < times; ++i) clickAt(send.front().center());
+            return !(send = boxesOf(lightWords(shot, name + "-text"), "Send")).empty();
+        }, 30s);
+        if (!read) return false;
+        // Presses 20 ms apart: the second lands while the first report is being made.
+        const QPoint at = send.front().center();
+        Process({"xdotool", "mousemove", "--sync", std::to_string(at.x()), std::to_string(at.y()), "click", "--repeat",
+                 std::to_string(times), "--delay", "20", "1"})
+            .wait();
+        Process({"import", "-window", "root", (fs::path(ORVANE_E2E_GRABS) / (name + "-pressed.png")).string()}).wait();
+        return true;
     };
     const auto mails = [&] { return lines(readFile(record)); };
 
-    pressSend("problem-report-about", 2);
+    ASSERT_TRUE(pressSend("problem-report-about", 2)) << "no Send Report button was read";
     ASSERT_TRUE(waitUntil([&] { return mails().size() == 1; }));
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(4s);
     ASSERT_EQ(mails().size(), 1u) << "a second press while composing opened another mail";
     const Mail mail = decoded(mails()[0]);
     EXPECT_EQ(mail.subject, "Orvane " ORVANE_VERSION " (" ORVANE_BUILD ")");
@@ -103,7 +110,7 @@ TEST(ProblemReport, SendReportOpensOneFilledInMailWithFortyLogLinesOrTwelveForAW
 
     // With the browser as the mail handler, a shorter link.
     chooseHandlers(w, true);
-    pressSend("problem-report-web-mail", 1);
+    ASSERT_TRUE(pressSend("problem-report-web-mail", 1)) << "no Send Report button was read";
     ASSERT_TRUE(waitUntil([&] { return mails().size() == 2; }));
     EXPECT_EQ(logLinesOf(decoded(mails()[1])).size(), 12u);
 }

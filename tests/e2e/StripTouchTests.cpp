@@ -903,7 +903,8 @@ TEST_F(StripTouch, ShareCopyPutsAHardLinkFromAPrivateSharingFolderOnTheClipboard
     ASSERT_TRUE(waitUntil([&] {
         box = geometry(menu);
         const QImage shown = StripScreen().grab("strip-touch-share-menu").copy(box.x, box.y, box.width, box.height);
-        return !(share = boxesOf(words(shown, "strip-touch-share-menu-text"), "Share")).empty();
+        if (!(share = boxesOf(words(shown, "strip-touch-share-menu-text"), "Share")).empty()) return true;
+        return !(share = boxesOf(lightWords(shown, "strip-touch-share-menu-light"), "Share")).empty();
     }));
     moveTo(box.x + share.front().center().x(), box.y + share.front().center().y());
     Process({"sleep", "0.5"}).wait();
@@ -915,7 +916,8 @@ TEST_F(StripTouch, ShareCopyPutsAHardLinkFromAPrivateSharingFolderOnTheClipboard
         list = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or("");
         return list.starts_with("file://");
     })) << list;
-    const fs::path link = QUrl(QString::fromStdString(lines(list).front())).toLocalFile().toStdString();
+    // A URI list ends its lines with CR LF.
+    const fs::path link = QUrl(QString::fromStdString(lines(list).front()).trimmed()).toLocalFile().toStdString();
     EXPECT_EQ(link.parent_path().parent_path(), sharing);
     EXPECT_EQ(link.parent_path().filename().string().size(), 36u);
     EXPECT_EQ(link.filename(), stored.filename());

@@ -16,9 +16,9 @@ TEST(FinderService, KeepsWhatCanHangInOrderAndRefusesASelectionWithoutAny) {
     EXPECT_EQ(unavailable, 1);
 
     service.handler = [&](const std::vector<fs::path>& files) { handed.push_back(files); };
-    EXPECT_EQ(service.hangOnOrvane({"/f/d.pdf", "/f/n.txt", "/f/a.png", "/f/m.webm", "/f/l.rtf"}), std::nullopt);
+    EXPECT_EQ(service.hangOnOrvane({"/f/d.pdf", "/f/n.txt", "/f/a.png", "/f/m.mov", "/f/l.rtf"}), std::nullopt);
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed[0], (std::vector<fs::path>{"/f/n.txt", "/f/a.png", "/f/m.webm", "/f/l.rtf"}));
+    EXPECT_EQ(handed[0], (std::vector<fs::path>{"/f/n.txt", "/f/a.png", "/f/m.mov", "/f/l.rtf"}));
 
     EXPECT_EQ(service.hangOnOrvane({"/f/d.pdf", "/f/archive.zip"}),
               "Orvane can only hang images, recordings and text files.");

@@ -85,7 +85,9 @@ TEST(ProblemReport, SystemAndSettingsLinesReadThisMachineAndTheSettings) {
     const std::string line = ProblemReport::settingsLine(1, settings);
     EXPECT_TRUE(line.starts_with("Settings: lanterns 1, keep fit screen, size ")) << line;
     EXPECT_NE(line.find(", watched folders 0, clipboard history "), std::string::npos) << line;
-    if (settings.clipboardHistoryEnabled()) EXPECT_NE(line.find("clipboard history on (memory)"), std::string::npos) << line;
+    if (settings.clipboardHistoryEnabled()) {
+        EXPECT_NE(line.find("clipboard history on (memory)"), std::string::npos) << line;
+    }
     EXPECT_NE(line.find(", iCloud "), std::string::npos) << line;
     settings.setCapacity(25);
     EXPECT_NE(ProblemReport::settingsLine(3, settings).find("lanterns 3, keep 25, "), std::string::npos);
