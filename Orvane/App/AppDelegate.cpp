@@ -10,7 +10,6 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
-#include "Orvane/Layers/NonModalAlert.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Search/SpotlightSearchProvider.h"
@@ -52,9 +51,7 @@ template <class Work> void onMain(QObject* object, Work work) {
 } // namespace
 
 AppDelegate::AppDelegate(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {
-    finder_.onUnavailable = [] { logNotice("Files cannot hang: this build has no strip"); };
-}
+    : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
 
 namespace {
 
@@ -194,20 +191,9 @@ void AppDelegate::hubStarted() {
     auto urls = std::move(pendingURLs_);
     pendingURLs_.clear();
     for (const auto& url : urls) handleAutomationURL(url, *hub_);
-    QPointer<AppDelegate> self(this);
-    finder_.handler = [self](const std::vector<fs::path>& files) {
-        if (self && self->hub_) self->hub_->hangFiles(files);
-    };
     auto files = std::move(pendingFiles_);
     pendingFiles_.clear();
-    if (!files.empty()) offerFiles(files);
-}
-
-void AppDelegate::offerFiles(const std::vector<fs::path>& files) {
-    const auto refusal = finder_.hangOnOrvane(files);
-    if (!refusal) return;
-    logNotice("No file to hang among the " + std::to_string(files.size()) + " opened with Orvane");
-    NonModalAlert::showMessage(*refusal);
+    if (!files.empty()) hub_->hangFiles(files);
 }
 
 // Without a hub in this build the application stays as it is while starting: commands that need
@@ -223,9 +209,6 @@ void AppDelegate::handleWithoutHub() {
             logNotice("Unknown URL command " + command->command);
     }
     pendingURLs_ = std::move(waiting);
-    auto files = std::move(pendingFiles_);
-    pendingFiles_.clear();
-    if (!files.empty()) offerFiles(files);
 }
 
 void AppDelegate::offerDesktopServices() {
@@ -257,8 +240,8 @@ void AppDelegate::openArguments(const QStringList& arguments) {
     }
     openURLs(urls);
     if (files.empty()) return;
-    if (phase_ == Phase::running)
-        offerFiles(files);
+    if (hub_ && phase_ == Phase::running)
+        hub_->hangFiles(files);
     else
         pendingFiles_.insert(pendingFiles_.end(), files.begin(), files.end());
 }

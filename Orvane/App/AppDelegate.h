@@ -1,5 +1,4 @@
 #pragma once
-#include "Orvane/App/FinderService.h"
 #include "Orvane/Automation/StripHub.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 
@@ -101,8 +100,6 @@ private:
     void installSignalRestorer();
     void restoreOnSignal();
     void offerDesktopServices();
-    // Files opened with Orvane: what can hang goes to the hub, else the person is told why not.
-    void offerFiles(const std::vector<std::filesystem::path>& files);
 
     Options options_;
     Phase phase_ = Phase::launching;
@@ -118,7 +115,6 @@ private:
     std::unique_ptr<SpotlightSearchProvider> searchProvider_;
     std::vector<std::string> pendingURLs_;
     std::vector<std::filesystem::path> pendingFiles_;
-    FinderService finder_;
     bool quitting_ = false;
 
     std::mutex endLock_;

@@ -481,13 +481,6 @@
     </message>
 </context>
 <context>
-    <name>FinderService</name>
-    <message>
-        <source>Orvane can only hang images, recordings and text files.</source>
-        <translation>Orvane ne peut accrocher que des images, des enregistrements et des fichiers texte.</translation>
-    </message>
-</context>
-<context>
     <name>FirstRunOffers</name>
     <message>
         <source>Opening at login and updates work reliably only from there.</source>
@@ -2340,10 +2333,6 @@
     <message>
         <source>Beautify &amp; Copy</source>
         <translation>Embellir et copier</translation>
-    </message>
-    <message>
-        <source>Orvane could not read that text file.</source>
-        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
 </context>
 <context>
