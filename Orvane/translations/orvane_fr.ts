@@ -4226,6 +4226,35 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::WatchPanel</name>
+    <message>
+        <source>Watched screen region</source>
+        <translation>Zone d’écran surveillée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchSession</name>
+    <message>
+        <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
+        <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchView</name>
+    <message>
+        <source>Notify when this text appears…</source>
+        <translation>Prévenir quand ce texte apparaît…</translation>
+    </message>
+    <message>
+        <source>Notify when the region changes</source>
+        <translation>Prévenir quand la zone change</translation>
+    </message>
+    <message>
+        <source>Capture when notifying</source>
+        <translation>Capturer en prévenant</translation>
+    </message>
+</context>
+<context>
     <name>orvane::WipeSection</name>
     <message>
         <source>Wipe</source>
