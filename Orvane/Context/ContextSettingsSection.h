@@ -1,9 +1,10 @@
 #pragma once
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
-class QDialog;
+
 class QPushButton;
 
 namespace orvane {
