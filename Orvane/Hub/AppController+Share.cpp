@@ -6,6 +6,7 @@
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Shared/LanternSharing.h"
+#include "OrvaneSystem/Desktop/ApplicationLauncher.h"
 #include "OrvaneSystem/Desktop/ShareApplications.h"
 
 #include <QClipboard>
@@ -14,6 +15,7 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QUrl>
 
 #include <system_error>
 
@@ -51,7 +53,12 @@ LanternSharing& AppController::sharing() {
     LanternSharing::Desktop desktop;
     desktop.sendMail = services_.sendMail;
     desktop.applications = ShareApplications::forTypes;
-    desktop.openWith = ShareApplications::open;
+    desktop.openWith = [](const std::string& id, const std::vector<std::filesystem::path>& files) {
+        std::vector<std::string> uris;
+        for (const auto& file : files)
+            uris.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded).toStdString());
+        return ApplicationLauncher::launch(id, uris);
+    };
     desktop.copy = [](QMimeData* data) { QGuiApplication::clipboard()->setMimeData(data); };
     sharing_ = std::make_unique<LanternSharing>(services_.directories.caches / "Sharing", std::move(desktop));
     // The strip stays down while something is being shared from it.

@@ -2334,6 +2334,111 @@
         <source>Beautify &amp; Copy</source>
         <translation>Embellir et copier</translation>
     </message>
+    <message>
+        <source>Allow Orvane to read the page open in %1?</source>
+        <comment>Alert: %1 is a web browser</comment>
+        <translation>Autoriser Orvane à lire la page ouverte dans %1 ?</translation>
+    </message>
+    <message>
+        <source>Orvane keeps the address and title of the page with each capture you take in it, so you can go back there and find the capture by page or site. If you say no, only the app is kept.</source>
+        <comment>Alert</comment>
+        <translation>Orvane garde l’adresse et le titre de la page avec chaque capture que vous y faites, pour que vous puissiez y revenir et retrouver la capture par page ou par site. Si vous refusez, seule l’app est gardée.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <comment>Alert button</comment>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Don’t Allow</source>
+        <comment>Alert button</comment>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Return to Where It Was Taken</source>
+        <comment>Lantern menu</comment>
+        <translation>Revenir là où elle a été prise</translation>
+    </message>
+    <message>
+        <source>Copy as Table</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier comme tableau</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <comment>Lantern menu</comment>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Copy as Code</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier comme code</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <comment>Save panel title</comment>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <comment>Save panel filter</comment>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved.</source>
+        <comment>Alert</comment>
+        <translation>Le tableau n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Copy code </source>
+        <comment>Lantern pill: followed by the one-time code</comment>
+        <translation>Copier le code </translation>
+    </message>
+    <message>
+        <source>Copy account number</source>
+        <comment>Lantern pill</comment>
+        <translation>Copier le numéro de compte</translation>
+    </message>
+    <message>
+        <source>Copy Code </source>
+        <comment>Smart action: followed by the one-time code</comment>
+        <translation>Copier le code </translation>
+    </message>
+    <message>
+        <source>Copy Account Number</source>
+        <comment>Smart action</comment>
+        <translation>Copier le numéro de compte</translation>
+    </message>
+    <message>
+        <source>Copy Transfer Note</source>
+        <comment>Smart action</comment>
+        <translation>Copier le motif du virement</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <comment>Smart action</comment>
+        <translation>Ajouter au calendrier…</translation>
+    </message>
+    <message>
+        <source>Light Again at </source>
+        <comment>Smart action: followed by the date and time</comment>
+        <translation>Rallumer le </translation>
+    </message>
+    <message>
+        <source>Open in Maps</source>
+        <comment>Smart action</comment>
+        <translation>Ouvrir dans Cartes</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>The event could not be prepared for Calendar.</source>
+        <comment>Alert</comment>
+        <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -2896,6 +3001,45 @@
             <numerusform>%n pixel diffère</numerusform>
             <numerusform>%n pixels diffèrent</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ContextSettingsSection</name>
+    <message>
+        <source>Remember where captures were taken</source>
+        <translation>Se souvenir de l’endroit où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>The page open in your browser, or the window and document of the app in front. “Return to Where It Was Taken” goes back there, and search finds captures by page, site or file.</source>
+        <translation>La page ouverte dans votre navigateur, ou la fenêtre et le document de l’app au premier plan. « Revenir là où elle a été prise » y ramène, et la recherche retrouve les captures par page, site ou fichier.</translation>
+    </message>
+    <message>
+        <source>Privacy Settings…</source>
+        <translation>Réglages de confidentialité…</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps need Accessibility, which Orvane never asks for here: it uses it once you allow it for auto-paste.</source>
+        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps demandent l’accessibilité, qu’Orvane ne demande jamais ici : il s’en sert une fois que vous l’autorisez pour le collage automatique.</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navigateurs</translation>
+    </message>
+    <message>
+        <source>Orvane reads the current page only of the browsers you allowed.</source>
+        <translation>Orvane ne lit la page actuelle que des navigateurs que vous avez autorisés.</translation>
+    </message>
+    <message>
+        <source>No browser has been asked yet.</source>
+        <translation>Aucun navigateur n’a encore été demandé.</translation>
     </message>
 </context>
 <context>
@@ -3573,6 +3717,51 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::SensitivePill</name>
+    <message>
+        <source>Hide</source>
+        <comment>Sensitive pill: pixelate what was found</comment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>Sensitive pill</comment>
+        <translation>Ignorer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n adresse e-mail trouvée</numerusform>
+            <numerusform>%n adresses e-mail trouvées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n élément sensible trouvé</numerusform>
+            <numerusform>%n éléments sensibles trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n adresse e-mail masquée</numerusform>
+            <numerusform>%n adresses e-mail masquées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n élément sensible masqué</numerusform>
+            <numerusform>%n éléments sensibles masqués</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::SettingsView</name>
     <message>
         <source>Orvane Settings</source>
@@ -4048,6 +4237,174 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No apps assigned</source>
         <translation>Aucune app attribuée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioCanvasTab</name>
+    <message>
+        <source>Social</source>
+        <comment>Studio canvas</comment>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <comment>Studio canvas</comment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>When the size is wider or taller than the image.</source>
+        <translation>Quand le format est plus large ou plus haut que l’image.</translation>
+    </message>
+    <message>
+        <source>Balance margins</source>
+        <comment>Studio canvas</comment>
+        <translation>Équilibrer les marges</translation>
+    </message>
+    <message>
+        <source>Trims empty space so opposite sides match.</source>
+        <translation>Rogne l’espace vide pour que les côtés opposés s’accordent.</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <comment>Studio canvas</comment>
+        <translation>Marge intérieure</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioFrameTab</name>
+    <message>
+        <source>Margin</source>
+        <comment>Studio frame</comment>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <comment>Studio frame</comment>
+        <translation>Rayon des coins</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <comment>Studio frame</comment>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <comment>Studio shadow</comment>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <comment>Studio shadow</comment>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <comment>Studio shadow</comment>
+        <translation>Lumière depuis</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Studio frame</comment>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Hairline border</source>
+        <comment>Studio frame</comment>
+        <translation>Filet de bordure</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <comment>Studio frame</comment>
+        <translation>Texture</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioLooksRow</name>
+    <message>
+        <source>Default</source>
+        <comment>Studio look</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <comment>Studio heading</comment>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Studio looks</comment>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Studio looks</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Studio look</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Studio looks</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>You can keep up to 6 looks. Delete one in the editor or in Settings › Tools first.</source>
+        <translation>Vous pouvez garder jusqu’à 6 styles. Supprimez-en d’abord un dans l’éditeur ou dans Réglages › Outils.</translation>
+    </message>
+    <message>
+        <source>My Look</source>
+        <comment>Name of a saved studio look</comment>
+        <translation>Mon style</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioSidebar</name>
+    <message>
+        <source>Background</source>
+        <comment>Studio tab</comment>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>Studio tab</comment>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <comment>Studio tab</comment>
+        <translation>Toile</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <comment>Studio background pane</comment>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Paintings</source>
+        <comment>Studio background pane</comment>
+        <translation>Peintures</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>Studio background pane</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <comment>Studio background pane</comment>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Use for Shift-drag</source>
+        <comment>Studio footer switch</comment>
+        <translation>Utiliser pour Maj-glisser</translation>
+    </message>
+    <message>
+        <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
+        <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
     </message>
 </context>
 <context>

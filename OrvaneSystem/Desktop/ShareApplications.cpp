@@ -55,21 +55,4 @@ std::string ShareApplications::defaultForScheme(const std::string& scheme) {
     return found;
 }
 
-bool ShareApplications::open(const std::string& id, const std::vector<std::filesystem::path>& files) {
-    GDesktopAppInfo* info = g_desktop_app_info_new(id.c_str());
-    if (!info) return false;
-    GList* list = nullptr;
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        list = g_list_prepend(list, g_file_new_for_path(file->c_str()));
-    GError* error = nullptr;
-    const bool started = g_app_info_launch(G_APP_INFO(info), list, nullptr, &error);
-    if (error) {
-        logNotice(std::string("Sharing with ") + id + " failed: " + error->message);
-        g_error_free(error);
-    }
-    g_list_free_full(list, g_object_unref);
-    g_object_unref(info);
-    return started;
-}
-
 } // namespace orvane

@@ -22,9 +22,6 @@ std::vector<DesktopApplication> forTypes(const std::vector<std::string>& mimeTyp
 // The desktop-entry id of the default handler of links of that scheme ("mailto", "https"); empty
 // when there is none.
 std::string defaultForScheme(const std::string& scheme);
-// Starts the application on the files as its entry's Exec line asks, as an argument vector (no
-// shell reads a file's name); false when it could not be started.
-bool open(const std::string& id, const std::vector<std::filesystem::path>& files);
 
 } // namespace ShareApplications
 } // namespace orvane
