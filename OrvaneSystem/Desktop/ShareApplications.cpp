@@ -7,7 +7,6 @@
 
 #include "OrvaneSystem/Desktop/ShareApplications.h"
 
-#include "OrvaneSystem/Log/AppLog.h"
 
 #include <algorithm>
 
