@@ -5,7 +5,6 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/MacInfo.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
-#include "OrvaneSystem/Desktop/ShareApplications.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneCore/Log/RollingLogFile.h"
 
@@ -67,6 +66,13 @@ std::string displays() {
 std::string region() {
     const QLocale::Territory territory = QLocale::system().territory();
     return territory == QLocale::AnyTerritory ? "?" : orUnknown(QLocale::territoryToCode(territory).toStdString());
+}
+
+std::string defaultHandler(const QString& scheme) {
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", "x-scheme-handler/" + scheme});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return {};
+    return query.readAllStandardOutput().trimmed().toStdString();
 }
 
 std::string percentEncoded(const std::string& text, const QByteArray& kept = {}) {
@@ -151,9 +157,9 @@ std::string ProblemReport::settingsLine(std::size_t lanterns, const AppSettings&
 }
 
 bool ProblemReport::mailOpensInBrowser() {
-    const std::string mail = ShareApplications::defaultForScheme("mailto");
+    const std::string mail = defaultHandler("mailto");
     if (mail.empty()) return false;
-    return mail == ShareApplications::defaultForScheme("https");
+    return mail == defaultHandler("https");
 }
 
 std::string ProblemReport::body(const std::vector<std::string>& summary, const std::vector<std::string>& log) {

@@ -45,13 +45,4 @@ std::vector<DesktopApplication> ShareApplications::forTypes(const std::vector<st
     return shared;
 }
 
-std::string ShareApplications::defaultForScheme(const std::string& scheme) {
-    GAppInfo* info = g_app_info_get_default_for_uri_scheme(scheme.c_str());
-    if (!info) return {};
-    const char* id = g_app_info_get_id(info);
-    std::string found = id ? id : "";
-    g_object_unref(info);
-    return found;
-}
-
 } // namespace orvane

@@ -19,9 +19,6 @@ namespace ShareApplications {
 
 // Those that open every one of the types, the default application of the first type first.
 std::vector<DesktopApplication> forTypes(const std::vector<std::string>& mimeTypes);
-// The desktop-entry id of the default handler of links of that scheme ("mailto", "https"); empty
-// when there is none.
-std::string defaultForScheme(const std::string& scheme);
 
 } // namespace ShareApplications
 } // namespace orvane
