@@ -47,7 +47,7 @@ TEST(SoundEffects, PlayingWritesTheSoundOnceAndAnUnknownNameIsRefused) {
     test::ensureGuiApplication();
     orvane::testing::TemporaryFolder folder;
     SoundEffects sounds(folder / "Sounds");
-    EXPECT_FALSE(sounds.play("Glass", 0.25));
+    EXPECT_FALSE(sounds.play("Basso", 0.25));
     EXPECT_FALSE(std::filesystem::exists(folder / "Sounds"));
     // With or without a sound device, the sound is there to play.
     EXPECT_TRUE(sounds.play("Pop", 0.25));

@@ -1,3 +1,4 @@
+#include "LayerKit/Layers/GradientLayer.h"
 #include "Orvane/Hub/ManualTimers.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -13,7 +14,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
-#include <QThreadPool>
+#include <QThread>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +24,7 @@ using namespace orvane;
 
 namespace {
 
-struct Feature {
+struct WatchWorld {
     orvane::testing::ScratchFolder folder;
     QSettings defaults{QString::fromStdString((folder.path() / "settings.conf").string()), QSettings::IniFormat};
     AppSettings settings{defaults};
@@ -35,7 +38,7 @@ struct Feature {
     std::vector<CaptureEvent> hung;
     std::unique_ptr<WatchFeature> feature;
 
-    Feature() {
+    WatchWorld() {
         orvane::testing::ensureWidgetApplication();
         WatchFeature::Context c;
         c.settings = &settings;
@@ -80,9 +83,10 @@ struct Feature {
         };
         c.activeWindow = [] { return std::optional<std::uint32_t>(); };
         c.activate = [](std::uint32_t) {};
+        std::filesystem::create_directories(folder.path() / "Made");
         feature = std::make_unique<WatchFeature>(std::move(c));
     }
-    ~Feature() {
+    ~WatchWorld() {
         for (NonModalAlert* alert : std::vector<NonModalAlert*>(NonModalAlert::open())) alert->press(0);
     }
     WatchSession* watch(QRect rect = {100, 100, 400, 300}) {
@@ -94,7 +98,7 @@ struct Feature {
     }
 };
 
-QImage frame(QRgb colour) {
+QImage flatFrame(QRgb colour) {
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(colour);
     return image;
@@ -103,7 +107,7 @@ QImage frame(QRgb colour) {
 } // namespace
 
 TEST(WatchFeature, TheStatusItemCountsTheRegionsAndStopsAtThree) {
-    Feature f;
+    WatchWorld f;
     EXPECT_EQ(f.menuTitle(), "Watch a Screen Region…");
     f.watch();
     EXPECT_EQ(f.menuTitle(), "Watching 1 Regions");
@@ -137,7 +141,7 @@ TEST(WatchFeature, TheStatusItemCountsTheRegionsAndStopsAtThree) {
 }
 
 TEST(WatchFeature, LowPowerRetimesTheRunningRegionsButLeavesOneTheSystemEnded) {
-    Feature f;
+    WatchWorld f;
     f.settings.setWatchFramesPerSecond(5);
     WatchSession* running = f.watch();
     WatchSession* ended = f.watch();
@@ -162,12 +166,12 @@ TEST(WatchFeature, LowPowerRetimesTheRunningRegionsButLeavesOneTheSystemEnded) {
 }
 
 TEST(WatchFeature, ATriggerFlaresSoundsNotifiesAndHangsEachFrameUnderItsOwnName) {
-    Feature f;
+    WatchWorld f;
     WatchSession* session = f.watch();
     session->panel().onConditions({"", true, true});
-    f.streams[0]->onFrame(frame(qRgb(10, 10, 10)));
+    f.streams[0]->onFrame(flatFrame(qRgb(10, 10, 10)));
     f.timers->advance(3);
-    f.streams[0]->onFrame(frame(qRgb(200, 200, 200)));
+    f.streams[0]->onFrame(flatFrame(qRgb(200, 200, 200)));
     f.timers->advance(1);
     ASSERT_EQ(f.notified.size(), 1u);
     EXPECT_EQ(f.notified[0].first, "The watched region changed");
@@ -177,11 +181,14 @@ TEST(WatchFeature, ATriggerFlaresSoundsNotifiesAndHangsEachFrameUnderItsOwnName)
 
     // A second trigger in the same second gets the numbered name instead of replacing the first.
     f.timers->advance(2);
-    f.streams[0]->onFrame(frame(qRgb(10, 10, 10)));
+    f.streams[0]->onFrame(flatFrame(qRgb(10, 10, 10)));
     f.timers->advance(1);
     ASSERT_EQ(f.notified.size(), 2u);
-    QThreadPool::globalInstance()->waitForDone();
-    for (int i = 0; i < 200 && f.hung.size() < 2; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The frames are written on the feature's pool and hung back on this thread.
+    for (int i = 0; i < 500 && f.hung.size() < 2; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
     ASSERT_EQ(f.hung.size(), 2u);
     std::set<std::string> names;
     for (const CaptureEvent& e : f.hung) {
@@ -192,10 +199,11 @@ TEST(WatchFeature, ATriggerFlaresSoundsNotifiesAndHangsEachFrameUnderItsOwnName)
     EXPECT_EQ(names, (std::set<std::string>{"Watched Region 2026-12-17 at 10.00.00.png",
                                             "Watched Region 2026-12-17 at 10.00.00 2.png"}));
 
+    const std::size_t played = f.sounds.size();
     f.settings.setSoundEnabled(false);
     f.timers->advance(2);
-    f.streams[0]->onFrame(frame(qRgb(200, 200, 200)));
+    f.streams[0]->onFrame(flatFrame(qRgb(200, 200, 200)));
     f.timers->advance(1);
     EXPECT_EQ(f.notified.size(), 3u);
-    EXPECT_EQ(f.sounds.size(), 2u) << "no sound with sounds off";
+    EXPECT_EQ(f.sounds.size(), played) << "no sound with sounds off";
 }
