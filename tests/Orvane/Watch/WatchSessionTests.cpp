@@ -1,3 +1,4 @@
+#include "LayerKit/Layers/Layer.h"
 #include "Orvane/Hub/ManualTimers.h"
 #include "Orvane/Watch/FakeWatchStream.h"
 #include "Orvane/Watch/WatchPanel.h"
