@@ -65,6 +65,9 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installSmartActions();
+    installDataExtraction();
+    installContext();
 }
 
 AppController::~AppController() {
