@@ -60,6 +60,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRiver();
     installShield();
     installPasteQueue();
+    installWatch();
     installRules();
     installAsk();
     installSharedStrips();

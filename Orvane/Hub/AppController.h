@@ -79,6 +79,7 @@ class ContextFeature;
 class DataExtractionFeature;
 class SmartActionsFeature;
 class PasteQueueFeature;
+class WatchFeature;
 class RulesFeature;
 class ShieldFeature;
 struct PastePayload;
@@ -876,6 +877,14 @@ public:
     std::optional<int> shieldCopy(const Lantern& lantern) const;
     Redactor::Style redactionStyle() const;
 
+    // --- Watched screen regions (AppController+Watch.cpp) ---
+    WatchFeature* watchFeature() const;
+    // "Watch a Screen Region…": the region selection, or the alert when three are watched.
+    void watchRegion();
+    void stopWatchingAll();
+    // The frame rate or Low Power changed: every watched region looks at its new pace.
+    void retimeWatchedRegions();
+
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
     // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
@@ -1314,6 +1323,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installWatch();
     void installRiver();
     void connectRiverHooks(RiverModel& model);
     void installRules();

@@ -4458,6 +4458,65 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::WatchFeature</name>
+    <message>
+        <source>Watch a Screen Region…</source>
+        <translation>Surveiller une zone de l’écran…</translation>
+    </message>
+    <message>
+        <source>Watching %1 Regions</source>
+        <translation>%1 zones surveillées</translation>
+    </message>
+    <message>
+        <source>Watch Another Region…</source>
+        <translation>Surveiller une autre zone…</translation>
+    </message>
+    <message>
+        <source>Stop Watching All</source>
+        <translation>Arrêter toutes les surveillances</translation>
+    </message>
+    <message>
+        <source>Orvane watches up to %1 regions at once.</source>
+        <translation>Orvane surveille au plus %1 zones à la fois.</translation>
+    </message>
+    <message>
+        <source>Close a watched region first.</source>
+        <translation>Fermez d’abord une zone surveillée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy &amp; Security.</source>
+        <translation>Orvane n’a pas pu surveiller cette zone. Vérifiez l’enregistrement de l’écran dans Réglages Système › Confidentialité et sécurité.</translation>
+    </message>
+    <message>
+        <source>Watching · one frame every 2 seconds in Low Power Mode</source>
+        <translation>Surveillance · une image toutes les 2 secondes en mode économie d’énergie</translation>
+    </message>
+    <message>
+        <source>Watching · %1 frames a second · Esc to stop</source>
+        <translation>Surveillance · %1 images par seconde · Échap pour arrêter</translation>
+    </message>
+    <message>
+        <source>“%1” appeared</source>
+        <translation>« %1 » est apparu</translation>
+    </message>
+    <message>
+        <source>The watched region changed</source>
+        <translation>La zone surveillée a changé</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>Watched Region</source>
+        <translation>Zone surveillée</translation>
+    </message>
+</context>
+<context>
     <name>orvane::WatchPanel</name>
     <message>
         <source>Watched screen region</source>
