@@ -1,11 +1,11 @@
 // What the user does with the copied-text cards: copy them back, open their links, pin, delete,
 // from the keys and the context menu. The history's store makes the changes; the cards follow
-// what it publishes. Floating notes and the note editor are not in this build, so their entries
-// and keys are left out rather than offered to do nothing; the paste queue's entry shows with it.
+// what it publishes; one text at a time floats as a note or opens in the editor.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Clipboard/ClipTextActions.h"
@@ -74,9 +74,7 @@ bool AppController::handleClipKey(StripView& view, std::uint32_t keyCode, std::u
     const auto key = ClipTextActions::key(keyCode, modifiers, selected.size());
     if (!key) return false;
     switch (*key) {
-    case ClipTextActions::Key::toggleFloat:
-        // No floating notes here: the key goes on.
-        return false;
+    case ClipTextActions::Key::toggleFloat: toggleFloatingNote(selected.front()); return true;
     case ClipTextActions::Key::copy:
         if (!selected.empty()) copyClipTexts(selected);
         else if (const auto visible = visibleClips(); !visible.empty()) copyClipTexts({visible.front()});
@@ -101,6 +99,19 @@ std::shared_ptr<QMenu> AppController::clipTextMenu(StripView& view, const ClipTe
         menu->addAction(title, [self, targets] {
             if (self) self->openClipLinks(targets);
         });
+    }
+    if (targets.size() == 1) {
+        QAction* edit = menu->addAction(hubText("Edit…", "Copied-text menu"), [self, clicked] {
+            if (self) self->editClipText(clicked);
+        });
+        edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        const bool floats = floatingNotes().panel(clicked.id) != nullptr;
+        QAction* toggle = menu->addAction(floats ? hubText("Stop Floating", "Copied-text menu")
+                                                 : hubText("Float on Screen", "Copied-text menu"),
+                                          [self, clicked] {
+                                              if (self) self->toggleFloatingNote(clicked);
+                                          });
+        toggle->setShortcut(QKeySequence(Qt::Key_F));
     }
     const bool pins = ClipTextActions::pinsAll(targets);
     menu->addAction(pins ? hubText("Pin", "Copied-text menu") : hubText("Unpin", "Copied-text menu"), [self, targets, pins] {

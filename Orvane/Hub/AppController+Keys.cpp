@@ -160,6 +160,7 @@ PreviewPanel& AppController::ensurePreviewPanel() {
 }
 
 void AppController::quickLook(const Lantern& lantern) {
+    if (showSearchPreview(lantern)) return;
     PreviewPanel& panel = ensurePreviewPanel();
     // The strip's look shows one file of its own, not the river's list.
     panel.setSource(nullptr);

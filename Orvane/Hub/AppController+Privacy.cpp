@@ -5,6 +5,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Strip/HoverZoom.h"
@@ -142,6 +143,7 @@ void AppController::lock(LockTrigger trigger) {
     if (basketWindow_ && basketWindow_->isVisible()) basketWindow_->hide();
     if (quickPaste_) quickPaste_->close(false);
     if (preview_ && preview_->isVisible()) preview_->close();
+    if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();
     hideFloatingForLock();
     // What the basket shows waits for the owner too.

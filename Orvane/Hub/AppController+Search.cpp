@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Analysis/QueryParser.h"
@@ -305,6 +306,8 @@ bool AppController::sameClips(const std::vector<ClipText>& a, const std::vector<
 
 void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
     clips_ = std::move(clips);
+    // A note follows its text: rendered again when it changed, closed when it left the history.
+    if (floatingNotes_) floatingNotes_->sync(clips_);
     applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));
     if (services_.surface->mode() == StripMode::clipboard) reloadClipCards();
 }

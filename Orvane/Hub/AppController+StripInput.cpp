@@ -76,10 +76,6 @@ void AppController::compareDropped(const std::vector<LanternID>& dropped, const 
     });
 }
 
-void AppController::editClipText(const ClipText&) {
-    if (services_.logNotice) services_.logNotice("The note editor is not available in this build");
-}
-
 void AppController::contextMenuOpen(bool isOpen) {
     reveal_.handle(RevealInput::contextMenu(isOpen), uptime());
     if (!isOpen) updateStripPresence(false);

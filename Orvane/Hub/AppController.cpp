@@ -9,6 +9,7 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/NotchAnnouncer.h"

@@ -70,6 +70,9 @@ struct CloudShareMetadata;
 class HoverZoom;
 class LanternSharing;
 class PreviewPanel;
+class SearchPreviewController;
+class FloatingNotes;
+class NoteEditorWindow;
 class StripView;
 class NotchAnnouncer;
 class AskFeature;
@@ -813,6 +816,15 @@ public:
     void applyClipSnapshot(std::vector<ClipText> clips);
     const std::vector<ClipText>& clips() const { return clips_; }
 
+    // --- Floating notes and the note editor (AppController+Notes.cpp) ---
+    FloatingNotes& floatingNotes();
+    // Closes the text's note when it floats, else floats it from its card.
+    void toggleFloatingNote(const ClipText& text);
+    NoteEditorWindow* noteEditor() const;
+    // Replaces the copied text's text (and rich flavour); none when kept, else why not.
+    std::optional<QString> saveEditedClipText(const Uuid& id, const std::string& text,
+                                              std::optional<std::vector<std::uint8_t>> rich);
+
     // Content analysis: every image on the strip and in the basket is analysed once, off the main
     // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
     void analyzeNewLanterns();
@@ -921,9 +933,9 @@ public:
     void openInPreview(const LanternID& id) override;
     void editLantern(const LanternID& id) override;
     void pressLanternButton(LanternPill pill, const LanternID& id) override;
-    // One lantern dropped on another compares them (the dropped one first); the note editor is not
-    // in this build: the log says so.
+    // One lantern dropped on another compares them (the dropped one first).
     void compareDropped(const std::vector<LanternID>& dropped, const LanternID& onto) override;
+    // The "Edit Text" window of the copied text; one at a time (AppController+Notes.cpp).
     void editClipText(const ClipText& text) override;
     void contextMenuOpen(bool isOpen) override;
     // Hangs each file as a shelf capture at the pointer and pins it.
@@ -988,6 +1000,10 @@ public:
     // The preview panel on this lantern's file; the strip stays out while it is up.
     void quickLook(const Lantern& lantern);
     PreviewPanel* previewPanel() const { return preview_.get(); }
+    // While the strip is searched, an image opens large with its matching lines marked instead of
+    // in the preview panel; false when the search preview does not take the lantern.
+    bool showSearchPreview(const Lantern& lantern);
+    SearchPreviewController* searchPreview() const;
     // The run's one preview panel, made on first use.
     PreviewPanel& ensurePreviewPanel();
 
@@ -1367,6 +1383,12 @@ private:
     std::unique_ptr<LanternSharing> sharing_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
+    // The one open search preview, a child of the hub; it goes when its window closes.
+    QPointer<QObject> searchPreview_;
+    std::unique_ptr<FloatingNotes> floatingNotes_;
+    // The open "Edit Text" window, which deletes itself as it closes.
+    QPointer<QWidget> noteEditor_;
+    void openNoteEditor(const ClipText& text);
     // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
     Calendar calendar() const;
     std::vector<Lantern> snoozed_;

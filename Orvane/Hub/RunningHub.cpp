@@ -8,9 +8,7 @@
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdlib>
 #include <exception>
@@ -87,10 +85,7 @@ void RunningHub::runSearch() { controller_->runSearch(); }
 
 void RunningHub::copyLantern(const Lantern& lantern) { controller_->copyLantern(lantern); }
 
-void RunningHub::quickLook(const Lantern& lantern) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(lantern.fileURL.string()))))
-        logNotice("No application opened " + lantern.fileURL.filename().string());
-}
+void RunningHub::quickLook(const Lantern& lantern) { controller_->quickLook(lantern); }
 
 void RunningHub::togglePin(const Lantern& lantern) { controller_->togglePin(lantern); }
 

@@ -2439,6 +2439,36 @@
         <comment>Alert</comment>
         <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
     </message>
+    <message>
+        <source>Edit…</source>
+        <comment>Copied-text menu</comment>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Stop Floating</source>
+        <comment>Copied-text menu</comment>
+        <translation>Ne plus faire flotter</translation>
+    </message>
+    <message>
+        <source>Float on Screen</source>
+        <comment>Copied-text menu</comment>
+        <translation>Faire flotter à l’écran</translation>
+    </message>
+    <message>
+        <source>The text could not be saved.</source>
+        <comment>Edit Text</comment>
+        <translation>Le texte n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>An empty text cannot be saved.</source>
+        <comment>Edit Text</comment>
+        <translation>Un texte vide ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>This text is no longer in the clipboard history.</source>
+        <comment>Edit Text</comment>
+        <translation>Ce texte ne figure plus dans l’historique du presse-papiers.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3189,6 +3219,17 @@
     </message>
 </context>
 <context>
+    <name>orvane::FloatingNotePanel</name>
+    <message>
+        <source>Floating Note</source>
+        <translation>Note flottante</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>orvane::LanguageRow</name>
     <message>
         <source>Language</source>
@@ -3274,6 +3315,21 @@
     <message>
         <source>Lock Orvane Now</source>
         <translation>Verrouiller Orvane maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::NoteEditorWindow</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

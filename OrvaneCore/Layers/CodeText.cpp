@@ -58,8 +58,12 @@ std::size_t leadingSpaces(const std::string& line) {
 
 } // namespace
 
+bool containsCallSyntax(std::string_view text) {
+    return text.find('(') != std::string_view::npos && callPattern().found(unicode(text));
+}
+
 bool looksLikeCode(std::string_view text) {
-    int score = text.find('(') != std::string_view::npos && callPattern().found(unicode(text)) ? 1 : 0;
+    int score = containsCallSyntax(text) ? 1 : 0;
     for (std::string_view marker : markers)
         if (text.find(marker) != std::string_view::npos) ++score;
     return score >= 2;

@@ -10,6 +10,8 @@ namespace orvane::CodeText {
 // A call (a word character right before "(") and each code marker ("{", ";", "=>", "let ", " = ", ...)
 // score a point; two points make code.
 bool looksLikeCode(std::string_view text);
+// A word character (letter, digit or underscore) right before "(": the text calls something.
+bool containsCallSyntax(std::string_view text);
 
 // The first 12 lines of the first 800 characters, tabs as four spaces, without the blank lines
 // around them and flush left by the smallest indent.

@@ -45,20 +45,42 @@ TextStyle styleOf(const QTextCharFormat& f) {
     return style;
 }
 
-StyledText fromDocument(const QTextDocument& document) {
+ParagraphStyle::Alignment alignmentOf(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignJustify) return ParagraphStyle::Alignment::justified;
+    if (alignment & Qt::AlignHCenter) return ParagraphStyle::Alignment::center;
+    if (alignment & Qt::AlignRight) return ParagraphStyle::Alignment::right;
+    if ((alignment & Qt::AlignLeft) && (alignment & Qt::AlignAbsolute)) return ParagraphStyle::Alignment::left;
+    return ParagraphStyle::Alignment::natural;
+}
+
+std::optional<ParagraphStyle> paragraphOf(const QTextBlockFormat& format) {
+    ParagraphStyle paragraph{alignmentOf(format.alignment()), format.leftMargin(), format.textIndent(),
+                             format.rightMargin(), format.topMargin(), format.bottomMargin()};
+    if (paragraph == ParagraphStyle{}) return std::nullopt;
+    return paragraph;
+}
+
+} // namespace
+
+StyledText fromDocument(const QTextDocument& document, bool paragraphs) {
     StyledText text;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const auto paragraph = paragraphs ? paragraphOf(block.blockFormat()) : std::nullopt;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QString chunk = fragment.text();
             chunk.replace(QChar::LineSeparator, QLatin1Char('\n'));
             chunk.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-            text.append(chunk.toStdString(), styleOf(fragment.charFormat()));
+            TextStyle style = styleOf(fragment.charFormat());
+            style.paragraph = paragraph;
+            text.append(chunk.toStdString(), style);
         }
         if (block.next().isValid()) text.append("\n", TextStyle{});
     }
     return text;
 }
+
+namespace {
 
 std::optional<Bytes> richFrom(std::optional<StyledText> text) {
     if (!text) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QTextDocument;
+
 namespace orvane {
 
 // Whether a copied text keeps a rich flavour, and that flavour as an RTF document. Styling is kept
@@ -27,6 +29,9 @@ std::optional<Bytes> richRTFFromRTF(std::span<const std::uint8_t> rtf);
 std::optional<Bytes> richRTFFromHTML(std::span<const std::uint8_t> html);
 
 std::optional<StyledText> fromRTF(std::span<const std::uint8_t> rtf);
+// The document's text with its character styles; with `paragraphs`, each block's alignment,
+// indents and spacing too, where they differ from the plain paragraph.
+StyledText fromDocument(const QTextDocument& document, bool paragraphs = false);
 // Trailing line feeds dropped, text colours cleaned, dark or invisible highlights removed.
 StyledText normalize(StyledText text);
 std::optional<Bytes> rtfData(const StyledText& text);

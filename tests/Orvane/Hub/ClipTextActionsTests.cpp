@@ -3,6 +3,7 @@
 #include "Orvane/Strip/StripView.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Notes/FloatingNotes.h"
 
 #include <QMenu>
 
@@ -87,13 +88,15 @@ TEST(ClipTextActions, TheMenuOfASelectedTextActsOnTheSelectionAndOfAnotherOnItAl
     EXPECT_EQ(world.copied, std::vector<std::string>{"newest+middle+oldest"});
 
     auto alone = world.hub->clipTextMenu(view, clips[0]);
-    EXPECT_EQ(ClipHub::titles(*alone)[5], "Delete from History");
+    EXPECT_EQ(ClipHub::titles(*alone),
+              (std::vector<std::string>{"Copy", "Edit…", "Float on Screen", "Pin", "Share", "Add to Paste Queue", "---",
+                                        "Delete from History", "Clear History…"}));
     ClipHub::choose(*alone, "Pin");
     ClipHub::choose(*menu, "Delete 3 from History");
     ASSERT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1; }));
     EXPECT_TRUE(world.hub->clips().front().isPinned);
     EXPECT_TRUE(view.clipSelection().empty());
-    EXPECT_EQ(ClipHub::titles(*world.hub->clipTextMenu(view, world.hub->clips().front()))[1], "Unpin");
+    EXPECT_EQ(ClipHub::titles(*world.hub->clipTextMenu(view, world.hub->clips().front()))[3], "Unpin");
 }
 
 TEST(ClipTextActions, OnlyWebAndMailLinksAreOfferedAndOpened) {
@@ -120,7 +123,8 @@ TEST(ClipTextActions, ReturnCopiesTheSelectionOrTheFirstVisibleTextAndDeleteNeed
     EXPECT_TRUE(world.hub->handleClipKey(view, returnKey, 0));
     EXPECT_FALSE(world.hub->handleClipKey(view, deleteKey, 0));
     view.setClipSelection({clips[1].id});
-    EXPECT_FALSE(world.hub->handleClipKey(view, spaceKey, 0)) << "no floating notes here";
+    EXPECT_TRUE(world.hub->handleClipKey(view, spaceKey, 0)) << "the one selected text floats";
+    EXPECT_TRUE(world.hub->floatingNotes().panel(clips[1].id));
     EXPECT_TRUE(world.hub->handleClipKey(view, deleteKey, 0));
     EXPECT_EQ(world.copied, std::vector<std::string>{"newer"});
     EXPECT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1 && world.hub->clips().front().text == "newer"; }));
