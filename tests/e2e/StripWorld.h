@@ -158,12 +158,17 @@ inline void writeColourShot(const fs::path& file, const QColor& colour, QSize si
 }
 
 // A screenshot of a few dark lines on white, as the text engine likes them.
-inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+// Painting text needs an application in this process: one off the screen, made once.
+inline void paintingApplication() {
     static int argc = 3;
     static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
     static char* argv[] = {name, platform, offscreen, nullptr};
     static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)application;
+}
+
+inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+    paintingApplication();
     QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
