@@ -952,6 +952,17 @@ std::optional<QRect> wordStarting(const std::vector<Word>& found, const std::str
     return std::nullopt;
 }
 
+// Waits until the hung capture's recognised text holds every one of the words; its lantern's id.
+std::string analysedWith(const HubWorld& w, const fs::path& shot, const std::vector<std::string>& words) {
+    if (!w.hangs(shot)) return "";
+    const std::string id = w.lantern(shot, "id").at(0);
+    const bool read = waitUntil([&] {
+        const auto text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
+        return !text.empty() && std::ranges::all_of(words, [&](const std::string& word) { return text[0].find(word) != std::string::npos; });
+    }, std::chrono::seconds(60));
+    return read ? id : "";
+}
+
 // The middle of the only card on the shown strip, on the screen.
 std::optional<QPoint> onlyCard() {
     StripScreen screen;
@@ -972,12 +983,7 @@ TEST_F(StripTouch, AScreenshotsCodeAndMeetingBecomeMenuActionsThatCopyTheCodeAnd
     ASSERT_TRUE(app);
     const fs::path shot = w.screenshots() / "Code and meeting.png";
     writeTextImage(shot, {"Your OTP is 483920", "Meeting 15/03/2031 at 10:30"});
-    ASSERT_TRUE(w.hangs(shot));
-    const std::string id = w.lantern(shot, "id").at(0);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
-        return !text.empty() && text[0].find("483920") != std::string::npos && text[0].find("10:30") != std::string::npos;
-    }, std::chrono::seconds(60))) << "the screenshot's text was not read";
+    ASSERT_NE(analysedWith(w, shot, {"483920", "10:30"}), "") << "the screenshot's text was not read";
 
     // The menu of its card, read from the screen.
     const auto openMenu = [&](const std::string& name) {
@@ -1031,23 +1037,12 @@ TEST_F(StripTouch, AScreenshotsCodeAndMeetingBecomeMenuActionsThatCopyTheCodeAnd
 
 namespace {
 
-// A screenshot of a table of three rows and three columns, black on white, its columns far apart.
+// A screenshot of a table of three rows and three columns, its columns far apart.
 void writeTable(const fs::path& file, const std::vector<std::vector<std::string>>& rows) {
-    paintingApplication();
-    QImage image(1200, 420, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(40);
-    painter.setFont(font);
+    std::vector<std::pair<QPoint, std::string>> cells;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            painter.drawText(60 + 420 * int(c), 110 + 110 * int(r), QString::fromStdString(rows[r][c]));
-    painter.end();
-    const fs::path partial = file.parent_path() / ("." + file.filename().string());
-    image.save(QString::fromStdString(partial.string()), "PNG");
-    fs::rename(partial, file);
+        for (std::size_t c = 0; c < rows[r].size(); ++c) cells.emplace_back(QPoint(60 + 420 * int(c), 110 + 110 * int(r)), rows[r][c]);
+    writeTextPicture(file, QSize(1200, 420), cells);
 }
 
 } // namespace
@@ -1060,12 +1055,7 @@ TEST_F(StripTouch, ATableScreenshotCopiesAsCellsAndSavesAsTheCSVAPersonExpects) 
     const fs::path shot = w.screenshots() / "Table.png";
     // Words the text engine reads whole: a lone "hi" reads as Vietnamese and "x y" as one word.
     writeTable(shot, {{"Name", "Note", "Qty"}, {"a,b", "say \"hello\"", "12"}, {"New York", "plain", "34"}});
-    ASSERT_TRUE(w.hangs(shot));
-    const std::string id = w.lantern(shot, "id").at(0);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
-        return !text.empty() && text[0].find("plain") != std::string::npos;
-    }, std::chrono::seconds(60))) << "the table's text was not read";
+    ASSERT_NE(analysedWith(w, shot, {"plain", "34"}), "") << "the table's text was not read";
 
     // Opens the card's menu and clicks its first word that starts so.
     const auto chooseFromMenu = [&](const std::string& name, const std::string& start) {

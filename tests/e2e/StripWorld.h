@@ -158,31 +158,34 @@ inline void writeColourShot(const fs::path& file, const QColor& colour, QSize si
 }
 
 // A screenshot of a few dark lines on white, as the text engine likes them.
-// Painting text needs an application in this process: one off the screen, made once.
-inline void paintingApplication() {
+// A picture of black text on white (DejaVu Sans, 40 pixels), each text from its baseline's start,
+// moved into place whole so no folder source sees it half written.
+inline void writeTextPicture(const fs::path& file, QSize size, const std::vector<std::pair<QPoint, std::string>>& texts) {
+    // Painting text needs an application in this process: one off the screen, made once.
     static int argc = 3;
     static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
     static char* argv[] = {name, platform, offscreen, nullptr};
     static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)application;
-}
-
-inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
-    paintingApplication();
-    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
     QFont font("DejaVu Sans");
     font.setPixelSize(40);
     painter.setFont(font);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
+    for (const auto& [at, text] : texts) painter.drawText(at, QString::fromStdString(text));
     painter.end();
     fs::create_directories(file.parent_path());
     const auto partial = file.parent_path() / ("." + file.filename().string());
     image.save(QString::fromStdString(partial.string()), "PNG");
     fs::rename(partial, file);
+}
+
+inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+    std::vector<std::pair<QPoint, std::string>> texts;
+    for (std::size_t i = 0; i < lines.size(); ++i) texts.emplace_back(QPoint(40, 100 + 70 * static_cast<int>(i)), lines[i]);
+    writeTextPicture(file, QSize(900, 120 + 70 * static_cast<int>(lines.size())), texts);
 }
 
 // Started (in the world the test made) without a first capture: the strip stays empty until the
