@@ -979,6 +979,16 @@ std::optional<QPoint> onlyCard() {
 TEST_F(StripTouch, AScreenshotsCodeAndMeetingBecomeMenuActionsThatCopyTheCodeAndHandTheEventToTheCalendar) {
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    // The desktop's own opener, and a calendar application of the test's own as the default for
+    // calendar files: it writes down each file it is given.
+    fs::remove(w.home() / "bin" / "xdg-open");
+    const fs::path calendarApp = w.home() / "bin" / "record-calendar";
+    writeBytes(calendarApp, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened().string() + "'\n");
+    fs::permissions(calendarApp, fs::perms::owner_all);
+    writeBytes(w.home() / "data" / "applications" / "record-calendar.desktop",
+               "[Desktop Entry]\nType=Application\nName=Record Calendar\nExec=" + calendarApp.string() +
+                   " %f\nMimeType=text/calendar;\n");
+    writeBytes(w.home() / "config" / "mimeapps.list", "[Default Applications]\ntext/calendar=record-calendar.desktop\n");
     auto app = startEmpty();
     ASSERT_TRUE(app);
     const fs::path shot = w.screenshots() / "Code and meeting.png";
@@ -1017,14 +1027,14 @@ TEST_F(StripTouch, AScreenshotsCodeAndMeetingBecomeMenuActionsThatCopyTheCodeAnd
     EXPECT_NE(types.find("mellix.own"), std::string::npos) << types;
     EXPECT_NE(types.find("x-kde-passwordManagerHint"), std::string::npos) << types;
 
-    // The meeting becomes an event file in the cache folder, handed to the desktop's handler.
+    // The meeting becomes an event file in the cache folder, handed to the calendar application.
     menu = openMenu("smart-actions-menu-again");
     const auto calendar = wordStarting(menu, "Calendar");
     ASSERT_TRUE(calendar) << reading(menu);
     clickAt(calendar->center());
     std::string handed;
     ASSERT_TRUE(waitUntil([&] { return !(handed = readFile(opened())).empty(); })) << "nothing was opened";
-    const fs::path event = QUrl(QString::fromStdString(lines(handed).front())).toLocalFile().toStdString();
+    const fs::path event = lines(handed).front();
     EXPECT_EQ(event.parent_path(), w.home() / "cache" / "Orvane" / "Events");
     const std::string name = event.filename().string();
     EXPECT_TRUE(name.starts_with("meeting-15-03-2031-at-10-30-") && name.ends_with(".ics")) << name;
