@@ -481,6 +481,13 @@
     </message>
 </context>
 <context>
+    <name>FinderService</name>
+    <message>
+        <source>Orvane can only hang images, recordings and text files.</source>
+        <translation>Orvane ne peut accrocher que des images, des enregistrements et des fichiers texte.</translation>
+    </message>
+</context>
+<context>
     <name>FirstRunOffers</name>
     <message>
         <source>Opening at login and updates work reliably only from there.</source>
@@ -2468,6 +2475,10 @@
         <source>This text is no longer in the clipboard history.</source>
         <comment>Edit Text</comment>
         <translation>Ce texte ne figure plus dans l’historique du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
 </context>
 <context>
