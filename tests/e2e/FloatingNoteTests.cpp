@@ -7,13 +7,13 @@ using namespace orvane::e2e;
 
 namespace {
 
-void xdotool(std::vector<std::string> arguments) {
+void noteXdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
     Process(arguments).wait();
 }
 
 // The copied-text cards on the line, left (oldest) to right, in screen coordinates.
-std::vector<QRect> textCards(StripScreen& screen) {
+std::vector<QRect> noteTextCards(StripScreen& screen) {
     std::vector<QRect> found;
     const auto frame = screen.panelFrame();
     if (!frame) return found;
@@ -23,20 +23,20 @@ std::vector<QRect> textCards(StripScreen& screen) {
     return found;
 }
 
-std::vector<std::string> notes() { return windowsTitled("Floating Note"); }
+std::vector<std::string> openNotes() { return windowsTitled("Floating Note"); }
 
-std::vector<std::string> shownWindows(pid_t app) {
+std::vector<std::string> noteAppWindows(pid_t app) {
     return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app), ""}).value_or(""));
 }
 
 // Opens the card's menu and picks its entry `down` steps from the top (or `up` from the bottom).
-bool chooseInMenu(pid_t app, const QRect& card, const std::string& steps) {
-    xdotool({"mousemove", "--sync", std::to_string(card.center().x()), std::to_string(card.center().y())});
-    const auto before = shownWindows(app);
-    xdotool({"click", "3"});
+bool chooseInCardMenu(pid_t app, const QRect& card, const std::string& steps) {
+    noteXdotool({"mousemove", "--sync", std::to_string(card.center().x()), std::to_string(card.center().y())});
+    const auto before = noteAppWindows(app);
+    noteXdotool({"click", "3"});
     std::string menu;
     if (!waitUntil([&] {
-            for (const auto& window : shownWindows(app))
+            for (const auto& window : noteAppWindows(app))
                 if (std::ranges::find(before, window) == before.end()) menu = window;
             return !menu.empty();
         }))
@@ -44,12 +44,12 @@ bool chooseInMenu(pid_t app, const QRect& card, const std::string& steps) {
     std::vector<std::string> keys{"key", "--delay", "80"};
     for (char step : steps) keys.push_back(step == 'd' ? "Down" : "Up");
     keys.push_back("Return");
-    xdotool(keys);
-    return waitUntil([&] { return std::ranges::count(shownWindows(app), menu) == 0; });
+    noteXdotool(keys);
+    return waitUntil([&] { return std::ranges::count(noteAppWindows(app), menu) == 0; });
 }
 
 // What a note window shows, read by Tesseract.
-std::string noteText(const std::string& window, const std::string& name) {
+std::string readNote(const std::string& window, const std::string& name) {
     const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
     return textIn(shot, shot.rect(), name + "-read");
 }
@@ -73,25 +73,25 @@ TEST(FloatingNote, AMarkdownTextFloatsWithFTheNinthClosesTheOldestADeletedTextsN
         const auto file = w.home() / ("copy " + std::to_string(i) + ".txt");
         writeBytes(file, texts[i]);
         owners.push_back(copyToClipboard(file));
-        ASSERT_TRUE(waitUntil([&] { return textCards(screen).size() == i + 1; })) << i;
+        ASSERT_TRUE(waitUntil([&] { return noteTextCards(screen).size() == i + 1; })) << i;
     }
     owners.clear();
 
     // The search the link opened ends; Ctrl selects the Markdown card and F floats it.
-    xdotool({"key", "Escape"});
-    auto cards = textCards(screen);
+    noteXdotool({"key", "Escape"});
+    auto cards = noteTextCards(screen);
     const QRect markdown = cards.front();
-    xdotool({"mousemove", "--sync", std::to_string(markdown.center().x()), std::to_string(markdown.center().y())});
-    xdotool({"keydown", "ctrl"});
-    xdotool({"click", "1"});
-    xdotool({"keyup", "ctrl"});
-    xdotool({"key", "f"});
+    noteXdotool({"mousemove", "--sync", std::to_string(markdown.center().x()), std::to_string(markdown.center().y())});
+    noteXdotool({"keydown", "ctrl"});
+    noteXdotool({"click", "1"});
+    noteXdotool({"keyup", "ctrl"});
+    noteXdotool({"key", "f"});
     std::vector<std::string> open;
-    ASSERT_TRUE(waitUntil([&] { return (open = notes()).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return (open = openNotes()).size() == 1; }));
     EXPECT_TRUE(waitUntil([&] { return windowSize(open.front()) == std::pair(460, 360); }));
     std::string read;
     EXPECT_TRUE(waitUntil([&] {
-        read = noteText(open.front(), "floating-note-markdown");
+        read = readNote(open.front(), "floating-note-markdown");
         return read.find("Groceries") != std::string::npos && read.find("eggs") != std::string::npos;
     })) << read;
     EXPECT_EQ(read.find('#'), std::string::npos) << "rendered, not shown as source: " << read;
@@ -99,35 +99,35 @@ TEST(FloatingNote, AMarkdownTextFloatsWithFTheNinthClosesTheOldestADeletedTextsN
 
     // Eight more from the cards' menus ("Float on Screen" is the third entry): the ninth closes the first.
     for (std::size_t i = 1; i < cards.size(); ++i) {
-        ASSERT_TRUE(chooseInMenu(app->pid(), cards[i], "ddd")) << i;
-        ASSERT_TRUE(waitUntil([&] { return notes().size() == std::min<std::size_t>(i + 1, 8); })) << i;
+        ASSERT_TRUE(chooseInCardMenu(app->pid(), cards[i], "ddd")) << i;
+        ASSERT_TRUE(waitUntil([&] { return openNotes().size() == std::min<std::size_t>(i + 1, 8); })) << i;
     }
-    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(notes(), groceries) == 0; })) << "the oldest note closed";
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(openNotes(), groceries) == 0; })) << "the oldest note closed";
 
     // Deleting the newest text from the history closes its note.
-    const auto before = notes();
-    ASSERT_TRUE(chooseInMenu(app->pid(), cards.back(), "uu"));
-    ASSERT_TRUE(waitUntil([&] { return notes().size() == 7; }));
+    const auto before = openNotes();
+    ASSERT_TRUE(chooseInCardMenu(app->pid(), cards.back(), "uu"));
+    ASSERT_TRUE(waitUntil([&] { return openNotes().size() == 7; }));
     std::string deleted;
     for (const auto& window : before)
-        if (std::ranges::count(notes(), window) == 0) deleted = window;
+        if (std::ranges::count(openNotes(), window) == 0) deleted = window;
     ASSERT_FALSE(deleted.empty());
 
     // "Edit…" on the eighth text: Ctrl+Return saves, and its note shows the new words.
-    ASSERT_TRUE(waitUntil([&] { return textCards(screen).size() == 8; }));
-    cards = textCards(screen);
-    ASSERT_TRUE(chooseInMenu(app->pid(), cards.back(), "dd"));
+    ASSERT_TRUE(waitUntil([&] { return noteTextCards(screen).size() == 8; }));
+    cards = noteTextCards(screen);
+    ASSERT_TRUE(chooseInCardMenu(app->pid(), cards.back(), "dd"));
     std::vector<std::string> editor;
     ASSERT_TRUE(waitUntil([&] { return (editor = windowsTitled("Edit Text")).size() == 1; }));
-    xdotool({"windowactivate", "--sync", editor.front()});
-    xdotool({"key", "ctrl+End"});
-    xdotool({"type", "--delay", "30", " edited"});
-    xdotool({"key", "ctrl+Return"});
+    noteXdotool({"windowactivate", "--sync", editor.front()});
+    noteXdotool({"key", "ctrl+End"});
+    noteXdotool({"type", "--delay", "30", " edited"});
+    noteXdotool({"key", "ctrl+Return"});
     ASSERT_TRUE(waitUntil([] { return windowsTitled("Edit Text").empty(); }));
     bool shown = false;
     EXPECT_TRUE(waitUntil([&] {
-        for (const auto& window : notes())
-            if (noteText(window, "floating-note-edited").find("number 8 edited") != std::string::npos) shown = true;
+        for (const auto& window : openNotes())
+            if (readNote(window, "floating-note-edited").find("number 8 edited") != std::string::npos) shown = true;
         return shown;
     }, std::chrono::seconds(30)));
 }

@@ -11,17 +11,17 @@ using namespace orvane::e2e;
 
 namespace {
 
-struct StoredLine {
+struct PreviewLine {
     std::string text;
     QRectF box; // normalised, origin bottom-left
 };
 
-std::vector<StoredLine> storedLines(const HubWorld& w, const fs::path& file) {
+std::vector<PreviewLine> previewLines(const HubWorld& w, const fs::path& file) {
     const auto id = w.lantern(file, "id");
     if (id.empty()) return {};
     const auto json = rows(w.database(), "SELECT lines_json FROM analysis WHERE lantern_id = '" + id.front() + "'");
     if (json.empty()) return {};
-    std::vector<StoredLine> lines;
+    std::vector<PreviewLine> lines;
     for (const auto& value : QJsonDocument::fromJson(QByteArray::fromStdString(json.front())).array()) {
         const QJsonArray box = value.toObject()["box"].toArray();
         const QJsonArray origin = box[0].toArray(), size = box[1].toArray();
@@ -31,7 +31,7 @@ std::vector<StoredLine> storedLines(const HubWorld& w, const fs::path& file) {
     return lines;
 }
 
-bool near(QColor seen, QColor wanted) {
+bool nearColour(QColor seen, QColor wanted) {
     return std::abs(seen.red() - wanted.red()) <= 8 && std::abs(seen.green() - wanted.green()) <= 8 &&
            std::abs(seen.blue() - wanted.blue()) <= 8;
 }
@@ -47,8 +47,8 @@ TEST(SearchPreview, QuickLookWhileSearchingMarksEachMatchingLineOnceAndWithoutAS
     const auto receipt = w.screenshots() / "Receipt.png";
     writeTextImage(receipt, {"Café au lait 3.50", "Croissant 2.10", "TOTAL: 5.60"});
     ASSERT_TRUE(w.hangs(receipt));
-    std::vector<StoredLine> lines;
-    ASSERT_TRUE(waitUntil([&] { return (lines = storedLines(w, receipt)).size() >= 3; }, std::chrono::seconds(40)));
+    std::vector<PreviewLine> lines;
+    ASSERT_TRUE(waitUntil([&] { return (lines = previewLines(w, receipt)).size() >= 3; }, std::chrono::seconds(40)));
     StripScreen screen;
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); })) << "the new capture's peek is over";
 
@@ -65,12 +65,12 @@ TEST(SearchPreview, QuickLookWhileSearchingMarksEachMatchingLineOnceAndWithoutAS
     ASSERT_TRUE(waitUntil([&] {
         picture = grab(shown.front(), fs::path(ORVANE_E2E_GRABS) / "search-preview.png");
         marked = 0;
-        for (const StoredLine& line : lines) {
+        for (const PreviewLine& line : lines) {
             const QPoint beside(int(line.box.x() * 900) - 1, int((1 - line.box.y() - line.box.height() / 2) * 330));
             const QColor seen = picture.pixelColor(beside);
             const bool matches = line.text.find("Caf") != std::string::npos || line.text.find("TOTAL") != std::string::npos;
-            if (matches && near(seen, once)) ++marked;
-            else if (matches || !near(seen, Qt::white)) return false;
+            if (matches && nearColour(seen, once)) ++marked;
+            else if (matches || !nearColour(seen, Qt::white)) return false;
         }
         return marked == 2;
     })) << marked << " lines marked of " << lines.size();
