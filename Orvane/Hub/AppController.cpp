@@ -275,6 +275,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     for (const auto& lantern : basket_) veiling.push_back(lantern);
     storeVeils(veiling);
     checkMetadata(lanterns_);
+    closeFloatingFor(update);
     updateFeatures(update);
     updateBasketCount();
     updateBasketPanel();

@@ -705,6 +705,8 @@ public:
     void applyScreenSharingVisibility();
     // Keeps the lantern's picture in a small panel over every application; `done` gets the panel.
     void floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done = {});
+    // Trashed captures and those whose file is gone stop floating.
+    void closeFloatingFor(const StripUpdate& update);
 
     // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
     // what Return does with them.
