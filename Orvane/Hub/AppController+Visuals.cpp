@@ -73,6 +73,7 @@ LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const
     visual.highlight = lanternHighlight(lantern.id, searchMatches_);
     visual.isSelected = services_.surface->selection().contains(lantern.id);
     visual.isFloating = floating_->panel(lantern.id) != nullptr;
+    applyVoiceNoteFlags(visual);
     applyVeilLevels(visual);
     return visual;
 }

@@ -64,6 +64,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installVoiceNotes();
 }
 
 AppController::~AppController() {
