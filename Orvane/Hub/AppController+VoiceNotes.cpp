@@ -115,6 +115,7 @@ void AppController::finishVoiceNote() {
     if (!voice || !voice->recording) return;
     const auto recording = *std::exchange(voice->recording, std::nullopt);
     voice->meterTimer.reset();
+    if (voice->releaseTimer) voice->releaseTimer->stop();
     voice->recorder->onStop = nullptr;
     const double duration = voice->recorder->stop();
     if (LanternLayer* card = services_.surface->lanternLayer(recording.id)) card->updateNoteMeter(std::nullopt, 0);
@@ -129,7 +130,15 @@ void AppController::finishVoiceNote() {
 
 void AppController::releaseVoiceKey() {
     VoiceNotesFeature* voice = voiceFeature();
-    if (voice && voice->recording && voice->recording->isHeld) finishVoiceNote();
+    if (!voice || !voice->recording || !voice->recording->isHeld) return;
+    if (!voice->releaseTimer) {
+        voice->releaseTimer = std::make_unique<QTimer>();
+        voice->releaseTimer->setSingleShot(true);
+        // A repeat's press follows its release at once; a person takes far longer to press again.
+        voice->releaseTimer->setInterval(60);
+        connect(voice->releaseTimer.get(), &QTimer::timeout, this, &AppController::finishVoiceNote);
+    }
+    voice->releaseTimer->start();
 }
 
 void AppController::keepVoiceNote(const LanternID& id, const std::filesystem::path& recorded, double duration) {

@@ -22,6 +22,11 @@ VoiceNotesFeature::~VoiceNotesFeature() {
 
 bool VoiceNotesFeature::handleKey(const QKeyEvent&, const std::optional<LanternID>& target) {
     if (!hub_ || !target) return false;
+    // The press after a repeat's release: the key is still held.
+    if (releaseTimer && releaseTimer->isActive()) {
+        releaseTimer->stop();
+        return true;
+    }
     hub_->startVoiceNote(*target, true);
     return true;
 }

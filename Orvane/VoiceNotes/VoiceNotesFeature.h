@@ -41,6 +41,10 @@ public:
     std::optional<Recording> recording;
     std::optional<LanternID> playing;
     std::unique_ptr<QTimer> meterTimer;
+    // V let go ends a held note a moment later, unless V comes down again first: an X server
+    // sends a release and a press for every repeat of a held key, which a client cannot always
+    // tell from a real release.
+    std::unique_ptr<QTimer> releaseTimer;
     int meterPhase = 0;
     bool explainedDenial = false;
     // Kept notes are moved into place and saved one after another: two notes of one lantern never

@@ -1,7 +1,11 @@
 // Floating lanterns on the running application: their size and place on a full-HD screen, the
-// keys of a panel that has the keyboard, and the Alt key that lets clicks through. Windows are read
+// keys of a panel that has the keyboard, and the Alt key that lets clicks through; and voice notes
+// spoken into a sound server of the test's own while V is held over a card. Windows are read
 // with xdotool and the X server's input shapes, and looked at in screen grabs.
 #include "e2e/StripWorld.h"
+#include "Support/AudioServer.h"
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,26 @@ void showStripWithKeys(StripScreen& screen) {
     ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
     const std::string strip = std::to_string(*screen.panel());
     ASSERT_TRUE(waitUntil([&] { return outputOf({"xdotool", "getactivewindow"}).value_or("").find(strip) == 0; }));
+}
+
+// Puts the pointer on the magenta card of the shown strip.
+void pointAtCard(StripScreen& screen) {
+    const auto frame = *screen.panelFrame();
+    std::optional<QPoint> card, last;
+    ASSERT_TRUE(waitUntil([&] {
+        card = magentaIn(screen.grab("voice-strip"), QRect(frame.x, frame.y, frame.width, frame.height));
+        const bool still = card && card == last;
+        last = card;
+        return still;
+    }));
+    xdotool({"mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())});
+}
+
+// V held for this long over the strip.
+void holdV(std::chrono::milliseconds held) {
+    xdotool({"keydown", "v"});
+    std::this_thread::sleep_for(held);
+    xdotool({"keyup", "v"});
 }
 
 } // namespace floating_case
@@ -143,4 +167,54 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
     EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(floating_case::floatingWindows().front()).size() == QSize(100, 60); }, 5s));
     screen.grab("floating-small");
+}
+
+TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPressLeavesNothing) {
+    auto& server = orvane::testing::AudioServer::shared();
+    if (!server.ready()) GTEST_SKIP() << orvane::testing::AudioServer::unavailable;
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    const fs::path speech = w.home() / "speech.wav";
+    ASSERT_EQ(Process({"espeak-ng", "-v", "en-us", "-s", "130", "-w", speech.string(), "hello world hello world"}).wait(), 0);
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Talked about.png";
+    writeColourShot(shot, QColor(255, 0, 255), QSize(1200, 800));
+    ASSERT_TRUE(w.hangs(shot));
+    StripScreen screen;
+    floating_case::showStripWithKeys(screen);
+    floating_case::pointAtCard(screen);
+    const fs::path notes = w.world.support() / "Notes";
+    const auto noteRows = [&] { return rows(w.database(), "SELECT audio_file, duration, text FROM lantern_note"); };
+
+    // Shorter than 0.6 s (0.4 s of key, whatever the events' delay): nothing is kept.
+    floating_case::holdV(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(noteRows().empty());
+    std::error_code ignored;
+    EXPECT_TRUE(fs::is_empty(notes, ignored) || !fs::exists(notes)) << "no recording is left";
+
+    // Two seconds of speech while V is held, the key repeating all the while.
+    auto playing = server.play(speech.string());
+    floating_case::holdV(std::chrono::milliseconds(2000));
+    playing.reset();
+    ASSERT_TRUE(waitUntil([&] { return noteRows().size() == 1; }, 20s));
+    const auto id = w.lantern(shot, "id");
+    ASSERT_EQ(id.size(), 1u);
+    const std::string name = id.front() + ".m4a";
+    const auto row = noteRows().front();
+    EXPECT_EQ(row.substr(0, row.find('|')), name);
+    const double duration = std::stod(row.substr(row.find('|') + 1));
+    // The file's own length: the sound server takes a moment before sound flows.
+    EXPECT_GT(duration, 0.6);
+    EXPECT_LT(duration, 2.6);
+    EXPECT_EQ(outputOf({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
+                        "default=nw=1", (notes / name).string()}).value_or(""),
+              "codec_name=aac\nsample_rate=44100\nchannels=1\n");
+    for (const auto& entry : fs::directory_iterator(notes)) EXPECT_EQ(entry.path().filename().string(), name);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto now = noteRows();
+        return !now.empty() && (now.front().find("hello") != std::string::npos || now.front().find("world") != std::string::npos);
+    }, 40s)) << (noteRows().empty() ? "" : noteRows().front());
 }

@@ -71,7 +71,13 @@ struct VoiceHub : Hub {
         ASSERT_TRUE(pressV(target));
         microphone->say(seconds);
         clock->advance(seconds);
+        release();
+    }
+
+    // V let go: the note ends a moment later, when no press of a repeat followed.
+    void release() {
         hub->releaseVoiceKey();
+        ASSERT_TRUE(serveUntil([&] { return !hub->voiceFeature()->recording; }, 2000));
     }
 
     std::vector<std::string> notesFolder() const {
@@ -131,11 +137,15 @@ TEST(VoiceNotes, HeldVKeepsANoteFromSixTenthsOfASecondAndAShorterOneLeavesNothin
     ASSERT_TRUE(h.pressV(lantern.id));
     EXPECT_TRUE(h.visual(lantern.id)->isRecordingNote);
     EXPECT_TRUE(h.pressV(lantern.id, true)) << "a repeat is taken and ignored";
+    // A repeat the X server sent as a plain release and press: the note goes on.
+    hub.releaseVoiceKey();
+    EXPECT_TRUE(h.pressV(lantern.id));
+    EXPECT_FALSE(serveUntil([&] { return !hub.voiceFeature()->recording; }, 300));
     EXPECT_TRUE(h.pressV(lantern.id)) << "no second recording";
     EXPECT_EQ(hub.voiceFeature()->recording->url.parent_path(), h.directories.notes());
     h.microphone->say(2);
     h.clock->advance(2);
-    hub.releaseVoiceKey();
+    h.release();
     EXPECT_TRUE(h.visual(lantern.id)->hasVoiceNote) << "the badge shows before the note is stored";
     EXPECT_FALSE(h.visual(lantern.id)->isRecordingNote);
     ASSERT_TRUE(serveUntil([&] { return h.noteIndex->note(lantern.id).has_value(); }));
