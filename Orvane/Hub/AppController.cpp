@@ -59,11 +59,15 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRiver();
     installShield();
     installPasteQueue();
+    installWatch();
     installRules();
     installAsk();
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installSmartActions();
+    installDataExtraction();
+    installContext();
     installVoiceNotes();
 }
 

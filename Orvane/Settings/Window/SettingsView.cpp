@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
+#include "Orvane/Context/ContextSettingsSection.h"
 
 #include "Orvane/Hub/AppController.h"
 
@@ -220,6 +221,7 @@ QWidget* toolsPane(AppController& controller) {
     column->setSpacing(14);
     column->addWidget(new BrandKitSection(controller, pane));
     column->addWidget(new AskSettingsSection(controller, pane));
+    column->addWidget(new ContextSettingsSection(controller, pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }
