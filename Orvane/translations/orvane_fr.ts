@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>The problem report</source>
-        <translation>Le signalement de problème</translation>
+        <translation type="vanished">Le signalement de problème</translation>
     </message>
 </context>
 <context>
@@ -593,6 +593,21 @@
     <message>
         <source>Pin</source>
         <translation>Épingler</translation>
+    </message>
+</context>
+<context>
+    <name>LanternSharing</name>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>E-mail…</source>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -1778,7 +1793,7 @@
     </message>
     <message>
         <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
+        <translation type="vanished">Indisponible dans cette version</translation>
     </message>
     <message>
         <source>Report a problem</source>
@@ -1795,6 +1810,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Send Report…</source>
+        <translation>Envoyer le rapport…</translation>
     </message>
 </context>
 <context>
