@@ -7,6 +7,7 @@
 #include "LayerKit/Layers/ShapeLayer.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/PillLayer.h"
 
