@@ -106,6 +106,22 @@ protected:
         const double x = strip.x + strip.width / 2.0 - row / 2 + index * (width + cardGap) + width / 2.0;
         return {int(std::lround(x)), strip.y + wireMiddle + hang + cardHeight / 2};
     }
+    // The application's windows on screen.
+    static std::vector<std::string> shownWindows(pid_t app) {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app), ""}).value_or(""));
+    }
+    // A right click where the pointer is: the menu window it opened, or none.
+    static std::string rightClickMenu(pid_t app) {
+        const auto before = shownWindows(app);
+        xdotool({"click", "3"});
+        std::string menu;
+        waitUntil([&] {
+            for (const auto& window : shownWindows(app))
+                if (std::ranges::find(before, window) == before.end()) menu = window;
+            return !menu.empty();
+        });
+        return menu;
+    }
     void save(const std::string& name) {
         fs::create_directories(ORVANE_E2E_GRABS);
         Process({"import", "-window", "root", (fs::path(ORVANE_E2E_GRABS) / name).string()}).wait();
@@ -484,17 +500,8 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     xdotool({"click", "1"});
     xdotool({"keyup", "ctrl"});
 
-    const auto visibleWindows = [&] {
-        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
-    };
-    const auto before = visibleWindows();
-    xdotool({"click", "3"});
-    std::string menu;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const auto& window : visibleWindows())
-            if (std::ranges::find(before, window) == before.end()) menu = window;
-        return !menu.empty();
-    }));
+    const std::string menu = rightClickMenu(app->pid());
+    ASSERT_FALSE(menu.empty());
     // Read once the menu has painted: two grabs of it a moment apart agree.
     Box box;
     QImage last, shown;
@@ -518,7 +525,7 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     // both selected lanterns go.
     ASSERT_EQ(litFiles(w).size(), 2u);
     xdotool({"key", "Up", "Up", "Up", "Up", "Return"});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(shownWindows(app->pid()), menu) == 0; })) << "the menu closed";
     EXPECT_TRUE(waitUntil([&] { return litFiles(w).empty(); })) << litFiles(w).size();
 }
 
@@ -886,17 +893,8 @@ TEST_F(StripTouch, ShareCopyPutsAHardLinkFromAPrivateSharingFolderOnTheClipboard
     const Box strip = showStrip();
     const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
     moveTo(x, y);
-    const auto visibleWindows = [&] {
-        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
-    };
-    const auto before = visibleWindows();
-    xdotool({"click", "3"});
-    std::string menu;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const auto& window : visibleWindows())
-            if (std::ranges::find(before, window) == before.end()) menu = window;
-        return !menu.empty();
-    }));
+    const std::string menu = rightClickMenu(app->pid());
+    ASSERT_FALSE(menu.empty());
     // The "Share" entry where it is read, then into its menu, whose last entry is "Copy".
     std::vector<QRect> share;
     Box box;
