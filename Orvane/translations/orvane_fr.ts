@@ -2369,6 +2369,8 @@
     <message>
         <source>Delete Note</source>
         <translation>Supprimer la note</translation>
+    </message>
+    <message>
         <source>Allow Orvane to read the page open in %1?</source>
         <comment>Alert: %1 is a web browser</comment>
         <translation>Autoriser Orvane à lire la page ouverte dans %1 ?</translation>
