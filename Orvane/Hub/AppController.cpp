@@ -3,6 +3,8 @@
 
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/CaptureTools/ScrollingCaptureSession.h"
+
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Preview/PreviewPanel.h"

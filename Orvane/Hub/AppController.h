@@ -81,6 +81,7 @@ class DataExtractionFeature;
 class SmartActionsFeature;
 class PasteQueueFeature;
 class WatchFeature;
+class ScrollingCaptureSession;
 class RulesFeature;
 class ShieldFeature;
 struct PastePayload;
@@ -915,6 +916,15 @@ public:
     // The frame rate or Low Power changed: every watched region looks at its new pace.
     void retimeWatchedRegions();
 
+    // --- Scrolling capture (AppController+ScrollingCapture.cpp) ---
+    // "Scrolling Capture…": a new session replaces (and first ends) any running one.
+    void startScrollingCapture();
+    // Saves and hangs the joined picture as a made image; nothing without one.
+    void finishScrollingCapture(std::optional<QImage> image);
+    ScrollingCaptureSession* scrollingCapture() const { return scrollSession_.get(); }
+    // Makes each session; tests hand sessions fakes of the desktop.
+    std::function<std::unique_ptr<ScrollingCaptureSession>()> makeScrollingCaptureSession;
+
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
     // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
@@ -1108,6 +1118,13 @@ public:
     void openEditor(const Lantern& lantern, bool beautify);
     // The one pending write of the editor's last look, for the whole application.
     EditorLookMemory& editorLooks();
+
+    // --- Trimming recordings (AppController+Trim.cpp) ---
+    // Opens the recording in a trim window of its own; the trimmed copy takes its place.
+    void openTrimWindow(const Lantern& recording);
+    // Hangs the trimmed copy in the recording's place and shows, a moment later, how the length
+    // changed on its card. A recording no longer lit keeps its place; the copy stays in its folder.
+    void hangTrimmedCopy(const Lantern& recording, const std::filesystem::path& file, double full, double trimmed);
 
     // --- Windows ---
     WindowRegistry& windows() const { return *windows_; }
@@ -1366,6 +1383,7 @@ private:
     void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
+    std::unique_ptr<ScrollingCaptureSession> scrollSession_;
     std::unique_ptr<WindowRegistry> windows_;
     void installSharedStrips();
     // Runs `work` on the cloud worker and what it gives back on the main thread, unless the hub is
