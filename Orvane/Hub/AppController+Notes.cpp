@@ -5,6 +5,7 @@
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NoteEditorWindow.h"
+#include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
