@@ -71,6 +71,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSmartActions();
     installDataExtraction();
     installContext();
+    installVoiceNotes();
 }
 
 AppController::~AppController() {
@@ -284,6 +285,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     for (const auto& lantern : basket_) veiling.push_back(lantern);
     storeVeils(veiling);
     checkMetadata(lanterns_);
+    closeFloatingFor(update);
     updateFeatures(update);
     updateBasketCount();
     updateBasketPanel();

@@ -88,6 +88,7 @@ struct PastePayload;
 struct PasteQueueItem;
 class FloatingLanternPanel;
 class FloatingLanterns;
+class VoiceNotesFeature;
 class PremiumState;
 class QuickPasteController;
 class RiverFeature;
@@ -590,9 +591,30 @@ public:
     // Shows a lantern where it lives (an opened desktop-search item, an answer's source): on its
     // strip, switched to and lit; in the basket or on the river; a snoozed one is woken.
     void revealLantern(const LanternID& id);
+    // --- Voice notes (AppController+VoiceNotes.cpp) ---
     // Voice-note transcripts of those lanterns that have a non-empty one, by lantern; none when
     // the note index cannot be read.
     std::unordered_map<LanternID, std::string> voiceNotes(const std::vector<LanternID>& ids) const;
+    void installVoiceNotes();
+    // The voice notes' state; none while another object holds the slot.
+    VoiceNotesFeature* voiceFeature() const;
+    // The lanterns that have a note, read from the index once and kept in step from then on.
+    const std::unordered_set<LanternID>& lanternsWithNotes() const;
+    // Records a note for the lantern (on the strip, in the basket, on the river or floating): until
+    // V is let go when held, else until finished. One recording at a time.
+    void startVoiceNote(const LanternID& id, bool held);
+    // Ends the recording: kept from 0.6 s on, thrown away when shorter.
+    void finishVoiceNote();
+    void tickVoiceMeter();
+    void releaseVoiceKey() override;
+    void toggleVoiceNotePlayback(const LanternID& id);
+    // The badge goes at once; the row and the recording shortly after, off the main thread.
+    void deleteVoiceNote(const LanternID& id);
+    // Play or Stop, Copy once there is a transcript, and Delete; or the hint that V records one.
+    void voiceNoteMenuItems(QMenu& menu, const Lantern& lantern);
+    void applyVoiceNoteFlags(LanternVisual& visual) const;
+    // After a note was stored, transcribed or deleted: its card, an open search and its desktop-search item.
+    void voiceNoteChanged(const LanternID& id);
 
     // --- Bug reports (AppController+BugReport.cpp) ---
     void installBugReport();
@@ -781,6 +803,8 @@ public:
     void applyScreenSharingVisibility();
     // Keeps the lantern's picture in a small panel over every application; `done` gets the panel.
     void floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done = {});
+    // Trashed captures and those whose file is gone stop floating.
+    void closeFloatingFor(const StripUpdate& update);
 
     // Strip search: the overlay's search field, the lanterns and copied texts that match it, and
     // what Return does with them.
@@ -1181,6 +1205,10 @@ private:
     void addFinderTexts(const std::vector<FinderText>& texts);
     void hangFinderCaptures(const std::vector<std::filesystem::path>& files);
     void logError(const std::string& message) const;
+    void beginVoiceRecording(const LanternID& id, bool held);
+    void keepVoiceNote(const LanternID& id, const std::filesystem::path& recorded, double duration);
+    void recoverVoiceNoteIDs(const LanternID& id);
+    void explainMicrophoneDenial();
     void burnPrivate(double lifetime);
     void writePrivacyChoices(const PrivacyChoices& choices);
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);

@@ -2342,6 +2342,42 @@
         <translation>Embellir et copier</translation>
     </message>
     <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane ne peut pas utiliser le micro</translation>
+    </message>
+    <message>
+        <source>Allow Orvane under Privacy &amp; Security › Microphone to record voice notes.</source>
+        <translation>Autorisez Orvane dans Confidentialité et sécurité › Micro pour enregistrer des notes vocales.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>La note vocale n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Enregistrer une note (maintenir V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Lire la note</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copier la note</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
         <source>Allow Orvane to read the page open in %1?</source>
         <comment>Alert: %1 is a web browser</comment>
         <translation>Autoriser Orvane à lire la page ouverte dans %1 ?</translation>
@@ -3210,7 +3246,30 @@
     <name>orvane::FloatingLanternPanel</name>
     <message>
         <source>Floating Lantern</source>
-        <translation>Lanterne flottante</translation>
+        <translation type="vanished">Lanterne flottante</translation>
+    </message>
+    <message>
+        <source>Floating capture</source>
+        <translation>Capture flottante</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FloatingLanternView</name>
+    <message>
+        <source>Floating capture</source>
+        <translation>Capture flottante</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
