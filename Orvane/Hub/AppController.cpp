@@ -73,6 +73,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installDataExtraction();
     installContext();
     installVoiceNotes();
+    installTranslate();
 }
 
 AppController::~AppController() {

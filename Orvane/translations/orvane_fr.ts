@@ -3402,6 +3402,25 @@
     </message>
 </context>
 <context>
+    <name>orvane::MagnifierWindow</name>
+    <message>
+        <source>%1-click a second color to compare</source>
+        <translation>%1-clic sur une deuxième couleur pour comparer</translation>
+    </message>
+    <message>
+        <source>Contrast %1</source>
+        <translation>Contraste %1</translation>
+    </message>
+    <message>
+        <source>Text: AA %1  AAA %2</source>
+        <translation>Texte : AA %1  AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1  AAA %2</source>
+        <translation>Grand texte : AA %1  AAA %2</translation>
+    </message>
+</context>
+<context>
     <name>orvane::NoteEditorWindow</name>
     <message>
         <source>Edit Text</source>
@@ -4579,6 +4598,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
         <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TranslateSettingsSection</name>
+    <message>
+        <source>Translate images into</source>
+        <translation>Traduire les images en</translation>
+    </message>
+    <message>
+        <source>T on the strip, or Translate on a floating lantern. Automatic uses Orvane’s language, and English for text already in it. Apertium translates on this computer.</source>
+        <translation>T sur la bande, ou Traduire sur une lanterne flottante. Automatique utilise la langue d’Orvane, et l’anglais pour un texte déjà dans cette langue. Apertium traduit sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>

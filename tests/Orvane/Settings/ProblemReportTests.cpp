@@ -15,7 +15,7 @@
 #include <thread>
 
 using namespace orvane;
-using namespace orvane::testing;
+using orvane::testing::ensureWidgetApplication;
 
 namespace {
 
