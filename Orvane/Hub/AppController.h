@@ -679,6 +679,8 @@ public:
     void updatePutBackHotKey(CursorZone zone);
     bool holdsPutBackKey() const { return holdsPutBackKey_; }
     void registerHotKeys();
+    // Lets one global shortcut go until the hot keys are next registered (while a new one is typed).
+    void releaseHotKey(std::uint32_t id);
     // The global hot keys' ids.
     enum HotKeyID : std::uint32_t { toggleKey = 1, clipboardKey, nextStripKey, quickPasteKey, veilKey, wipeKey, putBackKey, searchKey };
 
@@ -1090,6 +1092,11 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
+    // one after the other: each change of storage compares with what the ones before it left.
+    std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
+        std::make_shared<std::atomic<ClipboardStorage>>(ClipboardStorage::memory);
+    void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
 

@@ -1740,6 +1740,145 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsPane</name>
+    <message>
+        <source>Show or hide the strip</source>
+        <translation>Afficher ou masquer le fil</translation>
+    </message>
+    <message>
+        <source>Open the clipboard tab</source>
+        <translation>Ouvrir l’onglet du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Search the strip</source>
+        <translation>Rechercher dans le fil</translation>
+    </message>
+    <message>
+        <source>Words in screenshots, copied text and links. Return copies the newest match.</source>
+        <translation>Les mots des captures, des textes copiés et des liens. Entrée copie le résultat le plus récent.</translation>
+    </message>
+    <message>
+        <source>Paste a capture at the cursor</source>
+        <translation>Coller une capture au curseur</translation>
+    </message>
+    <message>
+        <source>The five newest fan out by the pointer; press 1 to 5.</source>
+        <translation>Les cinq plus récentes s’étalent près du pointeur ; appuyez sur 1 à 5.</translation>
+    </message>
+    <message>
+        <source>Veil captures</source>
+        <translation>Voiler les captures</translation>
+    </message>
+    <message>
+        <source>Blurs every lantern until you rest the pointer on it.</source>
+        <translation>Floute chaque lanterne jusqu’à ce que vous posiez le pointeur dessus.</translation>
+    </message>
+    <message>
+        <source>Wipe everything</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Strips, basket and copied text to the Trash, with 5 seconds to undo.</source>
+        <translation>Les fils, le panier et les textes copiés à la corbeille, avec 5 secondes pour annuler.</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Alt+Click</source>
+        <translation>Alt+Clic</translation>
+    </message>
+    <message>
+        <source>Copy the text in the image</source>
+        <translation>Copier le texte de l’image</translation>
+    </message>
+    <message>
+        <source>Shift or Ctrl+Click</source>
+        <translation>Maj ou Ctrl+Clic</translation>
+    </message>
+    <message>
+        <source>Select several</source>
+        <translation>En sélectionner plusieurs</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Open in Preview</source>
+        <translation>Ouvrir dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintenir</translation>
+    </message>
+    <message>
+        <source>Edit or trim</source>
+        <translation>Modifier ou découper</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Shift+Drag</source>
+        <translation>Maj+Glisser</translation>
+    </message>
+    <message>
+        <source>Drag a beautified copy</source>
+        <translation>Glisser une copie embellie</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Float on screen</source>
+        <translation>Faire flotter à l’écran</translation>
+    </message>
+    <message>
+        <source>Mark as private</source>
+        <translation>Marquer comme privée</translation>
+    </message>
+    <message>
+        <source>Search text in images</source>
+        <translation>Rechercher le texte des images</translation>
+    </message>
+    <message>
+        <source>Return while searching</source>
+        <translation>Entrée pendant une recherche</translation>
+    </message>
+    <message>
+        <source>Copy the newest match</source>
+        <translation>Copier le résultat le plus récent</translation>
+    </message>
+    <message>
+        <source>Double click a link</source>
+        <translation>Double-clic sur un lien</translation>
+    </message>
+    <message>
+        <source>Open it in the browser</source>
+        <translation>L’ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Hold a text card</source>
+        <translation>Maintenir une carte de texte</translation>
+    </message>
+    <message>
+        <source>Edit the text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>Updates are not set up in this build yet.</source>
@@ -2780,6 +2919,104 @@
     </message>
 </context>
 <context>
+    <name>orvane::ClipboardActionsSection</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClipboardPane</name>
+    <message>
+        <source>Hang copied images</source>
+        <translation>Suspendre les images copiées</translation>
+    </message>
+    <message>
+        <source>A capture copied to the clipboard, or an image copied in another application, lights up on the strip.</source>
+        <translation>Une capture copiée dans le presse-papiers, ou une image copiée dans une autre application, s’allume sur le fil.</translation>
+    </message>
+    <message>
+        <source>Keep a history of copied text</source>
+        <translation>Garder un historique du texte copié</translation>
+    </message>
+    <message>
+        <source>Text and hex colors, on the Text line (%1). Styled text keeps its style.</source>
+        <translation>Textes et couleurs hexadécimales, sur la ligne Texte (%1). Un texte mis en forme garde sa forme.</translation>
+    </message>
+    <message>
+        <source>Keep copied links</source>
+        <translation>Garder les liens copiés</translation>
+    </message>
+    <message>
+        <source>Each web address with its site, on the Text line. Double-click opens it.</source>
+        <translation>Chaque adresse web avec son site, sur la ligne Texte. Un double-clic l’ouvre.</translation>
+    </message>
+    <message>
+        <source>Encrypted on this computer</source>
+        <translation>Chiffré sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Only in memory</source>
+        <translation>Seulement en mémoire</translation>
+    </message>
+    <message>
+        <source>Store history</source>
+        <translation>Conserver l’historique</translation>
+    </message>
+    <message>
+        <source>Items to keep</source>
+        <translation>Éléments à garder</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Effacer…</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>Pause de 15 minutes</translation>
+    </message>
+    <message>
+        <source>While sharing your screen.</source>
+        <translation>Pendant que vous partagez votre écran.</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation>Ajouter une app…</translation>
+    </message>
+    <message>
+        <source>Password managers marking items as secret are always skipped.</source>
+        <translation>Les gestionnaires de mots de passe qui marquent leurs éléments comme secrets sont toujours ignorés.</translation>
+    </message>
+    <message>
+        <source>Never record from</source>
+        <translation>Ne jamais enregistrer depuis</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ClipboardTab</name>
     <message>
         <source>Resume</source>
@@ -3587,6 +3824,48 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::ShortcutRecorder</name>
+    <message>
+        <source>Remove Shortcut</source>
+        <translation>Supprimer le raccourci</translation>
+    </message>
+    <message>
+        <source>Type a shortcut</source>
+        <translation>Tapez un raccourci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Change shortcut</source>
+        <translation>Modifier le raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ShortcutsPane</name>
+    <message>
+        <source>Press Esc to cancel, Delete to remove a shortcut. Shortcuts work everywhere without any permission.</source>
+        <translation>Appuyez sur Échap pour annuler, sur Suppr pour retirer un raccourci. Les raccourcis fonctionnent partout sans aucune autorisation.</translation>
+    </message>
+    <message>
+        <source>Paste for me</source>
+        <translation>Coller pour moi</translation>
+    </message>
+    <message>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
+        <translation>Envoie %1 après votre choix. Sans l’extension XTest du serveur X, la capture est seulement copiée.</translation>
+    </message>
+    <message>
+        <source>On the strip</source>
+        <translation>Sur le fil</translation>
+    </message>
+</context>
+<context>
     <name>orvane::SidebarSearchField</name>
     <message>
         <source>Search</source>
@@ -3908,6 +4187,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>selected</source>
         <translation>sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripPane</name>
+    <message>
+        <source>Shortcut to show or hide the strip</source>
+        <translation>Raccourci pour afficher ou masquer le fil</translation>
     </message>
 </context>
 <context>

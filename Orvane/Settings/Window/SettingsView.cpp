@@ -5,9 +5,11 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/ClipboardPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/PrivacyPane.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
+#include "Orvane/Settings/Panes/ShortcutsPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
@@ -188,29 +190,6 @@ QWidget* capturePane(AppController& controller) {
     return pane;
 }
 
-// What this build has of the clipboard settings: where the history is kept, when that is not where
-// the person chose, then the note that the others are not available yet.
-QWidget* clipboardPane(AppController& controller) {
-    auto* pane = new QWidget;
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    auto* inMemory = new QLabel(QCoreApplication::translate("ClipboardPane",
-                                                            "Copied texts are kept only until Orvane quits: no keyring was "
-                                                            "made or unlocked for the key that seals them. Orvane asks "
-                                                            "again at its next start."),
-                                pane);
-    inMemory->setObjectName("ClipHistoryInMemory");
-    inMemory->setFont(SettingsStyle::font(13));
-    inMemory->setWordWrap(true);
-    inMemory->setVisible(controller.clipHistoryInMemory());
-    QObject::connect(&controller, &AppController::clipHistoryInMemoryChanged, inMemory,
-                     [inMemory, &controller] { inMemory->setVisible(controller.clipHistoryInMemory()); });
-    column->addWidget(inMemory);
-    column->addWidget(new UnavailablePane(pane));
-    return pane;
-}
-
 // The tools this build has: the brand kit first, asking the captures, then the note that the others
 // are not available yet.
 QWidget* toolsPane(AppController& controller) {
@@ -241,10 +220,13 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         if (controller_) return new PrivacyPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::clipboard:
-        if (controller_) return clipboardPane(*controller_);
+        if (controller_) return new ClipboardPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::tools:
         if (controller_) return toolsPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::shortcuts:
+        if (controller_) return new ShortcutsPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);
