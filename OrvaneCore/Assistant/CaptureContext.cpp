@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -58,6 +59,31 @@ CaptureContext::CaptureContext(LanternID lanternID, std::string_view windowTitle
     : lanternID(lanternID), windowTitle(trimmingWhiteSpaceAndNewlines(windowTitle)), url(trimmingWhiteSpaceAndNewlines(url)) {
     std::string path = trimmingWhiteSpaceAndNewlines(documentPath);
     this->documentPath = filePath(path).value_or(std::move(path));
+}
+
+std::optional<std::string> CaptureContext::documentURL() const {
+    if (documentPath.empty()) return std::nullopt;
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded = "file://";
+    for (unsigned char c : documentPath) {
+        if (std::isalnum(c) || std::string_view("-._~/!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos) {
+            encoded.push_back(static_cast<char>(c));
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(hex[c >> 4]);
+            encoded.push_back(hex[c & 15]);
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::string> CaptureContext::summaryLine() const {
+    std::vector<std::string> parts;
+    if (!windowTitle.empty()) parts.push_back(windowTitle);
+    if (!url.empty()) parts.push_back(url);
+    else if (!documentPath.empty()) parts.push_back(documentPath);
+    if (parts.empty()) return std::nullopt;
+    return parts.size() == 1 ? parts[0] : parts[0] + " \u2014 " + parts[1];
 }
 
 bool operator==(const CaptureContext& a, const CaptureContext& b) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "OrvaneCore/Model/LanternID.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ struct CaptureContext {
     // and fresh contexts read alike. Later writes to the fields are kept as they are.
     CaptureContext(LanternID lanternID, std::string_view windowTitle, std::string_view url,
                    std::string_view documentPath);
+
+    // No title, no address and no document: nothing worth keeping.
+    bool isEmpty() const { return windowTitle.empty() && url.empty() && documentPath.empty(); }
+    // "file://" and the document's path with its reserved characters percent-encoded; none
+    // without a document.
+    std::optional<std::string> documentURL() const;
+    // The title, then the address or else the document's path, joined by " — "; none when
+    // there is neither.
+    std::optional<std::string> summaryLine() const;
 
     // Texts compare as Unicode text: canonically equivalent spellings are equal.
     friend bool operator==(const CaptureContext& a, const CaptureContext& b);

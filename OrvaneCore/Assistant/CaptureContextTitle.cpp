@@ -25,12 +25,28 @@ std::string host(const std::string& url) {
 
 std::string lastPathComponent(const std::string& url) {
     std::string path = url.substr(0, url.find_first_of("?#"));
+    // Only the path counts: past the authority when there is one, else past the scheme.
+    if (const auto start = path.find("://"); start != std::string::npos) {
+        const auto slash = path.find('/', start + 3);
+        path = slash == std::string::npos ? "" : path.substr(slash);
+    } else if (const auto colon = path.find(':'); colon != std::string::npos) {
+        path = path.substr(colon + 1);
+    }
     while (!path.empty() && path.back() == '/') path.pop_back();
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
+
+std::string withoutUserInfo(const std::string& url) {
+    const auto start = url.find("://");
+    if (start == std::string::npos) return url;
+    const auto end = url.find_first_of("/?#", start + 3);
+    const auto at = url.rfind('@', end == std::string::npos ? std::string::npos : end - 1);
+    if (at == std::string::npos || at < start + 3) return url;
+    return url.substr(0, start + 3) + url.substr(at + 1);
+}
 
 bool isWebURL(const std::string& url) {
     const std::string s = scheme(url);
@@ -43,11 +59,12 @@ std::optional<std::string> contextPageURL(const CaptureContext& context) {
 }
 
 std::optional<std::string> contextDisplayTitle(const CaptureContext& context) {
+    // A page names itself by its site, or by its file; the window title is then never used.
     if (const auto page = contextPageURL(context)) {
-        std::string name = host(*page);
-        if (name.empty()) name = lastPathComponent(*page);
-        if (asciiLowercased(name).starts_with("www.")) name = name.substr(4);
-        if (!name.empty()) return name;
+        if (std::string name = host(*page); !name.empty()) return name.starts_with("www.") ? name.substr(4) : name;
+        std::string file = lastPathComponent(*page);
+        if (file.empty()) return std::nullopt;
+        return file;
     }
     if (!context.documentPath.empty()) {
         const std::string name = std::filesystem::path(context.documentPath).filename().string();
@@ -56,12 +73,6 @@ std::optional<std::string> contextDisplayTitle(const CaptureContext& context) {
     if (context.windowTitle.empty()) return std::nullopt;
     if (characterCount(context.windowTitle) > 48) return prefixCharacters(context.windowTitle, 47) + "…";
     return context.windowTitle;
-}
-
-std::optional<std::string> contextSummary(const CaptureContext& context) {
-    const std::string& place = context.url.empty() ? context.documentPath : context.url;
-    if (context.windowTitle.empty()) return place.empty() ? std::nullopt : std::optional(place);
-    return place.empty() ? context.windowTitle : context.windowTitle + " \u2014 " + place;
 }
 
 } // namespace orvane

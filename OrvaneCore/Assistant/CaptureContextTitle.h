@@ -12,9 +12,9 @@ namespace orvane {
 std::optional<std::string> contextDisplayTitle(const CaptureContext& context);
 // The context's URL when its scheme is http, https or file; none otherwise.
 std::optional<std::string> contextPageURL(const CaptureContext& context);
-// The window title and then the address, else the document path, joined by " — "; none when
-// all three are empty.
-std::optional<std::string> contextSummary(const CaptureContext& context);
+// The address without the "user:password@" some addresses carry before their host: what is kept
+// of a page is searched, shown and reported, and a password has no place there.
+std::string withoutUserInfo(const std::string& url);
 // Whether the URL's scheme is http or https.
 bool isWebURL(const std::string& url);
 

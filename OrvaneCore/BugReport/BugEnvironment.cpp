@@ -42,7 +42,7 @@ std::vector<EnvironmentLine> BugEnvironment::lines(const BugReportLabels& labels
         if (names.insert(app.name).second) lines.push_back({labels.app, app.version ? app.name + " " + *app.version : app.name});
     std::unordered_set<std::string> places;
     for (const CaptureContext& context : contexts)
-        if (auto summary = contextSummary(context); summary && places.insert(*summary).second)
+        if (auto summary = context.summaryLine(); summary && places.insert(*summary).second)
             lines.push_back({labels.place, std::move(*summary)});
     return lines;
 }

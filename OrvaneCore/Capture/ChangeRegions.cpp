@@ -51,8 +51,15 @@ std::vector<bool> changedMask(const LuminanceGrid& older, const LuminanceGrid& n
     const auto& a = older.values();
     const auto& b = newer.values();
     std::vector<bool> mask(std::min(a.size(), b.size()));
-    for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = std::abs(int(a[i]) - int(b[i])) > threshold;
+    for (std::size_t i = 0; i < mask.size(); ++i) mask[i] = cellChanged(a[i], b[i], threshold);
     return mask;
+}
+
+std::size_t changedCount(std::span<const std::uint8_t> older, std::span<const std::uint8_t> newer, int threshold) {
+    const std::size_t n = std::min(older.size(), newer.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += cellChanged(older[i], newer[i], threshold) ? 1 : 0;
+    return count;
 }
 
 std::vector<Component> components(const std::vector<bool>& mask, int width, int height) {

@@ -2,6 +2,9 @@
 #include "OrvaneCore/Capture/LuminanceGrid.h"
 #include "OrvaneCore/Support/Rect.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 // Where two pictures of the same size differ, as a few rectangles in reading order.
@@ -12,6 +15,14 @@ namespace orvane::ChangeRegions {
 // cell. Empty when the grids differ in size, `maxRegions` is not positive, nothing changed or 60 %
 // or more of the cells changed (a new picture, not a change in one). Lone changed cells are noise.
 std::vector<Rect> regions(const LuminanceGrid& older, const LuminanceGrid& newer, int threshold, int maxRegions);
+
+// A cell changed when its two gray levels differ by more than `threshold`; equal to it is still.
+inline bool cellChanged(std::uint8_t older, std::uint8_t newer, int threshold) {
+    return std::abs(int(older) - int(newer)) > threshold;
+}
+
+// How many cells changed, over the shorter of the two runs of gray levels.
+std::size_t changedCount(std::span<const std::uint8_t> older, std::span<const std::uint8_t> newer, int threshold);
 
 // Whether each cell differs by more than `threshold`.
 std::vector<bool> changedMask(const LuminanceGrid& older, const LuminanceGrid& newer, int threshold);
