@@ -339,6 +339,17 @@ public:
     // The checks and the change after a folder was picked.
     void useInboxFolder(const std::filesystem::path& folder);
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
+    // Where captures are saved: the chosen Inbox folder, else the application's "Captures" folder.
+    std::filesystem::path capturesFolder() const;
+    // The folder sources start afresh though the folders are the same (their options changed).
+    void restartCaptureSources();
+
+    // --- Capture tools (AppController+CaptureTools.cpp) ---
+    // Each says it is not available while this build has no such tool.
+    void startScrollingCapture();
+    void watchRegion();
+    void stopWatchingAll();
+    int watchedRegionCount() const;
     // Notes where a new capture was taken (the page or document in front), when that is wanted.
     void recordContext(const Lantern& lantern);
 

@@ -573,6 +573,10 @@
         <source>The problem report</source>
         <translation>Le signalement de problème</translation>
     </message>
+    <message>
+        <source>Watching a screen region</source>
+        <translation>La surveillance d’une zone de l’écran</translation>
+    </message>
 </context>
 <context>
     <name>LanternLayer</name>
@@ -1937,6 +1941,21 @@
     </message>
 </context>
 <context>
+    <name>orvane::AppActionsSection</name>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>While Orvane is closed, new screenshots are saved the way the desktop saved them before.</source>
+        <translation>Tant qu’Orvane est fermé, les nouvelles captures sont enregistrées comme le bureau le faisait avant.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::AppController</name>
     <message>
         <source>Copy</source>
@@ -2919,6 +2938,147 @@
     </message>
 </context>
 <context>
+    <name>orvane::CapturePane</name>
+    <message>
+        <source>Restore the original screenshot settings?</source>
+        <translation>Rétablir les réglages de capture d’origine ?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Orvane is keeping your screenshots. The floating thumbnail is off and captures are saved in Orvane&apos;s folder.</source>
+        <translation>Orvane garde vos captures d’écran. La vignette flottante est désactivée et les captures sont enregistrées dans le dossier d’Orvane.</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep captures instead of the Desktop</source>
+        <translation>Laisser Orvane garder les captures plutôt que le Bureau</translation>
+    </message>
+    <message>
+        <source>Captures appear instantly on the strip</source>
+        <translation>Les captures apparaissent aussitôt sur le fil</translation>
+    </message>
+    <message>
+        <source>Use Orvane&apos;s Folder</source>
+        <translation>Utiliser le dossier d’Orvane</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Dossier d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Copy each new screenshot</source>
+        <translation>Copier chaque nouvelle capture</translation>
+    </message>
+    <message>
+        <source>Every screenshot goes to the clipboard as it hangs, ready to paste. Private captures are never copied.</source>
+        <translation>Chaque capture part dans le presse-papiers dès qu’elle se suspend, prête à coller. Les captures privées ne sont jamais copiées.</translation>
+    </message>
+    <message>
+        <source>Screen recordings hang on the strip too</source>
+        <translation>Les enregistrements d’écran se suspendent aussi au fil</translation>
+    </message>
+    <message>
+        <source>Keep screenshots</source>
+        <translation>Garder les captures</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Keep in the basket</source>
+        <translation>Garder dans le panier</translation>
+    </message>
+    <message>
+        <source>Open Basket</source>
+        <translation>Ouvrir le panier</translation>
+    </message>
+    <message>
+        <source>Put-out images</source>
+        <translation>Images éteintes</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Rétablir…</translation>
+    </message>
+    <message>
+        <source>Give back the original screenshot settings</source>
+        <translation>Rendre les réglages de capture d’origine</translation>
+    </message>
+    <message>
+        <source>Turns the floating thumbnail back on and saves to the Desktop as before Orvane.</source>
+        <translation>Réactive la vignette flottante et enregistre sur le Bureau comme avant Orvane.</translation>
+    </message>
+    <message>
+        <source>In the basket now: %1 images</source>
+        <translation>Dans le panier en ce moment : %1 images</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CaptureToolsSection</name>
+    <message>
+        <source>Start…</source>
+        <translation>Démarrer…</translation>
+    </message>
+    <message>
+        <source>Stop Watching All</source>
+        <translation>Arrêter toutes les surveillances</translation>
+    </message>
+    <message>
+        <source>Mirrors part of the screen and tells you when text appears or it changes.</source>
+        <translation>Reflète une partie de l’écran et vous prévient quand un texte y apparaît ou qu’elle change.</translation>
+    </message>
+    <message>
+        <source>Capture tools</source>
+        <translation>Outils de capture</translation>
+    </message>
+    <message>
+        <source>Scrolling Capture…</source>
+        <translation>Capture défilante…</translation>
+    </message>
+    <message>
+        <source>Capture a long page by scrolling through it.</source>
+        <translation>Capturez une longue page en la faisant défiler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching %n Region(s)</source>
+        <translation>
+            <numerusform>%n zone surveillée</numerusform>
+            <numerusform>%n zones surveillées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Watch a Screen Region…</source>
+        <translation>Surveiller une zone de l’écran…</translation>
+    </message>
+    <message>
+        <source>Watch Another Region…</source>
+        <translation>Surveiller une autre zone…</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ClipboardActionsSection</name>
     <message>
         <source>Open</source>
@@ -3260,6 +3420,21 @@
     <message>
         <source>Floating Lantern</source>
         <translation>Lanterne flottante</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FoldersPane</name>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Arrêter de surveiller</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Up to 3 folders, such as CleanShot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
+        <translation>Jusqu’à 3 dossiers, comme celui de CleanShot ou un dossier d’export. Retirer une lanterne ne supprime jamais le fichier qui s’y trouve.</translation>
     </message>
 </context>
 <context>
@@ -3791,6 +3966,29 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::ScreenshotAppsSection</name>
+    <message>
+        <source>Orvane cannot tell where it saves.</source>
+        <translation>Orvane ne sait pas où elle enregistre.</translation>
+    </message>
+    <message>
+        <source>Choose Its Folder…</source>
+        <translation>Choisir son dossier…</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Surveillé</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Surveiller</translation>
+    </message>
+    <message>
+        <source>Screenshot apps on this computer</source>
+        <translation>Apps de capture sur cet ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>orvane::SettingsView</name>
     <message>
         <source>Orvane Settings</source>
@@ -4315,6 +4513,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No apps assigned</source>
         <translation>Aucune app attribuée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>

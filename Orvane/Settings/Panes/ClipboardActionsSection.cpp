@@ -45,7 +45,10 @@ void ClipboardActionsSection::refresh() {
     if (parentWidget()) setVisible(history || queueRunning);
     if (drawing == drawn_) return;
     drawn_ = drawing;
-    delete content_;
+    if (content_) {
+        content_->hide();
+        content_->deleteLater();
+    }
     content_ = nullptr;
     open_ = stop_ = nullptr;
     if (!history && !queueRunning) return;

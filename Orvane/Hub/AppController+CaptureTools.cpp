@@ -1,0 +1,31 @@
+// The capture tools the settings and the status menu start: scrolling capture and watched screen
+// regions. This build has neither yet, and says so when asked.
+#include "Orvane/Hub/AppController.h"
+
+#include <QCoreApplication>
+
+namespace orvane {
+
+namespace {
+
+std::string notAvailable(const char* what) {
+    return QCoreApplication::translate("HubStatusMenu", "%1 is not available in this build yet.")
+        .arg(QCoreApplication::translate("HubStatusMenu", what))
+        .toStdString();
+}
+
+} // namespace
+
+void AppController::startScrollingCapture() {
+    showAlert(notAvailable(QT_TRANSLATE_NOOP("HubStatusMenu", "Scrolling capture")));
+}
+
+void AppController::watchRegion() {
+    showAlert(notAvailable(QT_TRANSLATE_NOOP("HubStatusMenu", "Watching a screen region")));
+}
+
+void AppController::stopWatchingAll() {}
+
+int AppController::watchedRegionCount() const { return 0; }
+
+} // namespace orvane
