@@ -13,6 +13,8 @@
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Studio/SensitivePill.h"
+#include "Orvane/Studio/StudioSidebar.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
@@ -28,6 +30,19 @@
 #include <QThreadPool>
 
 namespace orvane {
+
+namespace {
+
+// The studio's pieces an editor window shows, made for its document. They work with the controller,
+// so the window does not outlive it (see presentEditor).
+EditorView::StudioParts studioParts(AppController& controller) {
+    EditorView::StudioParts parts;
+    parts.sidebar = [&controller](EditorDocument& document) -> QWidget* { return new StudioSidebar(document, controller); };
+    parts.sensitivePill = [](EditorDocument& document) -> QWidget* { return new SensitivePill(document); };
+    return parts;
+}
+
+} // namespace
 
 EditorLookMemory& AppController::editorLooks() {
     if (!editorLooks_) editorLooks_ = new EditorLookMemory(settings_, this);
@@ -89,7 +104,9 @@ void AppController::presentEditor(const Lantern& lantern, bool beautify, const Q
     output.alert = [self](const QString& message) {
         if (self) self->showAlert(message.toStdString());
     };
-    *window = new EditorWindow(std::move(document), std::move(output), EditorColors::palette());
+    *window = new EditorWindow(std::move(document), std::move(output), EditorColors::palette(), studioParts(*this));
+    // Its studio works with this controller, so it does not outlive it.
+    connect(this, &QObject::destroyed, *window, [opened = *window] { delete opened; });
     // While it is open, the pictures of its look stay in the brand kit's folder.
     brandKit().addOpenLook(*window, [opened = *window]() -> std::optional<BrandPreset> {
         return opened ? opened->document().state().look : std::nullopt;

@@ -11,7 +11,7 @@ namespace orvane {
 namespace {
 
 // Symbol name → freedesktop icon name; an empty name means our own picture, ":/symbols/<symbol>.svg".
-constexpr std::array<std::pair<std::string_view, std::string_view>, 67> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 68> table{{
     {"1.circle", ""},
     {"arrow.clockwise", "view-refresh"},
     {"arrow.down.left", ""},
@@ -35,6 +35,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 67> table{{
     {"drop", ""},
     {"exclamationmark.triangle", "dialog-warning"},
     {"exclamationmark.triangle.fill", "dialog-warning"},
+    {"eye.trianglebadge.exclamationmark", "dialog-warning"},
     {"eyedropper", "color-select"},
     {"folder.fill", "folder"},
     {"gearshape.fill", "preferences-system"},

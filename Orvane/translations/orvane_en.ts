@@ -87,4 +87,39 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>orvane::SensitivePill</name>
+    <message numerus="yes">
+        <source>Found %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>Found %n email</numerusform>
+            <numerusform>Found %n emails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>Found %n sensitive item</numerusform>
+            <numerusform>Found %n sensitive items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>Hid %n email</numerusform>
+            <numerusform>Hid %n emails</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>Hid %n sensitive item</numerusform>
+            <numerusform>Hid %n sensitive items</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -3989,6 +3989,51 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::SensitivePill</name>
+    <message>
+        <source>Hide</source>
+        <comment>Sensitive pill: pixelate what was found</comment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>Sensitive pill</comment>
+        <translation>Ignorer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n adresse e-mail trouvée</numerusform>
+            <numerusform>%n adresses e-mail trouvées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n élément sensible trouvé</numerusform>
+            <numerusform>%n éléments sensibles trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n emails</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n adresse e-mail masquée</numerusform>
+            <numerusform>%n adresses e-mail masquées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Hid %n sensitive items</source>
+        <comment>Sensitive pill</comment>
+        <translation>
+            <numerusform>%n élément sensible masqué</numerusform>
+            <numerusform>%n éléments sensibles masqués</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::SettingsView</name>
     <message>
         <source>Orvane Settings</source>
@@ -4535,6 +4580,174 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StudioCanvasTab</name>
+    <message>
+        <source>Social</source>
+        <comment>Studio canvas</comment>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <comment>Studio canvas</comment>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>When the size is wider or taller than the image.</source>
+        <translation>Quand le format est plus large ou plus haut que l’image.</translation>
+    </message>
+    <message>
+        <source>Balance margins</source>
+        <comment>Studio canvas</comment>
+        <translation>Équilibrer les marges</translation>
+    </message>
+    <message>
+        <source>Trims empty space so opposite sides match.</source>
+        <translation>Rogne l’espace vide pour que les côtés opposés s’accordent.</translation>
+    </message>
+    <message>
+        <source>Inner margin</source>
+        <comment>Studio canvas</comment>
+        <translation>Marge intérieure</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioFrameTab</name>
+    <message>
+        <source>Margin</source>
+        <comment>Studio frame</comment>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Corner radius</source>
+        <comment>Studio frame</comment>
+        <translation>Rayon des coins</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <comment>Studio frame</comment>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <comment>Studio shadow</comment>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <comment>Studio shadow</comment>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Light from</source>
+        <comment>Studio shadow</comment>
+        <translation>Lumière depuis</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Studio frame</comment>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Hairline border</source>
+        <comment>Studio frame</comment>
+        <translation>Filet de bordure</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <comment>Studio frame</comment>
+        <translation>Texture</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioLooksRow</name>
+    <message>
+        <source>Default</source>
+        <comment>Studio look</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Looks</source>
+        <comment>Studio heading</comment>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <comment>Studio looks</comment>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Studio looks</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Studio look</comment>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>Studio looks</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>You can keep up to 6 looks. Delete one in the editor or in Settings › Tools first.</source>
+        <translation>Vous pouvez garder jusqu’à 6 styles. Supprimez-en d’abord un dans l’éditeur ou dans Réglages › Outils.</translation>
+    </message>
+    <message>
+        <source>My Look</source>
+        <comment>Name of a saved studio look</comment>
+        <translation>Mon style</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioSidebar</name>
+    <message>
+        <source>Background</source>
+        <comment>Studio tab</comment>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <comment>Studio tab</comment>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <comment>Studio tab</comment>
+        <translation>Toile</translation>
+    </message>
+    <message>
+        <source>Gradients</source>
+        <comment>Studio background pane</comment>
+        <translation>Dégradés</translation>
+    </message>
+    <message>
+        <source>Paintings</source>
+        <comment>Studio background pane</comment>
+        <translation>Peintures</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>Studio background pane</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <comment>Studio background pane</comment>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Use for Shift-drag</source>
+        <comment>Studio footer switch</comment>
+        <translation>Utiliser pour Maj-glisser</translation>
+    </message>
+    <message>
+        <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
+        <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::UnavailablePane</name>
     <message>
         <source>These settings are not available in this build.</source>
@@ -4582,6 +4795,35 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Wipe</source>
         <translation type="vanished">Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchPanel</name>
+    <message>
+        <source>Watched screen region</source>
+        <translation>Zone d’écran surveillée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchSession</name>
+    <message>
+        <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
+        <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchView</name>
+    <message>
+        <source>Notify when this text appears…</source>
+        <translation>Prévenir quand ce texte apparaît…</translation>
+    </message>
+    <message>
+        <source>Notify when the region changes</source>
+        <translation>Prévenir quand la zone change</translation>
+    </message>
+    <message>
+        <source>Capture when notifying</source>
+        <translation>Capturer en prévenant</translation>
     </message>
 </context>
 <context>

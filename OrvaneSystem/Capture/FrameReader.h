@@ -1,4 +1,6 @@
 #pragma once
+#include "OrvaneCore/Capture/FrameSignature.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
     std::string text(const QImage& frame) const;
     // side × side gray bytes, row 0 the top of the image; zeros where nothing could be drawn.
     static std::vector<std::uint8_t> grayscale(const QImage& frame, int side);
+    // The frame's fingerprint for change detection: its side × side gray square.
+    static FrameSignature signature(const QImage& frame, int side) { return FrameSignature{grayscale(frame, side)}; }
 
 private:
     LineRecognizer recognizer_;

@@ -3,8 +3,10 @@
 // capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 #include "Support/ClosedFolder.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,67 @@ void keyInto(const std::string& window, const std::string& keys) {
 }
 
 QSize imageSize(const fs::path& file) { return QImage(QString::fromStdString(file.string())).size(); }
+
+// Two e-mail addresses in DejaVu Sans 32, black on white, as a screenshot of a mail would show them.
+// Drawn by ImageMagick: this process has no GUI application to draw text with.
+void writeAddresses(const fs::path& file) {
+    const fs::path aside = file.parent_path().parent_path() / ("aside-" + file.filename().string());
+    ASSERT_EQ(Process({"convert", "-size", "900x300", "xc:white", "-font", "DejaVu-Sans", "-pointsize", "32", "-fill",
+                       "black", "-draw", "text 60,110 'alice@example.com'", "-draw", "text 60,210 'bob@example.org'",
+                       aside.string()})
+                  .wait(),
+              0);
+    fs::rename(aside, file);
+}
+
+// The whole screen, so the words read there are where the pointer clicks.
+QImage screen(const std::string& name) {
+    const fs::path file = fs::path(ORVANE_E2E_GRABS) / (name + ".png");
+    fs::create_directories(file.parent_path());
+    Process({"import", "-window", "root", file.string()}).wait();
+    return QImage(QString::fromStdString(file.string()));
+}
+
+// Whether each text begins a word read there, in any letter case: small semibold headings are read
+// in capitals at times, lose a last letter or gain a stray mark.
+bool reads(const std::vector<Word>& found, const std::vector<std::string>& texts) {
+    return std::ranges::all_of(texts, [&](const std::string& text) {
+        const QString wanted = QString::fromStdString(text);
+        return std::ranges::any_of(found, [&](const Word& word) {
+            return QString::fromStdString(word.text).startsWith(wanted, Qt::CaseInsensitive);
+        });
+    });
+}
+
+QPoint windowOrigin(const std::string& window) {
+    int x = 0, y = 0;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or("")))
+        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
+        else if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
+    return {x, y};
+}
+
+// How wide the colour at a point runs along its row of the screen, both ways.
+int runAround(const QImage& shot, QPoint inside) {
+    const QRgb colour = shot.pixel(inside);
+    int left = inside.x(), right = inside.x();
+    while (left > 0 && shot.pixel(left - 1, inside.y()) == colour) --left;
+    while (right + 1 < shot.width() && shot.pixel(right + 1, inside.y()) == colour) ++right;
+    return right - left + 1;
+}
+
+// The words read in one part of a grab, placed where they stand in the whole grab. Reading a part
+// keeps each reading short on a busy machine.
+std::vector<Word> wordsIn(const QImage& shot, QRect area, const std::string& name) {
+    area = area.intersected(shot.rect());
+    std::vector<Word> found = words(shot.copy(area), name);
+    for (Word& word : found) word.box.translate(area.topLeft());
+    return found;
+}
+
+std::string textIn(const fs::path& picture) {
+    return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-"}).value_or("");
+}
 
 } // namespace
 
@@ -104,4 +167,84 @@ TEST(Editor, ASourceFolderClosedToWritingSavesToTheDesktop) {
     ASSERT_TRUE(waitUntil([&] { return hub.lantern(saved, "source").size() == 1; }));
     EXPECT_EQ(imageSize(saved), QSize(342, 242)) << "the remembered look is the default one";
     EXPECT_FALSE(fs::exists(folder / "Locked (edited).png"));
+}
+
+TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopyNoLongerShows) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Mail.png";
+    writeAddresses(shot);
+    ASSERT_TRUE(hub.hangs(shot));
+    ASSERT_NE(textIn(shot).find("alice@example.com"), std::string::npos) << "the addresses read before";
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Mail.png").size() == 1; }));
+    const std::string window = windowsTitled("Mail.png").front();
+    const auto [width, height] = windowSize(window);
+    const QRect area(windowOrigin(window), QSize(width, height));
+    // The pill floats over the canvas's lower part, below the toolbar's colour swatches; its symbol
+    // is orange while it offers to hide and green once it has.
+    const QRect pillBand(area.left(), area.top() + height / 2, width, height / 2 - 40);
+    auto pillSymbol = [&](const QImage& screen, const std::function<bool(QRgb)>& colour) {
+        for (int y = pillBand.top(); y < pillBand.bottom(); ++y)
+            for (int x = pillBand.left(); x < pillBand.right(); ++x)
+                if (colour(screen.pixel(x, y))) return true;
+        return false;
+    };
+    auto orange = [](QRgb p) { return qRed(p) > 230 && qGreen(p) > 110 && qGreen(p) < 180 && qBlue(p) < 50; };
+    auto green = [](QRgb p) { return qRed(p) < 100 && qGreen(p) > 160 && qBlue(p) < 120; };
+
+    QImage shown;
+    ASSERT_TRUE(waitUntil([&] { return pillSymbol(shown = screen("studio-sidebar-with-pill"), orange); },
+                          std::chrono::seconds(60)))
+        << "the pill, once the text is read";
+    std::vector<Word> found = wordsIn(shown, area, "studio-sidebar-with-pill-words");
+    // The row of looks by its tiles' titles: its small grey heading is not read reliably.
+    EXPECT_TRUE(reads(found, {"None", "Default", "Background", "Frame", "Canvas", "Found", "emails"}));
+    const auto pill = boxesOf(found, "Found");
+    ASSERT_FALSE(pill.empty());
+    EXPECT_TRUE(std::ranges::any_of(boxesOf(found, "2"),
+                                    [&](const QRect& box) { return std::abs(box.center().y() - pill.front().center().y()) < 8; }))
+        << "Found 2 emails";
+    // The sidebar's own background runs from the window's left edge to its divider, along the
+    // footer's upper margin, just above its switch.
+    const auto footer = boxesOf(found, "Use");
+    ASSERT_FALSE(footer.empty());
+    EXPECT_EQ(runAround(shown, {area.left() + 4, footer.front().top() - 6}), 264);
+
+    const auto hide = boxesOf(found, "Hide");
+    ASSERT_FALSE(hide.empty());
+    clickAt(hide.front().center());
+    QElapsedTimer sinceHide;
+    sinceHide.start();
+    EXPECT_TRUE(waitUntil([&] { return pillSymbol(shown = screen("studio-pill-hidden"), green); })) << "hidden";
+    const QRect pillArea = pill.front().united(hide.front()).adjusted(-60, -20, 60, 20);
+    EXPECT_TRUE(reads(wordsIn(shown, pillArea, "studio-pill-hidden-words"), {"Hid", "2", "emails"}));
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage now = screen("studio-pill-gone");
+        return !pillSymbol(now, green) && !pillSymbol(now, orange);
+    })) << "the pill goes";
+    EXPECT_GE(sinceHide.elapsed(), 2900) << "not before its 3 seconds";
+
+    // The other two tabs, kept for a person to look at.
+    for (const char* tab : {"Frame", "Canvas"}) {
+        clickAt(boxesOf(found, tab).front().center());
+        const std::string name = std::string("studio-") + tab + "-tab";
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage tabShown = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+            return reads(wordsIn(tabShown, QRect(0, 0, 264, tabShown.height()), name + "-words"),
+                         {tab == std::string("Frame") ? "Margin" : "Placement"});
+        })) << tab;
+    }
+
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Mail (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
+    const std::string text = textIn(edited);
+    EXPECT_EQ(text.find("alice"), std::string::npos) << text;
+    EXPECT_EQ(text.find("bob"), std::string::npos) << text;
+    EXPECT_EQ(text.find("example"), std::string::npos) << text;
 }
