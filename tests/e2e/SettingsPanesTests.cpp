@@ -42,13 +42,15 @@ std::string openShortcuts() {
     return windows.front();
 }
 
-// The topmost "Change…" of the pane, where the show-or-hide row has it.
-std::optional<QRect> firstChange(const std::string& window, const std::string& name) {
+// The show-or-hide row's "Change…": on the line where its title is read, at the column the buttons
+// keep at the window's right edge (the remove button stands 60 points further right).
+std::optional<QPoint> firstChange(const std::string& window, const std::string& name) {
     const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
-    std::optional<QRect> top;
+    std::optional<QRect> title;
     for (const Word& word : words(shot.copy(214, 0, shot.width() - 214, shot.height()), name + "-text"))
-        if (word.text.starts_with("Change") && (!top || word.box.top() < top->top())) top = word.box.translated(214, 0);
-    return top;
+        if (word.text == "hide" && (!title || word.box.top() < title->top())) title = word.box;
+    if (!title) return std::nullopt;
+    return QPoint(shot.width() - 119, title->center().y());
 }
 
 } // namespace
@@ -58,13 +60,14 @@ TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOn
     {
         auto app = w.start();
         ASSERT_TRUE(app);
+        waitUntil(stripShown, 5s);
         ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 10s));
         const std::string window = openShortcuts();
         ASSERT_FALSE(window.empty());
         const auto change = firstChange(window, "settings-shortcuts");
-        ASSERT_TRUE(change) << "no Change… read in the pane";
+        ASSERT_TRUE(change) << "no show-or-hide row read in the pane";
 
-        clickIn(window, change->center());
+        clickIn(window, *change);
         std::this_thread::sleep_for(500ms);
         // A letter alone makes no shortcut: the recording goes on.
         pressKeys("a");
@@ -81,7 +84,7 @@ TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOn
         EXPECT_TRUE(waitUntil([] { return !stripShown(); }, 5s));
 
         // Escape keeps the shortcut, registered again.
-        clickIn(window, change->center());
+        clickIn(window, *change);
         std::this_thread::sleep_for(500ms);
         pressKeys("Escape");
         std::this_thread::sleep_for(500ms);
@@ -92,7 +95,7 @@ TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOn
         EXPECT_TRUE(waitUntil([] { return !stripShown(); }, 5s));
 
         // The remove button stands right of "Change…".
-        clickIn(window, QPoint(change->right() + 34, change->center().y()));
+        clickIn(window, *change + QPoint(60, 0));
         ASSERT_TRUE(waitUntil([&] { return storedToggle(w) == ""; }, 5s)) << storedToggle(w).value_or("none");
         grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-shortcuts-removed.png");
         app->signal(SIGTERM);
@@ -101,6 +104,8 @@ TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOn
     // After a restart the shortcut is still removed: no default comes back.
     auto app = w.start();
     ASSERT_TRUE(app);
+    // The warm-up capture's peek comes and goes first.
+    waitUntil(stripShown, 5s);
     ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 10s));
     EXPECT_EQ(storedToggle(w), "");
     pressKeys("ctrl+alt+l");
