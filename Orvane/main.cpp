@@ -4,6 +4,7 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Media/MediaBackend.h"
 
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     try {
         QFile icon(QStringLiteral(":/app/orvane.svg"));
         const std::string drawing = icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
-        orvane::DesktopIntegration::forCurrentUser(QCoreApplication::applicationFilePath().toStdString(), ORVANE_VERSION)
+        orvane::DesktopIntegration::forCurrentUser(
+            orvane::OrvanePrograms::launcher(QCoreApplication::applicationFilePath().toStdString()), ORVANE_VERSION)
             .install(drawing);
     } catch (const std::exception& error) {
         orvane::logNotice(std::string("Could not register the orvane: links: ") + error.what());

@@ -109,10 +109,8 @@ AppDelegate::Options AppDelegate::defaultOptions() {
 }
 
 bool AppDelegate::launch(const QStringList& arguments) {
-    // A later copy with nothing to hand over asks the running one for its settings window.
-    QStringList handed = arguments.isEmpty() ? QStringList{"orvane://settings"} : arguments;
     instance_ = std::make_unique<SingleInstance>(options_.instanceFolder);
-    auto role = instance_->claim(handed);
+    auto role = instance_->claim(arguments);
     if (role == SingleInstance::Role::forwarded) return false;
     connect(instance_.get(), &SingleInstance::argumentsReceived, this, &AppDelegate::openArguments);
 

@@ -25,7 +25,8 @@ public:
     // $XDG_RUNTIME_DIR/Orvane, or a folder of the user's own in the temporary folder without it.
     static std::filesystem::path defaultFolder();
 
-    // Becomes the running copy, or hands `arguments` to it (relative file paths made absolute).
+    // Becomes the running copy, or hands `arguments` to it (relative file paths made absolute;
+    // none asks for the settings window).
     Role claim(const QStringList& arguments);
 
 signals:
@@ -33,7 +34,6 @@ signals:
     void argumentsReceived(const QStringList& arguments);
 
 private:
-    bool forward(const QStringList& arguments);
     void acceptConnections();
 
     std::filesystem::path folder_;

@@ -54,9 +54,11 @@ void AppController::copyText(const Lantern& lantern) const {
     else copyLanterns({lantern});
 }
 
-void AppController::copyString(const std::string& text, const std::optional<LanternID>& under) const {
+void AppController::copyString(const std::string& text, const std::optional<LanternID>& under, bool concealed) const {
     if (!services_.writePasteboard) return;
-    services_.writePasteboard(PasteboardContent{{}, text});
+    PasteboardContent content{{}, text};
+    content.concealed = concealed;
+    services_.writePasteboard(content);
     if (under) showCopiedHUD(*under);
 }
 

@@ -32,7 +32,8 @@ std::string pillLabel(ExtraAction::Kind kind) { return pillText(kind).toStdStrin
 
 } // namespace
 
-std::optional<AppController::LabeledAction> AppController::extraAction(const Lantern& lantern) const {
+std::optional<AppController::LabeledAction> AppController::extraAction(const Lantern& lantern, bool computing) const {
+    if (auto pill = smartActionPill(lantern, computing)) return pill;
     std::optional<LanternAnalysis> analysis;
     try {
         if (services_.analysis) analysis = services_.analysis->analysis(lantern.id);
@@ -104,7 +105,7 @@ std::optional<std::string> AppController::extraActionLabel(const Lantern& lanter
     if (ShieldFeature* shield = this->shield()) shield->migrateSensitiveKinds(settings_);
     const auto key = std::pair(lantern.id.description(), settings_.enabledSensitiveKinds());
     if (const auto cached = extraActionLabels_.find(key); cached != extraActionLabels_.end()) return cached->second;
-    const auto action = extraAction(lantern);
+    const auto action = extraAction(lantern, false);
     const std::optional<std::string> text = action ? std::optional(action->label) : std::nullopt;
     extraActionLabels_[key] = text;
     return text;

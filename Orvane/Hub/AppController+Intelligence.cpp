@@ -109,6 +109,7 @@ void AppController::lanternAnalyzed(const Lantern& lantern) {
 
 void AppController::analysisWritten(const LanternID& id) {
     forgetExtraActionLabels(id);
+    forgetInsights(id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(id);
     queueSummaries({id});

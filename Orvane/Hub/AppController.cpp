@@ -64,6 +64,9 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSharedStrips();
     installBrandKit();
     installBugReport();
+    installSmartActions();
+    installDataExtraction();
+    installContext();
 }
 
 AppController::~AppController() {

@@ -7,6 +7,7 @@
 #include "Orvane/Hub/UnsavedAnalyses.h"
 #include "Orvane/Security/KeptOwnerAvailability.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
+#include "OrvaneCore/Analysis/ImageInsights.h"
 #include "OrvaneCore/Clipboard/ClipText.h"
 #include "OrvaneCore/Clipboard/ExportPlan.h"
 #include "Orvane/Hub/RuleHooks.h"
@@ -72,6 +73,10 @@ class StripView;
 class NotchAnnouncer;
 class AskFeature;
 class BrandKitFeature;
+class BrowserContextReader;
+class ContextFeature;
+class DataExtractionFeature;
+class SmartActionsFeature;
 class PasteQueueFeature;
 class RulesFeature;
 class ShieldFeature;
@@ -197,7 +202,8 @@ public:
     void copyText(const Lantern& lantern) const;
     // The stored recognised text's lines, joined as the settings ask; none without lines.
     std::optional<std::string> recognizedText(const LanternID& id) const;
-    void copyString(const std::string& text, const std::optional<LanternID>& under) const;
+    // A secret (`concealed`) asks clipboard managers not to keep it.
+    void copyString(const std::string& text, const std::optional<LanternID>& under, bool concealed = false) const;
     void showCopiedHUD(const LanternID& id) const;
     // At start: every link but the one the clipboard still offers goes.
     void clearCopiedFiles() const;
@@ -207,9 +213,48 @@ public:
         std::string label;
         std::function<void()> action;
     };
-    // A code's payload to copy or web link to open, else the first link or e-mail address of the
-    // recognised text; none without an analysis.
-    std::optional<LabeledAction> extraAction(const Lantern& lantern) const;
+    // The smart action's pill first; then a code's payload to copy or web link to open, else the
+    // first link or e-mail address of the recognised text; none without an analysis. Drawing a label
+    // (`computing` off) does not wait for insights not read yet.
+    std::optional<LabeledAction> extraAction(const Lantern& lantern, bool computing = true) const;
+
+    // --- Insights of analysed images (AppController+Insights.cpp) ---
+    // The feature that keeps them; none while another object holds the slot.
+    SmartActionsFeature* smartActions() const;
+    // At once: the kept insights, else read from the stored analysis now and kept; none for what
+    // is not an analysed image, and none, kept nowhere, when the analysis cannot be read.
+    std::optional<ImageInsights> insights(const Lantern& lantern) const;
+    // Without waiting: the kept insights, else none while they are read off the main thread.
+    std::optional<ImageInsights> cachedInsights(const Lantern& lantern) const;
+    // One read at a time per lantern; a read that finds a primary action redraws the card.
+    void loadInsights(const Lantern& lantern) const;
+    void storeLoadedInsights(const LanternID& id, std::uint64_t ticket, const std::optional<ImageInsights>& made);
+    // The lantern was analysed again: its insights are read anew when next asked for.
+    void forgetInsights(const LanternID& id);
+
+    // --- Smart actions (AppController+SmartActions.cpp) ---
+    // "Copy code …" or "Copy account number" for an image's primary action; `computing` reads
+    // missing insights at once, else only starts their read.
+    std::optional<LabeledAction> smartActionPill(const Lantern& lantern, bool computing) const;
+    // The "Actions" section: codes, accounts and transfer notes to copy, the first three upcoming
+    // dates for the calendar and to light the lantern again, the first three addresses for maps.
+    void smartActionMenuItems(QMenu& menu, const Lantern& lantern);
+    // Writes the date as an event file under the caches' Events folder, off the main thread, and
+    // hands it to the desktop's calendar; a failure is logged and told.
+    void addToCalendar(const DetectedDate& date, const Lantern& lantern, const std::vector<SmartAction>& actions);
+    void openEventFile(const std::filesystem::path& file, std::string text);
+    void openInMaps(const std::string& address) const;
+
+    // --- Tables and code (AppController+DataExtraction.cpp) ---
+    DataExtractionFeature* dataExtraction() const;
+    // "Copy as Table" and "Save as CSV…" for a rebuilt table, "Copy as Code" for code, images only.
+    void dataExtractionMenuItems(QMenu& menu, const Lantern& lantern);
+    // The table the table actions work on: one a document reader found, else the rebuilt one.
+    std::optional<TextTable> documentTable(const Lantern& lantern) const;
+    // Tab-separated text, HTML and plain text in one copy; a beep without a table.
+    void copyTable(const Lantern& lantern) const;
+    // Asks where, then writes the CSV atomically off the main thread; a failure is logged and told.
+    void saveTableAsCSV(const Lantern& lantern);
     // The label, cached per lantern and enabled sensitive kinds until its analysis arrives again.
     std::optional<std::string> extraActionLabel(const Lantern& lantern) const;
     void forgetExtraActionLabels(const LanternID& id);
@@ -350,8 +395,31 @@ public:
     void watchRegion();
     void stopWatchingAll();
     int watchedRegionCount() const;
-    // Notes where a new capture was taken (the page or document in front), when that is wanted.
+
+    // --- Where captures were taken (AppController+Context.cpp) ---
+    // Notes where a new capture was taken (the page or document in front), when that is wanted:
+    // a browser's page once the user allowed that browser (its first capture asks), another
+    // application's window with the user's grant of "Paste for me".
     void recordContext(const Lantern& lantern);
+    ContextFeature* contextFeature() const;
+    std::shared_ptr<SQLiteContextIndex> contextIndex() const;
+    // Made on first use with the stored answers; every change of them is stored.
+    std::shared_ptr<BrowserContextReader> browserContextReader();
+    // Under "premium.context.deniedBrowsers" and "premium.context.allowedBrowsers", sorted.
+    void saveBrowserAnswers(const std::set<std::string>& denied, const std::set<std::string>& allowed);
+    // A non-modal question whether the browser's pages may be read; `allowed` runs after a yes.
+    void askToReadBrowser(const std::string& browser, std::function<void()> allowed);
+    // Reads and stores the context off the main thread.
+    void readContext(const LanternID& id, const std::string& app, pid_t process, bool browser);
+    // The entry file of an installed application; none when it is not installed.
+    std::optional<std::filesystem::path> applicationURL(const std::string& app) const;
+    // "Return to Where It Was Taken", when going back can lead somewhere.
+    void returnToSourceMenuItems(QMenu& menu, const Lantern& lantern);
+    // The page (web pages and files only), else the document when it still exists (never a program
+    // or a launcher), in the application it came from when installed; else the running
+    // application, else the application started.
+    void returnToSource(const Lantern& lantern, const std::optional<CaptureContext>& context,
+                        const std::optional<std::filesystem::path>& location);
 
     // --- Privacy (AppController+Privacy.cpp) ---
     // The running privacy state every view obeys.
@@ -1236,6 +1304,9 @@ private:
     std::unique_ptr<AnalysisQueue> analysisQueue_;
     void installAsk();
     void installBrandKit();
+    void installSmartActions();
+    void installContext();
+    void installDataExtraction();
 
     // Arrivals.
     struct Landing;

@@ -7,6 +7,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/HubStatusMenu.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace orvane {
 namespace {
 
 FirstRunOffers::Options offerOptions() {
-    const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
+    const auto executable = OrvanePrograms::launcher(QCoreApplication::applicationFilePath().toStdString());
     FirstRunOffers::Options options{LoginItem::forCurrentUser(executable), executable, QDir::homePath().toStdString(),
                                     1200, {}};
     // The installed copy starts once this one has quit, as a restart does.

@@ -28,7 +28,7 @@
 #include "OrvaneSystem/Clipboard/X11ClipboardReader.h"
 #include "OrvaneSystem/Desktop/AccessibilityContextReader.h"
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
-#include "OrvaneSystem/Desktop/BrowserContextReader.h"
+#include "OrvaneSystem/Desktop/ApplicationLauncher.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Clipboard/ClipTextPasteboard.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
@@ -56,6 +56,7 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <malloc.h>
@@ -291,6 +292,18 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
+    s.chooseSaveFile = [](const QString& title, const QString& proposedName,
+                          const QString& nameFilter) -> std::optional<std::filesystem::path> {
+        QFileDialog dialog(nullptr, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(nameFilter);
+        dialog.setDefaultSuffix(QFileInfo(proposedName).suffix());
+        dialog.selectFile(proposedName);
+        dialog.activateWindow();
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    };
     s.showAlert = [](const std::string& message) { NonModalAlert::showMessage(message); };
     auto queries = X11Display::open();
     s.frontProcess = [queries]() -> std::optional<pid_t> {
@@ -301,14 +314,12 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         if (!pid) return std::nullopt;
         return static_cast<pid_t>(*pid);
     };
-    auto browsers = std::make_shared<BrowserContextReader>(DesktopEntries::fromEnvironment());
-    s.isWebBrowser = [browsers](const std::string& id) { return browsers->supports(id); };
-    s.browserPage = [browsers](const std::string& id) -> std::optional<std::pair<std::string, std::string>> {
-        const auto tab = browsers->frontTab(id).get();
-        if (!tab) return std::nullopt;
-        return std::pair(tab->url, tab->title);
-    };
     std::shared_ptr<const AtspiDocuments> documents = AtspiDocuments::onSessionBus();
+    s.browserPage = [documents](pid_t process) -> std::optional<std::pair<std::string, std::string>> {
+        const auto page = documents ? documents->page(process) : std::nullopt;
+        if (!page) return std::nullopt;
+        return std::pair(page->url, page->name);
+    };
     auto windows = std::make_shared<AccessibilityContextReader>(X11Display::open(), documents);
     s.windowContext = [windows](pid_t process) -> std::optional<std::pair<std::string, std::string>> {
         const auto context = windows->read(process);
@@ -316,6 +327,9 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return std::pair(context->windowTitle, context->document);
     };
     s.saveContext = [contexts](const CaptureContext& context) { contexts->save(context); };
+    s.applicationLocation = &ApplicationLauncher::location;
+    s.launchApplication = &ApplicationLauncher::launch;
+    s.activateApplication = [front](const std::string& id) { return front->activate(id); };
 
     s.logError = [](const std::string& line) { orvane::logError(line); };
     s.logNotice = [](const std::string& line) { orvane::logNotice(line); };

@@ -143,7 +143,8 @@ struct HubServices {
     // answers it, in its own time).
     std::function<void(const PasteboardContent&)> writePasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
-    // Opens an address read from a capture in the desktop's handler (web pages and e-mail only).
+    // Opens an address in the desktop's handler: web pages and e-mail read from a capture (callers
+    // check them), and the application's own maps: queries and files it made.
     std::function<void(const std::string&)> openURL;
     // Hands these arguments to the desktop's mail client (xdg-email); false when it cannot be
     // started. None: no mail client, and no entry offers one.
@@ -176,19 +177,29 @@ struct HubServices {
     // when cancelled or where nobody can be asked.
     std::function<std::optional<std::filesystem::path>(const QStringList& nameFilters, const QString& message)>
         choosePicture;
+    // Asks where to save a file (the window's title, the proposed name, the one name filter such
+    // as "CSV (*.csv)"); none when cancelled or where nobody can be asked.
+    std::function<std::optional<std::filesystem::path>(const QString& title, const QString& proposedName,
+                                                       const QString& nameFilter)>
+        chooseSaveFile;
     // A message with one "OK" button that does not block the caller.
     std::function<void(const std::string&)> showAlert;
     // Deletes the copied texts kept on disk, whichever key sealed them.
     std::function<void()> deleteStoredClipTexts;
 
     // Where a capture was taken. `frontProcess` runs on the main thread; the two readers may take
-    // their time and are called off it: the page a web browser shows (`isWebBrowser` tells which
-    // applications are browsers), and the window title and document of any other application.
+    // their time and are called off it: the page a web browser's process shows (read only once the
+    // user allowed it for that browser), and the window title and document of any other application.
     std::function<std::optional<pid_t>()> frontProcess;
-    std::function<bool(const std::string&)> isWebBrowser;
-    std::function<std::optional<std::pair<std::string, std::string>>(const std::string&)> browserPage; // url, title
+    std::function<std::optional<std::pair<std::string, std::string>>(pid_t)> browserPage; // url, title
     std::function<std::optional<std::pair<std::string, std::string>>(pid_t)> windowContext;         // title, document
     std::function<void(const CaptureContext&)> saveContext;
+    // Going back there: an installed application's entry file (none when it is not installed),
+    // starting it with addresses to open, and bringing a running one forward (false when it has
+    // no window).
+    std::function<std::optional<std::filesystem::path>(const std::string&)> applicationLocation;
+    std::function<bool(const std::string& app, const std::vector<std::string>& uris)> launchApplication;
+    std::function<bool(const std::string&)> activateApplication;
 
     std::function<void(const std::string&)> logError;
     std::function<void(const std::string&)> logNotice;

@@ -49,6 +49,9 @@ public:
         editorStudio,
         // The brand kit's looks drawn for a copy or a drag, its pictures copied in and pruned.
         brandKit,
+        // The insights of analysed images read for labels, and the files made from them (tables
+        // saved as CSV, calendar events).
+        insights,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

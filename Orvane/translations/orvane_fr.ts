@@ -2473,6 +2473,111 @@
         <source>Beautify &amp; Copy</source>
         <translation>Embellir et copier</translation>
     </message>
+    <message>
+        <source>Allow Orvane to read the page open in %1?</source>
+        <comment>Alert: %1 is a web browser</comment>
+        <translation>Autoriser Orvane à lire la page ouverte dans %1 ?</translation>
+    </message>
+    <message>
+        <source>Orvane keeps the address and title of the page with each capture you take in it, so you can go back there and find the capture by page or site. If you say no, only the app is kept.</source>
+        <comment>Alert</comment>
+        <translation>Orvane garde l’adresse et le titre de la page avec chaque capture que vous y faites, pour que vous puissiez y revenir et retrouver la capture par page ou par site. Si vous refusez, seule l’app est gardée.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <comment>Alert button</comment>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Don’t Allow</source>
+        <comment>Alert button</comment>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Return to Where It Was Taken</source>
+        <comment>Lantern menu</comment>
+        <translation>Revenir là où elle a été prise</translation>
+    </message>
+    <message>
+        <source>Copy as Table</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier comme tableau</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <comment>Lantern menu</comment>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Copy as Code</source>
+        <comment>Lantern menu</comment>
+        <translation>Copier comme code</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <comment>Save panel title</comment>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <comment>Save panel filter</comment>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved.</source>
+        <comment>Alert</comment>
+        <translation>Le tableau n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Copy code </source>
+        <comment>Lantern pill: followed by the one-time code</comment>
+        <translation>Copier le code </translation>
+    </message>
+    <message>
+        <source>Copy account number</source>
+        <comment>Lantern pill</comment>
+        <translation>Copier le numéro de compte</translation>
+    </message>
+    <message>
+        <source>Copy Code </source>
+        <comment>Smart action: followed by the one-time code</comment>
+        <translation>Copier le code </translation>
+    </message>
+    <message>
+        <source>Copy Account Number</source>
+        <comment>Smart action</comment>
+        <translation>Copier le numéro de compte</translation>
+    </message>
+    <message>
+        <source>Copy Transfer Note</source>
+        <comment>Smart action</comment>
+        <translation>Copier le motif du virement</translation>
+    </message>
+    <message>
+        <source>Add to Calendar…</source>
+        <comment>Smart action</comment>
+        <translation>Ajouter au calendrier…</translation>
+    </message>
+    <message>
+        <source>Light Again at </source>
+        <comment>Smart action: followed by the date and time</comment>
+        <translation>Rallumer le </translation>
+    </message>
+    <message>
+        <source>Open in Maps</source>
+        <comment>Smart action</comment>
+        <translation>Ouvrir dans Cartes</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>The event could not be prepared for Calendar.</source>
+        <comment>Alert</comment>
+        <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3274,6 +3379,45 @@
             <numerusform>%n pixel diffère</numerusform>
             <numerusform>%n pixels diffèrent</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ContextSettingsSection</name>
+    <message>
+        <source>Remember where captures were taken</source>
+        <translation>Se souvenir de l’endroit où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>The page open in your browser, or the window and document of the app in front. “Return to Where It Was Taken” goes back there, and search finds captures by page, site or file.</source>
+        <translation>La page ouverte dans votre navigateur, ou la fenêtre et le document de l’app au premier plan. « Revenir là où elle a été prise » y ramène, et la recherche retrouve les captures par page, site ou fichier.</translation>
+    </message>
+    <message>
+        <source>Privacy Settings…</source>
+        <translation>Réglages de confidentialité…</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps need Accessibility, which Orvane never asks for here: it uses it once you allow it for auto-paste.</source>
+        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps demandent l’accessibilité, qu’Orvane ne demande jamais ici : il s’en sert une fois que vous l’autorisez pour le collage automatique.</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Navigateurs</translation>
+    </message>
+    <message>
+        <source>Orvane reads the current page only of the browsers you allowed.</source>
+        <translation>Orvane ne lit la page actuelle que des navigateurs que vous avez autorisés.</translation>
+    </message>
+    <message>
+        <source>No browser has been asked yet.</source>
+        <translation>Aucun navigateur n’a encore été demandé.</translation>
     </message>
 </context>
 <context>

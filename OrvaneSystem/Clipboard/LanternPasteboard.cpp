@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Clipboard/LanternPasteboard.h"
 
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
+#include "OrvaneSystem/Clipboard/SystemPasteboard.h"
 #include "OrvaneSystem/Imaging/ImageExporter.h"
 
 #include <QClipboard>
@@ -76,8 +77,10 @@ QMimeData* LanternPasteboard::mimeData(const PasteboardContent& content) {
     for (const auto& item : content.items)
         if (item.fileURL) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.fileURL->string())));
     if (!urls.isEmpty()) data->setUrls(urls);
+    for (const auto& [type, bytes] : content.typed) data->setData(QString::fromStdString(type), QByteArray::fromStdString(bytes));
     if (content.text) data->setText(QString::fromStdString(*content.text));
     data->setData(ClipboardWatcher::ownPasteboardType, QByteArray());
+    if (content.concealed) data->setData(SystemPasteboard::kdePasswordHintType, QByteArrayLiteral("secret"));
     return data;
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -17,6 +18,11 @@ struct PasteboardItem {
 struct PasteboardContent {
     std::vector<PasteboardItem> items;
     std::optional<std::string> text;
+    // Other forms of the same content by MIME type (a table's tab-separated text and HTML), offered
+    // before the text, in this order.
+    std::vector<std::pair<std::string, std::string>> typed;
+    // A secret such as a one-time code: clipboard managers are asked not to keep it.
+    bool concealed = false;
     friend bool operator==(const PasteboardContent&, const PasteboardContent&) = default;
 };
 

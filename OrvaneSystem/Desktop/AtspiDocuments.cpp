@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QStringList>
 
 #include <algorithm>
@@ -88,6 +89,11 @@ public:
         return reply ? reply->front().toString() : QString();
     }
 
+    QString name(const Node& node) const {
+        const auto reply = call(node, "org.freedesktop.DBus.Properties", "Get", {QString::fromLatin1(kAccessible), QStringLiteral("Name")});
+        return reply ? reply->front().value<QDBusVariant>().variant().toString() : QString();
+    }
+
     std::optional<uint> processOf(const QString& service) const {
         const auto reply = call({"org.freedesktop.DBus", "/org/freedesktop/DBus"}, "org.freedesktop.DBus",
                                 "GetConnectionUnixProcessID", {service});
@@ -100,9 +106,9 @@ private:
     SteadyClock::time_point deadline_;
 };
 
-std::string documentOfApplication(const Bus& bus, const Node& application) {
+std::optional<AtspiDocuments::Page> documentOfApplication(const Bus& bus, const Node& application) {
     const auto windows = bus.children(application);
-    if (windows.empty()) return {};
+    if (windows.empty()) return std::nullopt;
     Node window = windows.front();
     for (const auto& candidate : windows)
         if (bus.isActive(candidate)) {
@@ -117,21 +123,21 @@ std::string documentOfApplication(const Bus& bus, const Node& application) {
         if (bus.isDocument(node)) {
             QString uri = bus.attribute(node, "DocURL");
             if (uri.isEmpty()) uri = bus.attribute(node, "URI");
-            if (!uri.isEmpty()) return uri.toStdString();
+            if (!uri.isEmpty()) return AtspiDocuments::Page{uri.toStdString(), bus.name(node).toStdString()};
         }
         if (depth < kDeepest)
             for (auto& child : bus.children(node)) queue.push_back({std::move(child), depth + 1});
     }
-    return {};
+    return std::nullopt;
 }
 
 // A process may hold more than one connection to the bus; the first that shows a
 // document answers.
-std::string findDocument(const Bus& bus, pid_t process) {
+std::optional<AtspiDocuments::Page> findDocument(const Bus& bus, pid_t process) {
     for (const auto& candidate : bus.children({"org.a11y.atspi.Registry", kRootPath}))
         if (bus.processOf(candidate.service) == static_cast<uint>(process))
-            if (auto document = documentOfApplication(bus, candidate); !document.empty()) return document;
-    return {};
+            if (auto document = documentOfApplication(bus, candidate)) return document;
+    return std::nullopt;
 }
 
 } // namespace
@@ -154,6 +160,11 @@ std::unique_ptr<AtspiDocuments> AtspiDocuments::onSessionBus() {
 }
 
 std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds deadline) const {
+    const auto found = page(process, deadline);
+    return found ? found->url : std::string();
+}
+
+std::optional<AtspiDocuments::Page> AtspiDocuments::page(pid_t process, std::chrono::milliseconds deadline) const {
     const SteadyClock::time_point until = SteadyClock::now() + deadline;
     const QString name = QString::fromStdString(connectionName_);
     const QDBusConnection connection = [&] {
@@ -162,7 +173,7 @@ std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds de
         QDBusConnection::disconnectFromBus(name);
         return QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
     }();
-    if (!connection.isConnected()) return {};
+    if (!connection.isConnected()) return std::nullopt;
     return findDocument(Bus(connection, until), process);
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace orvane {
@@ -31,6 +32,13 @@ public:
     // one more unanswered call.
     static constexpr std::chrono::milliseconds shortestRequest{50};
     std::string document(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
+    // The same document with its name (a browser's page title); none when there is no document.
+    struct Page {
+        std::string url;
+        std::string name;
+        friend bool operator==(const Page&, const Page&) = default;
+    };
+    std::optional<Page> page(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
 
 private:
     std::string busAddress_;

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 
 #include "OrvaneSystem/Desktop/X11Display.h"
+#include "OrvaneSystem/Desktop/X11Windows.h"
 
 #include <QSocketNotifier>
 
@@ -28,16 +29,31 @@ std::optional<std::string> EwmhFrontApplication::frontmost() {
     return id;
 }
 
-std::vector<std::string> EwmhFrontApplication::runningApplications() {
-    std::vector<std::string> ids;
-    if (!display_ || display_->hasFailed()) return ids;
+std::vector<std::pair<std::uint32_t, std::string>> EwmhFrontApplication::taskBarWindows() {
+    std::vector<std::pair<std::uint32_t, std::string>> windows;
+    if (!display_ || display_->hasFailed()) return windows;
     for (const xcb_window_t window : display_->clientsFrontToBack()) {
         if (display_->hasState(window, "_NET_WM_STATE_SKIP_TASKBAR")) continue;
         if (const auto pid = display_->cardinal(window, "_NET_WM_PID"); pid && static_cast<pid_t>(*pid) == ownProcess_)
             continue;
-        if (auto id = entries_.idForWindowClass(display_->windowClass(window))) ids.push_back(std::move(*id));
+        if (auto id = entries_.idForWindowClass(display_->windowClass(window))) windows.emplace_back(window, std::move(*id));
     }
+    return windows;
+}
+
+std::vector<std::string> EwmhFrontApplication::runningApplications() {
+    std::vector<std::string> ids;
+    for (auto& [window, id] : taskBarWindows()) ids.push_back(std::move(id));
     return ids;
+}
+
+bool EwmhFrontApplication::activate(const std::string& id) {
+    for (const auto& [window, owner] : taskBarWindows())
+        if (owner == id) {
+            X11Windows::activate(window);
+            return true;
+        }
+    return false;
 }
 
 void EwmhFrontApplication::observeActivations(std::function<void(std::optional<std::string>)> handler) {

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -29,8 +31,12 @@ public:
     // The desktop-entry ids of the applications with a window in the task bar, front-most first,
     // each as often as it has windows; this process's windows and windows of no entry left out.
     std::vector<std::string> runningApplications();
+    // Brings the application's front-most task-bar window forward; false when it has none.
+    bool activate(const std::string& id);
 
 private:
+    // The task-bar windows of known applications, front-most first, with their ids.
+    std::vector<std::pair<std::uint32_t, std::string>> taskBarWindows();
     void readEvents();
     bool takeActivations(bool readSocket);
 

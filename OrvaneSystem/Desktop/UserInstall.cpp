@@ -1,5 +1,7 @@
 #include "OrvaneSystem/Desktop/UserInstall.h"
 
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
@@ -27,7 +29,10 @@ fs::path UserInstall::destination(const fs::path& executable, const fs::path& ho
     return home / ".local" / "bin" / executable.filename();
 }
 
-void UserInstall::install(const fs::path& executable, const fs::path& destination) {
+namespace {
+
+// Copies beside the destination, then renames over it, so a failed copy never leaves half a program.
+void copyProgram(const fs::path& program, const fs::path& destination) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(destination, error))) moveToTrash(destination);
     fs::create_directories(destination.parent_path());
@@ -36,7 +41,7 @@ void UserInstall::install(const fs::path& executable, const fs::path& destinatio
     hidden += ".partial";
     const fs::path partial = destination.parent_path() / hidden;
     try {
-        fs::copy_file(executable, partial, fs::copy_options::overwrite_existing);
+        fs::copy_file(program, partial, fs::copy_options::overwrite_existing);
         fs::permissions(partial, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
         fs::rename(partial, destination);
@@ -44,6 +49,19 @@ void UserInstall::install(const fs::path& executable, const fs::path& destinatio
         fs::remove(partial, error);
         throw;
     }
+}
+
+} // namespace
+
+void UserInstall::install(const fs::path& executable, const fs::path& destination) {
+    // The launcher goes with the application it starts, and the application first: a launcher
+    // in place without it could start nothing.
+    const fs::path application = OrvanePrograms::application(executable);
+    std::error_code error;
+    const bool paired = executable.filename() == OrvanePrograms::launcherName && fs::is_regular_file(application, error);
+    if (paired) copyProgram(application, OrvanePrograms::application(destination));
+    copyProgram(executable, destination);
+    if (paired) moveToTrash(application);
     moveToTrash(executable);
 }
 

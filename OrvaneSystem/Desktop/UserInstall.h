@@ -6,7 +6,8 @@ namespace orvane {
 // Puts the running executable where installed applications live for this user, ~/.local/bin,
 // as the move offer asks: what already stands there goes to the Trash, the executable is copied
 // whole (beside its destination, then renamed over it, so a failed copy never leaves half a
-// program), and only then does the running copy go to the Trash. Each step throws
+// program), and only then does the running copy go to the Trash. A launcher takes the application
+// beside it along. Each step throws
 // std::filesystem::filesystem_error; what was done before a failure stays done.
 class UserInstall {
 public:

@@ -152,11 +152,6 @@ TEST(DesktopEntries, IdsClassesAndBrowsers) {
     EXPECT_TRUE(systemOnly.isWebBrowser("web"));
     EXPECT_FALSE(systemOnly.isWebBrowser("org.example.Editor"));
 
-    BrowserContextReader browsers(systemOnly);
-    EXPECT_TRUE(browsers.supports("web"));
-    EXPECT_FALSE(browsers.supports("org.example.Editor"));
-    EXPECT_EQ(browsers.frontTab("web").get(), std::nullopt);
-
     SystemMarkupLauncher markup;
     EXPECT_FALSE(markup.open(temp.path / "shot.png"));
 }

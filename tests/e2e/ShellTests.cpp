@@ -2,12 +2,14 @@
 #include "e2e/HubWorld.h"
 #include "e2e/StatusArea.h"
 #include "e2e/StripWorld.h"
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 using namespace orvane::e2e;
+namespace OrvanePrograms = orvane::OrvanePrograms;
 using namespace std::chrono_literals;
 
 namespace {
@@ -179,6 +181,7 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     ASSERT_EQ(Process({"cmake", "--install", ORVANE_BUILD_DIR, "--prefix", prefix.string()}).wait(120s), 0);
     const fs::path installed = prefix / "bin" / "orvane";
     ASSERT_TRUE(fs::exists(installed));
+    ASSERT_TRUE(fs::exists(OrvanePrograms::application(installed))) << "the launcher comes with what it starts";
     EXPECT_EQ(Process({"desktop-file-validate", (prefix / "share" / "applications" / "orvane.desktop").string()}).wait(), 0);
     EXPECT_TRUE(fs::exists(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "orvane.svg"));
 
@@ -267,7 +270,8 @@ TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThat
     EXPECT_EQ(app.wait(), 0);
     std::optional<pid_t> second;
     ASSERT_TRUE(waitUntil([&] { return (second = ownerOf("app.orvane.Orvane.SearchProvider")) && *second != *first; }));
-    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"), fs::canonical(ORVANE_BINARY));
+    EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*second) + "/exe"),
+              OrvanePrograms::application(fs::canonical(ORVANE_BINARY)));
     std::vector<std::string> items;
     ASSERT_TRUE(waitUntil([&] { return (items = area.watcher().items()).size() == 2; }));
     std::optional<MenuEntry> french;

@@ -2,6 +2,7 @@
 
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
+#include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
@@ -28,7 +29,7 @@ ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(paren
         new AskSettingsSection(controller, this),
         new ShieldSettingsSection(controller, this),
         absentTool(tr("Translation")),
-        absentTool(tr("Where captures were taken")),
+        new ContextSettingsSection(controller, this),
         absentTool(tr("Watched regions")),
         new BrandKitSection(controller, this),
     };

@@ -177,7 +177,7 @@ TEST(AppController, VisualsCarryAspectAndSearchHighlight) {
 // whose accessibility tree hangs and every shared worker busy, a new capture still hangs with its
 // thumbnail.
 TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
-    Hub h("captureContextEnabled=true\nclipboardStorage=encrypted");
+    Hub h("captureContextEnabled=true\nautoPaste=true\nclipboardStorage=encrypted");
     h.front = "org.gnome.Evince";
     h.pictureSizes["shot.png"] = QSize(1600, 1000);
     std::promise<void> release;
@@ -221,7 +221,7 @@ TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
 // The hub's jobs use what the application's environment owns, and the environment goes right
 // after the hub: its end waits for them.
 TEST(AppController, ItsEndWaitsForTheJobsOnItsWorkers) {
-    Hub h("captureContextEnabled=true");
+    Hub h("captureContextEnabled=true\nautoPaste=true");
     h.front = "org.gnome.Evince";
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();

@@ -251,8 +251,15 @@ TEST(CaptureIntake, TheContextOfANewCaptureIsKeptWhenWantedAndOnlyFromWhereItWas
         std::optional<std::string> sourceApp;
         bool expected;
     } cases[] = {
-        {"a document", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::screenshotFolder, std::nullopt, true},
-        {"a browser page", "captureContextEnabled=true", "firefox", LanternSource::clipboard, "firefox", true},
+        {"a document", "captureContextEnabled=true\nautoPaste=true", "org.gnome.Evince", LanternSource::screenshotFolder,
+         std::nullopt, true},
+        // Other applications' windows are read only with the grant of "Paste for me".
+        {"no accessibility grant", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::screenshotFolder,
+         std::nullopt, false},
+        {"a browser page", "captureContextEnabled=true\npremium.context.allowedBrowsers=firefox-esr", "firefox-esr",
+         LanternSource::clipboard, "firefox-esr", true},
+        {"a refused browser", "captureContextEnabled=true\npremium.context.deniedBrowsers=firefox-esr", "firefox-esr",
+         LanternSource::clipboard, "firefox-esr", false},
         {"setting off", "", "org.gnome.Evince", LanternSource::screenshotFolder, std::nullopt, false},
         {"watched folder", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::watchedFolder, std::nullopt, false},
         {"another app in front", "captureContextEnabled=true", "org.gnome.Evince", LanternSource::clipboard, "org.gimp.GIMP", false},
@@ -277,7 +284,7 @@ TEST(CaptureIntake, TheContextOfANewCaptureIsKeptWhenWantedAndOnlyFromWhereItWas
         if (!c.expected) continue;
         const auto& saved = h.savedContexts.front();
         EXPECT_EQ(saved.lanternID, lantern->id);
-        if (*c.front == "firefox") {
+        if (*c.front == "firefox-esr") {
             EXPECT_EQ(saved.url, "https://example.com/plan");
             EXPECT_EQ(saved.windowTitle, "The plan");
         } else {

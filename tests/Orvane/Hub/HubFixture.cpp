@@ -205,8 +205,7 @@ HubServices Hub::services() {
     s.makeClipboardWatcher = [this] { return std::make_unique<FakeClipboard>(clipboard); };
     s.recordCopiedText = [this](const CopiedText& text) { recorded.push_back(text); };
     s.frontProcess = [this] { return frontProcess; };
-    s.isWebBrowser = [](const std::string& id) { return id == "firefox"; };
-    s.browserPage = [this](const std::string&) { return page; };
+    s.browserPage = [this](pid_t) { return page; };
     s.windowContext = [this](pid_t) { return window; };
     s.saveContext = [this](const CaptureContext& context) {
         std::lock_guard guard(contextsLock);

@@ -190,7 +190,7 @@ TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOnesSayingSo) {
     }
     EXPECT_EQ(titles, (QStringList{"Ask your captures", "Secret shield", "Translation", "Where captures were taken",
                                    "Watched regions", "Brand kit"}));
-    for (int absent : {2, 3, 4}) {
+    for (int absent : {2, 4}) {
         const auto labels = pane.sections()[absent]->findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                                 [](const QLabel* l) { return l->text() == "Not available in this build"; }))

@@ -51,3 +51,27 @@ TEST(UserInstall, TheCopyIsWholeBeforeTheRunningOneGoesAndAFailedCopyLeavesItWhe
     EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 2)
         << "the old install and the old copy are in the Trash";
 }
+
+TEST(UserInstall, TheLauncherTakesTheApplicationBesideItAlong) {
+    orvane::testing::ScratchFolder home;
+    ScratchTrash trash(home / "data");
+    const fs::path launcher = home / "build" / "orvane";
+    fs::create_directories(launcher.parent_path());
+    std::ofstream(launcher) << "launcher";
+    std::ofstream(launcher.parent_path() / "orvane-app") << "application";
+    const fs::path destination = UserInstall::destination(launcher, home.path());
+    fs::create_directories(destination.parent_path());
+    std::ofstream(destination.parent_path() / "orvane-app") << "old application";
+
+    UserInstall::install(launcher, destination);
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(destination), "launcher");
+    EXPECT_EQ(read(destination.parent_path() / "orvane-app"), "application");
+    EXPECT_FALSE(fs::exists(launcher));
+    EXPECT_FALSE(fs::exists(launcher.parent_path() / "orvane-app"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 3)
+        << "the old application and both programs of the build are in the Trash";
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <system_error>
+
+namespace orvane::OrvanePrograms {
+
+// Orvane is two programs side by side. `orvane`, the one people and the desktop start, only passes
+// its arguments to a running copy, or starts `orvane-app`, the application proper, when none runs:
+// a link opened while Orvane runs then costs a small program's start, not the application's.
+inline constexpr const char* launcherName = "orvane";
+inline constexpr const char* applicationName = "orvane-app";
+
+// The application beside a launcher.
+inline std::filesystem::path application(const std::filesystem::path& launcher) {
+    return launcher.parent_path() / applicationName;
+}
+
+// The program to name where the desktop starts Orvane (its link handler, its start at login, an
+// install): the launcher beside the running application when there is one, else the application.
+inline std::filesystem::path launcher(const std::filesystem::path& running) {
+    if (running.filename() != applicationName) return running;
+    std::error_code error;
+    const auto beside = running.parent_path() / launcherName;
+    return std::filesystem::is_regular_file(beside, error) ? beside : running;
+}
+
+} // namespace orvane::OrvanePrograms
