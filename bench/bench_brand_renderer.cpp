@@ -77,12 +77,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     capture();
-    const std::string before = loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
     std::printf("\nthe default look over each background kind on a 2880x1800 capture, the landscapes at "
-                "220x124; load average %s before, %s after\n",
-                before.c_str(), loadAverage().c_str());
+                "220x124; %s\n",
+                load.c_str());
     return 0;
 }

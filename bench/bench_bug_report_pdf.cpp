@@ -45,11 +45,8 @@ BENCHMARK(longReport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->U
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::string before = orvane::bench::loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n40 steps with 1800x1125 screenshots and a 3000-line caption; load average %s before, %s after\n",
-                before.c_str(), orvane::bench::loadAverage().c_str());
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
+    std::printf("\n40 steps with 1800x1125 screenshots and a 3000-line caption; %s\n",
+                load.c_str());
     return 0;
 }

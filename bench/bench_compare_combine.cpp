@@ -56,11 +56,8 @@ BENCHMARK(combinePreview)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::string before = orvane::bench::loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
     std::printf("\ncomputeDifference of two 2400x1500 captures; the combine preview of ten 2400x1500 PNG captures; "
-                "load average %s before, %s after\n",
-                before.c_str(), orvane::bench::loadAverage().c_str());
+                "%s\n",
+                load.c_str());
 }

@@ -69,14 +69,11 @@ BENCHMARK(cachedRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::string before = orvane::bench::loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("\nrenderEdited of a 5120x2880 capture with ten marks (two blur boxes, one pixelate); peak resident "
-                "memory %ld MiB; load average %s before, %s after\n",
-                usage.ru_maxrss / 1024, before.c_str(), orvane::bench::loadAverage().c_str());
+                "memory %ld MiB; %s\n",
+                usage.ru_maxrss / 1024, load.c_str());
     return 0;
 }

@@ -74,12 +74,9 @@ BENCHMARK(dragFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::string before = orvane::bench::loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
     std::printf("\ncanvas frames of a 120-move pen drag over a 5120x2880 capture in the default look, 1220x690 points; "
-                "load average %s before, %s after\n",
-                before.c_str(), orvane::bench::loadAverage().c_str());
+                "%s\n",
+                load.c_str());
     return 0;
 }

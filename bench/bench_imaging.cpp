@@ -70,12 +70,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bigScreenshot();
     photoSized();
-    const std::string before = loadAverage();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const std::string load = orvane::bench::runBenchmarks(argc, argv);
     std::printf("\nmargins and palette of a 5120x2880 screenshot, the built-in looks on 3000x2000; "
-                "load average %s before, %s after\n",
-                before.c_str(), loadAverage().c_str());
+                "%s\n",
+                load.c_str());
     return 0;
 }

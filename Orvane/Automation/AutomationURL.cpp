@@ -30,7 +30,7 @@ std::string trimmingSlashes(const std::string& text) {
 
 constexpr std::array knownCommands = {"show", "hide", "toggle", "clipboard", "search", "copy-latest", "look",
                                       "pin-latest", "beautify-latest", "basket", "river", "settings",
-                                      "roadmap", "scroll-capture", "paste-queue", "join"};
+                                      "roadmap", "scroll-capture", "paste-queue", "join", "watch-region"};
 
 // Runs `act` at once, or after the owner check when the application is locked or the lantern is
 // private: these commands hand a capture to whoever sent the URL.
@@ -149,6 +149,8 @@ void handleAutomationURL(const std::string& url, StripHub& hub) {
         hub.showSettings(SettingsPane::roadmap);
     } else if (command == "scroll-capture") {
         hub.startScrollingCapture();
+    } else if (command == "watch-region") {
+        hub.watchRegion();
     } else if (command == "join") {
         // An invitation to a shared strip: the hub asks the user before anything is joined.
         hub.openInvitation(url);

@@ -49,6 +49,8 @@ public:
     virtual void showRiver(const std::optional<LanternID>& scrollTo) = 0;
     virtual void showSettings(SettingsPane pane) = 0;
     virtual void startScrollingCapture() = 0;
+    // Opens the region selection to watch a part of the screen; a hub without it ignores it.
+    virtual void watchRegion() {}
     // Starts a paste queue of these lanterns; a hub without one ignores it.
     virtual void pasteInSequence(const std::vector<Lantern>&) {}
     // An invitation link to a shared strip; a hub without shared strips ignores it.

@@ -1,13 +1,21 @@
-// Sharing by e-mail: the desktop's mail client gets the captures as attachments, or the copied
-// texts as the message. A capture leaves as its copy without identifying metadata when scrubbing
-// applies; that copy is made when the entry is chosen (not each time the menu opens), serves
-// every later share of the same file until the file changes, and goes after an hour.
+// Sharing through the desktop's services: a capture leaves as a hard link in the sharing folder,
+// to its copy without identifying metadata when scrubbing applies; that copy is made when a
+// service is chosen (not each time the menu opens), serves every later share of the same file
+// until the file changes, and goes after an hour.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/HubText.h"
+#include "Orvane/Shared/LanternSharing.h"
+#include "OrvaneSystem/Desktop/ApplicationLauncher.h"
+#include "OrvaneSystem/Desktop/ShareApplications.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include <QMenu>
 #include <QPointer>
+#include <QUrl>
 
 #include <system_error>
 
@@ -17,8 +25,6 @@ namespace {
 
 // Shared copies older than this are removed, as the sharing folder is kept.
 constexpr double sharedCopyLifetime = 3600;
-
-QString shareMenuText(const char* english) { return hubText(english, "Share menu"); }
 
 } // namespace
 
@@ -42,37 +48,52 @@ std::optional<std::filesystem::path> AppController::sharedFile(const Lantern& la
     return *copy;
 }
 
-QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns) {
-    if (!services_.sendMail) return nullptr;
-    auto* submenu = new QMenu(shareMenuText("Share"), &menu);
-    QPointer<AppController> self(this);
-    submenu->addAction(shareMenuText("E-mail…"), [self, lanterns] {
+LanternSharing& AppController::sharing() {
+    if (sharing_) return *sharing_;
+    LanternSharing::Desktop desktop;
+    desktop.sendMail = services_.sendMail;
+    desktop.applications = ShareApplications::forTypes;
+    desktop.openWith = [](const std::string& id, const std::vector<std::filesystem::path>& files) {
+        std::vector<std::string> uris;
+        for (const auto& file : files)
+            uris.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded).toStdString());
+        return ApplicationLauncher::launch(id, uris);
+    };
+    desktop.copy = [](QMimeData* data) { QGuiApplication::clipboard()->setMimeData(data); };
+    sharing_ = std::make_unique<LanternSharing>(services_.directories.caches / "Sharing", std::move(desktop));
+    // The strip stays down while something is being shared from it.
+    sharing_->onActiveChange = [self = QPointer<AppController>(this)](bool active) {
         if (!self) return;
-        self->withOwnerFor(lanterns, [self, lanterns] {
+        self->reveal_.handle(RevealInput::sharing(active), self->uptime());
+        self->updateStripPresence(false);
+    };
+    return *sharing_;
+}
+
+QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& lantern : lanterns) names.push_back(lantern.fileURL);
+    QPointer<AppController> self(this);
+    QMenu* picker = sharing().picker(&menu, names, [self, lanterns](auto share) {
+        if (!self) return;
+        // A sealed capture leaves only after the owner's check; one that needs scrubbing as its copy.
+        self->withOwnerFor(lanterns, [self, lanterns, share] {
             if (!self) return;
-            std::vector<std::string> arguments;
+            std::vector<std::filesystem::path> files;
             for (const auto& lantern : lanterns)
-                if (const auto file = self->sharedFile(lantern)) arguments.insert(arguments.end(), {"--attach", file->string()});
-            if (arguments.empty()) return;
-            if (!self->services_.sendMail(arguments)) self->logError("No mail client took the shared captures");
+                if (const auto file = self->sharedFile(lantern)) files.push_back(*file);
+            share(files);
         });
     });
-    return submenu->menuAction();
+    return picker->menuAction();
 }
 
 QAction* AppController::clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts) {
-    if (!services_.sendMail) return nullptr;
-    auto* submenu = new QMenu(shareMenuText("Share"), &menu);
-    std::string body;
-    for (const auto& clip : texts) body += (body.empty() ? "" : "\n\n") + clip.text;
     QPointer<AppController> self(this);
-    submenu->addAction(shareMenuText("E-mail…"), [self, body] {
-        if (!self) return;
-        self->withClipOwner([self, body] {
-            if (self && !self->services_.sendMail({"--utf8", "--body", body})) self->logError("No mail client took the shared text");
-        });
+    QMenu* picker = sharing().picker(&menu, texts, [self](std::function<void()> share) {
+        if (self) self->withClipOwner(std::move(share));
     });
-    return submenu->menuAction();
+    return picker->menuAction();
 }
 
 } // namespace orvane

@@ -9,6 +9,7 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Shared/LanternSharing.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -59,6 +60,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRiver();
     installShield();
     installPasteQueue();
+    installWatch();
     installRules();
     installAsk();
     installSharedStrips();
@@ -128,6 +130,8 @@ void AppController::start() {
     // Once the store is loaded, before its first update reaches the strip: a lock that is on seals it.
     startPrivacy();
     clearCopiedFiles();
+    // Links a share of the last run handed out are no longer anyone's.
+    sharing().removeOldFiles(0);
     try {
         services_.store->setPinnedPlacement(settings_.pinnedPlacement());
     } catch (const std::exception& error) {

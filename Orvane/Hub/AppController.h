@@ -68,6 +68,7 @@ struct SharedStripKey;
 struct SharedParticipant;
 struct CloudShareMetadata;
 class HoverZoom;
+class LanternSharing;
 class PreviewPanel;
 class StripView;
 class NotchAnnouncer;
@@ -78,6 +79,7 @@ class ContextFeature;
 class DataExtractionFeature;
 class SmartActionsFeature;
 class PasteQueueFeature;
+class WatchFeature;
 class RulesFeature;
 class ShieldFeature;
 struct PastePayload;
@@ -889,6 +891,14 @@ public:
     std::optional<int> shieldCopy(const Lantern& lantern) const;
     Redactor::Style redactionStyle() const;
 
+    // --- Watched screen regions (AppController+Watch.cpp) ---
+    WatchFeature* watchFeature() const;
+    // "Watch a Screen Region…": the region selection, or the alert when three are watched.
+    void watchRegion();
+    void stopWatchingAll();
+    // The frame rate or Low Power changed: every watched region looks at its new pace.
+    void retimeWatchedRegions();
+
     // --- Paste queue (AppController+PasteQueue.cpp) ---
     PasteQueueFeature* pasteQueue() const;
     // Each Ctrl+V in another application pastes the next of these lanterns, oldest first.
@@ -969,12 +979,14 @@ public:
     void withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action);
 
     // --- Sharing (AppController+Share.cpp) ---
-    // "Share" with "E-mail…" for these lanterns or copied texts; none where no mail client can be asked.
+    // The "Share" menu of the desktop's services for these lanterns or copied texts.
     QAction* shareMenuItem(QMenu& menu, const std::vector<Lantern>& lanterns);
     QAction* clipShareMenuItem(QMenu& menu, const std::vector<ClipText>& texts);
     // The file a share hands out: the lantern's own, or its scrubbed copy, made once per file and
     // modification and kept for an hour; none when that copy cannot be made.
     std::optional<std::filesystem::path> sharedFile(const Lantern& lantern);
+    // Made on first use over the caches' "Sharing" folder; it holds the strip down while it shares.
+    LanternSharing& sharing();
 
     // --- Strip keys and previews (AppController+Keys.cpp) ---
     // A key press on the strip: the copied texts' keys in that tab, else the privacy keys and then
@@ -1330,6 +1342,7 @@ private:
     void putOutExpired();
     std::unique_ptr<SmartDrop> smartDrop_;
     void installPasteQueue();
+    void installWatch();
     void installRiver();
     void connectRiverHooks(RiverModel& model);
     void installRules();
@@ -1370,6 +1383,7 @@ private:
     };
     using SharedCopyKey = std::pair<std::string, std::int64_t>; // source file, its modification time
     std::map<SharedCopyKey, SharedCopy> sharedCopies_;
+    std::unique_ptr<LanternSharing> sharing_;
     bool isSealed(const LanternID& id) const;
     std::unique_ptr<PreviewPanel> preview_;
     // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.

@@ -7,6 +7,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/ProblemReport.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
@@ -181,7 +182,7 @@ void HubStatusMenu::wipe() {
 bool HubStatusMenu::isOpenAtLogin() const { return offers_.isOpenAtLogin(); }
 void HubStatusMenu::setOpenAtLogin() { offers_.setOpenAtLogin(); }
 void HubStatusMenu::checkForUpdates() { Updater::shared().checkForUpdates(); }
-void HubStatusMenu::reportProblem() { notYet(QT_TRANSLATE_NOOP("HubStatusMenu", "The problem report")); }
+void HubStatusMenu::reportProblem() { ProblemReport::compose(hub_.data()); }
 void HubStatusMenu::quit() { terminateApp(); }
 
 QAction* HubStatusMenu::snoozedMenuItem(QObject* parent) { return hub_ ? hub_->snoozedMenuItem(parent) : nullptr; }

@@ -16,7 +16,7 @@ class FirstRunOffers;
 // The status menu's view of the running hub: the AppController over the application's
 // environment, with the open-at-login switch of the first-run offers. Every entry is the hub's
 // own operation, the privacy ones included, so the menu meets the lock exactly as every other
-// road does. What this build cannot do (scrolling capture, the problem report) says so in an
+// road does. What this build cannot do (scrolling capture) says so in an
 // alert instead of pretending.
 class HubStatusMenu final : public StatusMenuHub {
 public:

@@ -49,6 +49,7 @@ public:
     void showRiver(const std::optional<LanternID>& scrollTo) override;
     void showSettings(SettingsPane pane) override;
     void startScrollingCapture() override;
+    void watchRegion() override { controller_->watchRegion(); }
     void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
     void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
 

@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>The problem report</source>
-        <translation>Le signalement de problème</translation>
+        <translation type="vanished">Le signalement de problème</translation>
     </message>
     <message>
         <source>Watching a screen region</source>
@@ -597,6 +597,21 @@
     <message>
         <source>Pin</source>
         <translation>Épingler</translation>
+    </message>
+</context>
+<context>
+    <name>LanternSharing</name>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>E-mail…</source>
+        <translation>E-mail…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1936,7 @@
     </message>
     <message>
         <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
+        <translation type="vanished">Indisponible dans cette version</translation>
     </message>
     <message>
         <source>Report a problem</source>
@@ -1938,6 +1953,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Send Report…</source>
+        <translation>Envoyer le rapport…</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4958,65 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Wipe</source>
         <translation type="vanished">Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchFeature</name>
+    <message>
+        <source>Watch a Screen Region…</source>
+        <translation>Surveiller une zone de l’écran…</translation>
+    </message>
+    <message>
+        <source>Watching %1 Regions</source>
+        <translation>%1 zones surveillées</translation>
+    </message>
+    <message>
+        <source>Watch Another Region…</source>
+        <translation>Surveiller une autre zone…</translation>
+    </message>
+    <message>
+        <source>Stop Watching All</source>
+        <translation>Arrêter toutes les surveillances</translation>
+    </message>
+    <message>
+        <source>Orvane watches up to %1 regions at once.</source>
+        <translation>Orvane surveille au plus %1 zones à la fois.</translation>
+    </message>
+    <message>
+        <source>Close a watched region first.</source>
+        <translation>Fermez d’abord une zone surveillée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy &amp; Security.</source>
+        <translation>Orvane n’a pas pu surveiller cette zone. Vérifiez l’enregistrement de l’écran dans Réglages Système › Confidentialité et sécurité.</translation>
+    </message>
+    <message>
+        <source>Watching · one frame every 2 seconds in Low Power Mode</source>
+        <translation>Surveillance · une image toutes les 2 secondes en mode économie d’énergie</translation>
+    </message>
+    <message>
+        <source>Watching · %1 frames a second · Esc to stop</source>
+        <translation>Surveillance · %1 images par seconde · Échap pour arrêter</translation>
+    </message>
+    <message>
+        <source>“%1” appeared</source>
+        <translation>« %1 » est apparu</translation>
+    </message>
+    <message>
+        <source>The watched region changed</source>
+        <translation>La zone surveillée a changé</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>dans %1</translation>
+    </message>
+    <message>
+        <source>Watched Region</source>
+        <translation>Zone surveillée</translation>
     </message>
 </context>
 <context>

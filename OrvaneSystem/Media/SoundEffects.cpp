@@ -37,6 +37,22 @@ const Synth tink{0.16, [](double t) {
                      return attack * std::exp(-t / 0.035) * ring;
                  }};
 
+// A clear glass struck once: a bright fundamental with a slightly detuned partial beating against
+// it, ringing out over half a second. What a watched region sounds when it has news.
+const Synth glass{0.6, [](double t) {
+                      const double attack = std::min(1.0, t / 0.002);
+                      const double ring = 0.5 * std::sin(2 * std::numbers::pi * 1568 * t) +
+                                          0.22 * std::sin(2 * std::numbers::pi * 3140 * t) +
+                                          0.12 * std::sin(2 * std::numbers::pi * 4715 * t);
+                      return 0.8 * attack * std::exp(-t / 0.18) * ring;
+                  }};
+
+// A short metallic ping, for when the glass cannot be had.
+const Synth ping{0.35, [](double t) {
+                     const double attack = std::min(1.0, t / 0.001);
+                     return 0.7 * attack * std::exp(-t / 0.09) * std::sin(2 * std::numbers::pi * 1760 * t);
+                 }};
+
 void putLittleEndian(QByteArray& out, quint32 value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xff));
 }
@@ -83,6 +99,8 @@ SoundEffects::~SoundEffects() {
 std::optional<QByteArray> SoundEffects::wav(std::string_view name) {
     if (name == "Pop") return encode(pop);
     if (name == "Tink") return encode(tink);
+    if (name == "Glass") return encode(glass);
+    if (name == "Ping") return encode(ping);
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ class QSoundEffect;
 
 namespace orvane {
 
-// The application's own short sounds ("Pop", "Tink"), made here as 16-bit mono WAV data (no sound
+// The application's own short sounds ("Pop", "Tink", "Glass", "Ping"), made here as 16-bit mono WAV data (no sound
 // file comes from elsewhere), written into `folder` the first time each plays and played through
 // Qt Multimedia. A desktop without a sound device plays nothing, which is no failure. Main thread only.
 class SoundEffects final : public QObject {

@@ -1,5 +1,7 @@
 #pragma once
 // The machine's load average as /proc/loadavg gives it, printed beside a benchmark's figures.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -13,6 +15,15 @@ inline std::string loadAverage() {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f %.2f %.2f", one, five, fifteen);
     return text;
+}
+
+// Runs the registered benchmarks; the load average before and after them, for the closing line.
+inline std::string runBenchmarks(int& argc, char** argv) {
+    const std::string before = loadAverage();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return "load average " + before + " before, " + loadAverage() + " after";
 }
 
 } // namespace orvane::bench

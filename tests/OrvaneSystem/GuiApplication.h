@@ -1,11 +1,26 @@
 #pragma once
 #include <QGuiApplication>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
 // The application's tests draw widgets too: their one application object is a widget application.
 #ifdef ORVANE_TEST_WIDGETS
 #include <QApplication>
 #endif
 
 namespace orvane::test {
+
+// The application below is never destroyed, so nothing waits for the work its tests left on the
+// shared pool (a canvas still painting its backdrop): after the last test that work would run on
+// while the process takes down the font and image caches it draws with. It ends first.
+class PoolDrain : public ::testing::Environment {
+public:
+    void TearDown() override {
+        // A test that made and ended an application of its own had its pool waited for then.
+        if (QCoreApplication::instance()) QThreadPool::globalInstance()->waitForDone();
+    }
+};
+inline ::testing::Environment* const poolDrain = ::testing::AddGlobalTestEnvironment(new PoolDrain);
 
 // Fonts, icons and pixmaps need a GUI application; tests make one per process, drawn off
 // screen (CTest sets QT_QPA_PLATFORM=offscreen).

@@ -16,8 +16,8 @@ quint16 half(const QByteArray& data, int at) { return qFromLittleEndian<quint16>
 
 } // namespace
 
-TEST(SoundEffects, PopAndTinkAreShortMonoSixteenBitWavesThatStartAndEndQuietly) {
-    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{{"Pop", 0.09}, {"Tink", 0.16}}) {
+TEST(SoundEffects, EachSoundIsAShortMonoSixteenBitWaveThatStartsAndEndsQuietly) {
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{{"Pop", 0.09}, {"Tink", 0.16}, {"Glass", 0.6}, {"Ping", 0.35}}) {
         SCOPED_TRACE(name);
         const auto wav = SoundEffects::wav(name);
         ASSERT_TRUE(wav);
@@ -40,14 +40,14 @@ TEST(SoundEffects, PopAndTinkAreShortMonoSixteenBitWavesThatStartAndEndQuietly) 
         for (int i = 0; i < samples; ++i) loudest = std::max(loudest, std::abs(int(sample(i))));
         EXPECT_GT(loudest, 8000);
     }
-    EXPECT_FALSE(SoundEffects::wav("Glass"));
+    EXPECT_FALSE(SoundEffects::wav("Basso"));
 }
 
 TEST(SoundEffects, PlayingWritesTheSoundOnceAndAnUnknownNameIsRefused) {
     test::ensureGuiApplication();
     orvane::testing::TemporaryFolder folder;
     SoundEffects sounds(folder / "Sounds");
-    EXPECT_FALSE(sounds.play("Glass", 0.25));
+    EXPECT_FALSE(sounds.play("Basso", 0.25));
     EXPECT_FALSE(std::filesystem::exists(folder / "Sounds"));
     // With or without a sound device, the sound is there to play.
     EXPECT_TRUE(sounds.play("Pop", 0.25));

@@ -44,6 +44,17 @@ inline std::vector<Word> words(const QImage& picture, const std::string& name) {
     return found;
 }
 
+// The words of a picture that are lighter than `level` (0 … 255), with everything darker turned
+// black first: a light label on a mid-grey button reads as well as one on the dark ground.
+inline std::vector<Word> lightWords(const QImage& picture, const std::string& name, int level = 160) {
+    QImage plain = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < plain.height(); ++y) {
+        uchar* line = plain.scanLine(y);
+        for (int x = 0; x < plain.width(); ++x) line[x] = line[x] > level ? 255 : 0;
+    }
+    return words(plain, name);
+}
+
 // Where that word stands, leftmost first.
 inline std::vector<QRect> boxesOf(const std::vector<Word>& found, const std::string& text) {
     std::vector<QRect> boxes;

@@ -2,6 +2,7 @@
 // "Work" and posts two captures; the running application is handed the invitation link, asks,
 // joins, and the strip's captures arrive once with their sender, while its own capture goes back.
 #include "e2e/DesktopWindows.h"
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
 
@@ -125,7 +126,9 @@ struct OwnBusOrvane {
             hung = waitUntil([&] { return w.lantern(shot).size() == 1; }, 2s);
         }
         if (!hung) return;
-        const auto pids = lines(outputOf({"pgrep", "-P", std::to_string(session->pid()), "-x", "orvane"}).value_or(""));
+        // The launcher the session started has become the application by then.
+        const auto pids = lines(outputOf({"pgrep", "-P", std::to_string(session->pid()), "-x",
+                                          orvane::OrvanePrograms::applicationName}).value_or(""));
         if (pids.size() == 1) orvane = std::stoi(pids.front());
     }
     // dbus-run-session hands no signal on, so a test cut short ends orvane itself.

@@ -3,6 +3,7 @@
 // orvane.sqlite, on the clipboard, in the log and on screen.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 #include "e2e/StripWorld.h"
 
 #include <QGuiApplication>
@@ -104,6 +105,22 @@ protected:
         const double row = count * width + (count - 1) * cardGap;
         const double x = strip.x + strip.width / 2.0 - row / 2 + index * (width + cardGap) + width / 2.0;
         return {int(std::lround(x)), strip.y + wireMiddle + hang + cardHeight / 2};
+    }
+    // The application's windows on screen.
+    static std::vector<std::string> shownWindows(pid_t app) {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app), ""}).value_or(""));
+    }
+    // A right click where the pointer is: the menu window it opened, or none.
+    static std::string rightClickMenu(pid_t app) {
+        const auto before = shownWindows(app);
+        xdotool({"click", "3"});
+        std::string menu;
+        waitUntil([&] {
+            for (const auto& window : shownWindows(app))
+                if (std::ranges::find(before, window) == before.end()) menu = window;
+            return !menu.empty();
+        });
+        return menu;
     }
     void save(const std::string& name) {
         fs::create_directories(ORVANE_E2E_GRABS);
@@ -483,17 +500,8 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     xdotool({"click", "1"});
     xdotool({"keyup", "ctrl"});
 
-    const auto visibleWindows = [&] {
-        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
-    };
-    const auto before = visibleWindows();
-    xdotool({"click", "3"});
-    std::string menu;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const auto& window : visibleWindows())
-            if (std::ranges::find(before, window) == before.end()) menu = window;
-        return !menu.empty();
-    }));
+    const std::string menu = rightClickMenu(app->pid());
+    ASSERT_FALSE(menu.empty());
     // Read once the menu has painted: two grabs of it a moment apart agree.
     Box box;
     QImage last, shown;
@@ -517,7 +525,7 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     // both selected lanterns go.
     ASSERT_EQ(litFiles(w).size(), 2u);
     xdotool({"key", "Up", "Up", "Up", "Up", "Return"});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows().size() == before.size(); }));
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::count(shownWindows(app->pid()), menu) == 0; })) << "the menu closed";
     EXPECT_TRUE(waitUntil([&] { return litFiles(w).empty(); })) << litFiles(w).size();
 }
 
@@ -869,4 +877,49 @@ TEST_F(StripTouch, ABugReportFromAScreenshotsMenuIsSavedAsAPDFOnThePaperOfTheLoc
     ASSERT_FALSE(a4.empty());
     EXPECT_EQ(pdfField(a4, "Page size").substr(0, 13), "595 x 842 pts");
     ::unsetenv("LC_MEASUREMENT");
+}
+
+TEST_F(StripTouch, ShareCopyPutsAHardLinkFromAPrivateSharingFolderOnTheClipboardAndAStartEmptiesTheFolder) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    // What a share of an earlier run left goes when Orvane starts.
+    const fs::path sharing = w.home() / "cache" / "Orvane" / "Sharing";
+    writeBytes(sharing / "0F6E1D4A-0000-4000-8000-000000000000" / "left over.png", png);
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(waitUntil([&] { return fs::is_empty(sharing); }));
+    const fs::path stored = w.lantern(w.screenshots() / "warm-up 1.png", "file_path").at(0);
+
+    const Box strip = showStrip();
+    const auto [x, y] = card(strip, 0, 1, pictureCardWidth);
+    moveTo(x, y);
+    const std::string menu = rightClickMenu(app->pid());
+    ASSERT_FALSE(menu.empty());
+    // The "Share" entry where it is read, then into its menu, whose last entry is "Copy".
+    std::vector<QRect> share;
+    Box box;
+    ASSERT_TRUE(waitUntil([&] {
+        box = geometry(menu);
+        const QImage shown = StripScreen().grab("strip-touch-share-menu").copy(box.x, box.y, box.width, box.height);
+        if (!(share = boxesOf(words(shown, "strip-touch-share-menu-text"), "Share")).empty()) return true;
+        return !(share = boxesOf(lightWords(shown, "strip-touch-share-menu-light"), "Share")).empty();
+    }));
+    moveTo(box.x + share.front().center().x(), box.y + share.front().center().y());
+    Process({"sleep", "0.5"}).wait();
+    save("strip-touch-share-submenu.png");
+    xdotool({"key", "Right", "Up", "Return"});
+
+    std::string list;
+    ASSERT_TRUE(waitUntil([&] {
+        list = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/uri-list"}).value_or("");
+        return list.starts_with("file://");
+    })) << list;
+    // A URI list ends its lines with CR LF.
+    const fs::path link = QUrl(QString::fromStdString(lines(list).front()).trimmed()).toLocalFile().toStdString();
+    EXPECT_EQ(link.parent_path().parent_path(), sharing);
+    EXPECT_EQ(link.parent_path().filename().string().size(), 36u);
+    EXPECT_EQ(link.filename(), stored.filename());
+    EXPECT_TRUE(fs::equivalent(link, stored));
+    EXPECT_EQ(fs::hard_link_count(stored), 2u);
+    EXPECT_EQ(fs::status(link.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }

@@ -1,6 +1,8 @@
 #include "Orvane/Settings/Panes/AboutPane.h"
 
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Panes/Acknowledgements.h"
+#include "Orvane/Settings/ProblemReport.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
@@ -9,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -47,18 +51,19 @@ QWidget* privacySection(QWidget* parent) {
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
 }
 
-// The report is composed by the problem report, which this build does not have: the row says so
-// where its button would be, rather than offer a button that does nothing.
-QWidget* reportSection(QWidget* parent) {
-    auto* unavailable = SettingsStyle::label(AboutPane::tr("Not available in this build"), SettingsStyle::font(11),
-                              SettingsStyle::secondaryText(), nullptr);
-    unavailable->setObjectName("ReportUnavailable");
+// Composes the report in the user's mail application; the settings line comes from the
+// controller when there is one.
+QWidget* reportSection(AppController* controller, QWidget* parent) {
+    auto* send = new QPushButton(AboutPane::tr("Send Report…"));
+    send->setObjectName("SendReport");
+    QObject::connect(send, &QPushButton::clicked, send,
+                     [hub = QPointer<AppController>(controller)] { ProblemReport::compose(hub.data()); });
     return new SettingsSection(
         AboutPane::tr("Report a problem"),
         {new SettingsRow(AboutPane::tr("Nothing is sent automatically. The report opens in your mail app with the app "
                                        "and system versions, a summary of your settings and recent errors, so you can "
                                        "read and edit it first."),
-                         std::nullopt, false, unavailable)},
+                         std::nullopt, false, send)},
         parent);
 }
 
@@ -84,13 +89,13 @@ QString versionPart(const QVariant& value) {
 
 } // namespace
 
-AboutPane::AboutPane(QWidget* parent) : QWidget(parent) {
+AboutPane::AboutPane(AppController* controller, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(header(this));
     column->addWidget(privacySection(this));
-    column->addWidget(reportSection(this));
+    column->addWidget(reportSection(controller, this));
     column->addWidget(acknowledgementsSection(this));
 }
 

@@ -195,7 +195,7 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
     case SettingsPane::strip:
         return new StripPane(controller_);
     case SettingsPane::about:
-        return new AboutPane;
+        return new AboutPane(controller_);
     case SettingsPane::capture:
         if (controller_) return new CapturePane(*controller_);
         return new UnavailablePane;

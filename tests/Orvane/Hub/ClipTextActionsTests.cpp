@@ -81,13 +81,13 @@ TEST(ClipTextActions, TheMenuOfASelectedTextActsOnTheSelectionAndOfAnotherOnItAl
 
     auto menu = world.hub->clipTextMenu(view, clips[3]);
     EXPECT_EQ(ClipHub::titles(*menu),
-              (std::vector<std::string>{"Copy", "Pin", "Add to Paste Queue", "---", "Delete 3 from History",
+              (std::vector<std::string>{"Copy", "Pin", "Share", "Add to Paste Queue", "---", "Delete 3 from History",
                                         "Clear History…"}));
     ClipHub::choose(*menu, "Copy");
     EXPECT_EQ(world.copied, std::vector<std::string>{"newest+middle+oldest"});
 
     auto alone = world.hub->clipTextMenu(view, clips[0]);
-    EXPECT_EQ(ClipHub::titles(*alone)[4], "Delete from History");
+    EXPECT_EQ(ClipHub::titles(*alone)[5], "Delete from History");
     ClipHub::choose(*alone, "Pin");
     ClipHub::choose(*menu, "Delete 3 from History");
     ASSERT_TRUE(serveUntil([&] { return world.hub->clips().size() == 1; }));

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -433,22 +434,34 @@ TEST(LanternActions, ASharedPhotoIsScrubbedWhenChosenOnceUntilItChangesAndTheCop
         return item;
     };
     const auto count = [&] { return fs::exists(scrubbed) ? std::distance(fs::directory_iterator(scrubbed), {}) : 0; };
+    const auto inode = [](const std::string& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto scrubbedCopy = [&] {
+        for (const auto& entry : fs::recursive_directory_iterator(scrubbed))
+            if (entry.is_regular_file()) return entry.path().string();
+        return std::string();
+    };
     share();
     share();
     EXPECT_EQ(count(), 0) << "opening the menu writes nothing";
     share()->menu()->actions().front()->trigger();
     share()->menu()->actions().front()->trigger();
     ASSERT_EQ(h.mailed.size(), 2u);
-    EXPECT_EQ(h.mailed[0], h.mailed[1]);
     EXPECT_EQ(h.mailed[0].at(0), "--attach");
-    EXPECT_EQ(fs::path(h.mailed[0].at(1)).parent_path().parent_path(), scrubbed);
+    // Each share hands over a link of its own in the sharing folder, both to the one scrubbed copy.
+    EXPECT_EQ(fs::path(h.mailed[0].at(1)).parent_path().parent_path(), h.directories.caches / "Sharing");
     EXPECT_EQ(count(), 1);
+    EXPECT_EQ(inode(h.mailed[0].at(1)), inode(scrubbedCopy()));
+    EXPECT_EQ(inode(h.mailed[1].at(1)), inode(scrubbedCopy()));
 
     h.clock->advance(3601);
     share()->menu()->actions().front()->trigger();
-    EXPECT_NE(h.mailed[2], h.mailed[0]);
-    EXPECT_FALSE(fs::exists(h.mailed[0].at(1))) << "the hour-old copy went";
+    ASSERT_EQ(h.mailed.size(), 3u);
     EXPECT_EQ(count(), 1);
+    EXPECT_NE(inode(scrubbedCopy()), inode(h.mailed[0].at(1))) << "the hour-old copy went";
+    EXPECT_EQ(inode(h.mailed[2].at(1)), inode(scrubbedCopy()));
 }
 
 TEST(LanternActions, ARecordingPlaysInItsCardUnlessSealedAndStopsWhenThePointerLeavesEveryLantern) {

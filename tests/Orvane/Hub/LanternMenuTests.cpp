@@ -59,11 +59,11 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     EXPECT_EQ(MenuHub::titles(*menu),
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify…", "Beautify && Copy", "Open",
                                         "Quick Look", "Float on Screen", "Edit Image…", "---", "Show in Finder",
-                                        "Save to Desktop", "---", "Light Again…", "Pin", "Mark as Private",
+                                        "Save to Desktop", "Share", "---", "Light Again…", "Pin", "Mark as Private",
                                         "Combine 2 Images…", "Compare", "---", "Beautify With", "Create Bug Report…",
                                         "Paste in Sequence", "---", "Remove from Strip", "Move to Trash", "---",
                                         "Remove All on the Left", "Remove All on the Right"}))
-        << "no share or Continuity Camera entries";
+        << "no Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();
     EXPECT_EQ(world.written, std::vector<std::size_t>{2});
     MenuHub::entry(*menu, "Show in Finder")->trigger();

@@ -196,7 +196,8 @@ TEST(FeatureHooks, TheStripsKeysReachTheFeaturesAtTheirTargetAndItsMenuHoldsTheF
 
 TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) {
     // The river, which the hub always holds, offers nothing while it is off and empty; the brand
-    // kit and the bug report, held always too, offer their one item each for an image.
+    // kit and the bug report, held always too, offer their one item each for an image; the watched
+    // regions, held always as well, offer theirs in the status menu.
     Hub h("riverEnabled=false\n");
     AppController& hub = h.make();
     const Lantern lantern = *h.store->ingest(h.capture("menu.png"), 25);
@@ -207,7 +208,7 @@ TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) 
     EXPECT_EQ(held.actions()[0]->text(), "Beautify With");
     EXPECT_EQ(held.actions()[1]->text(), "Create Bug Report…");
     EXPECT_TRUE(held.actions()[2]->isSeparator());
-    EXPECT_TRUE(hub.featureStatusItems(&held).isEmpty());
+    EXPECT_EQ(texts(hub.featureStatusItems(&held)), std::vector<std::string>{"Watch a Screen Region…"});
 
     Features quiet;
     quiet.install(hub, everySlot, false);

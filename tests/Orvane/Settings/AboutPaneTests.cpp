@@ -84,9 +84,11 @@ TEST(AboutPane, CreditsEveryLibraryWithItsLicenceLastRowWithoutDivider) {
         EXPECT_EQ(row->subtitleLabel()->text().toStdString(), list[i].notice);
         EXPECT_EQ(row->showsDivider(), i + 1 < list.size()) << list[i].name;
     }
-    // The report cannot be composed in this build: no button that would do nothing.
-    EXPECT_TRUE(pane.findChildren<QAbstractButton*>().isEmpty());
-    EXPECT_TRUE(pane.findChild<QLabel*>("ReportUnavailable"));
+    // The report's one button, and no other.
+    const auto buttons = pane.findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->objectName(), "SendReport");
+    EXPECT_EQ(buttons.front()->text(), "Send Report…");
 }
 
 TEST(AboutPane, EveryPackageTheApplicationRunsOnIsCredited) {

@@ -120,8 +120,10 @@ TEST(PrivacyPane, WithNobodyToConfirmTheOwnerTheLockSwitchIsOffAndDisabled) {
     PaneHub h("appLockEnabled=true\n");
     h.ownerAvailability = OwnerAuthenticator::Availability::unavailable;
     PrivacyPane& pane = h.open();
-    EXPECT_TRUE(
-        showsText(*pane.lock(), "This computer has no login password, so there is nothing to unlock with."));
+    // The owner check answers off the main thread; until then a password is assumed.
+    EXPECT_TRUE(serveUntil([&] {
+        return showsText(*pane.lock(), "This computer has no login password, so there is nothing to unlock with.");
+    }));
     EXPECT_TRUE(showsText(*pane.lock(), "Lock Orvane with your password"));
     EXPECT_FALSE(pane.lock()->lockToggle()->isChecked());
     EXPECT_FALSE(pane.lock()->lockToggle()->isEnabled());

@@ -1,4 +1,6 @@
+#include "LayerKit/Layers/Layer.h"
 #include "Orvane/Hub/ManualTimers.h"
+#include "Orvane/Watch/FakeWatchStream.h"
 #include "Orvane/Watch/WatchPanel.h"
 #include "Orvane/Watch/WatchSession.h"
 #include "Orvane/Watch/WatchView.h"
@@ -16,22 +18,7 @@ using namespace orvane;
 
 namespace {
 
-// A stream the test feeds by hand.
-struct FakeStream final : WatchSession::Stream {
-    RegionStream::FrameHandler onFrame;
-    RegionStream::StopHandler onStop;
-    std::vector<double> intervals;
-    bool running = false;
-    bool refuses = false;
-
-    void start(const WatchSession::Region&, double interval) override {
-        if (refuses) throw std::runtime_error("no display");
-        running = true;
-        intervals.push_back(interval);
-    }
-    void setFrameInterval(double interval) override { intervals.push_back(interval); }
-    void stop() override { running = false; }
-};
+using FakeStream = orvane::testing::FakeWatchStream;
 
 // A text reader that holds each reading until the test lets it go.
 struct HeldReader {
