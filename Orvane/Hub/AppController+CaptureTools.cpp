@@ -1,5 +1,5 @@
-// The capture tools the settings and the status menu start: scrolling capture and watched screen
-// regions. This build has neither yet, and says so when asked.
+// The capture tools the settings and the status menu start that this build does not have yet:
+// scrolling capture says so when asked.
 #include "Orvane/Hub/AppController.h"
 
 #include <QCoreApplication>
@@ -19,13 +19,5 @@ std::string notAvailable(const char* what) {
 void AppController::startScrollingCapture() {
     showAlert(notAvailable(QT_TRANSLATE_NOOP("HubStatusMenu", "Scrolling capture")));
 }
-
-void AppController::watchRegion() {
-    showAlert(notAvailable(QT_TRANSLATE_NOOP("HubStatusMenu", "Watching a screen region")));
-}
-
-void AppController::stopWatchingAll() {}
-
-int AppController::watchedRegionCount() const { return 0; }
 
 } // namespace orvane

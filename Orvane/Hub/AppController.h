@@ -392,11 +392,8 @@ public:
     void restartCaptureSources();
 
     // --- Capture tools (AppController+CaptureTools.cpp) ---
-    // Each says it is not available while this build has no such tool.
+    // Says it is not available while this build has no scrolling capture.
     void startScrollingCapture();
-    void watchRegion();
-    void stopWatchingAll();
-    int watchedRegionCount() const;
 
     // --- Where captures were taken (AppController+Context.cpp) ---
     // Notes where a new capture was taken (the page or document in front), when that is wanted:
@@ -896,6 +893,8 @@ public:
     // "Watch a Screen Region…": the region selection, or the alert when three are watched.
     void watchRegion();
     void stopWatchingAll();
+    // How many regions are watched now (the settings' row title and buttons follow it).
+    int watchedRegionCount() const;
     // The frame rate or Low Power changed: every watched region looks at its new pace.
     void retimeWatchedRegions();
 

@@ -10,8 +10,11 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/CaptureTools/SelectionWindow.h"
+#include "Orvane/Watch/WatchFeature.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -109,7 +112,7 @@ TEST(CapturePane, TurningRecordingsOnOrOffStartsTheFolderSourcesAfresh) {
     EXPECT_GT(h.madeSources.size(), before);
 }
 
-TEST(CaptureToolsSection, TheWatchRowSaysWhatThereIsAndTheHubSaysThisBuildHasNoSuchTool) {
+TEST(CaptureToolsSection, StartChoosesARegionTheRowCountsWhatIsWatchedAndScrollingIsNotInThisBuild) {
     Hub h;
     auto& hub = h.started();
     CaptureToolsSection section(hub);
@@ -117,10 +120,26 @@ TEST(CaptureToolsSection, TheWatchRowSaysWhatThereIsAndTheHubSaysThisBuildHasNoS
     EXPECT_EQ(section.watchButton()->text(), "Start…");
     EXPECT_TRUE(section.watchButton()->isEnabled());
     EXPECT_TRUE(section.stopAllButton()->isHidden());
+
+    WatchFeature* watch = hub.watchFeature();
+    ASSERT_TRUE(watch);
     section.watchButton()->click();
+    ASSERT_TRUE(watch->selection());
+    EXPECT_TRUE(watch->selection()->isVisible());
+    watch->finishSelection(std::nullopt, std::nullopt, QGuiApplication::primaryScreen());
+
+    ASSERT_TRUE(watch->startWatching(QRect(10, 10, 120, 80), *QGuiApplication::primaryScreen()));
+    section.refresh();
+    EXPECT_EQ(section.watchRow()->titleLabel()->text(), "Watching 1 Region");
+    EXPECT_EQ(section.watchButton()->text(), "Watch Another Region…");
+    EXPECT_FALSE(section.stopAllButton()->isHidden());
+    section.stopAllButton()->click();
+    section.refresh();
+    EXPECT_EQ(hub.watchedRegionCount(), 0);
+    EXPECT_EQ(section.watchButton()->text(), "Start…");
+
     section.scrollingButton()->click();
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Watching a screen region is not available in this build yet.",
-                                                  "Scrolling capture is not available in this build yet."}));
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Scrolling capture is not available in this build yet."}));
 }
 
 TEST(FoldersPane, AddFolderWaitsBelowThreeAndStopWatchingTakesAFolderOut) {
