@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 
