@@ -399,10 +399,6 @@ public:
     // The folder sources start afresh though the folders are the same (their options changed).
     void restartCaptureSources();
 
-    // --- Capture tools (AppController+CaptureTools.cpp) ---
-    // Says it is not available while this build has no scrolling capture.
-    void startScrollingCapture();
-
     // --- Where captures were taken (AppController+Context.cpp) ---
     // Notes where a new capture was taken (the page or document in front), when that is wanted:
     // a browser's page once the user allowed that browser (its first capture asks), another

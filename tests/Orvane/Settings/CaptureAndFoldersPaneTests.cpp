@@ -113,7 +113,7 @@ TEST(CapturePane, TurningRecordingsOnOrOffStartsTheFolderSourcesAfresh) {
     EXPECT_GT(h.madeSources.size(), before);
 }
 
-TEST(CaptureToolsSection, StartChoosesARegionTheRowCountsWhatIsWatchedAndScrollingIsNotInThisBuild) {
+TEST(CaptureToolsSection, StartChoosesARegionAndTheRowCountsWhatIsWatched) {
     Hub h;
     auto& hub = h.started();
     CaptureToolsSection section(hub);
@@ -138,9 +138,6 @@ TEST(CaptureToolsSection, StartChoosesARegionTheRowCountsWhatIsWatchedAndScrolli
     section.refresh();
     EXPECT_EQ(hub.watchedRegionCount(), 0);
     EXPECT_EQ(section.watchButton()->text(), "Start…");
-
-    section.scrollingButton()->click();
-    EXPECT_EQ(h.alerts, (std::vector<std::string>{"Scrolling capture is not available in this build yet."}));
 }
 
 TEST(FoldersPane, AddFolderWaitsBelowThreeAndStopWatchingTakesAFolderOut) {
