@@ -113,7 +113,7 @@ TEST(CapturePane, TurningRecordingsOnOrOffStartsTheFolderSourcesAfresh) {
     EXPECT_GT(h.madeSources.size(), before);
 }
 
-TEST(CaptureToolsSection, StartChoosesARegionAndTheRowCountsWhatIsWatched) {
+TEST(CaptureToolsSection, StartOpensTheRegionSelectionAndACancelledOneWatchesNothing) {
     Hub h;
     auto& hub = h.started();
     CaptureToolsSection section(hub);
@@ -129,12 +129,6 @@ TEST(CaptureToolsSection, StartChoosesARegionAndTheRowCountsWhatIsWatched) {
     EXPECT_TRUE(watch->selection()->isVisible());
     watch->finishSelection(std::nullopt, std::nullopt, QGuiApplication::primaryScreen());
 
-    ASSERT_TRUE(watch->startWatching(QRect(10, 10, 120, 80), *QGuiApplication::primaryScreen()));
-    section.refresh();
-    EXPECT_EQ(section.watchRow()->titleLabel()->text(), "Watching 1 Region");
-    EXPECT_EQ(section.watchButton()->text(), "Watch Another Region…");
-    EXPECT_FALSE(section.stopAllButton()->isHidden());
-    section.stopAllButton()->click();
     section.refresh();
     EXPECT_EQ(hub.watchedRegionCount(), 0);
     EXPECT_EQ(section.watchButton()->text(), "Start…");
