@@ -6,6 +6,7 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
+#include "Orvane/Translate/TranslateSettingsSection.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(paren
     sections_ = {
         new AskSettingsSection(controller, this),
         new ShieldSettingsSection(controller, this),
-        absentTool(tr("Translation")),
+        new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), this),
         new ContextSettingsSection(controller, this),
         absentTool(tr("Watched regions")),
         new BrandKitSection(controller, this),

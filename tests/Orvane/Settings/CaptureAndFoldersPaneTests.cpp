@@ -191,7 +191,7 @@ TEST(FoldersPane, ScreenshotAppsAreWatchedInOneClickAndOnlyTheSamePathCountsAsWa
     EXPECT_EQ(h.prompts.back(), "Watch");
 }
 
-TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOnesSayingSo) {
+TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOneSayingSo) {
     Hub h;
     ToolsPane pane(h.started());
     QStringList titles;
@@ -201,12 +201,13 @@ TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOnesSayingSo) {
     }
     EXPECT_EQ(titles, (QStringList{"Ask your captures", "Secret shield", "Translation", "Where captures were taken",
                                    "Watched regions", "Brand kit"}));
-    for (int absent : {2, 4}) {
-        const auto labels = pane.sections()[absent]->findChildren<QLabel*>();
-        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                                [](const QLabel* l) { return l->text() == "Not available in this build"; }))
-            << absent;
-    }
+    const auto says = [&](int index) {
+        const auto labels = pane.sections()[index]->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [](const QLabel* l) { return l->text() == "Not available in this build"; });
+    };
+    EXPECT_FALSE(says(2)) << "translation has its picker";
+    EXPECT_TRUE(says(4)) << "watched regions";
 }
 
 TEST(AppActionsSection, ItsButtonsCheckForUpdatesAndQuit) {
