@@ -1,6 +1,7 @@
 // The editor in the running application: "beautify-latest" opens the newest capture in its own
 // window inside the default look; Ctrl+S writes the edited copy beside it and hangs it in the
-// capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies.
+// capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies; a
+// look described in words is saved and remembered, and the studio's panes and tray show.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
@@ -8,8 +9,15 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 using namespace orvane::e2e;
 
@@ -91,6 +99,22 @@ std::vector<Word> wordsIn(const QImage& shot, QRect area, const std::string& nam
 std::string textIn(const fs::path& picture) {
     return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-"}).value_or("");
 }
+
+void typeWords(const std::string& text) { Process({"xdotool", "type", "--delay", "30", text}).wait(); }
+
+QJsonObject rememberedLook(const HubWorld& hub) {
+    QSettings settings(QString::fromStdString(hub.config().string()), QSettings::IniFormat);
+    return QJsonDocument::fromJson(settings.value("editorLookJSON").toString().toUtf8()).object();
+}
+
+std::string hexOf(const QJsonObject& colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(std::lround(colour["red"].toDouble() * 255)),
+                  int(std::lround(colour["green"].toDouble() * 255)), int(std::lround(colour["blue"].toDouble() * 255)));
+    return text;
+}
+
+fs::path grabPath(const std::string& name) { return fs::path(ORVANE_E2E_GRABS) / (name + ".png"); }
 
 } // namespace
 
@@ -247,4 +271,88 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
     EXPECT_EQ(text.find("alice"), std::string::npos) << text;
     EXPECT_EQ(text.find("bob"), std::string::npos) << text;
     EXPECT_EQ(text.find("example"), std::string::npos) << text;
+}
+
+TEST(Editor, ALookDescribedInWordsIsSavedAndRememberedAndTheBackgroundPanesAndTheTrayShow) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Shot 0.png";
+    writePicture(shot, {1280, 800});
+    ASSERT_TRUE(hub.hangs(shot));
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Shot 0.png").size() == 1; }));
+    const std::string window = windowsTitled("Shot 0.png").front();
+    const int height = windowSize(window).second;
+
+    // Words that ask for nothing: the hint, and the words stay.
+    keyInto(window, "ctrl+k");
+    typeWords("zzzz");
+    keyInto(window, "Return");
+    std::vector<Word> found;
+    EXPECT_TRUE(waitUntil([&] {
+        found = words(grab(window, grabPath("studio-describe-not-understood")), "studio-describe-not-understood-words");
+        return reads(found, {"Try", "words", "like"}) && reads(found, {"zz"});
+    })) << "the hint over the field, the words in it";
+    // Blanks are no words: the look stays unset.
+    keyInto(window, "ctrl+a");
+    keyInto(window, "BackSpace");
+    typeWords("   ");
+    keyInto(window, "Return");
+    // Twice the time the look takes to be remembered: nothing came.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(rememberedLook(hub).isEmpty());
+
+    keyInto(window, "ctrl+a");
+    keyInto(window, "BackSpace");
+    typeWords("dark square");
+    keyInto(window, "Return");
+    ASSERT_TRUE(waitUntil([&] { return rememberedLook(hub)["aspect"].toString() == "1:1"; }))
+        << "the look is remembered 0.4 s after it changed";
+    const QJsonObject background = rememberedLook(hub)["background"].toObject();
+    EXPECT_EQ(background["kind"].toString(), "gradient");
+    EXPECT_EQ(hexOf(background["color"].toObject()), "#10142B");
+    EXPECT_EQ(hexOf(background["endColor"].toObject()), "#2E2A5C");
+
+    // The Background tab's panes, each by its segment.
+    const QRect sidebar(0, 0, 264, height);
+    const QImage first = grab(window, grabPath("studio-background-gradients"));
+    found = words(first.copy(sidebar), "studio-background-gradients-words");
+    EXPECT_TRUE(reads(found, {"From", "Mesh", "Direction"}));
+    const QPoint origin = windowOrigin(window);
+    const struct {
+        const char* segment;
+        std::vector<std::string> shown;
+    } panes[] = {{"Paintings", {"Dunes", "Mountains", "Mist"}}, {"Colors", {"Custom"}}, {"Pictures", {"Choose"}}};
+    for (const auto& pane : panes) {
+        const auto segment = boxesOf(found, pane.segment);
+        ASSERT_FALSE(segment.empty()) << pane.segment;
+        clickAt(origin + segment.front().center());
+        const std::string name = std::string("studio-background-") + pane.segment;
+        EXPECT_TRUE(waitUntil([&] {
+            return reads(words(grab(window, grabPath(name)).copy(sidebar), name + "-words"), pane.shown);
+        })) << pane.segment;
+    }
+
+    // The tray over the canvas, from the toolbar; Escape closes it.
+    const auto toolbar = words(grab(window, grabPath("studio-toolbar")), "studio-toolbar-words");
+    const auto variations = boxesOf(toolbar, "Variations");
+    ASSERT_FALSE(variations.empty());
+    clickAt(origin + variations.back().center());
+    EXPECT_TRUE(waitUntil([&] {
+        return reads(words(grab(window, grabPath("studio-variations-tray")), "studio-variations-tray-words"),
+                     {"Painted", "Matching", "Bold", "Paper", "Hover"});
+    })) << "four cards and the hint";
+    keyInto(window, "Escape");
+    EXPECT_TRUE(waitUntil([&] {
+        return !reads(words(grab(window, grabPath("studio-variations-closed")), "studio-variations-closed-words"),
+                      {"Matching"});
+    })) << "Escape closes the tray";
+
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Shot 0 (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
+    EXPECT_EQ(QImage(QString::fromStdString(edited.string())).size(), QSize(1460, 1460));
 }
