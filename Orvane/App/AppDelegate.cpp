@@ -10,6 +10,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
+#include "Orvane/Layers/NonModalAlert.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Search/SpotlightSearchProvider.h"
@@ -51,7 +52,9 @@ template <class Work> void onMain(QObject* object, Work work) {
 } // namespace
 
 AppDelegate::AppDelegate(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {}
+    : QObject(parent), options_(std::move(options)), inboxFolder_(std::make_shared<ChosenFolder>()) {
+    finder_.onUnavailable = [] { logNotice("Files cannot hang: this build has no strip"); };
+}
 
 namespace {
 
@@ -189,9 +192,20 @@ void AppDelegate::hubStarted() {
     auto urls = std::move(pendingURLs_);
     pendingURLs_.clear();
     for (const auto& url : urls) handleAutomationURL(url, *hub_);
+    QPointer<AppDelegate> self(this);
+    finder_.handler = [self](const std::vector<fs::path>& files) {
+        if (self && self->hub_) self->hub_->hangFiles(files);
+    };
     auto files = std::move(pendingFiles_);
     pendingFiles_.clear();
-    if (!files.empty()) hub_->hangFiles(files);
+    if (!files.empty()) offerFiles(files);
+}
+
+void AppDelegate::offerFiles(const std::vector<fs::path>& files) {
+    const auto refusal = finder_.hangOnOrvane(files);
+    if (!refusal) return;
+    logNotice("No file to hang among the " + std::to_string(files.size()) + " opened with Orvane");
+    NonModalAlert::showMessage(*refusal);
 }
 
 // Without a hub in this build the application stays as it is while starting: commands that need
@@ -207,6 +221,9 @@ void AppDelegate::handleWithoutHub() {
             logNotice("Unknown URL command " + command->command);
     }
     pendingURLs_ = std::move(waiting);
+    auto files = std::move(pendingFiles_);
+    pendingFiles_.clear();
+    if (!files.empty()) offerFiles(files);
 }
 
 void AppDelegate::offerDesktopServices() {
@@ -231,15 +248,18 @@ void AppDelegate::openArguments(const QStringList& arguments) {
     std::vector<std::string> urls;
     std::vector<fs::path> files;
     for (const auto& argument : arguments) {
-        if (isURLArgument(argument))
+        // The file manager's "Open With" hands files as file: links (the entry's %U).
+        if (const QUrl link(argument); isURLArgument(argument) && link.isLocalFile())
+            files.push_back(link.toLocalFile().toStdString());
+        else if (isURLArgument(argument))
             urls.push_back(argument.toStdString());
         else
             files.push_back(argument.toStdString());
     }
     openURLs(urls);
     if (files.empty()) return;
-    if (hub_ && phase_ == Phase::running)
-        hub_->hangFiles(files);
+    if (phase_ == Phase::running)
+        offerFiles(files);
     else
         pendingFiles_.insert(pendingFiles_.end(), files.begin(), files.end());
 }

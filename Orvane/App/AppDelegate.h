@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/App/FinderService.h"
 #include "Orvane/Automation/StripHub.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
 
@@ -100,6 +101,8 @@ private:
     void installSignalRestorer();
     void restoreOnSignal();
     void offerDesktopServices();
+    // Files opened with Orvane: what can hang goes to the hub, else the person is told why not.
+    void offerFiles(const std::vector<std::filesystem::path>& files);
 
     Options options_;
     Phase phase_ = Phase::launching;
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<SpotlightSearchProvider> searchProvider_;
     std::vector<std::string> pendingURLs_;
     std::vector<std::filesystem::path> pendingFiles_;
+    FinderService finder_;
     bool quitting_ = false;
 
     std::mutex endLock_;

@@ -68,6 +68,7 @@ struct SharedStripKey;
 struct SharedParticipant;
 struct CloudShareMetadata;
 class HoverZoom;
+struct FinderText;
 class LanternSharing;
 class PreviewPanel;
 class StripView;
@@ -353,6 +354,11 @@ public:
     void exportReport(const std::vector<Lantern>& lanterns);
     std::vector<ReportEntry> reportEntries(const std::vector<Lantern>& lanterns) const;
     void revealReport(const std::filesystem::path& folder) const;
+
+    // --- Files opened with Orvane (AppController+Finder.cpp) ---
+    // Text files become pinned copied texts (read off the main thread) and the strip shows them;
+    // images and recordings hang at the pointer and are pinned while the pin limit allows.
+    void hangFinderFiles(const std::vector<std::filesystem::path>& files);
 
     // Capture intake: the one door for every capture that becomes a lantern. Its answer is the
     // lantern ingested, for callers that hand it on; the strip learns of it from the store's update.
@@ -1154,6 +1160,9 @@ private:
     void setOverlayPaused(bool paused);
     void refreshOffersTextTab();
 
+    void hangFinderTexts(const std::vector<std::filesystem::path>& files);
+    void addFinderTexts(const std::vector<FinderText>& texts);
+    void hangFinderCaptures(const std::vector<std::filesystem::path>& files);
     void logError(const std::string& message) const;
     void burnPrivate(double lifetime);
     void writePrivacyChoices(const PrivacyChoices& choices);

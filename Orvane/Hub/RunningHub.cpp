@@ -102,6 +102,7 @@ void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::filesystem::path> found;
     for (const auto& file : files) {
         std::error_code error;
         const auto absolute = std::filesystem::absolute(file, error);
@@ -109,10 +110,9 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
             logNotice("Not a file to hang: " + file.string());
             continue;
         }
-        // What is neither an image nor a recording hangs as a plain file.
-        const LanternKind kind = lanternKindOfFile(absolute).value_or(LanternKind::file);
-        controller_->hangCapture(CaptureEvent{absolute, LanternSource::shelf, CaptureOrigin::unknown(), kind, std::nullopt});
+        found.push_back(absolute.lexically_normal());
     }
+    if (!found.empty()) controller_->hangFinderFiles(found);
 }
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }

@@ -481,6 +481,13 @@
     </message>
 </context>
 <context>
+    <name>FinderService</name>
+    <message>
+        <source>Orvane can only hang images, recordings and text files.</source>
+        <translation>Orvane ne peut accrocher que des images, des enregistrements et des fichiers texte.</translation>
+    </message>
+</context>
+<context>
     <name>FirstRunOffers</name>
     <message>
         <source>Opening at login and updates work reliably only from there.</source>
@@ -2438,6 +2445,10 @@
         <source>The event could not be prepared for Calendar.</source>
         <comment>Alert</comment>
         <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
+    </message>
+    <message>
+        <source>Orvane could not read that text file.</source>
+        <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
 </context>
 <context>

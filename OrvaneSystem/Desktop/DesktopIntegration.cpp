@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* schemeKey = "x-scheme-handler/orvane";
+// What the file manager offers to open with Orvane; declared only, never made the default.
+constexpr const char* openedTypes = "image/*;video/*;text/plain;text/rtf;";
 
 fs::path xdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
@@ -117,7 +119,8 @@ void DesktopIntegration::install(const std::string& iconSVG) const {
     std::string entry = "[Desktop Entry]\nType=Application\nName=Orvane\n"
                         "Comment=Keeps what you capture within reach\nExec=" +
                         LoginItem::execValue(executable_) + " %U\nIcon=" + iconName +
-                        "\nTerminal=false\nNoDisplay=false\nCategories=Utility;\nMimeType=" + schemeKey + ";\n";
+                        "\nTerminal=false\nNoDisplay=false\nCategories=Utility;\nMimeType=" + schemeKey + ";" +
+                        openedTypes + "\n";
     if (!version_.empty()) entry += std::string(versionKey) + "=" + version_ + "\n";
     if (!entryBelongsToAnotherCopy()) writeWhenDifferent(desktopEntry(), entry);
     writeWhenDifferent(searchProvider(), "[Shell Search Provider]\nDesktopId=orvane.desktop\n"

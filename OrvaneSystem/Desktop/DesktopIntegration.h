@@ -6,7 +6,7 @@
 namespace orvane {
 
 // Makes the desktop send "orvane:" links to this executable and know the search provider: the
-// user's desktop entry "orvane.desktop" (Exec with %U, MimeType x-scheme-handler/orvane, the
+// user's desktop entry "orvane.desktop" (Exec with %U, MimeType x-scheme-handler/orvane and the files it opens, the
 // application's own icon), the icon in the user's hicolor theme, the scheme's default handler in
 // the user's mimeapps.list, and GNOME Shell's search-provider file. Each file is written only when
 // its content differs, so running it at every start changes nothing after the first. An entry that

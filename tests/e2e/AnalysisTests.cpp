@@ -141,12 +141,12 @@ TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
     auto app = w.start();
     ASSERT_TRUE(app);
 
+    // A document dropped on the strip hangs as a file, kept pinned in the application's own folder.
+    writeBytes(w.home() / "notes.pdf", "%PDF-1.4\n%%EOF\n");
+    ASSERT_TRUE(dropOnStrip(w.home(), {w.home() / "notes.pdf"}));
+    const auto document = w.world.support() / "Pinned" / "notes.pdf";
     const auto video = w.screenshots() / "Recording.mp4";
     writeBytes(video, std::string(4096, '\0'));
-    const auto document = w.home() / "notes.pdf";
-    writeBytes(document, "%PDF-1.4\n%%EOF\n");
-    Process hand(orvaneCommand({document.string()}));
-    EXPECT_EQ(hand.wait(), 0);
     // Text that holds a card number makes its capture private.
     const auto card = w.screenshots() / "Card.png";
     writeTextImage(card, {"Card 4111 1111 1111 1111", "Expires 12/29"});

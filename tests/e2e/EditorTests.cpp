@@ -172,14 +172,16 @@ TEST(Editor, ASourceFolderClosedToWritingSavesToTheDesktop) {
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     HubWorld hub;
-    auto app = hub.start();
-    ASSERT_TRUE(app);
+    // A watched folder hangs its captures where they are, so the lantern's file lives in it.
     const fs::path folder = hub.home() / "Locked";
     fs::create_directories(folder);
+    std::ofstream(hub.config(), std::ios::app) << "watchedFolders=" << folder.string() << "\n";
+    auto app = hub.start();
+    ASSERT_TRUE(app);
     fs::create_directories(hub.home() / "Desktop");
     writePicture(folder / "Locked.png", {300, 200});
-    ASSERT_TRUE(Process(orvaneCommand({(folder / "Locked.png").string()})).wait() == 0);
     ASSERT_TRUE(hub.hangs(folder / "Locked.png"));
+    EXPECT_EQ(hub.lantern(folder / "Locked.png", "source, pinned_at IS NULL"), std::vector<std::string>{"folder|1"});
     orvane::testing::ClosedFolder closed(folder);
     ASSERT_TRUE(closed.closed());
 

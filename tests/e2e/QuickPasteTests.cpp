@@ -114,10 +114,9 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
              {"Yellow", QColor(230, 230, 0)}, {"Red", QColor(220, 0, 0)}, {"Green", QColor(0, 170, 0)},
              {"Blue", QColor(0, 0, 230)}, {"Magenta", QColor(220, 0, 220)}})
         ASSERT_TRUE(hangShot(w, name, colour, {800, 400}));
-    const auto document = w.home() / "notes.pdf";
-    writeBytes(document, "%PDF-1.4\n%%EOF\n");
-    ASSERT_TRUE(Process(orvaneCommand({document.string()})).wait() == 0);
-    ASSERT_TRUE(w.hangs(document));
+    writeBytes(w.home() / "notes.pdf", "%PDF-1.4\n%%EOF\n");
+    ASSERT_TRUE(dropOnStrip(w.home(), {w.home() / "notes.pdf"}));
+    ASSERT_TRUE(w.hangs(w.world.support() / "Pinned" / "notes.pdf"));
 
     Terminal terminal(w.home(), "paste here");
     ASSERT_TRUE(terminal.ready());

@@ -6,6 +6,7 @@
 #include "e2e/ScreenWords.h"
 #include "e2e/StripWorld.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QStyleHints>
@@ -922,4 +923,190 @@ TEST_F(StripTouch, ShareCopyPutsAHardLinkFromAPrivateSharingFolderOnTheClipboard
     EXPECT_TRUE(fs::equivalent(link, stored));
     EXPECT_EQ(fs::hard_link_count(stored), 2u);
     EXPECT_EQ(fs::status(link.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+namespace {
+
+// What a shown menu reads, as both readings of it find it (its dark and its light words), with each
+// word's place on the screen.
+std::vector<Word> menuWords(const std::string& menu, const std::string& name) {
+    const Box box = geometry(menu);
+    const QImage shown = StripScreen().grab(name).copy(box.x, box.y, box.width, box.height);
+    std::vector<Word> found = words(shown, name + "-text");
+    for (Word& word : lightWords(shown, name + "-light")) found.push_back(std::move(word));
+    for (Word& word : found) word.box.translate(box.x, box.y);
+    return found;
+}
+
+// The words one after another, as the readings give them.
+std::string reading(const std::vector<Word>& found) {
+    std::string text;
+    for (const Word& word : found) text += word.text + " ";
+    return text;
+}
+
+// Where the first word that starts so stands: the reading may end an ellipsis in three dots.
+std::optional<QRect> wordStarting(const std::vector<Word>& found, const std::string& start) {
+    for (const Word& word : found)
+        if (word.text.starts_with(start)) return word.box;
+    return std::nullopt;
+}
+
+// Waits until the hung capture's recognised text holds every one of the words; its lantern's id.
+std::string analysedWith(const HubWorld& w, const fs::path& shot, const std::vector<std::string>& words) {
+    if (!w.hangs(shot)) return "";
+    const std::string id = w.lantern(shot, "id").at(0);
+    const bool read = waitUntil([&] {
+        const auto text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id + "'");
+        return !text.empty() && std::ranges::all_of(words, [&](const std::string& word) { return text[0].find(word) != std::string::npos; });
+    }, std::chrono::seconds(60));
+    return read ? id : "";
+}
+
+// The middle of the only card on the shown strip, on the screen.
+std::optional<QPoint> onlyCard() {
+    StripScreen screen;
+    const auto cards = screen.cardInput();
+    const auto frame = screen.panelFrame();
+    if (cards.empty() || !frame) return std::nullopt;
+    const QRect widest = *std::max_element(cards.begin(), cards.end(),
+                                           [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
+    return widest.center() + QPoint(frame->x, frame->y);
+}
+
+} // namespace
+
+TEST_F(StripTouch, AScreenshotsCodeAndMeetingBecomeMenuActionsThatCopyTheCodeAndHandTheEventToTheCalendar) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    // The desktop's own opener, and a calendar application of the test's own as the default for
+    // calendar files: it writes down each file it is given.
+    fs::remove(w.home() / "bin" / "xdg-open");
+    const fs::path calendarApp = w.home() / "bin" / "record-calendar";
+    writeBytes(calendarApp, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened().string() + "'\n");
+    fs::permissions(calendarApp, fs::perms::owner_all);
+    writeBytes(w.home() / "data" / "applications" / "record-calendar.desktop",
+               "[Desktop Entry]\nType=Application\nName=Record Calendar\nExec=" + calendarApp.string() +
+                   " %f\nMimeType=text/calendar;\n");
+    writeBytes(w.home() / "config" / "mimeapps.list", "[Default Applications]\ntext/calendar=record-calendar.desktop\n");
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Code and meeting.png";
+    writeTextImage(shot, {"Your OTP is 483920", "Meeting 15/03/2031 at 10:30"});
+    ASSERT_NE(analysedWith(w, shot, {"483920", "10:30"}), "") << "the screenshot's text was not read";
+
+    // The menu of its card, read from the screen.
+    const auto openMenu = [&](const std::string& name) {
+        showStrip();
+        const auto at = onlyCard();
+        EXPECT_TRUE(at);
+        if (!at) return std::vector<Word>{};
+        moveTo(at->x(), at->y());
+        const std::string menu = rightClickMenu(app->pid());
+        EXPECT_FALSE(menu.empty()) << "no menu opened";
+        if (menu.empty()) return std::vector<Word>{};
+        std::vector<Word> found;
+        waitUntil([&] {
+            found = menuWords(menu, name);
+            return reading(found).find("Light Again") != std::string::npos;
+        });
+        return found;
+    };
+    std::vector<Word> menu = openMenu("smart-actions-menu");
+    const std::string read = reading(menu);
+    for (const char* entry : {"Actions", "Copy Code 483920", "Add to Calendar", "Light Again at"})
+        EXPECT_NE(read.find(entry), std::string::npos) << entry << " not read in: " << read;
+
+    // The code is copied alone, marked as ours and as a secret for clipboard managers.
+    auto code = boxesOf(menu, "483920");
+    ASSERT_FALSE(code.empty());
+    clickAt(code.front().center());
+    std::string copied;
+    EXPECT_TRUE(waitUntil([&] { return (copied = clipboard()) == "483920"; })) << copied;
+    const std::string types = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+    EXPECT_NE(types.find("mellix.own"), std::string::npos) << types;
+    EXPECT_NE(types.find("x-kde-passwordManagerHint"), std::string::npos) << types;
+
+    // The meeting becomes an event file in the cache folder, handed to the calendar application.
+    menu = openMenu("smart-actions-menu-again");
+    const auto calendar = wordStarting(menu, "Calendar");
+    ASSERT_TRUE(calendar) << reading(menu);
+    clickAt(calendar->center());
+    std::string handed;
+    ASSERT_TRUE(waitUntil([&] { return !(handed = readFile(opened())).empty(); })) << "nothing was opened";
+    const fs::path event = lines(handed).front();
+    EXPECT_EQ(event.parent_path(), w.home() / "cache" / "Orvane" / "Events");
+    const std::string name = event.filename().string();
+    EXPECT_TRUE(name.starts_with("meeting-15-03-2031-at-10-30-") && name.ends_with(".ics")) << name;
+    EXPECT_EQ(name.size(), std::string("meeting-15-03-2031-at-10-30-").size() + 8 + 4) << name;
+    // 10:30 on this machine's clock, written in UTC.
+    const std::string start =
+        QDateTime(QDate(2031, 3, 15), QTime(10, 30)).toUTC().toString("yyyyMMdd'T'HHmmss'Z'").toStdString();
+    EXPECT_NE(readFile(event).find("DTSTART:" + start), std::string::npos) << readFile(event);
+}
+
+namespace {
+
+// A screenshot of a table of three rows and three columns, its columns far apart.
+void writeTable(const fs::path& file, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::pair<QPoint, std::string>> cells;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) cells.emplace_back(QPoint(60 + 420 * int(c), 110 + 110 * int(r)), rows[r][c]);
+    writeTextPicture(file, QSize(1200, 420), cells);
+}
+
+} // namespace
+
+TEST_F(StripTouch, ATableScreenshotCopiesAsCellsAndSavesAsTheCSVAPersonExpects) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Table.png";
+    // Words the text engine reads whole: a lone "hi" reads as Vietnamese and "x y" as one word.
+    writeTable(shot, {{"Name", "Note", "Qty"}, {"a,b", "say \"hello\"", "12"}, {"New York", "plain", "34"}});
+    ASSERT_NE(analysedWith(w, shot, {"plain", "34"}), "") << "the table's text was not read";
+
+    // Opens the card's menu and clicks its first word that starts so.
+    const auto chooseFromMenu = [&](const std::string& name, const std::string& start) {
+        showStrip();
+        const auto at = onlyCard();
+        if (!at) return false;
+        moveTo(at->x(), at->y());
+        const std::string menu = rightClickMenu(app->pid());
+        if (menu.empty()) return false;
+        std::vector<Word> read;
+        std::optional<QRect> found;
+        const bool seen = waitUntil([&] { return (found = wordStarting(read = menuWords(menu, name), start)).has_value(); });
+        if (!seen) {
+            ADD_FAILURE() << start << " not read in: " << reading(read);
+            return false;
+        }
+        clickAt(found->center());
+        return true;
+    };
+
+    // Copy as Table: the cells as tab-separated values, as HTML and as plain text, marked as ours.
+    ASSERT_TRUE(chooseFromMenu("table-menu", "Table"));
+    std::string types;
+    EXPECT_TRUE(waitUntil([&] {
+        types = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}).value_or("");
+        return types.find("text/tab-separated-values") != std::string::npos;
+    })) << types;
+    for (const char* type : {"text/html", "text/plain", "mellix.own"}) EXPECT_NE(types.find(type), std::string::npos) << type;
+    EXPECT_EQ(outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/tab-separated-values"}).value_or(""),
+              "Name\tNote\tQty\na,b\tsay \"hello\"\t12\nNew York\tplain\t34");
+
+    // Save as CSV…: the save panel takes a name, and the file is the one a spreadsheet reads.
+    ASSERT_TRUE(chooseFromMenu("table-menu-again", "CSV"));
+    std::vector<std::string> panel;
+    ASSERT_TRUE(waitUntil([&] { return !(panel = windowsTitled("Save as CSV")).empty(); }));
+    const fs::path saved = w.home() / "Saved table.csv";
+    grab(panel.front(), fs::path(ORVANE_E2E_GRABS) / "table-save-panel.png");
+    xdotool({"windowactivate", "--sync", panel.front()});
+    xdotool({"key", "--clearmodifiers", "ctrl+a"});
+    xdotool({"type", "--delay", "20", saved.string()});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(saved); })) << "nothing was saved";
+    EXPECT_EQ(readFile(saved), readFile(fs::path(ORVANE_E2E_GOLDEN_DIR) / "table.csv"));
 }

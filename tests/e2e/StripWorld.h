@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,26 +158,34 @@ inline void writeColourShot(const fs::path& file, const QColor& colour, QSize si
 }
 
 // A screenshot of a few dark lines on white, as the text engine likes them.
-inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+// A picture of black text on white (DejaVu Sans, 40 pixels), each text from its baseline's start,
+// moved into place whole so no folder source sees it half written.
+inline void writeTextPicture(const fs::path& file, QSize size, const std::vector<std::pair<QPoint, std::string>>& texts) {
+    // Painting text needs an application in this process: one off the screen, made once.
     static int argc = 3;
     static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
     static char* argv[] = {name, platform, offscreen, nullptr};
     static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)application;
-    QImage image(900, 120 + 70 * static_cast<int>(lines.size()), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
     QFont font("DejaVu Sans");
     font.setPixelSize(40);
     painter.setFont(font);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        painter.drawText(40, 100 + 70 * static_cast<int>(i), QString::fromStdString(lines[i]));
+    for (const auto& [at, text] : texts) painter.drawText(at, QString::fromStdString(text));
     painter.end();
     fs::create_directories(file.parent_path());
     const auto partial = file.parent_path() / ("." + file.filename().string());
     image.save(QString::fromStdString(partial.string()), "PNG");
     fs::rename(partial, file);
+}
+
+inline void writeTextImage(const fs::path& file, const std::vector<std::string>& lines) {
+    std::vector<std::pair<QPoint, std::string>> texts;
+    for (std::size_t i = 0; i < lines.size(); ++i) texts.emplace_back(QPoint(40, 100 + 70 * static_cast<int>(i)), lines[i]);
+    writeTextPicture(file, QSize(900, 120 + 70 * static_cast<int>(lines.size())), texts);
 }
 
 // Started (in the world the test made) without a first capture: the strip stays empty until the
@@ -185,6 +194,46 @@ inline std::unique_ptr<Process> startEmpty() {
     auto app = std::make_unique<Process>(orvaneCommand());
     if (!waitForEnvironment()) return nullptr;
     return app;
+}
+
+// Files handed over as a file manager's drag does: the tests' own file source near the bottom left
+// is pressed, dragged to the middle of the top edge until the strip comes down, and let go on the
+// strip, whose drop hangs them pinned. The pointer then leaves and the strip goes up again. True
+// once the source heard its drop taken and the strip is up.
+inline bool dropOnStrip(const fs::path& scratch, const std::vector<fs::path>& files) {
+    int width = 0, height = 0;
+    std::istringstream(outputOf({"xdotool", "getdisplaygeometry"}).value_or("")) >> width >> height;
+    if (width <= 0 || height <= 0) return false;
+    const fs::path heard = scratch / "drop-heard.txt";
+    fs::remove(heard);
+    const int sourceX = 40, sourceY = height - 300;
+    std::vector<std::string> argv{ORVANE_FILE_SOURCE, heard.string(), std::to_string(sourceX), std::to_string(sourceY)};
+    for (const auto& file : files) argv.push_back(file.string());
+    Process source(argv);
+    if (!waitUntil([] { return !lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^File source$"}).value_or("")).empty(); }))
+        return false;
+    const auto moveTo = [](int x, int y) { Process({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}).wait(); };
+    // In small steps, as a hand moves, so the drag sees motion on the way.
+    const auto glide = [&](int fromX, int fromY, int x, int y) {
+        for (int step = 1; step <= 10; ++step) {
+            moveTo(fromX + (x - fromX) * step / 10, fromY + (y - fromY) * step / 10);
+            Process({"sleep", "0.03"}).wait();
+        }
+    };
+    StripScreen screen;
+    const int pressX = sourceX + 100, pressY = sourceY + 75, middle = width / 2;
+    moveTo(pressX, pressY);
+    Process({"xdotool", "mousedown", "1"}).wait();
+    glide(pressX, pressY, middle, 0);
+    const bool down = waitUntil([&] { return screen.panelShown(); });
+    Process({"sleep", "0.5"}).wait();
+    glide(middle, 0, middle, menuBar + 60);
+    Process({"sleep", "0.5"}).wait();
+    Process({"xdotool", "mouseup", "1"}).wait();
+    const bool taken = waitUntil([&] { return readFile(heard) == "dropped 1\n"; });
+    moveTo(middle, height - 60);
+    const bool up = waitUntil([&] { return !screen.panelShown(); });
+    return down && taken && up;
 }
 
 // Writes the shot once and waits until it hangs.

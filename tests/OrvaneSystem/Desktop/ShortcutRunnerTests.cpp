@@ -76,7 +76,7 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     integration.install();
     auto entry = contents(integration.desktopEntry());
     EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
-    EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;image/*;video/*;text/plain;text/rtf;\n"), std::string::npos);
     EXPECT_EQ(contents(integration.mimeApps()),
               "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
     EXPECT_NE(contents(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
