@@ -122,6 +122,9 @@ void DescribeLookField::refresh() {
 void DescribeLookField::submit() {
     const QString prompt = field_->text().trimmed();
     if (prompt.isEmpty() || working_) return;
+    // The field is disabled while the words are read, which takes its focus; it gets it back, so
+    // words that asked for nothing can be mended at once.
+    const bool focused = field_->hasFocus();
     working_ = true;
     notUnderstood_ = false;
     refresh();
@@ -130,11 +133,11 @@ void DescribeLookField::submit() {
     std::shared_ptr<LanguageModel> model = model_ ? model_() : nullptr;
     QPointer<DescribeLookField> self(this);
     QPointer<EditorDocument> document(&document_);
-    QThreadPool::globalInstance()->start([self, document, model, base, words = prompt.toStdString()] {
+    QThreadPool::globalInstance()->start([self, document, model, base, focused, words = prompt.toStdString()] {
         const LookEdit edit = model ? OnDeviceLookDesigner::edit(*model, words, base) : LookPrompt::edit(words, base);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, document, edit, base] {
+            [self, document, edit, base, focused] {
                 // The look still changes when the field went away meanwhile.
                 if (!edit.isEmpty() && document) document->applyLook(edit.applied(base));
                 if (!self) return;
@@ -145,6 +148,7 @@ void DescribeLookField::submit() {
                     self->field_->clear();
                 }
                 self->refresh();
+                if (focused) self->field_->setFocus(Qt::OtherFocusReason);
                 emit self->readingEnded();
             },
             Qt::QueuedConnection);

@@ -63,8 +63,10 @@ TEST(DescribeLookField, WordsMakeTheLookInOneStepAndWordsThatAskNothingLeaveTheH
     EXPECT_TRUE(field.hintLabel()->isHidden());
     EXPECT_EQ(field.field()->placeholderText(), "Describe a look…");
 
+    field.field()->setFocus();
     world.describe("zzzz");
     EXPECT_TRUE(field.notUnderstood());
+    EXPECT_TRUE(field.field()->hasFocus()) << "the words can be mended at once";
     EXPECT_TRUE(field.hintLabel()->isVisible());
     EXPECT_EQ(field.hintLabel()->text(), "Try words like “dark”, “square”, “soft shadow”, “browser”, “aurora”.");
     EXPECT_EQ(field.field()->text(), "zzzz") << "the words stay to be mended";
