@@ -2,47 +2,77 @@
 #include "OrvaneCore/Model/LanternID.h"
 
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QScreen;
+class QTimer;
 
 namespace orvane {
 
 class AppController;
 class FloatingLanternPanel;
 
-// The open floating lanterns, oldest first. The hub sets the callbacks: what changes when a panel
-// opens or closes, and where a lantern's card is on the screen (a new panel starts under it).
-// Main thread only.
-class FloatingLanterns {
+// The open floating lanterns, at most one per lantern, oldest first. It sizes and places each new
+// panel, starts its opening and closing motions, and while any is open reads the modifier keys ten
+// times a second: Alt held makes every panel click-through. The hub sets the callbacks: what
+// changes when a panel opens or closes, where a lantern's card is on the screen and how a lantern
+// is copied. Main thread only.
+class FloatingLanterns final : public QObject {
+    Q_OBJECT
+
 public:
+    static constexpr std::size_t mostOpen = 8;
+
     FloatingLanterns();
-    ~FloatingLanterns();
+    ~FloatingLanterns() override;
 
     std::function<void()> onChange = [] {};
     std::function<std::optional<QRectF>(const LanternID&)> cardFrame = [](const LanternID&) { return std::nullopt; };
+    std::function<void(const LanternID&)> copy = [](const LanternID&) {};
     QPointer<AppController> controller;
     // An X server cannot keep a window out of screen recordings: the flag is kept and changes nothing.
-    bool hideFromCapture = false;
+    bool hideFromCapture = true;
+    // The keyboard's modifiers now; the desktop's, unless a test says otherwise.
+    std::function<Qt::KeyboardModifiers()> readModifiers;
+    std::function<bool()> reduceMotion;
 
     // The open panel of a lantern; none when it does not float.
     FloatingLanternPanel* panel(const LanternID& id) const;
     std::size_t count() const { return panels_.size(); }
     // The lanterns whose panels are on screen now, oldest first.
     std::vector<LanternID> visible() const;
-    // Opens a panel with the lantern's picture under the lantern's card, or at the top right of the
-    // screen, and brings it forward without taking the keyboard.
-    FloatingLanternPanel& open(const LanternID& id, const QImage& image, QSize originalSize, QScreen& screen);
-    void close(const LanternID& id);
+    bool modifierTimerRuns() const { return modifierTimer_ != nullptr; }
+
+    // A panel's frame for a picture of `pixelSize` on a screen whose available area is `area` and
+    // whose device-pixel ratio is `scale`: never enlarged, at most 60 % of the area's longer side
+    // and 90 % of each side, at least 80 × 60 points, centred on the area.
+    static QRect frameFor(QSize pixelSize, const QRect& area, double scale);
+
+    // Brings an open panel to the front, or makes one, shows it and opens it from the lantern's card.
+    FloatingLanternPanel& floatLantern(const LanternID& id, const QImage& image, QScreen& screen, bool reduceMotion,
+                                       QSize originalSize);
+    void close(const LanternID& id, bool animated = true);
     void closeOldest();
+    // Closes the panel toward the lantern's card.
+    void returnToCard(const LanternID& id);
+    void modifierTick();
 
 private:
+    void startModifierTimer();
+    // Takes the panel out of the open ones; none when the lantern does not float.
+    QPointer<FloatingLanternPanel> take(const LanternID& id);
+    void closed();
+    bool motionReduced() const { return reduceMotion && reduceMotion(); }
+
     std::vector<QPointer<FloatingLanternPanel>> panels_;
+    std::unique_ptr<QTimer> modifierTimer_;
 };
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
 #include <QGuiApplication>
@@ -12,13 +13,6 @@
 #include <QScreen>
 
 namespace orvane {
-
-namespace {
-
-// More than this many floating lanterns: the oldest closes first.
-constexpr std::size_t mostFloating = 7;
-
-} // namespace
 
 void AppController::prepareExperience() {
     QPointer<AppController> self(this);
@@ -28,7 +22,13 @@ void AppController::prepareExperience() {
             return std::nullopt;
         return self->services_.surface->lanternScreenRect(id);
     };
+    floating_->copy = [self](const LanternID& id) {
+        if (!self) return;
+        // A lantern gone from the store copies nothing.
+        if (const auto lantern = self->lantern(id)) self->copyLanterns({*lantern});
+    };
     floating_->controller = this;
+    floating_->reduceMotion = [] { return MotionPreferences::shared().reduceMotion(); };
     applyScreenSharingVisibility();
 }
 
@@ -40,12 +40,12 @@ void AppController::applyScreenSharingVisibility() {
 
 void AppController::floatLantern(const Lantern& lantern, std::function<void(FloatingLanternPanel&)> done) {
     if (FloatingLanternPanel* open = floating_->panel(lantern.id)) {
-        open->raise();
+        open->orderFront();
         if (done) done(*open);
         return;
     }
     if (lantern.kind == LanternKind::file || !services_.thumbnail) return;
-    if (floating_->count() > mostFloating) floating_->closeOldest();
+    if (floating_->count() >= FloatingLanterns::mostOpen) floating_->closeOldest();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     QPointer<QScreen> screen = ScreenUtilities::underMouse();
     auto make = services_.thumbnail;
@@ -64,11 +64,29 @@ void AppController::floatLantern(const Lantern& lantern, std::function<void(Floa
                 if (self->isSealed(lantern.id)) return;
                 // A second request while this one was made finds the panel open.
                 FloatingLanternPanel* panel = self->floating_->panel(lantern.id);
-                if (!panel) panel = &self->floating_->open(lantern.id, thumbnail->image, thumbnail->originalSize, *screen);
+                if (!panel) {
+                    // Made while the picture was: the ninth still gives way.
+                    if (self->floating_->count() >= FloatingLanterns::mostOpen) self->floating_->closeOldest();
+                    panel = &self->floating_->floatLantern(lantern.id, thumbnail->image, *screen,
+                                                           MotionPreferences::shared().reduceMotion(),
+                                                           thumbnail->originalSize);
+                }
                 if (done) done(*panel);
             },
             Qt::QueuedConnection);
     });
+}
+
+} // namespace orvane
+
+namespace orvane {
+
+void AppController::closeFloatingFor(const StripUpdate& update) {
+    // Only a capture gone for good takes its floating lantern along; one put out to the basket,
+    // moved or snoozed stays in view.
+    const auto* out = update.change.as<StripChange::Extinguished>();
+    if (!out || (out->reason != ExtinguishReason::trashed && out->reason != ExtinguishReason::fileGone)) return;
+    for (const LanternID& id : out->ids) floating_->close(id, true);
 }
 
 } // namespace orvane

@@ -90,6 +90,7 @@ bool AppController::handleLanternKey(StripView& view, const QKeyEvent& event, co
     case C::edit:
         if (found->kind == LanternKind::file) openInPreview(*found);
         else if (found->kind == LanternKind::image) openEditor(*found, false);
+        else openTrimWindow(*found);
         break;
     case C::reveal:
         if (services_.revealFile) services_.revealFile(found->fileURL);

@@ -72,6 +72,8 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     if (clicked.kind == LanternKind::image)
         add(menuText("Edit Image…"), [clicked](AppController& hub) { hub.openEditor(clicked, false); },
             QKeySequence(Qt::CTRL | Qt::Key_E));
+    if (clicked.kind == LanternKind::video)
+        add(menuText("Trim…"), [clicked](AppController& hub) { hub.openTrimWindow(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_E));
     menu->addSeparator();
     add(menuText("Show in Finder"), [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);

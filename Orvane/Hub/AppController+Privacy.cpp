@@ -180,10 +180,7 @@ void AppController::didUnlock() {
     privacy_->lock.unlock();
     privacy_->screen.open(services_.clock->now());
     for (const LanternID& id : std::exchange(privacy_->hiddenFloating, {}))
-        if (FloatingLanternPanel* panel = floating_->panel(id)) {
-            panel->show();
-            panel->raise();
-        }
+        if (FloatingLanternPanel* panel = floating_->panel(id)) panel->orderFront();
     // Private captures seal again on screen once their open time is over.
     oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(timerMilliseconds(PrivacyScreen::openWindow));
     rescheduleIdleTimer();

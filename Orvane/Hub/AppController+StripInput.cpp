@@ -42,7 +42,7 @@ void AppController::editLantern(const LanternID& id) {
         openInPreview(*found);
         break;
     case LanternKind::video:
-        if (services_.logNotice) services_.logNotice("The trim window is not available in this build");
+        openTrimWindow(*found);
         break;
     case LanternKind::image:
         openEditor(*found, false);

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Analysis/SmartName.h"
 #include "OrvaneCore/Assistant/OnDeviceSummarizer.h"
@@ -8,6 +9,7 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
+#include "OrvaneSystem/Media/NoteFiles.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
@@ -58,10 +60,7 @@ struct HeldIndexes {
 
 // The note index hands back bare recording names only, so no removal leaves the folder.
 void removeRecordings(const std::filesystem::path& folder, const std::vector<std::string>& names) {
-    for (const auto& name : names) {
-        std::error_code ignored;
-        std::filesystem::remove(folder / name, ignored);
-    }
+    NoteFiles::remove(folder, names);
 }
 
 } // namespace
@@ -250,6 +249,8 @@ void AppController::sweepLanternData() {
         const auto stored = lanternsWithData(indexes.view());
         // Read after the indexes: a lantern's data follows its record, so one hung meanwhile is known by now.
         const auto known = store->allIDs();
+        // A store that lists nothing says nothing about what is gone: an empty set never deletes.
+        if (known.empty()) return;
         std::vector<LanternID> gone;
         for (const LanternID& id : stored)
             if (!known.contains(id)) gone.push_back(id);
@@ -274,9 +275,11 @@ void AppController::sweepLanternData() {
 }
 
 void AppController::dropForgotten(const std::vector<LanternID>& gone) {
+    VoiceNotesFeature* voice = voiceFeature();
     for (const LanternID& id : gone) {
         summaries_.erase(id);
         analyzed_.erase(id);
+        if (voice) voice->ids.erase(id);
     }
 }
 

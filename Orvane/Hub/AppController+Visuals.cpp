@@ -1,5 +1,6 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/CapacityPolicy.h"
 #include "OrvaneCore/Layers/GlowPolicy.h"
@@ -71,6 +72,8 @@ LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const
     }
     visual.highlight = lanternHighlight(lantern.id, searchMatches_);
     visual.isSelected = services_.surface->selection().contains(lantern.id);
+    visual.isFloating = floating_->panel(lantern.id) != nullptr;
+    applyVoiceNoteFlags(visual);
     applyVeilLevels(visual);
     return visual;
 }

@@ -69,7 +69,7 @@ void AppController::commitWipe(std::function<void()> done) {
     dismissWipeHUD();
     std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
     // A wiped capture must not stay floating over the screen.
-    for (const LanternID& id : ids) floating_->close(id);
+    for (const LanternID& id : ids) floating_->close(id, false);
     try {
         std::vector<Lantern> going;
         for (const auto& lantern : services_.store->privateLanterns())

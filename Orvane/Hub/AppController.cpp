@@ -3,6 +3,8 @@
 
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/CaptureTools/ScrollingCaptureSession.h"
+
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Preview/PreviewPanel.h"
@@ -69,6 +71,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installSmartActions();
     installDataExtraction();
     installContext();
+    installVoiceNotes();
 }
 
 AppController::~AppController() {
@@ -282,6 +285,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     for (const auto& lantern : basket_) veiling.push_back(lantern);
     storeVeils(veiling);
     checkMetadata(lanterns_);
+    closeFloatingFor(update);
     updateFeatures(update);
     updateBasketCount();
     updateBasketPanel();

@@ -46,6 +46,7 @@ class SQLiteContextIndex;
 class SQLiteEmbeddingIndex;
 class SentenceEmbedder;
 class SQLiteNoteIndex;
+class VoiceRecorder;
 class SQLiteRuleRepository;
 class SQLiteSummaryIndex;
 class ScreenshotPreferencesStore;
@@ -225,6 +226,10 @@ struct HubServices {
     std::shared_ptr<SpotlightIndexer> spotlight;
     // Voice notes and capture contexts, read for items and cleared with the lanterns they belong to.
     std::shared_ptr<SQLiteNoteIndex> notes;
+    // The recorder of voice notes (the desktop's default microphone when none), and whether there
+    // is a microphone to record from (an input device, when none).
+    std::function<std::unique_ptr<VoiceRecorder>()> voiceRecorder;
+    std::function<bool()> microphoneAvailable;
     std::shared_ptr<SQLiteContextIndex> contexts;
     // --- Asking the captures ---
     // The sentence vectors of analysed images, and the embedder that makes them (it guards itself,

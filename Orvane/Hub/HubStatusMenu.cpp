@@ -26,13 +26,6 @@ HubStatusMenu::HubStatusMenu(AppController& hub, AppSettings& settings, AppEnvir
                              FirstRunOffers& offers)
     : hub_(&hub), settings_(settings), environment_(environment), offers_(offers) {}
 
-void HubStatusMenu::notYet(const char* what) {
-    const QString message = QCoreApplication::translate("HubStatusMenu", "%1 is not available in this build yet.")
-                                .arg(QCoreApplication::translate("HubStatusMenu", what));
-    logNotice(message.toStdString());
-    if (hub_) hub_->showAlert(message.toStdString());
-}
-
 int HubStatusMenu::lanternCount() const { return hub_ ? static_cast<int>(hub_->lanterns().size()) : 0; }
 bool HubStatusMenu::isStripShown() const { return hub_ && hub_->isStripShown(); }
 bool HubStatusMenu::isSearching() const { return hub_ && hub_->stripOverlay().isSearching(); }
@@ -141,7 +134,9 @@ void HubStatusMenu::unwatchFolder(const std::string& path) {
     if (hub_) hub_->unwatchFolder(path);
 }
 
-void HubStatusMenu::startScrollingCapture() { notYet(QT_TRANSLATE_NOOP("HubStatusMenu", "Scrolling capture")); }
+void HubStatusMenu::startScrollingCapture() {
+    if (hub_) hub_->startScrollingCapture();
+}
 
 QList<QAction*> HubStatusMenu::featureStatusItems(QObject* parent) {
     return hub_ ? hub_->featureStatusItems(parent) : QList<QAction*>();

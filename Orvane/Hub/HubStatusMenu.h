@@ -79,7 +79,6 @@ public:
     void quit() override;
 
 private:
-    void notYet(const char* what);
 
     QPointer<AppController> hub_;
     AppSettings& settings_;

@@ -9,8 +9,15 @@ namespace orvane {
 
 namespace {
 
-std::optional<std::uint32_t> codeOf(int key) {
+// The keypad's signs have positions of their own; the main block's = and - keep theirs shifted.
+std::optional<std::uint32_t> codeOf(int key, bool keypad) {
+    if (keypad && key == Qt::Key_Plus) return 69;
+    if (keypad && key == Qt::Key_Minus) return 78;
     switch (key) {
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 24;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 27;
     case Qt::Key_Left: return 123;
     case Qt::Key_Right: return 124;
     case Qt::Key_Down: return 125;
@@ -33,7 +40,7 @@ std::optional<std::uint32_t> codeOf(int key) {
 } // namespace
 
 std::optional<MacKeyPress> MacKeyPress::of(const QKeyEvent& event) {
-    const auto code = codeOf(event.key());
+    const auto code = codeOf(event.key(), event.modifiers() & Qt::KeypadModifier);
     if (!code) return std::nullopt;
     const Qt::KeyboardModifiers held = event.modifiers();
     std::uint32_t modifiers = 0;
@@ -41,7 +48,9 @@ std::optional<MacKeyPress> MacKeyPress::of(const QKeyEvent& event) {
     if (held & Qt::AltModifier) modifiers |= KeyCombo::option;
     if (held & Qt::ShiftModifier) modifiers |= KeyCombo::shift;
     if (held & Qt::MetaModifier) modifiers |= KeyCombo::control;
-    return MacKeyPress{*code, modifiers};
+    // The X server's lock bit in the event's state.
+    constexpr quint32 lockMask = 0x2;
+    return MacKeyPress{*code, modifiers, (event.nativeModifiers() & lockMask) != 0};
 }
 
 } // namespace orvane

@@ -15,6 +15,9 @@ inline constexpr std::uint32_t macFKey = 3, macEscapeKey = 53;
 struct MacKeyPress {
     std::uint32_t keyCode = 0;
     std::uint32_t modifiers = 0;
+    // Caps Lock is on: only tables that compare the whole modifier state (a floating lantern's)
+    // let it defeat a combination.
+    bool capsLock = false;
 
     // None for a key the tables know no code for.
     static std::optional<MacKeyPress> of(const QKeyEvent& event);

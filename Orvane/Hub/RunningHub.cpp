@@ -98,7 +98,7 @@ void RunningHub::openEditor(const Lantern& lantern, bool beautify) { controller_
 void RunningHub::showBasket(const std::string& searchText) { controller_->showBasket(searchText); }
 void RunningHub::showRiver(const std::optional<LanternID>& lantern) { controller_->showRiver(lantern); }
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
-void RunningHub::startScrollingCapture() { unavailable("Scrolling capture"); }
+void RunningHub::startScrollingCapture() { controller_->startScrollingCapture(); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {

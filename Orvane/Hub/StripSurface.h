@@ -82,6 +82,8 @@ public:
     virtual void show(QScreen& screen, bool animated) = 0;
     virtual void hide(bool animated) = 0;
     virtual void setAllowsKey(bool allows) = 0;
+    // Whether the strip's window has the keyboard now.
+    virtual bool hasKeyboard() const { return false; }
     // A strip shown where the desktop in view does not show it gets a new window.
     virtual void rebuildPanelIfOffSpace() = 0;
 

@@ -345,6 +345,8 @@ void StripController::updateModeSwitch(QPointF pointer) {
     layoutOverlay();
 }
 
+bool StripController::hasKeyboard() const { return panel_ && panel_->isVisible() && panel_->isKey(); }
+
 void StripController::setAllowsKey(bool allows) {
     panel_->setAllowsKey(allows);
     if (!allows) return;

@@ -56,6 +56,7 @@ public:
     void placePanel(QScreen& screen) override;
     void layoutOverlay() override;
     void setAllowsKey(bool allows) override;
+    bool hasKeyboard() const override;
     void rebuildPanelIfOffSpace() override;
     // At every pointer-tracking tick: lets go of a held depth the pointer left, offers the mode
     // switch while the pointer is over the strip or the menu bar above it, and while another

@@ -112,4 +112,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>orvane::ScrollingCaptureSession</name>
+    <message numerus="yes">
+        <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
+        <translation>
+            <numerusform>%n frame · %1 px · Return to finish, Esc to cancel</numerusform>
+            <numerusform>%n frames · %1 px · Return to finish, Esc to cancel</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -558,7 +558,7 @@
     <name>HubStatusMenu</name>
     <message>
         <source>%1 is not available in this build yet.</source>
-        <translation>%1 n’est pas encore disponible dans cette version.</translation>
+        <translation type="vanished">%1 n’est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <source>The image could not be put back.</source>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Scrolling capture</source>
-        <translation>Capture défilante</translation>
+        <translation type="vanished">Capture défilante</translation>
     </message>
     <message>
         <source>Wiping everything</source>
@@ -2342,6 +2342,42 @@
         <translation>Embellir et copier</translation>
     </message>
     <message>
+        <source>Orvane can&apos;t use the microphone</source>
+        <translation>Orvane ne peut pas utiliser le micro</translation>
+    </message>
+    <message>
+        <source>Allow Orvane under Privacy &amp; Security › Microphone to record voice notes.</source>
+        <translation>Autorisez Orvane dans Confidentialité et sécurité › Micro pour enregistrer des notes vocales.</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>The voice note could not be played.</source>
+        <translation>La note vocale n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Record Note (hold V)</source>
+        <translation>Enregistrer une note (maintenir V)</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+        <source>Play Note</source>
+        <translation>Lire la note</translation>
+    </message>
+    <message>
+        <source>Copy Note</source>
+        <translation>Copier la note</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
         <source>Allow Orvane to read the page open in %1?</source>
         <comment>Alert: %1 is a web browser</comment>
         <translation>Autoriser Orvane à lire la page ouverte dans %1 ?</translation>
@@ -2445,6 +2481,20 @@
         <source>The event could not be prepared for Calendar.</source>
         <comment>Alert</comment>
         <translation>L’événement n’a pas pu être préparé pour le calendrier.</translation>
+    </message>
+    <message>
+        <source>Trim…</source>
+        <translation>Couper…</translation>
+    </message>
+    <message>
+        <source>Scrolling Capture</source>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
+        <translation>Capture défilante</translation>
+    </message>
+    <message>
+        <source>The recording could not be trimmed.</source>
+        <comment>Alert when a trimmed copy cannot be written</comment>
+        <translation>L’enregistrement n’a pas pu être coupé.</translation>
     </message>
     <message>
         <source>Orvane could not read that text file.</source>
@@ -3208,7 +3258,30 @@
     <name>orvane::FloatingLanternPanel</name>
     <message>
         <source>Floating Lantern</source>
-        <translation>Lanterne flottante</translation>
+        <translation type="vanished">Lanterne flottante</translation>
+    </message>
+    <message>
+        <source>Floating capture</source>
+        <translation>Capture flottante</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FloatingLanternView</name>
+    <message>
+        <source>Floating capture</source>
+        <translation>Capture flottante</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3810,40 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No posts yet.</source>
         <translation>Aucun billet pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ScrollingCaptureSession</name>
+    <message>
+        <source>Scrolling capture</source>
+        <translation>Capture défilante</translation>
+    </message>
+    <message>
+        <source>Capturing while scrolling… Return to finish, Esc to cancel</source>
+        <translation>Capture pendant le défilement… Retour pour terminer, Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Scroll the page now… Return to finish, Esc to cancel</source>
+        <translation>Faites défiler la page maintenant… Retour pour terminer, Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Scrolling capture preview</source>
+        <translation>Aperçu de la capture défilante</translation>
+    </message>
+    <message>
+        <source>Scroll a little slower so each step overlaps the last</source>
+        <translation>Faites défiler un peu plus lentement pour que chaque pas recouvre le précédent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
+        <translation>
+            <numerusform>%n image · %1 px · Retour pour terminer, Échap pour annuler</numerusform>
+            <numerusform>%n images · %1 px · Retour pour terminer, Échap pour annuler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Orvane couldn’t read this part of the screen, so the scrolling capture ended.</source>
+        <translation>Orvane n’a pas pu lire cette partie de l’écran ; la capture défilante s’est arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -4527,6 +4634,45 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
         <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TrimTimeline</name>
+    <message>
+        <source>Trim range</source>
+        <translation>Plage à conserver</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::TrimWindowController</name>
+    <message>
+        <source>Trim “%1”</source>
+        <translation>Couper « %1 »</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>(trimmed)</source>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
+        <translation>(coupé)</translation>
+    </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <translation>%1 – %2 (%3)</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,11 @@
 #include "OrvaneSystem/Capture/RegionStream.h"
 
+#include "OrvaneSystem/Capture/ScreenGrabber.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Desktop/X11Monitors.h"
 #include "OrvaneSystem/Desktop/X11PixelFormat.h"
 
-#include <xcb/shm.h>
-
 #include <pthread.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -27,86 +24,6 @@ namespace {
 
 constexpr double kLongestSide = 2400;
 constexpr int kSmallestSide = 16;
-
-// Grabs one rectangle of the root window again and again, through a shared-memory
-// segment when the server offers MIT-SHM, else through plain GetImage replies. A reply
-// shorter than the rectangle in the server's format is no frame.
-class ScreenGrabber {
-public:
-    ScreenGrabber(std::shared_ptr<X11Display> display, QRect source, X11PixelFormat format)
-        : display_(std::move(display)), source_(source), format_(format),
-          bytes_(format.bytesPerLine(source.width()) * static_cast<std::size_t>(source.height())) {
-        xcb_connection_t* c = display_->connection();
-        const auto* extension = xcb_get_extension_data(c, &xcb_shm_id);
-        if (!extension || !extension->present) return;
-        shmId_ = shmget(IPC_PRIVATE, bytes_, IPC_CREAT | 0600);
-        if (shmId_ < 0) return;
-        memory_ = shmat(shmId_, nullptr, 0);
-        segment_ = xcb_generate_id(c);
-        xcb_generic_error_t* error =
-            xcb_request_check(c, xcb_shm_attach_checked(c, segment_, static_cast<std::uint32_t>(shmId_), 0));
-        // Marked for removal at once: the kernel frees it when both sides detach, even after a crash.
-        shmctl(shmId_, IPC_RMID, nullptr);
-        if (error || memory_ == reinterpret_cast<void*>(-1)) {
-            std::free(error);
-            if (memory_ != reinterpret_cast<void*>(-1)) shmdt(memory_);
-            memory_ = nullptr;
-        }
-    }
-
-    ~ScreenGrabber() {
-        if (!memory_) return;
-        xcb_shm_detach(display_->connection(), segment_);
-        xcb_flush(display_->connection());
-        shmdt(memory_);
-    }
-
-    // None when the server did not answer; a null image when its answer held no whole
-    // rectangle (that frame is dropped).
-    std::optional<QImage> grab() {
-        xcb_connection_t* c = display_->connection();
-        const auto x = static_cast<std::int16_t>(source_.x()), y = static_cast<std::int16_t>(source_.y());
-        const auto w = static_cast<std::uint16_t>(source_.width()), h = static_cast<std::uint16_t>(source_.height());
-        if (memory_) {
-            auto* reply = xcb_shm_get_image_reply(
-                c, xcb_shm_get_image(c, display_->root(), x, y, w, h, planes(), XCB_IMAGE_FORMAT_Z_PIXMAP, segment_, 0),
-                nullptr);
-            if (!reply) return std::nullopt;
-            const bool whole = reply->size >= bytes_;
-            std::free(reply);
-            return whole ? frame(static_cast<const uchar*>(memory_)) : QImage();
-        }
-        auto* reply = xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, display_->root(), x, y, w, h, planes()), nullptr);
-        if (!reply) return std::nullopt;
-        const bool whole = static_cast<std::size_t>(xcb_get_image_data_length(reply)) >= bytes_;
-        QImage image = whole ? frame(xcb_get_image_data(reply)) : QImage();
-        std::free(reply);
-        return image;
-    }
-
-private:
-    // The server's bytes, read in its own format, as a frame of its own in 32-bit RGB.
-    QImage frame(const uchar* data) const {
-        const QImage view(data, source_.width(), source_.height(), static_cast<qsizetype>(format_.bytesPerLine(source_.width())),
-                          format_.format);
-        return view.convertToFormat(QImage::Format_RGB32);
-    }
-
-    // Exactly the screen's planes: a wider mask sends the server down its slow path.
-    std::uint32_t planes() const {
-        const unsigned depth = display_->screen().root_depth;
-        return depth >= 32 ? ~0u : (1u << depth) - 1;
-    }
-
-    std::shared_ptr<X11Display> display_;
-    QRect source_;
-    X11PixelFormat format_;
-    std::size_t bytes_;
-    int shmId_ = -1;
-    void* memory_ = nullptr;
-    xcb_shm_seg_t segment_ = 0;
-};
 
 int roundedSide(double value) { return std::max(kSmallestSide, static_cast<int>(std::lround(value))); }
 
@@ -159,24 +76,46 @@ RegionStream::Configuration RegionStream::configure(const Region& region, const 
     return {source, output, minimumFrameInterval};
 }
 
-void RegionStream::start(const Region& region, double minimumFrameInterval) {
-    stop();
-    auto display = X11Display::open(displayName_);
+namespace {
+
+struct Opened {
+    std::shared_ptr<X11Display> display;
+    X11PixelFormat format;
+    X11Monitor monitor;
+};
+
+Opened openRegion(const RegionStream::Region& region, const std::string& displayName) {
+    auto display = X11Display::open(displayName);
     if (!display) throw std::runtime_error("The X display cannot be reached");
     const auto format = X11PixelFormat::ofRoot(display->connection(), display->screen());
     if (const auto* why = std::get_if<std::string>(&format))
-        throw std::runtime_error("The watched region cannot be read: " + *why);
+        throw std::runtime_error("The region cannot be read: " + *why);
     const auto monitors = x11Monitors(*display);
     const auto monitor = std::find_if(monitors.begin(), monitors.end(),
                                       [&](const X11Monitor& m) { return m.output == region.displayID; });
     if (monitor == monitors.end()) throw RegionStreamError(RegionStreamErrorKind::displayNotFound);
+    return {std::move(display), std::get<X11PixelFormat>(format), *monitor};
+}
+
+} // namespace
+
+std::unique_ptr<ScreenGrabber> RegionStream::grabber(const Region& region, const std::string& display) {
+    Opened opened = openRegion(region, display);
+    const QRect source = configure(region, opened.monitor, 0).source;
+    return std::make_unique<ScreenGrabber>(std::move(opened.display), source, opened.format);
+}
+
+void RegionStream::start(const Region& region, double minimumFrameInterval) {
+    stop();
+    Opened opened = openRegion(region, displayName_);
     std::lock_guard lock(shared_->mutex);
-    shared_->configuration = configure(region, *monitor, minimumFrameInterval);
+    shared_->configuration = configure(region, opened.monitor, minimumFrameInterval);
     shared_->running = true;
     const std::uint64_t generation = ++shared_->generation;
     // The stream keeps a connection of its own, so grabs never wait behind other services.
-    worker_ = std::thread([shared = shared_, generation, display = std::move(display),
-                           format = std::get<X11PixelFormat>(format)] { shared->run(generation, display, format); });
+    worker_ = std::thread([shared = shared_, generation, display = std::move(opened.display), format = opened.format] {
+        shared->run(generation, display, format);
+    });
 }
 
 void RegionStream::Shared::run(std::uint64_t generation, std::shared_ptr<X11Display> display, X11PixelFormat format) {

@@ -16,6 +16,7 @@ namespace orvane {
 
 struct X11Monitor;
 class X11Display;
+class ScreenGrabber;
 
 enum class RegionStreamErrorKind { displayNotFound };
 
@@ -77,6 +78,10 @@ public:
     void stop();
     bool isRunning() const;
     Configuration configuration() const;
+
+    // One-at-a-time grabs of the region at the display's full scale, on a connection of their own.
+    // Throws as `start` does.
+    static std::unique_ptr<ScreenGrabber> grabber(const Region& region, const std::string& display = {});
 
     // The grab and frame geometry for a region on a monitor.
     static Configuration configure(const Region& region, const X11Monitor& monitor, double minimumFrameInterval);

@@ -39,7 +39,7 @@ public:
     Progress progress(const ScrollStep& step) const;
     QImage render(Axis axis, double scale) const;
 
-    // The frame summarised along the axis (16 gray samples per pixel row or column).
+    // The frame summarised along the axis (kProfileWidth gray samples per pixel row or column).
     static RowProfile profile(const QImage& image, Axis axis);
 
 private:

@@ -7,6 +7,7 @@
 #include "OrvaneSystem/Media/MicrophoneCapture.h"
 
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -24,6 +25,10 @@ VoiceRecorder::VoiceRecorder(CaptureFactory capture, std::shared_ptr<const Clock
     : makeCapture_(std::move(capture)), clock_(std::move(clock)) {}
 
 VoiceRecorder::~VoiceRecorder() { stop(); }
+
+VoiceRecorder::Permission VoiceRecorder::permission() {
+    return QMediaDevices::audioInputs().isEmpty() ? Permission::denied : Permission::granted;
+}
 
 bool VoiceRecorder::isRecording() const { return capture_ != nullptr; }
 

@@ -15,15 +15,14 @@ class Clock;
 // with the input level for a meter. Lives on the main thread.
 class VoiceRecorder {
 public:
-    enum class Permission { granted, denied, undetermined };
+    enum class Permission { granted, denied };
     using CaptureFactory = std::function<std::unique_ptr<AudioCapture>()>;
 
     static constexpr double maxDuration = 60;
 
     // Desktop Linux asks no per-application consent for the microphone: an application the user
-    // runs may record, so the permission is granted and asking for it answers yes at once.
-    static Permission permission() { return Permission::granted; }
-    static void requestPermission(const std::function<void(bool granted)>& done) { done(true); }
+    // runs may record when there is an input to record from, and cannot when there is none.
+    static Permission permission();
 
     // The desktop's default microphone and the system clock.
     VoiceRecorder();

@@ -1,7 +1,9 @@
 #include "OrvaneSystem/Capture/ScrollStitcher.h"
+#include "GuiApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QPainter>
 #include <QTransform>
 
@@ -145,4 +147,33 @@ TEST(ScrollStitcher, ProfileSummarisesRowsAndColumns) {
     EXPECT_EQ(rows[1][5], 0);
     EXPECT_EQ(ScrollStitcher::profile(image, Axis::horizontal).size(), 40u);
     EXPECT_TRUE(ScrollStitcher::profile(QImage(), Axis::vertical).empty());
+}
+
+namespace {
+
+// A terminal's numbered lines, 19 pixels apart, typed at the left of white lines: text that
+// repeats from line to line but for its digits.
+QImage numberedLines(int count, int width) {
+    orvane::test::ensureGuiApplication();
+    QImage image(width, count * 19, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < count; ++line) painter.drawText(QPoint(3, line * 19 + 15), QString::number(line + 1));
+    return image;
+}
+
+} // namespace
+
+TEST(ScrollStitcher, TellsTheStepOfNumberedLinesThatLookAlikeALineApart) {
+    // 15 lines (285 pixels) a step over a region 200 pixels wide and 600 high.
+    const QImage lines = numberedLines(150, 200);
+    ScrollStitcher stitcher(30000);
+    stitcher.add(lines.copy(0, 0, 200, 600));
+    EXPECT_EQ(stitcher.add(lines.copy(0, 285, 200, 600)).step, ScrollStep::moved(285));
+    EXPECT_EQ(stitcher.add(lines.copy(0, 570, 200, 600)).step, ScrollStep::moved(285));
+    EXPECT_TRUE(samePixels(stitcher.image(), lines.copy(0, 0, 200, 1170)));
 }

@@ -52,9 +52,13 @@ public:
         return child.wait();
     }
 
-    // Plays a sound file into the sink until the returned process is ended.
+    // Plays a sound file into the sink until the returned process is ended. A null sink renders
+    // at the latency its streams ask for, two seconds by default: played with that default, the
+    // microphone (the sink's monitor) hears nothing for up to two seconds, far longer than any
+    // real microphone keeps a recorder waiting.
     std::unique_ptr<ChildProcess> play(const std::string& file) const {
-        return std::make_unique<ChildProcess>(std::vector<std::string>{"paplay", "--server=" + address_, file});
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{"paplay", "--server=" + address_, "--latency-msec=20", file});
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "e2e/OrvaneProcess.h"
 
 #include <QImage>
+#include <QPoint>
 
 namespace orvane::e2e {
 
@@ -27,6 +28,23 @@ inline void typeInto(const std::string& window, const std::string& text) {
     Process({"xdotool", "windowfocus", "--sync", window}).wait();
     Process({"xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace"}).wait();
     if (!text.empty()) Process({"xdotool", "type", "--delay", "30", text}).wait();
+}
+
+// Pointer and key actions of xdotool, run to their end.
+inline void pointerAndKeys(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process(arguments).wait();
+}
+
+// A drag with the first button, as a hand makes it: pressed, moved in steps, released.
+inline void dragWithButton(QPoint from, QPoint to) {
+    pointerAndKeys({"mousemove", std::to_string(from.x()), std::to_string(from.y())});
+    pointerAndKeys({"mousedown", "1"});
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        pointerAndKeys({"mousemove", std::to_string(at.x()), std::to_string(at.y())});
+    }
+    pointerAndKeys({"mouseup", "1"});
 }
 
 // What the window shows now; a null image when it cannot be grabbed.

@@ -116,7 +116,8 @@ TEST(Lock, LockedTheCopiedTextsTheStatusMenuAndTheDesktopSearchGiveNothingAwayBe
     // A click, and the menu's Copy, ask for the owner; refused, nothing is copied.
     xdotool({"mousemove", "--sync", std::to_string(card.center().x()), std::to_string(card.center().y())});
     xdotool({"click", "1"});
-    ASSERT_FALSE(FakeOwner::dialog().empty()) << "a click on a sealed text asks for the owner";
+    ASSERT_FALSE(FakeOwner::dialog().empty())
+        << "a click on a sealed text asks for the owner (windows titled Orvane: " << windowsTitled("Orvane").size() << ")";
     ASSERT_TRUE(FakeOwner::answer(std::nullopt));
     EXPECT_FALSE(waitUntil([] { return !clipboard().empty(); }, 1s)) << clipboard();
     ASSERT_TRUE(tell({"orvane://clipboard"}));

@@ -1,6 +1,7 @@
 // Watched screen regions on a full-HD desktop with openbox: a region dragged over a terminal is
 // mirrored in its panel, and text appearing there is told through the desktop's notification
 // server and hung on the strip as a made capture.
+#include "e2e/DesktopWindows.h"
 #include "e2e/StripWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,6 @@ std::optional<xcb_window_t> visibleWindowTitled(const std::string& title) {
 
 std::vector<std::string> watchPanels() {
     return lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^Watched screen region$"}).value_or(""));
-}
-
-void pointerAndKeys(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    Process(arguments).wait();
-}
-
-// A drag with the first button, as a hand makes it: pressed, moved in steps, released.
-void dragWithButton(QPoint from, QPoint to) {
-    pointerAndKeys({"mousemove", std::to_string(from.x()), std::to_string(from.y())});
-    pointerAndKeys({"mousedown", "1"});
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint at = from + (to - from) * step / 4;
-        pointerAndKeys({"mousemove", std::to_string(at.x()), std::to_string(at.y())});
-    }
-    pointerAndKeys({"mouseup", "1"});
 }
 
 std::optional<std::string> focusedWindow() {

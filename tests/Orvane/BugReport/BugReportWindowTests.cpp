@@ -73,10 +73,10 @@ TEST(BugReportGathering, TakesTheSelectionOrTheBurstOnlyImagesOldestFirst) {
     QMenu images, recordings;
     hub.addFeatureMenuItems(images, c, {c});
     hub.addFeatureMenuItems(recordings, recording, {recording});
-    // The brand kit's "Beautify With" comes before it.
-    ASSERT_EQ(images.actions().size(), 3);
-    EXPECT_EQ(images.actions()[1]->text(), "Create Bug Report…");
-    EXPECT_TRUE(recordings.actions().isEmpty());
+    // The voice notes' hint and the brand kit's "Beautify With" come before it.
+    ASSERT_EQ(images.actions().size(), 4);
+    EXPECT_EQ(images.actions()[2]->text(), "Create Bug Report…");
+    EXPECT_FALSE(std::ranges::any_of(recordings.actions(), [](QAction* a) { return a->text() == "Create Bug Report…"; }));
 }
 
 TEST(BugReportGathering, EachChoiceOpensItsOwnWindowOfTheRightSize) {

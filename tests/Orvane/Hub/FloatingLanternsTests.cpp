@@ -21,7 +21,8 @@ TEST(FloatingLanterns, OnePanelPerLanternTheOldestGivesWayAndFilesNeverFloat) {
     FloatingLanternPanel* first = nullptr;
     hub.floatLantern(lanterns[0], [&](FloatingLanternPanel& panel) { first = &panel; });
     ASSERT_TRUE(serveUntil([&] { return first != nullptr; }));
-    EXPECT_EQ(first->size(), QSize(320, 180));
+    // 60 % of the 800-point screen's width.
+    EXPECT_EQ(first->size(), QSize(480, 270));
     // Again: the same panel, at once.
     FloatingLanternPanel* again = nullptr;
     hub.floatLantern(lanterns[0], [&](FloatingLanternPanel& panel) { again = &panel; });
@@ -78,4 +79,34 @@ TEST(FloatingLanterns, TheLockTakesTheFloatingLanternsAndTheOtherPicturesOffTheS
     EXPECT_TRUE(shown->isVisible()) << "what the lock hid comes back";
     EXPECT_FALSE(putAway->isVisible()) << "what was hidden already stays so";
     EXPECT_FALSE(hub.previewPanel()->isVisible());
+}
+
+TEST(FloatingLanterns, ATrashedCapturesPanelClosesOnePutOutByCapacityKeepsFloatingAndTheCardsShowWhichFloat) {
+    Hub h("capacity=2");
+    auto& hub = h.started();
+    std::vector<Lantern> lanterns;
+    for (const char* name : {"pushed out.png", "trashed.png"}) {
+        h.pictureSizes[name] = QSize(800, 600);
+        lanterns.push_back(*hub.hangCapture(h.capture(name)));
+        h.clock->advance(1);
+    }
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 2; }));
+    for (const auto& lantern : lanterns) hub.floatLantern(lantern);
+    ASSERT_TRUE(serveUntil([&] { return hub.floating().count() == 2; }));
+    const auto floats = [&](const LanternID& id) {
+        for (const auto& visual : h.surface->lastVisuals)
+            if (visual.lantern.id == id) return visual.isFloating;
+        return false;
+    };
+    EXPECT_TRUE(floats(lanterns[1].id)) << "the card is marked as floating";
+
+    h.pictureSizes["newest.png"] = QSize(800, 600);
+    hub.hangCapture(h.capture("newest.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.basketCount() == 1; }));
+    EXPECT_TRUE(hub.floating().panel(lanterns[0].id)) << "put out by capacity, it stays in view";
+
+    hub.trash({lanterns[1].id});
+    EXPECT_TRUE(serveUntil([&] { return hub.floating().panel(lanterns[1].id) == nullptr; }));
+    EXPECT_EQ(hub.floating().count(), 1u);
+    EXPECT_FALSE(floats(lanterns[1].id));
 }

@@ -60,6 +60,8 @@ public:
         // The area that keeps the strip open while it is shown.
         QRectF keepOpen{200, 24, 400, 120};
         bool holdsGaps = false;
+        // Whether the strip's window has the keyboard.
+        bool keyboard = true;
     };
     explicit RecordingSurface(std::shared_ptr<Log> log) : log_(std::move(log)) {}
     void attach(StripOverlayModel&, StripViewDelegate&) override;
@@ -86,6 +88,7 @@ public:
     void setClips(const std::vector<ClipText>& clips) override;
     void layoutOverlay() override;
     bool isShown() const override;
+    bool hasKeyboard() const override { return log_->keyboard; }
     void prepare(QScreen&, bool) override;
     void show(QScreen&, bool) override;
     void hide(bool) override;

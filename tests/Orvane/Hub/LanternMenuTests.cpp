@@ -60,7 +60,7 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify…", "Beautify && Copy", "Open",
                                         "Quick Look", "Float on Screen", "Edit Image…", "---", "Show in Finder",
                                         "Save to Desktop", "Share", "---", "Light Again…", "Pin", "Mark as Private",
-                                        "Combine 2 Images…", "Compare", "---", "Beautify With", "Create Bug Report…",
+                                        "Combine 2 Images…", "Compare", "---", "Record Note (hold V)", "Beautify With", "Create Bug Report…",
                                         "Paste in Sequence", "---", "Remove from Strip", "Move to Trash", "---",
                                         "Remove All on the Left", "Remove All on the Right"}))
         << "no Continuity Camera entries";

@@ -123,9 +123,9 @@ TEST(FeatureHooks, TheKeyHookHandsEachKeyToItsFeatureFirst) {
     ASSERT_TRUE(serveUntil([&] { return hub.lantern(lantern->id).has_value(); }));
     const std::optional<LanternID> target = lantern->id, unknown = LanternID::make(), none;
 
-    // Nothing installed: every key is left to the rest of the key handling.
-    for (const Key& k : {key(Qt::Key_V, 'v', "v"), key(Qt::Key_V, 'v', "v", Qt::NoModifier, true),
-                         key(Qt::Key_Escape, 0xff1b, "esc"), key(Qt::Key_T, 't', "t")})
+    // Nothing installed but the voice notes, which the hub always holds and which take V: every
+    // other key is left to the rest of the key handling.
+    for (const Key& k : {key(Qt::Key_Escape, 0xff1b, "esc"), key(Qt::Key_T, 't', "t")})
         EXPECT_FALSE(hub.handleFeatureKey(k.event(), target)) << k.text.toStdString();
 
     Features features;
@@ -204,10 +204,12 @@ TEST(FeatureHooks, MenuAndStatusItemsComeInTheirOrderWithOneSeparatorAfterThem) 
 
     QMenu held;
     hub.addFeatureMenuItems(held, lantern, {lantern});
-    ASSERT_EQ(held.actions().size(), 3);
-    EXPECT_EQ(held.actions()[0]->text(), "Beautify With");
-    EXPECT_EQ(held.actions()[1]->text(), "Create Bug Report…");
-    EXPECT_TRUE(held.actions()[2]->isSeparator());
+    // The voice notes' hint comes first.
+    ASSERT_EQ(held.actions().size(), 4);
+    EXPECT_EQ(held.actions()[0]->text(), "Record Note (hold V)");
+    EXPECT_EQ(held.actions()[1]->text(), "Beautify With");
+    EXPECT_EQ(held.actions()[2]->text(), "Create Bug Report…");
+    EXPECT_TRUE(held.actions()[3]->isSeparator());
     EXPECT_EQ(texts(hub.featureStatusItems(&held)), std::vector<std::string>{"Watch a Screen Region…"});
 
     Features quiet;

@@ -1,0 +1,230 @@
+#include "Orvane/Floating/FloatingLanternView.h"
+
+#include "LayerKit/Animation/BasicAnimation.h"
+#include "LayerKit/Animation/KeyframeAnimation.h"
+#include "LayerKit/Animation/Transaction.h"
+#include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Layers/ShapeLayer.h"
+#include "Orvane/Floating/FloatingLanternPanel.h"
+#include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Layers/Colours.h"
+#include "Orvane/Layers/PillLayer.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QWheelEvent>
+
+namespace orvane {
+
+namespace {
+
+// How long the hover controls take to come and go.
+constexpr double controlsFade = 0.15;
+// Clicks this far around the close button and the Copy pill still hit them.
+constexpr double hitSlop = 4;
+
+void fadeTo(layerkit::Layer& layer, double opacity) {
+    const double from = layer.presentation().opacity;
+    layer.setOpacity(opacity);
+    layer.addAnimation(layerkit::BasicAnimation(layerkit::KeyPath("opacity"), from, opacity, controlsFade), "fade");
+}
+
+} // namespace
+
+FloatingLanternView::FloatingLanternView(const QImage& image, QSize size, FloatingLanternPanel* panel)
+    : LayerView(panel), panel_(panel), image_(image) {
+    resize(size);
+    setMouseTracking(true);
+    setAccessibleName(tr("Floating capture"));
+    build();
+}
+
+FloatingLanternView::~FloatingLanternView() = default;
+
+AppController* FloatingLanternView::controller() const {
+    if (!panel_ || !panel_->owner) return nullptr;
+    return panel_->owner->controller.data();
+}
+
+void FloatingLanternView::build() {
+    const double scale = backingScale();
+    card_ = layerkit::Layer::make();
+    card_->setCornerRadius(10);
+    card_->setMasksToBounds(true);
+    card_->setBorderWidth(0.5);
+    card_->setBorderColor(grey(1, 0.35));
+    card_->setBackgroundColor(grey(0.12, 1));
+    rootLayer()->addSublayer(card_);
+
+    // The picture is set once and fills the card, cropped to the card's shape.
+    imageLayer_ = layerkit::Layer::make();
+    imageLayer_->setContents(image_);
+    imageLayer_->setContentsGravity(layerkit::ContentsGravity::resizeAspectFill);
+    imageLayer_->setContentsScale(scale);
+    card_->addSublayer(imageLayer_);
+
+    controls_ = layerkit::Layer::make();
+    controls_->setOpacity(0);
+    card_->addSublayer(controls_);
+
+    closeButton_ = layerkit::Layer::make();
+    closeButton_->setBounds(QRectF(0, 0, 20, 20));
+    closeButton_->setCornerRadius(10);
+    closeButton_->setBackgroundColor(grey(0, 0.6));
+    closeButton_->setBorderWidth(0.5);
+    closeButton_->setBorderColor(grey(1, 0.35));
+    auto cross = std::make_shared<layerkit::ShapeLayer>();
+    QPainterPath lines;
+    lines.moveTo(6.5, 6.5);
+    lines.lineTo(13.5, 13.5);
+    lines.moveTo(13.5, 6.5);
+    lines.lineTo(6.5, 13.5);
+    cross->setFrame(QRectF(0, 0, 20, 20));
+    cross->setPath(lines);
+    cross->setFillColor(Qt::transparent);
+    cross->setStrokeColor(Qt::white);
+    cross->setLineWidth(1.6);
+    cross->setLineCap(Qt::RoundCap);
+    cross->setContentsScale(scale);
+    closeButton_->addSublayer(cross);
+    controls_->addSublayer(closeButton_);
+
+    copyPill_ = PillLayer::make();
+    copyPill_->configure(tr("Copy"), 11, scale);
+    controls_->addSublayer(copyPill_);
+
+    copiedPill_ = PillLayer::make();
+    copiedPill_->configure(tr("Copied"), 11.5, scale);
+    copiedPill_->setOpacity(0);
+    card_->addSublayer(copiedPill_);
+    layoutParts();
+}
+
+void FloatingLanternView::layoutParts() {
+    fitRootLayer();
+    const QRectF bounds(QPointF(0, 0), QSizeF(size()));
+    layerkit::Transaction transaction;
+    for (const auto& layer : {card_, imageLayer_, controls_}) layer->setFrame(bounds);
+    closeButton_->setFrame(QRectF(8, 8, 20, 20));
+    layoutPills();
+}
+
+void FloatingLanternView::layoutPills() {
+    const QRectF bounds(QPointF(0, 0), QSizeF(size()));
+    const QSizeF copy = copyPill_->bounds().size(), copied = copiedPill_->bounds().size();
+    copyPill_->setFrame(QRectF(QPointF(bounds.width() - copy.width() - 8, 8), copy));
+    copiedPill_->setFrame(QRectF(QPointF((bounds.width() - copied.width()) / 2, bounds.height() - copied.height() - 10), copied));
+}
+
+void FloatingLanternView::resizeEvent(QResizeEvent* event) {
+    LayerView::resizeEvent(event);
+    layoutParts();
+}
+
+void FloatingLanternView::setShowsControls(bool shows) {
+    if (shows == showsControls_) return;
+    showsControls_ = shows;
+    fadeTo(*controls_, shows ? 1 : 0);
+}
+
+void FloatingLanternView::hideControls() { setShowsControls(false); }
+
+void FloatingLanternView::enterEvent(QEnterEvent* event) {
+    if (!panel_ || !panel_->clickThrough()) setShowsControls(true);
+    LayerView::enterEvent(event);
+}
+
+void FloatingLanternView::leaveEvent(QEvent* event) {
+    setShowsControls(false);
+    LayerView::leaveEvent(event);
+}
+
+void FloatingLanternView::flashCopied() {
+    layerkit::KeyframeAnimation flash{layerkit::KeyPath("opacity")};
+    flash.values = {0.0, 1.0, 1.0, 0.0};
+    flash.keyTimes = {0, 0.12, 0.8, 1};
+    flash.duration = 1.2;
+    copiedPill_->addAnimation(flash, "copied");
+}
+
+void FloatingLanternView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !panel_) {
+        LayerView::mousePressEvent(event);
+        return;
+    }
+    const QPointF at = event->position();
+    if (showsControls_) {
+        if (closeButton_->frame().adjusted(-hitSlop, -hitSlop, hitSlop, hitSlop).contains(at)) {
+            panel_->onClose();
+            return;
+        }
+        if (copyPill_->frame().adjusted(-hitSlop, -hitSlop, hitSlop, hitSlop).contains(at)) {
+            panel_->onCopy();
+            flashCopied();
+            return;
+        }
+    }
+    // Clicked, the panel takes the keyboard: its keys copy, close and zoom.
+    panel_->activateWindow();
+    dragStart_ = std::pair(event->globalPosition().toPoint(), panel_->pos());
+}
+
+void FloatingLanternView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragStart_ && panel_) panel_->move(dragStart_->second + event->globalPosition().toPoint() - dragStart_->first);
+    LayerView::mouseMoveEvent(event);
+}
+
+void FloatingLanternView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragStart_ || !panel_) {
+        LayerView::mouseReleaseEvent(event);
+        return;
+    }
+    dragStart_.reset();
+    panel_->checkDropOnMenuBar(event->globalPosition().toPoint());
+}
+
+void FloatingLanternView::wheelEvent(QWheelEvent* event) {
+    if (!panel_) return;
+    // Pixel deltas come from touchpads; a wheel mouse gives notches of 120, a line each.
+    const double delta = !event->pixelDelta().isNull() ? event->pixelDelta().y() / 300.0
+                                                       : event->angleDelta().y() / 120.0 / 20.0;
+    panel_->addAlpha(delta);
+}
+
+bool FloatingLanternView::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture && panel_) {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            panel_->zoom(1 + gesture->value());
+            return true;
+        }
+    }
+    return LayerView::event(event);
+}
+
+std::unique_ptr<QMenu> FloatingLanternView::makeMenu() {
+    if (!panel_) return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    QPointer<FloatingLanternPanel> panel(panel_);
+    QPointer<FloatingLanternView> self(this);
+    QAction* copy = menu->addAction(tr("Copy"), [panel, self] {
+        if (panel) panel->onCopy();
+        if (self) self->flashCopied();
+    });
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    menu->addSeparator();
+    QAction* close = menu->addAction(tr("Close"), [panel] {
+        if (panel) panel->onClose();
+    });
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    return menu;
+}
+
+void FloatingLanternView::contextMenuEvent(QContextMenuEvent* event) {
+    if (auto menu = makeMenu()) menu->exec(event->globalPos());
+}
+
+} // namespace orvane

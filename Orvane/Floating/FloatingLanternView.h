@@ -1,0 +1,83 @@
+#pragma once
+#include "Orvane/Layers/LayerView.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QMenu;
+
+namespace layerkit {
+class Layer;
+}
+
+namespace orvane {
+
+class AppController;
+class FloatingLanternPanel;
+class PillLayer;
+
+// What a floating lantern shows: the capture as a rounded card, with a close button and a Copy
+// pill that appear while the pointer is over it and a "Copied" flash. Its picture is set once;
+// hovering, flashing and zooming only change layer values and the window's frame. A drag moves
+// the window, the wheel changes its opacity and a pinch its size. Main thread only.
+class FloatingLanternView final : public LayerView {
+    Q_OBJECT
+
+public:
+    FloatingLanternView(const QImage& image, QSize size, FloatingLanternPanel* panel);
+    ~FloatingLanternView() override;
+
+    FloatingLanternPanel* panel() const { return panel_; }
+    const QImage& image() const { return image_; }
+    bool showsControls() const { return showsControls_; }
+    // The hub behind the panel's manager; none when any link is gone.
+    AppController* controller() const;
+
+    // Hides the hover controls (fading them when they were shown) until the pointer enters again.
+    void hideControls();
+    void flashCopied();
+    // Copy, the hub's translation items when it has any, and Close; none without a panel.
+    std::unique_ptr<QMenu> makeMenu();
+
+    // The parts, for the panel's animations and for tests.
+    const std::shared_ptr<layerkit::Layer>& card() const { return card_; }
+    const std::shared_ptr<layerkit::Layer>& controls() const { return controls_; }
+    const std::shared_ptr<layerkit::Layer>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<PillLayer>& copyPill() const { return copyPill_; }
+    const std::shared_ptr<PillLayer>& copiedPill() const { return copiedPill_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void build();
+    void layoutParts();
+    void layoutPills();
+    void setShowsControls(bool shows);
+
+    FloatingLanternPanel* panel_;
+    QImage image_;
+    std::shared_ptr<layerkit::Layer> card_;
+    std::shared_ptr<layerkit::Layer> imageLayer_;
+    std::shared_ptr<layerkit::Layer> controls_;
+    std::shared_ptr<layerkit::Layer> closeButton_;
+    std::shared_ptr<PillLayer> copyPill_;
+    std::shared_ptr<PillLayer> copiedPill_;
+    // The pointer's and the window's places on the screen when a drag began.
+    std::optional<std::pair<QPoint, QPoint>> dragStart_;
+    bool showsControls_ = false;
+};
+
+} // namespace orvane

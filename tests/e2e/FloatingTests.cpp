@@ -1,0 +1,220 @@
+// Floating lanterns on the running application: their size and place on a full-HD screen, the
+// keys of a panel that has the keyboard, and the Alt key that lets clicks through; and voice notes
+// spoken into a sound server of the test's own while V is held over a card. Windows are read
+// with xdotool and the X server's input shapes, and looked at in screen grabs.
+#include "e2e/StripWorld.h"
+#include "Support/AudioServer.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+using namespace orvane::e2e;
+using namespace std::chrono_literals;
+
+namespace floating_case {
+
+void xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process(arguments).wait();
+}
+
+std::vector<std::string> floatingWindows() {
+    return lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^Floating capture$"}).value_or(""));
+}
+
+QRect placeOf(const std::string& window) {
+    QRect frame;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
+        const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
+        if (line.starts_with("X=")) frame.moveLeft(value(2));
+        else if (line.starts_with("Y=")) frame.moveTop(value(2));
+        else if (line.starts_with("WIDTH=")) frame.setWidth(value(6));
+        else if (line.starts_with("HEIGHT=")) frame.setHeight(value(7));
+    }
+    return frame;
+}
+
+// The window's input region as the X server has it.
+std::vector<QRect> inputOf(X11Display& display, const std::string& window) {
+    std::vector<QRect> rectangles;
+    xcb_connection_t* c = display.connection();
+    const auto id = static_cast<xcb_window_t>(std::stoul(window));
+    auto* reply = xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, id, XCB_SHAPE_SK_INPUT), nullptr);
+    if (!reply) return rectangles;
+    const xcb_rectangle_t* items = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        rectangles.emplace_back(items[i].x, items[i].y, items[i].width, items[i].height);
+    std::free(reply);
+    return rectangles;
+}
+
+// The centre of the magenta pixels inside `area`; none when there are too few.
+std::optional<QPoint> magentaIn(const QImage& shot, const QRect& area) {
+    long sumX = 0, sumY = 0, count = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), shot.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), shot.width() - 1); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() > 200) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    if (count < 200) return std::nullopt;
+    return QPoint(int(sumX / count), int(sumY / count));
+}
+
+// Shows the strip from hidden, so that it takes the keys.
+void showStripWithKeys(StripScreen& screen) {
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil([&] { return screen.panelShown(); }));
+    const std::string strip = std::to_string(*screen.panel());
+    ASSERT_TRUE(waitUntil([&] { return outputOf({"xdotool", "getactivewindow"}).value_or("").find(strip) == 0; }));
+}
+
+// Puts the pointer on the magenta card of the shown strip.
+void pointAtCard(StripScreen& screen) {
+    const auto frame = *screen.panelFrame();
+    std::optional<QPoint> card, last;
+    ASSERT_TRUE(waitUntil([&] {
+        card = magentaIn(screen.grab("voice-strip"), QRect(frame.x, frame.y, frame.width, frame.height));
+        const bool still = card && card == last;
+        last = card;
+        return still;
+    }));
+    xdotool({"mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())});
+}
+
+// V held for this long over the strip.
+void holdV(std::chrono::milliseconds held) {
+    xdotool({"keydown", "v"});
+    std::this_thread::sleep_for(held);
+    xdotool({"keyup", "v"});
+}
+
+} // namespace floating_case
+
+TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWithAltAndEscapeClosesIt) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path big = w.screenshots() / "Big magenta.png";
+    writeColourShot(big, QColor(255, 0, 255), QSize(3000, 2000));
+    ASSERT_TRUE(w.hangs(big));
+    StripScreen screen;
+    floating_case::showStripWithKeys(screen);
+    const auto frame = *screen.panelFrame();
+    // The strip drops in: the card counts once two grabs in a row find it at the same place.
+    std::optional<QPoint> card, last;
+    ASSERT_TRUE(waitUntil([&] {
+        card = floating_case::magentaIn(screen.grab("floating-strip"), QRect(frame.x, frame.y, frame.width, frame.height));
+        const bool still = card && card == last;
+        last = card;
+        return still;
+    }));
+
+    // F with the pointer on the card: one panel of 1152 × 768 in the middle of the screen.
+    floating_case::xdotool({"mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())});
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string panel = floating_case::floatingWindows().front();
+    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(panel) == QRect(384, 156, 1152, 768); }, 5s)) << floating_case::placeOf(panel).x() << ","
+        << floating_case::placeOf(panel).y() << " " << floating_case::placeOf(panel).width() << "×" << floating_case::placeOf(panel).height();
+    EXPECT_NE(outputOf({"xdotool", "getactivewindow"}).value_or("").find(std::to_string(*screen.panel())), std::string::npos)
+        << "floating takes no keyboard";
+    // F again on the strip closes it.
+    floating_case::xdotool({"key", "f"});
+    EXPECT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }, 5s));
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string again = floating_case::floatingWindows().front();
+    ASSERT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(384, 156, 1152, 768); }, 5s));
+
+    // Alt held anywhere: within a tenth of a second (and a little for the poll to be read) the panel
+    // takes no pointer; let go, it takes it again.
+    X11Display& display = screen.display();
+    ASSERT_FALSE(floating_case::inputOf(display, again).empty());
+    floating_case::xdotool({"mousemove", "--sync", "960", "540"});
+    floating_case::xdotool({"keydown", "alt"});
+    EXPECT_TRUE(waitUntil([&] { return floating_case::inputOf(display, again).empty(); }, 1s)) << "click-through with Alt";
+    screen.grab("floating-click-through");
+    floating_case::xdotool({"keyup", "alt"});
+    EXPECT_TRUE(waitUntil([&] { return !floating_case::inputOf(display, again).empty(); }, 1s));
+
+    // Clicked, it takes the keys: Ctrl+= grows it by 1.15 about its centre, Ctrl+- shrinks it back.
+    floating_case::xdotool({"click", "1"});
+    ASSERT_TRUE(waitUntil([&] { return outputOf({"xdotool", "getactivewindow"}).value_or("").find(again) == 0; }, 5s));
+    screen.grab("floating-hover");
+    floating_case::xdotool({"key", "ctrl+equal"});
+    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(297, 98, 1326, 884); }, 5s));
+    floating_case::xdotool({"key", "ctrl+minus"});
+    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(383, 155, 1154, 770); }, 5s));
+    floating_case::xdotool({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }, 5s)) << "Escape closes the panel that has the keyboard";
+
+    // A 100 × 40 picture floats at 100 × 60, raised to the smallest height.
+    const fs::path small = w.screenshots() / "Small.png";
+    writeColourShot(small, QColor(0, 160, 80), QSize(100, 40));
+    ASSERT_TRUE(w.hangs(small));
+    floating_case::xdotool({"mousemove", "--sync", "5", "1000"});
+    floating_case::showStripWithKeys(screen);
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(floating_case::floatingWindows().front()).size() == QSize(100, 60); }, 5s));
+    screen.grab("floating-small");
+}
+
+TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPressLeavesNothing) {
+    auto& server = orvane::testing::AudioServer::shared();
+    if (!server.ready()) GTEST_SKIP() << orvane::testing::AudioServer::unavailable;
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    const fs::path speech = w.home() / "speech.wav";
+    ASSERT_EQ(Process({"espeak-ng", "-v", "en-us", "-s", "130", "-w", speech.string(), "hello world hello world"}).wait(), 0);
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Talked about.png";
+    writeColourShot(shot, QColor(255, 0, 255), QSize(1200, 800));
+    ASSERT_TRUE(w.hangs(shot));
+    StripScreen screen;
+    floating_case::showStripWithKeys(screen);
+    floating_case::pointAtCard(screen);
+    const fs::path notes = w.world.support() / "Notes";
+    const auto noteRows = [&] { return rows(w.database(), "SELECT audio_file, duration, text FROM lantern_note"); };
+
+    // Shorter than 0.6 s (0.4 s of key, whatever the events' delay): nothing is kept.
+    floating_case::holdV(std::chrono::milliseconds(400));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_TRUE(noteRows().empty());
+    std::error_code ignored;
+    EXPECT_TRUE(fs::is_empty(notes, ignored) || !fs::exists(notes)) << "no recording is left";
+
+    // Two seconds of speech while V is held, the key repeating all the while.
+    auto playing = server.play(speech.string());
+    floating_case::holdV(std::chrono::milliseconds(2000));
+    playing.reset();
+    ASSERT_TRUE(waitUntil([&] { return noteRows().size() == 1; }, 20s));
+    const auto id = w.lantern(shot, "id");
+    ASSERT_EQ(id.size(), 1u);
+    const std::string name = id.front() + ".m4a";
+    const auto row = noteRows().front();
+    EXPECT_EQ(row.substr(0, row.find('|')), name);
+    const double duration = std::stod(row.substr(row.find('|') + 1));
+    // The file's own length: the sound server takes a moment before sound flows.
+    EXPECT_GT(duration, 0.6);
+    EXPECT_LT(duration, 2.6);
+    EXPECT_EQ(outputOf({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
+                        "default=nw=1", (notes / name).string()}).value_or(""),
+              "codec_name=aac\nsample_rate=44100\nchannels=1\n");
+    for (const auto& entry : fs::directory_iterator(notes)) EXPECT_EQ(entry.path().filename().string(), name);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto now = noteRows();
+        return !now.empty() && (now.front().find("hello") != std::string::npos || now.front().find("world") != std::string::npos);
+    }, 40s)) << (noteRows().empty() ? "" : noteRows().front());
+}
