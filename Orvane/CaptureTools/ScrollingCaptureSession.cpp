@@ -359,7 +359,7 @@ void ScrollingCaptureSession::end(bool cancelled) {
     if (!finish) return;
     if (cancelled) return finish(std::nullopt);
     // Joined after any frame still being stitched; the completion runs on the main thread.
-    pool_->start([stitcher = stitcher_, finish = std::move(finish), log = services_.logInfo] {
+    pool_->start([stitcher = stitcher_, finish = std::move(finish), log = services_.logNotice] {
         QImage image = stitcher->image();
         const ScrollStitcher::Progress joined = stitcher->progress(ScrollStep::unchanged());
         const std::string summary = "Scrolling capture ended with " + std::to_string(joined.frames) + " frames, " +

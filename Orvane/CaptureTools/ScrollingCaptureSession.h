@@ -65,7 +65,7 @@ public:
         std::function<void()> releaseKeys;
         std::function<void(const std::string& message)> showAlert;
         std::function<void(const std::string& message)> logError;
-        std::function<void(const std::string& message)> logInfo;
+        std::function<void(const std::string& message)> logNotice;
         // Seconds on a steady clock.
         std::function<double()> now;
         // The joined picture's longest length along the axis, in pixels.

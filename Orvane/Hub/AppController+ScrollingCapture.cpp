@@ -26,7 +26,7 @@ void AppController::startScrollingCapture() {
         services.mayScroll = [self] { return self && self->settings_.autoPaste() && PasteKeystroke::isAvailable(); };
         services.showAlert = [self](const std::string& message) { if (self) self->showAlert(message); };
         services.logError = [](const std::string& message) { orvane::logError(message); };
-        services.logInfo = [](const std::string& message) { orvane::logInfo(message); };
+        services.logNotice = [](const std::string& message) { orvane::logNotice(message); };
         scrollSession_ = std::make_unique<ScrollingCaptureSession>(std::move(services));
     }
     QPointer<AppController> self(this);

@@ -72,6 +72,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installDataExtraction();
     installContext();
     installVoiceNotes();
+    installTranslate();
 }
 
 AppController::~AppController() {

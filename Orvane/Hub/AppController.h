@@ -89,6 +89,7 @@ struct PasteQueueItem;
 class FloatingLanternPanel;
 class FloatingLanterns;
 class VoiceNotesFeature;
+class TranslateFeature;
 class PremiumState;
 class QuickPasteController;
 class RiverFeature;
@@ -400,6 +401,8 @@ public:
     // application's window with the user's grant of "Paste for me".
     void recordContext(const Lantern& lantern);
     ContextFeature* contextFeature() const;
+    // Image translation's languages; installed when the hub is made.
+    TranslateFeature* translateFeature() const;
     std::shared_ptr<SQLiteContextIndex> contextIndex() const;
     // Made on first use with the stored answers; every change of them is stored.
     std::shared_ptr<BrowserContextReader> browserContextReader();
@@ -1353,6 +1356,7 @@ private:
     void installBrandKit();
     void installSmartActions();
     void installContext();
+    void installTranslate();
     void installDataExtraction();
 
     // Arrivals.

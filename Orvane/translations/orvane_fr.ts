@@ -4637,6 +4637,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::TranslateSettingsSection</name>
+    <message>
+        <source>Translate images into</source>
+        <translation>Traduire les images en</translation>
+    </message>
+    <message>
+        <source>T on the strip, or Translate on a floating lantern. Automatic uses Orvane’s language, and English for text already in it. Apertium translates on this computer.</source>
+        <translation>T sur la bande, ou Traduire sur une lanterne flottante. Automatique utilise la langue d’Orvane, et l’anglais pour un texte déjà dans cette langue. Apertium traduit sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TrimTimeline</name>
     <message>
         <source>Trim range</source>

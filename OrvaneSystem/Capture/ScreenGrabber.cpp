@@ -59,11 +59,13 @@ std::optional<QImage> ScreenGrabber::grab() {
     return image;
 }
 
-// The server's bytes, read in its own format, as a frame of its own in 32-bit RGB.
+// The server's bytes, read in its own format, as a frame of its own in 32-bit RGB. A server that
+// already keeps that format would have the conversion hand back the view itself, still reading
+// the shared segment that the next grab overwrites and the grabber's end unmaps: it is copied.
 QImage ScreenGrabber::frame(const uchar* data) const {
     const QImage view(data, source_.width(), source_.height(), static_cast<qsizetype>(format_.bytesPerLine(source_.width())),
                       format_.format);
-    return view.convertToFormat(QImage::Format_RGB32);
+    return view.format() == QImage::Format_RGB32 ? view.copy() : view.convertToFormat(QImage::Format_RGB32);
 }
 
 // Exactly the screen's planes: a wider mask sends the server down its slow path.

@@ -3,6 +3,7 @@
 
 #include "OrvaneSystem/Capture/FrameReader.h"
 #include "OrvaneSystem/Capture/RegionStream.h"
+#include "OrvaneSystem/Capture/ScreenGrabber.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Desktop/X11Monitors.h"
 
@@ -293,4 +294,37 @@ TEST(FrameReader, ReadsAFramesTextWithTheRecognitionOnEveryThread) {
     auto other = std::async(std::launch::async, [&] { return reader.text(frame); });
     EXPECT_EQ(reader.text(frame), "Boarding gate B12");
     EXPECT_EQ(other.get(), "Boarding gate B12");
+}
+
+TEST(RegionStream, AGrabbedFrameKeepsItsPixelsAfterTheNextGrabAndAfterItsGrabber) {
+    DesktopSession session(DesktopSession::Options{.width = 800, .height = 600, .windowManager = false});
+    ASSERT_FALSE(session.display().empty());
+    auto display = X11Display::open(session.display());
+    ASSERT_TRUE(display);
+    const auto monitors = x11Monitors(*display);
+    ASSERT_EQ(monitors.size(), 1u);
+    xcb_connection_t* c = display->connection();
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t red = 0xFF0000;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, display->root(), 100, 100, 400, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &red);
+    xcb_map_window(c, window);
+    xcb_flush(c);
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return display->isViewable(window); }));
+
+    auto grabber = RegionStream::grabber(region({150, 150, 100, 50}, 1, {0, 0, 800, 600}, monitors[0].output), session.display());
+    const std::optional<QImage> first = grabber->grab();
+    ASSERT_TRUE(first && !first->isNull());
+    EXPECT_EQ(first->size(), QSize(100, 50));
+    EXPECT_EQ(QColor(first->pixel(10, 10)), QColor(Qt::red));
+
+    xcb_unmap_window(c, window);
+    xcb_flush(c);
+    ASSERT_TRUE(DesktopSession::waitUntil([&] { return !display->isViewable(window); }));
+    const std::optional<QImage> second = grabber->grab();
+    ASSERT_TRUE(second && !second->isNull());
+    EXPECT_EQ(QColor(second->pixel(10, 10)), QColor(Qt::black));
+    EXPECT_EQ(QColor(first->pixel(10, 10)), QColor(Qt::red));
+    grabber.reset();
+    EXPECT_EQ(QColor(first->pixel(99, 49)), QColor(Qt::red));
 }

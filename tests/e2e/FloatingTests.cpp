@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane::e2e;
+using orvane::X11Display;
 using namespace std::chrono_literals;
 
 namespace floating_case {

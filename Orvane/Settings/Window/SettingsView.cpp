@@ -18,6 +18,7 @@
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Settings/Window/SidebarRow.h"
 #include "Orvane/Settings/Window/SidebarSearchField.h"
+#include "Orvane/Translate/TranslateSettingsSection.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -222,6 +223,7 @@ QWidget* toolsPane(AppController& controller) {
     column->addWidget(new BrandKitSection(controller, pane));
     column->addWidget(new AskSettingsSection(controller, pane));
     column->addWidget(new ContextSettingsSection(controller, pane));
+    column->addWidget(new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), pane));
     column->addWidget(new UnavailablePane(pane));
     return pane;
 }

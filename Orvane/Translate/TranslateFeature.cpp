@@ -1,0 +1,46 @@
+#include "Orvane/Translate/TranslateFeature.h"
+
+#include "Orvane/Translate/TranslationLanguageName.h"
+#include "OrvaneSystem/Assistant/LineTranslator.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace orvane {
+
+TranslateFeature::TranslateFeature(Fetch fetch) : fetch_(std::move(fetch)) {}
+
+TranslateFeature::Fetch TranslateFeature::installedLanguages() {
+    return [] {
+        QStringList codes;
+        for (const std::string& code : LineTranslator().supportedLanguageCodes()) codes << QString::fromStdString(code);
+        return codes;
+    };
+}
+
+QStringList TranslateFeature::sortedLanguages(const Fetch& fetch) {
+    QStringList codes = fetch();
+    codes.removeDuplicates();
+    return sortedByLanguageName(codes);
+}
+
+void TranslateFeature::loadLanguages() {
+    if (!languages_.isEmpty() || loading_) return;
+    loading_ = true;
+    QPointer<TranslateFeature> self(this);
+    QThreadPool::globalInstance()->start([self, fetch = fetch_] {
+        QStringList sorted = sortedLanguages(fetch);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, sorted = std::move(sorted)] {
+                if (!self) return;
+                self->loading_ = false;
+                self->languages_ = sorted;
+                emit self->languagesChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace orvane
