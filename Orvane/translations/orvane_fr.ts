@@ -3373,6 +3373,25 @@
     </message>
 </context>
 <context>
+    <name>orvane::MagnifierWindow</name>
+    <message>
+        <source>%1-click a second color to compare</source>
+        <translation>%1-clic sur une deuxième couleur pour comparer</translation>
+    </message>
+    <message>
+        <source>Contrast %1</source>
+        <translation>Contraste %1</translation>
+    </message>
+    <message>
+        <source>Text: AA %1  AAA %2</source>
+        <translation>Texte : AA %1  AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1  AAA %2</source>
+        <translation>Grand texte : AA %1  AAA %2</translation>
+    </message>
+</context>
+<context>
     <name>orvane::OnboardingView</name>
     <message>
         <source>Keep screenshots off the Desktop</source>

@@ -15,6 +15,7 @@
 #include <thread>
 
 using namespace orvane;
+using orvane::testing::ensureWidgetApplication;
 
 namespace {
 
