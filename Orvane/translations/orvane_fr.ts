@@ -3501,6 +3501,18 @@
     </message>
 </context>
 <context>
+    <name>orvane::DescribeLookField</name>
+    <message>
+        <source>Try words like “dark”, “square”, “soft shadow”, “browser”, “aurora”.</source>
+        <translation>Essayez des mots comme « sombre », « carré », « ombre douce », « navigateur », « aurore ».</translation>
+    </message>
+    <message>
+        <source>Describe a look…</source>
+        <comment>Describe-a-look field</comment>
+        <translation>Décrivez un style…</translation>
+    </message>
+</context>
+<context>
     <name>orvane::EditorCanvasView</name>
     <message>
         <source>Text</source>
@@ -4880,6 +4892,69 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StudioBackgroundTab</name>
+    <message>
+        <source>From Image</source>
+        <comment>Studio background swatch</comment>
+        <translation>D’après l’image</translation>
+    </message>
+    <message>
+        <source>Gradient %1</source>
+        <comment>Studio background swatch</comment>
+        <translation>Dégradé %1</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <comment>Studio background swatch</comment>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Main color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>End color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur de fin</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur d’accent</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>Studio background colors row</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Studio gradient</comment>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>Studio painted landscape</comment>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Paint the landscape with another placement</source>
+        <comment>Studio painted landscape</comment>
+        <translation>Peindre le paysage avec une autre disposition</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Studio plain color well</comment>
+        <translation>Personnalisée</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StudioCanvasTab</name>
     <message>
         <source>Social</source>
@@ -5001,6 +5076,42 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StudioPicturesPane</name>
+    <message>
+        <source>Choose Picture…</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Choisir une image…</translation>
+    </message>
+    <message>
+        <source>Describe a scene</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Décrivez une scène</translation>
+    </message>
+    <message>
+        <source>Grand Canyon at sunrise</source>
+        <comment>Studio pictures pane: scene example</comment>
+        <translation>Grand Canyon au lever du soleil</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Image Playground could not paint this scene. Try other words.</source>
+        <translation>Image Playground n’a pas pu peindre cette scène. Essayez d’autres mots.</translation>
+    </message>
+    <message>
+        <source>Painted on this computer by Image Playground. Nothing is uploaded.</source>
+        <translation>Peint sur cet ordinateur par Image Playground. Rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Scène %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StudioSidebar</name>
     <message>
         <source>Background</source>
@@ -5110,6 +5221,42 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>These settings are not available in this build.</source>
         <translation>Ces réglages ne sont pas disponibles dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VariationCard</name>
+    <message>
+        <source>Iterate</source>
+        <comment>Variations card</comment>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Iterate</source>
+        <comment>Variations card: accessibility action</comment>
+        <translation>Explorer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VariationsTray</name>
+    <message>
+        <source>Variations</source>
+        <comment>Variations tray</comment>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>Variations tray</comment>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Variations tray</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Hover to preview · Click to use · Iterate to explore around one</source>
+        <comment>Variations tray</comment>
+        <translation>Survolez pour prévisualiser · Cliquez pour utiliser · Explorez autour d’une variante</translation>
     </message>
 </context>
 <context>
