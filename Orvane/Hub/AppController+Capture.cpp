@@ -529,6 +529,18 @@ void AppController::setInboxFolder(std::optional<std::filesystem::path> folder,
     refreshCaptureSources();
 }
 
+std::filesystem::path AppController::capturesFolder() const {
+    if (services_.inboxFolder)
+        if (auto chosen = services_.inboxFolder->value()) return *chosen;
+    return services_.directories.captures();
+}
+
+void AppController::restartCaptureSources() {
+    // An unchanged list of folders would otherwise keep the running sources.
+    watchedLocations_.clear();
+    refreshCaptureSources();
+}
+
 void AppController::showAlert(const std::string& message) const {
     if (services_.showAlert) services_.showAlert(message);
 }

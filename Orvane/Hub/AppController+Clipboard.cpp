@@ -172,18 +172,56 @@ void AppController::applyClipboardChoices(std::optional<bool> history, std::opti
     refreshOffersTextTab();
 }
 
+void AppController::setClipHistoryInMemory(bool inMemory) {
+    if (clipHistoryInMemory_ == inMemory) return;
+    clipHistoryInMemory_ = inMemory;
+    emit clipHistoryInMemoryChanged();
+}
+
+// A new limit alone rewrites nothing: only the texts past it go. A change of storage moves the
+// history only once the new repository is at hand; without a key for the sealed table the history
+// stays where it is (and the table keeps what it holds), and the Clipboard settings say why. The key
+// store may take its time, so the work runs on the keyring pool, in the order it was asked for.
 void AppController::applyClipboardStorage() {
-    if (!services_.clips || !services_.makeClipRepository) return;
-    auto repository = services_.makeClipRepository(settings_.clipboardStorage());
-    try {
-        services_.clips->moveToRepository(std::move(repository));
-    } catch (const std::exception&) {
-        // The history stays where it was; the limit still applies.
-    }
-    try {
-        services_.clips->setLimit(clipHistoryLimit(settings_.clipboardLimit()));
-    } catch (const std::exception&) {
-    }
+    if (!services_.clips) return;
+    const int limit = clipHistoryLimit(settings_.clipboardLimit());
+    const ClipboardStorage wanted = settings_.clipboardStorage();
+    auto make = services_.makeClipRepository;
+    auto fellBack = services_.clipHistoryFellBack;
+    std::weak_ptr<ClipTextStore> clips = services_.clips;
+    auto inUse = clipStorageInUse_;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, inUse, wanted, limit, self] {
+        auto store = clips.lock();
+        if (!store) return;
+        std::optional<bool> inMemory;
+        if (wanted != inUse->load() && make) {
+            auto repository = make(wanted);
+            const bool noKey = wanted == ClipboardStorage::encrypted && fellBack && fellBack();
+            inMemory = noKey;
+            if (!noKey) {
+                try {
+                    // Into the table: whatever it still holds joins the history, cut to the limit.
+                    if (wanted == ClipboardStorage::encrypted)
+                        store->adoptRepository(std::move(repository));
+                    else
+                        store->moveToRepository(std::move(repository));
+                    inUse->store(wanted);
+                } catch (const std::exception&) {
+                    // The history stays where it was; the limit still applies.
+                    inMemory.reset();
+                }
+            }
+        }
+        try {
+            store->setLimit(limit);
+        } catch (const std::exception&) {
+        }
+        if (!inMemory) return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, noKey = *inMemory] { if (self) self->setClipHistoryInMemory(noKey); },
+            Qt::QueuedConnection);
+    });
 }
 
 void AppController::prepareClipHistory() {
@@ -209,25 +247,21 @@ void AppController::prepareClipHistory() {
     auto make = services_.makeClipRepository;
     auto fellBack = services_.clipHistoryFellBack;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
+    auto inUse = clipStorageInUse_;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, self] {
+    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, inUse, self] {
         // Falls back to memory by itself when no key can be had.
         auto repository = make(ClipboardStorage::encrypted);
         const bool inMemory = fellBack && fellBack();
         if (auto store = clips.lock()) {
             try {
                 store->adoptRepository(std::move(repository));
+                if (!inMemory) inUse->store(ClipboardStorage::encrypted);
             } catch (const std::exception&) {
             }
         }
         QMetaObject::invokeMethod(
-            self.data(),
-            [self, inMemory] {
-                if (!self || self->clipHistoryInMemory_ == inMemory) return;
-                self->clipHistoryInMemory_ = inMemory;
-                emit self->clipHistoryInMemoryChanged();
-            },
-            Qt::QueuedConnection);
+            self.data(), [self, inMemory] { if (self) self->setClipHistoryInMemory(inMemory); }, Qt::QueuedConnection);
     });
 }
 

@@ -13,8 +13,10 @@
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Studio/DescribeLookField.h"
 #include "Orvane/Studio/SensitivePill.h"
 #include "Orvane/Studio/StudioSidebar.h"
+#include "Orvane/Studio/VariationsTray.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
@@ -39,6 +41,13 @@ EditorView::StudioParts studioParts(AppController& controller) {
     EditorView::StudioParts parts;
     parts.sidebar = [&controller](EditorDocument& document) -> QWidget* { return new StudioSidebar(document, controller); };
     parts.sensitivePill = [](EditorDocument& document) -> QWidget* { return new SensitivePill(document); };
+    parts.variationsTray = [](EditorDocument& document, std::function<void()> close) -> QWidget* {
+        return new VariationsTray(document, std::move(close));
+    };
+    // The words are read by the rules, and by the language model too where one is set up.
+    parts.describeField = [&controller](EditorDocument& document) -> QWidget* {
+        return new DescribeLookField(document, [&controller] { return controller.askModel(); });
+    };
     return parts;
 }
 

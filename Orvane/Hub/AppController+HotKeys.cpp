@@ -64,6 +64,10 @@ void AppController::updatePutBackHotKey(CursorZone zone) {
     });
 }
 
+void AppController::releaseHotKey(std::uint32_t id) {
+    if (services_.unregisterHotKey) services_.unregisterHotKey(id);
+}
+
 void AppController::registerHotKeys() {
     if (!services_.registerHotKey) return;
     QPointer<AppController> self(this);

@@ -89,6 +89,11 @@ void AppController::stopWatchingAll() {
     if (WatchFeature* watch = watchFeature()) watch->stopWatchingAll();
 }
 
+int AppController::watchedRegionCount() const {
+    const WatchFeature* watch = watchFeature();
+    return watch ? static_cast<int>(watch->sessions().size()) : 0;
+}
+
 void AppController::retimeWatchedRegions() {
     if (WatchFeature* watch = watchFeature()) watch->retime();
 }

@@ -398,6 +398,11 @@ public:
     // The checks and the change after a folder was picked.
     void useInboxFolder(const std::filesystem::path& folder);
     void setInboxFolder(std::optional<std::filesystem::path> folder, std::optional<std::vector<std::uint8_t>> bookmark);
+    // Where captures are saved: the chosen Inbox folder, else the application's "Captures" folder.
+    std::filesystem::path capturesFolder() const;
+    // The folder sources start afresh though the folders are the same (their options changed).
+    void restartCaptureSources();
+
     // --- Where captures were taken (AppController+Context.cpp) ---
     // Notes where a new capture was taken (the page or document in front), when that is wanted:
     // a browser's page once the user allowed that browser (its first capture asks), another
@@ -783,6 +788,8 @@ public:
     void updatePutBackHotKey(CursorZone zone);
     bool holdsPutBackKey() const { return holdsPutBackKey_; }
     void registerHotKeys();
+    // Lets one global shortcut go until the hot keys are next registered (while a new one is typed).
+    void releaseHotKey(std::uint32_t id);
     // The global hot keys' ids.
     enum HotKeyID : std::uint32_t { toggleKey = 1, clipboardKey, nextStripKey, quickPasteKey, veilKey, wipeKey, putBackKey, searchKey };
 
@@ -928,6 +935,8 @@ public:
     // "Watch a Screen Region…": the region selection, or the alert when three are watched.
     void watchRegion();
     void stopWatchingAll();
+    // How many regions are watched now (the settings' row title and buttons follow it).
+    int watchedRegionCount() const;
     // The frame rate or Low Power changed: every watched region looks at its new pace.
     void retimeWatchedRegions();
 
@@ -1242,6 +1251,11 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
+    // one after the other: each change of storage compares with what the ones before it left.
+    std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
+        std::make_shared<std::atomic<ClipboardStorage>>(ClipboardStorage::memory);
+    void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
 

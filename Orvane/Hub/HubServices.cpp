@@ -261,6 +261,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
     auto fellBack = std::make_shared<std::atomic<bool>>(false);
     s.makeClipRepository = [env, inMemory, fellBack](ClipboardStorage storage) {
+        // Tells of this repository only: a key had later is used from then on.
+        fellBack->store(false);
         return AppEnvironment::makeClipRepository(storage, env->database(), env->directories(),
                                                   [inMemory, fellBack](const std::string& reason) {
                                                       fellBack->store(true);

@@ -160,7 +160,8 @@ struct HubServices {
     // back to memory when no cipher can be made.
     std::shared_ptr<ClipTextStore> clips;
     std::function<std::shared_ptr<ClipTextRepository>(ClipboardStorage)> makeClipRepository;
-    // Whether an encrypted history fell back to memory this run; may be asked on any thread.
+    // Whether the repository made last for an encrypted history fell back to memory, for want of a
+    // key; may be asked on any thread.
     std::function<bool()> clipHistoryFellBack;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QMimeData;
 class QTimer;

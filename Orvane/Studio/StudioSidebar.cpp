@@ -5,6 +5,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Tools/SegmentedPicker.h"
+#include "Orvane/Studio/StudioBackgroundTab.h"
 #include "Orvane/Studio/StudioCanvasTab.h"
 #include "Orvane/Studio/StudioFrameTab.h"
 #include "Orvane/Studio/StudioLooksRow.h"
@@ -76,6 +77,8 @@ StudioSidebar::StudioSidebar(EditorDocument& document, AppController& controller
     backgroundPanes_ = new QWidget;
     auto* panes = new QVBoxLayout(backgroundPanes_);
     panes->setContentsMargins(0, 0, 0, 0);
+    backgroundPaneView_ = new StudioBackgroundTab(*this);
+    panes->addWidget(backgroundPaneView_);
     backgroundColumn->addWidget(backgroundPanes_);
     tabColumn->addWidget(backgroundTabView_);
 
@@ -172,6 +175,7 @@ void StudioSidebar::setTab(Tab tab) {
 void StudioSidebar::setBackgroundTab(BackgroundTab tab) {
     backgroundTab_ = tab;
     backgroundPicker_->setCurrent(int(tab));
+    backgroundPaneView_->showPane(tab);
 }
 
 void StudioSidebar::showTab() {
@@ -187,6 +191,7 @@ void StudioSidebar::refresh() {
     dimming_->setOpacity(bare ? dimmedOpacity : 1.0);
     // Without dimming the controls are drawn directly, not through an offscreen copy.
     dimming_->setEnabled(bare);
+    backgroundPaneView_->refresh();
     frameTab_->refresh();
     canvasTab_->refresh();
 }

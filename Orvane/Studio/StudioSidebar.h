@@ -16,6 +16,7 @@ namespace orvane {
 class AppController;
 class EditorDocument;
 class SegmentedPicker;
+class StudioBackgroundTab;
 class StudioCanvasTab;
 class StudioFrameTab;
 class StudioLooksRow;
@@ -67,6 +68,7 @@ public:
     SegmentedPicker* backgroundPicker() const { return backgroundPicker_; }
     // Where the chosen background pane is placed.
     QWidget* backgroundPaneHost() const { return backgroundPanes_; }
+    StudioBackgroundTab* backgroundPanes() const { return backgroundPaneView_; }
     StudioFrameTab* frameTab() const { return frameTab_; }
     StudioCanvasTab* canvasTab() const { return canvasTab_; }
     SwitchToggle* footerSwitch() const { return footerSwitch_; }
@@ -90,6 +92,7 @@ private:
     QWidget* backgroundTabView_ = nullptr;
     SegmentedPicker* backgroundPicker_ = nullptr;
     QWidget* backgroundPanes_ = nullptr;
+    StudioBackgroundTab* backgroundPaneView_ = nullptr;
     StudioFrameTab* frameTab_ = nullptr;
     StudioCanvasTab* canvasTab_ = nullptr;
     SwitchToggle* footerSwitch_ = nullptr;

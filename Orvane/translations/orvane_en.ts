@@ -58,6 +58,16 @@
     </message>
 </context>
 <context>
+    <name>orvane::CaptureToolsSection</name>
+    <message numerus="yes">
+        <source>Watching %n Region(s)</source>
+        <translation>
+            <numerusform>Watching %n Region</numerusform>
+            <numerusform>Watching %n Regions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::RiverSettingsSection</name>
     <message numerus="yes">
         <source>On the river now: %n capture(s) · %1</source>

@@ -580,6 +580,10 @@
         <source>The problem report</source>
         <translation type="vanished">Le signalement de problème</translation>
     </message>
+    <message>
+        <source>Watching a screen region</source>
+        <translation>La surveillance d’une zone de l’écran</translation>
+    </message>
 </context>
 <context>
     <name>LanternLayer</name>
@@ -1762,6 +1766,145 @@
     </message>
 </context>
 <context>
+    <name>ShortcutsPane</name>
+    <message>
+        <source>Show or hide the strip</source>
+        <translation>Afficher ou masquer le fil</translation>
+    </message>
+    <message>
+        <source>Open the clipboard tab</source>
+        <translation>Ouvrir l’onglet du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Search the strip</source>
+        <translation>Rechercher dans le fil</translation>
+    </message>
+    <message>
+        <source>Words in screenshots, copied text and links. Return copies the newest match.</source>
+        <translation>Les mots des captures, des textes copiés et des liens. Entrée copie le résultat le plus récent.</translation>
+    </message>
+    <message>
+        <source>Paste a capture at the cursor</source>
+        <translation>Coller une capture au curseur</translation>
+    </message>
+    <message>
+        <source>The five newest fan out by the pointer; press 1 to 5.</source>
+        <translation>Les cinq plus récentes s’étalent près du pointeur ; appuyez sur 1 à 5.</translation>
+    </message>
+    <message>
+        <source>Veil captures</source>
+        <translation>Voiler les captures</translation>
+    </message>
+    <message>
+        <source>Blurs every lantern until you rest the pointer on it.</source>
+        <translation>Floute chaque lanterne jusqu’à ce que vous posiez le pointeur dessus.</translation>
+    </message>
+    <message>
+        <source>Wipe everything</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Strips, basket and copied text to the Trash, with 5 seconds to undo.</source>
+        <translation>Les fils, le panier et les textes copiés à la corbeille, avec 5 secondes pour annuler.</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Alt+Click</source>
+        <translation>Alt+Clic</translation>
+    </message>
+    <message>
+        <source>Copy the text in the image</source>
+        <translation>Copier le texte de l’image</translation>
+    </message>
+    <message>
+        <source>Shift or Ctrl+Click</source>
+        <translation>Maj ou Ctrl+Clic</translation>
+    </message>
+    <message>
+        <source>Select several</source>
+        <translation>En sélectionner plusieurs</translation>
+    </message>
+    <message>
+        <source>Double click</source>
+        <translation>Double-clic</translation>
+    </message>
+    <message>
+        <source>Open in Preview</source>
+        <translation>Ouvrir dans l’aperçu</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Maintenir</translation>
+    </message>
+    <message>
+        <source>Edit or trim</source>
+        <translation>Modifier ou découper</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Quick Look</source>
+        <translation>Aperçu rapide</translation>
+    </message>
+    <message>
+        <source>Shift+Drag</source>
+        <translation>Maj+Glisser</translation>
+    </message>
+    <message>
+        <source>Drag a beautified copy</source>
+        <translation>Glisser une copie embellie</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>Float on screen</source>
+        <translation>Faire flotter à l’écran</translation>
+    </message>
+    <message>
+        <source>Mark as private</source>
+        <translation>Marquer comme privée</translation>
+    </message>
+    <message>
+        <source>Search text in images</source>
+        <translation>Rechercher le texte des images</translation>
+    </message>
+    <message>
+        <source>Return while searching</source>
+        <translation>Entrée pendant une recherche</translation>
+    </message>
+    <message>
+        <source>Copy the newest match</source>
+        <translation>Copier le résultat le plus récent</translation>
+    </message>
+    <message>
+        <source>Double click a link</source>
+        <translation>Double-clic sur un lien</translation>
+    </message>
+    <message>
+        <source>Open it in the browser</source>
+        <translation>L’ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Hold a text card</source>
+        <translation>Maintenir une carte de texte</translation>
+    </message>
+    <message>
+        <source>Edit the text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+</context>
+<context>
     <name>Updater</name>
     <message>
         <source>Updates are not set up in this build yet.</source>
@@ -1821,6 +1964,21 @@
     <message>
         <source>Send Report…</source>
         <translation>Envoyer le rapport…</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::AppActionsSection</name>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>While Orvane is closed, new screenshots are saved the way the desktop saved them before.</source>
+        <translation>Tant qu’Orvane est fermé, les nouvelles captures sont enregistrées comme le bureau le faisait avant.</translation>
     </message>
 </context>
 <context>
@@ -2995,6 +3153,245 @@
     </message>
 </context>
 <context>
+    <name>orvane::CapturePane</name>
+    <message>
+        <source>Restore the original screenshot settings?</source>
+        <translation>Rétablir les réglages de capture d’origine ?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Orvane is keeping your screenshots. The floating thumbnail is off and captures are saved in Orvane&apos;s folder.</source>
+        <translation>Orvane garde vos captures d’écran. La vignette flottante est désactivée et les captures sont enregistrées dans le dossier d’Orvane.</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep captures instead of the Desktop</source>
+        <translation>Laisser Orvane garder les captures plutôt que le Bureau</translation>
+    </message>
+    <message>
+        <source>Captures appear instantly on the strip</source>
+        <translation>Les captures apparaissent aussitôt sur le fil</translation>
+    </message>
+    <message>
+        <source>Use Orvane&apos;s Folder</source>
+        <translation>Utiliser le dossier d’Orvane</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Dossier d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Copy each new screenshot</source>
+        <translation>Copier chaque nouvelle capture</translation>
+    </message>
+    <message>
+        <source>Every screenshot goes to the clipboard as it hangs, ready to paste. Private captures are never copied.</source>
+        <translation>Chaque capture part dans le presse-papiers dès qu’elle se suspend, prête à coller. Les captures privées ne sont jamais copiées.</translation>
+    </message>
+    <message>
+        <source>Screen recordings hang on the strip too</source>
+        <translation>Les enregistrements d’écran se suspendent aussi au fil</translation>
+    </message>
+    <message>
+        <source>Keep screenshots</source>
+        <translation>Garder les captures</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Keep in the basket</source>
+        <translation>Garder dans le panier</translation>
+    </message>
+    <message>
+        <source>Open Basket</source>
+        <translation>Ouvrir le panier</translation>
+    </message>
+    <message>
+        <source>Put-out images</source>
+        <translation>Images éteintes</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Rétablir…</translation>
+    </message>
+    <message>
+        <source>Give back the original screenshot settings</source>
+        <translation>Rendre les réglages de capture d’origine</translation>
+    </message>
+    <message>
+        <source>Turns the floating thumbnail back on and saves to the Desktop as before Orvane.</source>
+        <translation>Réactive la vignette flottante et enregistre sur le Bureau comme avant Orvane.</translation>
+    </message>
+    <message>
+        <source>In the basket now: %1 images</source>
+        <translation>Dans le panier en ce moment : %1 images</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CaptureToolsSection</name>
+    <message>
+        <source>Start…</source>
+        <translation>Démarrer…</translation>
+    </message>
+    <message>
+        <source>Stop Watching All</source>
+        <translation>Arrêter toutes les surveillances</translation>
+    </message>
+    <message>
+        <source>Mirrors part of the screen and tells you when text appears or it changes.</source>
+        <translation>Reflète une partie de l’écran et vous prévient quand un texte y apparaît ou qu’elle change.</translation>
+    </message>
+    <message>
+        <source>Capture tools</source>
+        <translation>Outils de capture</translation>
+    </message>
+    <message>
+        <source>Scrolling Capture…</source>
+        <translation>Capture défilante…</translation>
+    </message>
+    <message>
+        <source>Capture a long page by scrolling through it.</source>
+        <translation>Capturez une longue page en la faisant défiler.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching %n Region(s)</source>
+        <translation>
+            <numerusform>%n zone surveillée</numerusform>
+            <numerusform>%n zones surveillées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Watch a Screen Region…</source>
+        <translation>Surveiller une zone de l’écran…</translation>
+    </message>
+    <message>
+        <source>Watch Another Region…</source>
+        <translation>Surveiller une autre zone…</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClipboardActionsSection</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ClipboardPane</name>
+    <message>
+        <source>Hang copied images</source>
+        <translation>Suspendre les images copiées</translation>
+    </message>
+    <message>
+        <source>A capture copied to the clipboard, or an image copied in another application, lights up on the strip.</source>
+        <translation>Une capture copiée dans le presse-papiers, ou une image copiée dans une autre application, s’allume sur le fil.</translation>
+    </message>
+    <message>
+        <source>Keep a history of copied text</source>
+        <translation>Garder un historique du texte copié</translation>
+    </message>
+    <message>
+        <source>Text and hex colors, on the Text line (%1). Styled text keeps its style.</source>
+        <translation>Textes et couleurs hexadécimales, sur la ligne Texte (%1). Un texte mis en forme garde sa forme.</translation>
+    </message>
+    <message>
+        <source>Keep copied links</source>
+        <translation>Garder les liens copiés</translation>
+    </message>
+    <message>
+        <source>Each web address with its site, on the Text line. Double-click opens it.</source>
+        <translation>Chaque adresse web avec son site, sur la ligne Texte. Un double-clic l’ouvre.</translation>
+    </message>
+    <message>
+        <source>Encrypted on this computer</source>
+        <translation>Chiffré sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Only in memory</source>
+        <translation>Seulement en mémoire</translation>
+    </message>
+    <message>
+        <source>Store history</source>
+        <translation>Conserver l’historique</translation>
+    </message>
+    <message>
+        <source>Items to keep</source>
+        <translation>Éléments à garder</translation>
+    </message>
+    <message>
+        <source>Clear…</source>
+        <translation>Effacer…</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Pause for 15 minutes</source>
+        <translation>Pause de 15 minutes</translation>
+    </message>
+    <message>
+        <source>While sharing your screen.</source>
+        <translation>Pendant que vous partagez votre écran.</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Add App…</source>
+        <translation>Ajouter une app…</translation>
+    </message>
+    <message>
+        <source>Password managers marking items as secret are always skipped.</source>
+        <translation>Les gestionnaires de mots de passe qui marquent leurs éléments comme secrets sont toujours ignorés.</translation>
+    </message>
+    <message>
+        <source>Never record from</source>
+        <translation>Ne jamais enregistrer depuis</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ClipboardTab</name>
     <message>
         <source>Resume</source>
@@ -3131,6 +3528,18 @@
     <message>
         <source>No browser has been asked yet.</source>
         <translation>Aucun navigateur n’a encore été demandé.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::DescribeLookField</name>
+    <message>
+        <source>Try words like “dark”, “square”, “soft shadow”, “browser”, “aurora”.</source>
+        <translation>Essayez des mots comme « sombre », « carré », « ombre douce », « navigateur », « aurore ».</translation>
+    </message>
+    <message>
+        <source>Describe a look…</source>
+        <comment>Describe-a-look field</comment>
+        <translation>Décrivez un style…</translation>
     </message>
 </context>
 <context>
@@ -3311,6 +3720,21 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::FoldersPane</name>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Arrêter de surveiller</translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Up to 3 folders, such as CleanShot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
+        <translation>Jusqu’à 3 dossiers, comme celui de CleanShot ou un dossier d’export. Retirer une lanterne ne supprime jamais le fichier qui s’y trouve.</translation>
     </message>
 </context>
 <context>
@@ -3876,6 +4300,29 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::ScreenshotAppsSection</name>
+    <message>
+        <source>Orvane cannot tell where it saves.</source>
+        <translation>Orvane ne sait pas où elle enregistre.</translation>
+    </message>
+    <message>
+        <source>Choose Its Folder…</source>
+        <translation>Choisir son dossier…</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>Surveillé</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Surveiller</translation>
+    </message>
+    <message>
+        <source>Screenshot apps on this computer</source>
+        <translation>Apps de capture sur cet ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>orvane::ScrollingCaptureSession</name>
     <message>
         <source>Scrolling capture</source>
@@ -3985,6 +4432,48 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>Hold %1 while dragging to send the original. Finder, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
         <extracomment>Settings footnote.</extracomment>
         <translation>Maintenez %1 en glissant pour envoyer l’original. Le gestionnaire de fichiers, le Bureau et les apps de design reçoivent toujours l’original ; les adresses e-mail et les numéros de téléphone ne sont jamais masqués.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ShortcutRecorder</name>
+    <message>
+        <source>Remove Shortcut</source>
+        <translation>Supprimer le raccourci</translation>
+    </message>
+    <message>
+        <source>Type a shortcut</source>
+        <translation>Tapez un raccourci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Change shortcut</source>
+        <translation>Modifier le raccourci</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ShortcutsPane</name>
+    <message>
+        <source>Press Esc to cancel, Delete to remove a shortcut. Shortcuts work everywhere without any permission.</source>
+        <translation>Appuyez sur Échap pour annuler, sur Suppr pour retirer un raccourci. Les raccourcis fonctionnent partout sans aucune autorisation.</translation>
+    </message>
+    <message>
+        <source>Paste for me</source>
+        <translation>Coller pour moi</translation>
+    </message>
+    <message>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
+        <translation>Envoie %1 après votre choix. Sans l’extension XTest du serveur X, la capture est seulement copiée.</translation>
+    </message>
+    <message>
+        <source>On the strip</source>
+        <translation>Sur le fil</translation>
     </message>
 </context>
 <context>
@@ -4312,6 +4801,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StripPane</name>
+    <message>
+        <source>Shortcut to show or hide the strip</source>
+        <translation>Raccourci pour afficher ou masquer le fil</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StripPicker</name>
     <message>
         <source>New Strip…</source>
@@ -4430,6 +4926,88 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No apps assigned</source>
         <translation>Aucune app attribuée</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation>Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StudioBackgroundTab</name>
+    <message>
+        <source>From Image</source>
+        <comment>Studio background swatch</comment>
+        <translation>D’après l’image</translation>
+    </message>
+    <message>
+        <source>Gradient %1</source>
+        <comment>Studio background swatch</comment>
+        <translation>Dégradé %1</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <comment>Studio background swatch</comment>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Main color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>End color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur de fin</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur d’accent</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>Studio background colors row</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <comment>Studio gradient</comment>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>Studio painted landscape</comment>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Paint the landscape with another placement</source>
+        <comment>Studio painted landscape</comment>
+        <translation>Peindre le paysage avec une autre disposition</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <comment>Studio color well</comment>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Studio plain color well</comment>
+        <translation>Personnalisée</translation>
     </message>
 </context>
 <context>
@@ -4554,6 +5132,42 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StudioPicturesPane</name>
+    <message>
+        <source>Choose Picture…</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Choisir une image…</translation>
+    </message>
+    <message>
+        <source>Describe a scene</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Décrivez une scène</translation>
+    </message>
+    <message>
+        <source>Grand Canyon at sunrise</source>
+        <comment>Studio pictures pane: scene example</comment>
+        <translation>Grand Canyon au lever du soleil</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Image Playground could not paint this scene. Try other words.</source>
+        <translation>Image Playground n’a pas pu peindre cette scène. Essayez d’autres mots.</translation>
+    </message>
+    <message>
+        <source>Painted on this computer by Image Playground. Nothing is uploaded.</source>
+        <translation>Peint sur cet ordinateur par Image Playground. Rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Scene %1</source>
+        <comment>Studio pictures pane</comment>
+        <translation>Scène %1</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StudioSidebar</name>
     <message>
         <source>Background</source>
@@ -4663,6 +5277,42 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>These settings are not available in this build.</source>
         <translation>Ces réglages ne sont pas disponibles dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VariationCard</name>
+    <message>
+        <source>Iterate</source>
+        <comment>Variations card</comment>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>Iterate</source>
+        <comment>Variations card: accessibility action</comment>
+        <translation>Explorer</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::VariationsTray</name>
+    <message>
+        <source>Variations</source>
+        <comment>Variations tray</comment>
+        <translation>Variantes</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>Variations tray</comment>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Variations tray</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Hover to preview · Click to use · Iterate to explore around one</source>
+        <comment>Variations tray</comment>
+        <translation>Survolez pour prévisualiser · Cliquez pour utiliser · Explorez autour d’une variante</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Brand/StudioLookChanges.h"
 
+#include "OrvaneCore/Brand/StudioLooks.h"
+
 #include <openssl/rand.h>
 
 #include <array>
@@ -57,9 +59,9 @@ Change softBlobs(std::uint64_t newSeed) {
             look.background.seed = newSeed;
             return;
         }
-        BrandBackground b = written(BrandBackground::Kind::mesh, look.background.color, 7);
+        BrandBackground b = StudioLooks::defaultMeshBackground();
+        b.color = look.background.color;
         b.endColor = look.background.endColor;
-        b.accentColor = *BrandColor::fromHex("#E5DDF7");
         look.background = b;
     };
 }

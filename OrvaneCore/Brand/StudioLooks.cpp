@@ -24,6 +24,17 @@ const std::vector<BrandBackground>& gradients() {
     return swatches;
 }
 
+const BrandBackground& defaultMeshBackground() {
+    static const BrandBackground mesh = [] {
+        BrandBackground b = gradient("#F9D7E7", "#CDE7F7", 135);
+        b.kind = BrandBackground::Kind::mesh;
+        b.accentColor = BrandColor::fromHex("#E5DDF7").value_or(b.accentColor);
+        b.seed = 7;
+        return b;
+    }();
+    return mesh;
+}
+
 BrandBackground gradient(std::string_view from, std::string_view to, double angle) {
     BrandBackground background;
     background.color = BrandColor::fromHex(from).value_or(background.color);

@@ -25,6 +25,8 @@ inline BrandBackground paperBackground() {
 const std::vector<BrandColor>& colors();
 // The twelve gradient swatches; the last is the default background.
 const std::vector<BrandBackground>& gradients();
+// The soft blobs a look gets when it first turns to them: pink, sky and lilac, seed 7.
+const BrandBackground& defaultMeshBackground();
 
 // A gradient between two "#RRGGBB" texts, otherwise the default background; for the built-in
 // swatches, whose texts always read.

@@ -13,6 +13,15 @@ inline void pressKey(QWidget& widget, int key, const QString& text = {}) {
     QCoreApplication::sendEvent(&widget, &release);
 }
 
+// A key with modifiers, as a shortcut is typed: a key press sent this way meets the window's
+// shortcuts first, as a typed one does.
+inline void pressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
 inline void typeText(QWidget& widget, const QString& text) {
     for (const QChar c : text) pressKey(widget, c.toUpper().unicode(), QString(c));
 }

@@ -18,4 +18,9 @@ inline bool serveUntil(const std::function<bool()>& condition, int milliseconds 
     return true;
 }
 
+// Serves the event loop for a while, for what must not happen in that time.
+inline void serveFor(int milliseconds) {
+    serveUntil([] { return false; }, milliseconds);
+}
+
 } // namespace orvane::test

@@ -1,6 +1,7 @@
 // The editor in the running application: "beautify-latest" opens the newest capture in its own
 // window inside the default look; Ctrl+S writes the edited copy beside it and hangs it in the
-// capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies.
+// capture's place; a source folder closed to writing saves to the Desktop; Ctrl+Shift+C copies; a
+// look described in words is saved and remembered, and the studio's panes and tray show.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
@@ -8,8 +9,15 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 using namespace orvane::e2e;
 
@@ -91,6 +99,22 @@ std::vector<Word> wordsIn(const QImage& shot, QRect area, const std::string& nam
 std::string textIn(const fs::path& picture) {
     return outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", picture.string(), "-"}).value_or("");
 }
+
+void typeWords(const std::string& text) { Process({"xdotool", "type", "--delay", "30", text}).wait(); }
+
+QJsonObject rememberedLook(const HubWorld& hub) {
+    QSettings settings(QString::fromStdString(hub.config().string()), QSettings::IniFormat);
+    return QJsonDocument::fromJson(settings.value("editorLookJSON").toString().toUtf8()).object();
+}
+
+std::string hexOf(const QJsonObject& colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(std::lround(colour["red"].toDouble() * 255)),
+                  int(std::lround(colour["green"].toDouble() * 255)), int(std::lround(colour["blue"].toDouble() * 255)));
+    return text;
+}
+
+fs::path grabPath(const std::string& name) { return fs::path(ORVANE_E2E_GRABS) / (name + ".png"); }
 
 } // namespace
 
@@ -249,4 +273,84 @@ TEST(Editor, TheStudioSidebarShowsItsTabsAndThePillHidesTheAddressesTheSavedCopy
     EXPECT_EQ(text.find("alice"), std::string::npos) << text;
     EXPECT_EQ(text.find("bob"), std::string::npos) << text;
     EXPECT_EQ(text.find("example"), std::string::npos) << text;
+}
+
+TEST(Editor, ALookDescribedInWordsIsSavedAndRememberedAndTheBackgroundPanesAndTheTrayShow) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Shot 0.png";
+    writePicture(shot, {1280, 800});
+    ASSERT_TRUE(hub.hangs(shot));
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Shot 0.png").size() == 1; }));
+    const std::string window = windowsTitled("Shot 0.png").front();
+
+    // Words that ask for nothing leave the look unset and stay in the field (the small grey hint
+    // over it is kept in the grab for a person to read).
+    keyInto(window, "ctrl+k");
+    typeWords("zzzz");
+    keyInto(window, "Return");
+    std::vector<Word> found;
+    EXPECT_TRUE(waitUntil([&] {
+        found = words(grab(window, grabPath("studio-describe-not-understood")), "studio-describe-not-understood-words");
+        return reads(found, {"zz"});
+    })) << "the words stay in the field";
+    // Blanks are no words either. Ctrl+K selects what the field holds, so typing replaces it.
+    keyInto(window, "ctrl+k");
+    typeWords("   ");
+    keyInto(window, "Return");
+    // Twice the time the look takes to be remembered: nothing came.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(rememberedLook(hub).isEmpty());
+
+    keyInto(window, "ctrl+k");
+    typeWords("dark square");
+    keyInto(window, "Return");
+    ASSERT_TRUE(waitUntil([&] { return rememberedLook(hub)["aspect"].toString() == "1:1"; }))
+        << "the look is remembered 0.4 s after it changed";
+    const QJsonObject background = rememberedLook(hub)["background"].toObject();
+    EXPECT_EQ(background["kind"].toString(), "gradient");
+    EXPECT_EQ(hexOf(background["color"].toObject()), "#10142B");
+    EXPECT_EQ(hexOf(background["endColor"].toObject()), "#2E2A5C");
+
+    // The Background tab's panes, each by its segment, read and clicked on the whole screen. The
+    // small titles of the segments, swatches and toolbar are not read reliably, so places are
+    // taken from the tab picker's "Background", which stands at (53, 133) in the window, and every
+    // grab is kept for a person to look at.
+    const QRect screenArea(0, 0, 1920, 1080);
+    found = wordsIn(screen("studio-background-gradients"), screenArea, "studio-background-gradients-words");
+    const auto tabs = boxesOf(found, "Background");
+    ASSERT_FALSE(tabs.empty());
+    const QPoint inWindow = tabs.front().center() - QPoint(53, 133);
+    const struct {
+        int index;
+        const char* name;
+        std::vector<std::string> shown;
+    } panes[] = {{1, "Paintings", {}}, {2, "Colors", {"Custom"}}, {3, "Pictures", {"Choose"}}};
+    for (const auto& pane : panes) {
+        // Four equal segments across the column's 236 points, 14 in from the window's edge.
+        clickAt(inWindow + QPoint(14 + 236 * (2 * pane.index + 1) / 8, 171));
+        const std::string name = std::string("studio-background-") + pane.name;
+        EXPECT_TRUE(waitUntil([&] { return reads(wordsIn(screen(name), screenArea, name + "-words"), pane.shown); }))
+            << pane.name;
+    }
+
+    // The tray over the canvas, from the toolbar's button near its right end.
+    auto trayWords = [&](const std::string& name) {
+        const auto read = wordsIn(screen(name), screenArea, name + "-words");
+        return std::ranges::count_if(std::vector<std::string>{"Painted", "Matching", "Paper", "Shuffle", "Hover"},
+                                     [&](const std::string& w) { return reads(read, {w}); });
+    };
+    clickAt(inWindow + QPoint(999, 19));
+    EXPECT_TRUE(waitUntil([&] { return trayWords("studio-variations-tray") >= 2; })) << "the cards and the hint";
+    keyInto(window, "Escape");
+    EXPECT_TRUE(waitUntil([&] { return trayWords("studio-variations-closed") == 0; })) << "Escape closes the tray";
+
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Shot 0 (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
+    EXPECT_EQ(QImage(QString::fromStdString(edited.string())).size(), QSize(1460, 1460));
 }

@@ -4,6 +4,7 @@
 namespace orvane {
 
 class AppController;
+class ShortcutRecorder;
 class StripPreview;
 class StripsSection;
 
@@ -18,10 +19,14 @@ public:
 
     StripPreview* preview() const { return preview_; }
     StripsSection* strips() const { return strips_; }
+    ShortcutRecorder* toggleRecorder() const { return toggleRecorder_; }
 
 private:
+    QWidget* toggleShortcutRow(AppController& controller);
+
     StripPreview* preview_;
     StripsSection* strips_ = nullptr;
+    ShortcutRecorder* toggleRecorder_ = nullptr;
 };
 
 } // namespace orvane

@@ -1,15 +1,17 @@
 #include "Orvane/Settings/Window/SettingsView.h"
-#include "Orvane/Ask/AskSettingsSection.h"
-#include "Orvane/Brand/BrandKitSection.h"
-#include "Orvane/Context/ContextSettingsSection.h"
 
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
+#include "Orvane/Settings/Panes/AppActionsSection.h"
+#include "Orvane/Settings/Panes/CapturePane.h"
+#include "Orvane/Settings/Panes/ClipboardPane.h"
+#include "Orvane/Settings/Panes/FoldersPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
 #include "Orvane/Settings/Panes/PrivacyPane.h"
-#include "Orvane/Settings/Panes/RiverSettingsSection.h"
+#include "Orvane/Settings/Panes/ShortcutsPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
+#include "Orvane/Settings/Panes/ToolsPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
 #include "Orvane/Roadmap/RoadmapView.h"
@@ -18,7 +20,6 @@
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Settings/Window/SidebarRow.h"
 #include "Orvane/Settings/Window/SidebarSearchField.h"
-#include "Orvane/Translate/TranslateSettingsSection.h"
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
@@ -177,78 +178,41 @@ void SettingsView::refreshSidebar() {
     noResults_->setVisible(visible_.empty());
 }
 
-namespace {
-
-// The capture settings this build has: the river's, then the note that the others are not available yet.
-QWidget* capturePane(AppController& controller) {
-    auto* pane = new QWidget;
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    column->addWidget(new RiverSettingsSection(controller, pane));
-    column->addWidget(new UnavailablePane(pane));
-    return pane;
-}
-
-// What this build has of the clipboard settings: where the history is kept, when that is not where
-// the person chose, then the note that the others are not available yet.
-QWidget* clipboardPane(AppController& controller) {
-    auto* pane = new QWidget;
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    auto* inMemory = new QLabel(QCoreApplication::translate("ClipboardPane",
-                                                            "Copied texts are kept only until Orvane quits: no keyring was "
-                                                            "made or unlocked for the key that seals them. Orvane asks "
-                                                            "again at its next start."),
-                                pane);
-    inMemory->setObjectName("ClipHistoryInMemory");
-    inMemory->setFont(SettingsStyle::font(13));
-    inMemory->setWordWrap(true);
-    inMemory->setVisible(controller.clipHistoryInMemory());
-    QObject::connect(&controller, &AppController::clipHistoryInMemoryChanged, inMemory,
-                     [inMemory, &controller] { inMemory->setVisible(controller.clipHistoryInMemory()); });
-    column->addWidget(inMemory);
-    column->addWidget(new UnavailablePane(pane));
-    return pane;
-}
-
-// The tools this build has: the brand kit first, asking the captures, then the note that the others
-// are not available yet.
-QWidget* toolsPane(AppController& controller) {
-    auto* pane = new QWidget;
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    column->addWidget(new BrandKitSection(controller, pane));
-    column->addWidget(new AskSettingsSection(controller, pane));
-    column->addWidget(new ContextSettingsSection(controller, pane));
-    column->addWidget(new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), pane));
-    column->addWidget(new UnavailablePane(pane));
-    return pane;
-}
-
-} // namespace
-
 QWidget* SettingsView::makePane(SettingsPane pane) {
     switch (pane) {
     case SettingsPane::general:
+        if (controller_) {
+            // The application's own actions close the General pane.
+            auto* general = new QWidget;
+            auto* column = new QVBoxLayout(general);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(14);
+            column->addWidget(new GeneralPane(general));
+            column->addWidget(new AppActionsSection({}, general));
+            return general;
+        }
         return new GeneralPane;
     case SettingsPane::strip:
         return new StripPane(controller_);
     case SettingsPane::about:
         return new AboutPane(controller_);
     case SettingsPane::capture:
-        if (controller_) return capturePane(*controller_);
+        if (controller_) return new CapturePane(*controller_);
         return new UnavailablePane;
     case SettingsPane::privacy:
         if (controller_) return new PrivacyPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::clipboard:
-        if (controller_) return clipboardPane(*controller_);
+        if (controller_) return new ClipboardPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::tools:
-        if (controller_) return toolsPane(*controller_);
+        if (controller_) return new ToolsPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::folders:
+        if (controller_) return new FoldersPane(*controller_);
+        return new UnavailablePane;
+    case SettingsPane::shortcuts:
+        if (controller_) return new ShortcutsPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
         if (controller_) return new RulesPane(*controller_);

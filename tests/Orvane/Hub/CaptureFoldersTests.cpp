@@ -168,7 +168,7 @@ TEST(CopiedContent, TheHistoryMovesIntoItsChosenStorageAfterTheLoadAndKeepsWhatW
     // Switching to memory empties the sealed table and keeps the texts.
     h.settings->setClipboardStorage(ClipboardStorage::memory);
     hub.applyClipboardStorage();
-    EXPECT_TRUE(h.sealed->all().empty());
+    EXPECT_TRUE(serveUntil([&] { return h.sealed->all().empty(); }));
     ASSERT_EQ(h.clips->items().size(), 1u);
 
     // A pinned text offers the text side of the strip even with every text setting off.

@@ -19,6 +19,7 @@
 #include <thread>
 
 using namespace orvane;
+using orvane::testing::ensureWidgetApplication;
 namespace fs = std::filesystem;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "Orvane/Studio/StudioCanvasTab.h"
 #include "Orvane/Studio/StudioFrameTab.h"
 #include "Orvane/Studio/StudioSidebar.h"
+#include "Orvane/Studio/SidebarWorld.h"
 #include "Orvane/Studio/StudioSlider.h"
 #include "Orvane/Tools/SegmentedPicker.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
@@ -26,37 +27,6 @@ using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
-
-struct SidebarWorld : Hub {
-    SidebarWorld() : Hub("textRecognitionEnabled=false\nscrubMetadata=false\n") { started(); }
-
-    std::unique_ptr<StudioSidebar> show() {
-        auto sidebar = std::make_unique<StudioSidebar>(document, *hub);
-        sidebar->resize(264, 900);
-        sidebar->show();
-        QCoreApplication::processEvents();
-        return sidebar;
-    }
-    int undoSteps() {
-        int steps = 0;
-        for (; document.undoManager().canUndo(); ++steps) document.undoManager().undo();
-        return steps;
-    }
-    // A drag of the slider from where it stands to a value, a step every 50 ms.
-    void drag(StudioSlider* slider, double minimum, double maximum, double to) {
-        QSlider* knob = slider->slider();
-        knob->setSliderDown(true);
-        const int end = int(std::lround((to - minimum) / (maximum - minimum) * StudioSlider::steps));
-        for (int at = knob->value(); at != end; at += end > at ? 1 : -1) {
-            knob->setValue(at + (end > at ? 1 : -1));
-            lookClock->advance(0.05 / 20);
-        }
-        knob->setSliderDown(false);
-    }
-
-    std::shared_ptr<ManualClock> lookClock = std::make_shared<ManualClock>();
-    EditorDocument document{plainPicture({400, 300}), "/tmp/Sidebar.png", nullptr, lookClock};
-};
 
 // What the Frame and Canvas tabs show, in their order, as a person reads them.
 std::vector<std::string> shownValues(const StudioSidebar& sidebar) {

@@ -171,11 +171,13 @@ TEST(VoiceNotes, TwoNotesOfOneLanternAreStoredInOrderAndAFailedStoreLeavesNoReco
     h.holdV(lantern.id, 1);
     h.clock->advance(1);
     h.holdV(lantern.id, 3);
+    // The second note is stored after the first one's transcript, which takes its time on a busy
+    // machine: wait for the storing itself rather than for a clock.
+    hub.voiceFeature()->storing().waitForDone();
     ASSERT_TRUE(serveUntil([&] {
         const auto note = h.noteIndex->note(lantern.id);
         return note && note->duration > 2;
     }));
-    hub.voiceFeature()->storing().waitForDone();
     EXPECT_NEAR(h.noteIndex->note(lantern.id)->duration, 3, 0.05);
     EXPECT_NEAR(*VoiceRecorder::duration(h.directories.notes() / LanternNote::audioFileName(lantern.id)), 3, 0.05);
 
