@@ -3,6 +3,7 @@
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Brand/BrandKitSection.h"
 #include "Orvane/Context/ContextSettingsSection.h"
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
