@@ -194,7 +194,7 @@ void ScrollingCaptureSession::begin(const QRect& region, QScreen& screen) {
     keysGrabbed_ = services_.grabKeys && services_.grabKeys(later(false), later(true));
     if (!keysGrabbed_ && services_.logError) services_.logError("Scrolling capture could not grab Return and Escape");
     timer_ = std::make_unique<QTimer>();
-    timer_->setInterval(frameInterval);
+    timer_->setInterval(services_.frameInterval);
     connect(timer_.get(), &QTimer::timeout, this, &ScrollingCaptureSession::tick);
     timer_->start();
 }

@@ -70,6 +70,8 @@ public:
         std::function<double()> now;
         // The joined picture's longest length along the axis, in pixels.
         int maxLength = ScrollingCaptureSession::maxLength;
+        // Milliseconds between two frames.
+        int frameInterval = ScrollingCaptureSession::frameInterval;
     };
 
     // The desktop's own services: the real selection window, wheel, grabs and key grabs.

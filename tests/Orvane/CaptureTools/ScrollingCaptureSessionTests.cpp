@@ -113,6 +113,9 @@ struct ScrollDesktop {
         s.logError = [](const std::string&) {};
         s.now = [this] { return clock; };
         s.maxLength = maxLength;
+        // The cases tick the session themselves: the frame timer of a real session would add
+        // steps of its own whenever serving a step takes longer than its pace on a busy machine.
+        s.frameInterval = 3'600'000;
         return s;
     }
     void setHold(bool on) {
