@@ -177,7 +177,7 @@ TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPr
     ASSERT_TRUE(openWindowManager(manager));
     HubWorld w("clustersEnabled=false\n");
     const fs::path speech = w.home() / "speech.wav";
-    ASSERT_EQ(Process({"espeak-ng", "-v", "en-us", "-s", "130", "-w", speech.string(), "hello world hello world"}).wait(), 0);
+    ASSERT_EQ(Process({"espeak-ng", "-v", "en-us", "-s", "130", "-w", speech.string(), "hello world hello world hello world hello world"}).wait(), 0);
     auto app = w.start();
     ASSERT_TRUE(app);
     const fs::path shot = w.screenshots() / "Talked about.png";
@@ -196,9 +196,11 @@ TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPr
     std::error_code ignored;
     EXPECT_TRUE(fs::is_empty(notes, ignored) || !fs::exists(notes)) << "no recording is left";
 
-    // Two seconds of speech while V is held, the key repeating all the while.
+    // Four seconds of speech while V is held, the key repeating all the while. On a busy machine
+    // the sound server can take more than a second before sound flows to a new recording, so the
+    // words are said over and over: whatever part of them is heard holds a word.
     auto playing = server.play(speech.string());
-    floating_case::holdV(std::chrono::milliseconds(2000));
+    floating_case::holdV(std::chrono::milliseconds(4000));
     playing.reset();
     ASSERT_TRUE(waitUntil([&] { return noteRows().size() == 1; }, 20s));
     const auto id = w.lantern(shot, "id");
@@ -209,7 +211,7 @@ TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPr
     const double duration = std::stod(row.substr(row.find('|') + 1));
     // The file's own length: the sound server takes a moment before sound flows.
     EXPECT_GT(duration, 0.6);
-    EXPECT_LT(duration, 2.6);
+    EXPECT_LT(duration, 4.6);
     EXPECT_EQ(outputOf({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels", "-of",
                         "default=nw=1", (notes / name).string()}).value_or(""),
               "codec_name=aac\nsample_rate=44100\nchannels=1\n");
