@@ -246,18 +246,25 @@ void AppController::sweepLanternData() {
     // below everything else and forgets in batches.
     pools_->start(WorkPools::Kind::housekeeping, [indexes = HeldIndexes(services_), store = services_.store,
                                                   folder = services_.directories.notes(), ending = ending_, self] {
-        const auto stored = lanternsWithData(indexes.view());
+        const LanternDataIndexes all = indexes.view();
+        LanternDataIndexes derived = all;
+        derived.notes = nullptr;
+        auto stored = lanternsWithData(derived);
+        const auto noted = lanternsWithData(LanternDataIndexes{.notes = all.notes});
         // Read after the indexes: a lantern's data follows its record, so one hung meanwhile is known by now.
         const auto known = store->allIDs();
-        // A store that lists nothing says nothing about what is gone: an empty set never deletes.
-        if (known.empty()) return;
+        // An empty store is no proof that the voice notes' lanterns are gone (a store file lost or
+        // replaced): recordings are the person's own words, so they stay. The rest is derived from
+        // the captures and goes, however many captures left it behind.
+        const bool keepNotes = known.empty();
+        if (!keepNotes) stored.insert(noted.begin(), noted.end());
         std::vector<LanternID> gone;
         for (const LanternID& id : stored)
             if (!known.contains(id)) gone.push_back(id);
         if (gone.empty()) return;
         QMetaObject::invokeMethod(
-            self.data(), [self, gone] { if (self) self->dropForgotten(gone); }, Qt::QueuedConnection);
-        removeRecordings(folder, orvane::forgetLanternData(gone, indexes.view(), [ending] { return !*ending; }));
+            self.data(), [self, gone, keepNotes] { if (self) self->dropForgotten(gone, keepNotes); }, Qt::QueuedConnection);
+        removeRecordings(folder, orvane::forgetLanternData(gone, keepNotes ? derived : all, [ending] { return !*ending; }));
     });
     if (!services_.spotlight) return;
     pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, store = services_.store] {
@@ -274,8 +281,8 @@ void AppController::sweepLanternData() {
     });
 }
 
-void AppController::dropForgotten(const std::vector<LanternID>& gone) {
-    VoiceNotesFeature* voice = voiceFeature();
+void AppController::dropForgotten(const std::vector<LanternID>& gone, bool notesKept) {
+    VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature();
     for (const LanternID& id : gone) {
         summaries_.erase(id);
         analyzed_.erase(id);

@@ -1370,7 +1370,7 @@ private:
     void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
     void loadSummaries();
     // What the hub keeps in memory about lanterns that are gone.
-    void dropForgotten(const std::vector<LanternID>& gone);
+    void dropForgotten(const std::vector<LanternID>& gone, bool notesKept = false);
     void removeSpotlightItems(const std::vector<LanternID>& gone);
     void showOnStrip(const LanternID& id);
     std::unordered_map<LanternID, LanternSummary> summaries_;
