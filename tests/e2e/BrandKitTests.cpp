@@ -73,6 +73,21 @@ bool clickWords(const std::string& grab, const std::string& first, const std::st
 
 // "New Preset" sits at the right end of the row that counts the presets; the text engine does not
 // read the words on the button itself, so it is pressed beside the count it reads.
+// Turns the wheel over the right of the settings window: the brand kit is the Tools pane's last
+// section, below the fold of a window of the default size.
+void scrollSettingsDown() {
+    const auto settings = windowsTitled("Orvane Settings");
+    if (settings.empty()) return;
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", settings.front()}).value_or("")))
+        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
+        else if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
+        else if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
+        else if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
+    Process({"xdotool", "mousemove", "--sync", std::to_string(x + width - 200), std::to_string(y + height / 2)}).wait();
+    Process({"xdotool", "click", "--repeat", "5", "5"}).wait();
+}
+
 bool clickNewPreset(const std::string& grab) {
     const auto settings = windowsTitled("Orvane Settings");
     if (settings.empty()) return false;
@@ -146,8 +161,10 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     std::string pane;
     EXPECT_TRUE(waitUntil([&] {
         pane = allWords("brand-tools-pane");
-        return pane.find("Built-in: Gradient background") != std::string::npos &&
-               pane.find("0 of 6 presets") != std::string::npos;
+        if (pane.find("Built-in: Gradient background") != std::string::npos && pane.find("0 of 6 presets") != std::string::npos)
+            return true;
+        scrollSettingsDown();
+        return false;
     })) << pane;
 
     // "New Preset" stores "My Preset" and chooses it; a second is "My Preset 2" and leaves the choice.
@@ -163,7 +180,11 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     const QString id = first.value("id").toString();
     EXPECT_EQ(id, id.toUpper());
     EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
-    ASSERT_TRUE(waitUntil([] { return clickNewPreset("brand-tools-pane-one"); }));
+    ASSERT_TRUE(waitUntil([] {
+        if (clickNewPreset("brand-tools-pane-one")) return true;
+        scrollSettingsDown();
+        return false;
+    }));
     ASSERT_TRUE(waitUntil([&] { return storedKit(w).size() == 2; }));
     EXPECT_EQ(storedKit(w).at(1).toObject().value("name").toString(), "My Preset 2");
     EXPECT_EQ(stored(w, "selectedBrandPreset").toString(), id);
