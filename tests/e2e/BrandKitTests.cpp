@@ -78,23 +78,15 @@ bool clickWords(const std::string& grab, const std::string& first, const std::st
 void scrollSettingsDown() {
     const auto settings = windowsTitled("Orvane Settings");
     if (settings.empty()) return;
-    int x = 0, y = 0, width = 0, height = 0;
-    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", settings.front()}).value_or("")))
-        if (line.starts_with("X=")) x = std::stoi(line.substr(2));
-        else if (line.starts_with("Y=")) y = std::stoi(line.substr(2));
-        else if (line.starts_with("WIDTH=")) width = std::stoi(line.substr(6));
-        else if (line.starts_with("HEIGHT=")) height = std::stoi(line.substr(7));
-    Process({"xdotool", "mousemove", "--sync", std::to_string(x + width - 200), std::to_string(y + height / 2)}).wait();
+    const QRect place = placeOf(settings.front());
+    Process({"xdotool", "mousemove", "--sync", std::to_string(place.right() + 1 - 200), std::to_string(place.center().y())}).wait();
     Process({"xdotool", "click", "--repeat", "5", "5"}).wait();
 }
 
 bool clickNewPreset(const std::string& grab) {
     const auto settings = windowsTitled("Orvane Settings");
     if (settings.empty()) return false;
-    int right = 0;
-    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", settings.front()}).value_or("")))
-        if (line.starts_with("X=")) right += std::stoi(line.substr(2));
-        else if (line.starts_with("WIDTH=")) right += std::stoi(line.substr(6));
+    const int right = placeOf(settings.front()).right() + 1;
     const auto found = words(screen(grab), grab);
     for (std::size_t i = 0; i + 1 < found.size(); ++i)
         if (found[i].text == "of" && found[i + 1].text.starts_with("6") && i + 2 < found.size() &&

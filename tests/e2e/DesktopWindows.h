@@ -5,8 +5,22 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 namespace orvane::e2e {
+
+// The window's place on the screen, frame included, from xdotool's "X=", "Y=", "WIDTH=" and "HEIGHT=".
+inline QRect placeOf(const std::string& window) {
+    QRect frame;
+    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
+        const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
+        if (line.starts_with("X=")) frame.moveLeft(value(2));
+        else if (line.starts_with("Y=")) frame.moveTop(value(2));
+        else if (line.starts_with("WIDTH=")) frame.setWidth(value(6));
+        else if (line.starts_with("HEIGHT=")) frame.setHeight(value(7));
+    }
+    return frame;
+}
 
 // The ids of the mapped windows whose title is exactly this.
 inline std::vector<std::string> windowsTitled(const std::string& title) {

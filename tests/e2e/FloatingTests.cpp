@@ -24,18 +24,6 @@ std::vector<std::string> floatingWindows() {
     return lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^Floating capture$"}).value_or(""));
 }
 
-QRect placeOf(const std::string& window) {
-    QRect frame;
-    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
-        const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
-        if (line.starts_with("X=")) frame.moveLeft(value(2));
-        else if (line.starts_with("Y=")) frame.moveTop(value(2));
-        else if (line.starts_with("WIDTH=")) frame.setWidth(value(6));
-        else if (line.starts_with("HEIGHT=")) frame.setHeight(value(7));
-    }
-    return frame;
-}
-
 // The window's input region as the X server has it.
 std::vector<QRect> inputOf(X11Display& display, const std::string& window) {
     std::vector<QRect> rectangles;
@@ -124,8 +112,8 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     floating_case::xdotool({"key", "f"});
     ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
     const std::string panel = floating_case::floatingWindows().front();
-    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(panel) == QRect(384, 156, 1152, 768); }, 5s)) << floating_case::placeOf(panel).x() << ","
-        << floating_case::placeOf(panel).y() << " " << floating_case::placeOf(panel).width() << "×" << floating_case::placeOf(panel).height();
+    EXPECT_TRUE(waitUntil([&] { return placeOf(panel) == QRect(384, 156, 1152, 768); }, 5s)) << placeOf(panel).x() << ","
+        << placeOf(panel).y() << " " << placeOf(panel).width() << "×" << placeOf(panel).height();
     EXPECT_NE(outputOf({"xdotool", "getactivewindow"}).value_or("").find(std::to_string(*screen.panel())), std::string::npos)
         << "floating takes no keyboard";
     // F again on the strip closes it.
@@ -134,7 +122,7 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     floating_case::xdotool({"key", "f"});
     ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
     const std::string again = floating_case::floatingWindows().front();
-    ASSERT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(384, 156, 1152, 768); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return placeOf(again) == QRect(384, 156, 1152, 768); }, 5s));
 
     // Alt held anywhere: within a tenth of a second (and a little for the poll to be read) the panel
     // takes no pointer; let go, it takes it again.
@@ -152,9 +140,9 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     ASSERT_TRUE(waitUntil([&] { return outputOf({"xdotool", "getactivewindow"}).value_or("").find(again) == 0; }, 5s));
     screen.grab("floating-hover");
     floating_case::xdotool({"key", "ctrl+equal"});
-    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(297, 98, 1326, 884); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return placeOf(again) == QRect(297, 98, 1326, 884); }, 5s));
     floating_case::xdotool({"key", "ctrl+minus"});
-    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(again) == QRect(383, 155, 1154, 770); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return placeOf(again) == QRect(383, 155, 1154, 770); }, 5s));
     floating_case::xdotool({"key", "Escape"});
     EXPECT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }, 5s)) << "Escape closes the panel that has the keyboard";
 
@@ -166,7 +154,7 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     floating_case::showStripWithKeys(screen);
     floating_case::xdotool({"key", "f"});
     ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
-    EXPECT_TRUE(waitUntil([&] { return floating_case::placeOf(floating_case::floatingWindows().front()).size() == QSize(100, 60); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return placeOf(floating_case::floatingWindows().front()).size() == QSize(100, 60); }, 5s));
     screen.grab("floating-small");
 }
 

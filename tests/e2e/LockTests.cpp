@@ -29,19 +29,6 @@ void screensaverStarts() {
         .wait();
 }
 
-// The window's place on the screen.
-QRect placeOf(const std::string& window) {
-    QRect frame;
-    for (const auto& line : lines(outputOf({"xdotool", "getwindowgeometry", "--shell", window}).value_or(""))) {
-        const auto value = [&](std::size_t at) { return std::stoi(line.substr(at)); };
-        if (line.starts_with("X=")) frame.moveLeft(value(2));
-        else if (line.starts_with("Y=")) frame.moveTop(value(2));
-        else if (line.starts_with("WIDTH=")) frame.setWidth(value(6));
-        else if (line.starts_with("HEIGHT=")) frame.setHeight(value(7));
-    }
-    return frame;
-}
-
 // The desktop's search, asked as GNOME Shell asks it; what it printed.
 std::string desktopSearch(const std::string& method, const std::string& argument) {
     return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane.SearchProvider", "--object-path",
