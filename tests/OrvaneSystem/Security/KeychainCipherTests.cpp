@@ -239,13 +239,28 @@ protected:
 TEST_F(KeychainCipherWithoutAKeyring, TheServiceIsAskedToMakeTheDefaultKeyringAndTheKeyGoesThere) {
     const auto keyFile = home / "data/Orvane/debug-clipboard.key";
     auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false); });
-    const std::string window = prompt();
-    ASSERT_FALSE(window.empty()) << "the service asked for the new keyring's password";
-    answer("windowfocus --sync " + window);
-    answer("type --delay 20 'keyring password'");
-    answer("key Tab");
-    answer("type --delay 20 'keyring password'");
-    answer("key Return");
+    // The person answers each prompt the service shows: one in 256 exchanges with the prompter fails
+    // on the service's side after the answer, and the cipher asks once more.
+    const auto done = [&] { return asked.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; };
+    int prompts = 0;
+    while (prompts < 2) {
+        std::string window;
+        DesktopSession::waitUntil([&] {
+            window = xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter");
+            return !window.empty() || (prompts > 0 && done());
+        });
+        if (window.empty()) break;
+        ++prompts;
+        answer("windowfocus --sync " + window.substr(0, window.find('\n')));
+        answer("type --delay 20 'keyring password'");
+        answer("key Tab");
+        answer("type --delay 20 'keyring password'");
+        answer("key Return");
+        DesktopSession::waitUntil([&] {
+            return xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter").empty();
+        });
+    }
+    ASSERT_GT(prompts, 0) << "the service asked for the new keyring's password";
     ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     const KeychainCipher cipher = asked.get();
     EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::secretService);
