@@ -1,6 +1,7 @@
 #include "Orvane/Automation/IntentsService.h"
 
 #include "Orvane/Automation/OrvaneIntentError.h"
+#include "Orvane/Settings/QuietModes.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -83,6 +84,13 @@ QStringList IntentsService::FindCapturesWithText(const QString& text) {
 
 QString IntentsService::CombineLatestCaptures(int count) {
     return answer([&] { return path(intents_.combineLatest(count)); });
+}
+
+QString IntentsService::SetFocusFilter(bool quietStrip, bool pauseClipboard) {
+    return answer([&] {
+        intents_.setFocusFilter(quietStrip, pauseClipboard);
+        return OrvaneFocusFilter{quietStrip, pauseClipboard}.subtitle();
+    });
 }
 
 } // namespace orvane

@@ -34,6 +34,9 @@ public slots:
     QStringList FindCapturesWithText(const QString& text);
     // "Combine Latest Captures" ("Number of images", 2 to 20)
     QString CombineLatestCaptures(int count);
+    // The Focus filter ("Strip stays up", "Pause clipboard history"): answers what it does now,
+    // as the desktop shows a configured filter.
+    QString SetFocusFilter(bool quietStrip, bool pauseClipboard);
 
 private:
     template <class Body> auto answer(Body body) -> decltype(body());

@@ -135,4 +135,8 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
     return file;
 }
 
+void OrvaneIntents::setFocusFilter(bool quietStrip, bool pauseClipboard) {
+    runningHub(false).applyFocusFilter(quietStrip, pauseClipboard);
+}
+
 } // namespace orvane

@@ -47,6 +47,9 @@ public:
     // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new
     // capture and answered as its file; refused when one of them is private.
     std::filesystem::path combineLatest(std::int64_t count);
+    // The Focus filter: stores and applies the quiet wishes; refused while the application starts,
+    // so the caller knows nothing was kept.
+    void setFocusFilter(bool quietStrip, bool pauseClipboard);
 
 private:
     StripHub& runningHub(bool startingMeansEmpty);

@@ -55,6 +55,8 @@ public:
     virtual void pasteInSequence(const std::vector<Lantern>&) {}
     // An invitation link to a shared strip; a hub without shared strips ignores it.
     virtual void openInvitation(const std::string&) {}
+    // Stores a Focus's quiet wishes and applies them at once.
+    virtual void applyFocusFilter(bool quietStrip, bool pauseClipboard) = 0;
 
     virtual void revealLantern(const LanternID& id) = 0;
     virtual std::optional<Lantern> hangCapture(const CaptureEvent& event) = 0;

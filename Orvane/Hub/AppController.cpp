@@ -137,11 +137,7 @@ void AppController::start() {
     clearCopiedFiles();
     // Links a share of the last run handed out are no longer anyone's.
     sharing().removeOldFiles(0);
-    try {
-        services_.store->setPinnedPlacement(settings_.pinnedPlacement());
-    } catch (const std::exception& error) {
-        logError(std::string("Could not apply the pinned placement: ") + error.what());
-    }
+    applyPinnedPlacement();
     refreshCaptureSources();
     // What an earlier run could not hang is tried again once the start is through.
     refused_.load();
@@ -365,6 +361,14 @@ void AppController::reloadLanterns() {
     services_.surface->reloadLanterns(visuals, landing_);
     stripOverlay_->setEmpty(visuals.empty());
     services_.surface->layoutOverlay();
+}
+
+void AppController::applyPinnedPlacement() {
+    try {
+        services_.store->setPinnedPlacement(settings_.pinnedPlacement());
+    } catch (const std::exception& error) {
+        logError(std::string("Could not apply the pinned placement: ") + error.what());
+    }
 }
 
 } // namespace orvane

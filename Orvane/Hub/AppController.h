@@ -149,6 +149,19 @@ public:
 
     AppSettings& settings() const { return settings_; }
 
+    // Opening at login as the settings switch turns it: whether it is on, and the flip, which
+    // explains itself where it cannot turn on. The desktop shell gives it; a hub without one has
+    // no login item to show.
+    struct LoginSwitch {
+        std::function<bool()> isOn;
+        std::function<void()> flip;
+    };
+    void setLoginSwitch(LoginSwitch loginSwitch) { loginSwitch_ = std::move(loginSwitch); }
+    const LoginSwitch& loginSwitch() const { return loginSwitch_; }
+    // Moves the pinned lanterns to where `pinnedPlacement` says; the store publishes the strip
+    // again when they moved.
+    void applyPinnedPlacement();
+
     // The copy of the strip, as the last applied update left it.
     const std::vector<Lantern>& lanterns() const { return lanterns_; }
     const LanternList& basket() const { return basket_; }
@@ -1289,6 +1302,7 @@ private:
     AnalysisQueue::Job analysisJob() const;
 
     AppSettings& settings_;
+    LoginSwitch loginSwitch_;
     HubServices services_;
     QuickPasteController* quickPaste_ = nullptr;
     RuleHooks rules_;

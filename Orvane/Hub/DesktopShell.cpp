@@ -37,7 +37,13 @@ FirstRunOffers::Options offerOptions() {
 DesktopShell::DesktopShell(AppController& hub, AppSettings& settings, AppEnvironment& environment, QObject* parent)
     : QObject(parent), hub_(hub), settings_(settings),
       offers_(std::make_unique<FirstRunOffers>(hub, settings, hub.windows(), offerOptions())),
-      menuHub_(std::make_shared<HubStatusMenu>(hub, settings, environment, *offers_)) {}
+      menuHub_(std::make_shared<HubStatusMenu>(hub, settings, environment, *offers_)) {
+    QPointer<FirstRunOffers> offers(offers_.get());
+    hub.setLoginSwitch({[offers] { return offers && offers->isOpenAtLogin(); },
+                        [offers] {
+                            if (offers) offers->setOpenAtLogin();
+                        }});
+}
 
 DesktopShell::~DesktopShell() = default;
 

@@ -2,6 +2,7 @@
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Hub/DesktopShell.h"
+#include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/LanternStore.h"
@@ -95,6 +96,10 @@ void RunningHub::showRiver(const std::optional<LanternID>& lantern) { controller
 void RunningHub::showSettings(SettingsPane pane) { controller_->showSettings(pane); }
 void RunningHub::startScrollingCapture() { controller_->startScrollingCapture(); }
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
+
+void RunningHub::applyFocusFilter(bool quietStrip, bool pauseClipboard) {
+    OrvaneFocusFilter{quietStrip, pauseClipboard}.perform(*controller_);
+}
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
     std::vector<std::filesystem::path> found;

@@ -52,6 +52,7 @@ public:
     void watchRegion() override { controller_->watchRegion(); }
     void pasteInSequence(const std::vector<Lantern>& lanterns) override { controller_->pasteInSequence(lanterns); }
     void openInvitation(const std::string& link) override { controller_->openSharedStripInvitation(link); }
+    void applyFocusFilter(bool quietStrip, bool pauseClipboard) override;
 
     void revealLantern(const LanternID& id) override;
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override { return controller_->hangCapture(event); }

@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Watching a screen region</source>
-        <translation>La surveillance d’une zone de l’écran</translation>
+        <translation type="vanished">La surveillance d’une zone de l’écran</translation>
     </message>
 </context>
 <context>
@@ -719,6 +719,21 @@
     <message>
         <source>%1 lanterns</source>
         <translation>%1 lanternes</translation>
+    </message>
+</context>
+<context>
+    <name>OrvaneFocusFilter</name>
+    <message>
+        <source>Strip stays up</source>
+        <translation>Le fil reste levé</translation>
+    </message>
+    <message>
+        <source>Clipboard paused</source>
+        <translation>Presse-papiers en pause</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Aucun changement</translation>
     </message>
 </context>
 <context>
@@ -3738,6 +3753,188 @@
     </message>
 </context>
 <context>
+    <name>orvane::GeneralPane</name>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Sound when a capture arrives</source>
+        <translation>Son à l’arrivée d’une capture</translation>
+    </message>
+    <message>
+        <source>Once a day Orvane asks its update feed whether a newer version is out. Nothing about you is sent.</source>
+        <translation>Une fois par jour, Orvane demande à son flux de mises à jour si une version plus récente existe. Rien ne vous concernant n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>No update feed is configured in this build, so nothing is asked yet. Nothing about you is sent.</source>
+        <translation>Aucun flux de mises à jour n’est configuré dans cette version : rien n’est encore demandé. Rien ne vous concernant n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>At the start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Where they were</source>
+        <translation>Là où elles étaient</translation>
+    </message>
+    <message>
+        <source>Place pinned lanterns</source>
+        <translation>Placer les lanternes épinglées</translation>
+    </message>
+    <message>
+        <source>Pinned lanterns</source>
+        <translation>Lanternes épinglées</translation>
+    </message>
+    <message>
+        <source>Hide Orvane from screen sharing and screenshots</source>
+        <translation>Cacher Orvane du partage d’écran et des captures</translation>
+    </message>
+    <message>
+        <source>The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings.</source>
+        <translation>Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
+    </message>
+    <message>
+        <source>Open Focus Settings</source>
+        <translation>Ouvrir les réglages de concentration</translation>
+    </message>
+    <message>
+        <source>Not available on this computer</source>
+        <translation>Indisponible sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Quiet during a Focus</source>
+        <translation>Silencieux pendant une concentration</translation>
+    </message>
+    <message>
+        <source>Add a Orvane filter to a Focus to keep the strip up and pause the clipboard history while it is on.</source>
+        <translation>Ajoutez un filtre Orvane à une concentration pour garder le fil levé et mettre l’historique du presse-papiers en pause pendant qu’elle est active.</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Sync pinned lanterns with iCloud</source>
+        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+    </message>
+    <message>
+        <source>Stored in your own iCloud. Off by default; this is the one feature that uses the network.</source>
+        <translation>Stocké dans votre propre iCloud. Désactivé par défaut ; c’est la seule fonction qui utilise le réseau.</translation>
+    </message>
+    <message>
+        <source>iCloud</source>
+        <translation>iCloud</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::IntelligenceSettings</name>
+    <message>
+        <source>E-mail addresses</source>
+        <translation>Adresses e-mail</translation>
+    </message>
+    <message>
+        <source>Card numbers</source>
+        <translation>Numéros de carte</translation>
+    </message>
+    <message>
+        <source>Phone numbers</source>
+        <translation>Numéros de téléphone</translation>
+    </message>
+    <message>
+        <source>API keys and tokens (sk-…, ghp_…)</source>
+        <translation>Clés d’API et jetons (sk-…, ghp_…)</translation>
+    </message>
+    <message>
+        <source>Passwords and private keys</source>
+        <translation>Mots de passe et clés privées</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Visages</translation>
+    </message>
+    <message>
+        <source>Gradient background</source>
+        <translation>Fond dégradé</translation>
+    </message>
+    <message>
+        <source>Plain background</source>
+        <translation>Fond uni</translation>
+    </message>
+    <message>
+        <source>macOS window</source>
+        <translation>Fenêtre macOS</translation>
+    </message>
+    <message>
+        <source>Rounded with shadow</source>
+        <translation>Arrondi avec ombre</translation>
+    </message>
+    <message>
+        <source>Recognize text on this computer</source>
+        <translation>Reconnaître le texte sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Vietnamese and English, in the background. Needed for search and copying text.</source>
+        <translation>Vietnamien et anglais, en arrière-plan. Nécessaire pour la recherche et la copie du texte.</translation>
+    </message>
+    <message>
+        <source>Join lines into one paragraph when copying text</source>
+        <translation>Joindre les lignes en un paragraphe lors de la copie du texte</translation>
+    </message>
+    <message>
+        <source>Text in images</source>
+        <translation>Texte dans les images</translation>
+    </message>
+    <message>
+        <source>Suggest hiding</source>
+        <translation>Proposer de masquer</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Black bars</source>
+        <translation>Barres noires</translation>
+    </message>
+    <message>
+        <source>Hide with</source>
+        <translation>Masquer avec</translation>
+    </message>
+    <message>
+        <source>Hide sensitive information</source>
+        <translation>Masquer les informations sensibles</translation>
+    </message>
+    <message>
+        <source>Orvane only suggests: nothing is hidden until you choose “Hide &amp; Copy”. The original file never changes.</source>
+        <translation>Orvane ne fait que proposer : rien n’est masqué tant que vous ne choisissez pas « Masquer et copier ». Le fichier original ne change jamais.</translation>
+    </message>
+    <message>
+        <source>Preset for Shift-drag and “Beautify &amp; Copy”</source>
+        <translation>Préréglage pour Maj-glisser et « Embellir et copier »</translation>
+    </message>
+    <message>
+        <source>Shortcut name</source>
+        <translation>Nom du raccourci</translation>
+    </message>
+    <message>
+        <source>Run a shortcut for every new capture</source>
+        <translation>Lancer un raccourci à chaque nouvelle capture</translation>
+    </message>
+    <message>
+        <source>Beautify and automation</source>
+        <translation>Embellissement et automatisation</translation>
+    </message>
+    <message>
+        <source>The capture is passed as input, for example to rename it or send its text to Notes.</source>
+        <translation>La capture est transmise en entrée, par exemple pour la renommer ou envoyer son texte vers Notes.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::LanguageRow</name>
     <message>
         <source>Language</source>
@@ -3823,6 +4020,41 @@
     <message>
         <source>Lock Orvane Now</source>
         <translation>Verrouiller Orvane maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::MacExtrasSection</name>
+    <message>
+        <source>With Apple Intelligence, on this computer. Titles name exported files; search understands “yesterday” or “last week”.</source>
+        <translation>Avec Apple Intelligence, sur cet ordinateur. Les titres nomment les fichiers exportés ; la recherche comprend « hier » ou « la semaine dernière ».</translation>
+    </message>
+    <message>
+        <source>From the first line of text in the image. With Apple Intelligence on, captures also get a one-sentence description.</source>
+        <translation>D’après la première ligne de texte de l’image. Avec Apple Intelligence activé, les captures reçoivent aussi une description d’une phrase.</translation>
+    </message>
+    <message>
+        <source>Name and describe captures</source>
+        <translation>Nommer et décrire les captures</translation>
+    </message>
+    <message>
+        <source>Find captures with Spotlight</source>
+        <translation>Trouver les captures dans la recherche du bureau</translation>
+    </message>
+    <message>
+        <source>Text in images, titles and apps, in the index on this computer. Turning it off removes them.</source>
+        <translation>Texte des images, titres et apps, dans l’index de cet ordinateur. Le désactiver les supprime.</translation>
+    </message>
+    <message>
+        <source>Drag out the right copy for each app</source>
+        <translation>Glisser la bonne copie pour chaque app</translation>
+    </message>
+    <message>
+        <source>Smaller files without metadata for chat and e-mail, sized for AI assistants. Finder and design apps get the original.</source>
+        <translation>Des fichiers plus légers sans métadonnées pour la messagerie et l’e-mail, dimensionnés pour les assistants IA. Le Finder et les apps de design reçoivent l’original.</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>Sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -4929,25 +5161,6 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
-    <name>orvane::ToolsPane</name>
-    <message>
-        <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Traduction</translation>
-    </message>
-    <message>
-        <source>Where captures were taken</source>
-        <translation>Où les captures ont été prises</translation>
-    </message>
-    <message>
-        <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
-    </message>
-</context>
-<context>
     <name>orvane::StudioBackgroundTab</name>
     <message>
         <source>From Image</source>
@@ -5212,6 +5425,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
         <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="vanished">Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation type="vanished">Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>

@@ -84,9 +84,10 @@ public:
         const auto log = world.log();
         return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
-    // Started, with its folder sources running: a first screenshot has hung.
-    std::unique_ptr<Process> start() {
-        auto app = std::make_unique<Process>(orvaneCommand());
+    // Started (the build's orvane unless told otherwise), with its folder sources running: a first
+    // screenshot has hung.
+    std::unique_ptr<Process> start(const std::vector<std::string>& command = orvaneCommand()) {
+        auto app = std::make_unique<Process>(command);
         if (!waitForEnvironment()) return nullptr;
         // A screenshot written once the application answers on the bus is a new capture: it hangs
         // the first time.

@@ -3,6 +3,8 @@
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 
+#include <QSettings>
+
 #include <xcb/xcb.h>
 
 using namespace orvane::e2e;
@@ -217,4 +219,48 @@ TEST(Presence, TheNextStripKeyCyclesMainABAndMainAgain) {
         seen.push_back(last);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "main"}));
+}
+
+TEST(Presence, AQuietFocusKeepsTheStripUpAndTheClipboardPausedUntilItEnds) {
+    HubWorld w;
+    auto app = startQuiet(w);
+    ASSERT_TRUE(app);
+    const auto [width, height] = screenSize();
+    const auto setFilter = [](const std::string& quietStrip, const std::string& pauseClipboard) {
+        return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                         "--method", "app.orvane.Orvane.Intents.SetFocusFilter", quietStrip, pauseClipboard})
+            .value_or("");
+    };
+    const auto stored = [&w](const char* key) {
+        return QSettings(QString::fromStdString(w.config().string()), QSettings::IniFormat).value(key).toString();
+    };
+    const auto copiedTexts = [&w] {
+        const auto counted = rows(w.database(), "SELECT count(*) FROM clip_text");
+        return counted.empty() ? 0 : std::stoi(counted.front());
+    };
+
+    EXPECT_EQ(setFilter("true", "true"), "('Strip stays up \u00B7 Clipboard paused',)\n");
+    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "true" && stored("focusPausesClipboard") == "true"; }, 5s));
+    // The pointer resting in the middle of the top edge, well past the dwell, drops nothing.
+    pointAt(width / 2, 0);
+    EXPECT_FALSE(waitUntil(stripShown, 2s));
+    pointAt(width / 2, height / 2);
+    // Nor does a new capture peek.
+    const auto shot = w.screenshots() / "Quiet.png";
+    writeBytes(shot, png);
+    ASSERT_TRUE(w.hangs(shot));
+    EXPECT_FALSE(waitUntil(stripShown, 2s));
+    // A copy while paused is not kept.
+    writeBytes(w.home() / "quiet.txt", "Copied during the Focus");
+    auto quietCopy = copyToClipboard(w.home() / "quiet.txt");
+    EXPECT_FALSE(waitUntil([&] { return copiedTexts() > 0; }, 3s)) << "a copy was recorded while paused";
+    quietCopy.reset();
+
+    EXPECT_EQ(setFilter("false", "false"), "('No change',)\n");
+    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "false" && stored("focusPausesClipboard") == "false"; }, 5s));
+    writeBytes(w.home() / "after.txt", "Copied after the Focus");
+    auto afterCopy = copyToClipboard(w.home() / "after.txt");
+    EXPECT_TRUE(waitUntil([&] { return copiedTexts() > 0; }, 10s));
+    pointAt(width / 2, 0);
+    EXPECT_TRUE(waitUntil(stripShown, 5s));
 }

@@ -4,11 +4,14 @@
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
 
+#include "cloud/Lanterns/CloudLanterns.h"
+
 #include <QSettings>
 
 #include <csignal>
 #include <thread>
 
+using namespace orvane;
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
 
@@ -32,14 +35,32 @@ std::optional<std::string> storedToggle(const HubWorld& w) {
     return value.toByteArray().toStdString();
 }
 
-// The settings window at the Shortcuts pane, found by its search.
-std::string openShortcuts() {
+// The settings window at the pane its search finds first.
+std::string openPane(const std::string& search) {
     if (Process(orvaneCommand({"orvane://settings"})).wait() != 0) return {};
     std::vector<std::string> windows;
     if (!waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); })) return {};
-    typeInto(windows.front(), "shortcuts");
+    typeInto(windows.front(), search);
     std::this_thread::sleep_for(1s);
     return windows.front();
+}
+
+std::string openShortcuts() { return openPane("shortcuts"); }
+
+// The stored value of a key, as another program reads the settings file.
+QVariant stored(const HubWorld& w, const char* key) {
+    return QSettings(QString::fromStdString(w.config().string()), QSettings::IniFormat).value(key);
+}
+
+// The switch of the topmost row whose title begins with `word`: on the title's line, in the column
+// the switches keep at the window's right edge (inside the scroll bar and the card's padding).
+std::optional<QPoint> switchOf(const std::string& window, const std::string& word, const std::string& name) {
+    const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+    std::optional<QRect> title;
+    for (const Word& found : words(shot.copy(214, 0, 320, shot.height()), name + "-text"))
+        if (found.text == word && (!title || found.box.top() < title->top())) title = found.box;
+    if (!title) return std::nullopt;
+    return QPoint(shot.width() - 64, title->center().y());
 }
 
 // The show-or-hide row's "Change…": on the line where its title is read, at the column the buttons
@@ -114,4 +135,131 @@ TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOn
     const std::string window = openShortcuts();
     ASSERT_FALSE(window.empty());
     grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-shortcuts-after-restart.png");
+}
+
+TEST(SettingsPanes, OpenAtLoginWritesAndRemovesTheAutostartEntryOfTheInstalledCopy) {
+    HubWorld w;
+    // Opening at login is offered to an installed copy only.
+    const fs::path prefix = w.home() / ".local";
+    ASSERT_EQ(Process({"cmake", "--install", ORVANE_BUILD_DIR, "--prefix", prefix.string()}).wait(60s), 0);
+    const fs::path installed = prefix / "bin" / "orvane";
+    auto app = w.start({installed.string()});
+    ASSERT_TRUE(app);
+    const std::string window = openPane("general");
+    ASSERT_FALSE(window.empty());
+    const auto login = switchOf(window, "Open", "settings-general");
+    ASSERT_TRUE(login) << "no login row read in the pane";
+
+    const fs::path entry = w.home() / "config" / "autostart" / "orvane.desktop";
+    EXPECT_FALSE(fs::exists(entry));
+    clickIn(window, *login);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(entry); }, 5s));
+    EXPECT_NE(readFile(entry).find(installed.string()), std::string::npos) << readFile(entry);
+    grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-general-login-on.png");
+    clickIn(window, *login);
+    EXPECT_TRUE(waitUntil([&] { return !fs::exists(entry); }, 5s));
+    // Turning it off by hand is the refusal the login offers respect.
+    EXPECT_TRUE(waitUntil([&] { return stored(w, "loginItemDeclined").toBool(); }, 5s));
+}
+
+TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBackOffWithItsReason) {
+    HubWorld w;
+    {
+        auto app = w.start();
+        ASSERT_TRUE(app);
+        const std::string window = openPane("general");
+        ASSERT_FALSE(window.empty());
+        const auto sync = switchOf(window, "Sync", "settings-general-sync");
+        ASSERT_TRUE(sync) << "no sync row read in the pane";
+        clickIn(window, *sync);
+        std::string said;
+        EXPECT_TRUE(waitUntil([&] {
+            said.clear();
+            for (const Word& word : words(grab("root", fs::path(ORVANE_E2E_GRABS) / "settings-general-sync-refused.png"),
+                                          "settings-general-sync-refused-text"))
+                said += word.text + " ";
+            return said.find("This build cannot sync.") != std::string::npos;
+        }, 10s)) << said;
+        EXPECT_EQ(stored(w, "iCloudSyncEnabled"), QVariant("false"));
+        app->signal(SIGTERM);
+        EXPECT_EQ(app->wait(20s), 0);
+    }
+    // With a cloud folder the switch stays on and its first pass pushes the pinned lanterns.
+    const fs::path cloudFolder = w.home() / "Shared Cloud";
+    const std::string user = "E2E00000-0000-4000-8000-0000000000E2";
+    std::ofstream(w.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << user << "\n";
+    CloudLanterns otherSide(std::make_shared<FolderCloudDatabase>(
+        cloudFolder, FolderCloudDatabase::Identity{user, "E2E0DE01-0000-4000-8000-0000000000E2", "Other"}));
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Pinned.png";
+    writeBytes(shot, png + "pinned");
+    ASSERT_TRUE(w.hangs(shot));
+    ASSERT_TRUE(run("orvane://pin-latest"));
+    EXPECT_FALSE(waitUntil([&] { return !otherSide.pinnedItems().empty(); }, 2s)) << "nothing leaves while sync is off";
+    const std::string window = openPane("general");
+    ASSERT_FALSE(window.empty());
+    const auto sync = switchOf(window, "Sync", "settings-general-sync-folder");
+    ASSERT_TRUE(sync);
+    clickIn(window, *sync);
+    EXPECT_TRUE(waitUntil([&] { return stored(w, "iCloudSyncEnabled") == QVariant("true"); }, 5s));
+    std::vector<CloudItem> pinned;
+    ASSERT_TRUE(waitUntil([&] { return !(pinned = otherSide.pinnedItems()).empty(); }, 10s));
+    EXPECT_EQ(pinned.front().id, w.lantern(shot, "id").front());
+    grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-general-sync-on.png");
+}
+
+TEST(SettingsPanes, TheToolsChipsStoreTheirKindsInOrderAndTheShortcutNameIsKeptOnEveryEdit) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const std::string window = openPane("tools");
+    ASSERT_FALSE(window.empty());
+    std::optional<QRect> phone;
+    QImage shot;
+    ASSERT_TRUE(waitUntil([&] {
+        shot = grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-tools.png");
+        for (const Word& word : words(shot, "settings-tools-text"))
+            if (word.text == "Phone") phone = word.box;
+        return phone.has_value();
+    }, 10s)) << "no phone chip read in the pane";
+    // The chip's fill beside its label: the accent while on, grey once off.
+    const QPoint fill(phone->left() - 5, phone->center().y());
+    const QRgb on = shot.pixel(fill);
+    EXPECT_FALSE(stored(w, "sensitiveKinds").isValid()) << "a fresh profile stores no kinds: all six are on";
+
+    clickIn(window, phone->center());
+    EXPECT_TRUE(waitUntil([&] {
+        return stored(w, "sensitiveKinds").toStringList() == QStringList{"email", "cardNumber", "token", "secret", "face"};
+    }, 5s)) << stored(w, "sensitiveKinds").toStringList().join(",").toStdString();
+    EXPECT_NE(grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-tools-phone-off.png").pixel(fill), on);
+    clickIn(window, phone->center());
+    EXPECT_TRUE(waitUntil([&] {
+        return stored(w, "sensitiveKinds").toStringList() ==
+               QStringList{"email", "cardNumber", "token", "secret", "face", "phone"};
+    }, 5s)) << stored(w, "sensitiveKinds").toStringList().join(",").toStdString();
+    EXPECT_EQ(grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-tools-phone-on.png").pixel(fill), on);
+
+    // The shortcut field lies below the fold: the wheel brings it up.
+    std::optional<QRect> field;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto found = words(grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-tools-lower.png"), "settings-tools-lower-text");
+        for (std::size_t i = 0; i + 1 < found.size(); ++i)
+            if (found[i].text == "Shortcut" && found[i + 1].text == "name") field = found[i].box;
+        if (field) return true;
+        Process({"xdotool", "mousemove", "--window", window, "600", "400", "click", "--repeat", "3", "5"}).wait();
+        return false;
+    }, 20s)) << "no shortcut field read in the pane";
+    clickIn(window, field->center());
+    Process({"xdotool", "type", "--delay", "30", "Ren"}).wait();
+    EXPECT_TRUE(waitUntil([&] { return stored(w, "captureShortcut") == QVariant("Ren"); }, 5s));
+    Process({"xdotool", "type", "--delay", "30", "ame"}).wait();
+    EXPECT_TRUE(waitUntil([&] { return stored(w, "captureShortcut") == QVariant("Rename"); }, 5s));
+    grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-tools-shortcut.png");
+    pressKeys("ctrl+a");
+    pressKeys("BackSpace");
+    EXPECT_TRUE(waitUntil([&] {
+        const QVariant value = stored(w, "captureShortcut");
+        return value.isValid() && value.toString().isEmpty();
+    }, 5s)) << "the empty name is kept too";
 }

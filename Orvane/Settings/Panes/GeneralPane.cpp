@@ -2,16 +2,35 @@
 
 #include "Orvane/App/AppDelegate.h"
 #include "Orvane/App/Relaunch.h"
+#include "Orvane/App/Updater.h"
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/Panes/AppActionsSection.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Rows/LanguageRow.h"
+#include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
 
+#include <QComboBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
 namespace orvane {
 
-GeneralPane::GeneralPane(QWidget* parent)
+namespace {
+
+QString rawText(PinnedPlacement placement) {
+    const auto raw = toRaw(placement);
+    return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+}
+
+} // namespace
+
+GeneralPane::GeneralPane(AppController* controller, QWidget* parent)
     : QWidget(parent),
       defaults_(std::make_unique<QSettings>(QString::fromStdString(AppDelegate::defaultSettingsFile().string()),
                                             QSettings::IniFormat)) {
@@ -20,10 +39,104 @@ GeneralPane::GeneralPane(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new SettingsSection(std::nullopt, {language_}, this));
-    column->addWidget(new UnavailablePane(this));
+    if (!controller) {
+        column->addWidget(new SettingsSection(std::nullopt, {language_}, this));
+        column->addWidget(new UnavailablePane(this));
+        return;
+    }
+    column->addWidget(firstSection(*controller));
+    column->addWidget(placementSection(*controller));
+    column->addWidget(presentingSection(*controller));
+    column->addWidget(cloudSection(*controller));
+    column->addWidget(new AppActionsSection({}, this));
 }
 
 GeneralPane::~GeneralPane() = default;
+
+QWidget* GeneralPane::firstSection(AppController& controller) {
+    QPointer<AppController> hub(&controller);
+    // The switch always ends showing the login item as it really is, whatever the flip did.
+    login_ = new ToggleRow(tr("Open at login"), std::nullopt,
+                           {[hub] { return hub && hub->loginSwitch().isOn && hub->loginSwitch().isOn(); },
+                            [hub](const bool&) {
+                                if (hub && hub->loginSwitch().flip) hub->loginSwitch().flip();
+                            }},
+                           true);
+    sound_ = new ToggleRow(tr("Sound when a capture arrives"), std::nullopt,
+                           {[hub] { return hub && hub->settings().soundEnabled(); },
+                            [hub](const bool& on) {
+                                if (hub) hub->settings().setSoundEnabled(on);
+                            }},
+                           true);
+    // The updater hears of the setting only while a feed is ready (the desktop shell follows it).
+    const QString updatesNote = Updater::isFeedReady()
+                                    ? tr("Once a day Orvane asks its update feed whether a newer version is out. Nothing about you is sent.")
+                                    : tr("No update feed is configured in this build, so nothing is asked yet. Nothing about you is sent.");
+    updates_ = new ToggleRow(tr("Check for updates automatically"), updatesNote,
+                             {[hub] { return hub && hub->settings().checkForUpdates(); },
+                              [hub](const bool& on) {
+                                  if (hub) hub->settings().setCheckForUpdates(on);
+                              }},
+                             false);
+    return new SettingsSection(std::nullopt, {language_, login_, sound_, updates_}, this);
+}
+
+QWidget* GeneralPane::placementSection(AppController& controller) {
+    QPointer<AppController> hub(&controller);
+    placement_ = new QComboBox;
+    placement_->addItem(tr("At the start"), rawText(PinnedPlacement::front));
+    placement_->addItem(tr("Where they were"), rawText(PinnedPlacement::inPlace));
+    placement_->setAccessibleName(tr("Place pinned lanterns"));
+    placement_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    placement_->setCurrentIndex(controller.settings().pinnedPlacement() == PinnedPlacement::inPlace ? 1 : 0);
+    connect(placement_, &QComboBox::activated, this, [this, hub](int index) {
+        if (!hub) return;
+        const auto placement = fromRaw<PinnedPlacement>(placement_->itemData(index).toString().toStdString());
+        if (!placement) return;
+        hub->settings().setPinnedPlacement(*placement);
+        // The move of the pinned lanterns follows on its own turn; the picker does not wait for it.
+        QMetaObject::invokeMethod(hub.data(), [hub] { if (hub) hub->applyPinnedPlacement(); }, Qt::QueuedConnection);
+    });
+    return new SettingsSection(tr("Pinned lanterns"),
+                               {new SettingsRow(tr("Place pinned lanterns"), std::nullopt, false, placement_)}, this);
+}
+
+QWidget* GeneralPane::presentingSection(AppController& controller) {
+    QPointer<AppController> hub(&controller);
+    screenSharing_ = new ToggleRow(
+        tr("Hide Orvane from screen sharing and screenshots"),
+        tr("The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings."),
+        {[hub] { return hub && hub->settings().hideFromScreenSharing(); },
+         [hub](const bool& on) {
+             if (!hub) return;
+             hub->settings().setHideFromScreenSharing(on);
+             hub->applyScreenSharingVisibility();
+         }},
+        true);
+    // The quiet mode is set by whatever keeps the desktop's do-not-disturb state, through the
+    // intent; no settings page of the desktop can be opened for it.
+    focus_ = new QPushButton(tr("Open Focus Settings"));
+    focus_->setEnabled(false);
+    focus_->setToolTip(tr("Not available on this computer"));
+    auto* quiet = new SettingsRow(
+        tr("Quiet during a Focus"),
+        tr("Add a Orvane filter to a Focus to keep the strip up and pause the clipboard history while it is on."), false,
+        focus_);
+    return new SettingsSection(tr("Presenting"), {screenSharing_, quiet}, this);
+}
+
+QWidget* GeneralPane::cloudSection(AppController& controller) {
+    QPointer<AppController> hub(&controller);
+    cloud_ = new ToggleRow(tr("Sync pinned lanterns with iCloud"),
+                           tr("Stored in your own iCloud. Off by default; this is the one feature that uses the network."),
+                           {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
+                            [hub](const bool& on) {
+                                if (!hub) return;
+                                hub->settings().setICloudSyncEnabled(on);
+                                hub->updateCloudSync();
+                            }},
+                           false);
+    return new SettingsSection(tr("iCloud"), {cloud_}, this);
+}
 
 } // namespace orvane

@@ -3,26 +3,52 @@
 
 #include <memory>
 
+class QComboBox;
+class QPushButton;
 class QSettings;
 
 namespace orvane {
 
+class AppController;
 class LanguageRow;
+class ToggleRow;
 
-// The General page as this build has it: the interface language, over the application's own
-// settings file; the rest of its settings are not available yet.
+// The first page of the settings: the interface language, opening at login, the capture sound,
+// update checks, where pinned lanterns go, hiding from screen sharing, the pointer to the Focus
+// filter, iCloud sync of pinned lanterns, and the application's own actions. Each control stores
+// its setting first and then asks the hub to apply it. Without a running hub only the language
+// can be chosen.
 class GeneralPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GeneralPane(QWidget* parent = nullptr);
+    explicit GeneralPane(AppController* controller = nullptr, QWidget* parent = nullptr);
     ~GeneralPane() override;
 
     LanguageRow* languageRow() const { return language_; }
+    ToggleRow* loginRow() const { return login_; }
+    ToggleRow* soundRow() const { return sound_; }
+    ToggleRow* updatesRow() const { return updates_; }
+    QComboBox* placementPicker() const { return placement_; }
+    ToggleRow* screenSharingRow() const { return screenSharing_; }
+    QPushButton* focusButton() const { return focus_; }
+    ToggleRow* cloudRow() const { return cloud_; }
 
 private:
+    QWidget* firstSection(AppController& controller);
+    QWidget* placementSection(AppController& controller);
+    QWidget* presentingSection(AppController& controller);
+    QWidget* cloudSection(AppController& controller);
+
     std::unique_ptr<QSettings> defaults_;
     LanguageRow* language_;
+    ToggleRow* login_ = nullptr;
+    ToggleRow* sound_ = nullptr;
+    ToggleRow* updates_ = nullptr;
+    QComboBox* placement_ = nullptr;
+    ToggleRow* screenSharing_ = nullptr;
+    QPushButton* focus_ = nullptr;
+    ToggleRow* cloud_ = nullptr;
 };
 
 } // namespace orvane

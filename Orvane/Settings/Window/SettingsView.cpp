@@ -3,11 +3,11 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
-#include "Orvane/Settings/Panes/AppActionsSection.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
 #include "Orvane/Settings/Panes/ClipboardPane.h"
 #include "Orvane/Settings/Panes/FoldersPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
+#include "Orvane/Settings/Panes/IntelligenceSettings.h"
 #include "Orvane/Settings/Panes/PrivacyPane.h"
 #include "Orvane/Settings/Panes/ShortcutsPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
@@ -181,17 +181,7 @@ void SettingsView::refreshSidebar() {
 QWidget* SettingsView::makePane(SettingsPane pane) {
     switch (pane) {
     case SettingsPane::general:
-        if (controller_) {
-            // The application's own actions close the General pane.
-            auto* general = new QWidget;
-            auto* column = new QVBoxLayout(general);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(14);
-            column->addWidget(new GeneralPane(general));
-            column->addWidget(new AppActionsSection({}, general));
-            return general;
-        }
-        return new GeneralPane;
+        return new GeneralPane(controller_);
     case SettingsPane::strip:
         return new StripPane(controller_);
     case SettingsPane::about:
@@ -206,7 +196,16 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         if (controller_) return new ClipboardPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::tools:
-        if (controller_) return new ToolsPane(*controller_);
+        if (controller_) {
+            // The intelligence settings come first, as siblings of the tools' sections.
+            auto* tools = new QWidget;
+            auto* column = new QVBoxLayout(tools);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(14);
+            column->addWidget(new IntelligenceSettings(*controller_, tools));
+            column->addWidget(new ToolsPane(*controller_, tools));
+            return tools;
+        }
         return new UnavailablePane;
     case SettingsPane::folders:
         if (controller_) return new FoldersPane(*controller_);

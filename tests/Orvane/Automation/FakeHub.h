@@ -50,6 +50,9 @@ public:
     }
     void startScrollingCapture() override { calls.push_back("scroll"); }
     void revealLantern(const LanternID&) override { calls.push_back("reveal"); }
+    void applyFocusFilter(bool quietStrip, bool pauseClipboard) override {
+        calls.push_back(std::string("focus ") + (quietStrip ? "quiet" : "-") + (pauseClipboard ? " paused" : " -"));
+    }
     std::optional<Lantern> hangCapture(const CaptureEvent& event) override {
         hung.push_back(event);
         return std::nullopt;

@@ -96,3 +96,31 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     EXPECT_EQ(refused.error().message(), "The latest capture is private.");
     QThreadPool::globalInstance()->waitForDone();
 }
+
+TEST(IntentsService, TheFocusFilterIsAppliedByTheRunningHubAndAnswersWhatItDoes) {
+    orvane::test::ensureGuiApplication();
+    FakeHub hub;
+    FakeHub* running = nullptr;
+    IntentsService service(OrvaneIntents([&] { return running; }));
+    PeerBus bus(service);
+    ASSERT_TRUE(test::serveUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
+    const auto setFilter = [&](bool quietStrip, bool pauseClipboard) {
+        QDBusMessage call = QDBusMessage::createMethodCall("", IntentsService::objectPath, "app.orvane.Orvane.Intents",
+                                                           "SetFocusFilter");
+        call << quietStrip << pauseClipboard;
+        QDBusPendingReply<QString> reply = bus.caller->asyncCall(call);
+        EXPECT_TRUE(test::serveUntil([&] { return reply.isFinished(); }));
+        return reply;
+    };
+
+    // While the application starts nothing is kept, and the caller is told so.
+    auto early = setFilter(true, true);
+    EXPECT_EQ(early.error().name(), "app.orvane.Orvane.Error.NotRunning");
+
+    running = &hub;
+    auto quiet = setFilter(true, true);
+    ASSERT_FALSE(quiet.isError()) << quiet.error().message().toStdString();
+    EXPECT_EQ(quiet.value(), QString::fromUtf8("Strip stays up \u00B7 Clipboard paused"));
+    EXPECT_EQ(setFilter(false, false).value(), "No change");
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"focus quiet paused", "focus - -"}));
+}

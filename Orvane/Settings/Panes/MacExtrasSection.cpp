@@ -1,0 +1,50 @@
+#include "Orvane/Settings/Panes/MacExtrasSection.h"
+
+#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) : QWidget(parent) {
+    QPointer<AppController> hub(&controller);
+    // The model that writes descriptions is the language model the user pointed Orvane at.
+    const QString titlesNote =
+        controller.askModel()
+            ? tr("With Apple Intelligence, on this computer. Titles name exported files; search understands “yesterday” or “last week”.")
+            : tr("From the first line of text in the image. With Apple Intelligence on, captures also get a one-sentence description.");
+    titles_ = new ToggleRow(tr("Name and describe captures"), titlesNote,
+                            {[hub] { return hub && hub->settings().smartTitlesEnabled(); },
+                             // The hub follows the setting: analysis catches up, on or off.
+                             [hub](const bool& on) {
+                                 if (hub) hub->settings().setSmartTitlesEnabled(on);
+                             }},
+                            true);
+    spotlight_ = new ToggleRow(
+        tr("Find captures with Spotlight"),
+        tr("Text in images, titles and apps, in the index on this computer. Turning it off removes them."),
+        {[hub] { return hub && hub->settings().spotlightEnabled(); },
+         [hub](const bool& on) {
+             if (!hub) return;
+             hub->settings().setSpotlightEnabled(on);
+             hub->applySpotlightSetting();
+         }},
+        true);
+    smartDrop_ = new ToggleRow(
+        tr("Drag out the right copy for each app"),
+        tr("Smaller files without metadata for chat and e-mail, sized for AI assistants. Finder and design apps get the original."),
+        {[hub] { return hub && hub->settings().smartDropEnabled(); },
+         [hub](const bool& on) {
+             if (hub) hub->settings().setSmartDropEnabled(on);
+         }},
+        false);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SettingsSection(tr("On this computer"), {titles_, spotlight_, smartDrop_}, this));
+}
+
+} // namespace orvane

@@ -1,0 +1,86 @@
+// The General pane over a running hub: each switch ends showing what is really in force, the
+// placement picker reads any stored text, and the Focus button says it cannot help here.
+#include "Orvane/Settings/Panes/GeneralPane.h"
+
+#include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+TEST(GeneralPane, TheLoginSwitchShowsTheItemAsItIsAfterEveryFlip) {
+    Hub h;
+    AppController& hub = h.started();
+    bool item = false, installed = false;
+    int flips = 0;
+    // Outside an installed place the flip only explains itself while the item is off.
+    hub.setLoginSwitch({[&] { return item; },
+                        [&] {
+                            ++flips;
+                            if (item || installed) item = !item;
+                        }});
+    GeneralPane pane(&hub);
+    SwitchToggle* toggle = pane.loginRow()->toggle();
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->click();
+    EXPECT_EQ(flips, 1);
+    EXPECT_FALSE(toggle->isChecked()) << "the alert case leaves it off";
+    installed = true;
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->click();
+    EXPECT_FALSE(toggle->isChecked());
+    // Changed elsewhere, it shows the next time the pane is shown.
+    item = true;
+    pane.show();
+    EXPECT_TRUE(toggle->isChecked());
+}
+
+TEST(GeneralPane, SyncWithoutACloudFolderIsStoredThenTurnedBackOffWithItsReason) {
+    Hub h;
+    AppController& hub = h.started();
+    GeneralPane pane(&hub);
+    SwitchToggle* toggle = pane.cloudRow()->toggle();
+    toggle->click();
+    EXPECT_FALSE(h.settings->iCloudSyncEnabled());
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(h.alerts, (std::vector<std::string>{
+                            "iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync."}));
+}
+
+TEST(GeneralPane, ThePlacementPickerReadsAnyStoredTextAndWritesItsChoice) {
+    for (const auto& [stored, shown] : std::vector<std::pair<std::string, QString>>{
+             {"", "At the start"}, {"pinnedPlacement=inPlace\n", "Where they were"}, {"pinnedPlacement=aside\n", "At the start"}}) {
+        Hub h(stored);
+        GeneralPane pane(&h.started());
+        EXPECT_EQ(pane.placementPicker()->currentText(), shown) << stored;
+    }
+    Hub h;
+    GeneralPane pane(&h.started());
+    QComboBox* picker = pane.placementPicker();
+    picker->setCurrentIndex(1);
+    emit picker->activated(1);
+    EXPECT_EQ(h.settings->pinnedPlacement(), PinnedPlacement::inPlace);
+    h.defaults->sync();
+    EXPECT_EQ(h.defaults->value("pinnedPlacement").toString(), "inPlace");
+}
+
+TEST(GeneralPane, RowsStoreTheirSettingsAndTheFocusButtonIsNotOffered) {
+    Hub h;
+    GeneralPane pane(&h.started());
+    EXPECT_TRUE(pane.soundRow()->toggle()->isChecked());
+    EXPECT_TRUE(pane.screenSharingRow()->toggle()->isChecked());
+    pane.soundRow()->toggle()->click();
+    pane.updatesRow()->toggle()->click();
+    pane.screenSharingRow()->toggle()->click();
+    EXPECT_FALSE(h.settings->soundEnabled() || h.settings->checkForUpdates() || h.settings->hideFromScreenSharing());
+    EXPECT_FALSE(pane.focusButton()->isEnabled());
+    EXPECT_EQ(pane.focusButton()->text(), "Open Focus Settings");
+    EXPECT_TRUE(pane.updatesRow()->subtitleLabel()->text().endsWith("Nothing about you is sent."));
+}

@@ -1,0 +1,157 @@
+// The top of the Tools pane over a running hub: the sensitive kinds as the chips turn them, the
+// pickers that mark no item for a value of elsewhere, the shortcut name kept on every edit, and
+// the titles row's note, which depends on whether a language model can be asked.
+#include "Orvane/Settings/Panes/IntelligenceSettings.h"
+
+#include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/Panes/MacExtrasSection.h"
+#include "Orvane/Settings/Panes/SensitiveChip.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
+#include "Orvane/Settings/Rows/ToggleRow.h"
+#include "OrvaneCore/Assistant/LanguageModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::testing;
+
+namespace {
+
+using Kinds = std::vector<std::string>;
+
+std::vector<QString> chipTitles(const IntelligenceSettings& settings) {
+    std::vector<QString> titles;
+    for (const SensitiveChip* chip : settings.chips()) titles.push_back(chip->text());
+    return titles;
+}
+
+SensitiveChip* chipFor(const IntelligenceSettings& settings, const QString& title) {
+    for (SensitiveChip* chip : settings.chips())
+        if (chip->text() == title) return chip;
+    return nullptr;
+}
+
+// Keys typed into the widget, as the keyboard would.
+void type(QWidget* widget, Qt::Key key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+// A model that can always be asked; nothing here asks it anything.
+struct ReadyModel final : LanguageModel {
+    bool isAvailable() const override { return true; }
+    std::unique_ptr<LanguageModelSession> makeSession(const std::string&) override { return nullptr; }
+};
+
+} // namespace
+
+TEST(IntelligenceSettings, AChipSwitchedOnGoesLastAndSwitchedOffTakesEveryCopy) {
+    const struct {
+        Kinds stored;
+        std::string kind;
+        bool on;
+        Kinds result;
+    } cases[] = {
+        {{"email", "cardNumber", "phone", "token", "secret", "face"}, "phone", false,
+         {"email", "cardNumber", "token", "secret", "face"}},
+        {{"email", "cardNumber", "token", "secret", "face"}, "phone", true,
+         {"email", "cardNumber", "token", "secret", "face", "phone"}},
+        {{"phone", "email", "phone"}, "phone", false, {"email"}},
+        {{"phone", "email"}, "phone", true, {"email", "phone"}},
+        {{"iban", "email"}, "email", false, {"iban"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IntelligenceSettings::withKind(c.stored, c.kind, c.on), c.result) << c.kind;
+}
+
+TEST(IntelligenceSettings, AFreshProfileShowsEveryChipOnAndTheChipsStoreTheirKinds) {
+    Hub h;
+    IntelligenceSettings settings(h.started());
+    EXPECT_EQ(chipTitles(settings),
+              (std::vector<QString>{"E-mail addresses", "Card numbers", "Phone numbers", "API keys and tokens (sk-…, ghp_…)",
+                                    "Passwords and private keys", "Faces"}));
+    for (const SensitiveChip* chip : settings.chips()) EXPECT_TRUE(chip->isChecked()) << chip->text().toStdString();
+    SensitiveChip* phone = chipFor(settings, "Phone numbers");
+    phone->click();
+    EXPECT_FALSE(phone->isChecked());
+    EXPECT_EQ(h.settings->sensitiveKinds(), (Kinds{"email", "cardNumber", "token", "secret", "face"}));
+    phone->click();
+    EXPECT_TRUE(phone->isChecked());
+    h.defaults->sync();
+    EXPECT_EQ(h.defaults->value("sensitiveKinds").toStringList(),
+              (QStringList{"email", "cardNumber", "token", "secret", "face", "phone"}));
+}
+
+TEST(IntelligenceSettings, PickersMarkTheStoredLookOrNoneForAValueOfElsewhere) {
+    const struct {
+        const char* ini;
+        QString redaction, preset;
+    } cases[] = {
+        {"", "Blur", "Gradient background"},
+        {"redactionStyle=black\nbeautifyPreset=rounded\n", "Black bars", "Rounded with shadow"},
+        {"redactionStyle=pixel\nbeautifyPreset=brand-3F2A\n", "", ""},
+    };
+    for (const auto& c : cases) {
+        Hub h(c.ini);
+        IntelligenceSettings settings(h.started());
+        EXPECT_EQ(settings.redactionPicker()->currentText(), c.redaction) << c.ini;
+        EXPECT_EQ(settings.presetPicker()->currentText(), c.preset) << c.ini;
+    }
+    Hub h("beautifyPreset=brand-3F2A\n");
+    IntelligenceSettings settings(h.started());
+    QComboBox* preset = settings.presetPicker();
+    EXPECT_EQ(preset->count(), 4);
+    emit preset->activated(2);
+    EXPECT_EQ(h.settings->beautifyPreset(), "window");
+    EXPECT_EQ(preset->currentText(), "macOS window");
+}
+
+TEST(IntelligenceSettings, TheShortcutNameIsKeptOnEveryEditTheEmptyOneToo) {
+    Hub h;
+    IntelligenceSettings settings(h.started());
+    QLineEdit* field = settings.shortcutField();
+    EXPECT_EQ(field->placeholderText(), "Shortcut name");
+    for (QChar letter : QString("Ren")) type(field, Qt::Key(letter.toUpper().unicode()), letter);
+    EXPECT_EQ(h.defaults->value("captureShortcut").toString(), "Ren");
+    for (int i = 0; i < 3; ++i) type(field, Qt::Key_Backspace);
+    const QVariant stored = h.defaults->value("captureShortcut");
+    EXPECT_EQ(stored.typeId(), QMetaType::QString);
+    EXPECT_EQ(stored.toString(), "");
+}
+
+TEST(IntelligenceSettings, TheTitlesNoteTellsWhetherAModelCanDescribeCaptures) {
+    for (const bool ready : {false, true}) {
+        Hub h;
+        HubServices services = h.services();
+        services.languageModel = [ready](const LanguageModelEndpoint&) -> std::shared_ptr<LanguageModel> {
+            return ready ? std::make_shared<ReadyModel>() : nullptr;
+        };
+        h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+        h.hub->start();
+        MacExtrasSection extras(*h.hub);
+        EXPECT_TRUE(extras.titlesRow()->subtitleLabel()->text().startsWith(
+            ready ? "With Apple Intelligence, on this computer." : "From the first line of text in the image."))
+            << ready;
+    }
+}
+
+TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {
+    Hub h;
+    IntelligenceSettings settings(h.started());
+    const std::vector<ToggleRow*> rows{settings.recognitionRow(), settings.extras()->titlesRow(),
+                                       settings.extras()->spotlightRow(), settings.extras()->smartDropRow()};
+    for (ToggleRow* row : rows) {
+        EXPECT_TRUE(row->toggle()->isChecked()) << row->titleLabel()->text().toStdString();
+        row->toggle()->click();
+    }
+    EXPECT_FALSE(settings.joinLinesRow()->toggle()->isChecked());
+    settings.joinLinesRow()->toggle()->click();
+    EXPECT_FALSE(h.settings->textRecognitionEnabled() || h.settings->smartTitlesEnabled() ||
+                 h.settings->spotlightEnabled() || h.settings->smartDropEnabled());
+    EXPECT_TRUE(h.settings->joinRecognizedLines());
+}
