@@ -102,8 +102,11 @@ void AppController::landNewLantern(const LanternID& id, const CaptureOrigin& ori
         return;
     }
     StripSurface& surface = *services_.surface;
+    // A quiet Focus keeps a strip that is up where it is: the lantern takes its place there unseen,
+    // without a flight, instead of the strip coming down for it.
+    const bool quiet = !surface.isShown() && settings_.focusQuietStrip();
     auto landing = std::make_shared<Landing>();
-    *landing = {id, origin, screen, surface.isShown(), flightAllowed(*screen), std::nullopt, 0};
+    *landing = {id, origin, screen, surface.isShown(), !quiet && flightAllowed(*screen), std::nullopt, 0};
     landing_.insert(id);
     reloadLanterns();
     if (surface.mode() == StripMode::images) surface.layoutImages(false);
@@ -116,7 +119,7 @@ void AppController::landNewLantern(const LanternID& id, const CaptureOrigin& ori
     if (landing->allowed && services_.flyer && !origin.isUnknown()) services_.flyer->markOrigin(origin, *screen, partDone);
     else partDone();
     requestFlightImage(landing);
-    if (!landing->wasShown) {
+    if (!landing->wasShown && !quiet) {
         surface.show(*screen, true);
         QTimer::singleShot(MotionPreferences::shared().reduceMotion() ? 0 : int(dropWait * 1000), this, partDone);
     } else {

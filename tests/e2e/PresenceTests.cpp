@@ -222,7 +222,11 @@ TEST(Presence, TheNextStripKeyCyclesMainABAndMainAgain) {
 }
 
 TEST(Presence, AQuietFocusKeepsTheStripUpAndTheClipboardPausedUntilItEnds) {
-    HubWorld w;
+    // Copied texts are kept in the database when sealed with a key from an unlocked keyring.
+    HubWorld w("clipboardStorage=encrypted\n");
+    Process keyring({"sh", "-c", "printf test | exec gnome-keyring-daemon --foreground --unlock --components=secrets"});
+    Process secrets({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"});
+    ASSERT_EQ(secrets.wait(25s), 0);
     auto app = startQuiet(w);
     ASSERT_TRUE(app);
     const auto [width, height] = screenSize();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace orvane;
@@ -49,4 +50,20 @@ TEST(FocusFilter, KeepsTheStripUpAndPausesTheClipboardUntilItEndsThenTheUsersOwn
     EXPECT_EQ(hub.reveal().settings(), (RevealSettings{true, true, false}));
     EXPECT_EQ(h.clipboard->configuration.pausedUntil, std::optional(ownPause));
     EXPECT_FALSE(h.settings->focusQuietStrip() || h.settings->focusPausesClipboard());
+}
+
+TEST(FocusFilter, ANewCaptureUnderAQuietFocusTakesItsPlaceWithoutTheStripEverComingDown) {
+    Hub h;
+    AppController& hub = h.started();
+    OrvaneFocusFilter{true, false}.perform(hub);
+    h.surface->calls.clear();
+    const auto lantern = hub.hangCapture(h.capture("quiet.png"));
+    ASSERT_TRUE(lantern);
+    const std::string landed = "land " + lantern->id.description();
+    ASSERT_TRUE(serveUntil([&] {
+        return std::any_of(h.surface->calls.begin(), h.surface->calls.end(),
+                           [&](const std::string& call) { return call.starts_with(landed); });
+    }));
+    EXPECT_FALSE(called(h.surface->calls, "show")) << "the landing dropped the strip";
+    EXPECT_FALSE(h.surface->shown);
 }
