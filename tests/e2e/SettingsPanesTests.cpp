@@ -163,7 +163,8 @@ TEST(SettingsPanes, OpenAtLoginWritesAndRemovesTheAutostartEntryOfTheInstalledCo
 }
 
 TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBackOffWithItsReason) {
-    HubWorld w;
+    // No cloud folder: this installation has nowhere to sync to.
+    HubWorld w("cloudFolder=\n");
     {
         auto app = w.start();
         ASSERT_TRUE(app);
@@ -187,7 +188,11 @@ TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBac
     // With a cloud folder the switch stays on and its first pass pushes the pinned lanterns.
     const fs::path cloudFolder = w.home() / "Shared Cloud";
     const std::string user = "E2E00000-0000-4000-8000-0000000000E2";
-    std::ofstream(w.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << user << "\n";
+    {
+        QSettings conf(QString::fromStdString(w.config().string()), QSettings::IniFormat);
+        conf.setValue("cloudFolder", QString::fromStdString(cloudFolder.string()));
+        conf.setValue("premium.cloud.userID", QString::fromStdString(user));
+    }
     CloudLanterns otherSide(std::make_shared<FolderCloudDatabase>(
         cloudFolder, FolderCloudDatabase::Identity{user, "E2E0DE01-0000-4000-8000-0000000000E2", "Other"}));
     auto app = w.start();
@@ -195,6 +200,8 @@ TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBac
     const fs::path shot = w.screenshots() / "Pinned.png";
     writeBytes(shot, png + "pinned");
     ASSERT_TRUE(w.hangs(shot));
+    // Taken before the pin, which moves the file.
+    const std::string id = w.lantern(shot, "id").front();
     ASSERT_TRUE(run("orvane://pin-latest"));
     EXPECT_FALSE(waitUntil([&] { return !otherSide.pinnedItems().empty(); }, 2s)) << "nothing leaves while sync is off";
     const std::string window = openPane("general");
@@ -205,7 +212,7 @@ TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBac
     EXPECT_TRUE(waitUntil([&] { return stored(w, "iCloudSyncEnabled") == QVariant("true"); }, 5s));
     std::vector<CloudItem> pinned;
     ASSERT_TRUE(waitUntil([&] { return !(pinned = otherSide.pinnedItems()).empty(); }, 10s));
-    EXPECT_EQ(pinned.front().id, w.lantern(shot, "id").front());
+    EXPECT_EQ(pinned.front().id, id);
     grab(window, fs::path(ORVANE_E2E_GRABS) / "settings-general-sync-on.png");
 }
 
