@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>FloatingLoupe</name>
+    <message>
+        <source>Copied %1</source>
+        <translation>Copié : %1</translation>
+    </message>
+</context>
+<context>
     <name>HubStatusMenu</name>
     <message>
         <source>%1 is not available in this build yet.</source>
@@ -582,7 +589,7 @@
     </message>
     <message>
         <source>Watching a screen region</source>
-        <translation>La surveillance d’une zone de l’écran</translation>
+        <translation type="vanished">La surveillance d’une zone de l’écran</translation>
     </message>
 </context>
 <context>
@@ -952,6 +959,25 @@
     <message>
         <source>Recently Shipped</source>
         <translation>Livré récemment</translation>
+    </message>
+</context>
+<context>
+    <name>RulerOverlayLayer</name>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px · %2 pt</source>
+        <translation>%1 px · %2 pt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px · %3 × %4 pt</source>
+        <translation>%1 × %2 px · %3 × %4 pt</translation>
     </message>
 </context>
 <context>
@@ -3843,6 +3869,10 @@
         <source>Large text: AA %1  AAA %2</source>
         <translation>Grand texte : AA %1  AAA %2</translation>
     </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Loupe</translation>
+    </message>
 </context>
 <context>
     <name>orvane::NoteEditorWindow</name>
@@ -4929,25 +4959,6 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
-    <name>orvane::ToolsPane</name>
-    <message>
-        <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Traduction</translation>
-    </message>
-    <message>
-        <source>Where captures were taken</source>
-        <translation>Où les captures ont été prises</translation>
-    </message>
-    <message>
-        <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
-    </message>
-</context>
-<context>
     <name>orvane::StudioBackgroundTab</name>
     <message>
         <source>From Image</source>
@@ -5212,6 +5223,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
         <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="vanished">Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation type="vanished">Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>
