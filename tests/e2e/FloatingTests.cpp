@@ -266,14 +266,18 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
     std::vector<QImage> flashes;
     pick(300, 250, "#FF0000", &flashes);
     EXPECT_TRUE(offers({"text/plain", "mellix.own"})) << clipboardTargets();
-    // The note low on the card, over the white margin.
+    // The note low in the middle of the card, read as one line: light letters on the dark pill.
     std::string read;
-    for (std::size_t i = 0; i < flashes.size() && read.find("FF0000") == std::string::npos; ++i) {
-        read.clear();
-        for (const auto& word : lightWords(flashes[i].copy(0, 600, 1152, 168), "loupe-copied-words")) read += word.text + " ";
+    for (std::size_t i = 0; i < flashes.size() && read.find("Copied #FF0000") == std::string::npos; ++i) {
+        const fs::path line = fs::path(ORVANE_E2E_GRABS) / "loupe-copied-note.png";
+        QImage note = flashes[i].copy(426, 708, 300, 56).convertToFormat(QImage::Format_Grayscale8);
+        note.invertPixels();
+        note.scaled(note.size() * 4, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(line.string()));
+        read = outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", line.string(), "-", "--psm", "7"}).value_or("");
+        // The engine takes a zero between letters for an O.
+        std::ranges::replace(read, 'O', '0');
     }
-    EXPECT_NE(read.find("Copied"), std::string::npos) << read;
-    EXPECT_NE(read.find("FF0000"), std::string::npos) << read;
+    EXPECT_NE(read.find("Copied #FF0000"), std::string::npos) << read;
     floating_case::xdotool({"keydown", "shift"});
     pick(320, 260, "rgb(255, 0, 0)");
     floating_case::xdotool({"keyup", "shift"});
@@ -294,5 +298,28 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
             shown += word.text + " ";
         return shown.find("21.00:1") != std::string::npos;
     }, 5s)) << shown;
+    // Every level met: the engine reads a ✓ as a "v" or a "¥", and would read a ✕ as an "x".
+    std::string marks = shown.substr(std::min(shown.find("21.00:1"), shown.size()));
+    for (std::size_t at; (at = marks.find("ext")) != std::string::npos;) marks.erase(at, 3);
+    EXPECT_EQ(marks.find_first_of("xX"), std::string::npos) << shown;
     floating_case::xdotool({"keyup", "super"});
+
+    // Ctrl held over the red block: the ruler's warm lines across it, the magnifier gone.
+    floating_case::xdotool(onScreen(300, 250));
+    floating_case::xdotool({"keydown", "ctrl"});
+    const auto warmPixels = [&](const std::string& name) {
+        const QImage shown = grab(panel, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                count += std::abs(c.red() - 255) < 8 && std::abs(c.green() - 196) < 8 && std::abs(c.blue() - 128) < 8;
+            }
+        return count;
+    };
+    // Across the block's 288 × 192 points on screen, the arms are about that long.
+    EXPECT_TRUE(waitUntil([&] { return warmPixels("loupe-ruler") > 400; }, 3s));
+    EXPECT_TRUE(windowsTitled("Magnifier").empty());
+    floating_case::xdotool({"keyup", "ctrl"});
+    EXPECT_TRUE(waitUntil([&] { return warmPixels("loupe-ruler-gone") == 0; }, 3s)) << "the ruler goes with the key";
 }

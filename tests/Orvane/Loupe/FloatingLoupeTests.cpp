@@ -2,6 +2,7 @@
 // and rectangles in the capture's own pixels (and points on a 144-dpi screenshot), the picker's
 // copies and pairs with the magnifier beside the pointer, and the state a change of tool clears.
 #include "LayerKit/Layers/Layer.h"
+#include "LayerKit/Layers/ShapeLayer.h"
 #include "LayerKit/Layers/TextLayer.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanternView.h"
