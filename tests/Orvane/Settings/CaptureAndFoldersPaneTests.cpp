@@ -13,6 +13,7 @@
 #include "Orvane/CaptureTools/SelectionWindow.h"
 #include "Orvane/Watch/WatchFeature.h"
 #include "Orvane/Watch/WatchSettingsSection.h"
+#include "Orvane/Tools/SegmentedPicker.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
