@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Watching a screen region</source>
-        <translation>La surveillance d’une zone de l’écran</translation>
+        <translation type="vanished">La surveillance d’une zone de l’écran</translation>
     </message>
 </context>
 <context>
@@ -4929,25 +4929,6 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
-    <name>orvane::ToolsPane</name>
-    <message>
-        <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Traduction</translation>
-    </message>
-    <message>
-        <source>Where captures were taken</source>
-        <translation>Où les captures ont été prises</translation>
-    </message>
-    <message>
-        <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
-    </message>
-</context>
-<context>
     <name>orvane::StudioBackgroundTab</name>
     <message>
         <source>From Image</source>
@@ -5215,6 +5196,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation type="vanished">Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="vanished">Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation type="vanished">Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation type="vanished">Zones surveillées</translation>
+    </message>
+</context>
+<context>
     <name>orvane::TranslateSettingsSection</name>
     <message>
         <source>Translate images into</source>
@@ -5429,6 +5429,21 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
         <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchSettingsSection</name>
+    <message>
+        <source>Frames per second</source>
+        <translation>Images par seconde</translation>
+    </message>
+    <message>
+        <source>Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when text appears or it changes. Low Power Mode reads one frame every 2 seconds.</source>
+        <translation>Barre des menus › Surveiller une zone de l’écran… reproduit une partie de l’écran et vous prévient quand un texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>
