@@ -5229,7 +5229,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::ToolsPane</name>
     <message>
         <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
+        <translation type="vanished">Indisponible dans cette version</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -5241,7 +5241,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
+        <translation type="vanished">Zones surveillées</translation>
     </message>
 </context>
 <context>
@@ -5459,6 +5459,21 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
         <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchSettingsSection</name>
+    <message>
+        <source>Frames per second</source>
+        <translation>Images par seconde</translation>
+    </message>
+    <message>
+        <source>Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when text appears or it changes. Low Power Mode reads one frame every 2 seconds.</source>
+        <translation>Barre des menus › Surveiller une zone de l’écran… reproduit une partie de l’écran et vous prévient quand un texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>
