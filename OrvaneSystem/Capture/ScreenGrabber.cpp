@@ -69,9 +69,10 @@ QImage ScreenGrabber::frame(const uchar* data) const {
                       format_.format);
     if (view.format() != QImage::Format_RGB32) return view.convertToFormat(QImage::Format_RGB32);
     QImage copy = view.copy();
-    for (int y = 0; y < copy.height(); ++y) {
+    const int width = copy.width(), height = copy.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
-        for (int x = 0; x < copy.width(); ++x) line[x] |= 0xFF000000u;
+        for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;
     }
     return copy;
 }
