@@ -23,6 +23,7 @@
 #include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +77,8 @@ SettingsView::SettingsView(SettingsPane pane, AppController* controller, QWidget
     setPalette(SettingsStyle::palette());
     setAutoFillBackground(true);
     setMinimumSize(760, 520);
+    // Wheel turns reach the pickers before the scrolling pane; see eventFilter.
+    QCoreApplication::instance()->installEventFilter(this);
     auto* stack = new QHBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
@@ -253,5 +256,18 @@ std::vector<SettingsPane> SettingsView::listedPanes() const {
 bool SettingsView::showsNoResults() const { return !noResults_->isHidden(); }
 bool SettingsView::showsGroupSeparator() const { return !groupSeparator_->isHidden(); }
 QWidget* SettingsView::detail() const { return detail_->widget(); }
+
+bool SettingsView::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel scrolls the pane: a picker the pointer passes on the way would otherwise take the
+    // turn and change its setting unasked. Pickers still change by click and by keyboard.
+    if (event->type() == QEvent::Wheel) {
+        auto* picker = qobject_cast<QComboBox*>(watched);
+        if (picker && detail_->isAncestorOf(picker)) {
+            QCoreApplication::sendEvent(detail_->verticalScrollBar(), event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 } // namespace orvane

@@ -43,6 +43,9 @@ public:
     // The detail column's content: the heading, then the pane.
     QWidget* detail() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* makeSidebar();
     void searchChanged();

@@ -8,11 +8,15 @@
 #include "Orvane/Settings/Panes/SensitiveChip.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/Window/SettingsView.h"
 #include "OrvaneCore/Assistant/LanguageModel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -154,4 +158,20 @@ TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {
     EXPECT_FALSE(h.settings->textRecognitionEnabled() || h.settings->smartTitlesEnabled() ||
                  h.settings->spotlightEnabled() || h.settings->smartDropEnabled());
     EXPECT_TRUE(h.settings->joinRecognizedLines());
+}
+
+TEST(IntelligenceSettings, TheWheelOverAPickerScrollsThePaneAndLeavesTheLookAsItWas) {
+    Hub h;
+    SettingsView view(SettingsPane::tools, &h.started());
+    view.resize(860, 620);
+    view.show();
+    QComboBox* preset = view.findChild<IntelligenceSettings*>()->presetPicker();
+    QScrollBar* scroll = view.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    const QPointF inside(5, 5);
+    QWheelEvent turn(inside, preset->mapToGlobal(inside), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(preset, &turn);
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_EQ(preset->currentText(), "Gradient background");
+    EXPECT_EQ(h.settings->beautifyPreset(), "gradient");
 }
