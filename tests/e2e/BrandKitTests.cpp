@@ -150,6 +150,7 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     ASSERT_TRUE(run("orvane://settings"));
     ASSERT_TRUE(waitUntil([] { return !windowsTitled("Orvane Settings").empty(); }));
     ASSERT_TRUE(waitUntil([] { return clickWords("brand-settings-sidebar", "Tools"); }));
+    // The intelligence settings above the tools make it a long way down, a few turns at a time.
     std::string pane;
     EXPECT_TRUE(waitUntil([&] {
         pane = allWords("brand-tools-pane");
@@ -157,7 +158,7 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
             return true;
         scrollSettingsDown();
         return false;
-    })) << pane;
+    }, std::chrono::seconds(60))) << pane;
 
     // "New Preset" stores "My Preset" and chooses it; a second is "My Preset 2" and leaves the choice.
     ASSERT_TRUE(clickNewPreset("brand-tools-pane"));
