@@ -1,6 +1,6 @@
 #include "Orvane/App/OnboardingView.h"
 
-#include "Orvane/App/OnboardingScenes.h"
+#include "Orvane/App/OnboardingScene.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>

@@ -85,6 +85,13 @@ void scrollPane(const std::string& window, int button, int steps) {
     std::this_thread::sleep_for(500ms);
 }
 
+// Where the first word that starts so stands: the reading may end an ellipsis in three dots.
+std::optional<QRect> wordStarting(const std::vector<Word>& found, const std::string& start) {
+    for (const Word& word : found)
+        if (word.text.starts_with(start)) return word.box;
+    return std::nullopt;
+}
+
 std::string stateOf(const HubWorld& w, const fs::path& shot) {
     const auto found = w.lantern(shot, "state || CASE WHEN pinned_at IS NULL THEN '' ELSE ' pinned' END");
     return found.empty() ? "" : found.front();
@@ -128,10 +135,10 @@ TEST(SettingsPanes, TheStripPaneShowsItsDefaultsStoresFitTheScreenAndARemovedSho
     EXPECT_EQ(read.find("notch"), std::string::npos) << "no notch on this screen";
 
     // Where a word stands in the pane as it is scrolled now.
-    const auto place = [&](const std::string& word, const std::string& name) -> std::optional<QPoint> {
-        const auto boxes = boxesOf(words(grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-text"), word);
-        if (boxes.empty()) return std::nullopt;
-        return boxes.front().center();
+    const auto place = [&](const std::string& start, const std::string& name) -> std::optional<QPoint> {
+        const auto box = wordStarting(words(grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-text"), start);
+        if (!box) return std::nullopt;
+        return box->center();
     };
     // "Fit the screen" stands above the 25 in the picker's list.
     auto fit = place("25", "strip-pane-capacity");
@@ -149,8 +156,7 @@ TEST(SettingsPanes, TheStripPaneShowsItsDefaultsStoresFitTheScreenAndARemovedSho
 
     // The shortcut's remove button stands right of "Change…".
     scrollPane(window, 4, 30);
-    auto change = place("Change…", "strip-pane-shortcut");
-    if (!change) change = place("Change", "strip-pane-shortcut");
+    const auto change = place("Change", "strip-pane-shortcut");
     ASSERT_TRUE(change) << read;
     clickIn(window, *change + QPoint(60, 0));
     ASSERT_TRUE(waitUntil([&] { return storedToggle(w) == ""; }, 5s)) << storedToggle(w).value_or("none");
@@ -199,10 +205,10 @@ TEST(SettingsPanes, TheStripPaneListsASnoozedLanternAtOnceLightsItAndRemoveAllLe
     ASSERT_FALSE(menu.empty()) << "no lantern menu";
     const QRect menuPlace = placeOf(menu);
     const auto menuRead = words(grab(menu, fs::path(ORVANE_E2E_GRABS) / "strip-pane-lantern-menu.png"), "strip-pane-lantern-menu-text");
-    const auto again = boxesOf(menuRead, "Again…").empty() ? boxesOf(menuRead, "Again") : boxesOf(menuRead, "Again…");
-    ASSERT_FALSE(again.empty()) << "no Light Again in the menu";
+    const auto again = wordStarting(menuRead, "Again");
+    ASSERT_TRUE(again) << "no Light Again in the menu";
     before = shownNow();
-    clickAt(again.front().center() + menuPlace.topLeft());
+    clickAt(again->center() + menuPlace.topLeft());
     const std::string submenu = openedMenu(before);
     ASSERT_FALSE(submenu.empty()) << "no snooze choices";
     const auto choices = words(grab(submenu, fs::path(ORVANE_E2E_GRABS) / "strip-pane-snooze-menu.png"), "strip-pane-snooze-menu-text");

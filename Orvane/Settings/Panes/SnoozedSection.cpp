@@ -1,10 +1,10 @@
 #include "Orvane/Settings/Panes/SnoozedSection.h"
 
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/HubText.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,8 +52,9 @@ void SnoozedSection::refresh() {
         widgets.push_back(new SettingsRow(rows[i].first, rows[i].second, i + 1 < snoozed.size(), light));
     }
     // The status menu's words for the same list.
-    title_ = hubText("Lanterns to Light Again (", "Status menu item, before the count") + QString::number(snoozed.size()) +
-             QStringLiteral(")");
+    title_ = QCoreApplication::translate("orvane::AppController", "Lanterns to Light Again (",
+                                         "Status menu item, before the count") +
+             QString::number(snoozed.size()) + QStringLiteral(")");
     content_ = new SettingsSection(title_, widgets, this);
     layout()->addWidget(content_);
 }

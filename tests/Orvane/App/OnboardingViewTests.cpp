@@ -2,7 +2,7 @@
 // stand side by side at the bottom, and each hands on the open-at-login choice only when offered.
 #include "Orvane/App/OnboardingView.h"
 
-#include "Orvane/App/OnboardingScenes.h"
+#include "Orvane/App/OnboardingScene.h"
 #include "Orvane/WidgetApplication.h"
 
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvane;
+using orvane::testing::ensureWidgetApplication;
 
 TEST(OnboardingView, AtTheWindowsSizeEveryTextShowsWholeAboveTheTwoButtons) {
     ensureWidgetApplication();

@@ -198,9 +198,13 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 images on the strip");
     EXPECT_TRUE(section.putBackButton()->isEnabled());
 
-    section.toggleButton()->click();
-    EXPECT_TRUE(hub.isStripShown());
-    EXPECT_EQ(section.toggleButton()->text(), "Hide Strip");
+    // The new captures may have left the strip peeking: each press turns it over, the button with it.
+    for (int press = 0; press < 2; ++press) {
+        const bool wasShown = hub.isStripShown();
+        EXPECT_EQ(section.toggleButton()->text(), wasShown ? "Hide Strip" : "Show Strip");
+        section.toggleButton()->click();
+        EXPECT_NE(hub.isStripShown(), wasShown);
+    }
     section.putBackButton()->click();
     EXPECT_TRUE(serveUntil([&] { return hub.lanterns().size() == 3; }));
 }

@@ -1,4 +1,4 @@
-#include "Orvane/App/OnboardingScenes.h"
+#include "Orvane/App/OnboardingScene.h"
 
 #include <QLinearGradient>
 #include <QPainter>
