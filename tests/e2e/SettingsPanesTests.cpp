@@ -92,8 +92,16 @@ std::optional<QRect> wordStarting(const std::vector<Word>& found, const std::str
     return std::nullopt;
 }
 
+const std::string stateColumns = "state || CASE WHEN pinned_at IS NULL THEN '' ELSE ' pinned' END";
+
 std::string stateOf(const HubWorld& w, const fs::path& shot) {
-    const auto found = w.lantern(shot, "state || CASE WHEN pinned_at IS NULL THEN '' ELSE ' pinned' END");
+    const auto found = w.lantern(shot, stateColumns);
+    return found.empty() ? "" : found.front();
+}
+
+// A pinned capture's file moves to the pinned folder: it is found by its id.
+std::string stateOfID(const HubWorld& w, const std::string& id) {
+    const auto found = rows(w.database(), "SELECT " + stateColumns + " FROM lantern WHERE id = '" + id + "'");
     return found.empty() ? "" : found.front();
 }
 
@@ -237,8 +245,9 @@ TEST(SettingsPanes, TheStripPaneListsASnoozedLanternAtOnceLightsItAndRemoveAllLe
     const fs::path kept = w.screenshots() / "Kept.png", other = w.screenshots() / "Other.png";
     writeBytes(kept, png);
     ASSERT_TRUE(w.hangs(kept));
+    const std::string keptID = w.lantern(kept, "id").at(0);
     ASSERT_TRUE(tell({"orvane://pin-latest"}));
-    ASSERT_TRUE(waitUntil([&] { return stateOf(w, kept) == "lit pinned"; }, 5s)) << stateOf(w, kept);
+    ASSERT_TRUE(waitUntil([&] { return stateOfID(w, keptID) == "lit pinned"; }, 5s)) << stateOfID(w, keptID);
     writeBytes(other, png);
     ASSERT_TRUE(w.hangs(other));
     waitUntil([] { return !stripShown(); }, 10s);
@@ -249,8 +258,13 @@ TEST(SettingsPanes, TheStripPaneListsASnoozedLanternAtOnceLightsItAndRemoveAllLe
     clickIn(window, remove.front().center());
     EXPECT_TRUE(waitUntil([&] { return stateOf(w, other) != "lit" && stateOf(w, sleeper) != "lit"; }, 5s))
         << stateOf(w, other) << ", " << stateOf(w, sleeper);
-    EXPECT_EQ(stateOf(w, kept), "lit pinned");
-    grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-removed.png");
+    EXPECT_EQ(stateOfID(w, keptID), "lit pinned");
+    // The count follows within its second.
+    std::this_thread::sleep_for(1500ms);
+    std::string after;
+    for (const Word& word : words(grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-removed.png"), "strip-pane-removed-text"))
+        after += word.text + " ";
+    EXPECT_NE(after.find("1 image on the strip"), std::string::npos) << after;
 }
 
 TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOneStaysRemoved) {
