@@ -6,6 +6,7 @@
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Hub/MacKeyPress.h"
+#include "Orvane/Loupe/FloatingLoupe.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
@@ -146,6 +147,14 @@ void FloatingLanternPanel::setClickThrough(bool flag) {
     applyInputRegion();
     content_->hideControls();
 }
+
+void FloatingLanternPanel::applyModifiers(Qt::KeyboardModifiers modifiers) {
+    setClickThrough(modifiers.testFlag(Qt::AltModifier));
+    const bool over = isVisible() && frameGeometry().contains(QCursor::pos());
+    content_->loupe().setMode(FloatingLoupe::modeFor(over, modifiers));
+}
+
+void FloatingLanternPanel::tearDownExtras() { content_->loupe().tearDown(); }
 
 void FloatingLanternPanel::applyInputRegion() {
     if (!testAttribute(Qt::WA_WState_Created)) return;

@@ -18,7 +18,9 @@ namespace orvane {
 
 class AppController;
 class FloatingLanternPanel;
+class FloatingLoupe;
 class PillLayer;
+class RulerOverlayLayer;
 
 // What a floating lantern shows: the capture as a rounded card, with a close button and a Copy
 // pill that appear while the pointer is over it and a "Copied" flash. Its picture is set once;
@@ -39,7 +41,12 @@ public:
 
     // Hides the hover controls (fading them when they were shown) until the pointer enters again.
     void hideControls();
+    // Fades the hover controls in or out; nothing when they already are so.
+    void setShowsControls(bool shows);
     void flashCopied();
+    // A short message centred low on the card for `seconds` (0.4 or more), fading in and out.
+    void flashNote(const QString& text, double seconds);
+    FloatingLoupe& loupe() const { return *loupe_; }
     // Copy, the hub's translation items when it has any, and Close; none without a panel.
     std::unique_ptr<QMenu> makeMenu();
 
@@ -49,6 +56,7 @@ public:
     const std::shared_ptr<layerkit::Layer>& closeButton() const { return closeButton_; }
     const std::shared_ptr<PillLayer>& copyPill() const { return copyPill_; }
     const std::shared_ptr<PillLayer>& copiedPill() const { return copiedPill_; }
+    const std::shared_ptr<PillLayer>& notePill() const { return notePill_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,7 +73,7 @@ private:
     void build();
     void layoutParts();
     void layoutPills();
-    void setShowsControls(bool shows);
+    void buildLoupe(double scale);
 
     FloatingLanternPanel* panel_;
     QImage image_;
@@ -75,6 +83,9 @@ private:
     std::shared_ptr<layerkit::Layer> closeButton_;
     std::shared_ptr<PillLayer> copyPill_;
     std::shared_ptr<PillLayer> copiedPill_;
+    std::shared_ptr<PillLayer> notePill_;
+    std::shared_ptr<RulerOverlayLayer> ruler_;
+    std::unique_ptr<FloatingLoupe> loupe_;
     // The pointer's and the window's places on the screen when a drag began.
     std::optional<std::pair<QPoint, QPoint>> dragStart_;
     bool showsControls_ = false;

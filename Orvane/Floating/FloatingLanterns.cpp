@@ -82,6 +82,7 @@ QPointer<FloatingLanternPanel> FloatingLanterns::take(const LanternID& id) {
 void FloatingLanterns::close(const LanternID& id, bool animated) {
     const auto taken = take(id);
     if (!taken) return;
+    taken->tearDownExtras();
     taken->animateOut(std::nullopt, animated, motionReduced());
     closed();
 }
@@ -89,6 +90,7 @@ void FloatingLanterns::close(const LanternID& id, bool animated) {
 void FloatingLanterns::returnToCard(const LanternID& id) {
     const auto taken = take(id);
     if (!taken) return;
+    taken->tearDownExtras();
     taken->animateOut(cardFrame(id), true, motionReduced());
     closed();
 }
@@ -118,9 +120,9 @@ void FloatingLanterns::startModifierTimer() {
 
 void FloatingLanterns::modifierTick() {
     // The keyboard as it is now, not as the last event said: Alt may be held over another application.
-    const bool alt = readModifiers && (readModifiers() & Qt::AltModifier);
+    const Qt::KeyboardModifiers held = readModifiers ? readModifiers() : Qt::NoModifier;
     for (const auto& panel : panels_)
-        if (panel) panel->setClickThrough(alt);
+        if (panel) panel->applyModifiers(held);
 }
 
 } // namespace orvane
