@@ -77,8 +77,15 @@ public:
     // Shows it without taking the keyboard, on top.
     void orderFront();
 
+    // T (alone) starts or ends the translation; Space held over a shown translation shows the
+    // capture itself. False for any other key.
+    bool handleTranslationKey(const QKeyEvent& event);
+    // Before the panel goes: a running translation is cancelled.
+    void tearDownExtras();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -82,6 +82,7 @@ QPointer<FloatingLanternPanel> FloatingLanterns::take(const LanternID& id) {
 void FloatingLanterns::close(const LanternID& id, bool animated) {
     const auto taken = take(id);
     if (!taken) return;
+    taken->tearDownExtras();
     taken->animateOut(std::nullopt, animated, motionReduced());
     closed();
 }
@@ -89,6 +90,7 @@ void FloatingLanterns::close(const LanternID& id, bool animated) {
 void FloatingLanterns::returnToCard(const LanternID& id) {
     const auto taken = take(id);
     if (!taken) return;
+    taken->tearDownExtras();
     taken->animateOut(cardFrame(id), true, motionReduced());
     closed();
 }

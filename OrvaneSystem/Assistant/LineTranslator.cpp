@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace orvane {
 
 using LineTranslation::Error;
@@ -16,6 +19,11 @@ using LineTranslation::Error;
 struct LineTranslator::Pending {
     std::unique_ptr<QProcess, void (*)(QProcess*)> process{nullptr, [](QProcess* p) {
                                                                p->disconnect();
+                                                               // Apertium is a script that runs a
+                                                               // pipeline of programs: the whole
+                                                               // group goes, not the script alone.
+                                                               if (const qint64 pid = p->processId(); pid > 0)
+                                                                   ::kill(-pid_t(pid), SIGKILL);
                                                                p->kill();
                                                                // It may be inside its own signal.
                                                                p->deleteLater();
@@ -86,6 +94,8 @@ void LineTranslator::translate(const std::vector<std::string>& lines, const std:
         if (error == QProcess::FailedToStart) finish({}, Error::failed);
     });
     pending_ = std::move(pending);
+    // Its own process group, so that a cancel can end every program of its pipeline.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
     // -z: each NUL-ended segment on its own; -f none: the stream is already in Apertium's format;
     // -u: unknown words without their marks.
     process->start(program, {"-d", QString::fromStdString(dataFolder_.string()), "-z", "-f", "none", "-u",
