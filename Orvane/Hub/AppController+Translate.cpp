@@ -154,7 +154,9 @@ void AppController::runTranslation(FloatingLanternPanel& panel) {
         joined += line.text;
         texts.push_back(line.text);
     }
-    const auto source = LanguageDetector::dominantLanguage(joined);
+    // A guessed language would decide the target and the pair: only a certain one counts, and
+    // the translator chooses its pair when there is none.
+    const auto source = LanguageDetector::certainLanguage(joined);
     const auto chosen = TranslationTarget::target(settings_.translationTarget(),
                                                   AppLanguages::bundleLocalization().toStdString(), source);
     if (!chosen) {
@@ -200,7 +202,7 @@ void AppController::runTranslation(FloatingLanternPanel& panel) {
                     return;
                 }
             };
-            if (error) return fail(*error);
+                if (error) return fail(*error);
             if (!self || !weakView) return;
             std::vector<TranslatedLine> lines;
             for (std::size_t i = 0; i < std::min(kept.size(), results.size()); ++i)

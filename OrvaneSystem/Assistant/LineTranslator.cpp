@@ -25,6 +25,8 @@ struct LineTranslator::Pending {
                                                                if (const qint64 pid = p->processId(); pid > 0)
                                                                    ::kill(-pid_t(pid), SIGKILL);
                                                                p->kill();
+                                                               // Killed, it ends at once: reaped now.
+                                                               p->waitForFinished(200);
                                                                // It may be inside its own signal.
                                                                p->deleteLater();
                                                            }};
@@ -67,8 +69,9 @@ void LineTranslator::translate(const std::vector<std::string>& lines, const std:
                                const std::string& target, Completion done) {
     if (lines.empty()) return done({}, std::nullopt);
     const QString program = QStandardPaths::findExecutable(QString::fromStdString(program_.string()));
-    const auto from = source ? source : LanguageDetector::dominantLanguage(joined(lines));
-    const auto pair = from ? ApertiumPairs::find(installedPairs(dataFolder_), *from, target) : std::nullopt;
+    const auto pairs = installedPairs(dataFolder_);
+    const auto from = source ? source : LanguageDetector::certainLanguage(joined(lines));
+    const auto pair = from ? ApertiumPairs::find(pairs, *from, target) : ApertiumPairs::onlyPairInto(pairs, target);
     if (program.isEmpty() || !pair) return done({}, Error::unsupportedPair);
 
     finish({}, Error::cancelled);

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <map>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -118,14 +119,27 @@ void pointAtCardWithKeys(StripScreen& screen) {
     pointAtCard(screen);
 }
 
-// The process groups of the Apertium scripts a process started.
-std::vector<std::string> translatorGroups(pid_t parent) {
-    std::vector<std::string> groups;
-    for (const auto& line : lines(outputOf({"ps", "-o", "pgid=,comm=", "--ppid", std::to_string(parent)}).value_or(""))) {
+// The process groups of the Apertium scripts a process or its children started.
+std::vector<std::string> translatorGroups(pid_t ancestor) {
+    std::map<long, long> parents;
+    std::vector<std::pair<long, std::string>> scripts;
+    for (const auto& line : lines(outputOf({"ps", "-eo", "pid=,ppid=,pgid=,args="}).value_or(""))) {
         std::istringstream fields(line);
+        long pid = 0, parent = 0;
         std::string group, command;
-        if (fields >> group >> command && command.find("apertium") != std::string::npos) groups.push_back(group);
+        if (!(fields >> pid >> parent >> group)) continue;
+        std::getline(fields, command);
+        parents[pid] = parent;
+        // The script runs as its interpreter, named in its arguments; it leads its own group.
+        if (command.find("/apertium ") != std::string::npos && std::to_string(pid) == group) scripts.emplace_back(pid, group);
     }
+    std::vector<std::string> groups;
+    for (const auto& [pid, group] : scripts)
+        for (long at = parents[pid]; at > 1; at = parents[at])
+            if (at == ancestor) {
+                groups.push_back(group);
+                break;
+            }
     return groups;
 }
 
@@ -291,10 +305,19 @@ TEST(Translation, TOnASpanishCardFloatsItInEnglishWhichIsCopiedAndHungAsADerived
     // Translation, Hang Translated Image.
     const QRect place = placeOf(panel);
     floating_case::xdotool({"mousemove", "--sync", std::to_string(place.center().x()), std::to_string(place.top() + 40)});
+    // Hovered: the close button, the microphone, the pill back to the original and Copy.
+    std::this_thread::sleep_for(500ms);
+    screen.grab("translation-pills");
+    const auto shown = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid())}).value_or(""));
+    };
+    // The menu is the window that was not there before the click (the strip may go up meanwhile).
     const auto fromMenu = [&](int downs) {
+        const auto before = shown();
         floating_case::xdotool({"click", "3"});
         ASSERT_TRUE(waitUntil([&] {
-            return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid())}).value_or("")).size() >= 3;
+            const auto now = shown();
+            return std::ranges::any_of(now, [&](const std::string& w) { return std::ranges::find(before, w) == before.end(); });
         }));
         std::this_thread::sleep_for(300ms);
         std::vector<std::string> keys{"key"};
