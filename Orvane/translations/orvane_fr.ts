@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Watching a screen region</source>
-        <translation>La surveillance d’une zone de l’écran</translation>
+        <translation type="vanished">La surveillance d’une zone de l’écran</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2688,66 @@
         <source>Orvane could not read that text file.</source>
         <translation>Orvane n’a pas pu lire ce fichier texte.</translation>
     </message>
+    <message>
+        <source>Translate Image</source>
+        <comment>Image translation</comment>
+        <translation>Traduire l’image</translation>
+    </message>
+    <message>
+        <source>The text is already in %1</source>
+        <comment>Image translation</comment>
+        <translation>Le texte est déjà en %1</translation>
+    </message>
+    <message>
+        <source>Translation into %1 isn’t available for this text</source>
+        <comment>Image translation</comment>
+        <translation>La traduction en %1 n’est pas disponible pour ce texte</translation>
+    </message>
+    <message>
+        <source>Couldn’t translate this image</source>
+        <comment>Image translation</comment>
+        <translation>Impossible de traduire cette image</translation>
+    </message>
+    <message>
+        <source>Show Original</source>
+        <comment>Image translation</comment>
+        <translation>Afficher l’original</translation>
+    </message>
+    <message>
+        <source>Copy Translation</source>
+        <comment>Image translation</comment>
+        <translation>Copier la traduction</translation>
+    </message>
+    <message>
+        <source>Hang Translated Image</source>
+        <comment>Image translation</comment>
+        <translation>Accrocher l’image traduite</translation>
+    </message>
+    <message>
+        <source>Translate Into</source>
+        <comment>Image translation</comment>
+        <translation>Traduire en</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>Image translation</comment>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Loading Languages…</source>
+        <comment>Image translation</comment>
+        <translation>Chargement des langues…</translation>
+    </message>
+    <message>
+        <source>Translated to %1</source>
+        <comment>Image translation</comment>
+        <translation>Traduit en %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read the original image.</source>
+        <comment>Image translation</comment>
+        <translation>Impossible de lire l’image originale.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
@@ -3709,6 +3769,18 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Translate</source>
+        <translation>Traduire</translation>
+    </message>
+    <message>
+        <source>Translating…</source>
+        <translation>Traduction…</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
@@ -4929,25 +5001,6 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
-    <name>orvane::ToolsPane</name>
-    <message>
-        <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Traduction</translation>
-    </message>
-    <message>
-        <source>Where captures were taken</source>
-        <translation>Où les captures ont été prises</translation>
-    </message>
-    <message>
-        <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
-    </message>
-</context>
-<context>
     <name>orvane::StudioBackgroundTab</name>
     <message>
         <source>From Image</source>
@@ -5212,6 +5265,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the look you set here.</source>
         <translation>Glissez une lanterne avec Maj, ou choisissez « Embellir et copier », pour utiliser le style réglé ici.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ToolsPane</name>
+    <message>
+        <source>Not available in this build</source>
+        <translation>Indisponible dans cette version</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="vanished">Traduction</translation>
+    </message>
+    <message>
+        <source>Where captures were taken</source>
+        <translation type="vanished">Où les captures ont été prises</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>
