@@ -48,8 +48,8 @@ struct TranslationPhase {
     bool is(Kind k) const { return kind == k; }
 };
 
-// What a floating lantern shows beyond its picture: the translation overlay and its pill, the
-// microphone button and the note pill, with the translation's state. One per view, made with it.
+// What a floating lantern shows beyond its picture and its loupe: the translation overlay and its
+// pill and the microphone button, with the translation's state. One per view, made with it.
 struct FloatingExtras {
     FloatingExtras();
     ~FloatingExtras();
@@ -67,7 +67,6 @@ struct FloatingExtras {
     std::shared_ptr<layerkit::Layer> translatedLayer;
     std::shared_ptr<PillLayer> translatePill;
     std::shared_ptr<layerkit::Layer> micButton;
-    std::shared_ptr<PillLayer> notePill;
 };
 
 // The top row of a floating lantern's pills, right to left from the Copy pill, 6 points apart:

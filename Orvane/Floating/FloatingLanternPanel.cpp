@@ -8,6 +8,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/MacKeyPress.h"
+#include "Orvane/Loupe/FloatingLoupe.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneSystem/Assistant/LineTranslator.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
@@ -149,10 +150,6 @@ void FloatingLanternPanel::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
-void FloatingLanternPanel::tearDownExtras() {
-    if (auto& translator = content_->extras().translator) translator->cancel();
-}
-
 QRect FloatingLanternPanel::zoomed(const QRect& frame, double factor, const QRect& area) {
     const double aspect = frame.width() / std::max(1.0, double(frame.height()));
     double width = std::min(std::max(smallestWidth, factor * frame.width()), 0.9 * area.width());
@@ -182,6 +179,18 @@ void FloatingLanternPanel::setClickThrough(bool flag) {
     clickThrough_ = flag;
     applyInputRegion();
     content_->hideControls();
+}
+
+void FloatingLanternPanel::applyModifiers(Qt::KeyboardModifiers modifiers) {
+    setClickThrough(modifiers.testFlag(Qt::AltModifier));
+    const bool over = isVisible() && frameGeometry().contains(QCursor::pos());
+    content_->loupe().setMode(FloatingLoupe::modeFor(over, modifiers));
+}
+
+void FloatingLanternPanel::tearDownExtras() {
+    // The running translation ends without a word: the panel it would show on is going.
+    if (auto& translator = content_->extras().translator) translator->cancel();
+    content_->loupe().tearDown();
 }
 
 void FloatingLanternPanel::applyInputRegion() {

@@ -53,6 +53,11 @@ public:
 
     bool clickThrough() const { return clickThrough_; }
     void setClickThrough(bool flag);
+    // The keys held now: Alt makes it click-through, and they choose the loupe's tool for a
+    // pointer over the shown panel.
+    void applyModifiers(Qt::KeyboardModifiers modifiers);
+    // Before it closes: a running translation is cancelled, the loupe goes off and its magnifier goes.
+    void tearDownExtras();
     // Grows or shrinks by `factor` about the centre: at least 80 points wide, within 90 % of the
     // screen's available area, keeping the aspect and rounded outward to whole points.
     void zoom(double factor);
@@ -80,8 +85,6 @@ public:
     // T (alone) starts or ends the translation; Space held over a shown translation shows the
     // capture itself. False for any other key.
     bool handleTranslationKey(const QKeyEvent& event);
-    // Before the panel goes: a running translation is cancelled.
-    void tearDownExtras();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

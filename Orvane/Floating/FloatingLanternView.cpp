@@ -11,6 +11,8 @@
 #include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/PillLayer.h"
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
+#include "Orvane/Loupe/FloatingLoupe.h"
+#include "Orvane/Loupe/RulerOverlayLayer.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -104,8 +106,36 @@ void FloatingLanternView::build() {
     copiedPill_->configure(tr("Copied"), 11.5, scale);
     copiedPill_->setOpacity(0);
     card_->addSublayer(copiedPill_);
+
+    notePill_ = PillLayer::make();
+    notePill_->configure(QStringLiteral(" "), 11.5, scale);
+    notePill_->setOpacity(0);
+    card_->addSublayer(notePill_);
     setUpExtras(scale);
+    buildLoupe(scale);
     layoutParts();
+}
+
+void FloatingLanternView::buildLoupe(double scale) {
+    ruler_ = RulerOverlayLayer::make();
+    ruler_->configure(scale);
+    // Over the picture, under the hover controls.
+    const auto& layers = card_->sublayers();
+    const auto controls = std::ranges::find(layers, controls_);
+    card_->insertSublayer(ruler_, std::size_t(controls - layers.begin()));
+    loupe_ = std::make_unique<FloatingLoupe>(*this, ruler_);
+    loupe_->source = [this]() -> std::optional<FloatingLoupe::Source> {
+        AppController* hub = controller();
+        const auto lantern = hub && panel_ ? hub->lantern(panel_->lanternID()) : std::nullopt;
+        if (!lantern) return std::nullopt;
+        return FloatingLoupe::Source{lantern->fileURL, lantern->kind == LanternKind::image};
+    };
+    loupe_->copy = [this](const std::string& text) {
+        AppController* hub = controller();
+        if (!hub) return false;
+        hub->copyString(text, std::nullopt);
+        return true;
+    };
 }
 
 void FloatingLanternView::setUpExtras(double scale) {
@@ -136,11 +166,6 @@ void FloatingLanternView::setUpExtras(double scale) {
     mic->addSublayer(icon);
     mic->setHidden(true);
     controls_->addSublayer(mic);
-
-    auto& note = extras_.notePill = PillLayer::make();
-    note->configure(QStringLiteral(" "), 11.5, scale);
-    note->setOpacity(0);
-    card_->addSublayer(note);
 }
 
 void FloatingLanternView::layoutExtraPills() {
@@ -151,8 +176,6 @@ void FloatingLanternView::layoutExtraPills() {
     extras_.translatePill->setHidden(layout.translateHidden);
     extras_.micButton->setFrame(layout.microphone);
     extras_.micButton->setHidden(layout.microphoneHidden);
-    const QSizeF note = extras_.notePill->bounds().size();
-    extras_.notePill->setFrame(QRectF(QPointF((width() - note.width()) / 2, height() - note.height() - 10), note));
 }
 
 void FloatingLanternView::updateTranslatePill() {
@@ -189,19 +212,6 @@ void FloatingLanternView::updateTranslatedLayer() {
                                  : QString());
 }
 
-void FloatingLanternView::flashNote(const QString& text, double seconds) {
-    {
-        layerkit::Transaction transaction;
-        extras_.notePill->setText(text);
-        layoutExtraPills();
-    }
-    layerkit::KeyframeAnimation flash{layerkit::KeyPath("opacity")};
-    flash.values = {0.0, 1.0, 1.0, 0.0};
-    flash.keyTimes = {0, 0.15 / seconds, 1 - 0.25 / seconds, 1};
-    flash.duration = seconds;
-    extras_.notePill->addAnimation(flash, "note");
-}
-
 bool FloatingLanternView::handlePillClick(QPointF at) {
     AppController* hub = controller();
     if (!showsControls_ || !panel_ || !hub) return false;
@@ -228,6 +238,7 @@ void FloatingLanternView::layoutParts() {
     const QRectF bounds(QPointF(0, 0), QSizeF(size()));
     layerkit::Transaction transaction;
     for (const auto& layer : {card_, imageLayer_, extras_.translatedLayer, controls_}) layer->setFrame(bounds);
+    ruler_->setFrame(bounds);
     closeButton_->setFrame(QRectF(8, 8, 20, 20));
     layoutPills();
 }
@@ -237,6 +248,8 @@ void FloatingLanternView::layoutPills() {
     const QSizeF copy = copyPill_->bounds().size(), copied = copiedPill_->bounds().size();
     copyPill_->setFrame(QRectF(QPointF(bounds.width() - copy.width() - 8, 8), copy));
     copiedPill_->setFrame(QRectF(QPointF((bounds.width() - copied.width()) / 2, bounds.height() - copied.height() - 10), copied));
+    const QSizeF note = notePill_->bounds().size();
+    notePill_->setFrame(QRectF(QPointF((bounds.width() - note.width()) / 2, bounds.height() - note.height() - 10), note));
     layoutExtraPills();
 }
 
@@ -254,12 +267,14 @@ void FloatingLanternView::setShowsControls(bool shows) {
 void FloatingLanternView::hideControls() { setShowsControls(false); }
 
 void FloatingLanternView::enterEvent(QEnterEvent* event) {
-    if (!panel_ || !panel_->clickThrough()) setShowsControls(true);
+    // A tool in use keeps the controls off the picture it reads.
+    if ((!panel_ || !panel_->clickThrough()) && loupe_->mode() == LoupeMode::off) setShowsControls(true);
     LayerView::enterEvent(event);
 }
 
 void FloatingLanternView::leaveEvent(QEvent* event) {
     setShowsControls(false);
+    loupe_->pointerLeft();
     LayerView::leaveEvent(event);
 }
 
@@ -271,11 +286,26 @@ void FloatingLanternView::flashCopied() {
     copiedPill_->addAnimation(flash, "copied");
 }
 
+void FloatingLanternView::flashNote(const QString& text, double seconds) {
+    {
+        layerkit::Transaction transaction;
+        notePill_->setText(text);
+        layoutPills();
+    }
+    layerkit::KeyframeAnimation flash{layerkit::KeyPath("opacity")};
+    flash.values = {0.0, 1.0, 1.0, 0.0};
+    flash.keyTimes = {0, 0.15 / seconds, 1 - 0.25 / seconds, 1};
+    flash.duration = seconds;
+    // A new note replaces the one still showing.
+    notePill_->addAnimation(flash, "note");
+}
+
 void FloatingLanternView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !panel_) {
         LayerView::mousePressEvent(event);
         return;
     }
+    if (loupe_->mouseDown(event->modifiers())) return;
     const QPointF at = event->position();
     if (showsControls_) {
         if (closeButton_->frame().adjusted(-hitSlop, -hitSlop, hitSlop, hitSlop).contains(at)) {
@@ -295,11 +325,13 @@ void FloatingLanternView::mousePressEvent(QMouseEvent* event) {
 }
 
 void FloatingLanternView::mouseMoveEvent(QMouseEvent* event) {
+    if (loupe_->mouseMoved(event->buttons().testFlag(Qt::LeftButton))) return;
     if (dragStart_ && panel_) panel_->move(dragStart_->second + event->globalPosition().toPoint() - dragStart_->first);
     LayerView::mouseMoveEvent(event);
 }
 
 void FloatingLanternView::mouseReleaseEvent(QMouseEvent* event) {
+    if (loupe_->mouseReleased()) return;
     if (!dragStart_ || !panel_) {
         LayerView::mouseReleaseEvent(event);
         return;

@@ -19,7 +19,9 @@ namespace orvane {
 
 class AppController;
 class FloatingLanternPanel;
+class FloatingLoupe;
 class PillLayer;
+class RulerOverlayLayer;
 
 // What a floating lantern shows: the capture as a rounded card, with a close button and a Copy
 // pill that appear while the pointer is over it and a "Copied" flash. Its picture is set once;
@@ -40,7 +42,12 @@ public:
 
     // Hides the hover controls (fading them when they were shown) until the pointer enters again.
     void hideControls();
+    // Fades the hover controls in or out; nothing when they already are so.
+    void setShowsControls(bool shows);
     void flashCopied();
+    // A short message centred low on the card for `seconds` (0.4 or more), fading in and out.
+    void flashNote(const QString& text, double seconds);
+    FloatingLoupe& loupe() const { return *loupe_; }
     // Copy, the hub's translation items when it has any, and Close; none without a panel.
     std::unique_ptr<QMenu> makeMenu();
 
@@ -48,7 +55,7 @@ public:
     FloatingExtras& extras() { return extras_; }
     const FloatingExtras& extras() const { return extras_; }
     // Places the translate pill and the microphone left of the Copy pill, hiding what would reach
-    // the close button, and centres the note pill at the bottom.
+    // the close button.
     void layoutExtraPills();
     // "Translating…", "Original" or "Translate" as the phase is, then the pills laid out again.
     void updateTranslatePill();
@@ -56,9 +63,6 @@ public:
     void setTranslationPhase(TranslatedImage translated);
     // Fades the overlay in while a translation is shown and Space is not held, out otherwise.
     void updateTranslatedLayer();
-    // A short message at the bottom: faded in over 0.15 s, out over the last 0.25 s of `seconds`
-    // (at least 0.4); a new one replaces a running one.
-    void flashNote(const QString& text, double seconds);
     // A click on the translate pill or the microphone; false when it hit neither or nothing
     // behind them (hub, panel) is left.
     bool handlePillClick(QPointF at);
@@ -69,6 +73,7 @@ public:
     const std::shared_ptr<layerkit::Layer>& closeButton() const { return closeButton_; }
     const std::shared_ptr<PillLayer>& copyPill() const { return copyPill_; }
     const std::shared_ptr<PillLayer>& copiedPill() const { return copiedPill_; }
+    const std::shared_ptr<PillLayer>& notePill() const { return notePill_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -85,8 +90,8 @@ private:
     void build();
     void layoutParts();
     void layoutPills();
-    void setShowsControls(bool shows);
     void setUpExtras(double scale);
+    void buildLoupe(double scale);
 
     FloatingLanternPanel* panel_;
     QImage image_;
@@ -96,6 +101,9 @@ private:
     std::shared_ptr<layerkit::Layer> closeButton_;
     std::shared_ptr<PillLayer> copyPill_;
     std::shared_ptr<PillLayer> copiedPill_;
+    std::shared_ptr<PillLayer> notePill_;
+    std::shared_ptr<RulerOverlayLayer> ruler_;
+    std::unique_ptr<FloatingLoupe> loupe_;
     // The pointer's and the window's places on the screen when a drag began.
     std::optional<std::pair<QPoint, QPoint>> dragStart_;
     bool showsControls_ = false;

@@ -120,9 +120,9 @@ void FloatingLanterns::startModifierTimer() {
 
 void FloatingLanterns::modifierTick() {
     // The keyboard as it is now, not as the last event said: Alt may be held over another application.
-    const bool alt = readModifiers && (readModifiers() & Qt::AltModifier);
+    const Qt::KeyboardModifiers held = readModifiers ? readModifiers() : Qt::NoModifier;
     for (const auto& panel : panels_)
-        if (panel) panel->setClickThrough(alt);
+        if (panel) panel->applyModifiers(held);
 }
 
 } // namespace orvane

@@ -39,6 +39,11 @@ QLabel* label(QWidget* parent, int pointSize, QFont::Weight weight) {
     return made;
 }
 
+// A label too narrow for its text ends in an ellipsis rather than cut mid-letter.
+void setElided(QLabel* label, const QString& text, int width) {
+    label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, width));
+}
+
 QString mark(bool met) { return met ? QStringLiteral("✓") : QStringLiteral("✕"); }
 
 // The picker's key as the desktop names it: the picker runs while Super is held.
@@ -58,6 +63,7 @@ MagnifierWindow::MagnifierWindow(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    setWindowTitle(tr("Magnifier"));
     hex_ = label(this, 12, QFont::DemiBold);
     rgb_ = label(this, 11, QFont::Normal);
     oklch_ = label(this, 11, QFont::Normal);
@@ -99,12 +105,14 @@ QPoint MagnifierWindow::placement(QPoint pointer, QSize size, const QRect& avail
 
 void MagnifierWindow::showColours(const QImage& pixels, const SRGBColor& centre, const std::optional<SRGBColor>& firstPick,
                                   const std::optional<std::pair<SRGBColor, SRGBColor>>& pair) {
+    using namespace magnifier;
     pixels_ = pixels;
     centre_ = centre;
-    first_ = firstPick;
-    hex_->setText(QString::fromStdString(centre.hexString()));
-    rgb_->setText(QString::fromStdString(centre.rgbString()));
-    oklch_->setText(QString::fromStdString(centre.oklch().cssText()));
+    // A finished pair keeps its first colour beside the pointer's until the next pick.
+    first_ = pair ? std::optional(pair->first) : firstPick;
+    setElided(hex_, QString::fromStdString(centre.hexString()), first_ ? 65 : 93);
+    setElided(rgb_, QString::fromStdString(centre.rgbString()), grid);
+    setElided(oklch_, QString::fromStdString(centre.oklch().cssText()), grid);
     contrast_->setText(contrastText(firstPick, pair));
     layOut();
     QWidget::update();

@@ -24,6 +24,9 @@ struct WatchSession::LatestFrame {
     };
 
     void store(const QImage& image) {
+        // A still screen sends the same pixels again and again: the frame kept stands for them, and
+        // the panel is not drawn again. Only this thread writes the box, so reading it unlocked is safe.
+        if (frame && frame->image == image) return;
         // The signature is made before the lock, so the main thread never waits for it.
         FrameSignature signature = FrameReader::signature(image, signatureSide);
         std::lock_guard guard(lock);

@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>FloatingLoupe</name>
+    <message>
+        <source>Copied %1</source>
+        <translation>Copié : %1</translation>
+    </message>
+</context>
+<context>
     <name>HubStatusMenu</name>
     <message>
         <source>%1 is not available in this build yet.</source>
@@ -952,6 +959,25 @@
     <message>
         <source>Recently Shipped</source>
         <translation>Livré récemment</translation>
+    </message>
+</context>
+<context>
+    <name>RulerOverlayLayer</name>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>%1 px · %2 pt</source>
+        <translation>%1 px · %2 pt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px · %3 × %4 pt</source>
+        <translation>%1 × %2 px · %3 × %4 pt</translation>
     </message>
 </context>
 <context>
@@ -3915,6 +3941,10 @@
         <source>Large text: AA %1  AAA %2</source>
         <translation>Grand texte : AA %1  AAA %2</translation>
     </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>Loupe</translation>
+    </message>
 </context>
 <context>
     <name>orvane::NoteEditorWindow</name>
@@ -5271,7 +5301,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::ToolsPane</name>
     <message>
         <source>Not available in this build</source>
-        <translation>Indisponible dans cette version</translation>
+        <translation type="vanished">Indisponible dans cette version</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -5283,7 +5313,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watched regions</source>
-        <translation>Zones surveillées</translation>
+        <translation type="vanished">Zones surveillées</translation>
     </message>
 </context>
 <context>
@@ -5501,6 +5531,21 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
         <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchSettingsSection</name>
+    <message>
+        <source>Frames per second</source>
+        <translation>Images par seconde</translation>
+    </message>
+    <message>
+        <source>Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when text appears or it changes. Low Power Mode reads one frame every 2 seconds.</source>
+        <translation>Barre des menus › Surveiller une zone de l’écran… reproduit une partie de l’écran et vous prévient quand un texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
+    </message>
+    <message>
+        <source>Watched regions</source>
+        <translation>Zones surveillées</translation>
     </message>
 </context>
 <context>

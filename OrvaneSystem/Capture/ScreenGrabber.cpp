@@ -62,10 +62,19 @@ std::optional<QImage> ScreenGrabber::grab() {
 // The server's bytes, read in its own format, as a frame of its own in 32-bit RGB. A server that
 // already keeps that format would have the conversion hand back the view itself, still reading
 // the shared segment that the next grab overwrites and the grabber's end unmaps: it is copied.
+// Its fourth byte is padding that the plane mask leaves zero, where Qt's 32-bit RGB wants 0xFF:
+// painted onto a picture with an alpha channel, a zero there reads as fully transparent.
 QImage ScreenGrabber::frame(const uchar* data) const {
     const QImage view(data, source_.width(), source_.height(), static_cast<qsizetype>(format_.bytesPerLine(source_.width())),
                       format_.format);
-    return view.format() == QImage::Format_RGB32 ? view.copy() : view.convertToFormat(QImage::Format_RGB32);
+    if (view.format() != QImage::Format_RGB32) return view.convertToFormat(QImage::Format_RGB32);
+    QImage copy = view.copy();
+    const int width = copy.width(), height = copy.height();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;
+    }
+    return copy;
 }
 
 // Exactly the screen's planes: a wider mask sends the server down its slow path.

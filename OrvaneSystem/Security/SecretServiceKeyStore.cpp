@@ -87,18 +87,9 @@ void SecretServiceKeyStore::add(const std::string& service, const std::string& a
     // A fresh account under a plain window manager runs the service without a default keyring yet:
     // asked to make one, as other applications ask, the service shows its own prompt for the new
     // keyring's password.
-    if (!error && !collection) {
+    if (!error && !collection)
         collection = secret_collection_create_sync(secrets, "Default keyring", SECRET_COLLECTION_DEFAULT,
                                                    SECRET_COLLECTION_CREATE_NONE, nullptr, &error);
-        // gnome-keyring and gcr 3's prompter disagree on the key of their password exchange when its
-        // shared value starts with a zero byte (one prompt in 256): the person answered, yet the daemon
-        // cannot read the password and makes nothing. Asking once more starts a new exchange.
-        if (error && !nobodyAnswers(error)) {
-            g_clear_error(&error);
-            collection = secret_collection_create_sync(secrets, "Default keyring", SECRET_COLLECTION_DEFAULT,
-                                                       SECRET_COLLECTION_CREATE_NONE, nullptr, &error);
-        }
-    }
     g_object_unref(secrets);
     if (error) fail(error, "cannot reach or make the default keyring");
     if (!collection)

@@ -317,6 +317,16 @@ TEST(RegionStream, AGrabbedFrameKeepsItsPixelsAfterTheNextGrabAndAfterItsGrabber
     ASSERT_TRUE(first && !first->isNull());
     EXPECT_EQ(first->size(), QSize(100, 50));
     EXPECT_EQ(QColor(first->pixel(10, 10)), QColor(Qt::red));
+    // Joined onto a picture with an alpha channel, as the scrolling capture joins its frames, the
+    // frame stays opaque.
+    QImage joined(first->size(), QImage::Format_ARGB32_Premultiplied);
+    joined.fill(Qt::transparent);
+    {
+        QPainter painter(&joined);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, *first);
+    }
+    EXPECT_EQ(joined.pixel(10, 10), qRgb(255, 0, 0));
 
     xcb_unmap_window(c, window);
     xcb_flush(c);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <optional>
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -19,9 +20,10 @@ class ChildProcess {
 public:
     // Runs argv with the test's environment. When `input` is given it is written to the child's
     // standard input, which is then closed; when `output` is given the child's standard output
-    // is a pipe whose read end it receives.
+    // is a pipe whose read end it receives; when `errors` is given the child's standard error
+    // goes to the end of that file.
     ChildProcess(const std::vector<std::string>& argv, std::optional<std::string> input = std::nullopt,
-                 int* output = nullptr) {
+                 int* output = nullptr, const char* errors = nullptr) {
         int in[2] = {-1, -1}, out[2] = {-1, -1};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -35,6 +37,7 @@ public:
             posix_spawn_file_actions_adddup2(&actions, out[1], 1);
             posix_spawn_file_actions_addclose(&actions, out[0]);
         }
+        if (errors) posix_spawn_file_actions_addopen(&actions, 2, errors, O_WRONLY | O_CREAT | O_APPEND, 0600);
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);

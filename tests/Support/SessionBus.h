@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -23,7 +25,7 @@ namespace orvane::testing {
 
 class SessionBus {
 public:
-    explicit SessionBus(const ScratchFolder& home) {
+    explicit SessionBus(const ScratchFolder& home) : keyringLog_(home / "keyring.log") {
         auto runtime = home / "run";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
@@ -43,8 +45,9 @@ public:
     bool startKeyring(bool loginKeyring = true) {
         std::vector<std::string> arguments{"gnome-keyring-daemon", "--foreground", "--components=secrets"};
         if (loginKeyring) arguments.push_back("--unlock");
-        keyring_ = std::make_unique<ChildProcess>(arguments, loginKeyring ? std::optional<std::string>("test-password")
-                                                                         : std::optional<std::string>());
+        keyring_ = std::make_unique<ChildProcess>(
+            arguments, loginKeyring ? std::optional<std::string>("test-password") : std::optional<std::string>(), nullptr,
+            keyringLog_.c_str());
         // Ready once it owns the Secret Service name; asking earlier would let the bus start a
         // second, locked daemon of its own.
         bool ready = false;
@@ -99,6 +102,12 @@ public:
 
     const std::string& address() const { return address_; }
 
+    // What the keyring service wrote to its standard error.
+    std::string keyringLog() const {
+        std::ifstream file(keyringLog_);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
 private:
     template <class Work> bool onSecretService(Work work) {
         bool done = false;
@@ -115,6 +124,7 @@ private:
     std::unique_ptr<ChildProcess> bus_;
     std::unique_ptr<ChildProcess> keyring_;
     std::string address_;
+    std::filesystem::path keyringLog_;
 };
 
 inline bool toolInstalled(const char* name) {

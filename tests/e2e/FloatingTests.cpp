@@ -1,7 +1,10 @@
 // Floating lanterns on the running application: their size and place on a full-HD screen, the
-// keys of a panel that has the keyboard, and the Alt key that lets clicks through; and voice notes
-// spoken into a sound server of the test's own while V is held over a card. Windows are read
-// with xdotool and the X server's input shapes, and looked at in screen grabs.
+// keys of a panel that has the keyboard, the Alt key that lets clicks through and the colour
+// picker that Super held over one turns on; and voice notes spoken into a sound server of the
+// test's own while V is held over a card. Windows are read with xdotool and the X server's input
+// shapes, and looked at in screen grabs.
+#include "e2e/DesktopWindows.h"
+#include "e2e/ScreenWords.h"
 #include "e2e/StripWorld.h"
 #include "Support/AudioServer.h"
 
@@ -275,6 +278,117 @@ TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPr
         const auto now = noteRows();
         return !now.empty() && (now.front().find("hello") != std::string::npos || now.front().find("world") != std::string::npos);
     }, 40s)) << (noteRows().empty() ? "" : noteRows().front());
+}
+
+TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnifierComparesAPair) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    // 1200 × 800: a white margin of 100 around magenta, with a red and a black block on it.
+    const fs::path shot = w.screenshots() / "Colours.png";
+    {
+        QImage image(1200, 800, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.fillRect(QRect(100, 100, 1000, 600), QColor(255, 0, 255));
+        painter.fillRect(QRect(150, 150, 300, 200), QColor(255, 0, 0));
+        painter.fillRect(QRect(750, 150, 300, 200), Qt::black);
+        painter.end();
+        ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
+    }
+    ASSERT_TRUE(w.hangs(shot));
+    StripScreen screen;
+    floating_case::showStripWithKeys(screen);
+    floating_case::pointAtCard(screen);
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string panel = floating_case::floatingWindows().front();
+    // The picture at 0.96 of its size in the middle of the screen.
+    ASSERT_TRUE(waitUntil([&] { return placeOf(panel) == QRect(384, 156, 1152, 768); }, 5s));
+    const auto onScreen = [](int x, int y) {
+        return std::vector<std::string>{"mousemove", "--sync", std::to_string(384 + x * 96 / 100),
+                                        std::to_string(156 + y * 96 / 100)};
+    };
+    const auto clipboardText = [] { return outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or(""); };
+    // A click once the magnifier shows, and the copy that follows; `flashes` gets the card's grabs
+    // of the moments after the click.
+    const auto pick = [&](int x, int y, const std::string& expected, std::vector<QImage>* flashes = nullptr) {
+        floating_case::xdotool(onScreen(x, y));
+        EXPECT_TRUE(waitUntil([] { return !windowsTitled("Magnifier").empty(); }, 3s)) << "the magnifier follows the pointer";
+        floating_case::xdotool({"click", "1"});
+        for (int i = 0; flashes && i < 4; ++i)
+            flashes->push_back(grab(panel, fs::path(ORVANE_E2E_GRABS) / ("loupe-copied-" + std::to_string(i) + ".png")));
+        EXPECT_TRUE(waitUntil([&] { return clipboardText() == expected; }, 3s)) << expected << " / " << clipboardText();
+    };
+
+    // The strip out of the way, Super held over the white margin.
+    ASSERT_TRUE(tell({"orvane://hide"}));
+    ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
+    floating_case::xdotool(onScreen(50, 400));
+    floating_case::xdotool({"keydown", "super"});
+    pick(50, 400, "#FFFFFF");
+    EXPECT_TRUE(offers({"text/plain", "mellix.own"})) << clipboardTargets();
+    std::vector<QImage> flashes;
+    pick(300, 250, "#FF0000", &flashes);
+    EXPECT_TRUE(offers({"text/plain", "mellix.own"})) << clipboardTargets();
+    // The note low in the middle of the card, read as one line: light letters on the dark pill.
+    std::string read;
+    for (std::size_t i = 0; i < flashes.size() && read.find("Copied #FF0000") == std::string::npos; ++i) {
+        const fs::path line = fs::path(ORVANE_E2E_GRABS) / "loupe-copied-note.png";
+        QImage note = flashes[i].copy(426, 708, 300, 56).convertToFormat(QImage::Format_Grayscale8);
+        note.invertPixels();
+        note.scaled(note.size() * 4, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(line.string()));
+        read = outputOf({"env", "OMP_THREAD_LIMIT=1", "tesseract", line.string(), "-", "--psm", "7"}).value_or("");
+        // The engine takes a zero between letters for an O.
+        std::ranges::replace(read, 'O', '0');
+    }
+    EXPECT_NE(read.find("Copied #FF0000"), std::string::npos) << read;
+    floating_case::xdotool({"keydown", "shift"});
+    pick(320, 260, "rgb(255, 0, 0)");
+    floating_case::xdotool({"keyup", "shift"});
+
+    // Let go and held again: a new pair, black then white.
+    floating_case::xdotool({"keyup", "super"});
+    EXPECT_TRUE(waitUntil([] { return windowsTitled("Magnifier").empty(); }, 3s)) << "the magnifier goes with the key";
+    floating_case::xdotool({"keydown", "super"});
+    pick(900, 250, "#000000");
+    pick(50, 400, "#FFFFFF");
+    const auto magnifiers = windowsTitled("Magnifier");
+    ASSERT_EQ(magnifiers.size(), 1u);
+    std::string shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown.clear();
+        for (const auto& word : words(grab(magnifiers.front(), fs::path(ORVANE_E2E_GRABS) / "loupe-magnifier.png"),
+                                      "loupe-magnifier-words"))
+            shown += word.text + " ";
+        return shown.find("21.00:1") != std::string::npos;
+    }, 5s)) << shown;
+    // Every level met: the engine reads a ✓ as a "v" or a "¥", and would read a ✕ as an "x".
+    std::string marks = shown.substr(std::min(shown.find("21.00:1"), shown.size()));
+    for (std::size_t at; (at = marks.find("ext")) != std::string::npos;) marks.erase(at, 3);
+    EXPECT_EQ(marks.find_first_of("xX"), std::string::npos) << shown;
+    floating_case::xdotool({"keyup", "super"});
+
+    // Ctrl held over the red block: the ruler's warm lines across it, the magnifier gone.
+    floating_case::xdotool(onScreen(300, 250));
+    floating_case::xdotool({"keydown", "ctrl"});
+    const auto warmPixels = [&](const std::string& name) {
+        const QImage shown = grab(panel, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                count += std::abs(c.red() - 255) < 8 && std::abs(c.green() - 196) < 8 && std::abs(c.blue() - 128) < 8;
+            }
+        return count;
+    };
+    // Across the block's 288 × 192 points on screen, the arms are about that long.
+    EXPECT_TRUE(waitUntil([&] { return warmPixels("loupe-ruler") > 400; }, 3s));
+    EXPECT_TRUE(windowsTitled("Magnifier").empty());
+    floating_case::xdotool({"keyup", "ctrl"});
+    EXPECT_TRUE(waitUntil([&] { return warmPixels("loupe-ruler-gone") == 0; }, 3s)) << "the ruler goes with the key";
 }
 
 TEST(Translation, TOnASpanishCardFloatsItInEnglishWhichIsCopiedAndHungAsADerivedCapture) {

@@ -54,7 +54,15 @@ TEST(ScrollingCapture, ATerminalScrolledByItselfIsSavedWholeOnReturnAndEscapeSav
     ASSERT_TRUE(selectionShows(false));
     ASSERT_TRUE(waitUntil([] { return !windowsTitled("Scrolling capture").empty(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(1800));
-    screen.grab("scroll-capture-running");
+    const QImage running = screen.grab("scroll-capture-running");
+    // The preview beside the region shows the white page joined so far, not only its dark card.
+    const auto previews = windowsTitled("Scrolling capture preview");
+    ASSERT_EQ(previews.size(), 1u);
+    const QRect preview = placeOf(previews.front()).intersected(running.rect());
+    int pagePixels = 0;
+    for (int y = preview.top(); y <= preview.bottom(); ++y)
+        for (int x = preview.left(); x <= preview.right(); ++x) pagePixels += qGray(running.pixel(x, y)) > 200;
+    EXPECT_GT(pagePixels, preview.width() * preview.height() / 8) << "of the preview at " << preview.x() << ", " << preview.y();
     std::this_thread::sleep_for(std::chrono::milliseconds(1800));
     pointerAndKeys({"key", "Return"});
     ASSERT_TRUE(waitUntil([&] { return madeImages(w).size() == 1; }));

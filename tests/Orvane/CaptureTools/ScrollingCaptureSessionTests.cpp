@@ -168,6 +168,14 @@ TEST(ScrollingCapture, EachStepTurnsTheWheelAboutFortyFivePercentAndReturnSavesT
     EXPECT_TRUE(c.session->hudText().endsWith(" px · Return to finish, Esc to cancel"));
     EXPECT_FALSE(c.session->previewImage().isNull());
     EXPECT_LE(c.session->previewImage().height(), ScrollingCaptureSession::previewLength);
+    // The panel beside the region shows the joined page, not only its dark card.
+    ASSERT_NE(c.session->previewPanel(), nullptr);
+    const QImage shown = c.session->previewPanel()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int pagePixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) > 60) ++pagePixels;
+    EXPECT_GT(pagePixels, shown.width() * shown.height() / 8) << "of " << shown.width() << " × " << shown.height();
 
     c.desktop.onReturn();
     c.desktop.onReturn(); // a second press while ending

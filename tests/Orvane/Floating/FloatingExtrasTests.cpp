@@ -66,7 +66,7 @@ TEST(FloatingExtras, ANoteFadesInOverItsFirstFifteenHundredthsOfASecondAndOutOve
     FloatingLanternPanel panel(LanternID::make(), picture, QRect(0, 0, 400, 300));
     FloatingLanternView& view = panel.content();
     view.flashNote("Translation into Vietnamese isn’t available for this text", 2.6);
-    const auto& note = *view.extras().notePill;
+    const auto& note = *view.notePill();
     EXPECT_EQ(note.label()->text(), "Translation into Vietnamese isn’t available for this text");
     const auto* flash = dynamic_cast<const layerkit::KeyframeAnimation*>(note.animation("note"));
     ASSERT_NE(flash, nullptr);

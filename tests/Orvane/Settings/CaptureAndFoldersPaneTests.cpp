@@ -12,6 +12,8 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/CaptureTools/SelectionWindow.h"
 #include "Orvane/Watch/WatchFeature.h"
+#include "Orvane/Watch/WatchSettingsSection.h"
+#include "Orvane/Tools/SegmentedPicker.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -191,7 +193,7 @@ TEST(FoldersPane, ScreenshotAppsAreWatchedInOneClickAndOnlyTheSamePathCountsAsWa
     EXPECT_EQ(h.prompts.back(), "Watch");
 }
 
-TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOneSayingSo) {
+TEST(ToolsPane, SixSectionsStandInTheirOrderAndNoneIsMissing) {
     Hub h;
     ToolsPane pane(h.started());
     QStringList titles;
@@ -201,13 +203,26 @@ TEST(ToolsPane, SixSectionsStandInTheirOrderWithTheAbsentOneSayingSo) {
     }
     EXPECT_EQ(titles, (QStringList{"Ask your captures", "Secret shield", "Translation", "Where captures were taken",
                                    "Watched regions", "Brand kit"}));
-    const auto says = [&](int index) {
-        const auto labels = pane.sections()[index]->findChildren<QLabel*>();
-        return std::any_of(labels.begin(), labels.end(),
-                           [](const QLabel* l) { return l->text() == "Not available in this build"; });
-    };
-    EXPECT_FALSE(says(2)) << "translation has its picker";
-    EXPECT_TRUE(says(4)) << "watched regions";
+    for (QWidget* section : pane.sections())
+        for (const QLabel* label : section->findChildren<QLabel*>())
+            EXPECT_NE(label->text(), "Not available in this build");
+}
+
+TEST(WatchSettingsSection, ARateOutsideTheChoicesShowsAsOneAndEachPickOrOutsideChangeFollows) {
+    Hub h;
+    h.started();
+    h.settings->setWatchFramesPerSecond(3);
+    WatchSettingsSection section(*h.settings);
+    const auto segments = section.picker()->findChildren<QPushButton*>();
+    ASSERT_EQ(segments.size(), 3);
+    EXPECT_EQ(segments[0]->text() + segments[1]->text() + segments[2]->text(), "125");
+    EXPECT_TRUE(segments[0]->isChecked()) << "a stored 3 shows as 1";
+
+    segments[2]->click();
+    EXPECT_EQ(h.settings->watchFramesPerSecond(), 5);
+    EXPECT_EQ(h.defaults->value("watchFramesPerSecond").toInt(), 5);
+    h.settings->setWatchFramesPerSecond(2);
+    EXPECT_TRUE(segments[1]->isChecked());
 }
 
 TEST(AppActionsSection, ItsButtonsCheckForUpdatesAndQuit) {

@@ -97,7 +97,7 @@ struct TranslateHub : Hub {
 const std::vector<std::string> spanish = {"El perro come pan en la casa grande", "La casa es muy bonita"};
 
 QString noteOf(FloatingLanternPanel& panel) {
-    return panel.content().extras().notePill->label()->text();
+    return panel.content().notePill()->label()->text();
 }
 QString pillOf(FloatingLanternPanel& panel) {
     return panel.content().extras().translatePill->label()->text();
@@ -182,7 +182,7 @@ TEST(ImageTranslation,
     ASSERT_TRUE(serveUntil([&] { return h.panel(english) != nullptr; }));
     FloatingLanternPanel& englishPanel = *h.panel(english);
     EXPECT_EQ(noteOf(englishPanel), "The text is already in English");
-    EXPECT_DOUBLE_EQ(englishPanel.content().extras().notePill->animation("note")->duration, 2.4);
+    EXPECT_DOUBLE_EQ(englishPanel.content().notePill()->animation("note")->duration, 2.4);
     EXPECT_TRUE(englishPanel.content().extras().translation.is(Phase::off));
     EXPECT_EQ(pillOf(englishPanel), "Translate");
 
@@ -193,7 +193,7 @@ TEST(ImageTranslation,
     ASSERT_TRUE(serveUntil([&] { return h.panel(vietnamese) != nullptr; }));
     FloatingLanternPanel& vietnamesePanel = *h.panel(vietnamese);
     EXPECT_EQ(noteOf(vietnamesePanel), "Translation into English isn’t available for this text");
-    EXPECT_DOUBLE_EQ(vietnamesePanel.content().extras().notePill->animation("note")->duration, 2.6);
+    EXPECT_DOUBLE_EQ(vietnamesePanel.content().notePill()->animation("note")->duration, 2.6);
     EXPECT_TRUE(vietnamesePanel.content().extras().translation.is(Phase::off));
     EXPECT_EQ(pillOf(vietnamesePanel), "Translate");
 

@@ -128,6 +128,11 @@ TEST(WatchSession, LooksAtTheNewestFrameOnlyAndShowsEachFrameOnce) {
     w.stream->onFrame(frame(qRgb(40, 40, 40)));
     w.pass(0.5);
     EXPECT_EQ(w.session->panel().view().picture()->contents().pixel(0, 0), qRgb(40, 40, 40));
+    // A still screen sends the same pixels again: the panel is not drawn again.
+    const qint64 shown = w.session->panel().view().picture()->contents().cacheKey();
+    w.stream->onFrame(frame(qRgb(40, 40, 40)));
+    w.pass(0.5);
+    EXPECT_EQ(w.session->panel().view().picture()->contents().cacheKey(), shown);
     // The same frame looked at for 2 s arms the change reference; the next change is told once.
     w.pass(2.5);
     w.stream->onFrame(frame(qRgb(40, 40, 40), 16));

@@ -238,31 +238,30 @@ protected:
 
 TEST_F(KeychainCipherWithoutAKeyring, TheServiceIsAskedToMakeTheDefaultKeyringAndTheKeyGoesThere) {
     const auto keyFile = home / "data/Orvane/debug-clipboard.key";
-    auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false); });
-    // The person answers each prompt the service shows: one in 256 exchanges with the prompter fails
-    // on the service's side after the answer, and the cipher asks once more.
-    const auto done = [&] { return asked.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; };
-    int prompts = 0;
-    while (prompts < 2) {
-        std::string window;
-        DesktopSession::waitUntil([&] {
-            window = xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter");
-            return !window.empty() || (prompts > 0 && done());
-        });
-        if (window.empty()) break;
-        ++prompts;
-        answer("windowfocus --sync " + window.substr(0, window.find('\n')));
+    std::optional<KeychainCipher> made;
+    for (int attempt = 0; attempt < 2 && !made; ++attempt) {
+        auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false); });
+        const std::string window = prompt();
+        ASSERT_FALSE(window.empty()) << "the service asked for the new keyring's password";
+        answer("windowfocus --sync " + window);
         answer("type --delay 20 'keyring password'");
         answer("key Tab");
         answer("type --delay 20 'keyring password'");
         answer("key Return");
-        DesktopSession::waitUntil([&] {
-            return xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter").empty();
-        });
+        ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        try {
+            made.emplace(asked.get());
+        } catch (const KeychainCipherError& e) {
+            // gnome-keyring and gcr 3's prompter disagree on the key of their password exchange when
+            // its shared value starts with a zero byte, one exchange in 256: the service cannot read
+            // the answered password, says so in its log and makes nothing, and to the application the
+            // prompt looks dismissed. The person, told so, asks again; any other failure is ours.
+            ASSERT_EQ(attempt, 0) << e.what();
+            ASSERT_NE(bus->keyringLog().find("Cannot import an invalid key"), std::string::npos) << e.what();
+        }
     }
-    ASSERT_GT(prompts, 0) << "the service asked for the new keyring's password";
-    ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const KeychainCipher cipher = asked.get();
+    ASSERT_TRUE(made);
+    const KeychainCipher& cipher = *made;
     EXPECT_EQ(cipher.keyStore(), KeychainCipher::KeyStore::secretService);
     EXPECT_TRUE(bus->hasDefaultKeyring());
     EXPECT_EQ(bus->itemCount({{"service", service}, {"account", "key"}}), 1);
