@@ -9,9 +9,10 @@ class QPushButton;
 
 namespace orvane {
 
-// The first-run window's content: what keeping screenshots means, an open-at-login choice when
-// that offer is due (on at first), and the buttons "Later" and "Turn On", each handing on that
-// choice (false whenever it is not offered).
+// The first-run window's content: what keeping screenshots means, how captures land now and how
+// they would with Orvane in two small pictured cards, an open-at-login choice when that offer is
+// due (on at first), and the buttons "Later" and "Turn On", each handing on that choice (false
+// whenever it is not offered). Always drawn light, whatever the desktop's colours.
 class OnboardingView final : public QWidget {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
 
     OnboardingView(bool offersLogin, Handler onLater, Handler onEnable, QWidget* parent = nullptr);
 
-    // The warm colour of the main button: sRGB 1, 196/255, 128/255.
+    // The accent of the "with" card and of the lanterns' glow: sRGB 1, 196/255, 128/255.
     static QColor warm() { return QColor::fromRgbF(1.0f, 196.0f / 255.0f, 128.0f / 255.0f); }
 
     QCheckBox* openAtLogin() const { return openAtLogin_; }

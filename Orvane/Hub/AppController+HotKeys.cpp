@@ -48,6 +48,14 @@ void AppController::putBack() {
     }
 }
 
+void AppController::removeAllFromStrip() {
+    try {
+        services_.store->clearStrip();
+    } catch (const std::exception&) {
+        // What could not go out stays on the strip; the store's update shows the rest.
+    }
+}
+
 void AppController::updatePutBackHotKey(CursorZone zone) {
     const bool want = zone == CursorZone::strip && services_.surface->isShown() && canPutBack_ &&
                       services_.surface->mode() == StripMode::images;

@@ -37,6 +37,13 @@ QScreen* AppController::notchAnnouncementScreen() const {
     return screen && services_.notchRect(*screen) ? screen : nullptr;
 }
 
+bool AppController::hasNotchedScreen() const {
+    if (!services_.notchRect || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [this](const QScreen* screen) { return services_.notchRect(*screen).has_value(); });
+}
+
 void AppController::announceInNotch(const LanternID& id, const CaptureOrigin& origin, QScreen& screen) {
     NotchAnnouncer& announcer = notch();
     announcer.hideFromCapture = settings_.hideFromScreenSharing();

@@ -10,6 +10,7 @@
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
@@ -202,26 +203,38 @@ QAction* AppController::snoozedMenuItem(QObject* parent) {
     QPointer<AppController> self(this);
     for (const Lantern& lantern : snoozed_) {
         const VeilLevel level = veilLevel(lantern);
-        QString name;
-        // A sealed capture's title or file name would tell what it shows.
-        if (level == VeilLevel::sealed) name = hubText("Private capture", "A sealed snoozed lantern's row");
-        else if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end() && !summary->second.title.empty())
-            name = QString::fromStdString(summary->second.title);
-        else name = QString::fromStdString(lantern.fileURL.stem().string());
+        const QString name = snoozedName(lantern);
         QString wake;
         if (lantern.wake && lantern.wake->wakeDate()) wake = relativeDateTime(*lantern.wake->wakeDate(), now, cal);
-        else if (lantern.wake && lantern.wake->wakeApp()) {
-            const std::string& id = *lantern.wake->wakeApp();
-            wake = hubText("When ", "Wake of a snoozed lantern") +
-                   QString::fromStdString(services_.appDisplayName ? services_.appDisplayName(id) : id) +
-                   hubText(" opens", "Wake of a snoozed lantern");
-        }
+        else if (lantern.wake && lantern.wake->wakeApp()) wake = snoozedWakeText(lantern);
         QAction* row = submenu->addAction(name + QStringLiteral(" · ") + wake,
                                           [self, id = lantern.id] { if (self) self->lightAgainNow(id); });
         if (const auto thumbnail = thumbnails_.find(lantern.id); level == VeilLevel::clear && thumbnail != thumbnails_.end())
             row->setIcon(rowPicture(thumbnail->second.image));
     }
     return item;
+}
+
+QString AppController::snoozedName(const Lantern& lantern) const {
+    // A sealed capture's title or file name would tell what it shows.
+    if (veilLevel(lantern) == VeilLevel::sealed) return hubText("Private capture", "A sealed snoozed lantern's row");
+    if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end() && !summary->second.title.empty())
+        return QString::fromStdString(summary->second.title);
+    return QString::fromStdString(lantern.fileURL.stem().string());
+}
+
+QString AppController::snoozedWakeText(const Lantern& lantern) const {
+    if (!lantern.wake) return {};
+    if (const auto& app = lantern.wake->wakeApp()) {
+        return hubText("When ", "Wake of a snoozed lantern") +
+               QString::fromStdString(services_.appDisplayName ? services_.appDisplayName(*app) : *app) +
+               hubText(" opens", "Wake of a snoozed lantern");
+    }
+    const auto date = lantern.wake->wakeDate();
+    const auto parts = date ? partsOf(*date, calendar()) : std::nullopt;
+    if (!parts) return {};
+    return QLocale().toString(QDateTime(QDate(parts->year, parts->month, parts->day), QTime(parts->hour, parts->minute)),
+                              QLocale::ShortFormat);
 }
 
 } // namespace orvane

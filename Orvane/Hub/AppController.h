@@ -807,6 +807,9 @@ public:
     std::vector<std::vector<LanternID>> stripClusters() const;
     // Brings the last taken-down group back; beeps when there is none.
     void putBack();
+    // Takes every unpinned lantern of the current strip down; pinned ones stay. A failure leaves
+    // the strip as it was and is not reported.
+    void removeAllFromStrip();
     // Ctrl+Z is the hub's only while the pointer rests on a shown images strip with something to put back.
     void updatePutBackHotKey(CursorZone zone);
     bool holdsPutBackKey() const { return holdsPutBackKey_; }
@@ -995,6 +998,8 @@ public:
     // The screen whose notch announces a new capture in place of the peek; none on every screen
     // without a notch.
     QScreen* notchAnnouncementScreen() const;
+    // Whether a connected screen has a camera housing, in the system's order of screens.
+    bool hasNotchedScreen() const;
     void announceInNotch(const LanternID& id, const CaptureOrigin& origin, QScreen& screen);
     NotchAnnouncer& notch();
     // The larger preview of the card the pointer rests on (AppController+HoverZoom.cpp).
@@ -1098,6 +1103,12 @@ public:
     // "Lanterns to Light Again (n)" for the status menu, owned by `parent`; none when nothing sleeps.
     QAction* snoozedMenuItem(QObject* parent);
     const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
+    // How a snoozed lantern is named in lists: its summary's title, else its file's name; a sealed
+    // one only as a private capture.
+    QString snoozedName(const Lantern& lantern) const;
+    // When it lights again, for the settings' list: "When … opens", or the date and time in the
+    // user's locale; empty without a wake.
+    QString snoozedWakeText(const Lantern& lantern) const;
     QTimer* snoozeTimer() const { return snoozeTimer_; }
 
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---

@@ -52,7 +52,10 @@ void DesktopShell::start() {
         if (hub) hub->applyAppearance();
     };
     connect(&hub_, &AppController::updateApplied, item, &StatusItemController::refreshButton);
-    connect(&settings_, &AppSettings::hangCopiedImagesChanged, item, &StatusItemController::refreshButton);
+    // The button's glyph, look and tooltip follow what these settings switch, wherever they change.
+    for (auto changed : {&AppSettings::hangCopiedImagesChanged, &AppSettings::swipeFromMenuBarChanged,
+                         &AppSettings::takeDownAfterDropChanged, &AppSettings::zoomOnHoverChanged})
+        connect(&settings_, changed, item, &StatusItemController::refreshButton);
 
     Updater::shared().setAutomaticChecks(settings_.checkForUpdates());
     connect(&settings_, &AppSettings::checkForUpdatesChanged, this,

@@ -51,11 +51,7 @@ void HubStatusMenu::putBack() {
 }
 
 void HubStatusMenu::removeAll() {
-    try {
-        environment_.store().clearStrip();
-    } catch (const std::exception&) {
-        // Nothing to tell: what could not go out stays on the strip.
-    }
+    if (hub_) hub_->removeAllFromStrip();
 }
 
 void HubStatusMenu::showBasket(const std::string& searchText) {

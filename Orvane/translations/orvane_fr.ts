@@ -3965,19 +3965,19 @@
     <name>orvane::OnboardingView</name>
     <message>
         <source>Keep screenshots off the Desktop</source>
-        <translation>Gardez les captures hors du Bureau</translation>
+        <translation type="vanished">Gardez les captures hors du Bureau</translation>
     </message>
     <message>
         <source>With Keep Screenshots on, every screenshot hangs on the strip the moment you take it and is saved in Orvane&apos;s own folder, never on the Desktop.</source>
-        <translation>Avec « Garder les captures », chaque capture se suspend au fil dès que vous la prenez et s’enregistre dans le dossier d’Orvane, jamais sur le Bureau.</translation>
+        <translation type="vanished">Avec « Garder les captures », chaque capture se suspend au fil dès que vous la prenez et s’enregistre dans le dossier d’Orvane, jamais sur le Bureau.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to drop the strip; drag a capture from it into any app. You can change this at any time in the Orvane menu.</source>
-        <translation>Pointez le haut de l’écran pour faire descendre le fil ; glissez-en une capture vers n’importe quelle app. Vous pouvez changer cela à tout moment dans le menu d’Orvane.</translation>
+        <translation type="vanished">Pointez le haut de l’écran pour faire descendre le fil ; glissez-en une capture vers n’importe quelle app. Vous pouvez changer cela à tout moment dans le menu d’Orvane.</translation>
     </message>
     <message>
         <source>Open Orvane at login</source>
-        <translation>Ouvrir Orvane à la connexion</translation>
+        <translation type="vanished">Ouvrir Orvane à la connexion</translation>
     </message>
     <message>
         <source>Later</source>
@@ -3986,6 +3986,38 @@
     <message>
         <source>Turn On</source>
         <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep your screenshots instead of the Desktop?</source>
+        <translation>Laisser Orvane garder vos captures d’écran plutôt que le Bureau ?</translation>
+    </message>
+    <message>
+        <source>Captures appear on the strip the moment you take them, with no floating thumbnail and no pile on the Desktop. To keep one, just drag it to a folder.</source>
+        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans vignette flottante ni pile sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuellement</translation>
+    </message>
+    <message>
+        <source>Wait 5 seconds, then it lands on the Desktop</source>
+        <translation>5 secondes d’attente, puis elle atterrit sur le Bureau</translation>
+    </message>
+    <message>
+        <source>With Orvane</source>
+        <translation>Avec Orvane</translation>
+    </message>
+    <message>
+        <source>Hangs right under the menu bar</source>
+        <translation>Se suspend juste sous la barre des menus</translation>
+    </message>
+    <message>
+        <source>Orvane changes two of the screenshot settings. Your old settings come back when you turn this off or quit the app.</source>
+        <translation>Orvane change deux réglages des captures d’écran. Vos anciens réglages reviennent quand vous désactivez ceci ou quittez l’app.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Ouvrir à la connexion</translation>
     </message>
 </context>
 <context>
@@ -4614,6 +4646,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::SnoozedSection</name>
+    <message>
+        <source>Light Now</source>
+        <translation>Rallumer maintenant</translation>
+    </message>
+    <message>
+        <source>Lanterns to Light Again (</source>
+        <comment>Status menu item, before the count</comment>
+        <translation type="obsolete">Lanternes à rallumer (</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StatusItemController</name>
     <message numerus="yes">
         <source>%n images on the strip</source>
@@ -4836,6 +4880,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
+    <name>orvane::StripActionsSection</name>
+    <message>
+        <source>Search…</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>On the strip now</source>
+        <translation>Sur le fil en ce moment</translation>
+    </message>
+</context>
+<context>
     <name>orvane::StripControlsView</name>
     <message>
         <source>Search in Images…</source>
@@ -4907,6 +4962,110 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Shortcut to show or hide the strip</source>
         <translation>Raccourci pour afficher ou masquer le fil</translation>
+    </message>
+    <message>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <translation>Avec les animations désactivées dans les réglages du bureau, les captures apparaissent à leur crochet et rien ne se balance. Avec le profil d’économie d’énergie, le fil reste immobile tant que vous n’y touchez pas.</translation>
+    </message>
+    <message>
+        <source>Drop the strip when pointing at the menu bar</source>
+        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+    </message>
+    <message>
+        <source>Drop the strip briefly when a capture arrives</source>
+        <translation>Faire descendre le fil un instant à l’arrivée d’une capture</translation>
+    </message>
+    <message>
+        <source>Announce new captures at the notch</source>
+        <translation>Annoncer les nouvelles captures à l’encoche</translation>
+    </message>
+    <message>
+        <source>The capture flies into the notch, which shows it for a moment, instead of the strip dropping.</source>
+        <translation>La capture s’envole vers l’encoche, qui la montre un instant, au lieu de faire descendre le fil.</translation>
+    </message>
+    <message>
+        <source>Show even over full-screen apps</source>
+        <translation>Afficher même par-dessus les apps en plein écran</translation>
+    </message>
+    <message>
+        <source>Swipe down from the menu bar to drop the strip</source>
+        <translation>Balayer vers le bas depuis la barre des menus pour faire descendre le fil</translation>
+    </message>
+    <message>
+        <source>Two fingers on the trackpad, with the pointer in the menu bar; swipe up to raise it.</source>
+        <translation>Deux doigts sur le pavé tactile, le pointeur dans la barre des menus ; balayez vers le haut pour le remonter.</translation>
+    </message>
+    <message>
+        <source>Take a lantern off the strip after dragging it into an app</source>
+        <translation>Retirer une lanterne du fil après l’avoir glissée dans une app</translation>
+    </message>
+    <message>
+        <source>It waits in the basket; %1 hangs it back. Pinned lanterns stay.</source>
+        <translation>Elle attend dans le panier ; %1 la raccroche. Les lanternes épinglées restent.</translation>
+    </message>
+    <message>
+        <source>Showing the strip</source>
+        <translation>Affichage du fil</translation>
+    </message>
+    <message>
+        <source>Lantern size</source>
+        <translation>Taille des lanternes</translation>
+    </message>
+    <message>
+        <source>Lanterns to keep</source>
+        <translation>Lanternes à garder</translation>
+    </message>
+    <message>
+        <source>Fit the screen</source>
+        <translation>Selon l’écran</translation>
+    </message>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Effect when capturing</source>
+        <translation>Effet à la capture</translation>
+    </message>
+    <message>
+        <source>Fly up</source>
+        <translation>Envol</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Sound when a capture arrives</source>
+        <translation>Son à l’arrivée d’une capture</translation>
+    </message>
+    <message>
+        <source>Zoom on hover</source>
+        <translation>Agrandir au survol</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a lantern or a text card to see it large in the middle of the screen.</source>
+        <translation>Laissez le pointeur sur une lanterne ou une carte de texte pour la voir en grand au milieu de l’écran.</translation>
+    </message>
+    <message>
+        <source>Group captures taken in a burst</source>
+        <translation>Regrouper les captures prises en rafale</translation>
+    </message>
+    <message>
+        <source>Captures from one app less than 90 seconds apart hang as one; point at it to fan them out.</source>
+        <translation>Les captures d’une même app à moins de 90 secondes d’intervalle se suspendent ensemble ; pointez-les pour les déployer.</translation>
+    </message>
+    <message>
+        <source>Seasonal light</source>
+        <translation>Lumière de saison</translation>
+    </message>
+    <message>
+        <source>A warmer red at Tết, moon yellow at Mid-Autumn</source>
+        <translation>Un rouge plus chaud au Tết, un jaune lunaire à la mi-automne</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // a new capture, full-screen windows and several strips.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 
 #include <xcb/xcb.h>
 
@@ -152,12 +153,25 @@ TEST(Presence, AStripIsMadeAndDeletedFromTheSettingsAndOneSettingsWindowStays) {
     const std::string settings = windows.front();
     grab(settings, fs::path(ORVANE_E2E_GRABS) / "settings-strips.png");
 
-    // New Strip… closes the Strips section (at the right of its last row); its alert takes the name.
-    // A click that lands before the window is laid out finds no button: it is clicked again until
-    // the alert is up (which then holds every further click).
+    // The Strips section closes the long pane: scrolled to its end, a button is clicked where its
+    // first word is read. A click that lands before the window is laid out finds no button: it is
+    // clicked again until the alert is up (which then holds every further click).
+    const auto clickButton = [&](const std::string& start, const std::string& name) {
+        Process({"xdotool", "mousemove", "--window", settings, "500", "400"}).wait();
+        for (int step = 0; step < 30; ++step) Process({"xdotool", "click", "5"}).wait();
+        // The buttons' light labels on their grey read best alone.
+        for (const Word& word : lightWords(grab(settings, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-text"))
+            if (word.text.starts_with(start)) {
+                Process({"xdotool", "mousemove", "--window", settings, std::to_string(word.box.center().x()),
+                         std::to_string(word.box.center().y()), "click", "1"})
+                    .wait();
+                return;
+            }
+    };
+    // New Strip… closes the section (at the right of its last row); its alert takes the name.
     std::vector<std::string> alert;
     ASSERT_TRUE(waitUntil([&] {
-        Process({"xdotool", "mousemove", "--window", settings, "781", "290", "click", "1"}).wait();
+        clickButton("New", "settings-strips-new");
         return waitUntil([&] { return !(alert = windowsTitled("New Strip")).empty(); }, 2s);
     }, 20s));
     typeInto(alert.front(), "  Work  ");
@@ -175,7 +189,7 @@ TEST(Presence, AStripIsMadeAndDeletedFromTheSettingsAndOneSettingsWindowStays) {
     const auto work = rows(w.database(), "SELECT id FROM strip");
     ASSERT_EQ(w.lantern(shot, "strip_id"), work);
     ASSERT_TRUE(waitUntil([&] {
-        Process({"xdotool", "mousemove", "--window", settings, "776", "294", "click", "1"}).wait();
+        clickButton("Delete", "settings-strips-delete");
         return waitUntil([&] { return !(alert = windowsTitled("Delete the strip “Work”[?]")).empty(); }, 2s);
     }, 20s));
     Process({"xdotool", "windowfocus", "--sync", alert.front()}).wait();

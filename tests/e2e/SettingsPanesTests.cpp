@@ -3,10 +3,12 @@
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
+#include "e2e/StripWorld.h"
 
 #include <QSettings>
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 using namespace orvane::e2e;
@@ -53,7 +55,217 @@ std::optional<QPoint> firstChange(const std::string& window, const std::string& 
     return QPoint(shot.width() - 119, title->center().y());
 }
 
+// The settings window, opened at the Strip pane, made taller so most of the pane shows at once.
+std::string openStripPane() {
+    if (Process(orvaneCommand({"orvane://settings"})).wait() != 0) return {};
+    std::vector<std::string> windows;
+    if (!waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); })) return {};
+    Process({"xdotool", "windowsize", "--sync", windows.front(), "860", "1000"}).wait();
+    Process({"xdotool", "windowmove", "--sync", windows.front(), "0", "0"}).wait();
+    std::this_thread::sleep_for(1s);
+    return windows.front();
+}
+
+// Whether a switch is on in the row whose title holds this word: the accent's blue fills the
+// switch, right of the window's middle, on the title's line.
+bool switchOn(const QImage& shot, const QRect& title) {
+    int blue = 0;
+    for (int y = std::max(0, title.top() - 4); y <= std::min(shot.height() - 1, title.bottom() + 12); ++y)
+        for (int x = shot.width() / 2; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 60 && c.green() > 100 && c.green() < 160;
+        }
+    return blue > 20;
+}
+
+// A scroll of the wheel over the pane: up (4) or down (5), `steps` times.
+void scrollPane(const std::string& window, int button, int steps) {
+    clickIn(window, QPoint(500, 500));
+    for (int i = 0; i < steps; ++i) Process({"xdotool", "click", std::to_string(button)}).wait();
+    std::this_thread::sleep_for(500ms);
+}
+
+// Where the first word that starts so stands: the reading may end an ellipsis in three dots.
+std::optional<QRect> wordStarting(const std::vector<Word>& found, const std::string& start) {
+    for (const Word& word : found)
+        if (word.text.starts_with(start)) return word.box;
+    return std::nullopt;
+}
+
+const std::string stateColumns = "state || CASE WHEN pinned_at IS NULL THEN '' ELSE ' pinned' END";
+
+std::string stateOf(const HubWorld& w, const fs::path& shot) {
+    const auto found = w.lantern(shot, stateColumns);
+    return found.empty() ? "" : found.front();
+}
+
+// A pinned capture's file moves to the pinned folder: it is found by its id.
+std::string stateOfID(const HubWorld& w, const std::string& id) {
+    const auto found = rows(w.database(), "SELECT " + stateColumns + " FROM lantern WHERE id = '" + id + "'");
+    return found.empty() ? "" : found.front();
+}
+
 } // namespace
+
+TEST(SettingsPanes, TheStripPaneShowsItsDefaultsStoresFitTheScreenAndARemovedShortcutAsEmpty) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    waitUntil(stripShown, 5s);
+    ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 10s));
+    const std::string window = openStripPane();
+    ASSERT_FALSE(window.empty());
+
+    // The rows' switches as a fresh profile has them, read in the pane's top half and, scrolled,
+    // in its lower half.
+    const std::vector<std::pair<std::string, bool>> switches = {
+        {"pointing", true}, {"briefly", true}, {"even", false},  {"Swipe", true},   {"dragging", false},
+        {"Sound", true},    {"Zoom", false},   {"burst", true},  {"Seasonal", true}};
+    std::map<std::string, bool> seen;
+    std::string read;
+    for (const std::string part : {"top", "bottom"}) {
+        if (part == "bottom") scrollPane(window, 5, 30);
+        const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / ("strip-pane-" + part + ".png"));
+        const auto found = words(shot, "strip-pane-" + part + "-text");
+        for (const Word& word : found) read += word.text + " ";
+        for (const auto& [key, on] : switches)
+            if (const auto boxes = boxesOf(found, key); !boxes.empty() && !seen.contains(key))
+                seen[key] = switchOn(shot, boxes.front());
+    }
+    for (const auto& [key, on] : switches) {
+        ASSERT_TRUE(seen.contains(key)) << key << " not read in: " << read;
+        EXPECT_EQ(seen[key], on) << key;
+    }
+    for (const char* text : {"Showing the strip", "Appearance", "Shortcut to show or hide the strip", "Ctrl+Alt+L",
+                             "Lantern size", "Small", "Medium", "Large", "Lanterns to keep", "25 images",
+                             "Effect when capturing", "Fly up", "On the strip now", "Search in Images"})
+        EXPECT_NE(read.find(text), std::string::npos) << text << " not read in: " << read;
+    EXPECT_EQ(read.find("notch"), std::string::npos) << "no notch on this screen";
+
+    // Where a word stands in the pane as it is scrolled now.
+    const auto place = [&](const std::string& start, const std::string& name) -> std::optional<QPoint> {
+        const auto box = wordStarting(words(grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png")), name + "-text"), start);
+        if (!box) return std::nullopt;
+        return box->center();
+    };
+    // "Fit the screen" stands above the 25 in the picker's list.
+    auto fit = place("25", "strip-pane-capacity");
+    if (!fit) {
+        scrollPane(window, 4, 30);
+        fit = place("25", "strip-pane-capacity-top");
+    }
+    ASSERT_TRUE(fit) << read;
+    clickIn(window, *fit);
+    std::this_thread::sleep_for(500ms);
+    pressKeys("Up");
+    pressKeys("Return");
+    EXPECT_TRUE(waitUntil([&] { return readFile(w.config()).find("capacity=0") != std::string::npos; }, 5s))
+        << readFile(w.config());
+
+    // The shortcut's remove button stands right of "Change…".
+    scrollPane(window, 4, 30);
+    const auto change = place("Change", "strip-pane-shortcut");
+    ASSERT_TRUE(change) << read;
+    clickIn(window, *change + QPoint(60, 0));
+    ASSERT_TRUE(waitUntil([&] { return storedToggle(w) == ""; }, 5s)) << storedToggle(w).value_or("none");
+    grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-changed.png");
+}
+
+TEST(SettingsPanes, TheStripPaneListsASnoozedLanternAtOnceLightsItAndRemoveAllLeavesThePinned) {
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    waitUntil(stripShown, 5s);
+    ASSERT_TRUE(waitUntil([] { return !stripShown(); }, 10s));
+    const fs::path sleeper = w.screenshots() / "warm-up 1.png";
+    const std::string window = openStripPane();
+    ASSERT_FALSE(window.empty());
+
+    // The only lantern is snoozed from its menu on the strip: "Light Again…", "In an Hour".
+    ASSERT_TRUE(tell({"orvane://show"}));
+    ASSERT_TRUE(waitUntil(stripShown, 5s));
+    StripScreen screen;
+    std::optional<QPoint> card;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto cards = screen.cardInput();
+        const auto frame = screen.panelFrame();
+        if (cards.empty() || !frame) return false;
+        card = cards.front().center() + QPoint(frame->x, frame->y);
+        return true;
+    }));
+    Process({"xdotool", "mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())}).wait();
+    const auto openedMenu = [&](const std::vector<std::string>& before) {
+        std::string menu;
+        waitUntil([&] {
+            const auto now = lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
+            for (const auto& each : now)
+                if (std::ranges::find(before, each) == before.end() && placeOf(each).height() > 40) menu = each;
+            return !menu.empty();
+        }, 5s);
+        return menu;
+    };
+    const auto shownNow = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
+    };
+    auto before = shownNow();
+    Process({"xdotool", "click", "3"}).wait();
+    const std::string menu = openedMenu(before);
+    ASSERT_FALSE(menu.empty()) << "no lantern menu";
+    const QRect menuPlace = placeOf(menu);
+    const auto menuRead = words(grab(menu, fs::path(ORVANE_E2E_GRABS) / "strip-pane-lantern-menu.png"), "strip-pane-lantern-menu-text");
+    const auto again = wordStarting(menuRead, "Again");
+    ASSERT_TRUE(again) << "no Light Again in the menu";
+    before = shownNow();
+    clickAt(again->center() + menuPlace.topLeft());
+    const std::string submenu = openedMenu(before);
+    ASSERT_FALSE(submenu.empty()) << "no snooze choices";
+    const auto choices = words(grab(submenu, fs::path(ORVANE_E2E_GRABS) / "strip-pane-snooze-menu.png"), "strip-pane-snooze-menu-text");
+    const auto hour = boxesOf(choices, "Hour");
+    ASSERT_FALSE(hour.empty()) << "no In an Hour";
+    clickAt(hour.front().center() + placeOf(submenu).topLeft());
+    ASSERT_TRUE(waitUntil([&] { return stateOf(w, sleeper) == "snoozed"; }, 5s)) << stateOf(w, sleeper);
+    const auto snoozedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(tell({"orvane://hide"}));
+
+    // Within a second the pane lists it, with its button to light it now.
+    std::this_thread::sleep_for(1s - (std::chrono::steady_clock::now() - snoozedAt));
+    const QImage listed = grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-snoozed.png");
+    const auto listedWords = words(listed, "strip-pane-snoozed-text");
+    std::string read;
+    for (const Word& word : listedWords) read += word.text + " ";
+    EXPECT_NE(read.find("Lanterns to Light Again"), std::string::npos) << read;
+    EXPECT_NE(read.find("(1)"), std::string::npos) << read;
+    EXPECT_NE(read.find("warm-up"), std::string::npos) << read;
+    const auto now = boxesOf(listedWords, "Now");
+    ASSERT_FALSE(now.empty()) << read;
+    clickIn(window, now.back().center());
+    EXPECT_TRUE(waitUntil([&] { return stateOf(w, sleeper) == "lit"; }, 5s)) << stateOf(w, sleeper);
+
+    // A pinned capture outlives "Remove All"; the others go.
+    const fs::path kept = w.screenshots() / "Kept.png", other = w.screenshots() / "Other.png";
+    writeBytes(kept, png);
+    ASSERT_TRUE(w.hangs(kept));
+    const std::string keptID = w.lantern(kept, "id").at(0);
+    ASSERT_TRUE(tell({"orvane://pin-latest"}));
+    ASSERT_TRUE(waitUntil([&] { return stateOfID(w, keptID) == "lit pinned"; }, 5s)) << stateOfID(w, keptID);
+    writeBytes(other, png);
+    ASSERT_TRUE(w.hangs(other));
+    waitUntil([] { return !stripShown(); }, 10s);
+    std::this_thread::sleep_for(1s);
+    const auto actions = words(grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-three.png"), "strip-pane-three-text");
+    const auto remove = boxesOf(actions, "Remove");
+    ASSERT_FALSE(remove.empty());
+    clickIn(window, remove.front().center());
+    EXPECT_TRUE(waitUntil([&] { return stateOf(w, other) != "lit" && stateOf(w, sleeper) != "lit"; }, 5s))
+        << stateOf(w, other) << ", " << stateOf(w, sleeper);
+    EXPECT_EQ(stateOfID(w, keptID), "lit pinned");
+    // The count follows within its second.
+    std::this_thread::sleep_for(1500ms);
+    std::string after;
+    for (const Word& word : words(grab(window, fs::path(ORVANE_E2E_GRABS) / "strip-pane-removed.png"), "strip-pane-removed-text"))
+        after += word.text + " ";
+    EXPECT_NE(after.find("1 image on the strip"), std::string::npos) << after;
+}
 
 TEST(SettingsPanes, TheShortcutRecordedAsF5IsStoredAndShowsTheStripAndARemovedOneStaysRemoved) {
     HubWorld w;

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -86,6 +87,9 @@ TEST(StripsSection, ALongNameEndsInAnEllipsisAndLeavesItsButtonsInTheWindow) {
     window.show();
     auto* section = window.findChild<StripsSection*>();
     ASSERT_NE(section, nullptr);
+    QCoreApplication::processEvents();
+    // The strips come last in a pane taller than the window: scrolled to, as a person would.
+    window.findChild<QScrollArea*>()->ensureWidgetVisible(section, 0, 0);
     QCoreApplication::processEvents();
     const QRect inWindow = window.rect();
     for (const char* text : {"Show", "Add App…", "Rename…", "Delete Strip…"}) {
