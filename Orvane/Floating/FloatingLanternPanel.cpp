@@ -5,9 +5,12 @@
 #include "LayerKit/Animation/Transaction.h"
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Floating/FloatingLanternView.h"
+#include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
 #include "OrvaneCore/Input/KeyCombo.h"
+#include "OrvaneSystem/Assistant/LineTranslator.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 #include "OrvaneSystem/Desktop/X11Windows.h"
@@ -103,7 +106,7 @@ void FloatingLanternPanel::keyPressEvent(QKeyEvent* event) {
     const auto press = MacKeyPress::of(*event);
     const auto action = press ? keyAction(*press) : std::nullopt;
     if (!action) {
-        QWidget::keyPressEvent(event);
+        if (!handleTranslationKey(*event)) QWidget::keyPressEvent(event);
         return;
     }
     switch (*action) {
@@ -115,6 +118,36 @@ void FloatingLanternPanel::keyPressEvent(QKeyEvent* event) {
     case KeyAction::zoomIn: zoom(zoomStep); break;
     case KeyAction::zoomOut: zoom(1 / zoomStep); break;
     }
+}
+
+bool FloatingLanternPanel::handleTranslationKey(const QKeyEvent& event) {
+    const auto press = MacKeyPress::of(event);
+    if (!press || press->modifiers != 0) return false;
+    FloatingExtras& extras = content_->extras();
+    constexpr std::uint32_t keyT = 17, keySpace = 49;
+    if (press->keyCode == keyT && !event.isAutoRepeat() && extras.canTranslate && owner && owner->controller) {
+        owner->controller->toggleTranslation(*this);
+        return true;
+    }
+    if (press->keyCode == keySpace && extras.translation.is(TranslationPhase::Kind::shown)) {
+        if (!event.isAutoRepeat()) {
+            extras.showingOriginal = true;
+            content_->updateTranslatedLayer();
+        }
+        return true;
+    }
+    return false;
+}
+
+void FloatingLanternPanel::keyReleaseEvent(QKeyEvent* event) {
+    FloatingExtras& extras = content_->extras();
+    // An X server sends a release before every repeat of a held key: only the last one counts.
+    if (event->key() == Qt::Key_Space && extras.showingOriginal && !event->isAutoRepeat()) {
+        extras.showingOriginal = false;
+        content_->updateTranslatedLayer();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 QRect FloatingLanternPanel::zoomed(const QRect& frame, double factor, const QRect& area) {
@@ -154,7 +187,11 @@ void FloatingLanternPanel::applyModifiers(Qt::KeyboardModifiers modifiers) {
     content_->loupe().setMode(FloatingLoupe::modeFor(over, modifiers));
 }
 
-void FloatingLanternPanel::tearDownExtras() { content_->loupe().tearDown(); }
+void FloatingLanternPanel::tearDownExtras() {
+    // The running translation ends without a word: the panel it would show on is going.
+    if (auto& translator = content_->extras().translator) translator->cancel();
+    content_->loupe().tearDown();
+}
 
 void FloatingLanternPanel::applyInputRegion() {
     if (!testAttribute(Qt::WA_WState_Created)) return;

@@ -56,7 +56,7 @@ public:
     // The keys held now: Alt makes it click-through, and they choose the loupe's tool for a
     // pointer over the shown panel.
     void applyModifiers(Qt::KeyboardModifiers modifiers);
-    // Before it closes: the loupe goes off and its magnifier goes.
+    // Before it closes: a running translation is cancelled, the loupe goes off and its magnifier goes.
     void tearDownExtras();
     // Grows or shrinks by `factor` about the centre: at least 80 points wide, within 90 % of the
     // screen's available area, keeping the aspect and rounded outward to whole points.
@@ -82,8 +82,13 @@ public:
     // Shows it without taking the keyboard, on top.
     void orderFront();
 
+    // T (alone) starts or ends the translation; Space held over a shown translation shows the
+    // capture itself. False for any other key.
+    bool handleTranslationKey(const QKeyEvent& event);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -10,14 +10,18 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/PillLayer.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
 #include "Orvane/Loupe/RulerOverlayLayer.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -107,6 +111,7 @@ void FloatingLanternView::build() {
     notePill_->configure(QStringLiteral(" "), 11.5, scale);
     notePill_->setOpacity(0);
     card_->addSublayer(notePill_);
+    setUpExtras(scale);
     buildLoupe(scale);
     layoutParts();
 }
@@ -133,11 +138,106 @@ void FloatingLanternView::buildLoupe(double scale) {
     };
 }
 
+void FloatingLanternView::setUpExtras(double scale) {
+    // The translation covers the picture exactly, cropped as it is, under the controls.
+    auto& translated = extras_.translatedLayer = layerkit::Layer::make();
+    translated->setContentsGravity(layerkit::ContentsGravity::resizeAspectFill);
+    translated->setContentsScale(scale);
+    translated->setOpacity(0);
+    const auto& below = card_->sublayers();
+    card_->insertSublayer(translated, std::size_t(std::find(below.begin(), below.end(), imageLayer_) - below.begin()) + 1);
+
+    auto& pill = extras_.translatePill = PillLayer::make();
+    pill->configure(tr("Translate"), 11, scale);
+    pill->setHidden(true);
+    controls_->addSublayer(pill);
+
+    auto& mic = extras_.micButton = layerkit::Layer::make();
+    mic->setBounds(QRectF(0, 0, 20, 20));
+    mic->setCornerRadius(10);
+    mic->setBackgroundColor(grey(0, 0.6));
+    mic->setBorderWidth(0.5);
+    mic->setBorderColor(grey(1, 0.35));
+    auto icon = layerkit::Layer::make();
+    icon->setFrame(QRectF(4.5, 4.5, 11, 11));
+    icon->setContentsGravity(layerkit::ContentsGravity::resizeAspect);
+    icon->setContentsScale(scale);
+    icon->setContents(microphoneGlyph(11, scale));
+    mic->addSublayer(icon);
+    mic->setHidden(true);
+    controls_->addSublayer(mic);
+}
+
+void FloatingLanternView::layoutExtraPills() {
+    const auto layout = ExtraPillsLayout::of(copyPill_->frame(), extras_.translatePill->bounds().size(),
+                                             extras_.canTranslate, extras_.micButton->bounds().size(),
+                                             extras_.showsMicrophone);
+    extras_.translatePill->setFrame(layout.translate);
+    extras_.translatePill->setHidden(layout.translateHidden);
+    extras_.micButton->setFrame(layout.microphone);
+    extras_.micButton->setHidden(layout.microphoneHidden);
+}
+
+void FloatingLanternView::updateTranslatePill() {
+    using Kind = TranslationPhase::Kind;
+    switch (extras_.translation.kind) {
+    case Kind::working: extras_.translatePill->setText(tr("Translating…")); break;
+    case Kind::shown: extras_.translatePill->setText(tr("Original")); break;
+    case Kind::off: extras_.translatePill->setText(tr("Translate")); break;
+    }
+    layerkit::Transaction transaction;
+    layoutExtraPills();
+}
+
+void FloatingLanternView::setTranslationPhase(TranslatedImage translated) {
+    extras_.translatedLayer->setContents(translated.image);
+    extras_.lastTranslation = translated;
+    extras_.translation = TranslationPhase::shown(std::move(translated));
+    updateTranslatedLayer();
+    updateTranslatePill();
+}
+
+void FloatingLanternView::updateTranslatedLayer() {
+    const bool visible = extras_.translation.is(TranslationPhase::Kind::shown) && !extras_.showingOriginal;
+    const bool still = panel_ && panel_->owner && panel_->owner->reduceMotion && panel_->owner->reduceMotion();
+    auto& layer = *extras_.translatedLayer;
+    const double from = layer.presentation().opacity, to = visible ? 1 : 0;
+    layer.setOpacity(to);
+    if (!still && from != to)
+        layer.addAnimation(layerkit::BasicAnimation(layerkit::KeyPath("opacity"), from, to, 0.14), "fade");
+    else layer.removeAnimation("fade");
+    // The name stays the panel's; the translated lines describe what is shown.
+    setAccessibleDescription(visible && extras_.lastTranslation
+                                 ? QString::fromStdString(extras_.lastTranslation->joinedText())
+                                 : QString());
+}
+
+bool FloatingLanternView::handlePillClick(QPointF at) {
+    AppController* hub = controller();
+    if (!showsControls_ || !panel_ || !hub) return false;
+    const auto& pill = extras_.translatePill;
+    if (!pill->isHidden() && pill->frame().adjusted(-4, -4, 4, 4).contains(at)) {
+        hub->toggleTranslation(*panel_);
+        return true;
+    }
+    const auto& mic = extras_.micButton;
+    if (mic->isHidden() || !mic->frame().adjusted(-3, -3, 3, 3).contains(at)) return false;
+    VoiceNotesFeature* voice = hub->voiceFeature();
+    std::optional<LanternID> recorded;
+    if (voice && voice->recording) {
+        recorded = voice->recording->id;
+        hub->finishVoiceNote();
+    }
+    // Clicked again on the lantern it records, it only stops.
+    if (recorded != panel_->lanternID()) hub->startVoiceNote(panel_->lanternID(), false);
+    return true;
+}
+
 void FloatingLanternView::layoutParts() {
     fitRootLayer();
     const QRectF bounds(QPointF(0, 0), QSizeF(size()));
     layerkit::Transaction transaction;
-    for (const auto& layer : {card_, imageLayer_, controls_}) layer->setFrame(bounds);
+    for (const auto& layer : {card_, imageLayer_, extras_.translatedLayer, controls_}) layer->setFrame(bounds);
     ruler_->setFrame(bounds);
     closeButton_->setFrame(QRectF(8, 8, 20, 20));
     layoutPills();
@@ -150,6 +250,7 @@ void FloatingLanternView::layoutPills() {
     copiedPill_->setFrame(QRectF(QPointF((bounds.width() - copied.width()) / 2, bounds.height() - copied.height() - 10), copied));
     const QSizeF note = notePill_->bounds().size();
     notePill_->setFrame(QRectF(QPointF((bounds.width() - note.width()) / 2, bounds.height() - note.height() - 10), note));
+    layoutExtraPills();
 }
 
 void FloatingLanternView::resizeEvent(QResizeEvent* event) {
@@ -216,6 +317,7 @@ void FloatingLanternView::mousePressEvent(QMouseEvent* event) {
             flashCopied();
             return;
         }
+        if (!(event->modifiers() & Qt::MetaModifier) && handlePillClick(at)) return;
     }
     // Clicked, the panel takes the keyboard: its keys copy, close and zoom.
     panel_->activateWindow();
@@ -267,6 +369,7 @@ std::unique_ptr<QMenu> FloatingLanternView::makeMenu() {
         if (self) self->flashCopied();
     });
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    if (AppController* hub = controller()) hub->addFloatingTranslationItems(*menu, *panel_);
     menu->addSeparator();
     QAction* close = menu->addAction(tr("Close"), [panel] {
         if (panel) panel->onClose();

@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/Floating/FloatingExtras.h"
 #include "Orvane/Layers/LayerView.h"
 
 #include <QImage>
@@ -50,6 +51,22 @@ public:
     // Copy, the hub's translation items when it has any, and Close; none without a panel.
     std::unique_ptr<QMenu> makeMenu();
 
+    // The translation, microphone and note pills and their state.
+    FloatingExtras& extras() { return extras_; }
+    const FloatingExtras& extras() const { return extras_; }
+    // Places the translate pill and the microphone left of the Copy pill, hiding what would reach
+    // the close button.
+    void layoutExtraPills();
+    // "Translating…", "Original" or "Translate" as the phase is, then the pills laid out again.
+    void updateTranslatePill();
+    // A finished translation: shown over the capture and kept as the last one.
+    void setTranslationPhase(TranslatedImage translated);
+    // Fades the overlay in while a translation is shown and Space is not held, out otherwise.
+    void updateTranslatedLayer();
+    // A click on the translate pill or the microphone; false when it hit neither or nothing
+    // behind them (hub, panel) is left.
+    bool handlePillClick(QPointF at);
+
     // The parts, for the panel's animations and for tests.
     const std::shared_ptr<layerkit::Layer>& card() const { return card_; }
     const std::shared_ptr<layerkit::Layer>& controls() const { return controls_; }
@@ -73,6 +90,7 @@ private:
     void build();
     void layoutParts();
     void layoutPills();
+    void setUpExtras(double scale);
     void buildLoupe(double scale);
 
     FloatingLanternPanel* panel_;
@@ -89,6 +107,7 @@ private:
     // The pointer's and the window's places on the screen when a drag began.
     std::optional<std::pair<QPoint, QPoint>> dragStart_;
     bool showsControls_ = false;
+    FloatingExtras extras_;
 };
 
 } // namespace orvane

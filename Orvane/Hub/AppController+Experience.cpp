@@ -72,6 +72,7 @@ void AppController::floatLantern(const Lantern& lantern, std::function<void(Floa
                     panel = &self->floating_->floatLantern(lantern.id, thumbnail->image, *screen,
                                                            MotionPreferences::shared().reduceMotion(),
                                                            thumbnail->originalSize);
+                    self->prepareTranslation(*panel, lantern);
                 }
                 if (done) done(*panel);
             },

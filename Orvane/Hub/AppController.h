@@ -90,6 +90,7 @@ class ShieldFeature;
 struct PastePayload;
 struct PasteQueueItem;
 class FloatingLanternPanel;
+struct TranslatedImage;
 class FloatingLanterns;
 class VoiceNotesFeature;
 class TranslateFeature;
@@ -424,6 +425,28 @@ public:
     ContextFeature* contextFeature() const;
     // Image translation's languages; installed when the hub is made.
     TranslateFeature* translateFeature() const;
+
+    // --- Image translation (AppController+Translate.cpp) ---
+    // Whether the stored recognised text has a line with a letter.
+    bool hasTranslatableText(const Lantern& lantern) const;
+    // A new floating lantern's translate pill and microphone, as its lantern allows.
+    void prepareTranslation(FloatingLanternPanel& panel, const Lantern& lantern);
+    // "Translate Image" (T) for an image whose text has letters.
+    void addTranslateItem(QMenu& menu, const Lantern& lantern);
+    // Floats the image and translates it; a beep when its text has no letters.
+    void translateLantern(const Lantern& lantern);
+    // Starts a translation, goes back to the original, or waits for the running one.
+    void toggleTranslation(FloatingLanternPanel& panel);
+    // One translation of the panel's capture into the language the settings and the text call for.
+    void runTranslation(FloatingLanternPanel& panel);
+    // The floating lantern's translation items, after its Copy.
+    void addFloatingTranslationItems(QMenu& menu, FloatingLanternPanel& panel);
+    // "Translate Into": Automatic and the installed languages, the chosen one marked.
+    QMenu* translateIntoMenu(QMenu& parent, FloatingLanternPanel& panel);
+    // The shown translation's lines, one a line, on the clipboard.
+    void copyTranslation(FloatingLanternPanel& panel, const TranslatedImage& translated);
+    // The translation drawn over the original file, hung as a new capture.
+    void hangTranslatedImage(FloatingLanternPanel& panel, const TranslatedImage& translated);
     std::shared_ptr<SQLiteContextIndex> contextIndex() const;
     // Made on first use with the stored answers; every change of them is stored.
     std::shared_ptr<BrowserContextReader> browserContextReader();

@@ -1,5 +1,6 @@
 #include "Orvane/Translate/TranslateFeature.h"
 
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Translate/TranslationLanguageName.h"
 #include "OrvaneSystem/Assistant/LineTranslator.h"
 
@@ -10,6 +11,18 @@
 namespace orvane {
 
 TranslateFeature::TranslateFeature(Fetch fetch) : fetch_(std::move(fetch)) {}
+
+TranslateFeature::TranslateFeature(AppController& hub, Fetch fetch) : hub_(&hub), fetch_(std::move(fetch)) {}
+
+bool TranslateFeature::handleKey(const QKeyEvent&, const std::optional<LanternID>& target) {
+    if (!hub_ || !target) return false;
+    if (const auto lantern = hub_->lantern(*target)) hub_->translateLantern(*lantern);
+    return true;
+}
+
+void TranslateFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
+    if (hub_) hub_->addTranslateItem(menu, lantern);
+}
 
 TranslateFeature::Fetch TranslateFeature::installedLanguages() {
     return [] {

@@ -2,11 +2,14 @@
 #include "Orvane/Hub/Feature.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
 namespace orvane {
+
+class AppController;
 
 // Image translation's feature object: the languages this computer translates into, fetched once
 // a run from the installed Apertium pairs and sorted by their names in the interface language.
@@ -20,6 +23,8 @@ public:
     using Fetch = std::function<QStringList()>;
 
     explicit TranslateFeature(Fetch fetch = installedLanguages());
+    // The hub's feature: T on the strip and the lantern menu's item reach its translation.
+    explicit TranslateFeature(AppController& hub, Fetch fetch = installedLanguages());
 
     // Apertium's installed pairs' target languages.
     static Fetch installedLanguages();
@@ -32,10 +37,14 @@ public:
     // Starts the fetch unless the list is filled or a fetch is in flight.
     void loadLanguages();
 
+    bool handleKey(const QKeyEvent& event, const std::optional<LanternID>& target) override;
+    void addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>& chosen) override;
+
 signals:
     void languagesChanged();
 
 private:
+    QPointer<AppController> hub_;
     Fetch fetch_;
     QStringList languages_;
     bool loading_ = false;

@@ -62,6 +62,17 @@ std::optional<Pair> find(const std::vector<Pair>& pairs, std::string_view source
     return found;
 }
 
+std::optional<Pair> onlyPairInto(const std::vector<Pair>& pairs, std::string_view target) {
+    std::optional<std::string> source;
+    for (const Pair& p : pairs) {
+        if (!TranslationTarget::sameLanguage(p.target, target)) continue;
+        if (source && !TranslationTarget::sameLanguage(*source, p.source)) return std::nullopt;
+        source = p.source;
+    }
+    if (!source) return std::nullopt;
+    return find(pairs, *source, target);
+}
+
 std::vector<std::string> targets(const std::vector<Pair>& pairs) {
     std::vector<std::string> codes;
     for (const Pair& p : pairs) codes.push_back(p.target);

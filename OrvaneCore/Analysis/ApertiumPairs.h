@@ -28,6 +28,11 @@ std::string languageCode(std::string_view apertiumLanguage);
 // a pair without a regional variant first; none when no installed pair does.
 std::optional<Pair> find(const std::vector<Pair>& pairs, std::string_view source, std::string_view target);
 
+// For a text whose language cannot be told: the pair into the target when every installed pair
+// into it translates from one language (a plain variant first); none when there is no such pair,
+// or pairs from several languages would each be a guess.
+std::optional<Pair> onlyPairInto(const std::vector<Pair>& pairs, std::string_view target);
+
 // Every language some pair translates into, in the pairs' order, each once.
 std::vector<std::string> targets(const std::vector<Pair>& pairs);
 

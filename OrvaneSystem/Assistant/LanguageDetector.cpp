@@ -11,7 +11,9 @@
 
 namespace orvane::LanguageDetector {
 
-std::optional<std::string> dominantLanguage(std::string_view text) {
+namespace {
+
+std::optional<std::string> detect(std::string_view text, bool bestEffort) {
     // CLD2 reads only well-formed UTF-8, and its length as an int.
     const std::string utf8 = wellFormedUTF8(text);
     const int length = int(std::min<std::size_t>(utf8.size(), INT_MAX));
@@ -24,10 +26,17 @@ std::optional<std::string> dominantLanguage(std::string_view text) {
     // Best effort: a short line ("Xin chào các bạn") still gets its language. A text with
     // nothing to score comes back unknown rather than as CLD2's default, English.
     const CLD2::Language language =
-        CLD2::ExtDetectLanguageSummary(utf8.data(), length, true, &hints, CLD2::kCLDFlagBestEffort, top,
+        CLD2::ExtDetectLanguageSummary(utf8.data(), length, true, &hints, bestEffort ? CLD2::kCLDFlagBestEffort : 0, top,
                                        percent, scores, nullptr, &textBytes, &reliable);
     if (language == CLD2::UNKNOWN_LANGUAGE || top[0] == CLD2::UNKNOWN_LANGUAGE) return std::nullopt;
+    if (!bestEffort && !reliable) return std::nullopt;
     return std::string(CLD2::LanguageCode(language));
 }
+
+} // namespace
+
+std::optional<std::string> dominantLanguage(std::string_view text) { return detect(text, true); }
+
+std::optional<std::string> certainLanguage(std::string_view text) { return detect(text, false); }
 
 } // namespace orvane::LanguageDetector

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace orvane {
 
 using LineTranslation::Error;
@@ -16,7 +19,14 @@ using LineTranslation::Error;
 struct LineTranslator::Pending {
     std::unique_ptr<QProcess, void (*)(QProcess*)> process{nullptr, [](QProcess* p) {
                                                                p->disconnect();
+                                                               // Apertium is a script that runs a
+                                                               // pipeline of programs: the whole
+                                                               // group goes, not the script alone.
+                                                               if (const qint64 pid = p->processId(); pid > 0)
+                                                                   ::kill(-pid_t(pid), SIGKILL);
                                                                p->kill();
+                                                               // Killed, it ends at once: reaped now.
+                                                               p->waitForFinished(200);
                                                                // It may be inside its own signal.
                                                                p->deleteLater();
                                                            }};
@@ -59,8 +69,9 @@ void LineTranslator::translate(const std::vector<std::string>& lines, const std:
                                const std::string& target, Completion done) {
     if (lines.empty()) return done({}, std::nullopt);
     const QString program = QStandardPaths::findExecutable(QString::fromStdString(program_.string()));
-    const auto from = source ? source : LanguageDetector::dominantLanguage(joined(lines));
-    const auto pair = from ? ApertiumPairs::find(installedPairs(dataFolder_), *from, target) : std::nullopt;
+    const auto pairs = installedPairs(dataFolder_);
+    const auto from = source ? source : LanguageDetector::certainLanguage(joined(lines));
+    const auto pair = from ? ApertiumPairs::find(pairs, *from, target) : ApertiumPairs::onlyPairInto(pairs, target);
     if (program.isEmpty() || !pair) return done({}, Error::unsupportedPair);
 
     finish({}, Error::cancelled);
@@ -86,6 +97,8 @@ void LineTranslator::translate(const std::vector<std::string>& lines, const std:
         if (error == QProcess::FailedToStart) finish({}, Error::failed);
     });
     pending_ = std::move(pending);
+    // Its own process group, so that a cancel can end every program of its pipeline.
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
     // -z: each NUL-ended segment on its own; -f none: the stream is already in Apertium's format;
     // -u: unknown words without their marks.
     process->start(program, {"-d", QString::fromStdString(dataFolder_.string()), "-z", "-f", "none", "-u",

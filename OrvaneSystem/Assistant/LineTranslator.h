@@ -30,7 +30,8 @@ public:
     // The languages some installed pair translates into, each once.
     std::vector<std::string> supportedLanguageCodes() const;
 
-    // Without a source language the lines' own language is detected. A pair that is not installed
+    // Without a source language the lines' own language is detected; when it cannot be told for
+    // certain, the only language that has a pair into the target is taken, if there is one. A pair that is not installed
     // answers `unsupportedPair` at once, leaving a translation in progress alone; no lines answer
     // an empty list at once.
     void translate(const std::vector<std::string>& lines, const std::optional<std::string>& source,

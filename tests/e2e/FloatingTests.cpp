@@ -8,6 +8,11 @@
 #include "e2e/StripWorld.h"
 #include "Support/AudioServer.h"
 
+#include <QPainter>
+
+#include <map>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -85,6 +90,68 @@ void holdV(std::chrono::milliseconds held) {
     xdotool({"keydown", "v"});
     std::this_thread::sleep_for(held);
     xdotool({"keyup", "v"});
+}
+
+// A screenshot of black text on white over a magenta band, so the card can be found on the strip.
+void writeBandedTextShot(HubWorld& w, const fs::path& file, const std::vector<std::string>& lines) {
+    const fs::path plain = w.home() / ("plain " + file.filename().string());
+    writeTextImage(plain, lines);
+    QImage image(QString::fromStdString(plain.string()));
+    const int band = 160;
+    QImage banded(image.width(), image.height() + band, QImage::Format_RGB32);
+    banded.fill(QColor(255, 0, 255));
+    QPainter painter(&banded);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    const fs::path partial = file.parent_path() / ("." + file.filename().string());
+    banded.save(QString::fromStdString(partial.string()), "PNG");
+    fs::rename(partial, file);
+}
+
+// Waits until the capture's recognised text is stored.
+bool analysed(HubWorld& w, const fs::path& file) {
+    const auto id = w.lantern(file, "id");
+    return id.size() == 1 && waitUntil([&] {
+        return !rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + id.front() + "'").empty();
+    }, 60s);
+}
+
+// Shows the strip with the keyboard and puts the pointer on the (magenta) card.
+void pointAtCardWithKeys(StripScreen& screen) {
+    showStripWithKeys(screen);
+    pointAtCard(screen);
+}
+
+// The process groups of the Apertium scripts a process or its children started.
+std::vector<std::string> translatorGroups(pid_t ancestor) {
+    std::map<long, long> parents;
+    std::vector<std::pair<long, std::string>> scripts;
+    for (const auto& line : lines(outputOf({"ps", "-eo", "pid=,ppid=,pgid=,args="}).value_or(""))) {
+        std::istringstream fields(line);
+        long pid = 0, parent = 0;
+        std::string group, command;
+        if (!(fields >> pid >> parent >> group)) continue;
+        std::getline(fields, command);
+        parents[pid] = parent;
+        // The script runs as its interpreter, named in its arguments; it leads its own group.
+        if (command.find("/apertium ") != std::string::npos && std::to_string(pid) == group) scripts.emplace_back(pid, group);
+    }
+    std::vector<std::string> groups;
+    for (const auto& [pid, group] : scripts)
+        for (long at = parents[pid]; at > 1; at = parents[at])
+            if (at == ancestor) {
+                groups.push_back(group);
+                break;
+            }
+    return groups;
+}
+
+// Processes of a group still alive (zombies waiting for their parent count as gone).
+std::size_t aliveIn(const std::string& group) {
+    std::size_t alive = 0;
+    for (const auto& line : lines(outputOf({"ps", "-o", "stat=", "-g", group}).value_or("")))
+        if (!line.empty() && line.find('Z') == std::string::npos) ++alive;
+    return alive;
 }
 
 } // namespace floating_case
@@ -322,4 +389,160 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
     EXPECT_TRUE(windowsTitled("Magnifier").empty());
     floating_case::xdotool({"keyup", "ctrl"});
     EXPECT_TRUE(waitUntil([&] { return warmPixels("loupe-ruler-gone") == 0; }, 3s)) << "the ruler goes with the key";
+}
+
+TEST(Translation, TOnASpanishCardFloatsItInEnglishWhichIsCopiedAndHungAsADerivedCapture) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Perro.png";
+    floating_case::writeBandedTextShot(w, shot, {"El perro come pan en la casa grande"});
+    ASSERT_TRUE(w.hangs(shot));
+    ASSERT_TRUE(floating_case::analysed(w, shot));
+    StripScreen screen;
+    floating_case::pointAtCardWithKeys(screen);
+
+    floating_case::xdotool({"key", "t"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string panel = floating_case::floatingWindows().front();
+    // Within ten seconds the English is drawn over the picture.
+    std::string read;
+    EXPECT_TRUE(waitUntil([&] {
+        const QRect place = placeOf(panel);
+        read = textIn(screen.grab("translation-shown"), place, "translation-text");
+        return read.find("dog") != std::string::npos && read.find("bread") != std::string::npos;
+    }, 10s)) << read;
+
+    // The floating lantern's menu, from the keyboard: Copy, Show Original, Translate Into, Copy
+    // Translation, Hang Translated Image.
+    const QRect place = placeOf(panel);
+    floating_case::xdotool({"mousemove", "--sync", std::to_string(place.center().x()), std::to_string(place.top() + 40)});
+    // Hovered: the close button, the microphone, the pill back to the original and Copy.
+    std::this_thread::sleep_for(500ms);
+    screen.grab("translation-pills");
+    const auto shown = [&] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid())}).value_or(""));
+    };
+    // The menu is the window that was not there before the click (the strip may go up meanwhile).
+    const auto fromMenu = [&](int downs) {
+        const auto before = shown();
+        floating_case::xdotool({"click", "3"});
+        ASSERT_TRUE(waitUntil([&] {
+            const auto now = shown();
+            return std::ranges::any_of(now, [&](const std::string& w) { return std::ranges::find(before, w) == before.end(); });
+        }));
+        std::this_thread::sleep_for(300ms);
+        std::vector<std::string> keys{"key"};
+        for (int i = 0; i < downs; ++i) keys.push_back("Down");
+        keys.push_back("Return");
+        floating_case::xdotool(keys);
+    };
+    fromMenu(4);
+    std::string copied;
+    EXPECT_TRUE(waitUntil([&] {
+        copied = outputOf({"xclip", "-o", "-selection", "clipboard"}).value_or("");
+        return copied.find("dog") != std::string::npos;
+    }, 5s)) << copied;
+    EXPECT_EQ(copied.find("perro"), std::string::npos) << copied;
+
+    fromMenu(5);
+    const fs::path made = w.world.support() / "Made";
+    std::optional<fs::path> hung;
+    ASSERT_TRUE(waitUntil([&] {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(made, ignored)) hung = entry.path();
+        return hung && w.lantern(*hung, "source").size() == 1;
+    }, 20s));
+    EXPECT_TRUE(std::regex_match(hung->filename().string(),
+                                 std::regex(R"(Translated to English \d{4}-\d\d-\d\d at \d\d\.\d\d\.\d\d\.png)")))
+        << hung->filename();
+    EXPECT_EQ(w.lantern(*hung, "source"), std::vector<std::string>{"derived"});
+    const std::string inFile = readText(*hung);
+    EXPECT_NE(inFile.find("dog"), std::string::npos) << inFile;
+}
+
+TEST(Translation, EnglishTextIsAlreadyEnglishVietnameseHasNoPairAndDigitsOnlyFloatNothing) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    // The note at the bottom of the floating lantern, read from the screen while it shows.
+    const auto noteReads = [&](const std::string& panel, const std::string& words, const std::string& name) {
+        std::string read;
+        const bool found = waitUntil([&] {
+            const QRect place = placeOf(panel);
+            read = textIn(screen.grab(name), QRect(place.left(), place.bottom() - 50, place.width(), 50), name + "-note");
+            return read.find(words) != std::string::npos;
+        }, 5s);
+        EXPECT_TRUE(found) << read;
+        return found;
+    };
+    // With the pointer on no card, T takes the newest.
+    const auto translated = [&](const std::string& name, const std::vector<std::string>& text) {
+        const fs::path shot = w.screenshots() / (name + ".png");
+        writeTextImage(shot, text);
+        EXPECT_TRUE(w.hangs(shot));
+        EXPECT_TRUE(floating_case::analysed(w, shot));
+        floating_case::xdotool({"mousemove", "--sync", "5", "1000"});
+        floating_case::showStripWithKeys(screen);
+        floating_case::xdotool({"key", "t"});
+    };
+
+    translated("English", {"The weather is lovely today"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string english = floating_case::floatingWindows().front();
+    if (noteReads(english, "already in English", "translation-english")) {
+        // Gone after its 2.4 seconds.
+        std::this_thread::sleep_for(3s);
+        const QRect place = placeOf(english);
+        EXPECT_EQ(textIn(screen.grab("translation-english-after"), QRect(place.left(), place.bottom() - 50, place.width(), 50),
+                         "translation-english-after-note").find("already"), std::string::npos);
+    }
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }));
+
+    translated("Tieng Viet", {"Hôm nay trời rất đẹp và chúng tôi đi chơi"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string vietnamese = floating_case::floatingWindows().front();
+    noteReads(vietnamese, "isn’t available", "translation-vietnamese");
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }));
+
+    translated("Digits", {"12 345 678 90"});
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(floating_case::floatingWindows().empty()) << "digits alone float nothing";
+    EXPECT_FALSE(w.logHas("Translation failed"));
+}
+
+TEST(Translation, ClosingTheFloatingLanternWhileItTranslatesEndsApertiumWithoutANoteOrALogLine) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Perro.png";
+    std::vector<std::string> text;
+    for (int i = 0; i < 8; ++i) text.push_back("El perro come pan en la casa grande");
+    floating_case::writeBandedTextShot(w, shot, text);
+    ASSERT_TRUE(w.hangs(shot));
+    ASSERT_TRUE(floating_case::analysed(w, shot));
+    StripScreen screen;
+    floating_case::pointAtCardWithKeys(screen);
+
+    floating_case::xdotool({"key", "t"});
+    std::vector<std::string> groups;
+    ASSERT_TRUE(waitUntil([&] {
+        groups = floating_case::translatorGroups(app->pid());
+        return !groups.empty();
+    }, 10s));
+    // F on the strip closes the floating lantern.
+    floating_case::xdotool({"key", "f"});
+    EXPECT_TRUE(waitUntil([] { return floating_case::floatingWindows().empty(); }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return floating_case::aliveIn(groups.front()) == 0; }, 3s)) << "no Apertium program is left";
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(w.logHas("Translation failed"));
 }

@@ -123,10 +123,13 @@ TEST(FeatureHooks, TheKeyHookHandsEachKeyToItsFeatureFirst) {
     ASSERT_TRUE(serveUntil([&] { return hub.lantern(lantern->id).has_value(); }));
     const std::optional<LanternID> target = lantern->id, unknown = LanternID::make(), none;
 
-    // Nothing installed but the voice notes, which the hub always holds and which take V: every
-    // other key is left to the rest of the key handling.
-    for (const Key& k : {key(Qt::Key_Escape, 0xff1b, "esc"), key(Qt::Key_T, 't', "t")})
-        EXPECT_FALSE(hub.handleFeatureKey(k.event(), target)) << k.text.toStdString();
+    // Nothing installed but the voice notes and translation, which the hub always holds and which
+    // take V and T: every other key is left to the rest of the key handling.
+    EXPECT_FALSE(hub.handleFeatureKey(key(Qt::Key_Escape, 0xff1b, "esc").event(), target));
+    // T on a capture without recognised text: taken, and a beep says there is nothing to translate.
+    const int beeps = h.beeps;
+    EXPECT_TRUE(hub.handleFeatureKey(key(Qt::Key_T, 't', "t").event(), target));
+    EXPECT_EQ(h.beeps, beeps + 1);
 
     Features features;
     features.install(hub, {{PremiumSlot::voice, "voice"}, {PremiumSlot::pasteQueue, "queue"}, {PremiumSlot::translate, "translate"}});

@@ -57,6 +57,16 @@ TEST(ApertiumPairs, FindsThePairBetweenTwoLanguagesPlainVariantFirst) {
     EXPECT_EQ(ApertiumPairs::targets(pairs), (Lines{"en-US", "es"}));
 }
 
+TEST(ApertiumPairs, ATextOfUnknownLanguageGoesThroughTheOnlyLanguageThatHasAPairIntoTheTarget) {
+    std::vector<ApertiumPairs::Pair> pairs{*ApertiumPairs::pair("spa-eng_US"), *ApertiumPairs::pair("eng-spa"),
+                                           *ApertiumPairs::pair("spa-eng")};
+    EXPECT_EQ(ApertiumPairs::onlyPairInto(pairs, "en")->mode, "spa-eng");
+    EXPECT_EQ(ApertiumPairs::onlyPairInto(pairs, "es")->mode, "eng-spa");
+    EXPECT_FALSE(ApertiumPairs::onlyPairInto(pairs, "vi"));
+    pairs.push_back(*ApertiumPairs::pair("cat-eng"));
+    EXPECT_FALSE(ApertiumPairs::onlyPairInto(pairs, "en")) << "Catalan or Spanish would be a guess";
+}
+
 TEST(ApertiumStream, EachLineIsOneEscapedSentenceAndComesBackPlain) {
     const Lines lines{"5$ a/b <tag> [x] {y} @z \\ ^", "tab\there", "~"};
     const std::string stream = ApertiumStream::encode(lines);

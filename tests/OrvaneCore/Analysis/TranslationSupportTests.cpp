@@ -24,6 +24,10 @@ TEST(TranslationTarget, ChoosesALanguageTheTextIsNotIn) {
     EXPECT_EQ(target("en", "vi", std::string("en-GB")), "vi");
     EXPECT_EQ(target("pt-BR", "en", std::nullopt), "pt-BR");
     EXPECT_EQ(target("", "vi-VN", std::string("ja")), "vi-VN");
+    // A French text with French chosen goes into English; Chinese scripts are languages apart.
+    EXPECT_EQ(target("fr", "en", std::string("fr")), "en");
+    EXPECT_EQ(target("zh-Hant", "en", std::string("zh-Hans")), "zh-Hant");
+    EXPECT_EQ(target("zh-TW", "en", std::string("zh-Hant")), "en");
 }
 
 TEST(TextFit, ShrinksToTheBoxButNotBelowTheFloor) {
