@@ -64,17 +64,32 @@ std::optional<QImage> ScreenGrabber::grab() {
 // the shared segment that the next grab overwrites and the grabber's end unmaps: it is copied.
 // Its fourth byte is padding that the plane mask leaves zero, where Qt's 32-bit RGB wants 0xFF:
 // painted onto a picture with an alpha channel, a zero there reads as fully transparent.
-QImage ScreenGrabber::frame(const uchar* data) const {
+QImage ScreenGrabber::frame(const uchar* data) {
     const QImage view(data, source_.width(), source_.height(), static_cast<qsizetype>(format_.bytesPerLine(source_.width())),
                       format_.format);
-    if (view.format() != QImage::Format_RGB32) return view.convertToFormat(QImage::Format_RGB32);
+    if (view.format() != QImage::Format_RGB32) return last_ = view.convertToFormat(QImage::Format_RGB32);
+    const int width = view.width(), height = view.height();
+    // A still screen sends the same pixels again and again: the last frame stands for them, which
+    // spares a fresh copy (and its memory) several times a second.
+    if (last_.size() == view.size()) {
+        bool same = true;
+        for (int y = 0; y < height && same; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(view.constScanLine(y));
+            const auto* kept = reinterpret_cast<const QRgb*>(last_.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if ((line[x] | 0xFF000000u) != kept[x]) {
+                    same = false;
+                    break;
+                }
+        }
+        if (same) return last_;
+    }
     QImage copy = view.copy();
-    const int width = copy.width(), height = copy.height();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
         for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;
     }
-    return copy;
+    return last_ = copy;
 }
 
 // Exactly the screen's planes: a wider mask sends the server down its slow path.

@@ -25,13 +25,14 @@ public:
     ScreenGrabber& operator=(const ScreenGrabber&) = delete;
 
     // None when the server did not answer; a null image when its answer held no whole
-    // rectangle (that frame is dropped).
+    // rectangle (that frame is dropped). A rectangle whose pixels did not change since the last
+    // frame gives that frame again, shared rather than copied.
     std::optional<QImage> grab();
     const QRect& source() const { return source_; }
     const std::shared_ptr<X11Display>& display() const { return display_; }
 
 private:
-    QImage frame(const uchar* data) const;
+    QImage frame(const uchar* data);
     std::uint32_t planes() const;
 
     std::shared_ptr<X11Display> display_;
@@ -41,6 +42,7 @@ private:
     int shmId_ = -1;
     void* memory_ = nullptr;
     xcb_shm_seg_t segment_ = 0;
+    QImage last_;
 };
 
 } // namespace orvane

@@ -327,6 +327,10 @@ TEST(RegionStream, AGrabbedFrameKeepsItsPixelsAfterTheNextGrabAndAfterItsGrabber
         painter.drawImage(0, 0, *first);
     }
     EXPECT_EQ(joined.pixel(10, 10), qRgb(255, 0, 0));
+    // The same pixels again give the same frame, not a fresh copy.
+    const std::optional<QImage> again = grabber->grab();
+    ASSERT_TRUE(again && !again->isNull());
+    EXPECT_EQ(again->cacheKey(), first->cacheKey());
 
     xcb_unmap_window(c, window);
     xcb_flush(c);
