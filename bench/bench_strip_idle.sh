@@ -26,12 +26,6 @@ source "$here/tools/running_app.sh"
 
 # Low Power comes from power-profiles-daemon on the system bus: a bus of our own, on which a
 # stand-in answers with the profile each run asks for.
-helpers=()
-stop_helpers() {
-    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-    cleanup
-}
-trap stop_helpers EXIT
 dbus-daemon --config-file="$here/../tests/e2e/bus-without-services.conf" --nofork --print-address=3 \
     3>"$work/system-bus" &
 helpers+=($!)
@@ -68,14 +62,6 @@ panel_shown() {
     [ -n "$id" ] && xwininfo -id "$id" | grep -q 'IsViewable'
 }
 panel_hidden() { ! panel_shown; }
-wait_for() { # <seconds> <command...>: until the command succeeds
-    local deadline=$(( $(now_ms) + $1 * 1000 ))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out waiting for: $*"; tail -20 "$work/orvane.log"; exit 1; }
-        sleep 0.05
-    done
-}
 frames() { grep -c 'strip frame' "$work/orvane.log" || true; }
 # The strip draws no frame for a whole second: whatever moved has come to rest.
 at_rest() {

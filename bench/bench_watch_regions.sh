@@ -22,21 +22,6 @@ binary=$build/bin/orvane
 seconds=20
 source "$here/tools/running_app.sh"
 
-helpers=()
-stop_helpers() {
-    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-    cleanup
-}
-trap stop_helpers EXIT
-
-wait_for() { # <seconds> <command...>: until the command succeeds
-    local deadline=$(( $(now_ms) + $1 * 1000 ))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out waiting for: $*"; tail -20 "$work/orvane.log"; exit 1; }
-        sleep 0.05
-    done
-}
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 panels() { xdotool search --onlyvisible --name '^Watched screen region$' 2>/dev/null || true; }
 panel_count() { panels | grep -c . || true; }

@@ -14,7 +14,13 @@ cleanup() {
     fi
     rm -rf "$work"
 }
-trap cleanup EXIT
+# Programs a script starts beside the application ($helpers), stopped before the rest goes.
+helpers=()
+stop_helpers() {
+    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
+    cleanup
+}
+trap stop_helpers EXIT
 export HOME="$work/home"
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config"
 export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
@@ -92,5 +98,14 @@ orvane_pid() {
         next=""
         for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
         pids=$(echo $next)
+    done
+}
+
+wait_for() { # <seconds> <command...>: until the command succeeds; the run ends when it does not
+    local deadline=$(( $(now_ms) + $1 * 1000 ))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out waiting for: $*"; tail -20 "$work/orvane.log"; exit 1; }
+        sleep 0.05
     done
 }
