@@ -113,15 +113,18 @@ std::optional<int> decodeMonoAudio(const std::filesystem::path& file, std::optio
 
 // The module's writer, behind this side's.
 struct AacFileWriter::Encoding {
+    Encoding(const EngineFunctions* module, void* writer) : module(module), writer(writer) {}
+    Encoding(const Encoding&) = delete;
+    Encoding& operator=(const Encoding&) = delete;
+    ~Encoding() { module->closeAacWriter(writer); }
     const EngineFunctions* module;
     void* writer;
-    ~Encoding() { module->closeAacWriter(writer); }
 };
 
 AacFileWriter::AacFileWriter(const std::filesystem::path& file) {
     const auto* module = engines();
     if (!module) throw AacFileWriterError(unavailable("Writing AAC audio"));
-    encoding_ = std::make_unique<Encoding>(Encoding{module, module->openAacWriter(file)});
+    encoding_ = std::make_unique<Encoding>(module, module->openAacWriter(file));
 }
 
 AacFileWriter::~AacFileWriter() = default;

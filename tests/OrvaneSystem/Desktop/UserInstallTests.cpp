@@ -55,7 +55,7 @@ TEST(UserInstall, TheCopyIsWholeBeforeTheRunningOneGoesAndAFailedCopyLeavesItWhe
 TEST(UserInstall, TheLauncherTakesTheApplicationAndTheEnginesBesideItAlong) {
     orvane::testing::ScratchFolder home;
     ScratchTrash trash(home / "data");
-    const fs::path launcher = home / "build" / "orvane";
+    const fs::path launcher = home / "build" / "bin" / "orvane";
     fs::create_directories(launcher.parent_path());
     std::ofstream(launcher) << "launcher";
     std::ofstream(launcher.parent_path() / "orvane-app") << "application";
