@@ -57,8 +57,6 @@ for x in 40 1320 2600; do
     n=$(( n + 1 ))
     wait_for 10 has_panels "$n"
 done
-# The launcher hands over to the application proper, in its own process or in its place.
-binary=$build/bin/orvane-app
 pid=$(orvane_pid)
 [ -n "$pid" ] || { echo "the application is not running"; exit 1; }
 sleep 3

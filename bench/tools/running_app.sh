@@ -88,12 +88,14 @@ wait_until_hanging() {
 }
 
 # The orvane process ($binary) under the launchers started as $app, found by its executable among
-# their descendants; nothing while it has not started.
+# their descendants; nothing while it has not started. The `orvane` launcher becomes the application
+# beside it (`orvane-app`, in its place or in a process of its own), so either executable is it.
 orvane_pid() {
-    local pids=$app next
+    local pids=$app next exe
     while [ -n "$pids" ]; do
         for pid in $pids; do
-            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$binary" ] && { echo "$pid"; return; }
+            exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
+            [ "$exe" = "$binary" ] || [ "$exe" = "${binary%/orvane}/orvane-app" ] && { echo "$pid"; return; }
         done
         next=""
         for pid in $pids; do next="$next $(ps -o pid= --ppid "$pid" || true)"; done
