@@ -89,7 +89,11 @@ const std::pair<std::string_view, std::string_view>* find(std::string_view symbo
 }
 
 // The user's theme first, Adwaita (installed with the application) behind it. Without a desktop
-// platform theme Qt knows neither a theme nor where themes live: the XDG data folders say.
+// platform theme Qt knows neither a theme nor where themes live: the XDG data folders say. Without
+// a desktop Qt names hicolor, the fallback every theme inherits, which holds next to no symbols:
+// each lookup then probed every size folder of a hicolor without an index cache (as
+// ~/.local/share/icons/hicolor, where our own icon goes) before reaching Adwaita, some 13,000 file
+// probes for the strip's first controls.
 void useThemes() {
     static const bool done = [] {
         QStringList paths = QIcon::themeSearchPaths();
@@ -97,7 +101,7 @@ void useThemes() {
              QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
             if (!paths.contains(folder)) paths << folder;
         QIcon::setThemeSearchPaths(paths);
-        if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor") QIcon::setThemeName(QStringLiteral("Adwaita"));
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
         return true;
     }();

@@ -15,6 +15,13 @@ inline std::filesystem::path application(const std::filesystem::path& launcher) 
     return launcher.parent_path() / applicationName;
 }
 
+// The engines' module of the programs in a folder (Tesseract, ZXing, OpenCV's detectors, FFmpeg),
+// which the application opens on first use rather than at its start: in lib/orvane/ beside that
+// folder, as installed and as built.
+inline std::filesystem::path enginesModule(const std::filesystem::path& program) {
+    return program.parent_path().parent_path() / "lib" / "orvane" / "liborvane-engines.so";
+}
+
 // The program to name where the desktop starts Orvane (its link handler, its start at login, an
 // install): the launcher beside the running application when there is one, else the application.
 inline std::filesystem::path launcher(const std::filesystem::path& running) {

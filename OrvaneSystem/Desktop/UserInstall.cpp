@@ -59,10 +59,16 @@ void UserInstall::install(const fs::path& executable, const fs::path& destinatio
     const fs::path application = OrvanePrograms::application(executable);
     std::error_code error;
     const bool paired = executable.filename() == OrvanePrograms::launcherName && fs::is_regular_file(application, error);
+    // So do the engines the application opens on first use: without them it would run, but read
+    // no text and play no recording.
+    const fs::path engines = OrvanePrograms::enginesModule(executable);
+    const bool withEngines = fs::is_regular_file(engines, error);
+    if (withEngines) copyProgram(engines, OrvanePrograms::enginesModule(destination));
     if (paired) copyProgram(application, OrvanePrograms::application(destination));
     copyProgram(executable, destination);
     if (paired) moveToTrash(application);
     moveToTrash(executable);
+    if (withEngines) moveToTrash(engines);
 }
 
 } // namespace orvane

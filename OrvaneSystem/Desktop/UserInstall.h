@@ -7,7 +7,7 @@ namespace orvane {
 // as the move offer asks: what already stands there goes to the Trash, the executable is copied
 // whole (beside its destination, then renamed over it, so a failed copy never leaves half a
 // program), and only then does the running copy go to the Trash. A launcher takes the application
-// beside it along. Each step throws
+// beside it along, and either takes the engines' module (lib/orvane/ beside their folder). Each step throws
 // std::filesystem::filesystem_error; what was done before a failure stays done.
 class UserInstall {
 public:

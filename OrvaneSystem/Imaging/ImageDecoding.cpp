@@ -47,12 +47,6 @@ QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::stri
 
 } // namespace
 
-double fittingScale(QSize size, int maxPixelSize) {
-    int longer = std::max(size.width(), size.height());
-    if (longer <= 0 || maxPixelSize <= 0 || longer <= maxPixelSize) return 1.0;
-    return double(maxPixelSize) / double(longer);
-}
-
 std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
     if (maxPixelSize <= 0) return std::nullopt;
     QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file).value_or(QImage()) : readWithQt(file, maxPixelSize, problem);

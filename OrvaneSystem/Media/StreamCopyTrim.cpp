@@ -111,12 +111,6 @@ void copy(const std::filesystem::path& source, const std::filesystem::path& dest
 
 } // namespace
 
-Container containerFor(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mp4" ? Container::mpeg4 : Container::quickTime;
-}
-
 std::optional<double> duration(const std::filesystem::path& file) {
     const ffmpeg::Input input = ffmpeg::openInput(file);
     if (!input || input->duration == AV_NOPTS_VALUE || input->duration <= 0) return std::nullopt;

@@ -170,3 +170,31 @@ TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
     EXPECT_EQ(items.find(lanternID(w, card)), std::string::npos);
     EXPECT_EQ(items.find("4111"), std::string::npos);
 }
+
+// The engines' libraries stay out of a start that has nothing to read: they are opened when the
+// first screenshot is, and read its text as before.
+TEST(Analysis, TheEnginesAreOpenedByTheFirstScreenshotNotByTheStart) {
+    HubWorld w;
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    const auto mapped = [&](const std::string& library) {
+        return readFile(fs::path("/proc") / std::to_string(app->pid()) / "maps").find(library) != std::string::npos;
+    };
+    const std::vector<std::string> engines = {"liborvane-engines.so", "libtesseract", "libavcodec", "libavformat",
+                                              "libZXing", "libopencv_objdetect", "libopencv_img_hash"};
+    // What the start leaves for later has had its time.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    for (const auto& library : engines) EXPECT_FALSE(mapped(library)) << library << " is loaded by the start";
+
+    const auto shot = w.screenshots() / "Receipt.png";
+    writeTextImage(shot, {"Receipt 8842 paid"});
+    ASSERT_TRUE(w.hangs(shot));
+    std::vector<std::string> text;
+    ASSERT_TRUE(waitUntil([&] {
+        text = rows(w.database(), "SELECT text FROM analysis WHERE lantern_id = '" + lanternID(w, shot) + "'");
+        return !text.empty();
+    }, std::chrono::seconds(40)));
+    EXPECT_NE(text[0].find("8842"), std::string::npos) << text[0];
+    EXPECT_TRUE(mapped("liborvane-engines.so"));
+    EXPECT_TRUE(mapped("libtesseract"));
+}

@@ -52,13 +52,15 @@ TEST(UserInstall, TheCopyIsWholeBeforeTheRunningOneGoesAndAFailedCopyLeavesItWhe
         << "the old install and the old copy are in the Trash";
 }
 
-TEST(UserInstall, TheLauncherTakesTheApplicationBesideItAlong) {
+TEST(UserInstall, TheLauncherTakesTheApplicationAndTheEnginesBesideItAlong) {
     orvane::testing::ScratchFolder home;
     ScratchTrash trash(home / "data");
-    const fs::path launcher = home / "build" / "orvane";
+    const fs::path launcher = home / "build" / "bin" / "orvane";
     fs::create_directories(launcher.parent_path());
     std::ofstream(launcher) << "launcher";
     std::ofstream(launcher.parent_path() / "orvane-app") << "application";
+    fs::create_directories(home / "build" / "lib" / "orvane");
+    std::ofstream(home / "build" / "lib" / "orvane" / "liborvane-engines.so") << "engines";
     const fs::path destination = UserInstall::destination(launcher, home.path());
     fs::create_directories(destination.parent_path());
     std::ofstream(destination.parent_path() / "orvane-app") << "old application";
@@ -70,8 +72,11 @@ TEST(UserInstall, TheLauncherTakesTheApplicationBesideItAlong) {
     };
     EXPECT_EQ(read(destination), "launcher");
     EXPECT_EQ(read(destination.parent_path() / "orvane-app"), "application");
+    EXPECT_EQ(read(home / ".local" / "lib" / "orvane" / "liborvane-engines.so"), "engines")
+        << "the installed application finds its engines where it looks for them";
     EXPECT_FALSE(fs::exists(launcher));
     EXPECT_FALSE(fs::exists(launcher.parent_path() / "orvane-app"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 3)
-        << "the old application and both programs of the build are in the Trash";
+    EXPECT_FALSE(fs::exists(home / "build" / "lib" / "orvane" / "liborvane-engines.so"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 4)
+        << "the old application, both programs of the build and its engines are in the Trash";
 }
