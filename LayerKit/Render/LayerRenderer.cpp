@@ -564,6 +564,20 @@ void LayerRenderer::dropCaches() {
     frameKey_ = 0;
 }
 
+void LayerRenderer::dropGroupPictures() {
+    groups_.clear();
+    stillness_.clear();
+    // A column is its group pictures and little else; the next frame makes the ones it needs.
+    columns_.clear();
+}
+
+std::size_t LayerRenderer::groupPictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [layer, group] : groups_) bytes += group->picture.sizeInBytes();
+    for (const auto& column : columns_) bytes += column->groupPictureBytes();
+    return bytes;
+}
+
 void LayerRenderer::prepare(const Layer& root, double scale, double time) {
     std::vector<PictureJob> jobs;
     gatherPictures(root, QTransform::fromScale(scale, scale), scale, time, jobs);

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QTransform>
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -42,6 +43,12 @@ public:
     QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
+    // Lets go of the finished pictures of groups, its columns' with them: for a window that has
+    // not drawn for a while. The blurred shadows and scaled contents made for its next frame stay,
+    // and so does what the last frame drew; the next frame paints the groups it meets afresh.
+    void dropGroupPictures();
+    // Bytes of the finished group pictures held, its columns' included.
+    std::size_t groupPictureBytes() const;
     // Makes the blurred shadows and scaled contents that drawing `root` at `scale` pixels per point
     // will need on a pool thread, and prepares its text on this one; returns at once. For a window
     // that cannot draw now (hidden), so that its first frame once shown finds them made.

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 namespace orvane {
 
 namespace {
@@ -28,6 +30,9 @@ LayerView::LayerView(QWidget* parent)
     // The picture covers every pixel it paints; what is clear in it stays clear.
     setAttribute(Qt::WA_NoSystemBackground);
     clock_->attach(root_);
+    rest_.setSingleShot(true);
+    rest_.setInterval(restDelay);
+    connect(&rest_, &QTimer::timeout, this, &LayerView::rest);
 }
 
 LayerView::~LayerView() = default;
@@ -116,7 +121,25 @@ void LayerView::resizeEvent(QResizeEvent* event) {
 
 void LayerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    rest_.stop();
     if (frameDeferred_) frameWanted();
+}
+
+void LayerView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    rest_.start();
+}
+
+void LayerView::rest() {
+    if (isVisible()) return;
+    // The pictures of groups serve only frames drawn one after another: a window hidden this long
+    // (the strip between two drops) paints them afresh anyway once what it shows changed, and
+    // holds in them meanwhile more than the frame itself. The picture of the last frame stays,
+    // for the first frame once shown, and so do the shadows and pictures made for it.
+    renderer_->dropGroupPictures();
+    // Most of them were made and freed on pool threads, whose allocator arena keeps freed blocks
+    // smaller than its mapping threshold until asked to give them back.
+    ::malloc_trim(0);
 }
 
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 namespace layerkit {
@@ -15,7 +17,8 @@ namespace orvane {
 // every widget). A frame is drawn only when something in the tree changed or moves: the tree is
 // brought up to date in a picture of the widget, where only what changed is painted again, and
 // only that part of the widget is repainted. A hidden widget draws nothing until it shows again,
-// but makes ready the pictures its next frame will need.
+// but makes ready the pictures its next frame will need; hidden for a while (`restDelay`), it lets
+// go of the pictures only a shown frame reuses.
 // Frame times go to the debug category "orvane.frames". Main thread only.
 class LayerView : public QWidget {
     Q_OBJECT
@@ -30,6 +33,10 @@ public:
     // What draws the tree: for tests that count what it did.
     const layerkit::LayerRenderer& renderer() const { return *renderer_; }
 
+    // How long the view stays hidden before it gives back what only its shown frames use.
+    static constexpr std::chrono::milliseconds restDelay = std::chrono::seconds(30);
+    void setRestDelay(std::chrono::milliseconds delay) { rest_.setInterval(delay); }
+
 protected:
     // The root layer takes the widget's size; a hidden widget hears of a resize only when it
     // shows, so layout code asks for this first. Answers whether the size changed.
@@ -37,12 +44,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // The window moved to a screen of another pixel density.
     virtual void backingScaleChanged(double) {}
 
 private:
     void frameWanted();
     void drawFrame();
+    void rest();
 
     std::shared_ptr<layerkit::Layer> root_;
     std::unique_ptr<layerkit::LayerRenderer> renderer_;
@@ -51,6 +60,7 @@ private:
     bool frameQueued_ = false;
     // A frame was asked for while the widget was hidden.
     bool frameDeferred_ = false;
+    QTimer rest_;
 };
 
 } // namespace orvane

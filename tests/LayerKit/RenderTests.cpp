@@ -248,6 +248,44 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("a mask moved");
 }
 
+TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {
+    orvane::test::ensureGuiApplication();
+    const auto root = scene();
+    root->setBackgroundColor(QColor(0, 0, 0, 0));
+    root->setFrame({0, 0, 600, 140});
+    QImage frame(QSize(600, 140) * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);
+    ASSERT_GT(window.groupPictureBytes(), 0u);
+    const int made = window.picturesMade();
+
+    window.dropGroupPictures();
+    EXPECT_EQ(window.groupPictureBytes(), 0u);
+    // What the last frame drew is still in it: unchanged, nothing is painted again.
+    EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
+    EXPECT_EQ(window.groupPictureBytes(), 0u);
+
+    const auto same = [&](const char* step) {
+        for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);
+        LayerRenderer fresh;
+        EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, 0)), 3) << step;
+    };
+    // A change inside a faded group, and a card moved half over it: each group met is painted
+    // whole again, and drawn where the damage reaches.
+    const auto faded = root->sublayers()[4];
+    faded->sublayers()[1]->setBackgroundColor(QColor(80, 80, 255));
+    same("a faded group's sublayer recoloured");
+    EXPECT_GT(window.groupPictureBytes(), 0u);
+    window.dropGroupPictures();
+    const auto card = root->sublayers()[1];
+    card->setPosition(faded->position() + QPointF(30, 10));
+    same("a card moved over a faded group");
+    // The shadows and scaled pictures were kept.
+    EXPECT_EQ(window.picturesMade(), made);
+}
+
 TEST(LayerRenderer, AFreshPathAcrossEveryColumnDrawsAsWhenPaintedAlone) {
     orvane::test::ensureGuiApplication();
     // Wide enough for the columns to draw one wire at the same moment, each frame with a new path.

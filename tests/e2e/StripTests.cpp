@@ -250,7 +250,8 @@ TEST(Strip, SeventyFiveCopiedTextsOpenAtTheNewestEndWhichBurnsBrightest) {
 // The threads that painted the strip end while it is hidden (their idle time shortened to a
 // second); shown again, hovered cards draw their pills' words, grown by the hover, in every column
 // of the frame. Text laid out on a thread that has ended, or drawn by two threads through one font
-// engine, crashed the application here.
+// engine, crashed the application here. Hidden that long, the strip has also let go of its group
+// pictures, which its next frames paint afresh.
 TEST(Strip, ShownAgainAfterItsPaintersEndedTheHoveredCardsDrawTheirWordsAndTheApplicationRuns) {
     ::setenv("ORVANE_THREAD_EXPIRY_MS", "1000", 1);
     HubWorld w("capacity=12\nclustersEnabled=false\n");

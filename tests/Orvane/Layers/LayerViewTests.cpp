@@ -53,3 +53,33 @@ TEST(LayerView, WhatChangesWhileHiddenIsMadeReadySoTheFirstFrameShownMakesNoPict
     ASSERT_TRUE(test::serveUntil([&] { return drawn({30, 30}) && drawn({230, 30}); }));
     EXPECT_EQ(renderer.picturesMade(), 4);
 }
+
+TEST(LayerView, HiddenForAWhileItLetsGoOfItsGroupPicturesAndShowsTheSameOnceShownAgain) {
+    orvane::test::ensureGuiApplication();
+    LayerView view;
+    view.resize(400, 140);
+    view.setRestDelay(std::chrono::milliseconds(200));
+    const layerkit::LayerRenderer& renderer = view.renderer();
+    // Faded as one: drawn through a picture of the group.
+    auto faded = layerkit::Layer::make();
+    faded->setFrame({0, 0, 400, 140});
+    faded->setOpacity(0.7);
+    faded->addSublayer(card(20));
+    faded->addSublayer(card(220));
+    view.rootLayer()->addSublayer(faded);
+    view.show();
+    ASSERT_TRUE(test::serveUntil([&] { return renderer.groupPictureBytes() > 0; }));
+    const QImage shown = view.grab().toImage();
+    const int made = renderer.picturesMade();
+
+    view.hide();
+    // A hide between two shows keeps them; one that lasts lets them go.
+    test::serveFor(50);
+    EXPECT_GT(renderer.groupPictureBytes(), 0u);
+    ASSERT_TRUE(test::serveUntil([&] { return renderer.groupPictureBytes() == 0; }));
+
+    view.show();
+    ASSERT_TRUE(test::serveUntil([&] { return view.isVisible(); }));
+    EXPECT_EQ(view.grab().toImage(), shown);
+    EXPECT_EQ(renderer.picturesMade(), made);
+}
