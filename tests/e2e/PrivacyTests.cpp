@@ -5,8 +5,11 @@
 #include "e2e/DesktopWindows.h"
 #include "e2e/FakeOwner.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
@@ -109,8 +112,15 @@ TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
     std::vector<std::string> windows;
     ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
     const std::string window = windows.front();
-    typeInto(window, "privacy");
     const fs::path grabs = ORVANE_E2E_GRABS;
+    // Keys typed before the window has given its search field the keyboard go nowhere, and the first
+    // pane (the strip's, with switches of its own) stays: typed again until the pane's title reads "Privacy".
+    ASSERT_TRUE(waitUntil([&] {
+        typeInto(window, "privacy");
+        std::this_thread::sleep_for(500ms);
+        const QImage shot = grab(window, grabs / "privacy-settings-search.png");
+        return !boxesOf(words(shot.copy(214, 0, shot.width() - 214, 64), "privacy-settings-title"), "Privacy").empty();
+    }, 30s));
     std::optional<std::pair<int, int>> toggle;
     ASSERT_TRUE(waitUntil([&] { return bool(toggle = switchOn(grab(window, grabs / "privacy-settings-locked.png"))); }, 10s));
     const auto click = [&] {

@@ -41,12 +41,12 @@ struct TenRiverLanterns {
         model.setLanterns(lanterns);
     }
     LanternID id(int index) const { return lanterns[static_cast<std::size_t>(index)].id; }
-    std::unordered_set<LanternID> ids(std::initializer_list<int> indexes) const {
+    std::unordered_set<LanternID> ids(const std::vector<int>& indexes) const {
         std::unordered_set<LanternID> out;
         for (int i : indexes) out.insert(id(i));
         return out;
     }
-    std::vector<LanternID> list(std::initializer_list<int> indexes) const {
+    std::vector<LanternID> list(const std::vector<int>& indexes) const {
         std::vector<LanternID> out;
         for (int i : indexes) out.push_back(id(i));
         return out;
@@ -78,7 +78,7 @@ TEST(RiverModel, ANewModelHoldsItsDefaultsAndItsHooksDoNothing) {
 TEST(RiverModel, MovingTheSelectionStartsFromTheLastSelectedCardAndStopsAtTheEnds) {
     struct Case {
         const char* name;
-        std::initializer_list<int> selected;
+        std::vector<int> selected; // an initializer_list member would outlive its array
         int offset;
         int expected;
     };
@@ -116,16 +116,16 @@ TEST(RiverModel, MovingTheSelectionStartsFromTheLastSelectedCardAndStopsAtTheEnd
 TEST(RiverModel, TargetsAreTheShownSelectionInDisplayOrderOrTheUnselectedCardAlone) {
     struct Case {
         const char* name;
-        std::initializer_list<int> selected;
-        std::optional<std::initializer_list<int>> shown;
+        std::vector<int> selected;
+        std::optional<std::vector<int>> shown;
         int card;
-        std::initializer_list<int> targets;
+        std::vector<int> targets;
     };
     for (const Case& c : std::vector<Case>{
              {"an unselected card alone", {2, 5}, std::nullopt, 7, {7}},
              {"a selected card brings the selection, in display order", {5, 2, 8}, std::nullopt, 5, {2, 5, 8}},
-             {"without those the search hides", {2, 5, 8}, std::initializer_list<int>{5, 8, 9}, 8, {5, 8}},
-             {"a hidden selected card gives the shown selected ones", {2, 5}, std::initializer_list<int>{5}, 2, {5}},
+             {"without those the search hides", {2, 5, 8}, std::vector<int>{5, 8, 9}, 8, {5, 8}},
+             {"a hidden selected card gives the shown selected ones", {2, 5}, std::vector<int>{5}, 2, {5}},
          }) {
         TenRiverLanterns river;
         river.model.setSelection(river.ids(c.selected));

@@ -260,6 +260,8 @@ TEST(VoiceNotes, TheMenuCopiesATranscriptAndDeleteTakesTheBadgeAtOnceAndTheRowAn
 
     h.choose(lantern, "Delete Note");
     EXPECT_FALSE(h.visual(lantern.id)->hasVoiceNote) << "the badge goes at once";
-    EXPECT_TRUE(serveUntil([&] { return !fs::exists(file) && !h.noteIndex->note(lantern.id); }));
+    // The row and file go behind the note's transcription on the storing queue, which a busy machine or
+    // the memory checkers (make check-sanitized) slow several times.
+    EXPECT_TRUE(serveUntil([&] { return !fs::exists(file) && !h.noteIndex->note(lantern.id); }, 20000));
     EXPECT_EQ(h.menu(lantern), std::vector<std::string>{"Record Note (hold V) (disabled)"});
 }

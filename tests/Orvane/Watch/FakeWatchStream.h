@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Watch/WatchSession.h"
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct FakeWatchStream final : WatchSession::Stream {
     std::vector<double> intervals;
     bool running = false;
     bool refuses = false;
+    // Outlives the stream, which its session destroys once stopped.
+    std::shared_ptr<int> stops = std::make_shared<int>(0);
 
     void start(const WatchSession::Region&, double interval) override {
         if (refuses) throw std::runtime_error("no display");
@@ -20,7 +23,10 @@ struct FakeWatchStream final : WatchSession::Stream {
         intervals.push_back(interval);
     }
     void setFrameInterval(double interval) override { intervals.push_back(interval); }
-    void stop() override { running = false; }
+    void stop() override {
+        running = false;
+        ++*stops;
+    }
 };
 
 } // namespace orvane::testing

@@ -201,8 +201,9 @@ TEST(WatchSession, ClosingReportsOnceAndStoppingEndsEverything) {
     w.session->panel().onClose();
     EXPECT_EQ(w.closes, 1);
     EXPECT_TRUE(w.session->isStreaming()) << "the owner stops the session";
+    const std::shared_ptr<int> stops = w.stream->stops;
     w.session->stop();
-    EXPECT_FALSE(w.stream->running);
+    EXPECT_EQ(*stops, 1) << "the stream is stopped before it goes";
     EXPECT_FALSE(w.session->panel().isVisible());
     EXPECT_FALSE(w.session->isLooking());
 

@@ -65,6 +65,8 @@ public:
     void start(Samples samples) override { samples_ = std::move(samples); }
     void stop() override { samples_ = nullptr; }
     bool running() const { return samples_ != nullptr; }
+    // False once the recorder destroyed this capture, which it may do inside a delivery.
+    std::shared_ptr<const bool> alive() const { return alive_; }
 
     // In chunks of a tenth of a second, as a microphone would; stops when the recorder does. A
     // recorder that stops destroys its capture inside the delivery: nothing of it is read after.

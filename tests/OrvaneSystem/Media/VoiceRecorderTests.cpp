@@ -79,8 +79,9 @@ TEST(VoiceRecorder, ARecordingStopsByItselfAtOneMinuteAndSaysSoOnce) {
     const auto note = folder / "long.m4a";
     fed.recorder.start(note);
     fed.clock->seconds += 61;
+    const auto captureAlive = fed.capture->alive();
     fed.capture->feed(tone(61));
-    EXPECT_FALSE(fed.capture->running()) << "the capture ends at the limit";
+    EXPECT_FALSE(*captureAlive) << "the capture ends at the limit";
     EXPECT_EQ(stops, 0) << "onStop comes later, on the main thread";
     ASSERT_TRUE(test::serveUntil([&] { return stops > 0; }, 10000));
     QCoreApplication::processEvents();
