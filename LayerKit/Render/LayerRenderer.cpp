@@ -26,8 +26,6 @@ namespace {
 // Cached pictures beyond this many bytes are dropped, least recently used first.
 constexpr std::size_t pictureBudget = 64u << 20;
 constexpr std::size_t pictureKeep = 48u << 20;
-// A repaint of at most this many square points is painted on the calling thread.
-constexpr qint64 smallRepaint = 320 * 320;
 
 std::uint64_t mixHash(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
@@ -410,20 +408,12 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
         QRegion part = damage & QRect(left, 0, right - left, frame.height());
         if (!part.isEmpty()) parts.emplace_back(i, std::move(part));
     }
-    // A small repaint (a breathing glow) is painted here, column by column: waking pool threads
-    // for it costs more than the painting. Each column still paints its own part, so the group
-    // pictures it keeps serve whichever way the next frame goes.
-    qint64 area = 0;
-    for (const QRect& rect : damage) area += qint64(rect.width()) * rect.height();
-    if (area <= smallRepaint * frame.devicePixelRatio() * frame.devicePixelRatio()) {
-        for (const auto& [i, part] : parts) columns_[i]->paintRegion(frame, root, time, part);
-        sumColumnCounts(parts);
-        return damage;
-    }
     // Qt's raster engine splits every blit taller than about a hundred lines across its global
     // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
     // the hand-offs cost more than they save, so each column is painted on a reserved pool thread
-    // while this one waits: a hand-off per column and frame instead of hundreds.
+    // while this one waits: a hand-off per column and frame instead of hundreds. Even a small
+    // repaint (a breathing glow) costs three to four times the processor time painted here.
+    // Only the columns the damage reaches are woken.
     QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore done;
     for (const auto& [i, part] : parts) {

@@ -480,9 +480,9 @@ TEST(LayerRenderer, AFramePreparedAheadMakesNoPictureAndDrawsAsOneDrawnAtOnce) {
     EXPECT_LE(largestDifference(frame, again.renderImage(*root, size, 2, 0)), 3);
 }
 
-// A breathing glow: one small layer changes, and only its rectangle is painted again, on the
-// calling thread (waking pool threads costs more than painting it), wherever the columns meet.
-TEST(LayerRenderer, ASmallChangeIsPaintedOnTheCallingThreadOnlyWhereItLies) {
+// A breathing glow: one small layer changes, and only its rectangle is painted again, by the
+// columns it reaches alone, wherever the columns meet.
+TEST(LayerRenderer, ASmallChangeIsPaintedOnlyWhereItLiesByTheColumnsItReaches) {
     orvane::test::ensureGuiApplication();
     const QSize size(1920, 200);
     const auto root = cardsOnTheColumnEdges(size);
@@ -501,7 +501,7 @@ TEST(LayerRenderer, ASmallChangeIsPaintedOnTheCallingThreadOnlyWhereItLies) {
             glow->setOpacity(opacity);
             const QRegion damage = window.renderInto(frame, *root, 0);
             EXPECT_EQ(damage.boundingRect(), QRect(int(x) - 2, 158, 44, 34)) << x;
-            EXPECT_EQ(window.lastHandOffs(), 0) << x;
+            EXPECT_LE(window.lastHandOffs(), x == 700 ? 1 : 2) << x;
             // The root and the glow, in each column the glow reaches; nothing else is drawn.
             EXPECT_LE(window.lastCounts().layersDrawn, x == 700 ? 2 : 4) << x;
             LayerRenderer alone;
