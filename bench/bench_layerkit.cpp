@@ -3,7 +3,7 @@
 // scale 1 and 2, as a window does: each frame brings the same image up to date.
 // For each it prints the median and 95th percentile frame time of a strip in motion (every card
 // sliding on its spring, one breathing) and of frames in which only one card's transform changes
-// (a hover), plus the first, cold frame. Then it counts the frames the frame clock asks for during
+// (a hover) or one card's lights breathe, plus the first, cold frame. Then it counts the frames the frame clock asks for during
 // 2 s of a still strip (there should be none). The machine's load is printed beside the figures.
 #include "LayerKit/Animation/AnimationEngine.h"
 #include "LayerKit/Animation/KeyframeAnimation.h"
@@ -208,11 +208,23 @@ void measure(double scale, SteppedClock& clock) {
     run(renderer, *root, image, clock, 5, hover);  // the still cards' pictures settle first
     const Figures oneCard = run(renderer, *root, image, clock, 240, hover);
 
+    cards[5].layer->setTransform({});
+    run(renderer, *root, image, clock, 5, [](int) {});
+
+    // A resting strip with one card breathing: its glow, wash and dim veil change opacity.
+    std::vector<std::shared_ptr<layerkit::Layer>> lights{cards[7].glow, cards[7].glass->wash};
+    for (const auto& part : cards[7].layer->sublayers().back()->sublayers())
+        if (part->backgroundColor() == QColor(10, 8, 6)) lights.push_back(part);
+    for (const auto& light : lights) light->addAnimation(breath, "breathe");
+    const Figures breathing = run(renderer, *root, image, clock, 240, [](int) {});
+    for (const auto& light : lights) light->removeAnimation("breathe");
+
     std::printf("  scale %.0f: cold first frame %6.2f ms\n"
                 "    strip in motion:               median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
-                "    one card's transform changed:  median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n",
+                "    one card's transform changed:  median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
+                "    one card breathing:            median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n",
                 scale, coldMs, moving.median, moving.p95, moving.cpuMedian, oneCard.median, oneCard.p95,
-                oneCard.cpuMedian);
+                oneCard.cpuMedian, breathing.median, breathing.p95, breathing.cpuMedian);
 }
 
 long idleFrameRequests() {

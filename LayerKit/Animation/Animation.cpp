@@ -1,5 +1,6 @@
 #include "LayerKit/Animation/Animation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace layerkit {
@@ -41,6 +42,16 @@ void Animation::apply(LayerState& state, double localTime, bool holdEnd) const {
     const std::optional<double> time = passTime(localTime, holdEnd);
     if (!time) return;
     applyPass(state, *time, timingFunction(*time / passDuration(duration)));
+}
+
+double Animation::framesPerSecondAt(double localTime) const {
+    if (framesPerSecond <= 0 || visibleStep <= 0) return framesPerSecond;
+    const double interval = 1 / framesPerSecond;
+    const auto now = numberAt(localTime), next = numberAt(localTime + interval);
+    if (!now || !next) return framesPerSecond;
+    // As many frames as keep each one's change within the step at the pace the curve has now.
+    const double needed = framesPerSecond * std::abs(*next - *now) / visibleStep;
+    return std::clamp(needed, framesPerSecond / 3, framesPerSecond);
 }
 
 } // namespace layerkit

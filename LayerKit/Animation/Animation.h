@@ -34,6 +34,10 @@ public:
     // How many frames a second the animation needs drawn; 0 asks for every frame the window can
     // draw. A slow curve asks for few, so that a window showing only it repaints that often.
     double framesPerSecond = 0;
+    // With a rate: the least change of the animated number worth a frame of its own (for an
+    // opacity, a level or two of 255). Where the curve changes slowly (a breath's crest and trough)
+    // it asks for only as many frames as that change needs, down to a third of `framesPerSecond`.
+    double visibleStep = 0;
     // Called once when the animation ends (true) or is removed or replaced before its end (false).
     std::function<void(bool finished)> onStop;
 
@@ -45,6 +49,10 @@ public:
     // unless the fill mode says so, or `holdEnd` asks for the end state past the end (a group
     // that holds its own end holds its members' ends too).
     void apply(LayerState& state, double localTime, bool holdEnd = false) const;
+    // The frames a second needed at `localTime` seconds after the begin time (0: every frame).
+    double framesPerSecondAt(double localTime) const;
+    // The animated number at `localTime`, for an animation of a number.
+    virtual std::optional<double> numberAt(double) const { return std::nullopt; }
     // Whether the animation acts on the layer's placement only (see KeyPath::isPlacement).
     virtual bool placesOnly() const = 0;
     // Throws std::invalid_argument when a value does not suit the key path.

@@ -14,6 +14,7 @@ public:
     bool additive = false;
 
     bool placesOnly() const override { return keyPath.isPlacement(); }
+    std::optional<double> numberAt(double localTime) const override;
 
 protected:
     // Writes the animation's value at this moment over or onto the state.

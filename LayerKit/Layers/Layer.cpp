@@ -239,7 +239,7 @@ std::optional<double> Layer::framesPerSecondNeeded(double time) const {
     std::optional<double> needed;
     for (const Attached& a : animations_) {
         if (a.ended || a.end() <= time) continue;
-        const double rate = a.animation->framesPerSecond;
+        const double rate = a.animation->framesPerSecondAt(time - a.animation->beginTime);
         if (!needed || rate <= 0 || (*needed > 0 && rate > *needed)) needed = rate > 0 ? rate : 0;
     }
     return needed;

@@ -325,8 +325,11 @@ struct LayerRenderer::Group {
     // The scale and turn of the last frames, to tell a layer still scaling from one that settled.
     QTransform lastLinear;
     int steadyFrames = 0;
-    // Whether the picture holds the whole layer, not only the part that was on the frame.
+    // Whether the picture holds the whole layer, not only the part that was on the frame; or only
+    // the band of a column, and where in the frame it was made.
     bool complete = false;
+    bool banded = false;
+    QRect area;
     QImage picture;
     bool reusable = false;
     std::uint64_t lastFrame = 0;
@@ -368,6 +371,8 @@ QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale,
 }
 
 QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time) {
+    handedOff_ = 0;
+    counts_ = {};
     const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_;
     QRegion damage;
     if (!sameFrame) {
@@ -392,26 +397,46 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
         columns_.back()->sharedFootprints_ = &footprints_;
         columns_.back()->pictures_ = pictures_;
     }
+    for (int i = 0; i < count; ++i) {
+        const int left = frame.width() * i / count, right = frame.width() * (i + 1) / count;
+        columns_[std::size_t(i)]->columnWidth_ = count > 1 ? right - left : 0;
+        columns_[std::size_t(i)]->band_ = QRect(left - 2, 0, right - left + 4, frame.height());
+    }
+    std::vector<std::pair<int, QRegion>> parts;
+    for (int i = 0; i < count; ++i) {
+        const int left = frame.width() * i / count, right = frame.width() * (i + 1) / count;
+        QRegion part = damage & QRect(left, 0, right - left, frame.height());
+        if (!part.isEmpty()) parts.emplace_back(i, std::move(part));
+    }
     // Qt's raster engine splits every blit taller than about a hundred lines across its global
     // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
     // the hand-offs cost more than they save, so each column is painted on a reserved pool thread
-    // while this one waits: a hand-off per column and frame instead of hundreds.
+    // while this one waits: a hand-off per column and frame instead of hundreds. Even a small
+    // repaint (a breathing glow) costs three to four times the processor time painted here.
+    // Only the columns the damage reaches are woken.
     QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore done;
-    int started = 0;
-    for (int i = 0; i < count; ++i) {
-        const int left = frame.width() * i / count, right = frame.width() * (i + 1) / count;
-        const QRegion part = damage & QRect(left, 0, right - left, frame.height());
-        if (part.isEmpty()) continue;
-        ++started;
+    for (const auto& [i, part] : parts) {
+        ++handedOff_;
         pool->reserveThread();
-        pool->startOnReservedThread([&, part, i] {
+        pool->startOnReservedThread([&, i, &part = part] {
             columns_[i]->paintRegion(frame, root, time, part);
             done.release();
         });
     }
-    done.acquire(started);
+    done.acquire(handedOff_);
+    sumColumnCounts(parts);
     return damage;
+}
+
+void LayerRenderer::sumColumnCounts(const std::vector<std::pair<int, QRegion>>& parts) {
+    for (const auto& [i, part] : parts) {
+        const Counts& column = columns_[std::size_t(i)]->lastCounts();
+        counts_.layersDrawn += column.layersDrawn;
+        counts_.groupsReused += column.groupsReused;
+        counts_.groupsPainted += column.groupsPainted;
+        counts_.groupPixels += column.groupPixels;
+    }
 }
 
 void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region) {
@@ -648,9 +673,14 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     // frame is cut to it.
     const QRect whole = device.mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1);
     const QRect frame(QPoint(), devicePixels(*painter.device()));
-    const QRect area =
+    QRect area =
         frame.adjusted(-frame.width(), -frame.height(), frame.width(), frame.height()).contains(whole) ? whole
-                                                                                                     : whole & frame;
+                                                                                                  : whole & frame;
+    // A column keeps of a layer wider than itself (the wire across the strip, under its fade) only
+    // its own band, top to bottom: every column would otherwise paint all of it. The band still
+    // serves while the layer moves up or down.
+    const bool banded = repaint_ && columnWidth_ > 0 && area.width() > band_.width() + 2;
+    if (banded) area &= QRect(band_.left(), area.top(), band_.width(), area.height());
     if (area.isEmpty()) return;
     const QTransform local = device * QTransform::fromTranslate(-area.x(), -area.y());
     auto& slot = groups_[&layer];
@@ -668,9 +698,12 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     // While the layer moves, a picture made a fraction of a pixel away serves too (it is placed on
     // whole pixels); at rest only an exact one does.
     const QSize sizeChange = group.picture.size() - area.size();
+    const bool sameBand = banded && group.banded && group.area.left() == area.left() &&
+                          group.area.width() == area.width() && std::abs(group.transform.dx() - local.dx()) < 1e-6;
     const bool placed = (sameTransform(group.transform, local) && sizeChange.isNull()) ||
-                        (moving && group.complete && area == whole && sameTransform(linearOf(group.transform), linear) &&
-                         std::abs(sizeChange.width()) <= 1 && std::abs(sizeChange.height()) <= 1);
+                        (moving && ((group.complete && area == whole) || sameBand) &&
+                         sameTransform(linearOf(group.transform), linear) && std::abs(sizeChange.width()) <= 1 &&
+                         std::abs(sizeChange.height()) <= 1);
     const bool reuse = sameContent && placed;
     // A picture made while the layer was scaled to nothing cannot be mapped back: it is painted afresh.
     if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
@@ -725,6 +758,9 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.transform = local;
         group.picture = std::move(picture);
         group.complete = area == whole;
+        group.banded = banded;
+        group.area = area;
+        counts_.groupPixels += qint64(area.width()) * area.height();
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
     drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
@@ -732,6 +768,12 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
 
 bool LayerRenderer::settled(const Layer& layer, double time) {
     if (layer.sublayers().empty() || subtreeAnimatesContent(layer, time, true)) return false;
+    // Every column a picture reaches would make its own copy of all of it: a layer wider than a
+    // column (the whole strip that slides in) is left to its parts, which keep pictures of their own.
+    if (columnWidth_ > 0)
+        if (const auto found = footprints().find(&layer);
+            found != footprints().end() && found->second->area.width() > columnWidth_)
+            return false;
     Stillness& still = stillness_[&layer];
     if (still.version != layer.version()) still = {layer.version(), 0, 0};
     if (still.lastFrame != frame_) ++still.frames;

@@ -36,9 +36,10 @@ public:
     // Brings `frame` (a window's back buffer, with its device-pixel ratio set) up to date at `time`,
     // repainting only where layers changed, moved, appeared, went or animate since the previous
     // call on the same image; answers that region in device pixels, empty when nothing changed.
-    // The frame is painted in columns on pool threads while the calling thread waits; the tree must
-    // not change meanwhile, which holds as long as it is changed on the calling thread only. What
-    // layers draw that is tied to a thread (text) is prepared on the calling thread beforehand.
+    // The frame is painted in columns on pool threads while the calling thread waits, only in the
+    // columns the repaint reaches; the tree must not change meanwhile, which holds as long as it is
+    // changed on the calling thread only. What layers draw that is tied to a thread (text) is
+    // prepared on the calling thread beforehand.
     QRegion renderInto(QImage& frame, const Layer& root, double time);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
@@ -61,9 +62,13 @@ public:
         int layersDrawn = 0;
         int groupsReused = 0;
         int groupsPainted = 0;
+        // Device pixels of the group pictures painted.
+        qint64 groupPixels = 0;
     };
-    // What the last render or renderImage did.
+    // What the last render, renderImage or renderInto (all its columns together) did.
     const Counts& lastCounts() const { return counts_; }
+    // How many columns of the last renderInto were painted on pool threads.
+    int lastHandOffs() const { return handedOff_; }
 
 private:
     struct Group;
@@ -86,6 +91,7 @@ private:
     double scale_ = 1;
     std::uint64_t frame_ = 0;
     Counts counts_;
+    int handedOff_ = 0;
     std::unordered_map<const Layer*, std::unique_ptr<Group>> groups_;
     // How many frames running each layer with sublayers has drawn the same.
     struct Stillness {
@@ -107,8 +113,13 @@ private:
     // group pictures, reading this renderer's footprints and sharing its shadows and contents.
     std::vector<std::unique_ptr<LayerRenderer>> columns_;
     const Footprints* sharedFootprints_ = nullptr;
+    // The width of the column this renderer paints, in device pixels; 0 for a whole frame.
+    int columnWidth_ = 0;
+    // The part of the frame that column paints, in device pixels, with a margin.
+    QRect band_;
     const Footprints& footprints() const { return sharedFootprints_ ? *sharedFootprints_ : footprints_; }
     void paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region);
+    void sumColumnCounts(const std::vector<std::pair<int, QRegion>>& parts);
 };
 
 } // namespace layerkit

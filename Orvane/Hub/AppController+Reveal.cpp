@@ -118,10 +118,10 @@ void AppController::trackingTick() {
     const bool wasShown = isShownPhase(reveal_);
 
     // Read at once on another display, else at most every 2 s.
-    if (const auto display = services_.displayID ? services_.displayID(*screen) : std::nullopt) {
-        if (fullScreenCheckedDisplay_ != display || now - lastFullScreenCheck_ > 2.0) {
+    if (fullScreenCheckedScreen_ != screen || now - lastFullScreenCheck_ > 2.0) {
+        if (const auto display = services_.displayID ? services_.displayID(*screen) : std::nullopt) {
             lastFullScreenCheck_ = now;
-            fullScreenCheckedDisplay_ = display;
+            fullScreenCheckedScreen_ = screen;
             reveal_.handle(RevealInput::fullScreen(services_.fullScreen->isFullScreen(*display)), now);
         }
     }
@@ -297,18 +297,18 @@ void AppController::lowPowerChanged(bool lowPower) {
 }
 
 void AppController::screensChanged() {
-    fullScreenCheckedDisplay_.reset();
+    fullScreenCheckedScreen_.clear();
     geometry_->refresh();
     if (QScreen* screen = services_.surface->placedScreen()) services_.surface->placePanel(*screen);
     reloadLanterns();
 }
 
 void AppController::activeSpaceChanged() {
-    fullScreenCheckedDisplay_.reset();
+    fullScreenCheckedScreen_.clear();
     QPointer<AppController> self(this);
     QTimer::singleShot(800, this, [self] {
         if (!self) return;
-        self->fullScreenCheckedDisplay_.reset();
+        self->fullScreenCheckedScreen_.clear();
         self->services_.surface->rebuildPanelIfOffSpace();
     });
 }

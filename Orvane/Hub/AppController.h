@@ -1484,7 +1484,9 @@ private:
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;
-    std::optional<std::uint32_t> fullScreenCheckedDisplay_;
+    // The screen whose display was read last; none until the next tick reads again. Asking which
+    // display a screen is takes the X server several round trips, so it is asked only for a read.
+    QPointer<QScreen> fullScreenCheckedScreen_;
     MenuBarSwipe menuBarSwipe_;
     bool holdsPutBackKey_ = false;
     QPointer<QWidget> basketWindow_;

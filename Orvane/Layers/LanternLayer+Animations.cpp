@@ -28,20 +28,25 @@ constexpr double swayRest = 0.002;                 // degrees: smaller swings ar
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
-// The frames a second a light curve needs: enough that no frame moves an opacity by more than two
-// levels of 255, at most the curve's own 30 values a second and at least 10. A breathing lantern
-// alone on a resting strip repaints that often, not at the screen's rate.
+// No frame of a light curve needs to move an opacity by more than this.
+constexpr double lightStep = 2.0 / 255;
+
+// The frames a second a light curve needs at its steepest: enough that no frame moves an opacity by
+// more than two levels of 255, at most the curve's own 30 values a second and at least 10. A
+// breathing lantern alone on a resting strip repaints that often, not at the screen's rate, and
+// less where its curve turns.
 double lightFrameRate(const std::vector<layerkit::Value>& values, double duration) {
     double largestStep = 0;
     for (std::size_t j = 1; j < values.size(); ++j)
         largestStep = std::max(largestStep, std::abs(std::get<double>(values[j]) - std::get<double>(values[j - 1])));
     const double perSecond = largestStep * double(values.size() - 1) / duration;
-    return std::clamp(std::ceil(perSecond * 255 / 2), 10.0, 30.0);
+    return std::clamp(std::ceil(perSecond / lightStep), 10.0, 30.0);
 }
 
 layerkit::KeyframeAnimation opacityFrames(std::vector<layerkit::Value> values, double duration, bool repeating) {
     layerkit::KeyframeAnimation frames{layerkit::KeyPath("opacity")};
     frames.framesPerSecond = lightFrameRate(values, duration);
+    frames.visibleStep = lightStep;
     frames.values = std::move(values);
     frames.duration = duration;
     frames.calculationMode = layerkit::KeyframeAnimation::Calculation::linear;

@@ -83,7 +83,14 @@ void LayerView::drawFrame() {
         repaint(points);
     }
     clock_->endFrame();
-    qCDebug(frames, "%s frame %.3f ms", qPrintable(objectName()), (layerkit::mediaTime() - start) * 1000);
+    if (frames().isDebugEnabled()) {
+        qint64 area = 0;
+        for (const QRect& rect : damage) area += qint64(rect.width()) * rect.height();
+        const auto& counts = renderer_->lastCounts();
+        qCDebug(frames, "%s frame %.3f ms, %lld pixels, %d layers drawn, %d groups painted, %d reused",
+                qPrintable(objectName()), (layerkit::mediaTime() - start) * 1000, area, counts.layersDrawn,
+                counts.groupsPainted, counts.groupsReused);
+    }
 }
 
 void LayerView::paintEvent(QPaintEvent* event) {

@@ -1,10 +1,13 @@
 #include "LayerKit/Animation/BasicAnimation.h"
+#include "LayerKit/Animation/KeyframeAnimation.h"
 #include "LayerKit/Layers/Layer.h"
 #include "LayerKit/Render/FrameClock.h"
 #include "Support/ManualMediaClock.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 using namespace layerkit;
@@ -104,6 +107,49 @@ TEST(FrameClock, PacesFramesAtTheRateTheRunningAnimationsNeed) {
     EXPECT_DOUBLE_EQ(*clock.pace(time.clock().now()), 1.0 / 20);
     glow->removeAllAnimations();
     EXPECT_FALSE(clock.pace(time.clock().now()));
+}
+
+// A breath asks for frames as its curve moves: the full rate on its flanks, a third at its crest
+// and trough, and no frame moves the opacity by much more than the visible step.
+TEST(FrameClock, ASlowCurveAsksForFewerFramesWhereItTurns) {
+    orvane::test::ManualAnimationTime time;
+    FrameClock clock([] {});
+    const auto root = Layer::make(), glow = Layer::make();
+    root->addSublayer(glow);
+    clock.attach(root);
+    const double period = 1.7, step = 2.0 / 255;
+    const auto opacityAt = [&](double t) { return 0.4 + 0.07 * std::sin(2 * std::numbers::pi * t / period); };
+    KeyframeAnimation breath{KeyPath("opacity")};
+    for (int j = 0; j <= 51; ++j) breath.values.emplace_back(opacityAt(j * period / 51));
+    breath.duration = period;
+    breath.repeatCount = Animation::endless;
+    breath.framesPerSecond = 30;
+    const double start = time.clock().now();
+    const auto framesOverAPeriod = [&](double& largestChange) {
+        int frames = 0;
+        largestChange = 0;
+        for (double t = start; t < start + period; ++frames) {
+            const double next = t + *clock.pace(t);
+            largestChange = std::max(largestChange, std::abs(opacityAt(next - start) - opacityAt(t - start)));
+            t = next;
+        }
+        return frames;
+    };
+
+    // Without a visible step: the full rate throughout.
+    glow->addAnimation(breath, "breathe");
+    double largest = 0;
+    EXPECT_NEAR(framesOverAPeriod(largest), 51, 1);
+
+    breath.visibleStep = step;
+    glow->addAnimation(breath, "breathe");
+    EXPECT_NEAR(*clock.pace(start), 1.0 / 30, 1e-9);                  // the steepest point
+    EXPECT_NEAR(*clock.pace(start + period / 4), 1.0 / 10, 1e-9);     // the crest
+    EXPECT_NEAR(*clock.pace(start + 3 * period / 4), 1.0 / 10, 1e-9); // the trough
+    const int frames = framesOverAPeriod(largest);
+    EXPECT_LE(frames, 40);
+    EXPECT_GE(frames, 25);
+    EXPECT_LE(largest, 1.5 * step);
 }
 
 // The count of animated layers below each layer lets a still subtree be passed over: it follows

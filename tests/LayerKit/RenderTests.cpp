@@ -1,3 +1,4 @@
+#include "LayerKit/Animation/BasicAnimation.h"
 #include "LayerKit/Layers/GradientLayer.h"
 #include "LayerKit/Layers/Layer.h"
 #include "LayerKit/Layers/ShapeLayer.h"
@@ -6,6 +7,7 @@
 #include "LayerKit/Render/LayerRenderer.h"
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/GoldenImage.h"
+#include "Support/ManualMediaClock.h"
 
 #include <QPainter>
 #include <QThreadPool>
@@ -476,4 +478,81 @@ TEST(LayerRenderer, AFramePreparedAheadMakesNoPictureAndDrawsAsOneDrawnAtOnce) {
     EXPECT_EQ(window.picturesMade(), 8);
     LayerRenderer again;
     EXPECT_LE(largestDifference(frame, again.renderImage(*root, size, 2, 0)), 3);
+}
+
+// A breathing glow: one small layer changes, and only its rectangle is painted again, by the
+// columns it reaches alone, wherever the columns meet.
+TEST(LayerRenderer, ASmallChangeIsPaintedOnlyWhereItLiesByTheColumnsItReaches) {
+    orvane::test::ensureGuiApplication();
+    const QSize size(1920, 200);
+    const auto root = cardsOnTheColumnEdges(size);
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    window.renderInto(frame, *root, 0);
+    EXPECT_GE(window.lastHandOffs(), 1);  // the whole frame: in columns on the pool
+    for (const double x : {700.0, 960.0 - 20}) {  // inside a column; over the edge between two
+        auto glow = Layer::make();
+        glow->setFrame({x, 160, 40, 30});
+        glow->setContents(checkerboard({40, 30}));
+        root->addSublayer(glow);
+        window.renderInto(frame, *root, 0);
+        for (const double opacity : {0.8, 0.5, 0.3}) {
+            glow->setOpacity(opacity);
+            const QRegion damage = window.renderInto(frame, *root, 0);
+            EXPECT_EQ(damage.boundingRect(), QRect(int(x) - 2, 158, 44, 34)) << x;
+            EXPECT_LE(window.lastHandOffs(), x == 700 ? 1 : 2) << x;
+            // The root and the glow, in each column the glow reaches; nothing else is drawn.
+            EXPECT_LE(window.lastCounts().layersDrawn, x == 700 ? 2 : 4) << x;
+            LayerRenderer alone;
+            ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << x << " " << opacity;
+        }
+        glow->removeFromSuperlayer();
+    }
+}
+
+// A strip that slides in as a whole: its cards keep pictures of their own, and no column paints
+// a picture of the whole strip, nor the whole of a wire that spans it under a fade (each column
+// would paint all of it, in the middle of the motion).
+TEST(LayerRenderer, AWholeStripSlidingInPaintsNoPictureOfItselfInEveryColumn) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const QSize size(1920, 160);
+    const auto strip = cardsOnTheColumnEdges(size);
+    const auto wire = Layer::make();
+    const auto line = ShapeLayer::make();
+    const auto fade = GradientLayer::make();
+    wire->setFrame(strip->bounds());
+    fade->setFrame(strip->bounds());
+    fade->setStartPoint({0, 0.5});
+    fade->setEndPoint({1, 0.5});
+    fade->setColors({QColor(0, 0, 0, 0), Qt::black, Qt::black, QColor(0, 0, 0, 0)});
+    fade->setLocations({0, 0.1, 0.9, 1});
+    wire->setMask(fade);
+    QPainterPath sag(QPointF(0, 4));
+    sag.quadTo(QPointF(960, 24), QPointF(1920, 4));
+    line->setPath(sag);
+    line->setFillColor(Qt::transparent);
+    line->setStrokeColor(QColor(255, 196, 128));
+    line->setLineWidth(1.5);
+    wire->addSublayer(line);
+    strip->insertSublayer(wire, 0);
+    const auto root = Layer::make();
+    root->setFrame(strip->frame());
+    root->addSublayer(strip);
+    QImage frame(size * 2, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(2);
+    frame.fill(Qt::transparent);
+    LayerRenderer window;
+    strip->addAnimation(BasicAnimation("position.y", 20.0, 80.0, 0.5), "drop");
+    window.renderInto(frame, *root, time.clock().now());
+    // The wire's picture once over, in bands, with the cards' pictures beside it.
+    EXPECT_LT(window.lastCounts().groupPixels, 1.3 * 3840 * 320);
+    for (int k = 1; k <= 40; ++k) {  // 60 frames a second, past the end of the slide
+        time.clock().advance(1.0 / 60);
+        window.renderInto(frame, *root, time.clock().now());
+        EXPECT_EQ(window.lastCounts().groupsPainted, 0) << "frame " << k;
+    }
+    LayerRenderer alone;
+    EXPECT_LE(largestDifference(frame, alone.renderImage(*root, size, 2, time.clock().now())), 3);
 }

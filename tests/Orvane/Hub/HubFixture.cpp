@@ -229,7 +229,10 @@ HubServices Hub::services() {
     s.uptime = [this] { return now; };
     s.pointer = [this] { return pointer; };
     s.fullScreen = fullScreen;
-    s.displayID = [](const QScreen&) { return std::optional<std::uint32_t>(1); };
+    s.displayID = [this](const QScreen&) {
+        ++displayReads;
+        return std::optional<std::uint32_t>(1);
+    };
     s.registerHotKey = [this](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
         hotKeys.erase(id);
         if (!combo) return true;

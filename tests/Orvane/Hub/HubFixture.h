@@ -227,6 +227,8 @@ struct Hub {
     };
     double now = 100;
     QPointF pointer{10, 300};
+    // How often the display under the pointer was asked for (round trips to the X server).
+    int displayReads = 0;
     std::shared_ptr<FullScreen> fullScreen = std::make_shared<FullScreen>();
     std::map<std::uint32_t, std::pair<KeyCombo, std::function<void()>>> hotKeys;
     std::set<std::uint32_t> takenCombos;

@@ -85,6 +85,25 @@ TEST(Reveal, ThePointerRestingOnTheMiddleOfTheMenuBarDropsTheStripAndLeavingTake
     EXPECT_FALSE(h.surface->shown);
 }
 
+TEST(Reveal, WhileThePointerIsTrackedTheDisplayIsAskedForOnlyWhenItsFullScreenStateIsRead) {
+    Hub h;
+    auto& hub = h.started();
+    h.pointer = elsewhere;
+    // A second of ticks at the shown strip's rate, then one past the two seconds between reads.
+    const int reads = h.fullScreen->reads, asked = h.displayReads;
+    for (int tick = 0; tick < 30; ++tick, h.now += 1.0 / 30) hub.trackingTick();
+    EXPECT_EQ(h.fullScreen->reads - reads, 1);
+    EXPECT_EQ(h.displayReads - asked, 1);
+    h.now += 1.1;
+    hub.trackingTick();
+    EXPECT_EQ(h.fullScreen->reads - reads, 2);
+    EXPECT_EQ(h.displayReads - asked, 2);
+    // Screens that change are read again at once.
+    hub.screensChanged();
+    hub.trackingTick();
+    EXPECT_EQ(h.displayReads - asked, 3);
+}
+
 TEST(Reveal, AFullScreenDisplayKeepsTheStripUpAndIsReadAtMostEveryTwoSeconds) {
     Hub h;
     auto& hub = h.started();

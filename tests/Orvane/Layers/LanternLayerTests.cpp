@@ -1,6 +1,7 @@
 #include "CardPictures.h"
 #include "LayerKit/Animation/KeyframeAnimation.h"
 #include "LayerKit/Layers/TextLayer.h"
+#include "LayerKit/Render/FrameClock.h"
 #include "Orvane/Layers/LanternGlass.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "Orvane/Layers/PillLayer.h"
@@ -319,6 +320,27 @@ TEST_F(LanternLayers, LightCurvesIgniteWithAndWithoutTheFadeIn) {
     lantern->pulse("pulse", 0, level);
     lantern->pulse("pulse", std::nan(""), level);
     EXPECT_FALSE(lantern->glow()->animation("pulse"));
+}
+
+// A breath's light turns slowly at its brightest and dimmest: the strip repaints less often
+// there, and no frame moves a light by more than about two levels of 255.
+TEST_F(LanternLayers, ABreathAsksForFramesOnlyAsOftenAsItsLightMoves) {
+    const auto lantern = layer(visual(LanternKind::image, GlowPolicy::glow(9, true)));
+    layerkit::FrameClock clock([] {});
+    clock.attach(lantern);
+    const double start = now() + 3.4, period = GlowPolicy::breathPeriod;
+    int frames = 0;
+    double largest = 0;
+    for (double t = start; t < start + period; ++frames) {
+        const double next = t + *clock.pace(t);
+        for (const layerkit::Layer* light : {lantern->glow().get(), lantern->dim().get()})
+            largest = std::max(largest, std::abs(light->presentation(next).opacity - light->presentation(t).opacity));
+        t = next;
+    }
+    // At its steepest the light asks for 30 frames a second: 51 over a breath.
+    EXPECT_LE(frames, 42);
+    EXPECT_GE(frames, 17);
+    EXPECT_LE(largest, 3.0 / 255);
 }
 
 TEST_F(LanternLayers, BreathingStartsOnceAndLowPowerAtTheFirstAskKeepsItOff) {
