@@ -55,8 +55,16 @@ struct World {
 TEST(ClipboardStorage, ALowerLimitDropsOnlyWhatIsPastItAndALostKeyNeverEmptiesTheTable) {
     World w("clipboardStorage=encrypted\nclipboardLimit=100\n");
     auto& hub = w.start();
-    for (int i = 0; i < 5; ++i) w.h.clips->add("pinned " + std::to_string(i), std::nullopt, std::nullopt, true);
-    for (int i = 0; i < 30; ++i) w.h.clips->add("text " + std::to_string(i), std::nullopt, std::nullopt, false);
+    // A second apart, as copies come: the table gives texts of one moment in no particular order, so
+    // "the newest" would be a matter of chance (and was, whenever the table was read back first).
+    for (int i = 0; i < 5; ++i) {
+        w.h.clock->advance(1);
+        w.h.clips->add("pinned " + std::to_string(i), std::nullopt, std::nullopt, true);
+    }
+    for (int i = 0; i < 30; ++i) {
+        w.h.clock->advance(1);
+        w.h.clips->add("text " + std::to_string(i), std::nullopt, std::nullopt, false);
+    }
     ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 35; }));
 
     w.h.settings->setClipboardLimit(20);
