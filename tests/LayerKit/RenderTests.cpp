@@ -194,17 +194,28 @@ int largestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// The scene on a clear ground, wide enough to be painted in columns side by side.
+std::shared_ptr<Layer> wideScene() {
+    auto root = scene();
+    root->setBackgroundColor(QColor(0, 0, 0, 0));
+    root->setFrame({0, 0, 600, 140});
+    return root;
+}
+
+// A clear frame of that many points at that many pixels a point.
+QImage clearFrame(QSize points, int scale) {
+    QImage frame(points * scale, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
+    frame.fill(Qt::transparent);
+    return frame;
+}
+
 } // namespace
 
 TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     orvane::test::ensureGuiApplication();
-    // Wide enough to be painted in columns side by side.
-    const auto root = scene();
-    root->setBackgroundColor(QColor(0, 0, 0, 0));
-    root->setFrame({0, 0, 600, 140});
-    QImage frame(QSize(600, 140) * 2, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(2);
-    frame.fill(Qt::transparent);
+    const auto root = wideScene();
+    QImage frame = clearFrame(root->frame().size().toSize(), 2);
     LayerRenderer window;
     const auto same = [&](const char* step) {
         for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);  // long enough to keep still layers whole
@@ -250,12 +261,8 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
 
 TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {
     orvane::test::ensureGuiApplication();
-    const auto root = scene();
-    root->setBackgroundColor(QColor(0, 0, 0, 0));
-    root->setFrame({0, 0, 600, 140});
-    QImage frame(QSize(600, 140) * 2, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(2);
-    frame.fill(Qt::transparent);
+    const auto root = wideScene();
+    QImage frame = clearFrame(root->frame().size().toSize(), 2);
     LayerRenderer window;
     for (int i = 0; i < 4; ++i) window.renderInto(frame, *root, 0);
     ASSERT_GT(window.groupPictureBytes(), 0u);
