@@ -18,7 +18,7 @@ LanternStore::Configuration::Configuration(const std::vector<fs::path>& director
 
 LanternStore::LanternStore(std::shared_ptr<LanternRepository> repository, std::shared_ptr<LanternFileSystem> fileSystem,
                            Configuration configuration, std::shared_ptr<const Clock> clock)
-    : repository_(std::move(repository)), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
+    : repository_(countSaves(std::move(repository))), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
       configuration_(std::move(configuration)) {}
 
 // MARK: - Queries
