@@ -70,11 +70,11 @@ std::vector<Lantern> LanternStore::basket() const {
 
 std::vector<Lantern> LanternStore::river() const {
     Turn turn(*this);
-    std::vector<Lantern> out;
+    std::vector<const Lantern*> out;
     for (const auto& l : stored_)
-        if (l.state == LanternState::archived) out.push_back(l);
-    std::ranges::stable_sort(out, std::greater<>{}, &Lantern::createdAt);
-    return out;
+        if (l.state == LanternState::archived) out.push_back(&l);
+    std::ranges::stable_sort(out, std::greater<>{}, [](const Lantern* l) { return l->createdAt; });
+    return copies(out);
 }
 
 std::vector<Lantern> LanternStore::allLanterns() const {
