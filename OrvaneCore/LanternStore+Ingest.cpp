@@ -39,6 +39,7 @@ LanternStore::Reading LanternStore::read() const {
         if (fileExists(l)) reading.kept.push_back(std::move(l));
         else reading.missing.push_back(l.id);
     }
+    reading.river = listRiver(reading.kept);
     return reading;
 }
 
@@ -85,6 +86,7 @@ void LanternStore::load() {
     departed_ = {reading.missing.begin(), reading.missing.end()};
     stored_ = std::move(reading.kept);
     snapshots_ = {};
+    river_ = std::move(reading.river);
     publish(StripChange::reloaded());
 }
 

@@ -182,6 +182,8 @@ private:
     struct Reading {
         std::vector<Lantern> kept;
         std::vector<LanternID> missing;
+        // The river of `kept`, listed where the reading is made.
+        LanternList river;
     };
     class CountedRepository;
 
@@ -222,6 +224,9 @@ private:
     StripUpdate snapshot(const StripChange& change) const;
     LanternList stripSnapshot() const;
     LanternList basketSnapshot() const;
+    LanternList riverSnapshot() const;
+    // Newest capture first, ties in stored order.
+    static LanternList listRiver(const std::vector<Lantern>& lanterns);
     // Keeps the shared snapshots true to a lantern that changes (`before` none: it arrives;
     // `after` none: it goes).
     void noteChange(const Lantern* before, const Lantern* after);
@@ -264,6 +269,10 @@ private:
         std::vector<Lantern> arrivals;
     };
     mutable Snapshots snapshots_;
+    // The river as last listed, kept until a lantern on it changes, comes or goes: river() hands
+    // out its copies after letting go of the lock, so a reader of a year of river does not hold up
+    // the store's other callers while it copies.
+    mutable std::optional<LanternList> river_;
     std::vector<TakenDownGroup> takenDown_;
     std::unordered_set<LanternID> departed_;
     StripID currentStrip_ = StripID::main();
