@@ -177,8 +177,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.analysisWorkers = AnalysisQueue::defaultWorkers();
     // Screenshots are read in reader processes beside the application, one per page in flight, so
     // the engines' libraries and what they leave in the heap go when reading stops, and an engine
-    // that fails on a hostile image takes only its reader down. As many text engines as pages in
-    // flight: a page has its halves read on two while no other page is read.
+    // that fails on a hostile image takes only its reader down. Each reader may keep as many text
+    // engines as pages are in flight, and reads a page's halves on two when it has them.
     std::error_code noProgram;
     const auto readers = std::make_shared<ScreenshotReaders>(
         OrvanePrograms::reader(std::filesystem::read_symlink("/proc/self/exe", noProgram)));
