@@ -93,7 +93,9 @@ class StacksOnFailure : public ::testing::EmptyTestEventListener {
         printed_ = true;
         const auto table = processTable();
         for (const auto& process : table)
-            if (process.command == "orvane" && descendsFrom(table, process.pid, ::getpid())) {
+            // The launcher becomes orvane-app in place; one that has not yet is still "orvane".
+            if ((process.command == "orvane" || process.command == "orvane-app") &&
+                descendsFrom(table, process.pid, ::getpid())) {
                 printLogTail(process.pid);
                 printStacks(process.pid);
             }

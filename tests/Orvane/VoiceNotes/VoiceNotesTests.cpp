@@ -15,6 +15,7 @@
 #include <QMenu>
 
 #include <cmath>
+#include <future>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -183,8 +184,13 @@ TEST(VoiceNotes, TwoNotesOfOneLanternAreStoredInOrderAndAFailedStoreLeavesNoReco
 
     // A folder in the way of the note's file: the move fails, is logged, and nothing stays behind.
     fs::create_directories(h.directories.notes() / LanternNote::audioFileName(blocked.id) / "in the way");
+    // The storing queue held while the note ends: its failure is quick, and on a slow machine it came
+    // back while the note was still being ended, before the badge could be looked at.
+    std::promise<void> letGo;
+    hub.voiceFeature()->storing().start([wait = letGo.get_future().share()] { wait.wait(); });
     h.holdV(blocked.id, 1);
-    EXPECT_TRUE(hub.lanternsWithNotes().contains(blocked.id));
+    EXPECT_TRUE(hub.lanternsWithNotes().contains(blocked.id)) << "the badge shows while the note is stored";
+    letGo.set_value();
     hub.voiceFeature()->storing().waitForDone();
     ASSERT_TRUE(serveUntil([&] { return !hub.lanternsWithNotes().contains(blocked.id); }));
     for (const auto& name : h.notesFolder()) EXPECT_FALSE(name.starts_with("recording-")) << name;
