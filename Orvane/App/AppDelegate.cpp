@@ -157,6 +157,7 @@ void AppDelegate::buildEnvironment() {
             // While the main thread makes the hub's windows: the lanterns and their files are read
             // here, and the hub's load at its start takes them.
             environment->store().readAhead();
+            environment->keepToOwner();
         } catch (const std::exception& error) {
             std::string description = error.what();
             if (self) onMain(self.data(), [self, description] { if (self) self->startupFailed(description); });

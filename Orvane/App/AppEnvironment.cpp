@@ -21,6 +21,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -36,19 +37,31 @@ namespace {
 constexpr auto openPatience = std::chrono::seconds(5);
 constexpr auto openRetryPause = std::chrono::milliseconds(100);
 
+std::vector<fs::path> ownFolders(const OrvaneDirectories& directories) {
+    return {directories.support, directories.caches, AppLog::defaultFileURL().parent_path()};
+}
+
 // Every capture, its recognised text and the log are the owner's alone, in installations made
-// before this held too: other accounts on the computer reach nothing in the three folders.
-void keepToOwner(const OrvaneDirectories& directories) {
-    for (const fs::path& folder : {directories.support, directories.caches, AppLog::defaultFileURL().parent_path()})
-        if (const std::size_t refused = OwnerOnly::restrict(folder))
-            logNotice(std::to_string(refused) + " items in " + folder.string() + " stay readable by other accounts");
+// before this held too: other accounts on the computer reach nothing in the three folders once
+// they are the owner's alone, and the database file is so before it is opened (its journals take
+// its mode). What lies inside is tightened by keepToOwner, after the start.
+void keepFoldersToOwner(const OrvaneDirectories& directories) {
+    std::vector<fs::path> folders = ownFolders(directories);
+    // And the folders the application makes itself, so a fresh installation is whole at once.
+    for (const fs::path& made : {directories.captures(), directories.thumbnails(), directories.pinned(), directories.made(),
+                                 directories.shelf(), directories.archive(), directories.notes(), directories.shared()})
+        folders.push_back(made);
+    for (const fs::path& folder : folders)
+        if (OwnerOnly::restrictFolder(folder)) logNotice(folder.string() + " stays readable by other accounts");
+    if (!OwnerOnly::restrictFile(directories.database()))
+        logNotice(directories.database().string() + " stays readable by other accounts");
 }
 
 // Folders first, so the database file has somewhere to go; the database before anything is made
 // over it, so a failure leaves nothing half made.
 OrvaneDatabase openDatabase(const OrvaneDirectories& directories) {
     directories.create();
-    keepToOwner(directories);
+    keepFoldersToOwner(directories);
     OwnerOnly::makeFile(directories.database());
     const auto giveUpAt = std::chrono::steady_clock::now() + openPatience;
     return OrvaneDatabase::open(directories.database(), [&] {
@@ -84,6 +97,12 @@ AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pi
 }
 
 AppEnvironment::~AppEnvironment() = default;
+
+void AppEnvironment::keepToOwner() const {
+    for (const fs::path& folder : ownFolders(directories_))
+        if (const std::size_t refused = OwnerOnly::restrict(folder))
+            logNotice(std::to_string(refused) + " items in " + folder.string() + " stay readable by other accounts");
+}
 
 fs::path AppEnvironment::capturesFolder() const {
     auto chosen = inboxFolder_->value();

@@ -56,6 +56,10 @@ public:
 
     const OrvaneDirectories& directories() const { return directories_; }
     const OrvaneDatabase& database() const { return database_; }
+    // Tightens everything inside the application's folders, as an earlier installation may have
+    // left it readable by others; the folders themselves already are the owner's alone. A walk over
+    // every capture and thumbnail: the application runs it on a worker after the start.
+    void keepToOwner() const;
     LanternStore& store() const { return *store_; }
     const std::shared_ptr<LanternStore>& sharedStore() const { return store_; }
     // Starts in memory; the hub hands it the repository of the chosen storage.

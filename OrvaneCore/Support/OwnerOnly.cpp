@@ -1,5 +1,7 @@
 #include "OrvaneCore/Support/OwnerOnly.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,13 +20,27 @@ bool tighten(const fs::path& entry, mode_t now, mode_t wanted) {
 
 } // namespace
 
-std::size_t restrict(const fs::path& folder) {
+std::size_t restrictFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     // The folder itself may be a link the user made to where the data lives: that place is meant.
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return 1;
-    std::size_t refused = tighten(folder, info.st_mode, ownerBits) ? 0 : 1;
+    return tighten(folder, info.st_mode, ownerBits) ? 0 : 1;
+}
+
+bool restrictFile(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return errno == ENOENT;
+    if (S_ISLNK(info.st_mode)) return true;
+    return tighten(file, info.st_mode, info.st_mode & ownerBits);
+}
+
+std::size_t restrict(const fs::path& folder) {
+    std::size_t refused = restrictFolder(folder);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return refused;
+    std::error_code error;
     fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
     if (error) return refused + 1;
     for (const fs::recursive_directory_iterator end; walk != end; walk.increment(error)) {

@@ -133,6 +133,12 @@ TEST(AppEnvironment, EveryFolderAndFileItKeepsIsItsOwnersAloneFromTheStartAndInE
     fs::create_symlink(folder / "elsewhere.txt", earlier.support / "link");
     {
         AppEnvironment environment(earlier, PinnedPlacement::front, 10);
+        // At once the folders, which keep everyone else out, and the database before it opens.
+        for (const fs::path& made : {earlier.support, earlier.caches, folder / "state" / "Orvane"})
+            EXPECT_EQ(modeOf(made), 0700u) << made;
+        EXPECT_EQ(modeOf(earlier.database()), 0600u);
+        // What lies inside, once asked: the application asks after its start.
+        environment.keepToOwner();
     }
     const std::vector<std::pair<fs::path, unsigned>> expected{
         {earlier.support, 0700},
