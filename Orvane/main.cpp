@@ -62,14 +62,24 @@ int main(int argc, char** argv) {
     QStringList arguments = application.arguments().mid(1);
     if (!delegate.launch(arguments)) return 0;
 
+    const auto desktop = orvane::DesktopIntegration::forCurrentUser(
+        orvane::OrvanePrograms::launcher(QCoreApplication::applicationFilePath().toStdString()), ORVANE_VERSION);
     try {
-        QFile icon(QStringLiteral(":/app/orvane.svg"));
-        const std::string drawing = icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString() : std::string();
-        orvane::DesktopIntegration::forCurrentUser(
-            orvane::OrvanePrograms::launcher(QCoreApplication::applicationFilePath().toStdString()), ORVANE_VERSION)
-            .install(drawing);
+        desktop.install();
     } catch (const std::exception& error) {
         orvane::logNotice(std::string("Could not register the orvane: links: ") + error.what());
+    }
+    // The icon's pictures are drawn on a worker: on a first start they would hold the main thread
+    // for tens of milliseconds, and nothing here waits for them.
+    QFile icon(QStringLiteral(":/app/orvane.svg"));
+    if (icon.open(QIODevice::ReadOnly)) {
+        QThreadPool::globalInstance()->start([desktop, drawing = icon.readAll().toStdString()] {
+            try {
+                desktop.installIcon(drawing);
+            } catch (const std::exception& error) {
+                orvane::logNotice(std::string("Could not install the application's icon: ") + error.what());
+            }
+        });
     }
 
     delegate.finishQuitOnExit();

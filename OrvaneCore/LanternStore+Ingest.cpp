@@ -1,22 +1,92 @@
 #include "OrvaneCore/LanternStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace orvane {
 
+// Counts the saves that went through it, so a reading made ahead can tell whether the table
+// changed after the reading began. Counted once a save has returned or thrown: a save under way
+// cannot be, as load() holds the store's lock and every save runs under it.
+class LanternStore::CountedRepository final : public LanternRepository {
+public:
+    explicit CountedRepository(std::shared_ptr<LanternRepository> inner) : inner_(std::move(inner)) {}
+    std::vector<Lantern> loadAll() override { return inner_->loadAll(); }
+    void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
+        struct Count {
+            std::atomic<std::uint64_t>& saves;
+            ~Count() { ++saves; }
+        } count{saves_};
+        inner_->save(lanterns, deleting);
+    }
+    std::uint64_t saves() const { return saves_; }
+
+private:
+    std::shared_ptr<LanternRepository> inner_;
+    std::atomic<std::uint64_t> saves_{0};
+};
+
+std::shared_ptr<LanternRepository> LanternStore::countSaves(std::shared_ptr<LanternRepository> repository) {
+    counted_ = std::make_shared<CountedRepository>(std::move(repository));
+    return counted_;
+}
+
+LanternStore::Reading LanternStore::read() const {
+    Reading reading;
+    std::vector<Lantern> loaded = repository_->loadAll();
+    reading.kept.reserve(loaded.size());
+    for (auto& l : loaded) {
+        if (fileExists(l)) reading.kept.push_back(std::move(l));
+        else reading.missing.push_back(l.id);
+    }
+    reading.river = listRiver(reading.kept);
+    return reading;
+}
+
+void LanternStore::readAhead() {
+    std::promise<Reading> promise;
+    {
+        std::lock_guard guard(aheadLock_);
+        if (loadBegun_ || ahead_) return;
+        // Before the reading begins: a save counted after this may be missing from it.
+        savesBeforeAhead_ = counted_->saves();
+        ahead_ = promise.get_future();
+    }
+    try {
+        promise.set_value(read());
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
+}
+
+LanternStore::Reading LanternStore::takeReading() {
+    std::optional<std::future<Reading>> ahead;
+    std::uint64_t savesBefore = 0;
+    {
+        std::lock_guard guard(aheadLock_);
+        loadBegun_ = true;
+        ahead.swap(ahead_);
+        savesBefore = savesBeforeAhead_;
+    }
+    if (ahead) {
+        try {
+            Reading reading = ahead->get();
+            if (counted_->saves() == savesBefore) return reading;
+        } catch (...) {
+            // Read again here: a failure that lasts is then this load's own.
+        }
+    }
+    return read();
+}
+
 void LanternStore::load() {
     Turn turn(*this);
-    std::vector<Lantern> loaded = repository_->loadAll();
-    std::vector<LanternID> missing;
-    std::vector<Lantern> kept;
-    for (auto& l : loaded) {
-        if (fileExists(l)) kept.push_back(std::move(l));
-        else missing.push_back(l.id);
-    }
-    if (!missing.empty()) repository_->save({}, missing);
-    departed_ = {missing.begin(), missing.end()};
-    stored_ = std::move(kept);
+    Reading reading = takeReading();
+    if (!reading.missing.empty()) repository_->save({}, reading.missing);
+    departed_ = {reading.missing.begin(), reading.missing.end()};
+    stored_ = std::move(reading.kept);
     snapshots_ = {};
+    river_ = std::move(reading.river);
     publish(StripChange::reloaded());
 }
 

@@ -18,7 +18,7 @@ LanternStore::Configuration::Configuration(const std::vector<fs::path>& director
 
 LanternStore::LanternStore(std::shared_ptr<LanternRepository> repository, std::shared_ptr<LanternFileSystem> fileSystem,
                            Configuration configuration, std::shared_ptr<const Clock> clock)
-    : repository_(std::move(repository)), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
+    : repository_(countSaves(std::move(repository))), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
       configuration_(std::move(configuration)) {}
 
 // MARK: - Queries
@@ -69,12 +69,25 @@ std::vector<Lantern> LanternStore::basket() const {
 }
 
 std::vector<Lantern> LanternStore::river() const {
-    Turn turn(*this);
-    std::vector<Lantern> out;
-    for (const auto& l : stored_)
-        if (l.state == LanternState::archived) out.push_back(l);
-    std::ranges::stable_sort(out, std::greater<>{}, &Lantern::createdAt);
-    return out;
+    LanternList listed;
+    {
+        Turn turn(*this);
+        listed = riverSnapshot();
+    }
+    return listed.toVector();
+}
+
+LanternList LanternStore::listRiver(const std::vector<Lantern>& lanterns) {
+    std::vector<const Lantern*> out;
+    for (const auto& l : lanterns)
+        if (l.state == LanternState::archived) out.push_back(&l);
+    std::ranges::stable_sort(out, std::greater<>{}, [](const Lantern* l) { return l->createdAt; });
+    return LanternList(copies(out));
+}
+
+LanternList LanternStore::riverSnapshot() const {
+    if (!river_) river_ = listRiver(stored_);
+    return *river_;
 }
 
 std::vector<Lantern> LanternStore::allLanterns() const {
@@ -167,6 +180,8 @@ void LanternStore::noteChange(const Lantern* before, const Lantern* after) {
         return l && l->state == LanternState::lit && l->stripID == s.stripID;
     };
     if (onListedStrip(before) || onListedStrip(after)) s.strip.reset();
+    const auto onRiver = [](const Lantern* l) { return l && l->state == LanternState::archived; };
+    if (onRiver(before) || onRiver(after)) river_.reset();
     const bool leavesBasket = before && before->state == LanternState::basket;
     if (leavesBasket) {
         s.basket.reset();

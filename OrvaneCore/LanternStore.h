@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -93,6 +94,14 @@ public:
 
     // Load and ingest.
     void load();
+    // Does the slow part of load() ahead, on the calling thread: reads the stored lanterns and checks
+    // that each one's file is there. Meant for a worker while the application builds its windows; the
+    // next load() takes the result (waiting for what is left of it) instead of reading on its own
+    // thread. It uses only the repository and the file port, never the store's state, and changes
+    // nothing: load() still drops the records whose files are gone. When a save went through the store
+    // after the reading began, load() reads again, so what it loads is never older than the table.
+    // Nothing once load() has begun, or a second time.
+    void readAhead();
     void setPinnedPlacement(PinnedPlacement placement);
     // Where the files of a sweep or a purge go to the trash. A year of river is thousands of files, and
     // each trash can cost milliseconds, so the application hands the work to a thread of its own; the
@@ -168,6 +177,16 @@ public:
     std::int64_t purgeRiver(Date olderThan);
 
 private:
+    // What load() reads: the stored lanterns whose files are there, in repository order, and the ids
+    // of those whose files are gone.
+    struct Reading {
+        std::vector<Lantern> kept;
+        std::vector<LanternID> missing;
+        // The river of `kept`, listed where the reading is made.
+        LanternList river;
+    };
+    class CountedRepository;
+
     // One whole operation: holds the lock, and when the outermost operation ends hands its updates
     // to the subscribers after the lock is released, in the order the operations ran (the ordering
     // lock is taken before the state lock is let go, so no later operation can publish first).
@@ -205,6 +224,9 @@ private:
     StripUpdate snapshot(const StripChange& change) const;
     LanternList stripSnapshot() const;
     LanternList basketSnapshot() const;
+    LanternList riverSnapshot() const;
+    // Newest capture first, ties in stored order.
+    static LanternList listRiver(const std::vector<Lantern>& lanterns);
     // Keeps the shared snapshots true to a lantern that changes (`before` none: it arrives;
     // `after` none: it goes).
     void noteChange(const Lantern* before, const Lantern* after);
@@ -216,7 +238,15 @@ private:
     // The application's own files of lanterns already forgotten, to the trash or deleted, through
     // the file work; a file that is gone or refuses is left alone.
     void letGoOfFiles(const std::vector<Lantern>& forgotten, bool permanently);
+    // Only the repository and the file port: may run on any thread.
+    Reading read() const;
+    // The reading made ahead when it is still true to the table, else a fresh one.
+    Reading takeReading();
+    // Sets counted_ over the repository and answers it.
+    std::shared_ptr<LanternRepository> countSaves(std::shared_ptr<LanternRepository> repository);
 
+    // The same repository twice: counted_ tells how many saves went through it.
+    std::shared_ptr<CountedRepository> counted_;
     std::shared_ptr<LanternRepository> repository_;
     std::shared_ptr<LanternFileSystem> fileSystem_;
     std::shared_ptr<const Clock> clock_;
@@ -239,11 +269,21 @@ private:
         std::vector<Lantern> arrivals;
     };
     mutable Snapshots snapshots_;
+    // The river as last listed, kept until a lantern on it changes, comes or goes: river() hands
+    // out its copies after letting go of the lock, so a reader of a year of river does not hold up
+    // the store's other callers while it copies.
+    mutable std::optional<LanternList> river_;
     std::vector<TakenDownGroup> takenDown_;
     std::unordered_set<LanternID> departed_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;
     FileWork fileWork_;
+
+    // Guards only the reading made ahead, never taken together with a wait.
+    std::mutex aheadLock_;
+    std::optional<std::future<Reading>> ahead_;
+    std::uint64_t savesBeforeAhead_ = 0;
+    bool loadBegun_ = false;
 };
 
 } // namespace orvane

@@ -154,6 +154,9 @@ void AppDelegate::buildEnvironment() {
         try {
             auto environment = std::make_shared<AppEnvironment>(directories, placement, clipboardLimit, inboxFolder);
             if (self) onMain(self.data(), [self, environment] { if (self) self->environmentBuilt(environment); });
+            // While the main thread makes the hub's windows: the lanterns and their files are read
+            // here, and the hub's load at its start takes them.
+            environment->store().readAhead();
         } catch (const std::exception& error) {
             std::string description = error.what();
             if (self) onMain(self.data(), [self, description] { if (self) self->startupFailed(description); });

@@ -64,7 +64,9 @@ void AppController::analyzeNewLanterns() {
     if (!analysisQueue_)
         analysisQueue_ = std::make_unique<AnalysisQueue>(
             services_.analysisWorkers > 0 ? services_.analysisWorkers : AnalysisQueue::defaultWorkers(),
-            AnalysisQueue::engineIdleTime, services_.releaseAnalysisEngines);
+            services_.analysisIdleTime > std::chrono::milliseconds(0) ? services_.analysisIdleTime
+                                                                      : AnalysisQueue::engineIdleTime,
+            services_.releaseAnalysisEngines);
     QPointer<AppController> self(this);
     analysisQueue_->enqueue(fresh, analysisJob(), [self](const Lantern& lantern) {
         if (self) self->lanternAnalyzed(lantern);

@@ -39,6 +39,9 @@ void AppController::installRiver() {
     context.reload = [self] {
         if (self) self->reloadRiver();
     };
+    context.readAtStart = [self] {
+        if (self) self->readRiverAtStart();
+    };
     context.statusItem = [self](QObject* parent) { return self ? self->riverMenuItem(parent) : nullptr; };
     premium_->install(PremiumState::Slot::river, std::make_unique<RiverFeature>(std::move(context)));
 }
@@ -101,8 +104,34 @@ QAction* AppController::riverMenuItem(QObject* parent) {
 void AppController::reloadRiver() {
     RiverFeature* feature = river();
     if (!feature) return;
+    ++riverReads_;
     feature->lanterns = riverLanterns();
     refreshRiver();
+}
+
+void AppController::readRiverAtStart() {
+    if (!river()) return;
+    const std::uint64_t read = ++riverReads_;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, read] {
+        std::vector<Lantern> lanterns;
+        try {
+            lanterns = store->river();
+        } catch (const std::exception&) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, read, lanterns = std::move(lanterns)]() mutable {
+                // A read made since is newer than this one.
+                if (!self || self->riverReads_ != read) return;
+                if (RiverFeature* feature = self->river()) {
+                    feature->lanterns = std::move(lanterns);
+                    self->refreshRiver();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AppController::refreshRiver() {

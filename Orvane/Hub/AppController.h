@@ -736,6 +736,8 @@ public:
     QAction* riverMenuItem(QObject* parent);
     // Reads the river again, then brings an open window up to date.
     void reloadRiver();
+    // The river's list read on a worker: the start does not wait for a year of river.
+    void readRiverAtStart();
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
@@ -1427,6 +1429,8 @@ private:
     bool summarizing_ = false;
     // Whether the store loaded in this run: only then does its set of ids say what is gone.
     bool storeLoaded_ = false;
+    // Counts the river's reads, so a list read on a worker never replaces one read after it.
+    std::uint64_t riverReads_ = 0;
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;

@@ -42,6 +42,8 @@
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Log/OnceLog.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
+#include "OrvaneSystem/Vision/ScreenshotReaders.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <atomic>
@@ -173,15 +175,19 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.systemEvents = std::make_shared<DBusSystemEvents>();
 
     s.analysisWorkers = AnalysisQueue::defaultWorkers();
-    // As many text engines as pages in flight: a page has its halves read on two only while
-    // another engine is idle.
-    s.analyzeImage = [engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
-        LanternAnalysis analysis = VisionAnalyzer{analysisPixelSize, engines}.analyze(file, id);
-        // The page's copies and the engine's work go back to the system before the next page, so
-        // the pages in flight together hold less than the sum of their peaks.
-        ::malloc_trim(0);
-        return analysis;
+    // Screenshots are read in reader processes beside the application, one per page in flight, so
+    // the engines' libraries and what they leave in the heap go when reading stops, and an engine
+    // that fails on a hostile image takes only its reader down. Each reader may keep as many text
+    // engines as pages are in flight, and reads a page's halves on two when it has them.
+    std::error_code noProgram;
+    const auto readers = std::make_shared<ScreenshotReaders>(
+        OrvanePrograms::reader(std::filesystem::read_symlink("/proc/self/exe", noProgram)));
+    s.analyzeImage = [readers, engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
+        return readers->analyze(file, id, analysisPixelSize, engines);
     };
+    // The end-to-end tests shorten how long idle reading keeps its readers.
+    if (const char* idle = std::getenv("ORVANE_ENGINE_IDLE_MS"); idle && std::atoi(idle) > 0)
+        s.analysisIdleTime = std::chrono::milliseconds(std::atoi(idle));
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.databaseTakesWrites = [writer = environment.database().writer()] {
         try {
@@ -192,7 +198,11 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
             return !error.isBusy();
         }
     };
-    s.releaseAnalysisEngines = &VisionAnalyzer::releaseEngines;
+    s.releaseAnalysisEngines = [readers] {
+        readers->closeIdle();
+        // The faces the editor looked for here.
+        VisionAnalyzer::releaseEngines();
+    };
     s.faceRects = [](const std::filesystem::path& file) { return VisionAnalyzer{}.faceRects(file); };
 
     Thumbnailer* thumbnailer = &environment.thumbnailer();

@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <chrono>
 #include <functional>
 #include <sys/types.h>
 #include <memory>
@@ -263,6 +264,8 @@ struct HubServices {
     std::function<std::vector<Rect>(const std::filesystem::path&)> faceRects;
     // How many images are analysed at once. 0 suits the machine.
     int analysisWorkers = 0;
+    // How long idle analysis keeps its engines; 0 is the queue's own time.
+    std::chrono::milliseconds analysisIdleTime{0};
 
     // --- Privacy ---
     // Asks the owner with the reason ("unlock Orvane", "show private captures") and calls `done` on

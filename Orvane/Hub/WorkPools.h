@@ -31,7 +31,8 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
-        // The river window's card pictures and their veils, as the cards come into view.
+        // The river's list read at start, and the river window's card pictures and their veils,
+        // as the cards come into view.
         riverPictures,
         // The capture rules' list, read and saved in the order of its changes, and the rules tested
         // on a capture's read text.

@@ -15,13 +15,16 @@ class RiverWindowController;
 
 // The river's side of the hub, kept in the river slot for the whole run: the river's lanterns as
 // last read, the open window, the ids of a drag begun on a river card and the question the window
-// waits an answer for. It reads the river again at start and after every change of the river.
+// waits an answer for. It reads the river at start and again after every change of the river.
 // Main thread only.
 class RiverFeature final : public Feature {
 public:
     struct Context {
         // Reads the river and brings an open window up to date.
         std::function<void()> reload;
+        // As reload, for the start: the list may come on a later turn, so a year of river is not
+        // copied before the application first answers. Without it the start reloads.
+        std::function<void()> readAtStart;
         // "River…" for the status menu, owned by the parent; none when there is nothing to show.
         std::function<QAction*(QObject*)> statusItem;
     };

@@ -163,6 +163,25 @@ std::vector<Row> Database::fetch(std::string_view sql, const StatementArguments&
     return rows;
 }
 
+void Database::forEach(std::string_view sql, const StatementArguments& arguments,
+                       const std::function<void(const Row&)>& onRow) {
+    std::optional<Row> row;
+    run(sql, arguments, [&](sqlite3_stmt* statement) {
+        int count = sqlite3_column_count(statement);
+        if (!row) {
+            auto names = std::make_shared<std::vector<std::string>>();
+            for (int c = 0; c < count; ++c) names->emplace_back(sqlite3_column_name(statement, c));
+            row.emplace(std::move(names), std::vector<DatabaseValue>());
+            row->values_.reserve(static_cast<std::size_t>(count));
+        }
+        // One value vector for every row, and one list of names.
+        row->values_.clear();
+        for (int c = 0; c < count; ++c) row->values_.push_back(columnValue(statement, c));
+        onRow(*row);
+        return true;
+    });
+}
+
 std::optional<Row> Database::fetchOne(std::string_view sql, const StatementArguments& arguments) {
     auto rows = fetch(sql, arguments, 1);
     if (rows.empty()) return std::nullopt;

@@ -35,6 +35,9 @@ public:
     void executeScript(std::string_view sql);
 
     std::vector<Row> fetchAll(std::string_view sql, const StatementArguments& arguments = {});
+    // Hands each row to `onRow` as it is stepped, none kept: for long reads that make something else
+    // of every row. The row is only valid during the call.
+    void forEach(std::string_view sql, const StatementArguments& arguments, const std::function<void(const Row&)>& onRow);
     // The first row, or none.
     std::optional<Row> fetchOne(std::string_view sql, const StatementArguments& arguments = {});
     // The first column of every row, decoded as T (use std::optional<T> where NULL may come).

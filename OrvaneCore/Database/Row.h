@@ -32,6 +32,7 @@ public:
     }
 
 private:
+    friend class Database;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t indexOf(std::string_view name) const;
     std::string_view columnName(std::size_t index) const;

@@ -23,33 +23,41 @@ constexpr const char* upsertLanternSQL =
     "source_app = excluded.source_app, wake_at = excluded.wake_at, wake_app = excluded.wake_app, "
     "expires_at = excluded.expires_at, shared_by = excluded.shared_by, private_at = excluded.private_at";
 
-template <class E> std::optional<E> rawCase(const Row& row, const char* column) {
+// The columns of selectAll, in its order: read by place, not by name, as a year of lanterns is
+// read at every start.
+enum Column : std::size_t {
+    idColumn, filePathColumn, kindColumn, sourceColumn, createdAtColumn, stateColumn, pinnedAtColumn,
+    extinguishedAtColumn, stripIDColumn, sourceAppColumn, wakeAtColumn, wakeAppColumn, expiresAtColumn,
+    sharedByColumn, privateAtColumn
+};
+
+template <class E> std::optional<E> rawCase(const Row& row, Column column) {
     return fromRaw<E>(row.get<std::string>(column));
 }
 
 std::optional<Lantern> lanternFromRow(const Row& row) {
-    auto id = Uuid::parse(row.get<std::string>("id"));
-    auto kind = rawCase<LanternKind>(row, "kind");
-    auto source = rawCase<LanternSource>(row, "source");
-    auto state = rawCase<LanternState>(row, "state");
+    auto id = Uuid::parse(row.get<std::string>(idColumn));
+    auto kind = rawCase<LanternKind>(row, kindColumn);
+    auto source = rawCase<LanternSource>(row, sourceColumn);
+    auto state = rawCase<LanternState>(row, stateColumn);
     if (!id || !kind || !source || !state) return std::nullopt;
 
     Lantern l;
     l.id = LanternID{*id};
-    l.fileURL = std::filesystem::path(row.get<std::string>("file_path"));
+    l.fileURL = std::filesystem::path(row.get<std::string>(filePathColumn));
     l.kind = *kind;
     l.source = *source;
-    l.createdAt = row.get<Date>("created_at");
+    l.createdAt = row.get<Date>(createdAtColumn);
     l.state = *state;
-    l.pinnedAt = row.get<std::optional<Date>>("pinned_at");
-    l.extinguishedAt = row.get<std::optional<Date>>("extinguished_at");
-    l.stripID = StripID(row.get<std::string>("strip_id"));
-    l.sourceApp = row.get<std::optional<std::string>>("source_app");
-    if (auto at = row.get<std::optional<Date>>("wake_at")) l.wake = WakeCondition::date(*at);
-    else if (auto app = row.get<std::optional<std::string>>("wake_app")) l.wake = WakeCondition::app(*app);
-    l.expiresAt = row.get<std::optional<Date>>("expires_at");
-    l.sharedBy = row.get<std::optional<std::string>>("shared_by");
-    l.privateAt = row.get<std::optional<Date>>("private_at");
+    l.pinnedAt = row.get<std::optional<Date>>(pinnedAtColumn);
+    l.extinguishedAt = row.get<std::optional<Date>>(extinguishedAtColumn);
+    l.stripID = StripID(row.get<std::string>(stripIDColumn));
+    l.sourceApp = row.get<std::optional<std::string>>(sourceAppColumn);
+    if (auto at = row.get<std::optional<Date>>(wakeAtColumn)) l.wake = WakeCondition::date(*at);
+    else if (auto app = row.get<std::optional<std::string>>(wakeAppColumn)) l.wake = WakeCondition::app(*app);
+    l.expiresAt = row.get<std::optional<Date>>(expiresAtColumn);
+    l.sharedBy = row.get<std::optional<std::string>>(sharedByColumn);
+    l.privateAt = row.get<std::optional<Date>>(privateAtColumn);
     return l;
 }
 
@@ -88,18 +96,21 @@ SQLiteLanternRepository SQLiteLanternRepository::inMemory() {
 }
 
 std::vector<Lantern> SQLiteLanternRepository::loadAll() {
-    auto rows = writer_->read([](Database& db) { return db.fetchAll(selectAll); });
-    std::vector<Lantern> lanterns;
-    lanterns.reserve(rows.size());
-    for (const Row& row : rows) {
-        try {
-            if (auto lantern = lanternFromRow(row)) lanterns.push_back(std::move(*lantern));
-        } catch (const DatabaseError& error) {
-            // A value of the wrong kind in a column: the row makes no lantern.
-            if (error.kind() != DatabaseErrorKind::decoding) throw;
-        }
-    }
-    return lanterns;
+    // Each row becomes its lantern as it is stepped: no list of rows beside the list of lanterns.
+    return writer_->read([](Database& db) {
+        std::vector<Lantern> lanterns;
+        if (auto count = db.fetchValue<std::int64_t>("SELECT count(*) FROM lantern"))
+            lanterns.reserve(static_cast<std::size_t>(*count));
+        db.forEach(selectAll, {}, [&](const Row& row) {
+            try {
+                if (auto lantern = lanternFromRow(row)) lanterns.push_back(std::move(*lantern));
+            } catch (const DatabaseError& error) {
+                // A value of the wrong kind in a column: the row makes no lantern.
+                if (error.kind() != DatabaseErrorKind::decoding) throw;
+            }
+        });
+        return lanterns;
+    });
 }
 
 void SQLiteLanternRepository::save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) {

@@ -29,6 +29,9 @@ public:
 
     // With the icon's SVG drawing, the icon is installed too.
     void install(const std::string& iconSVG = {}) const;
+    // The icon alone: its drawing, and its pictures when the drawing changed or one is missing.
+    // Drawing them takes tens of milliseconds, so the application does it on a worker.
+    void installIcon(const std::string& svg) const;
 
     std::filesystem::path iconFile(std::optional<int> size) const;
     // The program an entry's Exec line starts: its first argument, unquoted, found on the PATH
@@ -45,7 +48,6 @@ private:
     void registerDefaultHandler() const;
     // Whether the entry there now starts another copy that this one must not replace.
     bool entryBelongsToAnotherCopy() const;
-    void installIcon(const std::string& svg) const;
 
     std::filesystem::path dataHome_;
     std::filesystem::path configHome_;

@@ -9,10 +9,17 @@ namespace orvane::OrvanePrograms {
 // a link opened while Orvane runs then costs a small program's start, not the application's.
 inline constexpr const char* launcherName = "orvane";
 inline constexpr const char* applicationName = "orvane-app";
+// The application reads screenshots in this third program, started beside it while it reads.
+inline constexpr const char* readerName = "orvane-reader";
 
 // The application beside a launcher.
 inline std::filesystem::path application(const std::filesystem::path& launcher) {
     return launcher.parent_path() / applicationName;
+}
+
+// The screenshot reader beside a program (the application, or the launcher as installed).
+inline std::filesystem::path reader(const std::filesystem::path& program) {
+    return program.parent_path() / readerName;
 }
 
 // The engines' module of the programs in a folder (Tesseract, ZXing, OpenCV's detectors, FFmpeg),

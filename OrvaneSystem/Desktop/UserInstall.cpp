@@ -63,12 +63,17 @@ void UserInstall::install(const fs::path& executable, const fs::path& destinatio
     // no text and play no recording.
     const fs::path engines = OrvanePrograms::enginesModule(executable);
     const bool withEngines = fs::is_regular_file(engines, error);
+    // And the program it reads screenshots in: without it no screenshot's text would be read.
+    const fs::path reader = OrvanePrograms::reader(executable);
+    const bool withReader = fs::is_regular_file(reader, error);
     if (withEngines) copyProgram(engines, OrvanePrograms::enginesModule(destination));
+    if (withReader) copyProgram(reader, OrvanePrograms::reader(destination));
     if (paired) copyProgram(application, OrvanePrograms::application(destination));
     copyProgram(executable, destination);
     if (paired) moveToTrash(application);
     moveToTrash(executable);
     if (withEngines) moveToTrash(engines);
+    if (withReader) moveToTrash(reader);
 }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 // The running hub reads what lands on the strip: recognised text, titles and the desktop's search.
 #include "e2e/StripWorld.h"
+#include <sstream>
 #include "FakeModelServer.h"
 
 using namespace orvane::e2e;
@@ -171,20 +172,39 @@ TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
     EXPECT_EQ(items.find("4111"), std::string::npos);
 }
 
-// The engines' libraries stay out of a start that has nothing to read: they are opened when the
-// first screenshot is, and read its text as before.
-TEST(Analysis, TheEnginesAreOpenedByTheFirstScreenshotNotByTheStart) {
+// The engines' libraries never come into the application for screenshots: a reader process beside
+// it reads their text, and ends once reading has been idle for a while (here two seconds), so what
+// the engines hold goes with it.
+TEST(Analysis, ScreenshotsAreReadInAReaderThatEndsWhenReadingStopsNotInTheApplication) {
+    ::setenv("ORVANE_ENGINE_IDLE_MS", "2000", 1);
     HubWorld w;
     auto app = startEmpty();
+    ::unsetenv("ORVANE_ENGINE_IDLE_MS");
     ASSERT_TRUE(app);
     const auto mapped = [&](const std::string& library) {
         return readFile(fs::path("/proc") / std::to_string(app->pid()) / "maps").find(library) != std::string::npos;
+    };
+    // The application's children that are readers.
+    const auto readers = [&] {
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string stat = readFile(entry.path() / "stat");
+            const auto close = stat.rfind(')');
+            if (close == std::string::npos || stat.find("(orvane-reader)") == std::string::npos) continue;
+            std::istringstream fields(stat.substr(close + 2));
+            std::string state;
+            long parent = 0;
+            fields >> state >> parent;
+            if (parent == app->pid()) ++found;
+        }
+        return found;
     };
     const std::vector<std::string> engines = {"liborvane-engines.so", "libtesseract", "libavcodec", "libavformat",
                                               "libZXing", "libopencv_objdetect", "libopencv_img_hash"};
     // What the start leaves for later has had its time.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     for (const auto& library : engines) EXPECT_FALSE(mapped(library)) << library << " is loaded by the start";
+    EXPECT_EQ(readers(), 0);
 
     const auto shot = w.screenshots() / "Receipt.png";
     writeTextImage(shot, {"Receipt 8842 paid"});
@@ -195,6 +215,8 @@ TEST(Analysis, TheEnginesAreOpenedByTheFirstScreenshotNotByTheStart) {
         return !text.empty();
     }, std::chrono::seconds(40)));
     EXPECT_NE(text[0].find("8842"), std::string::npos) << text[0];
-    EXPECT_TRUE(mapped("liborvane-engines.so"));
-    EXPECT_TRUE(mapped("libtesseract"));
+    EXPECT_TRUE(waitUntil([&] { return readers() == 0; }, std::chrono::seconds(20)))
+        << "the reader outlived the reading";
+    for (const auto& library : {"liborvane-engines.so", "libtesseract", "libZXing"})
+        EXPECT_FALSE(mapped(library)) << library << " came into the application";
 }

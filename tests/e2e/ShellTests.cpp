@@ -182,6 +182,7 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     const fs::path installed = prefix / "bin" / "orvane";
     ASSERT_TRUE(fs::exists(installed));
     ASSERT_TRUE(fs::exists(OrvanePrograms::application(installed))) << "the launcher comes with what it starts";
+    EXPECT_TRUE(fs::exists(OrvanePrograms::reader(installed))) << "and with the program that reads its screenshots";
     EXPECT_EQ(Process({"desktop-file-validate", (prefix / "share" / "applications" / "orvane.desktop").string()}).wait(), 0);
     EXPECT_TRUE(fs::exists(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "orvane.svg"));
 

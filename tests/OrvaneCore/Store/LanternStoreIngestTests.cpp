@@ -1,5 +1,8 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 
+#include <mutex>
+#include <thread>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -163,4 +166,84 @@ TEST_F(StoreTest, DisplayOrderFollowsThePinnedPlacement) {
     EXPECT_EQ(updates[0].change, StripChange::reloaded());
     EXPECT_EQ(ids(updates[0].lanterns), (std::vector<LanternID>{one.id, two.id, three.id}));
     EXPECT_EQ(store->pinnedCount(), 2);
+}
+
+namespace {
+
+// Real files, noting which threads asked after them.
+class ThreadNotingFiles final : public LanternFileSystem {
+public:
+    bool fileExists(const fs::path& url) const override {
+        std::lock_guard guard(lock_);
+        askedFrom_.insert(std::this_thread::get_id());
+        return fs::exists(url);
+    }
+    std::optional<fs::path> trash(const fs::path&) override { throw std::runtime_error("not here"); }
+    void move(const fs::path&, const fs::path&) override { throw std::runtime_error("not here"); }
+    fs::path copyInto(const fs::path&, const fs::path&) override { throw std::runtime_error("not here"); }
+    fs::path moveInto(const fs::path&, const fs::path&) override { throw std::runtime_error("not here"); }
+    void remove(const fs::path&) override { throw std::runtime_error("not here"); }
+
+    bool askedFrom(std::thread::id thread) const {
+        std::lock_guard guard(lock_);
+        return askedFrom_.contains(thread);
+    }
+
+private:
+    mutable std::mutex lock_;
+    mutable std::set<std::thread::id> askedFrom_;
+};
+
+} // namespace
+
+TEST_F(StoreTest, ALoadReadAheadOnAWorkerChecksNoFileItselfAndLoadsWhatAPlainLoadWould) {
+    auto a = hang("a.png"), b = hang("b.png"), c = hang("c.png");
+    fs::remove(b.fileURL);
+    auto noting = std::make_shared<ThreadNotingFiles>();
+    LanternStore reopened(repository, noting, config, clock);
+    auto sub = reopened.updates();
+    sub.tryNext();
+    std::thread([&] { reopened.readAhead(); }).join();
+    reopened.load();
+    EXPECT_FALSE(noting->askedFrom(std::this_thread::get_id()));
+    EXPECT_EQ(reopened.allLanterns(), (std::vector<Lantern>{a, c}));
+    // The lantern whose file went is dropped from the table and counts as departed, as by a plain load.
+    EXPECT_FALSE(repository->row(b.id));
+    EXPECT_EQ(reopened.takeDeparted(), (std::vector<LanternID>{b.id}));
+    auto update = sub.tryNext();
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->change, StripChange::reloaded());
+    EXPECT_EQ(ids(update->lanterns), (std::vector<LanternID>{a.id, c.id}));
+}
+
+TEST_F(StoreTest, ALoadReadsAgainWhenTheReadingAheadMayHaveMissedSomething) {
+    auto a = hang("a.png");
+    {
+        // A lantern hung through the store after the reading began is in the load.
+        LanternStore reopened(repository, files, config, clock);
+        reopened.readAhead();
+        clock->advance(1);
+        auto b = reopened.ingest({file("b.png"), LanternSource::shelf, {}, std::nullopt, std::nullopt}, 25);
+        ASSERT_TRUE(b);
+        reopened.load();
+        EXPECT_EQ(reopened.allLanterns(), (std::vector<Lantern>{a, *b}));
+    }
+    {
+        // A reading that failed is made again by the load, and its error would be the load's own.
+        repository->failLoads = true;
+        LanternStore reopened(repository, files, config, clock);
+        reopened.readAhead();
+        repository->failLoads = false;
+        reopened.load();
+        EXPECT_EQ(reopened.allLanterns().size(), 2u);
+    }
+    {
+        // Once the load has begun a reading ahead is not made: a later load reads the table afresh.
+        LanternStore reopened(repository, files, config, clock);
+        reopened.load();
+        reopened.readAhead();
+        hang("c.png");
+        reopened.load();
+        EXPECT_EQ(reopened.allLanterns().size(), 3u);
+    }
 }

@@ -84,3 +84,33 @@ TEST_F(StoreTest, TheRiverPurgeKeepsTheCutOffAndForeignFiles) {
     EXPECT_TRUE(fs::exists(outside));
     EXPECT_TRUE(store->river().empty());
 }
+
+TEST_F(StoreTest, TheRiverListedAfterEachChangeIsTheRiverAFreshLoadLists) {
+    // Each check lists the river first, so the next change meets a list already made.
+    const auto expectAsLoaded = [&](const char* after) {
+        LanternStore fresh(repository, files, config, clock);
+        fresh.load();
+        EXPECT_EQ(store->river(), fresh.river()) << "after " << after;
+    };
+    std::vector<Lantern> hung;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) hung.push_back(hang(name));
+    std::vector<LanternID> all = ids(hung);
+    store->takeDown(all, RemovalDisposition::basket, false);
+    expectAsLoaded("taking down");
+    store->sendToRiver({all[0], all[1], all[2]});
+    expectAsLoaded("drifting");
+    store->markPrivate({all[1]}, true);
+    expectAsLoaded("a river lantern turned private");
+    store->setSharedBy("Sam", all[2]);
+    expectAsLoaded("a river lantern shared");
+    store->restore(all[0], 25);
+    expectAsLoaded("restoring from the river");
+    clock->advance(1);
+    store->sendToRiver({all[3]});
+    expectAsLoaded("a second drift");
+    store->purgeRiver(hung[1].createdAt.adding(0.5));
+    expectAsLoaded("the purge");
+    store->discard({*store->lantern(all[2])});
+    expectAsLoaded("discarding");
+    EXPECT_EQ(ids(store->river()), (std::vector<LanternID>{all[3]}));
+}

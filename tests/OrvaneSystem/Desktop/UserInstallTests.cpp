@@ -52,13 +52,14 @@ TEST(UserInstall, TheCopyIsWholeBeforeTheRunningOneGoesAndAFailedCopyLeavesItWhe
         << "the old install and the old copy are in the Trash";
 }
 
-TEST(UserInstall, TheLauncherTakesTheApplicationAndTheEnginesBesideItAlong) {
+TEST(UserInstall, TheLauncherTakesTheApplicationItsReaderAndTheEnginesBesideItAlong) {
     orvane::testing::ScratchFolder home;
     ScratchTrash trash(home / "data");
     const fs::path launcher = home / "build" / "bin" / "orvane";
     fs::create_directories(launcher.parent_path());
     std::ofstream(launcher) << "launcher";
     std::ofstream(launcher.parent_path() / "orvane-app") << "application";
+    std::ofstream(launcher.parent_path() / "orvane-reader") << "reader";
     fs::create_directories(home / "build" / "lib" / "orvane");
     std::ofstream(home / "build" / "lib" / "orvane" / "liborvane-engines.so") << "engines";
     const fs::path destination = UserInstall::destination(launcher, home.path());
@@ -72,11 +73,14 @@ TEST(UserInstall, TheLauncherTakesTheApplicationAndTheEnginesBesideItAlong) {
     };
     EXPECT_EQ(read(destination), "launcher");
     EXPECT_EQ(read(destination.parent_path() / "orvane-app"), "application");
+    EXPECT_EQ(read(destination.parent_path() / "orvane-reader"), "reader")
+        << "the installed application finds its screenshot reader beside it";
     EXPECT_EQ(read(home / ".local" / "lib" / "orvane" / "liborvane-engines.so"), "engines")
         << "the installed application finds its engines where it looks for them";
     EXPECT_FALSE(fs::exists(launcher));
     EXPECT_FALSE(fs::exists(launcher.parent_path() / "orvane-app"));
+    EXPECT_FALSE(fs::exists(launcher.parent_path() / "orvane-reader"));
     EXPECT_FALSE(fs::exists(home / "build" / "lib" / "orvane" / "liborvane-engines.so"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 4)
-        << "the old application, both programs of the build and its engines are in the Trash";
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 5)
+        << "the old application, the build's three programs and its engines are in the Trash";
 }

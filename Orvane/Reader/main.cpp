@@ -1,0 +1,71 @@
+// orvane-reader: reads screenshots for the application that started it, one request at a time on
+// its standard input, each answer on its standard output, until its input ends. The text and code
+// engines live here rather than in the application, so what they hold goes when reading stops.
+#include "OrvaneSystem/Vision/ReaderMessages.h"
+#include "OrvaneSystem/Vision/VisionAnalyzer.h"
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+using namespace orvane;
+
+namespace {
+
+// Reading is background work, as it was on the application's own reading threads: five steps
+// weaker than the application's main thread, so new captures go first when the cores are busy.
+constexpr int readingNicenessAbove = 5;
+constexpr int weakestNiceness = 19;
+
+void lowerPriority() {
+    errno = 0;
+    const int application = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getppid()));
+    if (application == -1 && errno != 0) return;
+    // Before any thread starts, so the engines' threads have it too.
+    ::setpriority(PRIO_PROCESS, 0, std::min(application + readingNicenessAbove, weakestNiceness));
+}
+
+std::string answer(const std::string& message) {
+    const auto request = ReaderMessages::decodeRequest(message);
+    if (!request)
+        return ReaderMessages::encodeFailure(VisionAnalyzerErrorKind::textRecognitionFailed,
+                                             "The screenshot reader could not understand the request.");
+    try {
+        return ReaderMessages::encodeAnalysis(
+            VisionAnalyzer{request->maxPixelSize, request->textEngines}.analyze(request->file, request->lanternID));
+    } catch (const VisionAnalyzerError& error) {
+        return ReaderMessages::encodeFailure(error.kind(), error.what());
+    } catch (const std::exception& error) {
+        return ReaderMessages::encodeFailure(VisionAnalyzerErrorKind::textRecognitionFailed, error.what());
+    }
+}
+
+} // namespace
+
+int main() {
+    // The requests and answers keep the channel to themselves: what a library prints goes to the
+    // error output, and nothing else reads the requests.
+    const int requests = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int answers = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (requests < 0 || answers < 0) return 1;
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    if (const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) ::dup2(nothing, STDIN_FILENO);
+    lowerPriority();
+
+    while (const auto message = ReaderMessages::readMessage(requests)) {
+        const std::string reply = answer(*message);
+        // The page's copies and the engine's work go back before the next page.
+        ::malloc_trim(0);
+        if (!ReaderMessages::writeMessage(answers, reply)) break;
+    }
+    // At once: the engines' threads and libraries have nothing to tidy that the system does not.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
