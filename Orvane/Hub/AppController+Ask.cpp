@@ -19,11 +19,15 @@
 #include "OrvaneSystem/Assistant/SentenceEmbedder.h"
 #include "OrvaneSystem/Imaging/VeilRenderer.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 namespace orvane {
 
 namespace {
+
+// Each step of a question's way to its card, to follow one that never arrives.
+Q_LOGGING_CATEGORY(askSteps, "orvane.ask", QtWarningMsg)
 
 // Source pictures are asked at this size from the thumbnail caches.
 constexpr int askPicturePixels = 240;
@@ -52,6 +56,7 @@ void AppController::askIfQuestion(const std::string& text) {
         copyTopSearchResult();
         return;
     }
+    qCDebug(askSteps, "asked%s", askCancelled_ ? ", the question before it let go" : "");
     askedQuery_ = text;
     if (askCancelled_) askCancelled_->store(true);
     QPointer<AppController> self(this);
@@ -61,6 +66,7 @@ void AppController::askIfQuestion(const std::string& text) {
 }
 
 void AppController::clearAsk() {
+    qCDebug(askSteps, "the question let go");
     if (askCancelled_) askCancelled_->store(true);
     askedQuery_.reset();
     if (!stripOverlay_->askCard()) return;
@@ -70,7 +76,11 @@ void AppController::clearAsk() {
 
 void AppController::applyStripAnswer(const AskCard& card, const std::string& text) {
     // An answer to a question that was replaced, edited away or closed is dropped.
-    if (!askedQuery_ || *askedQuery_ != text || !stripOverlay_->isSearching()) return;
+    if (!askedQuery_ || *askedQuery_ != text || !stripOverlay_->isSearching()) {
+        qCDebug(askSteps, "answer of phase %d dropped: the question was replaced or closed", int(card.phase));
+        return;
+    }
+    qCDebug(askSteps, "card of phase %d shown with %zu sources", int(card.phase), card.sources.size());
     stripOverlay_->setAskCard(card);
     services_.surface->layoutOverlay();
 }
@@ -134,6 +144,7 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
             if (!line && !hit.lines.empty()) line = hit.lines.front();
             run->lines.push_back(std::move(line));
         }
+        qCDebug(askSteps, "%zu captures may answer", run->hits.size());
         QMetaObject::invokeMethod(
             self.data(), [self, run] { if (self && !run->cancelled->load()) self->askRetrieved(run); }, Qt::QueuedConnection);
     });
@@ -178,6 +189,7 @@ void AppController::askRetrieved(std::shared_ptr<AskRun> run) {
         const std::string text = AskPrompt::sources(sources, run->query.keywords);
         const int count = int(std::min(sources.size(), AskPrompt::maxSources));
         auto answer = OnDeviceAnswerer::answer(*model, run->query.question, text, count);
+        qCDebug(askSteps, "the model %s", answer ? (answer->found ? "answered" : "found no answer") : "did not answer");
         QMetaObject::invokeMethod(
             self.data(),
             [self, run, answer = std::move(answer)] {
@@ -214,6 +226,7 @@ void AppController::askDecided(std::shared_ptr<AskRun> run) {
         for (const auto& hit : run->hits)
             if (hit.lantern.id == source.id) wanted.push_back({hit.lantern.fileURL, hit.lantern.kind});
     QPointer<AppController> self(this);
+    qCDebug(askSteps, "decided on phase %d with %zu pictures to make", int(run->card.phase), wanted.size());
     pools_->start(WorkPools::Kind::ask, [self, run, wanted = std::move(wanted), make = services_.thumbnail] {
         if (run->cancelled->load()) return;
         std::vector<std::optional<QImage>> pictures;

@@ -90,8 +90,11 @@ void AppController::configureStripOverlay() {
 
 void AppController::beginSearch(std::optional<StripMode> mode) {
     if (mode && *mode != stripOverlay_->mode()) setStripMode(*mode);
-    // The strip comes out for the search, with the keyboard in its field.
-    if (!reveal_.isVisible()) reveal_.handle(RevealInput::toggle(), uptime());
+    // The strip comes out for the search, with the keyboard in its field. A new capture's peek
+    // becomes a summons: when the peek ran out it took the strip away, and with it the search and
+    // the words being typed.
+    if (reveal_.phase().kind == RevealController::Phase::Kind::peeking) reveal_.handle(RevealInput::show(), uptime());
+    else if (!reveal_.isVisible()) reveal_.handle(RevealInput::toggle(), uptime());
     stripOverlay_->setSearching(true);
     updateStripPresence(true);
     services_.surface->layoutOverlay();

@@ -42,9 +42,19 @@ std::string openPane(const std::string& search) {
     if (Process(orvaneCommand({"orvane://settings"})).wait() != 0) return {};
     std::vector<std::string> windows;
     if (!waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); })) return {};
-    typeInto(windows.front(), search);
-    std::this_thread::sleep_for(1s);
-    return windows.front();
+    // Keys typed before the window has given its search field the keyboard go nowhere, and the first
+    // pane stays: typed again until the pane's title reads the pane searched for.
+    const std::string window = windows.front();
+    QString title = QString::fromStdString(search);
+    title[0] = title[0].toUpper();
+    const bool found = waitUntil([&] {
+        typeInto(window, search);
+        std::this_thread::sleep_for(500ms);
+        const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / ("settings-" + search + "-search.png"));
+        return !boxesOf(words(shot.copy(214, 0, shot.width() - 214, 64), "settings-" + search + "-title"),
+                        title.toStdString()).empty();
+    }, 30s);
+    return found ? window : std::string();
 }
 
 std::string openShortcuts() { return openPane("shortcuts"); }

@@ -126,8 +126,11 @@ TEST(Wipe, ByItsShortcutOnlyPinnedAndRiverCapturesOutliveTheUndoTimeAndTheCopied
     EXPECT_EQ(lanternStates(w), before) << "nothing goes before the undo time is over";
 
     ASSERT_TRUE(waitUntil([&] { return lanternStates(w) == after; }, 10s)) << ::testing::PrintToString(lanternStates(w));
-    EXPECT_EQ(clipCount(w), "0") << "the rows an earlier run stored go with the history in memory";
-    EXPECT_EQ(thumbnailCount(w), 1u) << "only the pinned capture's thumbnail is left";
+    // The copied texts and the thumbnails go on their own queues, a moment after the captures.
+    EXPECT_TRUE(waitUntil([&] { return clipCount(w) == "0"; }, 5s))
+        << clipCount(w) << ": the rows an earlier run stored go with the history in memory";
+    EXPECT_TRUE(waitUntil([&] { return thumbnailCount(w) == 1u; }, 5s))
+        << thumbnailCount(w) << ": only the pinned capture's thumbnail is left";
     EXPECT_TRUE(waitUntil([] { return windowsTitled("Wiped").empty(); }, 5s));
 }
 

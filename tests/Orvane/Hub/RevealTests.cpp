@@ -142,6 +142,21 @@ TEST(Reveal, ANewCaptureWithTheStripUpPeeksItUntilThePeekIsOver) {
     hub.trackingTick();
     EXPECT_FALSE(h.surface->shown);
 
+    // A search opened while a capture peeks keeps the strip out after the peek's time, as a summons.
+    const auto searched = hub.hangCapture(h.capture("searched.png"));
+    ASSERT_TRUE(searched);
+    ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + searched->id.description()); }));
+    ASSERT_EQ(hub.reveal().phase().kind, PhaseKind::peeking);
+    hub.beginSearch(std::nullopt);
+    h.now += RevealController::peekDuration + 1;
+    hub.trackingTick();
+    EXPECT_TRUE(h.surface->shown);
+    EXPECT_TRUE(hub.stripOverlay().isSearching());
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::summoned);
+    hub.endSearch();
+    hub.toggleStrip();
+    EXPECT_FALSE(h.surface->shown);
+
     // A quiet strip does not peek.
     h.settings->setFocusQuietStrip(true);
     const auto quiet = hub.hangCapture(h.capture("quiet.png"));
