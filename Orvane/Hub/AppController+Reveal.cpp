@@ -26,7 +26,7 @@ bool isShownPhase(const RevealController& reveal) { return reveal.isVisible(); }
 // is at the top edge. Otherwise a few reads a second are enough: the pointer's own motion brings
 // the next read forward, and a hidden strip waits for nothing else.
 constexpr int trackingInterval = 1000 / 30;
-constexpr int restingTrackingInterval = 1000 / 4;
+constexpr int restingTrackingInterval = 1000 / 2;
 
 // The screen whose frame holds the point, else the primary screen; none without screens.
 QScreen* screenAt(QPointF point) {

@@ -239,7 +239,7 @@ TEST(Reveal, TheBreezeBlowsOnlyWhileTheStripIsOutAndNotInLowPower) {
 TEST(Reveal, ThePointerTimerRestsWhileTheStripIsHiddenAndThePointerAwayFromTheTop) {
     Hub h;
     auto& hub = h.started();
-    const int resting = 1000 / 4, tracking = 1000 / 30;
+    const int resting = 1000 / 2, tracking = 1000 / 30;
     const auto lantern = hub.hangCapture(h.capture("one.png"));
     ASSERT_TRUE(lantern);
     ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + lantern->id.description()); }));
