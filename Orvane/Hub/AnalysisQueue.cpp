@@ -1,5 +1,7 @@
 #include "Orvane/Hub/AnalysisQueue.h"
 
+#include "OrvaneSystem/Vision/ReadingPriority.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -46,14 +48,7 @@ struct AnalysisQueue::State {
 
 namespace {
 
-// Reading is background work: the strip's thread and the database writes of a new capture go first
-// when the cores are busy. Threads the worker starts (a page's second half, its faces) inherit it.
-// QThread's low priority means nothing to Linux's ordinary scheduling class; a nice value does.
-// It is counted from the main thread's own: a process started niced must not have readers that
-// outrank its main thread.
-constexpr int readingNicenessAbove = 5;
-constexpr int weakestNiceness = 19;
-
+// Threads the worker starts (a page's second half, its faces) inherit the reading niceness.
 void lowerThisThreadsPriority() {
     thread_local bool lowered = false;
     if (lowered) return;
@@ -62,7 +57,7 @@ void lowerThisThreadsPriority() {
     // The main thread's id is the process's.
     const int main = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
     if (main == -1 && errno != 0) return;
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), std::min(main + readingNicenessAbove, weakestNiceness));
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), readingNiceness(main));
 }
 
 } // namespace

@@ -181,7 +181,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     // engines as pages are in flight, and reads a page's halves on two when it has them.
     std::error_code noProgram;
     const auto readers = std::make_shared<ScreenshotReaders>(
-        OrvanePrograms::reader(std::filesystem::read_symlink("/proc/self/exe", noProgram)));
+        OrvanePrograms::reader(OrvanePrograms::running(noProgram)));
     s.analyzeImage = [readers, engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
         return readers->analyze(file, id, analysisPixelSize, engines);
     };

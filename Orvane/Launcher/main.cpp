@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         if (orvane::InstanceHandOff::handOff(orvane::InstanceHandOff::defaultFolder(), arguments)) return 0;
     }
     std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto self = orvane::OrvanePrograms::running(error);
     if (error) {
         std::fprintf(stderr, "orvane: cannot tell where this program is: %s\n", error.message().c_str());
         return 127;

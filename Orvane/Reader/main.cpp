@@ -2,6 +2,7 @@
 // its standard input, each answer on its standard output, until its input ends. The text and code
 // engines live here rather than in the application, so what they hold goes when reading stops.
 #include "OrvaneSystem/Vision/ReaderMessages.h"
+#include "OrvaneSystem/Vision/ReadingPriority.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <fcntl.h>
@@ -19,17 +20,12 @@ using namespace orvane;
 
 namespace {
 
-// Reading is background work, as it was on the application's own reading threads: five steps
-// weaker than the application's main thread, so new captures go first when the cores are busy.
-constexpr int readingNicenessAbove = 5;
-constexpr int weakestNiceness = 19;
-
 void lowerPriority() {
     errno = 0;
     const int application = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getppid()));
     if (application == -1 && errno != 0) return;
     // Before any thread starts, so the engines' threads have it too.
-    ::setpriority(PRIO_PROCESS, 0, std::min(application + readingNicenessAbove, weakestNiceness));
+    ::setpriority(PRIO_PROCESS, 0, readingNiceness(application));
 }
 
 std::string answer(const std::string& message) {

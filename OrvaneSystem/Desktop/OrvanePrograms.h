@@ -12,6 +12,12 @@ inline constexpr const char* applicationName = "orvane-app";
 // The application reads screenshots in this third program, started beside it while it reads.
 inline constexpr const char* readerName = "orvane-reader";
 
+// The running program, whose folder holds the others; empty, with the reason in `error`, when the
+// system cannot say.
+inline std::filesystem::path running(std::error_code& error) {
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
 // The application beside a launcher.
 inline std::filesystem::path application(const std::filesystem::path& launcher) {
     return launcher.parent_path() / applicationName;

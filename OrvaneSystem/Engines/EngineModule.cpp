@@ -40,7 +40,7 @@ std::string openingProblem;
 
 void openBesideProgram() {
     std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path program = OrvanePrograms::running(error);
     Opened result = error ? Opened{nullptr, "the running program cannot be found: " + error.message()}
                           : open(OrvanePrograms::enginesModule(program));
     if (!result.functions) {
