@@ -175,6 +175,8 @@ public:
     int basketCount() const { return basketCount_; }
     // How many updates were applied completely.
     std::size_t appliedUpdates() const { return appliedUpdates_; }
+    // Whether an update the hub has taken from the store is still being applied or waits its turn.
+    bool isApplyingUpdates() const { return applying_ || !pendingUpdates_.empty(); }
 
     const std::vector<Strip>& strips() const { return strips_; }
     // The application's folders, and every lantern the store keeps whatever its state or strip

@@ -131,5 +131,5 @@ TEST(ProblemReport, SendReportOpensOneFilledInMailWithFortyLogLinesOrTwelveForAW
     chooseHandlers(w, true);
     ASSERT_TRUE(pressSend("problem-report-web-mail", 1)) << "no Send Report button was read";
     ASSERT_TRUE(waitUntil([&] { return mails().size() == 2; }));
-    EXPECT_EQ(logLinesOf(decoded(mails()[1])).size(), 12u);
+    EXPECT_EQ(logLinesOf(decoded(mails()[1])).size(), 12u) << readFile(record);
 }

@@ -285,7 +285,14 @@ AppController& Hub::started() {
 Lantern Hub::hang(const std::string& name) {
     const std::size_t applied = hub->appliedUpdates();
     auto lantern = hub->hangCapture(capture(name));
-    EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
+    // Until the update that lights it is applied whole: an update still in hand when it was hung
+    // ends first, and whatever follows the lighting (a pass asked for, the basket counted) would
+    // not have happened yet.
+    const bool shown = lantern->state == LanternState::lit && lantern->stripID == hub->currentStrip();
+    EXPECT_TRUE(serveUntil([&] {
+        if (hub->appliedUpdates() <= applied || hub->isApplyingUpdates()) return false;
+        return !shown || std::ranges::any_of(hub->lanterns(), [&](const Lantern& l) { return l.id == lantern->id; });
+    }));
     return *lantern;
 }
 

@@ -16,6 +16,7 @@
 #include "Support/TemporaryFolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,14 +109,19 @@ TEST(RiverCard, AVeiledCardRevealsOnlyAfterThePointerRestedAndAPrivacyChangeVeil
     ASSERT_TRUE(card.picture());
     EXPECT_TRUE(matchesGolden(onPage(card), riverGoldens, "river-card-veiled", riverFailures));
 
-    // Passing over it reveals nothing; resting 0.15 s does.
+    // Passing over it reveals nothing; resting 0.15 s does. A busy machine can hold the loop past the
+    // rest: what was revealed is judged only when the time served was shorter.
+    QElapsedTimer rested;
     card.setHovering(true);
+    rested.start();
     serveUntil([] { return false; }, 100);
-    EXPECT_FALSE(card.isRevealed());
+    if (rested.elapsed() < RiverCard::revealDelayMs) EXPECT_FALSE(card.isRevealed());
     card.setHovering(false);
     card.setHovering(true);
+    rested.start();
     serveUntil([] { return false; }, 100);
-    EXPECT_FALSE(card.isRevealed()) << "the rest starts afresh when the pointer comes back";
+    if (rested.elapsed() < RiverCard::revealDelayMs)
+        EXPECT_FALSE(card.isRevealed()) << "the rest starts afresh when the pointer comes back";
     ASSERT_TRUE(serveUntil([&] { return card.isRevealed(); }, 1000));
     EXPECT_EQ(card.shownImage()->pixelColor(0, 0), QColor(220, 60, 40));
     EXPECT_TRUE(matchesGolden(onPage(card), riverGoldens, "river-card-revealed", riverFailures));

@@ -192,7 +192,9 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     ASSERT_TRUE(section.removeAllButton()->isEnabled());
 
     section.removeAllButton()->click();
-    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    // The hub shows the new lanterns as an update starts and learns Put Back once its thumbnails are
+    // made: wait for the update to be applied whole, not only begun.
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && hub.canPutBack(); }));
     EXPECT_EQ(hub.lanterns().front().id, pinned.id);
     section.refresh();
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 images on the strip");
