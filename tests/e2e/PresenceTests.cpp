@@ -258,7 +258,8 @@ TEST(Presence, AQuietFocusKeepsTheStripUpAndTheClipboardPausedUntilItEnds) {
     };
 
     EXPECT_EQ(setFilter("true", "true"), "('Strip stays up \u00B7 Clipboard paused',)\n");
-    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "true" && stored("focusPausesClipboard") == "true"; }, 5s));
+    // The settings file is written when the application's loop comes round to it, late on a loaded machine.
+    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "true" && stored("focusPausesClipboard") == "true"; }));
     // The pointer resting in the middle of the top edge, well past the dwell, drops nothing.
     pointAt(width / 2, 0);
     EXPECT_FALSE(waitUntil(stripShown, 2s));
@@ -275,7 +276,7 @@ TEST(Presence, AQuietFocusKeepsTheStripUpAndTheClipboardPausedUntilItEnds) {
     quietCopy.reset();
 
     EXPECT_EQ(setFilter("false", "false"), "('No change',)\n");
-    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "false" && stored("focusPausesClipboard") == "false"; }, 5s));
+    EXPECT_TRUE(waitUntil([&] { return stored("focusQuietStrip") == "false" && stored("focusPausesClipboard") == "false"; }));
     writeBytes(w.home() / "after.txt", "Copied after the Focus");
     auto afterCopy = copyToClipboard(w.home() / "after.txt");
     EXPECT_TRUE(waitUntil([&] { return copiedTexts() > 0; }, 10s));

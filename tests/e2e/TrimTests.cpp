@@ -55,6 +55,10 @@ TEST(Trim, ARecordingTrimmedToTwentyToSixtyOneSecondsIsCopiedBesideItAndTakesIts
               0);
     fs::rename(made, clip);
     ASSERT_TRUE(w.hangs(clip));
+    // The new capture's peek comes once its thumbnail is made, seconds later on a busy machine, and
+    // a show asked for while the strip peeks does nothing: the strip is asked for once it is over.
+    waitUntil([] { return StripScreen().panelShown(); }, std::chrono::seconds(10));
+    ASSERT_TRUE(waitUntil([] { return !StripScreen().panelShown(); }));
 
     // The strip asked for from hidden takes the keys (one out for the new capture's peek does not);
     // Ctrl+E edits the newest lantern.
