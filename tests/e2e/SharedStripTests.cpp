@@ -202,12 +202,13 @@ TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthers
         const std::string full = gecos.substr(0, gecos.find(','));
         return full.empty() && entry ? std::string(entry->pw_name) : full;
     }();
+    // A capture is hung first and given its sender's name just after: the row may be read between.
     const auto arrivedOn = [](HubWorld& w, const std::string& strip, const std::string& name) {
         std::vector<std::string> found;
         waitUntil([&] {
             found = rows(w.database(), "SELECT source, shared_by, state FROM lantern WHERE strip_id = '" + strip +
                                            "' AND file_path LIKE '%/" + name + "'");
-            return !found.empty();
+            return !found.empty() && found.front().find("||") == std::string::npos;
         }, 15s);
         return found;
     };
