@@ -87,6 +87,14 @@ TEST(LanternActions, CopiesCarryTheirPictureFilesAndMarkerAndAPhotoLeavesScrubbe
     const fs::path photo = hub.screenshots() / "Photo.jpg";
     writePhoto(photo);
     ASSERT_TRUE(hub.hangs(photo));
+    // Stored is not yet on the strip: on a busy machine the hub takes the photo a while after the
+    // database has it, and copy-latest copies the newest the strip has.
+    const auto latest = [] {
+        return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                         "--method", "app.orvane.Orvane.Intents.GetLatestCapture"})
+            .value_or("");
+    };
+    ASSERT_TRUE(waitUntil([&] { return latest().find("Photo.jpg") != std::string::npos; })) << latest();
     ASSERT_TRUE(run("orvane://copy-latest"));
     ASSERT_TRUE(waitUntil([] { return copiedFile().filename() == "Photo.jpg"; })) << clipboard("text/uri-list");
     // The photo's PNG is made on a worker and joins the copy a moment later.
