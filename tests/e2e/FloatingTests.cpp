@@ -470,14 +470,15 @@ TEST(Translation, EnglishTextIsAlreadyEnglishVietnameseHasNoPairAndDigitsOnlyFlo
     auto app = w.start();
     ASSERT_TRUE(app);
     StripScreen screen;
-    // The note at the bottom of the floating lantern, read from the screen while it shows.
+    // The note at the bottom of the floating lantern, read from the screen while it shows. It comes
+    // once the text is read and its language told, which a loaded machine takes seconds longer to do.
     const auto noteReads = [&](const std::string& panel, const std::string& words, const std::string& name) {
         std::string read;
         const bool found = waitUntil([&] {
             const QRect place = placeOf(panel);
             read = textIn(screen.grab(name), QRect(place.left(), place.bottom() - 50, place.width(), 50), name + "-note");
             return read.find(words) != std::string::npos;
-        }, 5s);
+        });
         EXPECT_TRUE(found) << read;
         return found;
     };

@@ -55,7 +55,8 @@ TEST(Rules, AStoredRuleKeepsScreenshotsOffTheStripAndCopiesThemUnderFreeNames) {
     EXPECT_TRUE(waitUntil([&] { return w.logHas("A rule kept Shot.png off the strip"); }));
     EXPECT_TRUE(w.lantern(shot).empty());
     EXPECT_TRUE(fs::exists(shot));
-    EXPECT_EQ(readFile(copies / "Shot.png"), png);
+    // The copy is made under its name and then filled: it may be seen before its bytes are in.
+    EXPECT_TRUE(waitUntil([&] { return readFile(copies / "Shot.png") == png; })) << readFile(copies / "Shot.png").size();
 
     // The first one leaves the folder under another name (a capture of its own), and a new one of
     // the same name arrives.
