@@ -194,7 +194,7 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     section.removeAllButton()->click();
     // The hub shows the new lanterns as an update starts and learns Put Back once its thumbnails are
     // made: wait for the update to be applied whole, not only begun.
-    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && hub.canPutBack(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && !hub.isApplyingUpdates(); }));
     EXPECT_EQ(hub.lanterns().front().id, pinned.id);
     section.refresh();
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 images on the strip");
