@@ -69,7 +69,8 @@ TEST(ClipboardStorage, ALowerLimitDropsOnlyWhatIsPastItAndALostKeyNeverEmptiesTh
 
     w.h.settings->setClipboardLimit(20);
     hub.applyClipboardStorage();
-    ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 25; }));
+    // The store cuts the table, then its own list, on the keyring's worker: both, before they are read.
+    ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 25 && w.texts().size() == 25; }));
     EXPECT_EQ(w.made, 1) << "the same storage is not made again";
     const auto kept = w.texts();
     for (int i = 0; i < 5; ++i)
