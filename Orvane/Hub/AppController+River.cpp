@@ -113,7 +113,7 @@ void AppController::readRiverAtStart() {
     if (!river()) return;
     const std::uint64_t read = ++riverReads_;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, read] {
+    pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, read] {
         std::vector<Lantern> lanterns;
         try {
             lanterns = store->river();
@@ -177,6 +177,9 @@ RiverWindowController& AppController::makeRiverWindow() {
         if (self->preview_ && self->preview_->isVisible() && self->preview_->source() == &self->windows_->quickLook())
             self->preview_->close();
         if (RiverFeature* river = self->river()) river->closeWindow();
+        // Nothing is made for cards that are gone.
+        if (self->riverPictureQueue_) self->riverPictureQueue_->keepOnly({});
+        self->riverPictureWaiters_.clear();
     };
     window.window().keyHandler = [self](const QKeyEvent& event) { return self && self->handleRiverKey(event); };
     if (services_.appDisplayName) window.view().setAppName(services_.appDisplayName);
@@ -190,6 +193,9 @@ void AppController::connectRiverHooks(RiverModel& model) {
     model.thumbnail = [self](const Lantern& lantern, RiverModel::PictureReady ready) {
         if (self) self->riverPicture(lantern, std::move(ready));
         else ready(std::nullopt);
+    };
+    model.dropThumbnail = [self](const LanternID& id) {
+        if (self) self->dropRiverPicture(id);
     };
     model.onQueryChange = [self, weakModel] {
         if (!self || !weakModel) return;
@@ -242,9 +248,11 @@ void AppController::riverPicture(const Lantern& lantern, RiverModel::PictureRead
     if (!services_.thumbnail) return ready(std::nullopt);
     // Decided now, on the main thread; the picture and its veil are made on a worker.
     const VeilLevel level = veilLevel(lantern);
-    auto make = services_.thumbnail;
+    const std::string key = riverPictureKey(lantern.id, level);
+    // A card made again for the lantern while its picture is being made takes that answer.
+    riverPictureWaiters_.insert_or_assign(key, std::move(ready));
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, make, lantern, level, ready = std::move(ready)] {
+    riverPictureQueue_->ask(key, [self, make = services_.thumbnail, lantern, level, key]() -> std::function<void()> {
         std::optional<RiverPicture> picture;
         try {
             if (auto thumbnail = make(lantern.fileURL, lantern.kind, riverPicturePixels)) {
@@ -259,9 +267,26 @@ void AppController::riverPicture(const Lantern& lantern, RiverModel::PictureRead
         } catch (const std::exception&) {
             // No picture: the card shows its empty frame.
         }
-        QMetaObject::invokeMethod(
-            self.data(), [ready, picture = std::move(picture)] { ready(picture); }, Qt::QueuedConnection);
+        return [self, key, picture = std::move(picture)] {
+            if (!self) return;
+            auto waiter = self->riverPictureWaiters_.extract(key);
+            if (!waiter.empty()) waiter.mapped()(picture);
+        };
     });
+}
+
+void AppController::dropRiverPicture(const LanternID& id) {
+    // The hub's end lets the queue go before the window's cards.
+    if (!riverPictureQueue_) return;
+    for (const VeilLevel level : {VeilLevel::clear, VeilLevel::veiled, VeilLevel::sealed}) {
+        const std::string key = riverPictureKey(id, level);
+        riverPictureWaiters_.erase(key);
+        riverPictureQueue_->drop(key);
+    }
+}
+
+std::string AppController::riverPictureKey(const LanternID& id, VeilLevel level) {
+    return id.description() + "|" + std::to_string(static_cast<int>(level));
 }
 
 void AppController::askRiver(const std::string& text) {

@@ -92,6 +92,8 @@ AppController::~AppController() {
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     *ending_ = true;
     pools_->waitForDone();
+    basketPictureQueue_.reset();
+    riverPictureQueue_.reset();
     // The window goes before the overlay model it shows.
     services_.surface.reset();
 }

@@ -14,6 +14,7 @@
 #include "Orvane/Hub/Timers.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
+#include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -711,9 +712,10 @@ public:
     bool stripIsFull() const;
     // Hands the basket as it stands to the panel, when there is one.
     void updateBasketPanel();
-    // Makes the thumbnails `thumbnails()` lacks for these lanterns off the main thread; `done`
-    // runs on the main thread once they are kept.
-    void loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done);
+    // Makes the pictures of these basket cards that `thumbnails()` lacks on workers, the first of
+    // them first, in place of those asked before; each goes to the panel as it comes.
+    void makeBasketPictures(const std::vector<LanternID>& ids);
+    void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
@@ -722,8 +724,10 @@ public:
     bool restoreLantern(const LanternID& id, const std::string& failureLog);
     void driftToRiver(const LanternID& id);
     void emptyBasket(bool permanently);
-    // The recognised texts that match, the sealed captures left out; none for an empty text.
+    // The recognised texts that match, the sealed captures left out; none for an empty text. The
+    // index answers on a worker; only the newest key's answer is applied.
     void searchBasket(const std::string& text);
+    void applyBasketSearch(std::uint64_t asked, std::unordered_set<LanternID> found);
 
     // --- The river (AppController+River.cpp) ---
     // The river feature in its slot, and its open window (none while closed).
@@ -750,8 +754,11 @@ public:
     void askRiver(const std::string& text);
     // Shows the answer when it answers the question asked last; an older one is dropped.
     void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
-    // A card's picture, made off the main thread: the thumbnail, veiled as the privacy screen says.
+    // A card's picture, made on a worker, the card asked for last first: the thumbnail, veiled as
+    // the privacy screen says. A card gone before it came drops it.
     void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
+    void dropRiverPicture(const LanternID& id);
+    static std::string riverPictureKey(const LanternID& id, VeilLevel level);
 
     // --- River actions (AppController+RiverActions.cpp) ---
     // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
@@ -1526,6 +1533,15 @@ private:
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
     std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
+    // The pictures of the basket's cards, the nearest to what the panel shows first; those whose
+    // file gave none are not asked again.
+    std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
+    std::unordered_set<LanternID> basketPictureFailures_;
+    // The river cards' pictures, and the card waiting for each (by lantern and veil).
+    std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
+    std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
+    // The basket's newest search key, read by the worker before it asks the index.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     // Made on first use, a child of the hub.
     EditorLookMemory* editorLooks_ = nullptr;
     // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.

@@ -31,9 +31,8 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
-        // The river's list read at start, and the river window's card pictures and their veils,
-        // as the cards come into view.
-        riverPictures,
+        // The river's list read at start.
+        riverList,
         // The capture rules' list, read and saved in the order of its changes, and the rules tested
         // on a capture's read text.
         rules,
@@ -44,6 +43,8 @@ public:
         embedding,
         // Questions asked of the captures: retrieval, the model's answer and the sources' pictures.
         ask,
+        // The searches of the strip, the basket and the river, one key after another.
+        search,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
         // The search for sensitive text in an image opened in the editor.

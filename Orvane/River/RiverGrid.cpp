@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverGrid.h"
 
 #include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Layers/VisibleArea.h"
 #include "Orvane/River/RiverCard.h"
 #include "Orvane/River/RiverModel.h"
 #include "LayerKit/Animation/DampedSpring.h"
@@ -207,8 +208,14 @@ void RiverGrid::reveal(const QRect& visible) {
         it->second->hide();
         it = cards_.erase(it);
     }
-    for (const Slot& slot : slots_) {
-        if (card(slot.lantern->id) || !slot.place.intersects(near)) continue;
+    // Made farthest first: the pictures of the cards asked last are made first, and the nearest
+    // are those the user looks at.
+    std::vector<std::pair<int, const Slot*>> arriving;
+    for (const Slot& slot : slots_)
+        if (!card(slot.lantern->id) && slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), &slot);
+    std::stable_sort(arriving.begin(), arriving.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [away, found] : arriving) {
+        const Slot& slot = *found;
         auto* made = new RiverCard(model_, this);
         made->setGeometry(slot.place);
         made->setLantern(*slot.lantern, slot.period, appName_);

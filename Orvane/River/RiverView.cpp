@@ -222,8 +222,9 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     });
     connect(&model_, &RiverModel::driftingChanged, this, &RiverView::refreshHeader);
     connect(&model_, &RiverModel::keepDaysChanged, this, &RiverView::refreshHeader);
+    // The order is the groups' lanterns one after another: it changes only with them, and one
+    // refresh of ten thousand places is enough.
     connect(&model_, &RiverModel::groupsChanged, this, [this] { refreshContent(true); });
-    connect(&model_, &RiverModel::orderChanged, this, [this] { refreshContent(true); });
     connect(&model_, &RiverModel::selectionChanged, grid_, &RiverGrid::refreshSelection);
     connect(&model_, &RiverModel::askCardChanged, this, &RiverView::refreshAnswer);
     connect(&model_, &RiverModel::scrollTargetChanged, this, &RiverView::scrollToTarget);

@@ -21,9 +21,15 @@ std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, co
     const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
     const Date windowStart = reckoner.startOfDayAdding(today, -30).value_or(today);
 
-    std::vector<Lantern> newestFirst = lanterns;
-    sortNewestFirst(newestFirst);
-    for (auto& lantern : newestFirst) {
+    // The order is found on pointers and each lantern copied once, into its group: a river of ten
+    // thousand is regrouped at every key of its search.
+    std::vector<const Lantern*> newestFirst;
+    newestFirst.reserve(lanterns.size());
+    for (const auto& lantern : lanterns) newestFirst.push_back(&lantern);
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const Lantern* a, const Lantern* b) { return a->createdAt > b->createdAt; });
+    for (const Lantern* each : newestFirst) {
+        const Lantern& lantern = *each;
         const Date dayStart = reckoner.startOfDay(lantern.createdAt).value_or(lantern.createdAt);
         RiverGroup::Period period = RiverGroup::Period::today();
         if (dayStart < windowStart)
@@ -34,8 +40,8 @@ std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, co
             period = RiverGroup::Period::yesterday();
         else
             period = RiverGroup::Period::day(dayStart);
-        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(std::move(lantern));
-        else groups.push_back(RiverGroup{period, {std::move(lantern)}});
+        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(lantern);
+        else groups.push_back(RiverGroup{period, {lantern}});
     }
     return groups;
 }
