@@ -449,3 +449,31 @@ TEST(Editor, AScrollingCaptureOpensAsAWorkingCopyAndItsLookIsSavedWithinTheBound
               << " ms of " << trips.answered() << std::endl;
     EXPECT_LT(trips.longest(), editorStallLimit);
 }
+
+// "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written
+// away from the main thread, which answers throughout; the new capture hangs.
+TEST(Editor, CombiningTwoFiveKCapturesOverTheIntentLeavesTheApplicationAnswering) {
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    for (const char* name : {"First.png", "Second.png"}) {
+        writePicture(hub.screenshots() / name, {5120, 2880});
+        ASSERT_TRUE(hub.hangs(hub.screenshots() / name));
+    }
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+    const auto answer = outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path",
+                                  "/app/orvane/Orvane", "--method", "app.orvane.Orvane.Intents.CombineLatestCaptures", "2"});
+    trips.stop();
+    ASSERT_TRUE(answer);
+    const std::size_t from = answer->find('\'') + 1, to = answer->rfind('\'');
+    ASSERT_LT(from, to) << *answer;
+    const fs::path combined = answer->substr(from, to - from);
+    EXPECT_EQ(combined.filename(), "Combined.png");
+    ASSERT_TRUE(hub.hangs(combined));
+    EXPECT_EQ(hub.lantern(combined, "source"), std::vector<std::string>{"derived"});
+    EXPECT_EQ(QImageReader(QString::fromStdString(combined.string())).size(), QSize(5120, 5760));
+    std::cout << "Longest intent round trip while two 5120 × 2880 captures were combined: " << trips.longest().count()
+              << " ms of " << trips.answered() << std::endl;
+    EXPECT_LT(trips.longest(), editorStallLimit);
+}
