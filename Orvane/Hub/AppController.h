@@ -1315,6 +1315,10 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // The sealed history holds no text yet, and its key is asked for only with its first one.
+    bool sealedClipHistoryAwaitsText_ = false;
+    void openSealedClipHistory();
+    void openSealedClipHistoryForItsFirstText();
     // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
     // one after the other: each change of storage compares with what the ones before it left.
     std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =

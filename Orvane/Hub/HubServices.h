@@ -164,6 +164,9 @@ struct HubServices {
     // Whether the repository made last for an encrypted history fell back to memory, for want of a
     // key; may be asked on any thread.
     std::function<bool()> clipHistoryFellBack;
+    // Whether the sealed table holds any text, so that opening it needs its key now; may be asked
+    // on any thread. None: taken as yes.
+    std::function<bool()> clipTextsStored;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none
     // in a hub without Inbox choices. The home folder and the application's own folder, against
