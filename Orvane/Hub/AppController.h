@@ -316,6 +316,8 @@ public:
     void saveToDesktop(const Lantern& lantern) const;
     // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
     void togglePin(const Lantern& lantern);
+    // Every way of pinning comes here, so a pin is mirrored where pins are; throws the store's refusal.
+    void pin(const Lantern& lantern);
     // Into the basket, as one undoable step; answers whether the store failed.
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
