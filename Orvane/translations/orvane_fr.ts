@@ -967,6 +967,10 @@
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
     </message>
     <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
+    </message>
+    <message>
         <source>Shipped, as You Asked</source>
         <translation>Livré, comme vous l’avez demandé</translation>
     </message>
