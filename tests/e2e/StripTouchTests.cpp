@@ -1126,6 +1126,14 @@ std::vector<std::string> windowsOf(const std::vector<std::string>& titles) {
     return found;
 }
 
+// Whether each of the windows is on the screen, as the X server tells it.
+std::vector<bool> viewable(const std::vector<std::string>& windows) {
+    std::vector<bool> shown;
+    for (const std::string& window : windows)
+        shown.push_back(outputOf({"xwininfo", "-id", window}).value_or("").find("Map State: IsViewable") != std::string::npos);
+    return shown;
+}
+
 } // namespace
 
 // The editor, Compare, Combine and a bug report left open, tried by someone else at this desktop
@@ -1191,7 +1199,13 @@ TEST_F(StripTouch, TheLockTakesTheEditorCompareCombineAndABugReportOffTheScreenA
     clickAt(combineEntry.front().center() + QPoint(place.x, place.y));
     ASSERT_TRUE(waitUntil([] { return !windowsTitled("Combine 2 Images").empty(); }));
     const std::vector<std::string> titles = {"Secret.png", "Compare", "Bug Report", "Combine 2 Images"};
-    const auto opened = windowsOf(titles);
+    // Read until each is found: a search over the windows fails when one of them (the menu) goes
+    // meanwhile.
+    std::vector<std::string> opened;
+    ASSERT_TRUE(waitUntil([&] {
+        opened = windowsOf(titles);
+        return std::ranges::none_of(opened, [](const std::string& window) { return window.empty(); });
+    }));
     long shown = 0;
     EXPECT_TRUE(waitUntil([&] { return (shown = clearPixels(screen.grab("lock-tools-open"))) > 20000; }, 10s)) << shown;
 
@@ -1205,7 +1219,7 @@ TEST_F(StripTouch, TheLockTakesTheEditorCompareCombineAndABugReportOffTheScreenA
     Process({"dbus-send", "--session", "--type=signal", "/org/freedesktop/ScreenSaver",
              "org.freedesktop.ScreenSaver.ActiveChanged", "boolean:true"})
         .wait();
-    EXPECT_TRUE(waitUntil([&] { return windowsOf(titles) == std::vector<std::string>(4, ""); })) << "every window goes";
+    EXPECT_TRUE(waitUntil([&] { return viewable(opened) == std::vector<bool>(4, false); })) << "every window goes";
     long left = -1;
     EXPECT_TRUE(waitUntil([&] { return (left = clearPixels(screen.grab("lock-tools-locked"))) == 0; }, 10s)) << left;
     const std::string read = readText(fs::path(ORVANE_E2E_GRABS) / "lock-tools-locked.png");
@@ -1225,6 +1239,6 @@ TEST_F(StripTouch, TheLockTakesTheEditorCompareCombineAndABugReportOffTheScreenA
 
     // The owner's password brings every window back as it was.
     ASSERT_TRUE(ownerUnlocks());
-    EXPECT_TRUE(waitUntil([&] { return windowsOf(titles) == opened; })) << "the windows come back";
+    EXPECT_TRUE(waitUntil([&] { return viewable(opened) == std::vector<bool>(4, true); })) << "the windows come back";
     EXPECT_TRUE(waitUntil([&] { return clearPixels(screen.grab("lock-tools-back")) > 20000; }, 10s));
 }
