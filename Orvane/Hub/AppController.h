@@ -2,6 +2,7 @@
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -875,6 +877,8 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    // A run asked for whose answer is not shown yet.
+    bool searchPending() const { return answeredSearch_ != newestSearch_->load(); }
     void switchModeToMatches();
     void copyTopSearchResult();
     void askIfQuestion(const std::string& text);
@@ -1313,9 +1317,13 @@ private:
     RoadmapModel* roadmap_ = nullptr;
 
     // Strip search.
-    std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
-                                                                      const std::optional<DateInterval>& range,
-                                                                      bool smartTitles) const;
+    // Shows what the run with this ticket found, unless a newer run was asked for since.
+    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+                     std::optional<std::unordered_set<LanternID>> matches);
+    LanternFinder lanternFinder() const;
+    // The lanterns as the search reads them, their file names folded once and kept.
+    std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
+    LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     // What a search finds among these lanterns: index hits and file names for the text, those
     // made within the range, those of the tag; none when nothing constrains it.
     std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
@@ -1359,6 +1367,13 @@ private:
     bool analyzedLoaded_ = true;
     void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
+    // The newest run of the strip's search asked for, read by the worker to skip what it
+    // overtook, and the one shown; what a key or Return does once its answer is in.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_;
+    bool switchAfterSearch_ = false;
+    bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
