@@ -116,6 +116,8 @@ void AppController::analysisWritten(const LanternID& id) {
     forgetInsights(id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(id);
+    // The private check is done: an automatic copy that waited for it goes now, or not at all.
+    endCopyWait(id);
     queueSummaries({id});
     queueEmbedding(id);
     rules_.runAfterAnalysis(id);

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
+#include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
@@ -209,10 +210,12 @@ public:
 
     // What follows a capture that has just hung on the strip: the user's capture shortcut runs on
     // its file, and a new screenshot goes to the clipboard when the settings ask; lanterns made
-    // from other lanterns get neither.
+    // from other lanterns get neither. While its text may still make it private, the copy waits
+    // for the reading, `privateCheckWait` at most; one that turns private after its copy was made
+    // takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
-    void copyNewScreenshot(const Lantern& lantern) const;
+    void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
     void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
@@ -921,6 +924,13 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
+    // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
+    // still make it private, the copy once that is known (or the wait is over), and the copy taken
+    // back from captures that turned private.
+    bool awaitsPrivateCheck(const Lantern& lantern) const;
+    void endCopyWait(const LanternID& id);
+    void writeNewScreenshotCopy(const Lantern& lantern);
+    void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
 
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
     // The asking feature's state; none while another object holds the slot.
@@ -1405,6 +1415,7 @@ private:
     std::string busyReason_;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
+    AutomaticCopies automaticCopies_;
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;

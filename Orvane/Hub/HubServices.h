@@ -144,6 +144,8 @@ struct HubServices {
     // local file the clipboard offers now, if any (asked off the main thread: another application
     // answers it, in its own time).
     std::function<void(const PasteboardContent&)> writePasteboard;
+    // Takes such a copy back off the clipboard, when the clipboard still holds it; true when it did.
+    std::function<bool(const PasteboardContent&)> withdrawPasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address in the desktop's handler: web pages and e-mail read from a capture (callers
     // check them), and the application's own maps: queries and files it made.
@@ -266,6 +268,9 @@ struct HubServices {
     int analysisWorkers = 0;
     // How long idle analysis keeps its engines; 0 is the queue's own time.
     std::chrono::milliseconds analysisIdleTime{0};
+    // How long the automatic copy of a new screenshot waits for the reading that may make it
+    // private, when text can make a capture private.
+    std::chrono::milliseconds privateCheckWait{10'000};
 
     // --- Privacy ---
     // Asks the owner with the reason ("unlock Orvane", "show private captures") and calls `done` on
