@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -624,9 +626,18 @@ public:
     void applyClipboardStorage();
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
-    // The roadmap pane's model, kept for the life of the process while the identity key stays the
-    // same; none when no roadmap service address is set, or one that may not be given the key.
+    // What the roadmap pane can show: nothing without a roadmap service address (or with one that
+    // may not be given the key); a wait while the keyring is asked for the identity key, off the
+    // main thread; that the keyring gave none (refused, cancelled or never answered its prompt);
+    // or the model. Asking the state asks the keyring the first time; it changes by
+    // `roadmapChanged` alone.
+    enum class RoadmapAccess { unavailable, askingKey, noKey, ready };
+    RoadmapAccess roadmapAccess();
+    // The roadmap pane's model once the key is had, kept for the life of the process while the
+    // address stays the same; none in every other state.
     RoadmapModel* roadmapModel();
+    // Asks the keyring again, after it gave no key.
+    void askRoadmapKey();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // Every known title and description, by lantern.
@@ -890,6 +901,8 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    // A run asked for whose answer is not shown yet.
+    bool searchPending() const { return answeredSearch_ != newestSearch_->load(); }
     void switchModeToMatches();
     void copyTopSearchResult();
     void askIfQuestion(const std::string& text);
@@ -1249,6 +1262,8 @@ signals:
     // New veil pictures were kept.
     void veilsStored();
     void clipHistoryInMemoryChanged();
+    // What roadmapAccess() answers changed.
+    void roadmapChanged();
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
@@ -1326,6 +1341,10 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // The sealed history holds no text yet, and its key is asked for only with its first one.
+    bool sealedClipHistoryAwaitsText_ = false;
+    void openSealedClipHistory();
+    void openSealedClipHistoryForItsFirstText();
     // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
     // one after the other: each change of storage compares with what the ones before it left.
     std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
@@ -1333,11 +1352,22 @@ private:
     void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
+    std::optional<std::string> roadmapKey_;
+    bool roadmapKeyAsked_ = false;
+    bool roadmapKeyAsking_ = false;
+    std::optional<QUrl> trustedRoadmapServer();
+    // Whether an ask of the keyring began.
+    bool startRoadmapKeyAsk();
+    void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
-    std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
-                                                                      const std::optional<DateInterval>& range,
-                                                                      bool smartTitles) const;
+    // Shows what the run with this ticket found, unless a newer run was asked for since.
+    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+                     std::optional<std::unordered_set<LanternID>> matches);
+    LanternFinder lanternFinder() const;
+    // The lanterns as the search reads them, their file names folded once and kept.
+    std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
+    LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     // What a search finds among these lanterns: index hits and file names for the text, those
     // made within the range, those of the tag; none when nothing constrains it.
     std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
@@ -1381,6 +1411,13 @@ private:
     bool analyzedLoaded_ = true;
     void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
+    // The newest run of the strip's search asked for, read by the worker to skip what it
+    // overtook, and the one shown; what a key or Return does once its answer is in.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_;
+    bool switchAfterSearch_ = false;
+    bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
