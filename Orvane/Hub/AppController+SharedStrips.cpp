@@ -150,7 +150,10 @@ void AppController::syncSharedStrips() {
 
 void AppController::finishSharedSync(bool changed) {
     SharedStripsFeature* feature = sharedStrips();
-    if (changed) refreshStripChoices();
+    if (changed) {
+        refreshStripChoices();
+        analyzeNewLanterns();
+    }
     feature->isSyncing = false;
     refreshSharedStrips();
     if (std::exchange(feature->needsAnotherSync, false)) scheduleSharedSync(1);
