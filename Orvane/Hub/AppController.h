@@ -17,6 +17,7 @@
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -324,6 +325,8 @@ public:
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
+    // Opens a folder of captures in the file manager; while locked, for the owner only.
+    void openCapturesFolder(const std::filesystem::path& folder);
 
     // Asks before every copied text goes; with the history in memory the texts left on disk go too.
     void confirmClearClipboardHistory();
@@ -505,6 +508,15 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+    // Runs the action at once, or while the application is locked after the owner's check: the
+    // settings that would show captures or take them away.
+    void whenUnlocked(std::function<void()> action);
+    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
+    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
+    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The gate of a window that shows these captures: what it hands out waits for the owner while
+    // any of them is sealed, as each is at the moment it is asked.
+    OwnerGate ownerGate(std::vector<Lantern> shown);
 
     // The hover zoom and the recording previewed under the pointer end once their capture is no
     // longer clear (a sealed recording's only).
