@@ -346,6 +346,7 @@ QWidget* EditorView::makeFooter() {
     QPointer<EditorView> self(this);
     if (!actions.alert) actions.alert = [self](const QString& message) { if (self) self->alert(message); };
     if (!actions.copy) actions.copy = [self] { if (self) self->copyEdited(); };
+    if (!actions.owner) actions.owner = output_.owner;
     share_ = new EditorShareButton(document_, output_.shareDirectory, std::move(actions));
     connect(share_, &EditorShareButton::busyChanged, this, [this](bool busy) {
         if (busy) beginWork(tr("Preparing to share…", "Editor footer"));
@@ -457,6 +458,13 @@ void EditorView::saveInOutputType() { saveAs(std::nullopt); }
 void EditorView::save(const ImageFileType& type) { saveAs(type); }
 
 void EditorView::saveAs(const std::optional<ImageFileType>& chosen) {
+    QPointer<EditorView> self(this);
+    throughOwnerGate(output_.owner, [self, chosen] {
+        if (self) self->saveNow(chosen);
+    });
+}
+
+void EditorView::saveNow(const std::optional<ImageFileType>& chosen) {
     // A second Save while the first is written would leave two files for one edit; the commands
     // wait for each other.
     if (!working().isEmpty()) return;
@@ -495,6 +503,13 @@ void EditorView::saveAs(const std::optional<ImageFileType>& chosen) {
 }
 
 void EditorView::copyEdited() {
+    QPointer<EditorView> self(this);
+    throughOwnerGate(output_.owner, [self] {
+        if (self) self->copyNow();
+    });
+}
+
+void EditorView::copyNow() {
     if (!working().isEmpty()) return;
     beginWork(tr("Copying…", "Editor footer"));
     QPointer<EditorView> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Editor/EditorShareButton.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "OrvaneCore/Brand/BrandPreset.h"
 #include "OrvaneSystem/Imaging/ImageFileType.h"
 
@@ -46,6 +47,8 @@ public:
         EditorShareButton::Actions share;
         // Shows a failure in the window's own words; none: a standard warning box.
         std::function<void(const QString&)> alert;
+        // Asked before a save, a copy or a share leaves the window.
+        OwnerGate owner;
     };
     // The studio's pieces, each made for the document when given; a missing one leaves its place
     // empty. The tray is made with the action that closes it.
@@ -108,8 +111,11 @@ private:
     QWidget* makeFooter();
     void refresh();
     void alert(const QString& message);
-    // Save in that type, or in the document's output type when none is chosen.
+    // Save in that type, or in the document's output type when none is chosen, once the owner
+    // gate lets it through.
     void saveAs(const std::optional<ImageFileType>& chosen);
+    void saveNow(const std::optional<ImageFileType>& chosen);
+    void copyNow();
     // The footer shows the work and the commands wait while it runs; one job at a time.
     void beginWork(const QString& what);
     void endWork();

@@ -930,6 +930,21 @@
     </message>
 </context>
 <context>
+    <name>orvane::RoadmapPane</name>
+    <message>
+        <source>Waiting for the keyring to give this computer’s identity key…</source>
+        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
+        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>RoadmapView</name>
     <message>
         <source>Couldn’t reach Orvane’s server. Check your connection and try again.</source>
@@ -954,6 +969,10 @@
     <message>
         <source>Something went wrong on the server. Try again in a moment.</source>
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
     </message>
     <message>
         <source>Shipped, as You Asked</source>
@@ -2403,6 +2422,11 @@
     <message>
         <source>Orvane could not share this strip. </source>
         <translation>Orvane n’a pas pu partager ce fil. </translation>
+    </message>
+    <message>
+        <source>The strip could not be shared: %1</source>
+        <extracomment>Alert when a strip could not be shared; %1 says why</extracomment>
+        <translation>Le fil n’a pas pu être partagé : %1</translation>
     </message>
     <message>
         <source>Someone</source>
@@ -4284,12 +4308,17 @@
 <context>
     <name>orvane::PasswordDialog</name>
     <message>
-        <source>Orvane is trying to %1.</source>
-        <translation>Orvane essaie de %1.</translation>
+        <source>Authentication is needed to %1</source>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
+        <translation>Une authentification est nécessaire pour %1</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S’authentifier</translation>
     </message>
 </context>
 <context>
@@ -5370,8 +5399,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Partager « %1 »</translation>
     </message>
     <message>
-        <source>People who open this invitation in Orvane join the strip and see what is hung on it. Anyone the cloud folder is shared with can read its captures.</source>
-        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Toute personne avec qui le dossier cloud est partagé peut lire ses captures.</translation>
+        <source>People who open this invitation in Orvane join the strip and see what is hung on it. The cloud folder holds the strip sealed: only those who have the link can read it, so send it only to the people you invite.</source>
+        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Le dossier cloud garde le fil scellé : seuls ceux qui ont le lien peuvent le lire, alors ne l’envoyez qu’aux personnes que vous invitez.</translation>
     </message>
     <message>
         <source>Cancel</source>
