@@ -612,9 +612,18 @@ public:
     void applyClipboardStorage();
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
-    // The roadmap pane's model, kept for the life of the process while the identity key stays the
-    // same; none when no roadmap service address is set, or one that may not be given the key.
+    // What the roadmap pane can show: nothing without a roadmap service address (or with one that
+    // may not be given the key); a wait while the keyring is asked for the identity key, off the
+    // main thread; that the keyring gave none (refused, cancelled or never answered its prompt);
+    // or the model. Asking the state asks the keyring the first time; it changes by
+    // `roadmapChanged` alone.
+    enum class RoadmapAccess { unavailable, askingKey, noKey, ready };
+    RoadmapAccess roadmapAccess();
+    // The roadmap pane's model once the key is had, kept for the life of the process while the
+    // address stays the same; none in every other state.
     RoadmapModel* roadmapModel();
+    // Asks the keyring again, after it gave no key.
+    void askRoadmapKey();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // Every known title and description, by lantern.
@@ -1237,6 +1246,8 @@ signals:
     // New veil pictures were kept.
     void veilsStored();
     void clipHistoryInMemoryChanged();
+    // What roadmapAccess() answers changed.
+    void roadmapChanged();
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
@@ -1314,6 +1325,10 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // The sealed history holds no text yet, and its key is asked for only with its first one.
+    bool sealedClipHistoryAwaitsText_ = false;
+    void openSealedClipHistory();
+    void openSealedClipHistoryForItsFirstText();
     // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
     // one after the other: each change of storage compares with what the ones before it left.
     std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
@@ -1321,6 +1336,13 @@ private:
     void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
+    std::optional<std::string> roadmapKey_;
+    bool roadmapKeyAsked_ = false;
+    bool roadmapKeyAsking_ = false;
+    std::optional<QUrl> trustedRoadmapServer();
+    // Whether an ask of the keyring began.
+    bool startRoadmapKeyAsk();
+    void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
     std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,

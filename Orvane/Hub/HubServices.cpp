@@ -288,6 +288,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
                                                   });
     };
     s.clipHistoryFellBack = [fellBack] { return fellBack->load(); };
+    s.clipTextsStored = [env] { return SQLiteClipTextRepository::holdsTexts(env->database()); };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {

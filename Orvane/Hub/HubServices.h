@@ -166,6 +166,9 @@ struct HubServices {
     // Whether the repository made last for an encrypted history fell back to memory, for want of a
     // key; may be asked on any thread.
     std::function<bool()> clipHistoryFellBack;
+    // Whether the sealed table holds any text, so that opening it needs its key now; may be asked
+    // on any thread. None: taken as yes.
+    std::function<bool()> clipTextsStored;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none
     // in a hub without Inbox choices. The home folder and the application's own folder, against
@@ -291,8 +294,10 @@ struct HubServices {
     std::function<NetworkLog()> networkLog;
     // Notes a contact with the address's host in that record, before the request goes out.
     std::function<void(NetworkLog::Purpose, const QUrl&)> noteNetworkContact;
-    // The identity key the roadmap service knows this installation by; none: no roadmap.
-    std::function<std::string()> roadmapIdentityKey;
+    // The identity key the roadmap service knows this installation by, as the keyring gives it
+    // (none: it gave none this time). The keyring may prompt, so it is asked on the keyring pool.
+    // No function: no roadmap.
+    std::function<std::optional<std::string>()> roadmapIdentityKey;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;

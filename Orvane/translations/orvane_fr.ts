@@ -926,6 +926,21 @@
     </message>
 </context>
 <context>
+    <name>orvane::RoadmapPane</name>
+    <message>
+        <source>Waiting for the keyring to give this computer’s identity key…</source>
+        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
+        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>RoadmapView</name>
     <message>
         <source>Couldn’t reach Orvane’s server. Check your connection and try again.</source>
