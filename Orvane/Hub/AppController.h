@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
@@ -16,6 +17,7 @@
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -36,6 +38,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -322,6 +325,8 @@ public:
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
+    // Opens a folder of captures in the file manager; while locked, for the owner only.
+    void openCapturesFolder(const std::filesystem::path& folder);
 
     // Asks before every copied text goes; with the history in memory the texts left on disk go too.
     void confirmClearClipboardHistory();
@@ -503,6 +508,15 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+    // Runs the action at once, or while the application is locked after the owner's check: the
+    // settings that would show captures or take them away.
+    void whenUnlocked(std::function<void()> action);
+    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
+    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
+    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The gate of a window that shows these captures: what it hands out waits for the owner while
+    // any of them is sealed, as each is at the moment it is asked.
+    OwnerGate ownerGate(std::vector<Lantern> shown);
 
     // The hover zoom and the recording previewed under the pointer end once their capture is no
     // longer clear (a sealed recording's only).
@@ -887,6 +901,8 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    // A run asked for whose answer is not shown yet.
+    bool searchPending() const { return answeredSearch_ != newestSearch_->load(); }
     void switchModeToMatches();
     void copyTopSearchResult();
     void askIfQuestion(const std::string& text);
@@ -1345,9 +1361,13 @@ private:
     void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
-    std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
-                                                                      const std::optional<DateInterval>& range,
-                                                                      bool smartTitles) const;
+    // Shows what the run with this ticket found, unless a newer run was asked for since.
+    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+                     std::optional<std::unordered_set<LanternID>> matches);
+    LanternFinder lanternFinder() const;
+    // The lanterns as the search reads them, their file names folded once and kept.
+    std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
+    LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     // What a search finds among these lanterns: index hits and file names for the text, those
     // made within the range, those of the tag; none when nothing constrains it.
     std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
@@ -1391,6 +1411,13 @@ private:
     bool analyzedLoaded_ = true;
     void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
+    // The newest run of the strip's search asked for, read by the worker to skip what it
+    // overtook, and the one shown; what a key or Return does once its answer is in.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_;
+    bool switchAfterSearch_ = false;
+    bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;

@@ -4290,12 +4290,17 @@
 <context>
     <name>orvane::PasswordDialog</name>
     <message>
-        <source>Orvane is trying to %1.</source>
-        <translation>Orvane essaie de %1.</translation>
+        <source>Authentication is needed to %1</source>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
+        <translation>Une authentification est nécessaire pour %1</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S’authentifier</translation>
     </message>
 </context>
 <context>

@@ -551,7 +551,8 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_NE(stored->text().find("Quarterly invoice 2024"), std::string::npos) << stored->text();
     EXPECT_EQ(index->search("invoice"), std::vector<LanternID>{id});
-    ASSERT_TRUE(hub.searchMatches().has_value());
+    // The search it set off runs on a worker.
+    ASSERT_TRUE(serveUntil([&] { return hub.searchMatches() && !hub.searchMatches()->empty(); }));
     EXPECT_EQ(*hub.searchMatches(), std::unordered_set<LanternID>{id});
 
     // The hub's end releases the engines the reading made, on the main thread, not as the
