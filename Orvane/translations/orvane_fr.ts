@@ -979,6 +979,10 @@
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
     </message>
     <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
+    </message>
+    <message>
         <source>Shipped, as You Asked</source>
         <translation>Livré, comme vous l’avez demandé</translation>
     </message>
@@ -2426,6 +2430,11 @@
     <message>
         <source>Orvane could not share this strip. </source>
         <translation>Orvane n’a pas pu partager ce fil. </translation>
+    </message>
+    <message>
+        <source>The strip could not be shared: %1</source>
+        <extracomment>Alert when a strip could not be shared; %1 says why</extracomment>
+        <translation>Le fil n’a pas pu être partagé : %1</translation>
     </message>
     <message>
         <source>Someone</source>
@@ -5381,8 +5390,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Partager « %1 »</translation>
     </message>
     <message>
-        <source>People who open this invitation in Orvane join the strip and see what is hung on it. Anyone the cloud folder is shared with can read its captures.</source>
-        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Toute personne avec qui le dossier cloud est partagé peut lire ses captures.</translation>
+        <source>People who open this invitation in Orvane join the strip and see what is hung on it. The cloud folder holds the strip sealed: only those who have the link can read it, so send it only to the people you invite.</source>
+        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Le dossier cloud garde le fil scellé : seuls ceux qui ont le lien peuvent le lire, alors ne l’envoyez qu’aux personnes que vous invitez.</translation>
     </message>
     <message>
         <source>Cancel</source>
