@@ -1,4 +1,5 @@
 #include "Orvane/Brand/BrandKitFeature.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -213,12 +214,12 @@ void BrandKitFeature::importPicture(PictureKind kind, std::function<void(std::op
 }
 
 std::optional<fs::path> BrandKitFeature::copyIntoFolder(const fs::path& picture, const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    OwnerOnly::makeFolders(folder);
     // A thumbnail is enough to tell a picture from a file that only has its name.
     if (!loadImage(picture, 64, false)) return std::nullopt;
     const fs::path target = UniqueFileName::url(picture.filename().string(), folder);
     // Never over another file, even one that appeared since the name was found.
+    std::error_code error;
     if (!fs::copy_file(picture, target, fs::copy_options::none, error) || error) return std::nullopt;
     return target;
 }
