@@ -47,7 +47,7 @@ open_run() { # prints: first-open ms, second-open ms, first pictures ms, longest
     local start first second filled before after trips
     world 300
     before=$(rss_kb "$pid")
-    "$build/bin/orvane_bench_round_trips" > "$home/trips" &
+    "$build/bin/orvane_bench_round_trips" 3600 > "$home/trips" &
     trips=$!
     start=$(now_ms)
     "$build/bin/orvane" orvane://basket
@@ -65,7 +65,7 @@ open_run() { # prints: first-open ms, second-open ms, first pictures ms, longest
     second=$(( $(now_ms) - start ))
     sleep 1
     after=$(rss_kb "$pid")
-    read -r longest _ < "$home/trips"
+    read -r _ longest _ < "$home/trips"
     leave
     echo "$first $second $filled $longest $before $after"
 }
@@ -76,13 +76,13 @@ search_run() { # prints: the longest round trip ms while typing, round trips ove
     "$build/bin/orvane" orvane://basket
     until panel_shown; do sleep 0.02; done
     sleep 3
-    "$build/bin/orvane_bench_round_trips" > "$home/trips" &
+    "$build/bin/orvane_bench_round_trips" 3600 > "$home/trips" &
     trips=$!
     sleep 0.5
     xdotool type --delay 250 "$typed"
     sleep 1
     kill -TERM "$trips" && wait "$trips" || true
-    read -r longest _ slow < "$home/trips"
+    read -r _ longest _ _ _ slow _ < "$home/trips"
     leave
     echo "$longest $slow"
 }

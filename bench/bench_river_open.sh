@@ -31,10 +31,10 @@ trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
 
 trips=""
-measure() { "$build/bin/orvane_bench_round_trips" > "$home/trips" & trips=$!; sleep 0.3; }
+measure() { "$build/bin/orvane_bench_round_trips" 3600 > "$home/trips" & trips=$!; sleep 0.3; }
 measured() { # the longest round trip since `measure`, in ms, in $longest
     kill -TERM "$trips" && wait "$trips" || true
-    read -r longest _ < "$home/trips"
+    read -r _ longest _ < "$home/trips"
 }
 
 one_run() { # prints: open ms, then the longest round trip of open, preview, arrows, wheel, search; RSS before, open, scrolled kB

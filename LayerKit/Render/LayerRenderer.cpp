@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSemaphore>
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -390,8 +389,10 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
     // Writing bits counts as a change of the image: its key after that is the one to know it by.
     frameKey_ = frame.cacheKey();
 
-    // Columns of at least 480 pixels, one per two processors, at most four.
-    const int count = std::clamp(std::min(QThread::idealThreadCount() / 2, frame.width() / 480), 1, 4);
+    // Columns of at least 480 pixels, one per two of the pool's threads (by default one a
+    // processor), at most four.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int count = std::clamp(std::min(pool->maxThreadCount() / 2, frame.width() / 480), 1, 4);
     while (int(columns_.size()) < count) {
         columns_.push_back(std::make_unique<LayerRenderer>());
         columns_.back()->sharedFootprints_ = &footprints_;
@@ -414,7 +415,6 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
     // while this one waits: a hand-off per column and frame instead of hundreds. Even a small
     // repaint (a breathing glow) costs three to four times the processor time painted here.
     // Only the columns the damage reaches are woken.
-    QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore done;
     for (const auto& [i, part] : parts) {
         ++handedOff_;

@@ -36,8 +36,8 @@ public:
     // Brings `frame` (a window's back buffer, with its device-pixel ratio set) up to date at `time`,
     // repainting only where layers changed, moved, appeared, went or animate since the previous
     // call on the same image; answers that region in device pixels, empty when nothing changed.
-    // The frame is painted in columns on pool threads while the calling thread waits, only in the
-    // columns the repaint reaches; the tree must not change meanwhile, which holds as long as it is
+    // The frame is painted in columns on the global pool's threads (one column for every two it
+    // may run) while the calling thread waits, only in the columns the repaint reaches; the tree must not change meanwhile, which holds as long as it is
     // changed on the calling thread only. What layers draw that is tied to a thread (text) is
     // prepared on the calling thread beforehand.
     QRegion renderInto(QImage& frame, const Layer& root, double time);

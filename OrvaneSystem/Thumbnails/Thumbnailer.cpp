@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Media/VideoFrames.h"
@@ -136,8 +137,7 @@ std::optional<Thumbnail> Thumbnailer::diskThumbnail(const std::string& key, cons
 }
 
 void Thumbnailer::writeToDisk(const Thumbnail& thumbnail, const std::string& key) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(cacheDirectory_, ignored);
+    OwnerOnly::makeFolders(cacheDirectory_);
     // Written aside and renamed into place: two writers of one key, or a reader meanwhile, never
     // meet half a file. A failed write only costs a decode after the next start: the thumbnail is
     // still in memory.

@@ -18,6 +18,22 @@ using namespace layerkit;
 
 namespace {
 
+// A wide frame is painted in as many columns as the pool has threads for. The cases are about four
+// columns side by side, so they give the pool threads enough for four on any machine, two
+// processors as well as sixteen.
+class PoolForFourColumns : public ::testing::Environment {
+public:
+    void SetUp() override {
+        shared_ = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(8);
+    }
+    void TearDown() override { QThreadPool::globalInstance()->setMaxThreadCount(shared_); }
+
+private:
+    int shared_ = 0;
+};
+[[maybe_unused]] const auto* const fourColumns = ::testing::AddGlobalTestEnvironment(new PoolForFourColumns);
+
 const QString goldens = LAYERKIT_GOLDEN_DIR;
 const QString failures = LAYERKIT_FAILED_RENDERS;
 
