@@ -4,6 +4,7 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
@@ -57,7 +58,8 @@ void AppController::showBasket(const std::string& searchText) {
         windows_->addCaptureWindow(&basket->panel());
     }
     BasketModel& model = basket->model();
-    model.setOffersRiver(!riverLanterns().empty() || settings_.riverEnabled());
+    const RiverFeature* feature = river();
+    model.setOffersRiver((feature && !feature->lanterns.empty()) || settings_.riverEnabled());
     model.setLeadsToRiver(settings_.riverEnabled());
     QPointer<AppController> self(this);
     model.setOnShowRiver([self] {

@@ -39,9 +39,6 @@ void AppController::installRiver() {
     context.reload = [self] {
         if (self) self->reloadRiver();
     };
-    context.readAtStart = [self] {
-        if (self) self->readRiverAtStart();
-    };
     context.statusItem = [self](QObject* parent) { return self ? self->riverMenuItem(parent) : nullptr; };
     premium_->install(PremiumState::Slot::river, std::make_unique<RiverFeature>(std::move(context)));
 }
@@ -73,7 +70,10 @@ void AppController::showRiver(const std::optional<LanternID>& id) {
     if (!feature) return;
     RiverWindowController* window = feature->window();
     if (!window) window = &makeRiverWindow();
-    feature->lanterns = riverLanterns();
+    // Read now: the lantern to show may have just come down the river, before the store's update
+    // has reached the hub. A read still on its way brings nothing newer.
+    ++riverReads_;
+    setRiverLanterns(*feature, riverLanterns());
     refreshRiver();
     RiverModel& model = window->model();
     if (id && model.lantern(*id)) {
@@ -102,17 +102,11 @@ QAction* AppController::riverMenuItem(QObject* parent) {
 }
 
 void AppController::reloadRiver() {
-    RiverFeature* feature = river();
-    if (!feature) return;
-    ++riverReads_;
-    feature->lanterns = riverLanterns();
-    refreshRiver();
-}
-
-void AppController::readRiverAtStart() {
     if (!river()) return;
     const std::uint64_t read = ++riverReads_;
     QPointer<AppController> self(this);
+    // Read on a worker: a river of ten thousand copied on the main thread at every change of the
+    // store would hold each capture up.
     pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, read] {
         std::vector<Lantern> lanterns;
         try {
@@ -126,12 +120,17 @@ void AppController::readRiverAtStart() {
                 // A read made since is newer than this one.
                 if (!self || self->riverReads_ != read) return;
                 if (RiverFeature* feature = self->river()) {
-                    feature->lanterns = std::move(lanterns);
+                    self->setRiverLanterns(*feature, std::move(lanterns));
                     self->refreshRiver();
                 }
             },
             Qt::QueuedConnection);
     });
+}
+
+void AppController::setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns) {
+    feature.lanterns = std::move(lanterns);
+    riverCandidates_.reset();
 }
 
 void AppController::refreshRiver() {
@@ -150,16 +149,45 @@ void AppController::searchRiver() {
     RiverModel& model = window->model();
     const std::string trimmed = trimmingBlanks(model.query());
     auto [text, range, smartTitles] = searchTerms(trimmed);
-    auto matches = searchMatches(river()->lanterns, text, range, smartTitles, model.tagFilter());
+    LanternFinder::Query query{std::move(text), range, smartTitles, model.tagFilter()};
+    // Folded once for each list the river reads, not at every key.
+    if (!riverCandidates_) riverCandidates_ = std::make_shared<const std::vector<LanternFinder::Candidate>>(searchCandidates(river()->lanterns));
+    const std::uint64_t ticket = ++*newestRiverSearch_;
+    if (query.text.empty() && !query.tag) {
+        // Nothing to ask the indexes: a date alone is read from the lanterns here.
+        applyRiverSearch(ticket, query.text, lanternFinder().find(query, *riverCandidates_));
+        return;
+    }
+    // Ten thousand analysed captures make the index query cost more than a key may hold the main
+    // thread: it runs on a worker, and a key typed since makes an answer not yet begun, or not yet
+    // shown, useless.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestRiverSearch_, ticket,
+                                             query = std::move(query), candidates = riverCandidates_] {
+        if (newest->load() != ticket) return;
+        auto matches = finder.find(query, *candidates);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, ticket, text = query.text, matches = std::move(matches)]() mutable {
+                if (self) self->applyRiverSearch(ticket, text, std::move(matches));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::applyRiverSearch(std::uint64_t ticket, const std::string& text,
+                                     std::optional<std::unordered_set<LanternID>> matches) {
+    RiverWindowController* window = riverWindow();
+    if (!window || ticket != newestRiverSearch_->load()) return;
+    answeredRiverSearch_ = ticket;
     // Whether a guessed word finds a sealed private capture would tell what it holds; its file
     // name is the user's own and still counts.
-    if (matches && !text.empty()) {
-        const auto found = *matches;
+    if (matches && !text.empty())
         for (const auto& lantern : river()->lanterns)
-            if (lantern.isPrivate() && veilLevel(lantern) == VeilLevel::sealed && found.contains(lantern.id) &&
+            if (lantern.isPrivate() && matches->contains(lantern.id) && veilLevel(lantern) == VeilLevel::sealed &&
                 !containsIgnoringCase(lantern.fileURL.filename().string(), text))
                 matches->erase(lantern.id);
-    }
+    RiverModel& model = window->model();
     model.setMatches(std::move(matches));
     model.apply();
 }

@@ -769,15 +769,19 @@ public:
     void showRiver(const std::optional<LanternID>& lantern);
     // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
     QAction* riverMenuItem(QObject* parent);
-    // Reads the river again, then brings an open window up to date.
+    // Reads the river again on a worker, then brings an open window up to date.
     void reloadRiver();
-    // The river's list read on a worker: the start does not wait for a year of river.
-    void readRiverAtStart();
+    // The river's list as last read; what its search reads of it is folded again when asked.
+    void setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns);
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only.
+    // are on); a sealed private capture is found by its file name only. The indexes answer on a
+    // worker; only the newest key's answer is applied.
     void searchRiver();
+    void applyRiverSearch(std::uint64_t ticket, const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
+    // A key of the river's search has not been answered yet.
+    bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
     RiverWindowController& makeRiverWindow();
     // A question typed in the river's field; other text does nothing.
     void askRiver(const std::string& text);
@@ -1379,12 +1383,6 @@ private:
     // The lanterns as the search reads them, their file names folded once and kept.
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
     LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
-    // What a search finds among these lanterns: index hits and file names for the text, those
-    // made within the range, those of the tag; none when nothing constrains it.
-    std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
-                                                               const std::string& text,
-                                                               const std::optional<DateInterval>& range, bool smartTitles,
-                                                               const std::optional<ContentTag>& tag) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
     // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
     const std::string& foldedName(const Lantern& lantern) const;
@@ -1605,6 +1603,11 @@ private:
     std::unordered_set<LanternID> basketPictureFailures_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
+    // The river's newest search key, read by the worker before it asks the indexes.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestRiverSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredRiverSearch_ = 0;
+    // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
+    std::shared_ptr<const std::vector<LanternFinder::Candidate>> riverCandidates_;
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);

@@ -9,6 +9,7 @@
 
 #include <QEasingCurve>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -78,8 +79,9 @@ QString RiverGrid::title(const RiverGroup::Period& period) {
 int RiverGrid::heightForWidth(int width) const {
     const int perRow = columns(width);
     int height = 0;
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        const int rows = static_cast<int>((groups_[i].lanterns.size() + perRow - 1) / perRow);
+    const auto& groups = model_.groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int rows = static_cast<int>((groups[i].lanterns.size() + perRow - 1) / perRow);
         if (i > 0) height += groupSpacing;
         height += groupTitleHeight() + groupSpacing + rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
     }
@@ -99,7 +101,6 @@ QRect RiverGrid::place(const LanternID& id) const {
 }
 
 void RiverGrid::refresh(bool animated) {
-    groups_ = model_.groups();
     std::unordered_set<LanternID> shown(model_.order().begin(), model_.order().end());
     for (auto it = cards_.begin(); it != cards_.end();) {
         if (shown.contains(it->first)) {
@@ -126,9 +127,10 @@ void RiverGrid::refreshSelection() {
     for (const auto& [id, card] : cards_) card->setSelected(model_.selection().contains(id));
 }
 
-void RiverGrid::resizeEvent(QResizeEvent*) {
+void RiverGrid::resizeEvent(QResizeEvent* event) {
     setMinimumHeight(heightForWidth(width()));
-    layoutSlots(false);
+    // The places follow the width alone: a grid grown taller by a refresh is laid out by it.
+    if (event->oldSize().width() != width()) layoutSlots(false);
     model_.setGridWidth(width());
 }
 
@@ -139,8 +141,10 @@ void RiverGrid::layoutSlots(bool animated) {
     const int perRow = columns(width());
     const int columnWidth = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
     int y = 0;
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
-        const RiverGroup& group = groups_[g];
+    // The places point into the model's groups, which it replaces only with a refresh to follow.
+    const auto& groups = model_.groups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const RiverGroup& group = groups[g];
         if (g > 0) y += groupSpacing;
         titles_.emplace_back(title(group.period), QRect(0, y, width(), groupTitleHeight()));
         y += groupTitleHeight() + groupSpacing;

@@ -71,11 +71,11 @@ void RiverModel::setLanterns(std::vector<Lantern> value) {
 }
 
 void RiverModel::apply() {
-    std::vector<Lantern> visible;
-    if (matches_)
-        for (const auto& lantern : lanterns_)
-            if (matches_->contains(lantern.id)) visible.push_back(lantern);
-    auto groups = RiverGrouping::group(matches_ ? visible : lanterns_, now_(), Calendar::current());
+    std::vector<const Lantern*> visible;
+    visible.reserve(matches_ ? matches_->size() : lanterns_.size());
+    for (const auto& lantern : lanterns_)
+        if (!matches_ || matches_->contains(lantern.id)) visible.push_back(&lantern);
+    auto groups = RiverGrouping::groupHeld(std::move(visible), now_(), Calendar::current());
     std::vector<LanternID> order;
     for (const auto& group : groups)
         for (const auto& lantern : group.lanterns) order.push_back(lantern.id);

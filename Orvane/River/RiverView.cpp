@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -328,13 +329,23 @@ bool RiverView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void RiverView::paintEvent(QPaintEvent*) {
+void RiverView::paintEvent(QPaintEvent* event) {
+    // Drawn once for each size: the cards above it repaint the page behind them at every scroll
+    // and search.
+    const qreal ratio = devicePixelRatioF();
+    if (page_.size() != size() * ratio || page_.devicePixelRatio() != ratio) {
+        page_ = QPixmap(size() * ratio);
+        page_.setDevicePixelRatio(ratio);
+        QPainter onto(&page_);
+        QLinearGradient page(0, 0, 0, height());
+        page.setColorAt(0, QColor(35, 38, 74));
+        page.setColorAt(0.5, QColor(11, 16, 48));
+        page.setColorAt(1, QColor(40, 30, 72));
+        onto.fillRect(rect(), page);
+    }
     QPainter painter(this);
-    QLinearGradient page(0, 0, 0, height());
-    page.setColorAt(0, QColor(35, 38, 74));
-    page.setColorAt(0.5, QColor(11, 16, 48));
-    page.setColorAt(1, QColor(40, 30, 72));
-    painter.fillRect(rect(), page);
+    const QRectF area(event->rect());
+    painter.drawPixmap(area, page_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 } // namespace orvane
