@@ -1211,6 +1211,8 @@ public:
     // The share action of a strip tab: the share window for a strip not shared yet, who shares it
     // for one that is.
     void shareStrip(const StripID& id);
+    // The log line and the alert when no invitation could be made.
+    void tellNotShared(const std::string& description);
     void showStripSharingPicker(const SharedStripInvitation& invitation, const StripID& stripID, const SharedStripKey& key,
                                 const std::string& title);
     // The strip is shared under the key: saved first, and only then given its ledger and a pass.

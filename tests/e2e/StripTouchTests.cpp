@@ -14,6 +14,7 @@
 #include <QStyleHints>
 
 #include <cmath>
+#include <thread>
 
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
@@ -370,21 +371,31 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
 
     // A right click on the Main Strip's tab opens nothing; on another strip's tab, its menu.
     const auto visibleWindows = [&] {
-        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or("")).size();
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
     };
     const auto before = visibleWindows();
     moveTo(mainTab, row);
     xdotool({"click", "3"});
-    EXPECT_FALSE(waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(1)));
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows().size() > before.size(); }, std::chrono::seconds(1)));
     moveTo(workTab, row);
     xdotool({"click", "3"});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }));
+    std::vector<std::string> menus;
+    EXPECT_TRUE(waitUntil([&] {
+        menus.clear();
+        for (const std::string& window : visibleWindows())
+            if (std::find(before.begin(), before.end(), window) == before.end()) menus.push_back(window);
+        return menus.size() == 1;
+    }));
+    ASSERT_EQ(menus.size(), 1u);
     save("strip-touch-tab-menu.png");
 
-    // The menu's last entry shares the strip: its window shows the invitation, and Return copies
-    // the link, which is when the strip becomes shared.
-    xdotool({"key", "Up"});
-    xdotool({"key", "Return"});
+    // The menu's last entry shares the strip: the pointer goes there and rests as a hand does, below
+    // the strip's lower edge, and the strip stays while the menu is open; the click opens its window,
+    // which shows the invitation, and Return copies the link, which is when the strip becomes shared.
+    const Box menu = geometry(menus.front());
+    moveTo(menu.x + menu.width / 2, menu.y + menu.height - menu.height / 6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    xdotool({"click", "1"});
     std::vector<std::string> share;
     ASSERT_TRUE(waitUntil([&] { return !(share = windowsTitled("Share “Work”")).empty(); }));
     save("strip-touch-share-window.png");
