@@ -892,6 +892,18 @@
         <source>Orvane privacy report</source>
         <translation>Rapport de confidentialité d’Orvane</translation>
     </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition and translation run on this computer; titles and questions go to the language model at %1.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte et la traduction s’exécutent sur cet ordinateur ; les titres et les questions vont au modèle de langage sur %1.</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -965,6 +977,10 @@
     <message>
         <source>Something went wrong on the server. Try again in a moment.</source>
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
     </message>
     <message>
         <source>Shipped, as You Asked</source>
@@ -2865,6 +2881,10 @@
         <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
         <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
     </message>
+    <message>
+        <source>The language model at %1 answers from up to six images, which are shown. Your question and the text of those images are sent there.</source>
+        <translation>Le modèle de langage sur %1 répond à partir de six images au plus, qui sont affichées. Votre question et le texte de ces images lui sont envoyés.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::BasketCard</name>
@@ -3914,7 +3934,7 @@
     </message>
     <message>
         <source>The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings.</source>
-        <translation>Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
+        <translation type="vanished">Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
     </message>
     <message>
         <source>Open Focus Settings</source>
@@ -3947,6 +3967,10 @@
     <message>
         <source>iCloud</source>
         <translation>iCloud</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
+        <translation>Indisponible sur ce bureau : tout programme peut lire l’écran entier, aucune fenêtre ne peut donc échapper à un écran partagé ni à une capture d’écran. Avant de partager votre écran, activez « Voiler les captures jusqu’à ce qu’on les pointe » dans Confidentialité ; un écran qui reflète celui-ci les voile de lui-même.</translation>
     </message>
 </context>
 <context>
@@ -4346,7 +4370,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
-        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+        <translation type="vanished">Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
     </message>
 </context>
 <context>

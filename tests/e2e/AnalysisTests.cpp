@@ -135,6 +135,10 @@ TEST(Analysis, TheModelTitlesACaptureAndAnAnswerOutsideItsSchemaIsRejected) {
     ASSERT_TRUE(waitUntil([&] { return summary(w, second).size() == 1; }, std::chrono::seconds(40)));
     EXPECT_EQ(summary(w, second).front().substr(summary(w, second).front().rfind('|')), "|text");
     EXPECT_EQ(occurrences(spotlightItems(w), "Something else"), 0u);
+
+    // The privacy report's record knows of the model's server.
+    const std::string log = readFile(w.world.support() / "network-log.json");
+    EXPECT_NE(log.find(R"("host":"127.0.0.1","purpose":"languageModel")"), std::string::npos) << log;
 }
 
 TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
