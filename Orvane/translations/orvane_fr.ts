@@ -70,6 +70,10 @@
 <context>
     <name>BrandKit</name>
     <message>
+        <source>“%1” was beautified at %2 × %3 pixels, the largest picture a look makes: at most %4 pixels on its longer side and %5 megapixels.</source>
+        <translation>« %1 » a été embelli en %2 × %3 pixels, la plus grande image que fait un style : %4 pixels au plus sur son grand côté et %5 mégapixels.</translation>
+    </message>
+    <message>
         <source>Untitled Preset</source>
         <translation>Préréglage sans nom</translation>
     </message>
@@ -3727,6 +3731,31 @@
 <context>
     <name>orvane::EditorView</name>
     <message>
+        <source>Saving…</source>
+        <comment>Editor footer</comment>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Preparing to share…</source>
+        <comment>Editor footer</comment>
+        <translation>Préparation du partage…</translation>
+    </message>
+    <message>
+        <source>In this look the picture is made smaller: a look makes pictures of at most %1 pixels on the longer side and %2 megapixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Dans ce style, l’image est réduite : un style fait des images de %1 pixels au plus sur le grand côté et de %2 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <comment>Editor footer</comment>
+        <translation>Copie…</translation>
+    </message>
+    <message>
+        <source>A copy of %1 × %2 pixels is edited here; Save, Copy and Share make the picture from its full %3 × %4 pixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Une copie de %1 × %2 pixels est modifiée ici ; Enregistrer, Copier et Partager font l’image à partir de ses %3 × %4 pixels complets.</translation>
+    </message>
+    <message>
         <source>Show or hide Beautify</source>
         <comment>Editor toolbar</comment>
         <translation>Afficher ou masquer Embellir</translation>
@@ -6037,6 +6066,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
         <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPicture</name>
+    <message>
+        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
+        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>The editor could not read “%1”.</source>
+        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
     </message>
 </context>
 </TS>
