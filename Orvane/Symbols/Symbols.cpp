@@ -1,9 +1,11 @@
 #include "Orvane/Symbols/Symbols.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 namespace orvane {
@@ -132,16 +134,30 @@ QIcon Symbols::glyph(std::string_view symbol) {
     const auto* entry = find(symbol);
     if (!entry) return {};
     if (entry->second.empty()) return ownPicture(symbol);
+    // A theme lookup searches the theme's folders, a millisecond or two each: a window of twenty
+    // buttons took tens of milliseconds of the main thread. The themes stay as they were found.
+    static std::unordered_map<std::string_view, QIcon> found;
+    if (const auto known = found.find(entry->first); known != found.end()) return known->second;
     useThemes();
     const QString name = qStringOf(entry->second);
-    return QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
+    return found[entry->first] = QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
 }
 
 QPixmap Symbols::tinted(std::string_view symbol, int points, const QColor& colour, qreal scale) {
+    // Drawn anew on every paint of a button that shows one, the picture is kept once made.
+    const QString key = QStringLiteral("orvane-tinted %1 %2 %3 %4")
+                            .arg(qStringOf(symbol))
+                            .arg(points)
+                            .arg(colour.rgba(), 0, 16)
+                            .arg(scale);
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept)) return kept;
     QImage picture = image(symbol, QSize(points, points) * scale, colour);
     if (picture.isNull()) return {};
     picture.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(picture);
+    kept = QPixmap::fromImage(picture);
+    QPixmapCache::insert(key, kept);
+    return kept;
 }
 
 QIcon Symbols::themeIcon(std::string_view name) {
