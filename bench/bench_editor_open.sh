@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The editor on a 5120 × 2880 capture (a realistic screen drawn at 5K): how long the main thread
-# keeps a person waiting while `orvane://beautify-latest` opens it inside its look, while Copy
+# The editor on a 5120 × 2880 capture (a realistic screen drawn at 5K), with six saved looks whose
+# tiles each show it: how long the main thread keeps a person waiting while
+# `orvane://beautify-latest` opens it inside its look, while Copy
 # (Ctrl+Shift+C) puts the beautified picture on the clipboard and while Save (Ctrl+S) writes it and
 # hangs it in the capture's place; with the time each took. Stalls are the longest round trip of
 # the intent GetLatestCapture asked every 20 ms (target: under 50 ms). Each run has its own
-# temporary HOME and XDG folders, display, window manager and session bus. The canvas's frame
-# times during a drag are timed by bench_editor_canvas.
+# temporary HOME and XDG folders; the runs share a display, window manager and session bus. The
+# canvas's frame times during a drag are timed by bench_editor_canvas.
 #   bench/bench_editor_open.sh [build folder] [runs]   (needs xvfb-run, dbus-run-session, openbox,
 #   xdotool, xclip, sqlite3 and ImageMagick's import)
 set -euo pipefail
@@ -64,6 +65,12 @@ one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save st
     mkdir -p "$XDG_CONFIG_HOME/Orvane"
     printf '[General]\nclipboardStorage=memory\ninboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\ntextRecognitionEnabled=false\n' \
         > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
+    # Six saved looks, each a tile of the studio's row with its own picture of the capture.
+    looks=""
+    for i in 1 2 3 4 5 6; do
+        looks="$looks${looks:+,}{\\\"id\\\":\\\"1000000$i-0000-4000-8000-000000000000\\\",\\\"name\\\":\\\"Look $i\\\",\\\"padding\\\":$(( 4 + 2 * i ))}"
+    done
+    echo "brandPresetsJSON=\"[$looks]\"" >> "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
     wait_for 30 name_free
     "$binary" >> "$work/orvane.log" 2>&1 &
     app=$!

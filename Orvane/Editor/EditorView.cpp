@@ -447,10 +447,16 @@ void EditorView::applyCropSize() {
     if (!w) return;
     const auto h = readCropNumber(cropHeight_->text());
     if (!h) return;
-    const double imageW = document_.original().width(), imageH = document_.original().height();
+    const QImage& shown = document_.original();
+    const QImage& full = document_.fullPicture();
+    // The sizes are the saved picture's pixels: a working copy's crop is that much smaller.
+    const double sx = full.isNull() ? 1 : double(shown.width()) / full.width();
+    const double sy = full.isNull() ? 1 : double(shown.height()) / full.height();
+    const QSizeF size(*w * sx, *h * sy);
     const auto& crop = document_.state().crop;
-    const QPointF origin = crop ? crop->topLeft() : QPointF((imageW - *w) * 0.5, (imageH - *h) * 0.5);
-    document_.setCrop(QRectF(origin, QSizeF(*w, *h)));
+    const QPointF origin = crop ? crop->topLeft()
+                                : QPointF((shown.width() - size.width()) * 0.5, (shown.height() - size.height()) * 0.5);
+    document_.setCrop(QRectF(origin, size));
 }
 
 void EditorView::saveInOutputType() { saveAs(std::nullopt); }

@@ -118,6 +118,12 @@ QIcon ownPicture(std::string_view symbol) { return QIcon(QStringLiteral(":/symbo
 
 bool Symbols::knows(std::string_view symbol) { return find(symbol) != nullptr; }
 
+std::vector<std::string_view> Symbols::names() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : table) names.push_back(entry.first);
+    return names;
+}
+
 std::optional<std::string_view> Symbols::themeName(std::string_view symbol) {
     const auto* entry = find(symbol);
     if (!entry || entry->second.empty()) return std::nullopt;
@@ -169,7 +175,9 @@ QIcon Symbols::themeIcon(std::string_view name) {
 QImage Symbols::image(std::string_view symbol, QSize pixels, const QColor& colour) {
     const QIcon shape = glyph(symbol);
     if (shape.isNull()) return {};
-    QImage image = shape.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Exactly these pixels: the icon's own pixmap would be made for the screens' ratio on top of the
+    // ratio the caller has already counted in.
+    QImage image = shape.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.setDevicePixelRatio(1);
     QPainter painter(&image);

@@ -951,10 +951,6 @@
         <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
         <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
 </context>
 <context>
     <name>RoadmapView</name>
@@ -1246,6 +1242,19 @@
         <source>%1 of %2 rules</source>
         <comment>Rules list: how many rules of the most there may be</comment>
         <translation>%1 règles sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
+        <comment>Rules list: rules past the most were read from storage</comment>
+        <translation>
+            <numerusform>%n règle enregistrée après les %1 premières a été mise de côté : elle reste enregistrée, mais seules les %1 premières s’appliquent.</numerusform>
+            <numerusform>%n règles enregistrées après les %1 premières ont été mises de côté : elles restent enregistrées, mais seules les %1 premières s’appliquent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
+        <comment>Rules list: a stored rule's word list was too long</comment>
+        <translation>Les mots de « %1 » ont été réduits à leurs premiers %2 à la lecture des règles.</translation>
     </message>
     <message>
         <source>Recognize text on this computer</source>

@@ -237,7 +237,8 @@ TEST(BrandKit, ALongCaptureIsBeautifiedWithinTheBoundAndThePersonIsToldItWasMade
     world.start();
     const Lantern tall = world.hangPicture("Scroll.png", {200, 20000});
     world.kit().beautify(tall, BeautifyChoice::builtIn(BeautifyPreset::gradient));
-    ASSERT_TRUE(serveUntil([&] { return !world.copies.empty(); }));
+    // 35 megapixels drawn and written as PNG: seconds on a loaded machine.
+    ASSERT_TRUE(serveUntil([&] { return !world.copies.empty(); }, 60'000));
     const fs::path made = world.copies.front().items.front().imageFile.value_or("");
     const QSize size = QImageReader(QString::fromStdString(made.string())).size();
     // The look's lengths are whole pixels of the image made smaller, so the bound is met to a pixel or two.

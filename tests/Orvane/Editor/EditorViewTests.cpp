@@ -77,6 +77,15 @@ TEST_F(EditorViews, ApplyTakesOnlyFiniteDecimalSizesAndCentresTheFirstCrop) {
     v.document.setTool(EditorTool::pen);
     EXPECT_TRUE(v.view.cropBar()->isHidden());
     EXPECT_EQ(v.view.cropWidthField()->text(), "500");
+
+    // On a working copy of a larger picture the sizes are the saved picture's pixels.
+    View copy("/tmp/Big.png", {1000, 800});
+    copy.document.setFullPicture(testing::plainPicture({2000, 1600}, Qt::red));
+    copy.view.cropWidthField()->setText("300");
+    copy.view.cropHeightField()->setText("200");
+    copy.view.applyCropSize();
+    EXPECT_EQ(copy.document.state().crop, QRectF(425, 350, 150, 100));
+    EXPECT_EQ(copy.document.render()->size(), QSize(300, 200));
 }
 
 TEST_F(EditorViews, ASwatchSetsTheColourRecoloursOnlyASelectionAndTheSliderFollowsTheWidth) {

@@ -45,10 +45,10 @@ struct EditorHub : Hub {
         EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
         return *lantern;
     }
-    EditorWindow* open(const Lantern& lantern, bool beautify) {
+    EditorWindow* open(const Lantern& lantern, bool beautify, int patience = 5000) {
         const std::size_t before = hub->windows().tools().size();
         hub->openEditor(lantern, beautify);
-        if (!serveUntil([&] { return hub->windows().tools().size() > before; })) return nullptr;
+        if (!serveUntil([&] { return hub->windows().tools().size() > before; }, patience)) return nullptr;
         return qobject_cast<EditorWindow*>(hub->windows().tools().back().data());
     }
     std::string storedLook() const { return settings->editorLookJSON(); }
@@ -246,14 +246,16 @@ TEST(EditorWindows, LargePicturesOpenAsAWorkingCopySavedAtFullSizeAndTooLargeOne
     EditorHub world;
     world.start();
     const Lantern scroll = world.hangImage("Scroll.png", {100, 20000});
-    EditorWindow* window = world.open(scroll, false);
+    // A picture this size is read, scaled and later written in seconds on a loaded machine.
+    constexpr int patience = 30'000;
+    EditorWindow* window = world.open(scroll, false, patience);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->document().original().size(), QSize(81, 16384));
     EXPECT_EQ(window->document().fullPicture().size(), QSize(100, 20000));
     EXPECT_NE(window->view().outputNote().indexOf("20,000"), -1) << window->view().outputNote().toStdString();
     QPointer<EditorWindow> watched(window);
     window->view().saveInOutputType();
-    ASSERT_TRUE(serveUntil([&] { return watched.isNull(); }));
+    ASSERT_TRUE(serveUntil([&] { return watched.isNull(); }, patience));
     EXPECT_EQ(QImage(QString::fromStdString((scroll.fileURL.parent_path() / "Scroll (edited).png").string())).size(),
               QSize(100, 20000));
 
