@@ -50,6 +50,10 @@ struct SearchHub : Hub {
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
+        // The history's storage is set once the start is through, and the store's snapshot of it
+        // follows: both are in before a case hands the hub copied texts of its own.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
         return *hub;
     }
 
