@@ -21,28 +21,42 @@ EditorShareButton::EditorShareButton(EditorDocument& document, std::filesystem::
 }
 
 void EditorShareButton::share() {
-    const auto image = document_.render();
-    if (!image) return;
-    const ImageFileType type = EditorOutput::outputType(document_.state().look.has_value(), document_.sourceURL());
     QPointer<EditorShareButton> self(this);
-    // Encoding a large image takes a while: it is written away from the window.
-    QThreadPool::globalInstance()->start([self, image = *image, source = document_.sourceURL(), type, directory = directory_] {
-        std::filesystem::path file;
+    throughOwnerGate(actions_.owner, [self] {
+        if (self) self->write();
+    });
+}
+
+void EditorShareButton::write() {
+    if (busy_) return;
+    busy_ = true;
+    emit busyChanged(true);
+    QPointer<EditorShareButton> self(this);
+    // Drawing and encoding a large image takes a while, and the type database is read on first
+    // use: all of it is done away from the window.
+    QThreadPool::globalInstance()->start([self, render = document_.renderJob(), source = document_.sourceURL(),
+                                          hasLook = document_.state().look.has_value(), directory = directory_] {
+        std::optional<std::filesystem::path> file;
         QString problem;
-        try {
-            file = EditorOutput::writeShared(image, source, type, directory);
-        } catch (const ImageWriteError& error) {
-            problem = QString::fromStdString(error.what());
+        // A final image that cannot be drawn offers nothing and says nothing.
+        if (const std::optional<QImage> image = render()) {
+            try {
+                file = EditorOutput::writeShared(*image, source, EditorOutput::outputType(hasLook, source), directory);
+            } catch (const ImageWriteError& error) {
+                problem = QString::fromStdString(error.what());
+            }
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, file, problem] {
                 if (!self) return;
+                self->busy_ = false;
+                emit self->busyChanged(false);
                 if (!problem.isEmpty()) {
                     if (self->actions_.alert) self->actions_.alert(problem);
                     return;
                 }
-                self->offer(file);
+                if (file) self->offer(*file);
             },
             Qt::QueuedConnection);
     });
@@ -53,18 +67,26 @@ void EditorShareButton::offer(const std::filesystem::path& file) {
     if (menu_) menu_->deleteLater();
     menu_ = new QMenu(this);
     const Actions& a = actions_;
-    if (a.openWith) menu_->addAction(tr("Open With…", "Editor share menu"), this, [open = a.openWith, file] { open(file); });
+    if (a.openWith) addEntry(tr("Open With…", "Editor share menu"), [open = a.openWith, file] { open(file); });
     if (a.mail) {
-        menu_->addAction(tr("E-mail…", "Editor share menu"), this, [this, file] {
+        addEntry(tr("E-mail…", "Editor share menu"), [this, file] {
             if (!actions_.mail(file) && actions_.alert) actions_.alert(tr("No mail application could be started.", "Editor share menu"));
         });
     }
-    if (a.reveal) menu_->addAction(tr("Show in Folder", "Editor share menu"), this, [reveal = a.reveal, file] { reveal(file); });
-    if (a.copy) menu_->addAction(tr("Copy", "Editor share menu"), this, [copy = a.copy] { copy(); });
+    if (a.reveal) addEntry(tr("Show in Folder", "Editor share menu"), [reveal = a.reveal, file] { reveal(file); });
+    if (a.copy) addEntry(tr("Copy", "Editor share menu"), [copy = a.copy] { copy(); });
     // Above the button, as a footer's menu opens.
     const QSize size = menu_->sizeHint();
     menu_->popup(mapToGlobal(QPoint(0, -size.height())));
     emit offered();
+}
+
+void EditorShareButton::addEntry(const QString& title, std::function<void()> action) {
+    // The menu may outlast the moment it was offered in: a lock may have come since.
+    QPointer<EditorShareButton> self(this);
+    menu_->addAction(title, this, [self, action = std::move(action)] {
+        if (self) throughOwnerGate(self->actions_.owner, action);
+    });
 }
 
 } // namespace orvane

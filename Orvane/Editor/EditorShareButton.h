@@ -1,4 +1,6 @@
 #pragma once
+#include "Orvane/Privacy/OwnerGate.h"
+
 #include <QPushButton>
 
 #include <filesystem>
@@ -21,11 +23,14 @@ public:
         std::function<void(const std::filesystem::path&)> reveal;
         std::function<void()> copy;
         std::function<void(const QString&)> alert;
+        // Asked before the file is written and before each entry hands it on.
+        OwnerGate owner;
     };
 
     EditorShareButton(EditorDocument& document, std::filesystem::path directory, Actions actions, QWidget* parent = nullptr);
 
-    // Writes the file away from the main thread, then opens the menu under the button.
+    // Draws the final image and writes the file away from the main thread, then opens the menu
+    // under the button. Nothing while a share is being made.
     void share();
     // The file of the last share, once written.
     const std::filesystem::path& sharedFile() const { return sharedFile_; }
@@ -34,15 +39,21 @@ public:
 signals:
     // The file was written and its menu is open.
     void offered();
+    // A share began to be made, or ended (offered, failed or with nothing to offer).
+    void busyChanged(bool busy);
 
 private:
+    void write();
     void offer(const std::filesystem::path& file);
+    // A menu entry that runs through the owner gate.
+    void addEntry(const QString& title, std::function<void()> action);
 
     EditorDocument& document_;
     std::filesystem::path directory_;
     Actions actions_;
     std::filesystem::path sharedFile_;
     QMenu* menu_ = nullptr;
+    bool busy_ = false;
 };
 
 } // namespace orvane

@@ -9,6 +9,7 @@
 #include "OrvaneSystem/UniqueFileName.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace orvane {
 
@@ -72,6 +73,13 @@ void AppController::trash(const std::vector<LanternID>& ids) {
                                               "Trash error")
                       .toStdString());
     }
+}
+
+void AppController::openCapturesFolder(const std::filesystem::path& folder) {
+    if (!services_.openURL) return;
+    whenUnlocked([open = services_.openURL, folder] {
+        open(QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString(QUrl::FullyEncoded).toStdString());
+    });
 }
 
 void AppController::confirmClearClipboardHistory() {

@@ -17,6 +17,7 @@
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -110,6 +111,7 @@ struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
 class EditorDocument;
+struct EditorPicture;
 class EditorLookMemory;
 }
 
@@ -324,6 +326,8 @@ public:
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
+    // Opens a folder of captures in the file manager; while locked, for the owner only.
+    void openCapturesFolder(const std::filesystem::path& folder);
 
     // Asks before every copied text goes; with the history in memory the texts left on disk go too.
     void confirmClearClipboardHistory();
@@ -505,6 +509,15 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+    // Runs the action at once, or while the application is locked after the owner's check: the
+    // settings that would show captures or take them away.
+    void whenUnlocked(std::function<void()> action);
+    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
+    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
+    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The gate of a window that shows these captures: what it hands out waits for the owner while
+    // any of them is sealed, as each is at the moment it is asked.
+    OwnerGate ownerGate(std::vector<Lantern> shown);
 
     // The hover zoom and the recording previewed under the pointer end once their capture is no
     // longer clear (a sealed recording's only).
@@ -1200,6 +1213,8 @@ public:
     // The share action of a strip tab: the share window for a strip not shared yet, who shares it
     // for one that is.
     void shareStrip(const StripID& id);
+    // The log line and the alert when no invitation could be made.
+    void tellNotShared(const std::string& description);
     void showStripSharingPicker(const SharedStripInvitation& invitation, const StripID& stripID, const SharedStripKey& key,
                                 const std::string& title);
     // The strip is shared under the key: saved first, and only then given its ledger and a pass.
@@ -1218,8 +1233,9 @@ public:
     // --- The editor (AppController+Editor.cpp) ---
     // Opens the lantern's image, upright, in an editor window of its own (each call a new window),
     // with the remembered look, or the default look when beautifying; the beautify column shows only
-    // when beautifying. The image is read away from the main thread; a file that is no readable
-    // image opens nothing.
+    // when beautifying. The image is read away from the main thread (a very large one as a working
+    // copy, see EditorPicture); a file that is no readable image, or too large to edit, opens nothing
+    // and the person is told why.
     void openEditor(const Lantern& lantern, bool beautify);
     // The one pending write of the editor's last look, for the whole application.
     EditorLookMemory& editorLooks();
@@ -1256,7 +1272,7 @@ signals:
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
-    void presentEditor(const Lantern& lantern, bool beautify, const QImage& image);
+    void presentEditor(const Lantern& lantern, bool beautify, const EditorPicture& picture);
     void prepareStudio(EditorDocument& document, const Lantern& lantern);
     void editorSaved(const LanternID& edited, const std::filesystem::path& file);
     void copyEditedImage(const LanternID& edited, const QImage& image);

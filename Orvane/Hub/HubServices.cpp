@@ -1,3 +1,4 @@
+#include "Orvane/Privacy/NetworkActivity.h"
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/Hub/AnalysisQueue.h"
@@ -48,6 +49,7 @@
 
 #include <atomic>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -353,8 +355,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
 
     auto modelNotices = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
     s.languageModel = [modelNotices](const LanguageModelEndpoint& endpoint) {
-        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::minutes(2),
-                                                               [modelNotices](const std::string& line) { (*modelNotices)(line); });
+        return std::make_shared<OpenAICompatibleLanguageModel>(
+            endpoint, std::chrono::minutes(2), [modelNotices](const std::string& line) { (*modelNotices)(line); },
+            [](const std::string& host) {
+                // Asked on a worker; the record of contacts is kept on the main thread.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [host] { NetworkActivity::shared().record(NetworkLog::Purpose::languageModel, host); },
+                    Qt::QueuedConnection);
+            });
     };
     s.summaries = summaries;
     s.analysis = analysis;

@@ -148,7 +148,7 @@ struct HubServices {
     std::function<bool(const PasteboardContent&)> withdrawPasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address in the desktop's handler: web pages and e-mail read from a capture (callers
-    // check them), and the application's own maps: queries and files it made.
+    // check them), and the application's own maps: queries, files it made and its folders.
     std::function<void(const std::string&)> openURL;
     // Hands these arguments to the desktop's mail client (xdg-email); false when it cannot be
     // started. None: no mail client, and no entry offers one.

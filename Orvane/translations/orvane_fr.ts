@@ -70,6 +70,10 @@
 <context>
     <name>BrandKit</name>
     <message>
+        <source>“%1” was beautified at %2 × %3 pixels, the largest picture a look makes: at most %4 pixels on its longer side and %5 megapixels.</source>
+        <translation>« %1 » a été embelli en %2 × %3 pixels, la plus grande image que fait un style : %4 pixels au plus sur son grand côté et %5 mégapixels.</translation>
+    </message>
+    <message>
         <source>Untitled Preset</source>
         <translation>Préréglage sans nom</translation>
     </message>
@@ -892,6 +896,18 @@
         <source>Orvane privacy report</source>
         <translation>Rapport de confidentialité d’Orvane</translation>
     </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition and translation run on this computer; titles and questions go to the language model at %1.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte et la traduction s’exécutent sur cet ordinateur ; les titres et les questions vont au modèle de langage sur %1.</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -935,10 +951,6 @@
         <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
         <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
 </context>
 <context>
     <name>RoadmapView</name>
@@ -965,6 +977,10 @@
     <message>
         <source>Something went wrong on the server. Try again in a moment.</source>
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
     </message>
     <message>
         <source>Shipped, as You Asked</source>
@@ -1226,6 +1242,19 @@
         <source>%1 of %2 rules</source>
         <comment>Rules list: how many rules of the most there may be</comment>
         <translation>%1 règles sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
+        <comment>Rules list: rules past the most were read from storage</comment>
+        <translation>
+            <numerusform>%n règle enregistrée après les %1 premières a été mise de côté : elle reste enregistrée, mais seules les %1 premières s’appliquent.</numerusform>
+            <numerusform>%n règles enregistrées après les %1 premières ont été mises de côté : elles restent enregistrées, mais seules les %1 premières s’appliquent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
+        <comment>Rules list: a stored rule's word list was too long</comment>
+        <translation>Les mots de « %1 » ont été réduits à leurs premiers %2 à la lecture des règles.</translation>
     </message>
     <message>
         <source>Recognize text on this computer</source>
@@ -2416,6 +2445,11 @@
         <translation>Orvane n’a pas pu partager ce fil. </translation>
     </message>
     <message>
+        <source>The strip could not be shared: %1</source>
+        <extracomment>Alert when a strip could not be shared; %1 says why</extracomment>
+        <translation>Le fil n’a pas pu être partagé : %1</translation>
+    </message>
+    <message>
         <source>Someone</source>
         <translation>Quelqu’un</translation>
     </message>
@@ -2859,6 +2893,10 @@
     <message>
         <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
         <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
+    </message>
+    <message>
+        <source>The language model at %1 answers from up to six images, which are shown. Your question and the text of those images are sent there.</source>
+        <translation>Le modèle de langage sur %1 répond à partir de six images au plus, qui sont affichées. Votre question et le texte de ces images lui sont envoyés.</translation>
     </message>
 </context>
 <context>
@@ -3702,6 +3740,31 @@
 <context>
     <name>orvane::EditorView</name>
     <message>
+        <source>Saving…</source>
+        <comment>Editor footer</comment>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Preparing to share…</source>
+        <comment>Editor footer</comment>
+        <translation>Préparation du partage…</translation>
+    </message>
+    <message>
+        <source>In this look the picture is made smaller: a look makes pictures of at most %1 pixels on the longer side and %2 megapixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Dans ce style, l’image est réduite : un style fait des images de %1 pixels au plus sur le grand côté et de %2 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <comment>Editor footer</comment>
+        <translation>Copie…</translation>
+    </message>
+    <message>
+        <source>A copy of %1 × %2 pixels is edited here; Save, Copy and Share make the picture from its full %3 × %4 pixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Une copie de %1 × %2 pixels est modifiée ici ; Enregistrer, Copier et Partager font l’image à partir de ses %3 × %4 pixels complets.</translation>
+    </message>
+    <message>
         <source>Show or hide Beautify</source>
         <comment>Editor toolbar</comment>
         <translation>Afficher ou masquer Embellir</translation>
@@ -3909,7 +3972,7 @@
     </message>
     <message>
         <source>The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings.</source>
-        <translation>Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
+        <translation type="vanished">Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
     </message>
     <message>
         <source>Open Focus Settings</source>
@@ -3942,6 +4005,10 @@
     <message>
         <source>iCloud</source>
         <translation>iCloud</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
+        <translation>Indisponible sur ce bureau : tout programme peut lire l’écran entier, aucune fenêtre ne peut donc échapper à un écran partagé ni à une capture d’écran. Avant de partager votre écran, activez « Voiler les captures jusqu’à ce qu’on les pointe » dans Confidentialité ; un écran qui reflète celui-ci les voile de lui-même.</translation>
     </message>
 </context>
 <context>
@@ -4270,12 +4337,17 @@
 <context>
     <name>orvane::PasswordDialog</name>
     <message>
-        <source>Orvane is trying to %1.</source>
-        <translation>Orvane essaie de %1.</translation>
+        <source>Authentication is needed to %1</source>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
+        <translation>Une authentification est nécessaire pour %1</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S’authentifier</translation>
     </message>
 </context>
 <context>
@@ -4336,7 +4408,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
-        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+        <translation type="vanished">Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -5356,8 +5428,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Partager « %1 »</translation>
     </message>
     <message>
-        <source>People who open this invitation in Orvane join the strip and see what is hung on it. Anyone the cloud folder is shared with can read its captures.</source>
-        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Toute personne avec qui le dossier cloud est partagé peut lire ses captures.</translation>
+        <source>People who open this invitation in Orvane join the strip and see what is hung on it. The cloud folder holds the strip sealed: only those who have the link can read it, so send it only to the people you invite.</source>
+        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Le dossier cloud garde le fil scellé : seuls ceux qui ont le lien peuvent le lire, alors ne l’envoyez qu’aux personnes que vous invitez.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6003,6 +6075,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
         <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPicture</name>
+    <message>
+        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
+        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>The editor could not read “%1”.</source>
+        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
     </message>
 </context>
 </TS>

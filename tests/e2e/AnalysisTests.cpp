@@ -76,6 +76,13 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     };
     EXPECT_TRUE(found("invoice"));
     EXPECT_FALSE(found("receipt"));
+    // Every folder Orvane has made so far, the desktop search's among them, is its owner's alone.
+    for (const fs::path& top : {w.world.support(), w.home() / "cache" / "Orvane", w.home() / "state" / "Orvane"}) {
+        EXPECT_EQ(fs::status(top).permissions() & fs::perms::all, fs::perms::owner_all) << top;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            if (entry.is_directory() && !entry.is_symlink())
+                EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_all) << entry.path();
+    }
     // The strip's own search takes the same words from a link: its field holds them and its
     // Images tab counts the one capture they match. A search opened while the strip only peeks
     // at the new capture ends with the peek, so the peek goes first.
@@ -135,6 +142,10 @@ TEST(Analysis, TheModelTitlesACaptureAndAnAnswerOutsideItsSchemaIsRejected) {
     ASSERT_TRUE(waitUntil([&] { return summary(w, second).size() == 1; }, std::chrono::seconds(40)));
     EXPECT_EQ(summary(w, second).front().substr(summary(w, second).front().rfind('|')), "|text");
     EXPECT_EQ(occurrences(spotlightItems(w), "Something else"), 0u);
+
+    // The privacy report's record knows of the model's server.
+    const std::string log = readFile(w.world.support() / "network-log.json");
+    EXPECT_NE(log.find(R"("host":"127.0.0.1","purpose":"languageModel")"), std::string::npos) << log;
 }
 
 TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {

@@ -103,7 +103,12 @@ namespace {
 // of what was put on it and what was taken back.
 struct ReadingHub : Hub {
     ReadingHub() : Hub("copyNewScreenshots=true\n") {}
-    ~ReadingHub() { release(); }
+    // The reading still running on a worker uses this fixture's table: the hub, which waits for
+    // its workers, goes before it.
+    ~ReadingHub() {
+        release();
+        hub.reset();
+    }
 
     AppController& start() {
         HubServices s = services();

@@ -1,5 +1,6 @@
 // The settings window's roadmap pane through the hub: the model the hub keeps, built from the
 // roadmap service's address and the identity key, and shown below the pane's title.
+#include "Orvane/Roadmap/RoadmapFeatureRow.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
 #include "Orvane/Roadmap/RoadmapView.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
@@ -10,6 +11,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <condition_variable>
 #include <mutex>
@@ -139,4 +144,87 @@ TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThereIsNothingBelowTheTitle) {
         EXPECT_EQ(hub.askCount(), 0) << "no keyring is asked for a key that could go nowhere";
         EXPECT_TRUE(hub.contacts.empty());
     }
+}
+
+namespace {
+
+// A roadmap of thousands of planned features, each with a description.
+std::string largeRoadmap(int features) {
+    std::string json = R"({"features":[)";
+    for (int id = 1; id <= features; ++id)
+        json += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"title":"Feature )" +
+                std::to_string(id) + R"(","body":"What feature )" + std::to_string(id) +
+                R"( does, at some length.","status":"planned","heat":1,"voted":false})";
+    return json + R"(],"posts":[],"suggestions":[],"suggestionsLeft":3})";
+}
+
+std::vector<RoadmapFeatureRow*> rowsOf(const QWidget& root) {
+    std::vector<RoadmapFeatureRow*> rows;
+    for (RoadmapFeatureRow* row : root.findChildren<RoadmapFeatureRow*>())
+        if (row->isVisibleTo(&root)) rows.push_back(row);
+    return rows;
+}
+
+} // namespace
+
+// Six thousand features are not six thousand rows: the pane makes what comes into view, more as
+// it scrolls, and a row opened changes that row alone.
+TEST(RoadmapPane, ALongRoadmapMakesItsRowsAsTheyComeIntoViewAndAnOpenedRowAlone) {
+    ensureApplication();
+    FakeRoadmapService service;
+    service.answer("/roadmap", 200, largeRoadmap(6000));
+    RoadmapHub hub(service.address());
+    hub.answer("key");
+    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    view.resize(860, 620);
+    view.show();
+    // Equal interest: the newest first.
+    ASSERT_TRUE(serveUntil([&] { return showsLabel(*view.detail(), "Feature 6000"); }, 20000));
+    orvane::test::serveFor(200);
+    const auto first = rowsOf(*view.detail());
+    EXPECT_GE(first.size(), 10u) << "a screen of rows";
+    EXPECT_LT(first.size(), 200u) << "rows made far out of view";
+
+    auto* scroller = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroller);
+    for (int i = 0; i < 3; ++i) {
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        orvane::test::serveFor(100);
+    }
+    const auto scrolled = rowsOf(*view.detail());
+    EXPECT_GT(scrolled.size(), first.size()) << "no rows came as the pane scrolled";
+    EXPECT_LT(scrolled.size(), 1000u);
+
+    // Opening the first row remakes it and leaves every other row as it was, and where it was.
+    const int at = scroller->verticalScrollBar()->value();
+    RoadmapFeatureRow* opened = first.front();
+    QWidget* column = opened->findChild<QLabel*>("RoadmapFeatureTitle")->parentWidget();
+    const QPointF point(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, point, column->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, column->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(column, &press);
+    QApplication::sendEvent(column, &release);
+    ASSERT_TRUE(serveUntil([&] {
+        for (const QLabel* label : view.detail()->findChildren<QLabel*>())
+            if (label->isVisibleTo(view.detail()) && label->text().contains("What feature 6000 does")) return true;
+        return false;
+    }));
+    const auto after = rowsOf(*view.detail());
+    EXPECT_EQ(after.size(), scrolled.size());
+    for (std::size_t i = 1; i < scrolled.size(); ++i)
+        EXPECT_NE(std::find(after.begin(), after.end(), scrolled[i]), after.end()) << "row " << i << " was remade";
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), at);
+}
+
+// A reply past the bound says so instead of being read.
+TEST(RoadmapPane, ARoadmapLargerThanAnyIsRefusedWithAClearMessage) {
+    ensureApplication();
+    FakeRoadmapService service;
+    service.answer("/roadmap", 200, largeRoadmap(1) + std::string(static_cast<std::size_t>(RoadmapClient::maximumReplyBytes), ' '));
+    RoadmapHub hub(service.address());
+    hub.answer("key");
+    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    QLabel* message = nullptr;
+    ASSERT_TRUE(serveUntil([&] { return (message = view.detail()->findChild<QLabel*>("RoadmapFailureMessage")) != nullptr; }, 20000));
+    EXPECT_TRUE(message->text().contains("larger than 16")) << message->text().toStdString();
 }
