@@ -23,7 +23,9 @@ constexpr double noon = 1741780800;
 
 // The hub over the real indexes of the store's own database file.
 struct SearchHub : Hub {
-    SearchHub() { clock->time = Date{noon}; }
+    // The history in memory: a sealed one opens on a worker, and its snapshot would come after the
+    // copied texts a case hands the hub.
+    SearchHub() : Hub("clipboardStorage=memory\n") { clock->time = Date{noon}; }
     ~SearchHub() { hub.reset(); }
 
     AppController& start() {
@@ -50,10 +52,6 @@ struct SearchHub : Hub {
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
-        // The history's storage is set once the start is through, and the store's snapshot of it
-        // follows: both are in before a case hands the hub copied texts of its own.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
         return *hub;
     }
 
