@@ -27,11 +27,8 @@ std::string bounded(std::string_view text) {
         const std::size_t at = text.rfind(separator, maximumBytes - separator.size());
         if (at != std::string_view::npos) cut = std::max(cut, at);
     }
-    if (cut == 0) {
-        // No separator: back to the first byte of a character.
-        cut = maximumBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    }
+    // No separator: whole characters.
+    if (cut == 0) return std::string(prefixBytes(text, maximumBytes));
     return std::string(text.substr(0, cut));
 }
 
