@@ -24,9 +24,7 @@ constexpr double noon = 1741780800;
 
 // The hub over the real indexes of the store's own database file.
 struct SearchHub : Hub {
-    // The history in memory: a sealed one opens on a worker, and its snapshot would come after the
-    // copied texts a case hands the hub.
-    SearchHub() : Hub("clipboardStorage=memory\n") { clock->time = Date{noon}; }
+    SearchHub() { clock->time = Date{noon}; }
     ~SearchHub() { hub.reset(); }
 
     AppController& start() {
