@@ -37,7 +37,7 @@ void AppController::installRiver() {
     QPointer<AppController> self(this);
     RiverFeature::Context context;
     context.reload = [self] {
-        if (self) self->reloadRiver();
+        if (self) self->readRiver();
     };
     context.statusItem = [self](QObject* parent) { return self ? self->riverMenuItem(parent) : nullptr; };
     premium_->install(PremiumState::Slot::river, std::make_unique<RiverFeature>(std::move(context)));
@@ -101,7 +101,7 @@ QAction* AppController::riverMenuItem(QObject* parent) {
     return item;
 }
 
-void AppController::reloadRiver() {
+void AppController::readRiver() {
     if (!river()) return;
     const std::uint64_t read = ++riverReads_;
     QPointer<AppController> self(this);
