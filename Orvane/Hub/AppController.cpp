@@ -174,7 +174,7 @@ void AppController::loadRiver() {
     // A year of river is read and its files checked on a worker: the strip does not wait for it,
     // and the river's own list, read on the same worker, comes after it.
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, log = services_.logError] {
+    pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, log = services_.logError] {
         try {
             store->loadRiver();
         } catch (const std::exception& error) {

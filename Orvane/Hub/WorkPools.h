@@ -31,7 +31,8 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
-        // The river's list read at start.
+        // The river brought in at start, then its list read after it and after every change of the
+        // river, one after another.
         riverList,
         // The capture rules' list, read and saved in the order of its changes, and the rules tested
         // on a capture's read text.
