@@ -467,8 +467,11 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     const bool known = slot && !slot->owner.owner_before(owner) && !owner.owner_before(slot->owner) && !owner.expired();
     if (known && slot->ownVersion == layer.ownVersion() && slot->state == state && sameTransform(slot->device, device) &&
         !layer.isAnimating(time)) {
-        // Nothing below changed or moves: not a layer of it is visited.
+        // Nothing below changed or moves: not a layer of it is visited. Nor below a layer that
+        // showed nothing and still shows nothing: whatever changes there is not seen, and what
+        // shows it again changes the layer itself.
         if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) return;
+        if (state.hidden || state.opacity <= 0) return;
         // Unchanged itself: only what changed below it is repainted.
         std::vector<const Layer*> now;
         for (const auto& sublayer : layer.sublayers()) {
