@@ -49,6 +49,15 @@ template <class Work> void onMain(QObject* object, Work work) {
     QMetaObject::invokeMethod(object, std::move(work), Qt::QueuedConnection);
 }
 
+// Ends the event loop, and every loop running inside it (a dialog's, an alert's): each window
+// hears that it closes, so a note writes its text down and the river keeps its place, but none
+// can hold the end back. A question still waiting for its answer (the offer to move Orvane, with
+// two buttons and no way out but them) refuses to close, and would turn a plain quit() down.
+void endEventLoops() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
 } // namespace
 
 AppDelegate::AppDelegate(Options options, QObject* parent)
@@ -302,10 +311,10 @@ void AppDelegate::requestQuit() {
     if (quitting_) return;
     quitting_ = true;
     if (!hub_ || !hub_->hasPendingWipe()) {
-        QCoreApplication::quit();
+        endEventLoops();
         return;
     }
-    hub_->commitWipe([] { QCoreApplication::quit(); });
+    hub_->commitWipe([] { endEventLoops(); });
 }
 
 void AppDelegate::finishQuitOnExit() {

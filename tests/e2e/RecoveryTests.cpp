@@ -1,5 +1,6 @@
 // No capture is lost: crashes in the middle of a burst, clean quits, a database another process
 // holds, a full disk, and a termination signal, all seen from outside the running application.
+#include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Model/LanternID.h"
@@ -251,6 +252,33 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
     fs::copy_file(w.database(), copy);
     EXPECT_EQ(rows(copy, "SELECT count(*) FROM lantern WHERE file_path = '" + shot.string() + "'"),
               std::vector<std::string>{"1"});
+}
+
+// A SIGTERM on the first run, while its questions wait for an answer (the onboarding window and the
+// offer to move Orvane, which only its two buttons close), with the X server still running: the
+// quit gets through them at once, folds the log into the database and writes its quit line, and the
+// next start finds a clean end.
+TEST(Recovery, SigtermWhileTheFirstRunsQuestionsAreOpenIsAQuickCleanQuit) {
+    HubWorld w("inboxPrompted=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Orvane").size() == 2; }));
+    const auto sent = std::chrono::steady_clock::now();
+    app->signal(SIGTERM);
+    EXPECT_EQ(app->wait(), 0);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+    std::cout << "From SIGTERM to the end of the process: " << took.count() << " ms" << std::endl;
+    EXPECT_LT(took, std::chrono::milliseconds(1000));  // 500 on a quiet machine
+    ASSERT_FALSE(w.world.log().empty());
+    EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
+    const auto wal = fs::path(w.database().string() + "-wal");
+    EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0);
+
+    auto again = w.start();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(w.logHas("did not quit normally"));
+    again->signal(SIGTERM);
+    EXPECT_EQ(again->wait(), 0);
 }
 
 // A desktop session ends its programs and its X server together: Orvane's quit still finishes,
