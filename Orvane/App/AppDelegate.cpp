@@ -340,12 +340,7 @@ void AppDelegate::willTerminate() {
     // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
     // alone is then the whole of it. Work still running afterwards finds the database closed.
     if (environment_) environment_->database().close();
-    if (logOpened()) {
-        if (!hub_ || hub_->keptEverything())
-            logQuit();
-        else
-            logNotice("Captures still to hang could not be written down; the next start looks for them as after a crash");
-    }
+    if (logOpened()) logQuit(!hub_ || hub_->keptEverything());
     {
         std::lock_guard guard(endLock_);
         ended_ = true;

@@ -209,7 +209,7 @@ TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
 }
 
 // The list of captures still to hang lives on the full disk too: a quit that cannot write it down
-// ends without its quit line, and the next start looks for them as after a crash.
+// ends without its quit line, and the next start looks for them as after a crash, saying why.
 TEST(Recovery, CapturesAFullDiskRefusedHangAtTheNextStartAfterAQuit) {
     HubWorld w;
     SmallFileSystem disk(w.world.support());
@@ -230,6 +230,8 @@ TEST(Recovery, CapturesAFullDiskRefusedHangAtTheNextStartAfterAQuit) {
     app = w.start();
     ASSERT_TRUE(app);
     EXPECT_TRUE(w.hangs(refused));
+    EXPECT_TRUE(w.logHas("The previous run quit but could not write down the captures still to hang"));
+    EXPECT_FALSE(w.logHas("did not quit normally"));
     app->signal(SIGKILL);
     app->wait();
 }
