@@ -157,8 +157,9 @@ TEST(Recovery, AScreenshotArrivingWhileAnotherProcessHoldsTheDatabaseHangsOnceIt
 }
 
 // Twenty screenshots at once while another process holds the write lock: the application keeps
-// answering (each try at a busy database would hold its main thread for the busy time), and every
-// one of them hangs once the lock is let go.
+// answering (each try at a busy database would hold its main thread for the busy time), every one
+// of them hangs once the lock is let go, and the log says so twice, not once a capture: when the
+// database is found held, and when the captures that waited have hung.
 TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndAllHangAfter) {
     HubWorld w;
     auto app = w.start();
@@ -175,13 +176,22 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
         burst.push_back(w.screenshots() / ("Burst " + std::to_string(i) + ".png"));
         writeBytes(burst.back(), png);
     }
-    EXPECT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Burst 20.png: "); }));
+    // Every one of them waits in the list of refused captures.
+    const auto waiting = w.world.support() / "refused-captures.json";
+    EXPECT_TRUE(waitUntil([&] { return readFile(waiting).find("Burst 20.png") != std::string::npos; }));
     std::this_thread::sleep_until(lockedAt + std::chrono::seconds(3));
     ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     for (const auto& shot : burst) EXPECT_TRUE(w.hangs(shot)) << shot.filename();
     trips.stop();
+    const auto log = w.world.log();
+    const auto saying = [&](const std::string& text) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(saying("Could not hang Burst "), 1);
+    EXPECT_EQ(saying("; the captures that come while it is held wait for it"), 1);
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("The 20 captures that waited for the database have hung"); }));
     std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
     EXPECT_LT(trips.longest(), stallLimit);
