@@ -137,10 +137,20 @@ std::optional<Lantern> LanternStore::ingest(const CaptureEvent& event, std::int6
     if (target == currentStrip_) {
         if (!pushedOut.empty()) publish(StripChange::extinguished({pushedOut.front().id}, ExtinguishReason::capacity));
         publish(StripChange::lit(lantern.id, event.origin));
-    } else if (!pushedOut.empty()) {
-        publish(StripChange::basketChanged());
+    } else {
+        hungElsewhere_.push_back(lantern.id);
+        if (!pushedOut.empty()) publish(StripChange::basketChanged());
     }
     return lantern;
+}
+
+std::vector<Lantern> LanternStore::takeHungElsewhere() {
+    Turn turn(*this);
+    std::vector<Lantern> hung;
+    for (const auto& id : hungElsewhere_)
+        if (const Lantern* lantern = find(id)) hung.push_back(*lantern);
+    hungElsewhere_.clear();
+    return hung;
 }
 
 } // namespace orvane

@@ -111,6 +111,9 @@ public:
     // The new lantern, or none when the file has no known kind or is already hung.
     std::optional<Lantern> ingest(const CaptureEvent& event, std::int64_t capacity,
                                   const std::optional<StripID>& strip = std::nullopt, bool isPrivate = false);
+    // The lanterns hung on a strip other than the current one since the last call, as they are now
+    // (those gone since are left out): no update tells of them, yet they want reading all the same.
+    std::vector<Lantern> takeHungElsewhere();
     // The single oldest unpinned lit lantern of the strip when `adding` more would pass the capacity.
     std::vector<Lantern> overflow(const StripID& strip, std::int64_t adding, std::int64_t capacity) const;
 
@@ -275,6 +278,7 @@ private:
     mutable std::optional<LanternList> river_;
     std::vector<TakenDownGroup> takenDown_;
     std::unordered_set<LanternID> departed_;
+    std::vector<LanternID> hungElsewhere_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;
     FileWork fileWork_;

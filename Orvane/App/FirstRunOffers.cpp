@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace orvane {
 
@@ -40,13 +42,29 @@ bool FirstRunOffers::isInApplicationsFolder() const {
 }
 
 void FirstRunOffers::start() {
-    offerMoveToApplications();
-    if (!settings_.inboxPrompted())
-        showOnboarding();
-    else if (settings_.copyOfferedVersion())
+    if (!settings_.inboxPrompted()) return showOnboarding();
+    QPointer<FirstRunOffers> self(this);
+    offerMoveToApplications([self] {
+        if (self) self->laterOffers();
+    });
+}
+
+void FirstRunOffers::laterOffers() {
+    if (settings_.copyOfferedVersion())
         offerOpenAtLoginIfDue();
     else
         scheduleOffers(shouldOfferOpenAtLogin());
+}
+
+bool FirstRunOffers::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched == windows_.onboarding()) {
+        const bool answered = std::exchange(onboardingAnswered_, false);
+        QPointer<FirstRunOffers> self(this);
+        offerMoveToApplications([self, answered] {
+            if (self && answered) self->scheduleOffers(false);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FirstRunOffers::afterDelay(std::function<void()> offer) {
@@ -60,10 +78,12 @@ void FirstRunOffers::showError(const std::exception& error) const {
     if (hub_) hub_->showAlert(error.what());
 }
 
-void FirstRunOffers::offerMoveToApplications() {
-    if (isInApplicationsFolder()) return;
+void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
     QSettings& defaults = settings_.defaults();
-    if (defaults.value(movePromptedKey).toBool()) return;
+    if (isInApplicationsFolder() || defaults.value(movePromptedKey).toBool()) {
+        if (then) then();
+        return;
+    }
     // Recorded before anything is shown: the offer is made once, whatever becomes of it.
     defaults.setValue(movePromptedKey, true);
     defaults.sync();
@@ -75,7 +95,7 @@ void FirstRunOffers::offerMoveToApplications() {
                           [self] {
                               if (self && self->hub_) self->moveToApplications();
                           }},
-                         {offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), {}}});
+                         {offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Not Now")), std::move(then)}});
 }
 
 void FirstRunOffers::moveToApplications() {
@@ -110,23 +130,24 @@ void FirstRunOffers::showOnboarding() {
         view->setFixedSize(onboardingWidth, offersLogin ? 500 : 470);
         return view;
     });
+    if (QWidget* window = windows_.onboarding()) window->installEventFilter(this);
 }
 
 void FirstRunOffers::onboardingLater(bool openAtLogin) {
     if (!hub_) return;
     settings_.setInboxPrompted(true);
-    if (QWidget* window = windows_.onboarding()) window->close();
     if (openAtLogin) enableLoginItem();
-    scheduleOffers(false);
+    onboardingAnswered_ = true;
+    if (QWidget* window = windows_.onboarding()) window->close();
 }
 
 void FirstRunOffers::onboardingEnable(bool openAtLogin) {
     if (!hub_) return;
     hub_->setInboxEnabled(true);
     settings_.setInboxPrompted(true);
-    if (QWidget* window = windows_.onboarding()) window->close();
     if (openAtLogin) enableLoginItem();
-    scheduleOffers(false);
+    onboardingAnswered_ = true;
+    if (QWidget* window = windows_.onboarding()) window->close();
 }
 
 bool FirstRunOffers::shouldOfferOpenAtLogin() const {

@@ -20,7 +20,9 @@ class WindowRegistry;
 // its choice is made), the copy offer (once ever) and opening at login (once per version while
 // it is off and the user never turned it off). Also the open-at-login switch of the settings and
 // the status menu. All but the onboarding window and the switch's alert are non-modal alerts, so
-// the application keeps working while an offer waits. The hub is held weakly. Main thread only.
+// the application keeps working while an offer waits; and they come one at a time: the onboarding
+// first, the move offer once it has closed, the copy or login offer once the move offer is
+// answered. The hub is held weakly. Main thread only.
 class FirstRunOffers final : public QObject {
     Q_OBJECT
 
@@ -39,8 +41,9 @@ public:
     FirstRunOffers(AppController& hub, AppSettings& settings, WindowRegistry& windows, Options options,
                    QObject* parent = nullptr);
 
-    // The last steps of the hub's start: the move offer, then the onboarding window while its
-    // choice is not made, else the open-at-login offer once the copy offer was made, else the copy offer.
+    // The last steps of the hub's start: the onboarding window while its choice is not made (the
+    // move offer follows it); else the move offer, then the open-at-login offer once the copy offer
+    // was made, else the copy offer.
     void start();
 
     // "CFBundleShortVersionString": the application's version, empty when it has none.
@@ -49,7 +52,9 @@ public:
     bool isInApplicationsFolder() const;
     bool isOpenAtLogin() const { return options_.loginItem.isEnabled(); }
 
-    void offerMoveToApplications();
+    // The move offer, once ever; `then` runs once it is answered "Not Now", or at once when no
+    // offer is due.
+    void offerMoveToApplications(std::function<void()> then = {});
     void moveToApplications();
     void showOnboarding();
     bool shouldOfferOpenAtLogin() const;
@@ -67,7 +72,12 @@ public:
     void onboardingLater(bool openAtLogin);
     void onboardingEnable(bool openAtLogin);
 
+protected:
+    // The onboarding window closing, by its buttons or its close box: the move offer's moment.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void laterOffers();
     void afterDelay(std::function<void()> offer);
     void showError(const std::exception& error) const;
 
@@ -75,6 +85,9 @@ private:
     AppSettings& settings_;
     WindowRegistry& windows_;
     Options options_;
+    // Set by Later and Turn On just before they close the onboarding, so its closing also
+    // schedules the copy offer; the close box schedules nothing.
+    bool onboardingAnswered_ = false;
 };
 
 } // namespace orvane

@@ -1,12 +1,16 @@
 #include "Orvane/App/WindowRegistry.h"
 
 #include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/Hub/AppController.h"
 #include "Orvane/Preview/QuickLookSource.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -61,9 +65,39 @@ void WindowRegistry::presentTool(QWidget* window) {
     };
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QObject::destroyed, this, forget);
+    // Asked for before the lock came (an image still being read), it shows only to the owner.
+    if (controller_ && controller_->isLocked()) {
+        heldForLock_.emplace_back(window);
+        return;
+    }
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void WindowRegistry::addCaptureWindow(QWidget* window) {
+    std::erase_if(captureWindows_, [](const QPointer<QWidget>& known) { return !known; });
+    if (std::ranges::none_of(captureWindows_, [&](const QPointer<QWidget>& known) { return known == window; }))
+        captureWindows_.emplace_back(window);
+}
+
+void WindowRegistry::hideForLock() {
+    for (const QPointer<QWidget>& window : captureWindows_)
+        if (window && window->isVisible()) window->hide();
+    for (const QPointer<QWidget>& tool : tools_) {
+        if (!tool || !tool->isVisible()) continue;
+        tool->hide();
+        if (std::ranges::none_of(heldForLock_, [&](const QPointer<QWidget>& held) { return held == tool; }))
+            heldForLock_.push_back(tool);
+    }
+}
+
+void WindowRegistry::bringBackAfterUnlock() {
+    for (const QPointer<QWidget>& tool : std::exchange(heldForLock_, {})) {
+        if (!tool) continue;
+        tool->show();
+        tool->raise();
+    }
 }
 
 } // namespace orvane

@@ -41,9 +41,18 @@ public:
     QWidget* onboarding() const { return onboarding_.get(); }
 
     // Keeps a tool window until it closes and brings it to the front; two windows of one kind stay
-    // independent.
+    // independent. While the application is locked it waits off the screen for the owner's unlock.
     void presentTool(QWidget* window);
     const std::vector<QPointer<QWidget>>& tools() const { return tools_; }
+
+    // Every window that shows a capture or its text is known here, so the lock takes each one off
+    // the screen: the tools (which hold the person's work) come back with the owner's unlock, the
+    // windows added here (the basket, the river) wait to be opened again.
+    void addCaptureWindow(QWidget* window);
+    void hideForLock();
+    void bringBackAfterUnlock();
+    // The tools the lock holds off the screen, oldest first.
+    const std::vector<QPointer<QWidget>>& heldForLock() const { return heldForLock_; }
 
     // The basket panel's controller: none until the basket is first opened, then the same one for
     // the rest of the run.
@@ -61,6 +70,8 @@ private:
     std::unique_ptr<SettingsView> settings_;
     std::unique_ptr<QWidget> onboarding_;
     std::vector<QPointer<QWidget>> tools_;
+    std::vector<QPointer<QWidget>> captureWindows_;
+    std::vector<QPointer<QWidget>> heldForLock_;
     std::unique_ptr<VideoHoverPreview> videoPreview_;
     std::unique_ptr<BasketPanelController> basket_;
     std::unique_ptr<QuickLookSource> quickLook_;

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,8 +21,13 @@ AskSettingsSection::AskSettingsSection(AppController& controller, QWidget* paren
     refresh();
 }
 
-QString AskSettingsSection::subtitle(bool textRecognition, bool modelAvailable) {
+QString AskSettingsSection::subtitle(bool textRecognition, bool modelAvailable,
+                                     const std::optional<std::string>& remoteHost) {
     if (!textRecognition) return tr("Turn on text recognition first: answers come from the text in your images.");
+    if (modelAvailable && remoteHost)
+        return tr("The language model at %1 answers from up to six images, which are shown. Your question and the "
+                  "text of those images are sent there.")
+            .arg(QString::fromStdString(*remoteHost));
     if (modelAvailable)
         return tr("Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.");
     return tr("Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, "
@@ -38,7 +44,7 @@ void AskSettingsSection::refresh() {
     // Only asked when text recognition is on: without it the model cannot change the answer.
     const bool model = recognition && controller_.askModel() != nullptr;
     if (QLabel* label = row_->subtitleLabel()) {
-        label->setText(subtitle(recognition, model));
+        label->setText(subtitle(recognition, model, remoteModelHost(controller_.settings().languageModelAddress())));
         label->setVisible(true);
     }
 }

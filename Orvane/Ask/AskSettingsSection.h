@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
 class QLabel;
 
 namespace orvane {
@@ -19,8 +22,9 @@ public:
     explicit AskSettingsSection(AppController& controller, QWidget* parent = nullptr);
 
     SettingsRow& row() const { return *row_; }
-    // The subtitle for these circumstances.
-    static QString subtitle(bool textRecognition, bool modelAvailable);
+    // The subtitle for these circumstances; `remoteHost` is where the model's server lies when it
+    // is not on this computer.
+    static QString subtitle(bool textRecognition, bool modelAvailable, const std::optional<std::string>& remoteHost);
 
 protected:
     void showEvent(QShowEvent* event) override;

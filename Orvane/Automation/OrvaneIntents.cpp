@@ -66,7 +66,7 @@ void OrvaneIntents::pinLatest() {
     refuseWhileLocked(hub);
     Lantern latest = latestForCaller(hub);
     if (latest.isPinned()) return;
-    hub.environment().store().pin(latest.id, pinLimit);
+    hub.pin(latest);
 }
 
 OrvaneIntents::Recognizer OrvaneIntents::visionRecognizer() {

@@ -19,7 +19,6 @@ class OrvaneIntents {
 public:
     // Reads the text of an image afresh; throws when it cannot.
     using Recognizer = std::function<LanternAnalysis(const std::filesystem::path& file, const LanternID& id)>;
-    static constexpr std::int64_t pinLimit = 20;
     static constexpr int recognitionPixelSize = 4096;
 
     // Reads with the image analysis unless told otherwise; without a recognizer, reading text

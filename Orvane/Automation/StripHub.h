@@ -44,6 +44,8 @@ public:
     virtual void copyLantern(const Lantern& lantern) = 0;
     virtual void quickLook(const Lantern& lantern) = 0;
     virtual void togglePin(const Lantern& lantern) = 0;
+    // Pins as the strip does, mirrored where pins are; throws the store's refusal (too many pins).
+    virtual void pin(const Lantern& lantern) = 0;
     virtual void openEditor(const Lantern& lantern, bool beautify) = 0;
     virtual void showBasket(const std::string& searchText) = 0;
     virtual void showRiver(const std::optional<LanternID>& scrollTo) = 0;

@@ -143,6 +143,13 @@ void BugReportExporter::writePDF(const std::vector<ImageSource>& sources, const 
 }
 
 void BugReportExporter::copyMarkdown(BugReportModel& model, const Hooks& hooks) {
+    QPointer<BugReportModel> target(&model);
+    throughOwnerGate(hooks.owner, [target, hooks] {
+        if (target) copyNow(*target, hooks);
+    });
+}
+
+void BugReportExporter::copyNow(BugReportModel& model, const Hooks& hooks) {
     if (hooks.copyText) hooks.copyText(BugReportMarkdown::render(model.makeReport(), model.labels()));
     const std::string status = QCoreApplication::translate("BugReportExporter", "Markdown copied").toStdString();
     model.setStatus(status);
@@ -182,6 +189,14 @@ void BugReportExporter::savePDF(BugReportModel& model, const Hooks& hooks) {
 }
 
 void BugReportExporter::run(BugReportModel& model, const Hooks& hooks, std::function<std::filesystem::path()> work) {
+    // After the save dialog: a lock may have come while it was open.
+    QPointer<BugReportModel> target(&model);
+    throughOwnerGate(hooks.owner, [target, hooks, work = std::move(work)] {
+        if (target) writeNow(*target, hooks, work);
+    });
+}
+
+void BugReportExporter::writeNow(BugReportModel& model, const Hooks& hooks, std::function<std::filesystem::path()> work) {
     model.setExporting(true);
     QPointer<BugReportModel> target(&model);
     QThreadPool::globalInstance()->start([target, hooks, work = std::move(work)] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/Privacy/OwnerGate.h"
 #include "OrvaneCore/BugReport/BugReport.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/Rect.h"
@@ -33,6 +34,8 @@ public:
         std::function<void(const std::filesystem::path&)> reveal;
         std::function<Date()> now;
         std::string language = "en"; // of the HTML page
+        // Asked before the Markdown is copied or a chosen file is written.
+        OwnerGate owner;
     };
 
     // One step's capture and the boxes to draw on it (none when its marking is off).
@@ -66,8 +69,11 @@ public:
     static std::vector<ImageSource> imageSources(const BugReportModel& model);
 
 private:
-    // Runs `work` off the main thread; then "Saved" and the reveal of what it returns, or the alert.
+    // Runs `work` off the main thread once the owner gate let it through; then "Saved" and the
+    // reveal of what it returns, or the alert.
     static void run(BugReportModel& model, const Hooks& hooks, std::function<std::filesystem::path()> work);
+    static void writeNow(BugReportModel& model, const Hooks& hooks, std::function<std::filesystem::path()> work);
+    static void copyNow(BugReportModel& model, const Hooks& hooks);
 };
 
 } // namespace orvane

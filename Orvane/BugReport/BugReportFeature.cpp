@@ -34,9 +34,10 @@ std::optional<std::filesystem::path> chooseReportFile(BugReportExporter::FileKin
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
-BugReportExporter::Hooks reportExportHooks(AppController& hub) {
+BugReportExporter::Hooks reportExportHooks(AppController& hub, const std::vector<Lantern>& steps) {
     QPointer<AppController> weak(&hub);
     BugReportExporter::Hooks hooks;
+    hooks.owner = hub.ownerGate(steps);
     hooks.chooseFolder = [weak]() -> std::optional<std::filesystem::path> {
         if (!weak) return std::nullopt;
         return weak->askForFolder(QCoreApplication::translate("BugReportFeature", "Save Here").toStdString(),
@@ -123,7 +124,7 @@ QWidget* BugReportFeature::openReport(const std::vector<Lantern>& lanterns) {
     }
 
     auto* model = new BugReportModel(std::move(steps), BugReportModel::systemPreparation(hub_.askModel()));
-    auto* window = new BugReportView(*model, reportExportHooks(hub_));
+    auto* window = new BugReportView(*model, reportExportHooks(hub_, lanterns));
     // The window owns its report; closing it ends both.
     model->setParent(window);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -25,9 +25,9 @@ std::string storedID(QSettings& defaults, const char* key, bool anyText) {
 
 } // namespace
 
-FolderCloudDatabase::Identity CloudIdentity::load(QSettings& defaults) {
+FolderCloudDatabase::Identity CloudIdentity::load(QSettings& defaults, const std::filesystem::path& keys) {
     return {storedID(defaults, "premium.cloud.userID", true), storedID(defaults, "premium.cloud.deviceID", false),
-            accountName()};
+            accountName(), std::make_shared<CloudKeyring>(keys)};
 }
 
 std::string CloudIdentity::accountName() {

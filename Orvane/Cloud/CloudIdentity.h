@@ -13,9 +13,11 @@ class AppSettings;
 // Who this installation is in the cloud folder.
 struct CloudIdentity {
     // The user's owner name, made once under "premium.cloud.userID" (the user copies it to their
-    // other machines), this installation's own id under "premium.cloud.deviceID", and the name of
-    // the account, from its full name.
-    static FolderCloudDatabase::Identity load(QSettings& defaults);
+    // other machines), this installation's own id under "premium.cloud.deviceID", the name of the
+    // account, from its full name, and the keys of its shared strips in `keys`.
+    static FolderCloudDatabase::Identity load(QSettings& defaults, const std::filesystem::path& keys);
+    // Where the installation keeps those keys: the data folder's "Cloud Keys".
+    static std::filesystem::path keysFolder(const std::filesystem::path& support) { return support / "Cloud Keys"; }
     // The account's full name: the first field of its user entry, else its login name.
     static std::string accountName();
     // The folder the setting names, "~/" taken as the home folder; empty when none is set, and for a

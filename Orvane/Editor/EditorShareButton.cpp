@@ -21,6 +21,13 @@ EditorShareButton::EditorShareButton(EditorDocument& document, std::filesystem::
 }
 
 void EditorShareButton::share() {
+    QPointer<EditorShareButton> self(this);
+    throughOwnerGate(actions_.owner, [self] {
+        if (self) self->write();
+    });
+}
+
+void EditorShareButton::write() {
     const auto image = document_.render();
     if (!image) return;
     const ImageFileType type = EditorOutput::outputType(document_.state().look.has_value(), document_.sourceURL());
@@ -53,18 +60,26 @@ void EditorShareButton::offer(const std::filesystem::path& file) {
     if (menu_) menu_->deleteLater();
     menu_ = new QMenu(this);
     const Actions& a = actions_;
-    if (a.openWith) menu_->addAction(tr("Open With…", "Editor share menu"), this, [open = a.openWith, file] { open(file); });
+    if (a.openWith) addEntry(tr("Open With…", "Editor share menu"), [open = a.openWith, file] { open(file); });
     if (a.mail) {
-        menu_->addAction(tr("E-mail…", "Editor share menu"), this, [this, file] {
+        addEntry(tr("E-mail…", "Editor share menu"), [this, file] {
             if (!actions_.mail(file) && actions_.alert) actions_.alert(tr("No mail application could be started.", "Editor share menu"));
         });
     }
-    if (a.reveal) menu_->addAction(tr("Show in Folder", "Editor share menu"), this, [reveal = a.reveal, file] { reveal(file); });
-    if (a.copy) menu_->addAction(tr("Copy", "Editor share menu"), this, [copy = a.copy] { copy(); });
+    if (a.reveal) addEntry(tr("Show in Folder", "Editor share menu"), [reveal = a.reveal, file] { reveal(file); });
+    if (a.copy) addEntry(tr("Copy", "Editor share menu"), [copy = a.copy] { copy(); });
     // Above the button, as a footer's menu opens.
     const QSize size = menu_->sizeHint();
     menu_->popup(mapToGlobal(QPoint(0, -size.height())));
     emit offered();
+}
+
+void EditorShareButton::addEntry(const QString& title, std::function<void()> action) {
+    // The menu may outlast the moment it was offered in: a lock may have come since.
+    QPointer<EditorShareButton> self(this);
+    menu_->addAction(title, this, [self, action = std::move(action)] {
+        if (self) throughOwnerGate(self->actions_.owner, action);
+    });
 }
 
 } // namespace orvane

@@ -1,4 +1,6 @@
 #pragma once
+#include "Orvane/Privacy/OwnerGate.h"
+
 #include <QPushButton>
 
 #include <filesystem>
@@ -21,6 +23,8 @@ public:
         std::function<void(const std::filesystem::path&)> reveal;
         std::function<void()> copy;
         std::function<void(const QString&)> alert;
+        // Asked before the file is written and before each entry hands it on.
+        OwnerGate owner;
     };
 
     EditorShareButton(EditorDocument& document, std::filesystem::path directory, Actions actions, QWidget* parent = nullptr);
@@ -36,7 +40,10 @@ signals:
     void offered();
 
 private:
+    void write();
     void offer(const std::filesystem::path& file);
+    // A menu entry that runs through the owner gate.
+    void addEntry(const QString& title, std::function<void()> action);
 
     EditorDocument& document_;
     std::filesystem::path directory_;

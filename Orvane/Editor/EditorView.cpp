@@ -288,6 +288,7 @@ QWidget* EditorView::makeFooter() {
     QPointer<EditorView> self(this);
     if (!actions.alert) actions.alert = [self](const QString& message) { if (self) self->alert(message); };
     if (!actions.copy) actions.copy = [self] { if (self) self->copyEdited(); };
+    if (!actions.owner) actions.owner = output_.owner;
     share_ = new EditorShareButton(document_, output_.shareDirectory, std::move(actions));
     row->addWidget(share_);
 
@@ -377,6 +378,13 @@ void EditorView::saveInOutputType() {
 }
 
 void EditorView::save(const ImageFileType& type) {
+    QPointer<EditorView> self(this);
+    throughOwnerGate(output_.owner, [self, type] {
+        if (self) self->saveNow(type);
+    });
+}
+
+void EditorView::saveNow(const ImageFileType& type) {
     // A second Save while the first is written would leave two files for one edit.
     if (saving_) return;
     const auto image = document_.render();
@@ -408,6 +416,13 @@ void EditorView::save(const ImageFileType& type) {
 }
 
 void EditorView::copyEdited() {
+    QPointer<EditorView> self(this);
+    throughOwnerGate(output_.owner, [self] {
+        if (self) self->copyNow();
+    });
+}
+
+void EditorView::copyNow() {
     const auto image = document_.render();
     if (!image) return;
     if (output_.onCopy) output_.onCopy(*image);

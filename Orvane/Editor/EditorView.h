@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Editor/EditorShareButton.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "OrvaneCore/Brand/BrandPreset.h"
 #include "OrvaneSystem/Imaging/ImageFileType.h"
 
@@ -44,6 +45,8 @@ public:
         EditorShareButton::Actions share;
         // Shows a failure in the window's own words; none: a standard warning box.
         std::function<void(const QString&)> alert;
+        // Asked before a save, a copy or a share leaves the window.
+        OwnerGate owner;
     };
     // The studio's pieces, each made for the document when given; a missing one leaves its place
     // empty. The tray is made with the action that closes it.
@@ -100,6 +103,9 @@ private:
     QWidget* makeFooter();
     void refresh();
     void alert(const QString& message);
+    // Once the owner gate let them through.
+    void saveNow(const ImageFileType& type);
+    void copyNow();
 
     EditorDocument& document_;
     Output output_;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <utility>
 
 namespace orvane {
 
@@ -130,6 +131,7 @@ void AppController::drainClipboardTexts() {
             services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
                                 megabytes(ClipText::maximumBytes));
         services_.recordCopiedText(*copied);
+        openSealedClipHistoryForItsFirstText();
     }
 }
 
@@ -186,16 +188,19 @@ void AppController::applyClipboardStorage() {
     if (!services_.clips) return;
     const int limit = clipHistoryLimit(settings_.clipboardLimit());
     const ClipboardStorage wanted = settings_.clipboardStorage();
+    // A sealed history still waiting for its first text keeps waiting: a new limit is no reason to ask for the key.
+    const bool awaitsText = sealedClipHistoryAwaitsText_ && wanted == ClipboardStorage::encrypted;
+    if (wanted == ClipboardStorage::memory) sealedClipHistoryAwaitsText_ = false;
     auto make = services_.makeClipRepository;
     auto fellBack = services_.clipHistoryFellBack;
     std::weak_ptr<ClipTextStore> clips = services_.clips;
     auto inUse = clipStorageInUse_;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, inUse, wanted, limit, self] {
+    pools_->start(WorkPools::Kind::keyring, [make, fellBack, clips, inUse, wanted, limit, awaitsText, self] {
         auto store = clips.lock();
         if (!store) return;
         std::optional<bool> inMemory;
-        if (wanted != inUse->load() && make) {
+        if (wanted != inUse->load() && make && !awaitsText) {
             auto repository = make(wanted);
             const bool noKey = wanted == ClipboardStorage::encrypted && fellBack && fellBack();
             inMemory = noKey;
@@ -242,6 +247,37 @@ void AppController::prepareClipHistory() {
         services_.clips->setLimit(limit);
     } catch (const std::exception&) {
     }
+    // A sealed table that holds no text yet needs no key until the history's first text: on a first
+    // run the keyring asks for its password then, not over the onboarding.
+    auto stored = services_.clipTextsStored;
+    if (!stored) return openSealedClipHistory();
+    // Waiting from now on, so that neither a change of the settings nor a text copied before the
+    // answer opens the table twice.
+    sealedClipHistoryAwaitsText_ = true;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::keyring, [stored, self] {
+        bool holds = true;
+        try {
+            holds = stored();
+        } catch (const std::exception&) {
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, holds] {
+                if (!self) return;
+                // Texts to show, or one copied meanwhile: the history needs its key now.
+                if (holds || !self->services_.clips->items().empty()) self->openSealedClipHistoryForItsFirstText();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::openSealedClipHistoryForItsFirstText() {
+    if (!std::exchange(sealedClipHistoryAwaitsText_, false)) return;
+    if (settings_.clipboardStorage() == ClipboardStorage::encrypted) openSealedClipHistory();
+}
+
+void AppController::openSealedClipHistory() {
     // The key store and the database may take their time: the repository is made off the main
     // thread, and adopted (texts copied so far saved into it, the stored ones loaded) when it is ready.
     auto make = services_.makeClipRepository;

@@ -19,7 +19,8 @@ CloudAccount& AppController::cloudAccount() {
         const fs::path home = services_.homeFolder;
         services_.cloud = std::make_shared<CloudAccount>(CloudAccount::folder(
             [self, home] { return self ? CloudIdentity::folder(self->settings_.cloudFolder(), home) : fs::path(); },
-            CloudIdentity::load(settings_.defaults())));
+            CloudIdentity::load(settings_.defaults(), CloudIdentity::keysFolder(services_.directories.support)),
+            services_.logError));
     }
     return *services_.cloud;
 }

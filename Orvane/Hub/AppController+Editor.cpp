@@ -113,6 +113,7 @@ void AppController::presentEditor(const Lantern& lantern, bool beautify, const Q
     output.alert = [self](const QString& message) {
         if (self) self->showAlert(message.toStdString());
     };
+    output.owner = ownerGate({lantern});
     *window = new EditorWindow(std::move(document), std::move(output), EditorColors::palette(), studioParts(*this));
     // Its studio works with this controller, so it does not outlive it.
     connect(this, &QObject::destroyed, *window, [opened = *window] { delete opened; });

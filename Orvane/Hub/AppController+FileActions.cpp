@@ -9,6 +9,7 @@
 #include "OrvaneSystem/UniqueFileName.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace orvane {
 
@@ -36,11 +37,9 @@ void AppController::saveToDesktop(const Lantern& lantern) const {
 
 void AppController::togglePin(const Lantern& lantern) {
     try {
-        if (lantern.isPinned())
-            services_.store->unpin(lantern.id, stripCapacity());
-        else
-            services_.store->pin(lantern.id, LanternStore::pinLimit);
-        pushToCloud(lantern, !lantern.isPinned());
+        if (!lantern.isPinned()) return pin(lantern);
+        services_.store->unpin(lantern.id, stripCapacity());
+        pushToCloud(lantern, false);
     } catch (const LanternStoreError& error) {
         if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
         showAlert(QCoreApplication::translate("AppController", "You can pin up to ", "Pin limit error").toStdString() +
@@ -50,6 +49,11 @@ void AppController::togglePin(const Lantern& lantern) {
     } catch (const std::exception& error) {
         showAlert(error.what());
     }
+}
+
+void AppController::pin(const Lantern& lantern) {
+    services_.store->pin(lantern.id, LanternStore::pinLimit);
+    pushToCloud(lantern, true);
 }
 
 bool AppController::putOut(const std::vector<LanternID>& ids) {
@@ -69,6 +73,13 @@ void AppController::trash(const std::vector<LanternID>& ids) {
                                               "Trash error")
                       .toStdString());
     }
+}
+
+void AppController::openCapturesFolder(const std::filesystem::path& folder) {
+    if (!services_.openURL) return;
+    whenUnlocked([open = services_.openURL, folder] {
+        open(QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString(QUrl::FullyEncoded).toStdString());
+    });
 }
 
 void AppController::confirmClearClipboardHistory() {

@@ -71,8 +71,7 @@ void AppController::hangFinderCaptures(const std::vector<std::filesystem::path>&
                 return lantern.fileURL == file.lexically_normal() && lantern.state == LanternState::lit;
             });
             if (hung == all.end() || hung->isPinned()) continue;
-            services_.store->pin(hung->id, LanternStore::pinLimit);
-            pushToCloud(*hung, true);
+            pin(*hung);
         } catch (const std::exception&) {
             // A full set of pins leaves the file hung unpinned, and that needs no word.
         }

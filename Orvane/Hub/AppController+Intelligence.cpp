@@ -58,6 +58,8 @@ void AppController::analyzeNewLanterns() {
     };
     std::ranges::for_each(lanterns_, sortOut);
     std::ranges::for_each(basket_, sortOut);
+    // A capture a rule or a shared strip hung on a strip not shown is read as soon as one here.
+    std::ranges::for_each(services_.store->takeHungElsewhere(), sortOut);
     // Also with nothing new: the summaries skip what they already made or tried.
     queueSummaries(known);
     if (fresh.empty() || !services_.analyzeImage) return;
@@ -114,6 +116,8 @@ void AppController::analysisWritten(const LanternID& id) {
     forgetInsights(id);
     // Privacy first: the summary of a capture its text makes private is never asked for.
     markPrivateFromContent(id);
+    // The private check is done: an automatic copy that waited for it goes now, or not at all.
+    endCopyWait(id);
     queueSummaries({id});
     queueEmbedding(id);
     rules_.runAfterAnalysis(id);

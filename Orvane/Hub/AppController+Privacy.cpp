@@ -3,7 +3,6 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
-#include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
@@ -11,11 +10,11 @@
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverModel.h"
-#include "Orvane/River/RiverWindow.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
+#include "OrvaneCore/Privacy/KeepingLimit.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneSystem/Desktop/SystemEvents.h"
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
@@ -140,15 +139,12 @@ void AppController::lock(LockTrigger trigger) {
     privacy_->screen.lock();
     if (privacy_->resealTimer) privacy_->resealTimer->stop();
     // Every window that shows a capture clear goes with the lock.
-    if (basketWindow_ && basketWindow_->isVisible()) basketWindow_->hide();
+    windows_->hideForLock();
     if (quickPaste_) quickPaste_->close(false);
     if (preview_ && preview_->isVisible()) preview_->close();
     if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();
     hideFloatingForLock();
-    // What the basket shows waits for the owner too.
-    if (BasketPanelController* basket = windows_->basket()) basket->hide();
-    if (RiverWindowController* river = riverWindow()) river->window().hide();
     refreshPrivacy();
 }
 
@@ -178,11 +174,33 @@ void AppController::authenticate(std::function<void()> then) {
     });
 }
 
+void AppController::whenUnlocked(std::function<void()> action) {
+    if (isLocked()) authenticate(std::move(action));
+    else action();
+}
+
+void AppController::changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store) {
+    if (KeepingLimit::keepsLess(now, next)) whenUnlocked(std::move(store));
+    else store();
+}
+
+OwnerGate AppController::ownerGate(std::vector<Lantern> shown) {
+    QPointer<AppController> self(this);
+    return [self, shown = std::move(shown)](std::function<void()> action) {
+        if (!self) return;
+        // A capture marked private since the window opened is sealed as it is now.
+        std::vector<Lantern> now;
+        for (const Lantern& lantern : shown) now.push_back(self->lantern(lantern.id).value_or(lantern));
+        self->withOwnerFor(now, std::move(action));
+    };
+}
+
 void AppController::didUnlock() {
     privacy_->lock.unlock();
     privacy_->screen.open(services_.clock->now());
     for (const LanternID& id : std::exchange(privacy_->hiddenFloating, {}))
         if (FloatingLanternPanel* panel = floating_->panel(id)) panel->orderFront();
+    windows_->bringBackAfterUnlock();
     // Private captures seal again on screen once their open time is over.
     oneShot(privacy_->resealTimer, this, &AppController::refreshPrivacy)->start(timerMilliseconds(PrivacyScreen::openWindow));
     rescheduleIdleTimer();
@@ -236,7 +254,11 @@ void AppController::applyPrivacySettings(bool atLaunch) {
     appLock.setEnabled(settings_.appLockEnabled() && ownerAvailability() != OwnerAuthenticator::Availability::unavailable);
     appLock.idleTimeout = AppLock::idleTimeoutFor(settings_.appLockIdleMinutes());
     if (atLaunch && appLock.lock(LockTrigger::of(LockTrigger::Kind::launch))) screen.lock();
-    if (!appLock.isLocked && screen.locked) screen.locked = false;
+    if (!appLock.isLocked && screen.locked) {
+        screen.locked = false;
+        // The work the lock took off the screen is the person's again.
+        windows_->bringBackAfterUnlock();
+    }
     rescheduleIdleTimer();
     rescheduleBurn();
     updateWatchTimer();

@@ -43,8 +43,12 @@ void AppController::setPrivate(const std::vector<LanternID>& ids, bool isPrivate
     } catch (const std::exception& error) {
         logError(std::string("Could not change the private mark: ") + error.what());
     }
-    // Only a capture that really became private loses what was made from it.
-    if (marked && isPrivate) forgetDerivedData(ids);
+    // Only a capture that really became private loses what was made from it, and the copy nobody
+    // asked for, if the clipboard still holds it.
+    if (marked && isPrivate) {
+        forgetDerivedData(ids);
+        withdrawNewScreenshotCopies(ids);
+    }
     rescheduleBurn();
 }
 

@@ -23,14 +23,6 @@ namespace {
 // The time each typed key takes to search and show what it found, for the benchmarks.
 Q_LOGGING_CATEGORY(searchKeys, "orvane.search", QtWarningMsg)
 
-std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& a,
-                                           const std::unordered_set<LanternID>& b) {
-    std::unordered_set<LanternID> out;
-    for (const auto& id : a)
-        if (b.contains(id)) out.insert(id);
-    return out;
-}
-
 // The candidate with the latest creation date; on equal dates the earlier one in the list.
 template <class T> const T* latest(const std::vector<T>& items) {
     const T* best = nullptr;
@@ -49,8 +41,9 @@ void AppController::configureStripOverlay() {
         QElapsedTimer clock;
         clock.start();
         if (self->askedQuery_ && *self->askedQuery_ != text) self->clearAsk();
+        // The side that matches is chosen once the key's answer is in.
+        self->switchAfterSearch_ = true;
         self->runSearch();
-        self->switchModeToMatches();
         qCDebug(searchKeys, "search key %.1f ms", clock.nsecsElapsed() / 1e6);
     };
     overlay.onSubmitQuery = [self](const std::string& text) {
@@ -110,6 +103,9 @@ void AppController::endSearch() {
     overlay.setIncludeBasket(false);
     overlay.setClipKindFilter(std::nullopt);
     clearAsk();
+    // An answer still on its way belongs to a search that is over.
+    answeredSearch_ = ++*newestSearch_;
+    switchAfterSearch_ = copyAfterSearch_ = false;
     searchMatches_.reset();
     reloadLanterns();
     reloadClipCards();
@@ -133,10 +129,43 @@ AppController::SearchTerms AppController::searchTerms(const std::string& trimmed
 void AppController::runSearch() {
     StripOverlayModel& overlay = *stripOverlay_;
     if (!overlay.isSearching()) return;
-    const std::string trimmed = trimmingBlanks(overlay.query());
+    std::string trimmed = trimmingBlanks(overlay.query());
     auto [text, range, smartTitles] = searchTerms(trimmed);
+    LanternFinder::Query query{std::move(text), range, smartTitles, overlay.tagFilter()};
+    auto candidates = searchCandidates(lanterns_);
+    for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
+    const std::uint64_t ticket = ++*newestSearch_;
+    searchAskedAt_ = std::chrono::steady_clock::now();
+    if (query.text.empty() && !query.tag) {
+        // Nothing to ask the indexes: a date alone is read from the lanterns here.
+        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates));
+        return;
+    }
+    // A year of analysed captures makes the index query cost more than a key may hold the main
+    // thread: it runs on a worker, one key after another, and a key typed since makes an answer
+    // not yet begun, or not yet shown, useless.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket,
+                                             query = std::move(query), candidates = std::move(candidates),
+                                             trimmed = std::move(trimmed)] {
+        if (newest->load() != ticket) return;
+        auto matches = finder.find(query, candidates);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, ticket, trimmed, text = query.text, matches = std::move(matches)]() mutable {
+                if (self) self->applySearch(ticket, trimmed, text, std::move(matches));
+            },
+            Qt::QueuedConnection);
+    });
+}
 
-    auto matches = computeSearchMatches(text, range, smartTitles);
+void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+                                std::optional<std::unordered_set<LanternID>> matches) {
+    StripOverlayModel& overlay = *stripOverlay_;
+    if (ticket != newestSearch_->load() || !overlay.isSearching()) return;
+    answeredSearch_ = ticket;
+    QElapsedTimer clock;
+    clock.start();
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.
     if (matches && !trimmed.empty())
         for (const auto& id : veiledLanternIDs()) matches->erase(id);
@@ -154,13 +183,24 @@ void AppController::runSearch() {
     if (!sameMatches) reloadLanterns();
     if (!sameClips(clips, shownClips_)) showClips(clips);
     if (overlay.includeBasket()) showBasket(text);
+    if (std::exchange(switchAfterSearch_, false)) switchModeToMatches();
+    if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
+    qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key", clock.nsecsElapsed() / 1e6,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - searchAskedAt_).count());
 }
 
-std::optional<std::unordered_set<LanternID>> AppController::computeSearchMatches(
-    const std::string& text, const std::optional<DateInterval>& range, bool smartTitles) const {
-    std::vector<Lantern> candidates = lanterns_;
-    candidates.insert(candidates.end(), basket_.begin(), basket_.end());
-    return searchMatches(candidates, text, range, smartTitles, stripOverlay_->tagFilter());
+LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }
+
+std::vector<LanternFinder::Candidate> AppController::searchCandidates(const std::vector<Lantern>& lanterns) const {
+    forgetGoneFoldedNames();
+    std::vector<LanternFinder::Candidate> candidates;
+    candidates.reserve(lanterns.size());
+    for (const auto& lantern : lanterns) candidates.push_back(searchCandidate(lantern));
+    return candidates;
+}
+
+LanternFinder::Candidate AppController::searchCandidate(const Lantern& lantern) const {
+    return {lantern.id, foldedName(lantern), lantern.createdAt};
 }
 
 std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const std::vector<Lantern>& candidates,
@@ -168,39 +208,7 @@ std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const 
                                                                           const std::optional<DateInterval>& range,
                                                                           bool smartTitles,
                                                                           const std::optional<ContentTag>& tag) const {
-    std::optional<std::unordered_set<LanternID>> matches;
-    if (!text.empty()) {
-        std::unordered_set<LanternID> found;
-        if (services_.searchLanterns) {
-            try {
-                found = services_.searchLanterns(text, smartTitles);
-            } catch (const std::exception&) {
-                // The indexes failing leaves the file names to find by.
-            }
-        }
-        forgetGoneFoldedNames();
-        const std::string wanted = lowercased(text);
-        for (const auto& lantern : candidates)
-            if (foldedName(lantern).find(wanted) != std::string::npos) found.insert(lantern.id);
-        matches = std::move(found);
-    }
-    if (range) {
-        std::unordered_set<LanternID> inSpan;
-        for (const auto& lantern : candidates)
-            if (lantern.createdAt >= range->start && lantern.createdAt <= range->end) inSpan.insert(lantern.id);
-        matches = matches ? intersection(*matches, inSpan) : std::move(inSpan);
-    }
-    if (tag) {
-        std::unordered_set<LanternID> tagged;
-        if (services_.lanternsTagged) {
-            try {
-                tagged = services_.lanternsTagged(*tag);
-            } catch (const std::exception&) {
-            }
-        }
-        matches = matches ? intersection(*matches, tagged) : std::move(tagged);
-    }
-    return matches;
+    return lanternFinder().find({text, range, smartTitles, tag}, searchCandidates(candidates));
 }
 
 void AppController::forgetGoneFoldedNames() const {
@@ -255,6 +263,11 @@ void AppController::copyTopSearchResult() {
         authenticate([self] {
             if (self) self->copyTopSearchResult();
         });
+        return;
+    }
+    if (stripOverlay_->mode() == StripMode::images && searchPending()) {
+        // Return right after a key copies what that key finds, not what the one before it found.
+        copyAfterSearch_ = true;
         return;
     }
     if (stripOverlay_->mode() == StripMode::clipboard) {

@@ -10,6 +10,7 @@
 #include "Orvane/Shared/SharedStripPass.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
 #include "OrvaneCore/Shared/SharedStripKey.h"
+#include "OrvaneSystem/Imaging/MetadataScrubber.h"
 #include "cloud/Shared/SharedStripsCloud.h"
 
 #include <QMetaObject>
@@ -127,6 +128,11 @@ void AppController::syncSharedStrips() {
     context.ledgerFile = ledgerFile(services_.directories);
     context.capacity = stripCapacity();
     context.logError = services_.logError;
+    // Whatever leaves for the people of a strip leaves as every other way out lets it.
+    context.outgoingFile = [scrubs = settings_.scrubMetadata(), caches = services_.directories.caches](const Lantern& lantern) {
+        const bool needs = scrubs && lantern.kind == LanternKind::image && MetadataScrubber::needsScrubbing(lantern.fileURL);
+        return outgoingFile(lantern.fileURL, needs, caches);
+    };
     context.endShareLocally = [self](const Strip& strip, bool wasOwner, bool announce) {
         QMetaObject::invokeMethod(
             self.data(), [self, strip, wasOwner, announce] { if (self) self->endShareLocally(strip, wasOwner, announce); },
@@ -144,7 +150,10 @@ void AppController::syncSharedStrips() {
 
 void AppController::finishSharedSync(bool changed) {
     SharedStripsFeature* feature = sharedStrips();
-    if (changed) refreshStripChoices();
+    if (changed) {
+        refreshStripChoices();
+        analyzeNewLanterns();
+    }
     feature->isSyncing = false;
     refreshSharedStrips();
     if (std::exchange(feature->needsAnotherSync, false)) scheduleSharedSync(1);

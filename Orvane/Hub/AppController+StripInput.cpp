@@ -91,7 +91,7 @@ void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>&
             const auto lit = services_.store->lanterns();
             const auto hung = std::find_if(lit.begin(), lit.end(),
                                            [&](const Lantern& l) { return l.fileURL == file.lexically_normal(); });
-            if (hung != lit.end() && !hung->isPinned()) services_.store->pin(hung->id, LanternStore::pinLimit);
+            if (hung != lit.end() && !hung->isPinned()) pin(*hung);
         } catch (const std::exception& error) {
             logError(std::string("A dropped file was not pinned: ") + error.what());
         }

@@ -86,11 +86,28 @@ void AppController::shareStrip(const StripID& id) {
     const SharedStripKey key(id, SharedStripsCloud::currentUserName);
     const std::string title = titleOf(*strip, hubText("Main Strip"));
     QPointer<AppController> self(this);
-    const auto invitation = feature->service()->itemProvider(key, title, std::nullopt, [self, id, key](const CloudShare&) {
+    auto onShare = [self, id, key](const CloudShare&) {
         QMetaObject::invokeMethod(
             self.data(), [self, id, key] { if (self) self->markStripShared(id, key); }, Qt::QueuedConnection);
+    };
+    // The invitation carries the share's key, read or made in the keyring on the cloud worker.
+    onCloudWorker([this, service = feature->service(), id, key, title, onShare]() -> std::function<void()> {
+        std::optional<SharedStripInvitation> invitation;
+        try {
+            invitation = service->itemProvider(key, title, std::nullopt, onShare);
+        } catch (const std::exception& error) {
+            const std::string description = error.what();
+            return [this, description] { tellNotShared(description); };
+        }
+        if (!invitation) return {};
+        return [this, invitation = *invitation, id, key, title] { showStripSharingPicker(invitation, id, key, title); };
     });
-    if (invitation) showStripSharingPicker(*invitation, id, key, title);
+}
+
+void AppController::tellNotShared(const std::string& description) {
+    logError("Could not share a strip: " + description);
+    //: Alert when a strip could not be shared; %1 says why
+    showAlert(hubText("The strip could not be shared: %1").arg(QString::fromStdString(description)).toStdString());
 }
 
 void AppController::showStripSharingPicker(const SharedStripInvitation& invitation, const StripID& stripID,
@@ -114,9 +131,9 @@ void AppController::showStripSharingPicker(const SharedStripInvitation& invitati
     };
     if (feature->picker) feature->picker->close();
     feature->pickerDelegate = delegate;
-    // The strip stays out while the window is up, as it does for a menu.
+    // The strip stays as it is while the window is up, as it does for a menu; the window itself is
+    // a window of its own, wherever the strip is.
     reveal_.handle(RevealInput::contextMenu(true), uptime());
-    if (!isStripShown()) return delegate->finished();
 
     auto* window = new StripShareWindow(QString::fromStdString(title), QString::fromStdString(invitation.link()),
                                         bool(services_.sendMail));
@@ -272,18 +289,15 @@ void AppController::manageStripPeople(const Strip& strip, const SharedStripKey& 
     SharedStripsFeature* feature = sharedStrips();
     if (!feature) return;
     auto service = feature->service();
-    onCloudWorker([this, service, strip, key]() -> std::function<void()> {
-        std::optional<CloudShare> share;
+    const std::string title = titleOf(strip, hubText("Main Strip"));
+    onCloudWorker([this, service, strip, key, title]() -> std::function<void()> {
+        std::optional<SharedStripInvitation> invitation;
         try {
-            share = service->existingShare(key);
+            if (const auto share = service->existingShare(key)) invitation = service->itemProvider(key, title, share, {});
         } catch (const std::exception&) {
         }
-        if (!share) return [this, strip, key] { endShareLocally(strip, key.isOwner, false); };
-        return [this, service, strip, key, share] {
-            const std::string title = titleOf(strip, hubText("Main Strip"));
-            if (const auto invitation = service->itemProvider(key, title, share, {}))
-                showStripSharingPicker(*invitation, strip.id, key, title);
-        };
+        if (!invitation) return [this, strip, key] { endShareLocally(strip, key.isOwner, false); };
+        return [this, invitation = *invitation, strip, key, title] { showStripSharingPicker(invitation, strip.id, key, title); };
     });
 }
 

@@ -38,6 +38,7 @@ void AppController::configureStripTabs() {
     overlay.setCanShareStrips(shared && shared->isAvailable);
     QPointer<AppController> self(this);
     overlay.onShareStrip = [self](const StripID& id) { if (self) self->shareStrip(id); };
+    overlay.onTabMenu = [self](bool open) { if (self) self->contextMenuOpen(open); };
     overlay.onSwitchStrip = [self](const StripID& id) { if (self) self->switchStripTapped(id); };
     overlay.onDropOnStrip = [self](const StripID& id) { return self && self->dropOnStripTab(id); };
     overlay.onNewStrip = [self] { if (self) self->promptNewStrip(); };

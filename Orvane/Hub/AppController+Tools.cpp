@@ -58,6 +58,7 @@ void AppController::openCombineWindow(const std::vector<Lantern>& lanterns) {
     actions.hang = [self](const QImage& image) {
         if (self) self->saveMadeImage(image, hubText("Combined", "File name for combined images").toStdString());
     };
+    actions.owner = ownerGate(lanterns);
     actions.writeFailed = [self](const std::filesystem::path& file) {
         if (!self) return;
         self->showAlert(hubText("The file “%1” could not be saved.", "Alert when a made image cannot be written")

@@ -1,7 +1,9 @@
 #pragma once
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
+#include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
@@ -15,6 +17,7 @@
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -35,6 +38,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -207,10 +211,12 @@ public:
 
     // What follows a capture that has just hung on the strip: the user's capture shortcut runs on
     // its file, and a new screenshot goes to the clipboard when the settings ask; lanterns made
-    // from other lanterns get neither.
+    // from other lanterns get neither. While its text may still make it private, the copy waits
+    // for the reading, `privateCheckWait` at most; one that turns private after its copy was made
+    // takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
-    void copyNewScreenshot(const Lantern& lantern) const;
+    void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
     void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
@@ -313,10 +319,14 @@ public:
     void saveToDesktop(const Lantern& lantern) const;
     // Pins (at most 20) or unpins; the pin limit and other refusals are shown in an alert.
     void togglePin(const Lantern& lantern);
+    // Every way of pinning comes here, so a pin is mirrored where pins are; throws the store's refusal.
+    void pin(const Lantern& lantern);
     // Into the basket, as one undoable step; answers whether the store failed.
     bool putOut(const std::vector<LanternID>& ids);
     // Into the desktop's Trash, as one undoable step; an alert when refused.
     void trash(const std::vector<LanternID>& ids);
+    // Opens a folder of captures in the file manager; while locked, for the owner only.
+    void openCapturesFolder(const std::filesystem::path& folder);
 
     // Asks before every copied text goes; with the history in memory the texts left on disk go too.
     void confirmClearClipboardHistory();
@@ -498,6 +508,15 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
+    // Runs the action at once, or while the application is locked after the owner's check: the
+    // settings that would show captures or take them away.
+    void whenUnlocked(std::function<void()> action);
+    // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
+    // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
+    void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The gate of a window that shows these captures: what it hands out waits for the owner while
+    // any of them is sealed, as each is at the moment it is asked.
+    OwnerGate ownerGate(std::vector<Lantern> shown);
 
     // The hover zoom and the recording previewed under the pointer end once their capture is no
     // longer clear (a sealed recording's only).
@@ -607,9 +626,18 @@ public:
     void applyClipboardStorage();
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
-    // The roadmap pane's model, kept for the life of the process while the identity key stays the
-    // same; none when no roadmap service address is set, or one that may not be given the key.
+    // What the roadmap pane can show: nothing without a roadmap service address (or with one that
+    // may not be given the key); a wait while the keyring is asked for the identity key, off the
+    // main thread; that the keyring gave none (refused, cancelled or never answered its prompt);
+    // or the model. Asking the state asks the keyring the first time; it changes by
+    // `roadmapChanged` alone.
+    enum class RoadmapAccess { unavailable, askingKey, noKey, ready };
+    RoadmapAccess roadmapAccess();
+    // The roadmap pane's model once the key is had, kept for the life of the process while the
+    // address stays the same; none in every other state.
     RoadmapModel* roadmapModel();
+    // Asks the keyring again, after it gave no key.
+    void askRoadmapKey();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
     // Every known title and description, by lantern.
@@ -873,6 +901,8 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    // A run asked for whose answer is not shown yet.
+    bool searchPending() const { return answeredSearch_ != newestSearch_->load(); }
     void switchModeToMatches();
     void copyTopSearchResult();
     void askIfQuestion(const std::string& text);
@@ -915,6 +945,13 @@ public:
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
+    // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
+    // still make it private, the copy once that is known (or the wait is over), and the copy taken
+    // back from captures that turned private.
+    bool awaitsPrivateCheck(const Lantern& lantern) const;
+    void endCopyWait(const LanternID& id);
+    void writeNewScreenshotCopy(const Lantern& lantern);
+    void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
 
     // --- Sentence vectors for asking by meaning (AppController+Embedding.cpp) ---
     // The asking feature's state; none while another object holds the slot.
@@ -1174,6 +1211,8 @@ public:
     // The share action of a strip tab: the share window for a strip not shared yet, who shares it
     // for one that is.
     void shareStrip(const StripID& id);
+    // The log line and the alert when no invitation could be made.
+    void tellNotShared(const std::string& description);
     void showStripSharingPicker(const SharedStripInvitation& invitation, const StripID& stripID, const SharedStripKey& key,
                                 const std::string& title);
     // The strip is shared under the key: saved first, and only then given its ledger and a pass.
@@ -1225,6 +1264,8 @@ signals:
     // New veil pictures were kept.
     void veilsStored();
     void clipHistoryInMemoryChanged();
+    // What roadmapAccess() answers changed.
+    void roadmapChanged();
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
@@ -1305,6 +1346,10 @@ private:
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;
     bool clipHistoryInMemory_ = false;
+    // The sealed history holds no text yet, and its key is asked for only with its first one.
+    bool sealedClipHistoryAwaitsText_ = false;
+    void openSealedClipHistory();
+    void openSealedClipHistoryForItsFirstText();
     // Where the copied-text history is kept now, written only by jobs of the keyring pool, which run
     // one after the other: each change of storage compares with what the ones before it left.
     std::shared_ptr<std::atomic<ClipboardStorage>> clipStorageInUse_ =
@@ -1312,11 +1357,22 @@ private:
     void setClipHistoryInMemory(bool inMemory);
     // Owned as a child; replaced only by roadmapModel().
     RoadmapModel* roadmap_ = nullptr;
+    std::optional<std::string> roadmapKey_;
+    bool roadmapKeyAsked_ = false;
+    bool roadmapKeyAsking_ = false;
+    std::optional<QUrl> trustedRoadmapServer();
+    // Whether an ask of the keyring began.
+    bool startRoadmapKeyAsk();
+    void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
-    std::optional<std::unordered_set<LanternID>> computeSearchMatches(const std::string& searchText,
-                                                                      const std::optional<DateInterval>& range,
-                                                                      bool smartTitles) const;
+    // Shows what the run with this ticket found, unless a newer run was asked for since.
+    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+                     std::optional<std::unordered_set<LanternID>> matches);
+    LanternFinder lanternFinder() const;
+    // The lanterns as the search reads them, their file names folded once and kept.
+    std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
+    LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     // What a search finds among these lanterns: index hits and file names for the text, those
     // made within the range, those of the tag; none when nothing constrains it.
     std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
@@ -1360,6 +1416,13 @@ private:
     bool analyzedLoaded_ = true;
     void loadAnalyzedIDs();
     std::optional<std::unordered_set<LanternID>> searchMatches_;
+    // The newest run of the strip's search asked for, read by the worker to skip what it
+    // overtook, and the one shown; what a key or Return does once its answer is in.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_;
+    bool switchAfterSearch_ = false;
+    bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
     int basketCount_ = 0;
     Overlay overlay_;
@@ -1395,6 +1458,7 @@ private:
     int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
+    AutomaticCopies automaticCopies_;
     bool writingAnalyses_ = false;
     // A question whether the database takes writes again is out, on a worker.
     bool askingDatabase_ = false;

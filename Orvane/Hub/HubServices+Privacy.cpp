@@ -11,8 +11,10 @@
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/KeychainCipher.h"
 #include "OrvaneSystem/Security/RoadmapIdentity.h"
+#include "OrvaneSystem/Security/SecretServiceKeyStore.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace orvane {
@@ -37,6 +39,9 @@ void HubServices::addPrivacy(HubServices& s, AppEnvironment& environment) {
     auto identity = std::make_shared<RoadmapIdentity>(KeychainCipher::secretService(),
                                                       [](const std::string& line) { orvane::logNotice(line); });
     s.roadmapIdentityKey = [identity] { return identity->currentKey(); };
+    // A prompt left on screen must not keep the quit waiting for the worker that asked for it.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, [] { SecretServiceKeyStore::stopWaiting(); });
     s.registerHotKey = [](const std::optional<KeyCombo>& combo, std::uint32_t id, std::function<void()> action) {
         return HotKeyCenter::shared().registerHotKey(combo, id, std::move(action));
     };

@@ -1,3 +1,4 @@
+#include "Orvane/Privacy/NetworkActivity.h"
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/Hub/AnalysisQueue.h"
@@ -48,6 +49,7 @@
 
 #include <atomic>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -60,6 +62,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
@@ -154,6 +157,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.lanternsTagged = [analysis](ContentTag tag) { return analysis->lanternIDs(tag); };
     s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
     s.writePasteboard = LanternPasteboard::write;
+    s.withdrawPasteboard = LanternPasteboard::withdraw;
     s.clipboardFileURL = offeredFile;
     s.revealFile = [](const std::filesystem::path& file) { FileReveal::show(file); };
     s.revealFiles = [](const std::vector<std::filesystem::path>& files) { FileReveal::show(files); };
@@ -188,6 +192,9 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     // The end-to-end tests shorten how long idle reading keeps its readers.
     if (const char* idle = std::getenv("ORVANE_ENGINE_IDLE_MS"); idle && std::atoi(idle) > 0)
         s.analysisIdleTime = std::chrono::milliseconds(std::atoi(idle));
+    // And how long a new screenshot's copy waits for its reading, to see a copy made first taken back.
+    if (const char* wait = std::getenv("ORVANE_PRIVATE_CHECK_WAIT_MS"); wait && *wait)
+        s.privateCheckWait = std::chrono::milliseconds(std::max(0, std::atoi(wait)));
     s.saveAnalysis = [analysis](const LanternAnalysis& result) { analysis->save(result); };
     s.databaseTakesWrites = [writer = environment.database().writer()] {
         try {
@@ -281,6 +288,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
                                                   });
     };
     s.clipHistoryFellBack = [fellBack] { return fellBack->load(); };
+    s.clipTextsStored = [env] { return SQLiteClipTextRepository::holdsTexts(env->database()); };
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {
@@ -347,8 +355,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
 
     auto modelNotices = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
     s.languageModel = [modelNotices](const LanguageModelEndpoint& endpoint) {
-        return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::minutes(2),
-                                                               [modelNotices](const std::string& line) { (*modelNotices)(line); });
+        return std::make_shared<OpenAICompatibleLanguageModel>(
+            endpoint, std::chrono::minutes(2), [modelNotices](const std::string& line) { (*modelNotices)(line); },
+            [](const std::string& host) {
+                // Asked on a worker; the record of contacts is kept on the main thread.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [host] { NetworkActivity::shared().record(NetworkLog::Purpose::languageModel, host); },
+                    Qt::QueuedConnection);
+            });
     };
     s.summaries = summaries;
     s.analysis = analysis;

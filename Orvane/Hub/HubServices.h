@@ -144,9 +144,11 @@ struct HubServices {
     // local file the clipboard offers now, if any (asked off the main thread: another application
     // answers it, in its own time).
     std::function<void(const PasteboardContent&)> writePasteboard;
+    // Takes such a copy back off the clipboard, when the clipboard still holds it; true when it did.
+    std::function<bool(const PasteboardContent&)> withdrawPasteboard;
     std::function<std::optional<std::filesystem::path>()> clipboardFileURL;
     // Opens an address in the desktop's handler: web pages and e-mail read from a capture (callers
-    // check them), and the application's own maps: queries and files it made.
+    // check them), and the application's own maps: queries, files it made and its folders.
     std::function<void(const std::string&)> openURL;
     // Hands these arguments to the desktop's mail client (xdg-email); false when it cannot be
     // started. None: no mail client, and no entry offers one.
@@ -164,6 +166,9 @@ struct HubServices {
     // Whether the repository made last for an encrypted history fell back to memory, for want of a
     // key; may be asked on any thread.
     std::function<bool()> clipHistoryFellBack;
+    // Whether the sealed table holds any text, so that opening it needs its key now; may be asked
+    // on any thread. None: taken as yes.
+    std::function<bool()> clipTextsStored;
 
     // The Inbox folder the user chose, shared with everything that builds an InboxController; none
     // in a hub without Inbox choices. The home folder and the application's own folder, against
@@ -266,6 +271,9 @@ struct HubServices {
     int analysisWorkers = 0;
     // How long idle analysis keeps its engines; 0 is the queue's own time.
     std::chrono::milliseconds analysisIdleTime{0};
+    // How long the automatic copy of a new screenshot waits for the reading that may make it
+    // private, when text can make a capture private.
+    std::chrono::milliseconds privateCheckWait{10'000};
 
     // --- Privacy ---
     // Asks the owner with the reason ("unlock Orvane", "show private captures") and calls `done` on
@@ -286,8 +294,10 @@ struct HubServices {
     std::function<NetworkLog()> networkLog;
     // Notes a contact with the address's host in that record, before the request goes out.
     std::function<void(NetworkLog::Purpose, const QUrl&)> noteNetworkContact;
-    // The identity key the roadmap service knows this installation by; none: no roadmap.
-    std::function<std::string()> roadmapIdentityKey;
+    // The identity key the roadmap service knows this installation by, as the keyring gives it
+    // (none: it gave none this time). The keyring may prompt, so it is asked on the keyring pool.
+    // No function: no roadmap.
+    std::function<std::optional<std::string>()> roadmapIdentityKey;
     // --- Presence: reveal, hot keys and several strips ---
     // Seconds of a clock that only goes forward, as the reveal counts time; none: the steady clock.
     std::function<double()> uptime;

@@ -44,6 +44,7 @@ public:
     void copyLantern(const Lantern& lantern) override;
     void quickLook(const Lantern& lantern) override;
     void togglePin(const Lantern& lantern) override;
+    void pin(const Lantern& lantern) override { controller_->pin(lantern); }
     void openEditor(const Lantern& lantern, bool beautify) override;
     void showBasket(const std::string& searchText) override;
     void showRiver(const std::optional<LanternID>& scrollTo) override;

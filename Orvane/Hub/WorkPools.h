@@ -44,6 +44,8 @@ public:
         embedding,
         // Questions asked of the captures: retrieval, the model's answer and the sources' pictures.
         ask,
+        // The strip's search, one key after another.
+        search,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,
         // The search for sensitive text in an image opened in the editor.

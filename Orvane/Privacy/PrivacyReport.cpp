@@ -125,6 +125,9 @@ QString PrivacyReport::purposeLabel(NetworkLog::Purpose purpose) {
     case NetworkLog::Purpose::roadmap:
         //: The roadmap and ideas window
         return QCoreApplication::translate("PrivacyReport", "Roadmap");
+    case NetworkLog::Purpose::languageModel:
+        //: Titles and answers asked of the language model's server
+        return QCoreApplication::translate("PrivacyReport", "Language model");
     }
     return {};
 }
@@ -147,6 +150,18 @@ QString PrivacyReport::connectionsTitle() {
 }
 QString PrivacyReport::noConnectionsText() {
     return QCoreApplication::translate("PrivacyReport", "Orvane made no connections in the last 30 days.");
+}
+
+QString PrivacyReport::footnote(const std::optional<std::string>& remoteModelHost) {
+    if (remoteModelHost)
+        return QCoreApplication::translate("PrivacyReport",
+                                           "Only the date, purpose and server are noted, never what was sent. Text "
+                                           "recognition and translation run on this computer; titles and questions go "
+                                           "to the language model at %1.")
+            .arg(QString::fromStdString(*remoteModelHost));
+    return QCoreApplication::translate("PrivacyReport",
+                                       "Only the date, purpose and server are noted, never what was sent. Text "
+                                       "recognition, titles, translation and questions all run on this computer.");
 }
 
 QString PrivacyReport::text(const PrivacyReport& report, Date now, const Calendar& calendar) {

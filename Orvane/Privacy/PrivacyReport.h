@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QObject;
@@ -46,6 +48,9 @@ struct PrivacyReport {
     static QString turnedOnTitle();
     static QString connectionsTitle();
     static QString noConnectionsText();
+    // The note below the report: what is noted of a contact, and what runs where, with the host of
+    // a language model's server that is not on this computer.
+    static QString footnote(const std::optional<std::string>& remoteModelHost);
 
     // The report as plain text, made at `now`: lines joined by a line feed, none at the end.
     static QString text(const PrivacyReport& report, Date now, const Calendar& calendar);

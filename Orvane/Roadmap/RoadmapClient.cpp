@@ -73,9 +73,21 @@ RoadmapClient::Request RoadmapClient::send(const std::string& path, const Roadma
     // The body carries the identity key: a redirect is answered as the failure it is, never followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network().post(request, QByteArray::fromStdString(RoadmapWire::body(fields, key_, language_)));
+    // Ended as soon as it says or shows that it is larger than anything read here.
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto bound = [reply, tooLarge](qint64 received, qint64 total) {
+        if (*tooLarge || (received <= maximumReplyBytes && total <= maximumReplyBytes)) return;
+        *tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, bound);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, bound] {
+        bound(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
     // Queued, so that a request cancelled while its view goes away answers after, not inside, the cancel.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, tooLarge, done = std::move(done)] {
         reply->deleteLater();
+        if (*tooLarge) return done(Failure::tooLarge);
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         // No status: nothing answered (refused, timed out, cancelled, a TLS failure).
         if (!status.isValid()) return done(Failure::offline);

@@ -20,11 +20,14 @@ namespace orvane {
 
 // The one client of the roadmap service: its base address, the identity key it speaks for and
 // the interface language. Every operation is one POST of a JSON object under the base address,
-// answered on the main thread as a value or one of six failures. It retries nothing, keeps
-// nothing and follows no redirect, so the key in the body goes to the configured host alone.
+// answered on the main thread as a value or one of its failures. It retries nothing, keeps
+// nothing and follows no redirect, so the key in the body goes to the configured host alone; and
+// it reads no reply past `maximumReplyBytes`, which it answers as `tooLarge`.
 class RoadmapClient {
 public:
-    enum class Failure { offline, refused, limit, closed, missing, server };
+    enum class Failure { offline, refused, limit, closed, missing, server, tooLarge };
+    // Thousands of features with their descriptions take a few megabytes; more is no roadmap.
+    static constexpr qint64 maximumReplyBytes = 16 * 1000 * 1000;
     template <class T> using Result = std::variant<T, Failure>;
 
     // A request in flight; cancelling it ends it as `offline`. Harmless once it has ended.

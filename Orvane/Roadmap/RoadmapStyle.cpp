@@ -1,5 +1,7 @@
 #include "Orvane/Roadmap/RoadmapStyle.h"
 
+#include "Orvane/Settings/ByteCountText.h"
+
 #include <QCoreApplication>
 
 namespace orvane::RoadmapStyle {
@@ -25,6 +27,10 @@ QString failureMessage(RoadmapClient::Failure failure) {
         return QCoreApplication::translate("RoadmapView", "This feature is no longer on the roadmap.");
     case Failure::server:
         return QCoreApplication::translate("RoadmapView", "Something went wrong on the server. Try again in a moment.");
+    case Failure::tooLarge:
+        return QCoreApplication::translate("RoadmapView", "The server’s answer is larger than %1, more than any roadmap "
+                                                          "takes, so it was not read.")
+            .arg(byteCountText(RoadmapClient::maximumReplyBytes));
     }
     return {};
 }

@@ -11,20 +11,36 @@
 #include "OrvaneCore/Support/Calendar.h"
 #include "OrvaneCore/Support/SkeletonDateText.h"
 
+#include <QAbstractScrollArea>
 #include <QButtonGroup>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvane {
 namespace {
 
 using Tab = RoadmapModel::Tab;
 using Kind = RoadmapModel::Phase::Kind;
+
+// Rows made at a time: enough to fill a screen, few enough never to hold the main thread.
+constexpr std::size_t rowSlice = 40;
+
+// The features of the sections in order, as ids: a vote or an opened row leaves them as they were.
+std::vector<std::int64_t> featureOrder(const std::vector<RoadmapSection>& sections) {
+    std::vector<std::int64_t> ids;
+    for (const RoadmapSection& section : sections)
+        for (const RoadmapFeature& feature : section.features) ids.push_back(feature.id);
+    return ids;
+}
 
 QVBoxLayout* column(QWidget* widget, int spacing) {
     auto* layout = new QVBoxLayout(widget);
@@ -133,7 +149,11 @@ RoadmapView::RoadmapView(RoadmapModel& model, QWidget* parent) : QWidget(parent)
     for (auto signal : {&RoadmapModel::payloadChanged, &RoadmapModel::expandedChanged, &RoadmapModel::pendingVotesChanged})
         connect(&model_, signal, this, [this] {
             // The form follows the model by itself; remaking it would take the editor from under the typing.
-            if (!suggest_) scheduleRebuild();
+            if (suggest_) return;
+            if (model_.phase().kind == Kind::loaded && model_.tab() == Tab::roadmap && list_ && !rebuildScheduled_)
+                refreshRows();
+            else
+                scheduleRebuild();
         });
     refreshHeader();
     refreshNotice();
@@ -185,6 +205,12 @@ void RoadmapView::rebuildBody() {
         body_->deleteLater();
     }
     suggest_ = nullptr;
+    list_ = nullptr;
+    listStack_ = groupRows_ = nullptr;
+    entries_.clear();
+    sections_.clear();
+    shownRows_.clear();
+    built_ = 0;
     QWidget* body = nullptr;
     switch (model_.phase().kind) {
     case Kind::loading:
@@ -209,6 +235,10 @@ void RoadmapView::rebuildBody() {
     }
     body_ = body;
     content_->addWidget(body);
+    if (list_) {
+        appendRows(rowSlice);
+        scheduleFill();
+    }
 }
 
 QWidget* RoadmapView::progress() {
@@ -269,25 +299,15 @@ QWidget* RoadmapView::roadmapTab() {
                                        SettingsStyle::font(12), SettingsStyle::secondaryText(), tab);
     intro->setWordWrap(true);
     stack->addWidget(intro);
-    const auto sections = RoadmapSection::sections(model_.payload().features);
-    if (sections.empty()) stack->addWidget(empty(tr("Nothing on the roadmap yet."), tab));
-    for (const RoadmapSection& section : sections) {
-        auto* group = new QWidget(tab);
-        auto* rows = column(group, 8);
-        rows->addWidget(new RoadmapSectionTitle(section.kind, group));
-        for (const RoadmapFeature& feature : section.features) {
-            const std::int64_t id = feature.id;
-            auto toggle = [this, id] {
-                auto expanded = model_.expanded();
-                if (!expanded.erase(id)) expanded.insert(id);
-                model_.setExpanded(std::move(expanded));
-            };
-            auto vote = [this, feature] { model_.vote(feature); };
-            rows->addWidget(new RoadmapFeatureRow(feature, model_.expanded().contains(id),
-                                                  model_.pendingVotes().contains(id), toggle, vote, group));
-        }
-        stack->addWidget(group);
+    sections_ = RoadmapSection::sections(model_.payload().features);
+    if (sections_.empty()) stack->addWidget(empty(tr("Nothing on the roadmap yet."), tab));
+    for (std::size_t section = 0; section < sections_.size(); ++section) {
+        entries_.push_back({section, std::nullopt});
+        for (std::size_t feature = 0; feature < sections_[section].features.size(); ++feature)
+            entries_.push_back({section, feature});
     }
+    list_ = tab;
+    listStack_ = stack;
     return tab;
 }
 
@@ -295,8 +315,104 @@ QWidget* RoadmapView::devLogTab() {
     auto* tab = new QWidget(this);
     auto* stack = column(tab, 20);
     if (model_.payload().posts.empty()) stack->addWidget(empty(tr("No posts yet."), tab));
-    for (const RoadmapPost& post : model_.payload().posts) stack->addWidget(new PostView(post, tab));
+    for (std::size_t post = 0; post < model_.payload().posts.size(); ++post) entries_.push_back({post, std::nullopt});
+    list_ = tab;
+    listStack_ = stack;
     return tab;
+}
+
+QWidget* RoadmapView::makeFeatureRow(const RoadmapFeature& feature) {
+    const std::int64_t id = feature.id;
+    auto toggle = [this, id] {
+        auto expanded = model_.expanded();
+        if (!expanded.erase(id)) expanded.insert(id);
+        model_.setExpanded(std::move(expanded));
+    };
+    auto vote = [this, feature] { model_.vote(feature); };
+    const bool expanded = model_.expanded().contains(id);
+    const bool pending = model_.pendingVotes().contains(id);
+    auto* row = new RoadmapFeatureRow(feature, expanded, pending, toggle, vote);
+    shownRows_[id] = {feature, expanded, pending, row};
+    return row;
+}
+
+void RoadmapView::appendRows(std::size_t count) {
+    if (!list_) return;
+    const bool devLog = model_.tab() == Tab::devLog;
+    const std::size_t end = std::min(entries_.size(), built_ + count);
+    for (; built_ < end; ++built_) {
+        const Entry& entry = entries_[built_];
+        if (devLog) {
+            listStack_->addWidget(new PostView(model_.payload().posts[entry.section], list_));
+        } else if (!entry.feature) {
+            auto* group = new QWidget(list_);
+            groupRows_ = column(group, 8);
+            groupRows_->addWidget(new RoadmapSectionTitle(sections_[entry.section].kind, group));
+            listStack_->addWidget(group);
+        } else {
+            groupRows_->addWidget(makeFeatureRow(sections_[entry.section].features[*entry.feature]));
+        }
+    }
+}
+
+QAbstractScrollArea* RoadmapView::scroller() const {
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) return area;
+    return nullptr;
+}
+
+void RoadmapView::scheduleFill() {
+    if (fillScheduled_) return;
+    fillScheduled_ = true;
+    QMetaObject::invokeMethod(this, &RoadmapView::fillView, Qt::QueuedConnection);
+}
+
+void RoadmapView::fillView() {
+    fillScheduled_ = false;
+    if (!list_ || built_ >= entries_.size()) return;
+    QAbstractScrollArea* area = scroller();
+    // Nothing scrolls around the view: every row shows at once, made a slice at a time.
+    if (!area) {
+        appendRows(rowSlice);
+        return scheduleFill();
+    }
+    if (area != watchedScroller_) {
+        watchedScroller_ = area;
+        QScrollBar* bar = area->verticalScrollBar();
+        connect(bar, &QScrollBar::valueChanged, this, &RoadmapView::scheduleFill);
+        connect(bar, &QScrollBar::rangeChanged, this, &RoadmapView::scheduleFill);
+    }
+    // Until the rows made reach a screen past what is in view; the scroll bar's range grows as
+    // each slice is laid out, and calls again.
+    QScrollBar* bar = area->verticalScrollBar();
+    const int screen = area->viewport()->height();
+    if (bar->maximum() - bar->value() > screen) return;
+    appendRows(rowSlice);
+    // A slice whose rows fit without changing the range would call no more.
+    QTimer::singleShot(0, this, &RoadmapView::scheduleFill);
+}
+
+void RoadmapView::refreshRows() {
+    std::vector<RoadmapSection> sections = RoadmapSection::sections(model_.payload().features);
+    if (featureOrder(sections) != featureOrder(sections_)) return scheduleRebuild();
+    sections_ = std::move(sections);
+    for (const RoadmapSection& section : sections_)
+        for (const RoadmapFeature& feature : section.features) {
+            auto shown = shownRows_.find(feature.id);
+            if (shown == shownRows_.end() || !shown->second.row) continue;
+            const bool expanded = model_.expanded().contains(feature.id);
+            const bool pending = model_.pendingVotes().contains(feature.id);
+            if (shown->second.feature == feature && shown->second.expanded == expanded && shown->second.pending == pending)
+                continue;
+            // The row clicked may be the one going: it is deleted once its click is over.
+            QWidget* old = shown->second.row;
+            QWidget* group = old->parentWidget();
+            QWidget* row = makeFeatureRow(feature);
+            delete group->layout()->replaceWidget(old, row);
+            row->show();
+            old->hide();
+            old->deleteLater();
+        }
 }
 
 } // namespace orvane

@@ -1,10 +1,17 @@
 #pragma once
 #include "Orvane/Roadmap/RoadmapClient.h"
 
+#include "OrvaneCore/Roadmap/RoadmapSection.h"
+
 #include <QPointer>
 #include <QWidget>
 
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
 class QAbstractButton;
+class QAbstractScrollArea;
 class QButtonGroup;
 class QVBoxLayout;
 
@@ -15,7 +22,9 @@ class RoadmapSuggestView;
 
 // The settings window's roadmap pane: the roadmap by section, the dev log and the suggestion
 // form, in three tabs over the hub's one roadmap model. It keeps no state of its own; each time
-// it is made it loads the roadmap, and going away cancels that load.
+// it is made it loads the roadmap, and going away cancels that load. A roadmap or dev log of
+// thousands of items makes its rows as they come into view of the scrolling area around it (a
+// slice at a time, a screen ahead), and a vote or an opened row changes that row alone.
 class RoadmapView final : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +40,28 @@ private:
     QWidget* devLogTab();
     QWidget* failureView(RoadmapClient::Failure failure);
     QWidget* progress();
+    QAbstractScrollArea* scroller() const;
+    // Makes the next rows of the tab shown; then, while the rows made end within a screen of
+    // what is in view, more follow on later turns of the event loop.
+    void appendRows(std::size_t count);
+    void fillView();
+    void scheduleFill();
+    QWidget* makeFeatureRow(const RoadmapFeature& feature);
+    // The roadmap's rows follow a vote or an opened row in place; any other change rebuilds.
+    void refreshRows();
+
+    // What the list of the tab shown holds, one entry a row: a section title (no feature) or a
+    // feature of the section; or, in the dev log, a post.
+    struct Entry {
+        std::size_t section = 0;
+        std::optional<std::size_t> feature;
+    };
+    struct ShownRow {
+        RoadmapFeature feature;
+        bool expanded = false;
+        bool pending = false;
+        QPointer<QWidget> row;
+    };
 
     RoadmapModel& model_;
     QButtonGroup* tabs_ = nullptr;
@@ -41,6 +72,16 @@ private:
     QPointer<RoadmapSuggestView> suggest_;
     RoadmapClient::Request appearance_;
     bool rebuildScheduled_ = false;
+    bool fillScheduled_ = false;
+
+    std::vector<RoadmapSection> sections_;
+    std::vector<Entry> entries_;
+    std::size_t built_ = 0;
+    QPointer<QWidget> list_;
+    QVBoxLayout* listStack_ = nullptr;
+    QVBoxLayout* groupRows_ = nullptr;
+    std::unordered_map<std::int64_t, ShownRow> shownRows_;
+    QPointer<QAbstractScrollArea> watchedScroller_;
 };
 
 } // namespace orvane

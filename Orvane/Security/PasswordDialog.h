@@ -8,9 +8,10 @@ class QLineEdit;
 
 namespace orvane {
 
-// The dialog in which the owner answers the authentication system: "Orvane is trying to …",
-// the system's own prompt and notes, and a field that hides what is typed unless the system
-// asks for a visible answer.
+// The dialog in which the owner answers the authentication system, worded as the desktop's own
+// authentication dialogs are: "Authentication is needed to …", the system's notes, its question
+// beside a field that hides what is typed unless the system asks for a visible answer, and
+// Cancel and Authenticate. It takes the size of what it says.
 class PasswordDialog : public QDialog {
     Q_OBJECT
 

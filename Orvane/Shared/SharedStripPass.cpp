@@ -209,10 +209,20 @@ void SharedStripPass::uploadSharedCaptures(const std::vector<Lantern>& lanterns,
                                            SharedStripLedger& ledger, const std::optional<std::string>& senderName) {
     for (const Lantern& lantern : lanterns) {
         if (c_.feature->isIncoming(lantern.fileURL)) continue;
-        const std::int64_t size = sharedFileSize(lantern.fileURL);
-        // Not noted, so the next pass looks at it again.
+        // Not noted when it cannot leave clean, so the next pass looks at it again.
+        const auto file = c_.outgoingFile ? c_.outgoingFile(lantern) : std::optional(lantern.fileURL);
+        if (!file) continue;
+        // The clean copy is the cloud's once it is posted, or of no use when it is not.
+        struct Copy {
+            fs::path folder;
+            ~Copy() {
+                std::error_code ignored;
+                if (!folder.empty()) fs::remove_all(folder, ignored);
+            }
+        } copy{*file != lantern.fileURL ? file->parent_path() : fs::path()};
+        const std::int64_t size = sharedFileSize(*file);
         if (size < 0 || size > uploadLimit) continue;
-        c_.service->post(SharedCapture(lantern, senderName, c_.feature->deviceID), lantern.fileURL, key);
+        c_.service->post(SharedCapture(lantern, senderName, c_.feature->deviceID), *file, key);
         ledger.markUploaded(lantern.id);
     }
 }

@@ -36,6 +36,9 @@ public:
         std::filesystem::path ledgerFile;
         std::int64_t capacity = 0;
         std::function<void(const std::string&)> logError;
+        // The file a capture leaves as: its own, or a copy without its location and camera details
+        // when scrubbing applies; none when no clean copy could be made. On the worker.
+        std::function<std::optional<std::filesystem::path>(const Lantern&)> outgoingFile;
         // On the main thread, once it gets to them.
         std::function<void(const Strip&, bool wasOwner, bool announce)> endShareLocally;
         std::function<void()> reportNoAccount;
@@ -53,7 +56,8 @@ public:
     static void saveLedgers(const SharedStripsFeature& feature, const std::filesystem::path& file);
     void endStaleShares();
     bool syncSharedStrip(const Strip& strip, const SharedStripKey& key);
-    // Posts one by one; the first failure stops and is thrown, the posts before it noted in the ledger.
+    // Posts one by one, each as the file it leaves as; the first failure stops and is thrown, the
+    // posts before it noted in the ledger.
     void uploadSharedCaptures(const std::vector<Lantern>& lanterns, const SharedStripKey& key, SharedStripLedger& ledger,
                               const std::optional<std::string>& senderName);
     // The file's size, or -1 when it cannot be read.

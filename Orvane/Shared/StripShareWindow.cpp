@@ -20,7 +20,8 @@ StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& lin
     setWindowTitle(tr("Share “%1”").arg(stripTitle));
     auto* layout = new QVBoxLayout(this);
     message_ = new QLabel(tr("People who open this invitation in Orvane join the strip and see what is hung on it. "
-                             "Anyone the cloud folder is shared with can read its captures."),
+                             "The cloud folder holds the strip sealed: only those who have the link can read it, "
+                             "so send it only to the people you invite."),
                           this);
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);

@@ -18,8 +18,7 @@ namespace orvane {
 
 namespace {
 
-// Applications that get the file itself: the desktop's file managers (the bare desktop has no
-// application and gets it too).
+// Applications that get the file itself: the desktop's file managers.
 bool isFileManager(const std::string& app) {
     static const std::array<std::string_view, 9> managers = {"org.gnome.Nautilus", "nautilus", "org.kde.dolphin",
                                                             "thunar", "Thunar", "nemo", "caja", "pcmanfm",
@@ -113,6 +112,11 @@ void SmartDrop::dragMoved(QPoint point) {
     const auto plan = planFor(source->second, appUnderCursor_, alt);
     const bool wouldConvert = alt && planFor(source->second, appUnderCursor_, false).has_value();
     if (!plan && !alt) {
+        // A window no desktop entry names gets the clean copy too; there is no name to show.
+        if (source->second.scrubs && !appUnderCursor_) {
+            prepareScrubbed(source->second);
+            return hide();
+        }
         if (!appUnderCursor_) return hide();
         if (source->second.scrubs && !isFileManager(*appUnderCursor_)) {
             prepareScrubbed(source->second);
@@ -209,7 +213,8 @@ std::optional<std::filesystem::path> SmartDrop::decide(const Source& source) {
     const auto app = environment_.appAt(environment_.pointer());
     const bool alt = environment_.altHeld();
     if (const auto plan = planFor(source, app, alt)) return copyNow(source, *plan);
-    if (alt || !source.scrubs || !app || isFileManager(*app)) return source.url;
+    // Only a file manager keeps the file as it is: an application Orvane cannot name may pass it on.
+    if (alt || !source.scrubs || (app && isFileManager(*app))) return source.url;
     return scrubbedNow(source);
 }
 

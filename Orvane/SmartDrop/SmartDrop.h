@@ -27,8 +27,9 @@ class SmartDropHUD;
 
 // Hands each application a dragged capture in the form that suits it: a small PNG or JPEG for a
 // chat application, a size-capped PNG for an assistant, a copy without location and device
-// metadata for others when the file carries any, secrets covered for chat and assistant
-// applications, and the untouched file for the file manager and the desktop, or while Alt is held.
+// metadata for others (a window no desktop entry names among them) when the file carries any,
+// secrets covered for chat and assistant applications, and the untouched file for the file
+// managers, or while Alt is held.
 // While the drag moves, a label at the pointer names the application under it and what it will
 // get, and the copy is prepared in the background. Copies live under the caches' "Drops" folder,
 // which the first smart drag of a run empties. A copy that cannot be written is never replaced by

@@ -97,6 +97,8 @@ public:
     std::function<void(const StripID&)> onRenameStrip = [](const StripID&) {};
     std::function<void(const StripID&)> onDeleteStrip = [](const StripID&) {};
     std::function<void(const StripID&)> onShareStrip = [](const StripID&) {};
+    // A strip tab's menu opened (true) or closed: the strip stays while it is open.
+    std::function<void(bool)> onTabMenu = [](bool) {};
 
 signals:
     void modeChanged();

@@ -115,7 +115,13 @@ void StripTab::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void StripTab::contextMenuEvent(QContextMenuEvent* event) {
-    if (auto menu = picker_.menuFor(choice_.id)) menu->exec(event->globalPos());
+    if (auto menu = picker_.menuFor(choice_.id)) {
+        // Its lower items lie below the strip, where a resting pointer would let the strip go.
+        StripOverlayModel& model = picker_.model();
+        model.onTabMenu(true);
+        menu->exec(event->globalPos());
+        model.onTabMenu(false);
+    }
     event->accept();
 }
 

@@ -186,6 +186,13 @@ void CombineView::renderPreview() {
 }
 
 void CombineView::hangOnStrip() {
+    QPointer<CombineView> self(this);
+    throughOwnerGate(actions_.owner, [self] {
+        if (self) self->hangNow();
+    });
+}
+
+void CombineView::hangNow() {
     if (!hangButton_->isEnabled()) return;
     hangButton_->setEnabled(false);
     runDetached<std::optional<QImage>>(
@@ -229,6 +236,14 @@ void CombineView::exportGIF() {
 }
 
 void CombineView::runExport(const fs::path& destination, std::function<int()> write) {
+    // After the save dialog: a lock may have come while it was open.
+    QPointer<CombineView> self(this);
+    throughOwnerGate(actions_.owner, [self, destination, write = std::move(write)] {
+        if (self) self->writeNow(destination, write);
+    });
+}
+
+void CombineView::writeNow(const fs::path& destination, std::function<int()> write) {
     runDetached<int>(
         this,
         [write = std::move(write)] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Tools/CombineLayout.h"
 
 #include <QColor>
@@ -34,6 +35,8 @@ public:
         // The file an export goes to, asked of the user with this name filter and default name;
         // none when the user cancels. Unset: the standard save dialog.
         std::function<std::optional<std::filesystem::path>(const QString& filter, const QString& name)> askSaveURL;
+        // Asked before the picture is hung or an export is written.
+        OwnerGate owner;
     };
 
     CombineView(std::vector<std::filesystem::path> files, Actions actions, QWidget* parent = nullptr);
@@ -73,8 +76,10 @@ private:
     void renderPreview();
     void showBackground();
     std::optional<std::filesystem::path> askSaveURL(const QString& filter, const QString& name);
-    // Writes off the main thread and reports back on it.
+    // Writes off the main thread and reports back on it, once the owner gate let it through.
     void runExport(const std::filesystem::path& destination, std::function<int()> write);
+    void writeNow(const std::filesystem::path& destination, std::function<int()> write);
+    void hangNow();
 
     std::vector<std::filesystem::path> files_;
     Actions actions_;

@@ -892,6 +892,18 @@
         <source>Orvane privacy report</source>
         <translation>Rapport de confidentialité d’Orvane</translation>
     </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition and translation run on this computer; titles and questions go to the language model at %1.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte et la traduction s’exécutent sur cet ordinateur ; les titres et les questions vont au modèle de langage sur %1.</translation>
+    </message>
+    <message>
+        <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
+        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -926,6 +938,21 @@
     </message>
 </context>
 <context>
+    <name>orvane::RoadmapPane</name>
+    <message>
+        <source>Waiting for the keyring to give this computer’s identity key…</source>
+        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
+        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>RoadmapView</name>
     <message>
         <source>Couldn’t reach Orvane’s server. Check your connection and try again.</source>
@@ -950,6 +977,10 @@
     <message>
         <source>Something went wrong on the server. Try again in a moment.</source>
         <translation>Un problème est survenu sur le serveur. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>The server’s answer is larger than %1, more than any roadmap takes, so it was not read.</source>
+        <translation>La réponse du serveur dépasse %1, plus que n’en demande une feuille de route : elle n’a pas été lue.</translation>
     </message>
     <message>
         <source>Shipped, as You Asked</source>
@@ -2401,6 +2432,11 @@
         <translation>Orvane n’a pas pu partager ce fil. </translation>
     </message>
     <message>
+        <source>The strip could not be shared: %1</source>
+        <extracomment>Alert when a strip could not be shared; %1 says why</extracomment>
+        <translation>Le fil n’a pas pu être partagé : %1</translation>
+    </message>
+    <message>
         <source>Someone</source>
         <translation>Quelqu’un</translation>
     </message>
@@ -2844,6 +2880,10 @@
     <message>
         <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
         <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
+    </message>
+    <message>
+        <source>The language model at %1 answers from up to six images, which are shown. Your question and the text of those images are sent there.</source>
+        <translation>Le modèle de langage sur %1 répond à partir de six images au plus, qui sont affichées. Votre question et le texte de ces images lui sont envoyés.</translation>
     </message>
 </context>
 <context>
@@ -3894,7 +3934,7 @@
     </message>
     <message>
         <source>The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings.</source>
-        <translation>Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
+        <translation type="vanished">Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
     </message>
     <message>
         <source>Open Focus Settings</source>
@@ -3927,6 +3967,10 @@
     <message>
         <source>iCloud</source>
         <translation>iCloud</translation>
+    </message>
+    <message>
+        <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
+        <translation>Indisponible sur ce bureau : tout programme peut lire l’écran entier, aucune fenêtre ne peut donc échapper à un écran partagé ni à une capture d’écran. Avant de partager votre écran, activez « Voiler les captures jusqu’à ce qu’on les pointe » dans Confidentialité ; un écran qui reflète celui-ci les voile de lui-même.</translation>
     </message>
 </context>
 <context>
@@ -4255,12 +4299,17 @@
 <context>
     <name>orvane::PasswordDialog</name>
     <message>
-        <source>Orvane is trying to %1.</source>
-        <translation>Orvane essaie de %1.</translation>
+        <source>Authentication is needed to %1</source>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
+        <translation>Une authentification est nécessaire pour %1</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S’authentifier</translation>
     </message>
 </context>
 <context>
@@ -4321,7 +4370,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
-        <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
+        <translation type="vanished">Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -5341,8 +5390,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Partager « %1 »</translation>
     </message>
     <message>
-        <source>People who open this invitation in Orvane join the strip and see what is hung on it. Anyone the cloud folder is shared with can read its captures.</source>
-        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Toute personne avec qui le dossier cloud est partagé peut lire ses captures.</translation>
+        <source>People who open this invitation in Orvane join the strip and see what is hung on it. The cloud folder holds the strip sealed: only those who have the link can read it, so send it only to the people you invite.</source>
+        <translation>Les personnes qui ouvrent cette invitation dans Orvane rejoignent le fil et voient ce qui y est accroché. Le dossier cloud garde le fil scellé : seuls ceux qui ont le lien peuvent le lire, alors ne l’envoyez qu’aux personnes que vous invitez.</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -16,7 +16,8 @@ namespace orvane {
 // The application's own record of when it contacted which host and why: one entry per purpose
 // and host an hour at most, forgotten after 30 days. Pure; the application keeps the file.
 struct NetworkLog {
-    enum class Purpose { updates, iCloud, sharedStrips, roadmap };
+    // `languageModel`: titles, answers and captions asked of the language model's server.
+    enum class Purpose { updates, iCloud, sharedStrips, roadmap, languageModel };
 
     struct Entry {
         Date date;
@@ -49,11 +50,12 @@ struct NetworkLog {
 };
 
 template <> struct RawCases<NetworkLog::Purpose> {
-    static constexpr std::array<std::pair<NetworkLog::Purpose, std::string_view>, 4> cases{{
+    static constexpr std::array<std::pair<NetworkLog::Purpose, std::string_view>, 5> cases{{
         {NetworkLog::Purpose::updates, "updates"},
         {NetworkLog::Purpose::iCloud, "iCloud"},
         {NetworkLog::Purpose::sharedStrips, "sharedStrips"},
         {NetworkLog::Purpose::roadmap, "roadmap"},
+        {NetworkLog::Purpose::languageModel, "languageModel"},
     }};
 };
 

@@ -42,9 +42,15 @@ struct Exchange {
     QByteArray body;
 };
 
-Exchange post(const std::string& address, const std::string& body, std::chrono::milliseconds timeout) {
+// Whoever keeps the record of the application's contacts hears of this one first.
+using Contact = std::function<void(const std::string& host)>;
+
+Exchange post(const std::string& address, const std::string& body, std::chrono::milliseconds timeout,
+              const Contact& contact) {
+    const QUrl url(QString::fromStdString(address));
+    if (contact) contact(url.host(QUrl::FullyEncoded).toStdString());
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     // The body holds the text of captures: a redirect may not carry it to another host, nor
@@ -87,8 +93,9 @@ Json textAndImage(const std::string& prompt, const std::string& imageURL) {
 
 class OpenAICompatibleSession : public LanguageModelSession {
 public:
-    OpenAICompatibleSession(LanguageModelEndpoint endpoint, std::chrono::milliseconds timeout, const std::string& instructions)
-        : endpoint_(std::move(endpoint)), timeout_(timeout) {
+    OpenAICompatibleSession(LanguageModelEndpoint endpoint, std::chrono::milliseconds timeout, Contact contact,
+                            const std::string& instructions)
+        : endpoint_(std::move(endpoint)), timeout_(timeout), contact_(std::move(contact)) {
         messages_.push_back({{"role", "system"}, {"content", instructions}});
     }
 
@@ -134,7 +141,7 @@ private:
         body["messages"] = std::move(messages);
         body["model"] = endpoint_.model;
         body["stream"] = false;
-        Exchange exchange = post(address, json::write(body), timeout_);
+        Exchange exchange = post(address, json::write(body), timeout_, contact_);
         if (exchange.error != QNetworkReply::NoError) {
             bool refused = exchange.error == QNetworkReply::ConnectionRefusedError ||
                            exchange.error == QNetworkReply::HostNotFoundError;
@@ -146,6 +153,7 @@ private:
 
     LanguageModelEndpoint endpoint_;
     std::chrono::milliseconds timeout_;
+    Contact contact_;
     Json messages_ = Json::array();
 };
 
@@ -154,7 +162,8 @@ bool isBusy(int status) { return status == 408 || status == 429 || status == 502
 
 // Whether the server takes an image for its model: a tiny picture and a one-token question. None
 // when the server was not reached, so the question stays open.
-std::optional<bool> takesImages(const LanguageModelEndpoint& endpoint, std::chrono::milliseconds timeout) {
+std::optional<bool> takesImages(const LanguageModelEndpoint& endpoint, std::chrono::milliseconds timeout,
+                                const Contact& contact) {
     const std::string address = chatCompletionsAddress(endpoint.address);
     if (address.empty()) return false;
     QImage blank(8, 8, QImage::Format_RGB32);
@@ -163,7 +172,7 @@ std::optional<bool> takesImages(const LanguageModelEndpoint& endpoint, std::chro
                  {"messages", Json::array({{{"role", "user"}, {"content", textAndImage("Reply with OK.", pngDataURL(blank))}}})},
                  {"max_tokens", 1},
                  {"stream", false}};
-    Exchange exchange = post(address, json::write(body), timeout);
+    Exchange exchange = post(address, json::write(body), timeout, contact);
     if (isBusy(exchange.status)) return std::nullopt;
     if (exchange.status >= 400) return false;
     if (exchange.error != QNetworkReply::NoError) return std::nullopt;
@@ -201,9 +210,18 @@ std::string chatCompletionsAddress(const std::string& address) {
     return url.toString().toStdString();
 }
 
+std::optional<std::string> remoteModelHost(const std::string& address) {
+    const std::string requests = chatCompletionsAddress(address);
+    if (requests.empty()) return std::nullopt;
+    const QUrl url(QString::fromStdString(requests));
+    if (isLoopback(url.host())) return std::nullopt;
+    return url.host(QUrl::FullyEncoded).toStdString();
+}
+
 OpenAICompatibleLanguageModel::OpenAICompatibleLanguageModel(LanguageModelEndpoint endpoint, std::chrono::milliseconds timeout,
-                                                             std::function<void(const std::string&)> notice)
-    : endpoint_(std::move(endpoint)), timeout_(timeout), notice_(std::move(notice)) {}
+                                                             std::function<void(const std::string&)> notice,
+                                                             std::function<void(const std::string&)> contact)
+    : endpoint_(std::move(endpoint)), timeout_(timeout), notice_(std::move(notice)), contact_(std::move(contact)) {}
 
 void OpenAICompatibleLanguageModel::setEndpoint(LanguageModelEndpoint endpoint) {
     std::lock_guard lock(mutex_);
@@ -225,7 +243,7 @@ bool OpenAICompatibleLanguageModel::canSeeImages() {
         // One question to the server at a time, so concurrent callers share its answer.
         std::lock_guard probing(probeMutex_);
         if (imagesTaken_ && imagesTaken_->first == asked) return imagesTaken_->second;
-        takes = takesImages(asked, timeout_);
+        takes = takesImages(asked, timeout_, contact_);
         if (!takes) return false;
         imagesTaken_ = {asked, *takes};
     }
@@ -237,7 +255,7 @@ bool OpenAICompatibleLanguageModel::canSeeImages() {
 
 std::unique_ptr<LanguageModelSession> OpenAICompatibleLanguageModel::makeSession(const std::string& instructions) {
     std::lock_guard lock(mutex_);
-    return std::make_unique<OpenAICompatibleSession>(endpoint_, timeout_, instructions);
+    return std::make_unique<OpenAICompatibleSession>(endpoint_, timeout_, contact_, instructions);
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace orvane {
@@ -25,10 +26,12 @@ struct LanguageModelEndpoint {
 // they are made on worker threads.
 class OpenAICompatibleLanguageModel : public LanguageModel {
 public:
-    // `notice` hears once that the server's model takes no images.
+    // `notice` hears once that the server's model takes no images; `contact` hears the server's host
+    // (as the address holds it, percent-encoded) before each request goes out, on the requesting thread.
     explicit OpenAICompatibleLanguageModel(LanguageModelEndpoint endpoint,
                                            std::chrono::milliseconds timeout = std::chrono::minutes(2),
-                                           std::function<void(const std::string&)> notice = {});
+                                           std::function<void(const std::string&)> notice = {},
+                                           std::function<void(const std::string& host)> contact = {});
 
     // A changed setting applies to the sessions made afterwards.
     void setEndpoint(LanguageModelEndpoint endpoint);
@@ -48,6 +51,7 @@ private:
     LanguageModelEndpoint endpoint_;
     std::chrono::milliseconds timeout_;
     std::function<void(const std::string&)> notice_;
+    std::function<void(const std::string&)> contact_;
     std::mutex probeMutex_;
     std::optional<std::pair<LanguageModelEndpoint, bool>> imagesTaken_;
 };
@@ -55,5 +59,8 @@ private:
 // The chat-completions address of a server's base address; none unless it is https, or http
 // on a loopback address.
 std::string chatCompletionsAddress(const std::string& address);
+// The host that requests to the server at this base address leave this computer for; none for a
+// server on a loopback address, and for an address no request would be made to.
+std::optional<std::string> remoteModelHost(const std::string& address);
 
 } // namespace orvane

@@ -66,6 +66,18 @@ void addPicture(QMimeData& data, const std::filesystem::path& file) {
     if (type.name() != "image/png") addPNGLater(data, file);
 }
 
+// The last copy written, to know it again when it is to be taken back: the clipboard deletes it once
+// another copy replaces it.
+struct LastCopy {
+    QPointer<QMimeData> data;
+    PasteboardContent content;
+};
+
+LastCopy& lastCopy() {
+    static LastCopy copy;
+    return copy;
+}
+
 } // namespace
 
 QMimeData* LanternPasteboard::mimeData(const PasteboardContent& content) {
@@ -85,7 +97,22 @@ QMimeData* LanternPasteboard::mimeData(const PasteboardContent& content) {
 }
 
 void LanternPasteboard::write(const PasteboardContent& content) {
-    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setMimeData(mimeData(content));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    QMimeData* data = mimeData(content);
+    clipboard->setMimeData(data);
+    lastCopy() = {data, content};
+}
+
+bool LanternPasteboard::withdraw(const PasteboardContent& content) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    LastCopy& last = lastCopy();
+    if (!clipboard || !last.data || last.content != content) return false;
+    // Once another application holds the clipboard, what it answers is no longer this copy.
+    if (clipboard->mimeData() != last.data.data()) return false;
+    clipboard->clear();
+    last = {};
+    return true;
 }
 
 } // namespace orvane

@@ -13,6 +13,10 @@ namespace orvane {
 struct LanternPasteboard {
     static QMimeData* mimeData(const PasteboardContent& content);
     static void write(const PasteboardContent& content);
+    // Empties the clipboard when it still holds the copy this process last wrote and that copy was
+    // of this content; a clipboard another application has taken since is left alone. True when
+    // the copy was taken back.
+    static bool withdraw(const PasteboardContent& content);
 };
 
 } // namespace orvane

@@ -27,25 +27,23 @@ std::string hexText(const Bytes& bytes) {
 RoadmapIdentity::RoadmapIdentity(SecretKeyStore& keys, std::function<void(const std::string&)> logNotice)
     : keys_(keys), logNotice_(std::move(logNotice)) {}
 
-std::string RoadmapIdentity::currentKey() {
-    if (stored_) return *stored_;
+std::optional<std::string> RoadmapIdentity::currentKey() {
+    const std::lock_guard lock(asking_);
+    if (stored_) return stored_;
     try {
         if (auto key = keys_.lookup(identityService, identityAccount)) {
             if (key->size() != identityKeyBytes) throw KeychainCipherError(KeychainCipherError::Kind::invalidKey, "a stored key of another length");
-            return *(stored_ = hexText(*key));
+            return stored_ = hexText(*key);
         }
         // An item that exists but did not open is someone's key still: it is never replaced.
         if (keys_.exists(identityService, identityAccount))
             throw KeychainCipherError(KeychainCipherError::Kind::secretServiceFailed, "its keyring stayed locked");
         const Bytes key = AesGcmCipher::makeKey();
         keys_.add(identityService, identityAccount, identityLabel, key);
-        return *(stored_ = hexText(key));
+        return stored_ = hexText(key);
     } catch (const std::exception& error) {
-        if (!runOnly_) {
-            if (logNotice_) logNotice_(std::string("Roadmap identity key kept for this run only: ") + error.what());
-            runOnly_ = hexText(AesGcmCipher::makeKey());
-        }
-        return *runOnly_;
+        if (logNotice_) logNotice_(std::string("No roadmap identity key: ") + error.what());
+        return std::nullopt;
     }
 }
 

@@ -19,8 +19,9 @@ public:
 
     explicit CloudAccount(std::function<std::shared_ptr<CloudDatabase>()> database) : database_(std::move(database)) {}
     // The cloud folder the function names at each call (empty: none), one store per folder, so what
-    // a store has read of its folder is kept while the folder stays.
-    static CloudAccount folder(std::function<std::filesystem::path()> root, FolderCloudDatabase::Identity identity);
+    // a store has read of its folder is kept while the folder stays. `log` hears of refused files.
+    static CloudAccount folder(std::function<std::filesystem::path()> root, FolderCloudDatabase::Identity identity,
+                               FolderZone::Log log = {});
 
     bool isAvailable() const { return database() != nullptr; }
     std::shared_ptr<CloudDatabase> database() const { return database_ ? database_() : nullptr; }

@@ -82,10 +82,14 @@ public:
     // Makes or replaces the zone's share.
     virtual void saveShare(CloudScope scope, const CloudZoneID& zone, const std::optional<std::string>& title,
                            CloudShare::Permission publicPermission) = 0;
+    // What an invitation to one of this user's zones carries, made the first time (and anew for a
+    // zone shared again after it was deleted, so those who held the old one read nothing new).
+    virtual CloudShareAccess shareAccess(const CloudZoneID& zone) = 0;
     // What the cloud holds of the share an invitation names, without joining it: the share's own
-    // title, its owner and this user's role (owner when the zone is this user's). An invitation
-    // tells only where to look; what it says of itself is not believed.
-    virtual CloudShareMetadata fetchShareMetadata(const CloudZoneID& zone) = 0;
+    // title, its owner and this user's role (owner when the zone is this user's), and the access
+    // the invitation carried. An invitation tells where to look and how to read; what it says of
+    // the share itself is not believed.
+    virtual CloudShareMetadata fetchShareMetadata(const CloudShareMetadata& invitation) = 0;
     // Joins the share the invitation names: its zone appears in this user's shared database.
     virtual void acceptShare(const CloudShareMetadata& metadata) = 0;
 };

@@ -22,6 +22,10 @@ public:
     CloudError(int code, const std::string& description) : std::runtime_error(description), code_(code) {}
     int code() const { return code_; }
 
+    static CloudError zoneMissing() { return CloudError(zoneNotFound, "The shared zone was not found"); }
+    static CloudError zoneDeleted() { return CloudError(userDeletedZone, "The shared zone was deleted"); }
+    static CloudError recordMissing() { return CloudError(unknownItem, "The record was not found"); }
+
 private:
     int code_;
 };

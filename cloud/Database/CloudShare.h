@@ -22,6 +22,16 @@ struct CloudShareParticipant {
     friend bool operator==(const CloudShareParticipant&, const CloudShareParticipant&) = default;
 };
 
+// What an invitation carries besides where to look, and what reading and writing a shared zone
+// takes: the zone's key (whoever holds it reads the zone, nobody else does) and the installation
+// that shares the zone with its public signing key (only it speaks for the owner). Bytes.
+struct CloudShareAccess {
+    std::string zoneKey;
+    std::string ownerDevice;
+    std::string ownerSigningKey;
+    friend bool operator==(const CloudShareAccess&, const CloudShareAccess&) = default;
+};
+
 // The share of a whole zone.
 struct CloudShare {
     // The record name every zone-wide share has.
@@ -34,6 +44,8 @@ struct CloudShare {
     std::vector<CloudShareParticipant> participants;
     // The user record name of the participant who reads the share here, when known.
     std::optional<std::string> currentUserRecordName;
+    // What an invitation to the share carries, for those who may hand one out.
+    std::optional<CloudShareAccess> access;
     friend bool operator==(const CloudShare&, const CloudShare&) = default;
 };
 
@@ -45,6 +57,8 @@ struct CloudShareMetadata {
     CloudShareParticipant::Role participantRole = CloudShareParticipant::Role::privateUser;
     // Who owns the share, as the cloud knows them; none until the cloud was asked.
     std::optional<CloudShareParticipant> ownerIdentity;
+    // What the invitation carries to read the share; none in a link without it.
+    std::optional<CloudShareAccess> access;
     friend bool operator==(const CloudShareMetadata&, const CloudShareMetadata&) = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "cloud/Database/CloudDatabase.h"
 #include "cloud/Database/FolderZone.h"
+#include "cloud/Security/CloudKeyring.h"
 #include "OrvaneCore/Support/Date.h"
 
 #include <cstdint>
@@ -16,13 +17,17 @@ namespace orvane {
 // people (Syncthing, say). Every installation writes only files named by its own device id, each
 // written aside and renamed into place, a record's file before the record, so the sync service
 // never has two writers of one file to reconcile:
-//   users/<user>/<device>.json                  the name of the installation's user
 //   zones/<owner>/<zone>/<device>.<n>.json      one save or delete (of a record or of the zone)
 //   zones/<owner>/<zone>/<device>.<n>.asset     the file of the save <n>
 //   zones/<owner>/<zone>/<device>.compacted.json  how far the device removed its superseded entries
-// Owner and zone names are percent-encoded; a share's participants are records of the zone, and
-// the share itself is the record "cloudkit.zoneshare". The folder has no access control: whoever
-// can read it reads every zone in it. Orvane starts no sync service and contacts no host.
+// Owner and zone names are percent-encoded. The folder itself has no access control, so a zone
+// that is shared is sealed (FolderZone, ZoneSeal): its files hold only what the share's key opens,
+// each signed by its writer. The share is the record "cloudkit.zoneshare" with the owner's roster
+// of admitted installations; a participant is the record each one writes for itself on joining,
+// which the owner's installation admits when it next reads the zone. The invitation carries the
+// key and the owner's signing key, and nothing in the folder stands in for it. Zones that are not
+// shared (one's own pinned lanterns) stay in the clear. Orvane starts no sync service and contacts
+// no host.
 class FolderCloudDatabase final : public CloudDatabase {
 public:
     struct Identity {
@@ -32,11 +37,14 @@ public:
         std::string deviceID;
         // The account's full name, shown to the others.
         std::string fullName;
+        // The installation's signing key and the keys of its shares; none: nothing can be shared.
+        std::shared_ptr<CloudKeyring> keyring;
     };
 
-    // An empty root is no cloud at all: every call fails as without an account.
+    // An empty root is no cloud at all: every call fails as without an account. `log` hears of the
+    // files of the folder that are refused, once each.
     FolderCloudDatabase(std::filesystem::path root, Identity identity, std::shared_ptr<const Clock> clock = nullptr,
-                        std::size_t compactAfter = 500);
+                        std::size_t compactAfter = 500, FolderZone::Log log = {});
     ~FolderCloudDatabase() override;
 
     const std::filesystem::path& root() const { return root_; }
@@ -59,15 +67,22 @@ public:
     CloudShare fetchShare(CloudScope scope, const CloudZoneID& zone) override;
     void saveShare(CloudScope scope, const CloudZoneID& zone, const std::optional<std::string>& title,
                    CloudShare::Permission publicPermission) override;
-    CloudShareMetadata fetchShareMetadata(const CloudZoneID& zone) override;
+    CloudShareAccess shareAccess(const CloudZoneID& zone) override;
+    CloudShareMetadata fetchShareMetadata(const CloudShareMetadata& invitation) override;
     void acceptShare(const CloudShareMetadata& metadata) override;
 
 private:
     std::filesystem::path usableRoot();
-    void writeIdentity(const std::filesystem::path& root);
     std::string ownerOf(CloudScope scope, const CloudZoneID& zone) const;
-    // The zone's folder, read up to what has arrived.
-    FolderZone& zoneAt(const std::filesystem::path& root, const std::string& owner, const std::string& zoneName);
+    CloudKeyring& keyring() const;
+    // The zone's folder, read up to what has arrived; sealed with `access` (else the keyring's).
+    FolderZone& zoneAt(const std::filesystem::path& root, const std::string& owner, const std::string& zoneName,
+                       const std::optional<CloudShareAccess>& access = std::nullopt);
+    void refresh(FolderZone& zone);
+    // The owner's installation takes new participants into its roster.
+    void admitJoins(FolderZone& zone);
+    // The zone an invitation names, read with its key (the cloud's errors when there is none to join).
+    FolderZone& invitedZone(const CloudShareMetadata& invitation, bool mine);
     // The zone, readable by this user in that scope (else the cloud's errors).
     FolderZone& open(CloudScope scope, const CloudZoneID& zone);
     bool takesPart(const FolderZone& zone) const;
@@ -82,17 +97,21 @@ private:
     void removeEntries(FolderZone& zone, const std::vector<const FolderZone::Entry*>& entries);
     bool assetMatches(const std::filesystem::path& file, std::uint64_t size, const std::string& sha256);
     CloudRecord recordOf(const FolderZone& zone, const CloudZoneID& zoneID, const FolderZone::Entry& entry,
-                         const std::optional<std::set<std::string>>& desiredKeys) const;
-    CloudShareParticipant participant(const std::string& user, CloudShareParticipant::Role role) const;
+                         const std::optional<std::set<std::string>>& desiredKeys);
+    // The local, opened copy of a sealed zone's asset; empty when it does not open.
+    std::filesystem::path opened(const FolderZone& zone, const FolderZone::Entry& entry);
     double nextTime(const FolderZone& zone, const std::optional<std::string>& recordName) const;
 
     std::filesystem::path root_;
     Identity identity_;
     std::shared_ptr<const Clock> clock_;
     std::size_t compactAfter_;
+    FolderZone::Log log_;
     std::mutex mutex_;
-    bool identityWritten_ = false;
     std::map<std::filesystem::path, std::unique_ptr<FolderZone>> zones_;
+    // Opened copies of sealed assets by the asset's file, in a folder of this instance's, gone with it.
+    std::filesystem::path openedFolder_;
+    std::map<std::filesystem::path, std::filesystem::path> opened_;
     // Files already checked: their size, modification time and SHA-256.
     std::map<std::filesystem::path, std::tuple<std::uint64_t, std::int64_t, std::string>> hashes_;
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include "cloud/Database/CloudRecord.h"
+#include "cloud/Database/ZoneSeal.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,9 +25,39 @@ namespace orvane {
 // entries are read in counter order and only as far as they are complete: an entry whose file has
 // not arrived with the size and SHA-256 it names holds back that device's later ones, unless a
 // newer entry already superseded it. So a reader never sees a record before its file.
+//
+// Every number a file holds is bounded (counters, times, sizes); an entry out of bounds, of a
+// foreign form, or (in a sealed zone) one that does not open or whose signature fails is refused,
+// logged once with its file name, and holds nothing back.
+//
+// A sealed zone (one a share carries, see ZoneSeal) believes each installation's entries only under
+// the key pinned for it: the owner's comes with the invitation, a member's with the owner's roster
+// (the share record, which only the owner writes) once the owner admitted the member's own signed
+// participant record. Until then that installation's later entries wait. Only the owner's
+// installation makes or deletes the zone, writes the share, or speaks for the owner.
 class FolderZone {
 public:
     enum class Op { save, remove, saveZone, deleteZone };
+
+    // The bounds of what a folder may say: a counter of a year's writes every millisecond for a
+    // thousand years stays far inside, as do dates up to the year 5000 and files up to a terabyte.
+    static constexpr std::uint64_t maxCounter = std::uint64_t(1) << 45;
+    static constexpr double maxTime = 1e11;
+    static constexpr std::uint64_t maxAssetSize = std::uint64_t(1) << 40;
+    // Record names, field names and texts; a shared capture's whole record is a few hundred bytes.
+    static constexpr std::size_t maxEntryBytes = 1 << 20;
+
+    static constexpr const char* shareType = "cloudkit.share";
+    static constexpr const char* participantType = "cloudkit.participant";
+    static std::string participantRecord(const std::string& user) { return std::string(participantType) + ":" + user; }
+
+    // One installation the owner admitted to a sealed zone, by device id.
+    struct Member {
+        std::string user;
+        std::string signingKey;
+        friend bool operator==(const Member&, const Member&) = default;
+    };
+    using Log = std::function<void(const std::string&)>;
 
     struct Entry {
         std::string device;
@@ -50,9 +82,12 @@ public:
     // Checks an asset file against the size and SHA-256 its entry names (the reader's cache).
     using AssetCheck = std::function<bool(const std::filesystem::path&, std::uint64_t size, const std::string& sha256)>;
 
-    FolderZone(std::filesystem::path folder, bool alwaysExists);
+    FolderZone(std::filesystem::path folder, bool alwaysExists, std::shared_ptr<const ZoneSeal> seal = nullptr,
+               Log log = {});
 
     const std::filesystem::path& folder() const { return folder_; }
+    // None for a zone in the clear.
+    const ZoneSeal* seal() const { return seal_.get(); }
     // Reads the entries that arrived since the last refresh, as far as each device's are complete.
     void refresh(const AssetCheck& check);
 
@@ -89,7 +124,17 @@ public:
     static std::string assetName(const std::string& device, std::uint64_t counter);
     static std::string compactedName(const std::string& device);
     // The entry's file form; its asset path is not written (it follows from the entry's name).
-    static std::string encode(const Entry& entry);
+    // Sealed and signed in a sealed zone.
+    std::string encode(const Entry& entry) const;
+    std::string encodeCompacted(const std::string& device, std::uint64_t through) const;
+
+    // The admitted installations of a sealed zone, and the roster's text form for the share record.
+    const std::map<std::string, Member>& roster() const { return roster_; }
+    static std::string rosterText(const std::map<std::string, Member>& roster);
+    // Participant records of installations the owner has not admitted yet, each user's first.
+    std::vector<const Entry*> pendingJoins() const;
+    // Whether a file of the folder was refused this run (a sealed zone whose key opens nothing).
+    bool refusedAny() const { return !refused_.empty(); }
 
 private:
     struct Listing {
@@ -97,16 +142,34 @@ private:
         std::map<std::string, std::set<std::uint64_t>, std::less<>> assets;
         std::set<std::string, std::less<>> compacted;
     };
-    Listing list() const;
-    std::optional<Entry> read(const std::string& device, std::uint64_t counter) const;
+    // What a file gave: an entry, nothing that counts (refused), or an entry of an installation
+    // not admitted yet, which waits.
+    struct Reading {
+        std::optional<Entry> entry;
+        bool waits = false;
+    };
+    Listing list();
+    Reading read(const std::string& device, std::uint64_t counter);
+    std::optional<Entry> parse(const std::string& device, std::uint64_t counter, std::string_view text) const;
+    // The pinned key of the entry's writer, or none when it waits; refuses what the writer may not say.
+    std::optional<std::string> signerOf(const Entry& entry, std::string& refusal) const;
+    void refuse(const std::string& file, const std::string& why);
+    // Reads the device's entries as far as they go; true when one waits for admission.
+    bool readDevice(const std::string& device, const std::set<std::uint64_t>& counters,
+                    const std::set<std::uint64_t>* assets, const AssetCheck& check);
     void readCompacted(const std::string& device);
+    void noteRoster(const Entry& entry);
     bool isCurrent(const Entry& entry) const;
     bool supersededByLoaded(const Entry& entry) const;
-    bool supersededLater(const Entry& entry, const std::set<std::uint64_t>& counters) const;
+    bool supersededLater(const Entry& entry, const std::set<std::uint64_t>& counters);
     const Entry* zoneEntry() const;
 
     std::filesystem::path folder_;
     bool alwaysExists_;
+    std::shared_ptr<const ZoneSeal> seal_;
+    Log log_;
+    std::set<std::string> refused_;
+    std::map<std::string, Member> roster_;
     std::map<std::pair<std::string, std::uint64_t>, Entry> entries_;
     std::map<std::string, std::vector<std::pair<std::string, std::uint64_t>>> byRecord_;
     // The few entries that make or delete the zone, apart: every record's winner asks for the newest.

@@ -1,5 +1,8 @@
 #include "cloud/Database/MemoryCloudDatabase.h"
 
+#include "cloud/Security/Sodium.h"
+#include "OrvaneCore/Support/Uuid.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -252,6 +255,9 @@ CloudShare MemoryCloudDatabase::fetchShare(CloudScope scope, const CloudZoneID& 
     for (const std::string& member : zone.members)
         share.participants.push_back(person(member, CloudShareParticipant::Role::privateUser));
     share.currentUserRecordName = user_;
+    if (scope == CloudScope::privateDatabase)
+        if (const auto access = server_->accesses_.find(resolve(scope, zoneID)); access != server_->accesses_.end())
+            share.access = access->second;
     return share;
 }
 
@@ -263,7 +269,16 @@ void MemoryCloudDatabase::saveShare(CloudScope scope, const CloudZoneID& zoneID,
     zone.share = CloudShare{CloudRecordID{CloudShare::zoneWideShareName, zoneID}, title, publicPermission, {}, {}};
 }
 
-CloudShareMetadata MemoryCloudDatabase::fetchShareMetadata(const CloudZoneID& zoneID) {
+CloudShareAccess MemoryCloudDatabase::shareAccess(const CloudZoneID& zoneID) {
+    std::lock_guard lock(server_->mutex_);
+    // The server itself decides who reads a zone, so the access is only what links carry.
+    auto& access = server_->accesses_[resolve(CloudScope::privateDatabase, zoneID)];
+    if (access.zoneKey.empty()) access = {Sodium::random(32), Uuid::random().text(), Sodium::random(32)};
+    return access;
+}
+
+CloudShareMetadata MemoryCloudDatabase::fetchShareMetadata(const CloudShareMetadata& invitation) {
+    const CloudZoneID& zoneID = invitation.zoneID;
     std::lock_guard lock(server_->mutex_);
     server_->enter(user_, "fetchShareMetadata", describe(zoneID));
     const bool mine = zoneID.ownerName == user_ || zoneID.ownerName == currentUserDefaultName;
@@ -277,6 +292,7 @@ CloudShareMetadata MemoryCloudDatabase::fetchShareMetadata(const CloudZoneID& zo
     metadata.title = found->second.share->title;
     metadata.participantRole = mine ? CloudShareParticipant::Role::owner : CloudShareParticipant::Role::privateUser;
     metadata.ownerIdentity = person(stored.ownerName, CloudShareParticipant::Role::owner);
+    metadata.access = invitation.access;
     return metadata;
 }
 

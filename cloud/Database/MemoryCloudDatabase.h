@@ -57,6 +57,7 @@ private:
     std::map<std::string, CloudError> always_;
     std::size_t pageSize_ = 0;
     std::map<std::string, std::pair<std::string, std::string>> names_;
+    std::map<CloudZoneID, CloudShareAccess> accesses_;
 };
 
 class MemoryCloudDatabase final : public CloudDatabase {
@@ -81,7 +82,8 @@ public:
     CloudShare fetchShare(CloudScope scope, const CloudZoneID& zone) override;
     void saveShare(CloudScope scope, const CloudZoneID& zone, const std::optional<std::string>& title,
                    CloudShare::Permission publicPermission) override;
-    CloudShareMetadata fetchShareMetadata(const CloudZoneID& zone) override;
+    CloudShareAccess shareAccess(const CloudZoneID& zone) override;
+    CloudShareMetadata fetchShareMetadata(const CloudShareMetadata& invitation) override;
     void acceptShare(const CloudShareMetadata& metadata) override;
 
 private:

@@ -59,6 +59,8 @@ std::optional<CloudShare> FolderSharedStrips::existingShare(const SharedStripKey
 CloudShare FolderSharedStrips::createShare(const SharedStripKey& key, const std::string& title) {
     if (auto existing = existingShare(key)) return *existing;
     try {
+        // The zone's key first: a zone with a share is sealed from its first entry on.
+        container_->shareAccess(zoneOf(key));
         // Both go to the private database whatever the key says.
         container_->saveZone(CloudScope::privateDatabase, zoneOf(key));
         // Only people who were handed the invitation join.
@@ -196,7 +198,7 @@ void refuseOtherContainers(const CloudShareMetadata& metadata) {
 CloudShareMetadata FolderSharedStrips::lookUp(const CloudShareMetadata& invitation) {
     refuseOtherContainers(invitation);
     try {
-        CloudShareMetadata found = container_->fetchShareMetadata(invitation.zoneID);
+        CloudShareMetadata found = container_->fetchShareMetadata(invitation);
         found.containerIdentifier = invitation.containerIdentifier;
         return found;
     } catch (const CloudError&) {
@@ -240,7 +242,15 @@ std::optional<SharedStripInvitation> FolderSharedStrips::itemProvider(const Shar
                                                                       const std::optional<CloudShare>& existing,
                                                                       std::function<void(const CloudShare&)> onShare) {
     const std::string owner = key.isOwner ? container_->currentUserRecordName() : key.ownerName;
-    std::string link = SharedStripInvitation::linkFor(CloudAccount::containerIdentifier, {key.zoneName, owner}, title);
+    std::optional<CloudShareAccess> access;
+    try {
+        access = existing ? existing->access : container_->shareAccess(zoneOf(key));
+    } catch (const CloudError&) {
+        rethrowMapped();
+    }
+    // Only the owner invites.
+    if (!access) return std::nullopt;
+    std::string link = SharedStripInvitation::linkFor(CloudAccount::containerIdentifier, {key.zoneName, owner}, title, *access);
     if (existing) return SharedStripInvitation(std::move(link), [share = *existing] { return share; });
     auto service = std::make_shared<FolderSharedStrips>(container_);
     return SharedStripInvitation(std::move(link), [service, key, title, onShare = std::move(onShare)] {

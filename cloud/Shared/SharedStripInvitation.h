@@ -10,7 +10,9 @@ namespace orvane {
 
 // What the share window offers for a strip: the invitation link, and the step that makes the
 // share the moment the link is copied or sent. The link is "orvane://join?" with the container,
-// the owner's name, the zone and the title; a desktop hands it to `orvane`, which joins.
+// the owner's name, the zone, the title and the share's access (the zone's key, the owner's
+// installation and its signing key): the link is what lets a person in, so it is handed only to
+// those invited. A desktop hands it to `orvane`, which joins.
 class SharedStripInvitation {
 public:
     SharedStripInvitation(std::string link, std::function<CloudShare()> prepare)
@@ -21,9 +23,9 @@ public:
     CloudShare prepare() const { return prepare_(); }
 
     static std::string linkFor(const std::string& containerIdentifier, const CloudZoneID& zone,
-                               const std::optional<std::string>& title);
-    // The share a link names; none for another command or a link without its owner or zone. The
-    // role is the owner's when the link names this user.
+                               const std::optional<std::string>& title, const CloudShareAccess& access);
+    // The share a link names; none for another command or a link without its owner, its zone or a
+    // whole access. The role is the owner's when the link names this user.
     static std::optional<CloudShareMetadata> metadata(const std::string& link, const std::string& currentUser);
 
 private:

@@ -19,7 +19,8 @@
 namespace orvane {
 
 // The one way the rest of the application reaches the cloud about shared strips. Every operation
-// but `itemProvider` blocks on the cloud, so callers run them off the main thread; they throw
+// blocks on the cloud (`itemProvider` too: it reads or makes the share's key), so callers run them
+// off the main thread; they throw
 // SharedStripError (no cloud, no account, a share that ended), the cloud's own CloudError, or a
 // file-system error of a download. The service keeps no state: tokens and bookkeeping are the callers'.
 class SharedStripService {
@@ -48,7 +49,7 @@ public:
     virtual void leave(const SharedStripKey& key) = 0;
     virtual void stopSharing(const SharedStripKey& key) = 0;
     // The invitation the share window offers: with no share yet, its preparation makes one and calls
-    // `onShare` with it. None where strips cannot be shared.
+    // `onShare` with it. None where strips cannot be shared, or for a share this user does not own.
     virtual std::optional<SharedStripInvitation> itemProvider(const SharedStripKey& key, const std::string& title,
                                                               const std::optional<CloudShare>& existing,
                                                               std::function<void(const CloudShare&)> onShare) = 0;

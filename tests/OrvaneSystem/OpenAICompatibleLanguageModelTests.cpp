@@ -117,6 +117,32 @@ TEST_F(OpenAICompatibleLanguageModelTest, ARedirectToAnotherHostIsNotFollowed) {
     EXPECT_TRUE(elsewhere.requests().empty());
 }
 
+// The record of the application's contacts hears of every request before it goes, the question
+// whether the model sees images included; only a server elsewhere is one that requests leave for.
+TEST_F(OpenAICompatibleLanguageModelTest, EveryRequestIsToldToTheRecordOfContactsFirst) {
+    std::vector<std::string> contacts;
+    OpenAICompatibleLanguageModel counted({server.address(), "tiny"}, std::chrono::seconds(20), {},
+                                          [&](const std::string& host) {
+                                              // Told before the server hears of it.
+                                              EXPECT_EQ(server.requests().size(), contacts.size());
+                                              contacts.push_back(host);
+                                          });
+    server.answerContent("OK");
+    EXPECT_TRUE(counted.canSeeImages());
+    EXPECT_EQ(counted.makeSession("Be brief.")->respond("Capital of France?", {}), "OK");
+    EXPECT_EQ(contacts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1"}));
+
+    for (const auto& [address, host] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"https://models.example.net/v1", "models.example.net"},
+             {"https://römodels.example.net", "xn--rmodels-90a.example.net"},
+             {"http://127.0.0.1:8080", std::nullopt},
+             {"https://localhost:8443", std::nullopt},
+             {"http://[::1]:8080", std::nullopt},
+             {"http://models.example.net", std::nullopt},
+             {"", std::nullopt}})
+        EXPECT_EQ(remoteModelHost(address), host) << address;
+}
+
 TEST(OpenAICompatibleLanguageModel, StoppedServerGivesNoSummary) {
     test::ensureGuiApplication();
     std::string address;

@@ -135,6 +135,10 @@ TEST(Analysis, TheModelTitlesACaptureAndAnAnswerOutsideItsSchemaIsRejected) {
     ASSERT_TRUE(waitUntil([&] { return summary(w, second).size() == 1; }, std::chrono::seconds(40)));
     EXPECT_EQ(summary(w, second).front().substr(summary(w, second).front().rfind('|')), "|text");
     EXPECT_EQ(occurrences(spotlightItems(w), "Something else"), 0u);
+
+    // The privacy report's record knows of the model's server.
+    const std::string log = readFile(w.world.support() / "network-log.json");
+    EXPECT_NE(log.find(R"("host":"127.0.0.1","purpose":"languageModel")"), std::string::npos) << log;
 }
 
 TEST(Analysis, VideosFilesAndPrivateCapturesGetNoTextTitleOrSearchItem) {
@@ -219,4 +223,22 @@ TEST(Analysis, ScreenshotsAreReadInAReaderThatEndsWhenReadingStopsNotInTheApplic
         << "the reader outlived the reading";
     for (const auto& library : {"liborvane-engines.so", "libtesseract", "libZXing"})
         EXPECT_FALSE(mapped(library)) << library << " came into the application";
+}
+
+// The copy of each new screenshot, made here before the reading (the wait for it set to nothing),
+// goes back off the clipboard once the reading finds a card number and makes the capture private.
+TEST(Analysis, ANewScreenshotsCopyGoesBackOffTheClipboardOnceItsTextMakesItPrivate) {
+    ::setenv("ORVANE_PRIVATE_CHECK_WAIT_MS", "0", 1);
+    HubWorld w("copyNewScreenshots=true\n");
+    auto app = w.start();
+    ::unsetenv("ORVANE_PRIVATE_CHECK_WAIT_MS");
+    ASSERT_TRUE(app);
+    const auto card = w.screenshots() / "Card.png";
+    writeTextImage(card, {"Card 4111 1111 1111 1111", "Expires 12/29"});
+    ASSERT_TRUE(w.hangs(card));
+    ASSERT_TRUE(waitUntil([&] { return w.lantern(card, "private_at IS NOT NULL") == std::vector<std::string>{"1"}; },
+                          std::chrono::seconds(40)));
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("The copy of Card.png went back off the clipboard"); }));
+    EXPECT_FALSE(offers({"image/png"})) << clipboardTargets();
+    EXPECT_FALSE(offers({"text/uri-list"})) << clipboardTargets();
 }

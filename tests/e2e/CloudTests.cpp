@@ -1,5 +1,5 @@
 // The cloud folder in the running application: a capture sent there by the user's other machine
-// hangs, and a pinned capture is mirrored into it until it is unpinned.
+// hangs, and a capture pinned by any way is mirrored into it until it is unpinned.
 #include "e2e/HubWorld.h"
 
 #include "cloud/Lanterns/CloudLanterns.h"
@@ -60,6 +60,12 @@ TEST(CloudSync, ASentCaptureHangsFromMadeAndAPinnedOneIsInTheFolderUntilUnpinned
 
     ASSERT_TRUE(run("orvane://pin-latest"));
     EXPECT_TRUE(waitUntil([&] { return otherSide.pinnedItems().empty(); }, std::chrono::seconds(5)));
+
+    // The intent pins as the strip does: the pin is in the folder at once, not after the next start.
+    ASSERT_TRUE(outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path",
+                          "/app/orvane/Orvane", "--method", "app.orvane.Orvane.Intents.PinLatestCapture"}));
+    EXPECT_TRUE(waitUntil([&] { return ids(otherSide.pinnedItems()) == std::vector<std::string>{id}; },
+                          std::chrono::seconds(5)));
     app->signal(SIGTERM);
     EXPECT_EQ(app->wait(), 0);
 }

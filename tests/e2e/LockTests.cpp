@@ -6,6 +6,7 @@
 #include "e2e/FakeOwner.h"
 #include "e2e/StatusArea.h"
 #include "e2e/StripWorld.h"
+#include "e2e/StripesPicture.h"
 
 #include <QPainter>
 
@@ -154,40 +155,6 @@ TEST(Lock, LockedTheCopiedTextsTheStatusMenuAndTheDesktopSearchGiveNothingAwayBe
 }
 
 namespace {
-
-// Wide vertical stripes of two pure colours: a picture no veil, blur or scaling keeps exactly.
-const QRgb magenta = qRgb(255, 0, 255), green = qRgb(0, 200, 0);
-
-void writeStripes(const fs::path& file) {
-    static int argc = 3;
-    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-    QImage image(480, 320, QImage::Format_RGB32);
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, (x / 48) % 2 ? green : magenta);
-    const auto partial = file.parent_path() / ("." + file.filename().string());
-    image.save(QString::fromStdString(partial.string()), "PNG");
-    fs::rename(partial, file);
-}
-
-// A pixel of the capture as it is: one of its two colours, give or take what a card's glass or a
-// window's scaling does to it; a veil's blur and tone are far from both.
-bool isClear(QRgb pixel) {
-    const auto near = [&](QRgb colour) {
-        return std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
-                   std::abs(qBlue(pixel) - qBlue(colour)) <= 12;
-    };
-    return near(magenta) || near(green);
-}
-
-// How many pixels of the screen show the capture as it is.
-long clearPixels(const QImage& shot) {
-    long count = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) count += isClear(shot.pixel(x, y));
-    return count;
-}
 
 // The clear pixels but those of the card: the windows that show the capture.
 long clearPixelsBeside(const QImage& grabbed, const QRect& card) {

@@ -49,11 +49,13 @@ void writeColour(const fs::path& file, const QColor& colour) {
 // A window manager and the receiving application in front of it, known to the desktop as `appID`.
 class Desk {
 public:
-    Desk(const HubWorld& hub, const std::string& appID) : out_(hub.home() / "received") {
+    // Without an id the receiver has no desktop entry, and nothing can name it.
+    Desk(const HubWorld& hub, const std::optional<std::string>& appID) : out_(hub.home() / "received") {
         const fs::path applications = hub.home() / "data" / "applications";
         fs::create_directories(applications);
-        std::ofstream(applications / (appID + ".desktop"))
-            << "[Desktop Entry]\nType=Application\nName=Receiver\nExec=true\nStartupWMClass=PasteReceiver\n";
+        if (appID)
+            std::ofstream(applications / (*appID + ".desktop"))
+                << "[Desktop Entry]\nType=Application\nName=Receiver\nExec=true\nStartupWMClass=PasteReceiver\n";
         // A window mapped before the manager runs is never given the focus.
         started_ = openWindowManager(manager_);
         receiver_ = std::make_unique<Process>(std::vector<std::string>{ORVANE_PASTE_RECEIVER, out_.string(), "40", "200"});
@@ -349,4 +351,40 @@ TEST(SmartDrop, ALargePhotoDraggedOntoAChatApplicationArrivesAsASmallJPEGWithout
     ASSERT_TRUE(waitUntil([&] { return desk.drops().size() == 2 && !label(out, 2).empty(); }));
     EXPECT_EQ(desk.drops().back(), photo);
     EXPECT_EQ(label(out, 2), "Receiver · original file");
+}
+
+// A window no desktop entry names may belong to anything that passes a file on: a photo dropped
+// there arrives without its position and its camera, its pixels as they were.
+TEST(SmartDrop, APhotoDroppedOnAWindowNothingCanNameArrivesWithoutItsPositionOrCamera) {
+    HubWorld hub;
+    Desk desk(hub, std::nullopt);
+    ASSERT_TRUE(desk.ready());
+    ensureGui();
+    const fs::path photo = hub.home() / "Beach.jpg", out = hub.home() / "labels", drops = hub.home() / "cache" / "Drops";
+    QImage pixels(640, 480, QImage::Format_RGB32);
+    pixels.fill(QColor(40, 120, 200));
+    ASSERT_TRUE(pixels.save(QString::fromStdString(photo.string()), "JPEG", 92));
+    auto image = Exiv2::ImageFactory::open(photo.string());
+    image->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Apple";
+    exif["Exif.Image.Model"] = "iPhone 6";
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    exif["Exif.GPSInfo.GPSLatitude"] = "50/1 52/1 1750/100";
+    image->setExifData(exif);
+    image->writeMetadata();
+    Process source({ORVANE_SMART_DRAG_SOURCE, photo.string(), out.string(), "400", "200", drops.string()});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Smart drag source").empty(); }));
+
+    dragOntoReceiver(false);
+    ASSERT_TRUE(waitUntil([&] { return desk.drops().size() == 1 && !lines(readFile(out)).empty(); }));
+    const fs::path copy = desk.drops().front();
+    EXPECT_EQ(copy.parent_path().parent_path(), drops);
+    EXPECT_EQ(copy.filename(), "Beach.jpg");
+    EXPECT_FALSE(hasPosition(copy));
+    auto dropped = Exiv2::ImageFactory::open(copy.string());
+    dropped->readMetadata();
+    EXPECT_EQ(dropped->exifData().findKey(Exiv2::ExifKey("Exif.Image.Model")), dropped->exifData().end());
+    EXPECT_EQ(QImageReader(QString::fromStdString(copy.string())).size(), QSize(640, 480));
+    EXPECT_TRUE(hasPosition(photo)) << "the capture's own file keeps it";
 }

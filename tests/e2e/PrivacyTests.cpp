@@ -25,6 +25,14 @@ std::pair<std::optional<int>, std::string> intent(const std::string& method) {
     return {status, gdbus.errors()};
 }
 
+// The settings window, opened by its link; empty when none shows in time.
+std::string settingsWindow() {
+    if (!run("orvane://settings")) return "";
+    std::vector<std::string> windows;
+    waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); });
+    return windows.empty() ? "" : windows.front();
+}
+
 bool saysLocked() {
     auto [status, errors] = intent("GetLatestCapture");
     return status != 0 && errors.find("Orvane is locked.") != std::string::npos;
@@ -108,10 +116,8 @@ TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
     FakeOwner owner(hub.home() / "pam");
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());
-    ASSERT_TRUE(run("orvane://settings"));
-    std::vector<std::string> windows;
-    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
-    const std::string window = windows.front();
+    const std::string window = settingsWindow();
+    ASSERT_FALSE(window.empty());
     const fs::path grabs = ORVANE_E2E_GRABS;
     // Keys typed before the window has given its search field the keyboard go nowhere, and the first
     // pane (the strip's, with switches of its own) stays: typed again until the pane's title reads "Privacy".
@@ -141,4 +147,67 @@ TEST(Privacy, LockedTheSettingsTurnTheLockOffOnlyForTheOwner) {
     ASSERT_TRUE(FakeOwner::answer(password));
     EXPECT_TRUE(waitUntil([&] { return !switchOn(grab(window, grabs / "privacy-settings-off.png")); }, 10s));
     EXPECT_FALSE(saysLocked());
+}
+
+namespace {
+
+// Where a word stands in the window's grab, in the window's own pixels; none when it is not read.
+// A light label on a mid-grey control reads once the darker pixels are turned black.
+std::optional<QPoint> wordIn(const std::string& window, const std::string& word, const std::string& name) {
+    const QImage shot = grab(window, fs::path(ORVANE_E2E_GRABS) / (name + ".png"));
+    auto boxes = boxesOf(words(shot, name + "-words"), word);
+    if (boxes.empty()) boxes = boxesOf(lightWords(shot, name + "-light-words"), word);
+    if (boxes.empty()) return std::nullopt;
+    return boxes.front().center();
+}
+
+void clickIn(const std::string& window, QPoint at) {
+    Process({"xdotool", "mousemove", "--window", window, std::to_string(at.x()), std::to_string(at.y()), "click", "1"}).wait();
+}
+
+} // namespace
+
+TEST(Privacy, LockedTheSettingsShowTheArchiveAndShortenTheRiverOnlyForTheOwner) {
+    HubWorld hub("appLockEnabled=true\nriverDays=365\n");
+    FakeOwner owner(hub.home() / "pam");
+    // A PATH whose xdg-open writes what it was asked to open: the file manager.
+    const fs::path bin = hub.home() / "bin", opened = hub.home() / "opened.txt";
+    writeBytes(bin / "xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + opened.string() + "\"\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    ::setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    const std::string window = settingsWindow();
+    ASSERT_FALSE(window.empty());
+    // The river's section ends the Screenshots pane: found by the search, then scrolled to.
+    ASSERT_TRUE(waitUntil([&] {
+        typeInto(window, "river");
+        std::this_thread::sleep_for(500ms);
+        return bool(wordIn(window, "Screenshots", "privacy-settings-river-search"));
+    }, 30s));
+    Process({"xdotool", "mousemove", "--window", window, "600", "400"}).wait();
+    std::optional<QPoint> folder;
+    ASSERT_TRUE(waitUntil([&] {
+        Process({"xdotool", "click", "--repeat", "5", "5"}).wait();
+        return bool(folder = wordIn(window, "Folder", "privacy-settings-river"));
+    }, 30s));
+    const auto year = wordIn(window, "year", "privacy-settings-river-days");
+    ASSERT_TRUE(year);
+
+    // Refused, the Archive is not shown and the river keeps its year.
+    clickIn(window, *folder);
+    ASSERT_TRUE(FakeOwner::answer("a guess"));
+    clickIn(window, *year);
+    std::this_thread::sleep_for(500ms);
+    Process({"xdotool", "key", "Up", "Return"}).wait();
+    ASSERT_FALSE(FakeOwner::dialog().empty()) << "three months would trash older captures: the owner is asked";
+    ASSERT_TRUE(FakeOwner::answer(std::nullopt));
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(opened); }, 1s)) << readFile(opened);
+    EXPECT_NE(readFile(hub.config()).find("riverDays=365"), std::string::npos);
+
+    // The owner's password shows it.
+    clickIn(window, *folder);
+    ASSERT_TRUE(FakeOwner::answer(password));
+    EXPECT_TRUE(waitUntil([&] { return readFile(opened).find((hub.world.support() / "Archive").string()) != std::string::npos; }))
+        << readFile(opened);
 }

@@ -3,6 +3,7 @@
 // their labels are read, and the service keeps every request the pane made.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/IntentRoundTrips.h"
 #include "e2e/ScreenWords.h"
 #include "Support/FakeRoadmapService.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
@@ -165,4 +167,44 @@ TEST(Roadmap, ThePaneShowsTheServicesRoadmapVotesSuggestsAndKeepsItsContentWhenT
     auto fresh = openRoadmap();
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->waitFor("Again", "roadmap-offline")) << "no Try Again with nothing loaded";
+}
+
+// A fresh account: the keyring service runs with no keyring yet, and the identity key's first ask
+// brings up its prompter's "Choose password for new keyring", which nobody answers for a while and
+// then closes. The application keeps answering and shows the pane at once, then says there is no key.
+TEST(Roadmap, AKeyringPromptNobodyAnswersHoldsNothingAndOnceClosedThePaneSaysThereIsNoKey) {
+    if (!fs::exists("/usr/libexec/gcr-prompter")) GTEST_SKIP() << "gcr's prompter is not installed";
+    FakeRoadmapService service;
+    HubWorld w("roadmapServer=" + service.address() + "\n");
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    Process keyring({"gnome-keyring-daemon", "--foreground", "--components=secrets"});
+    Process secrets({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"});
+    ASSERT_EQ(secrets.wait(25s), 0);
+    // A capture on the strip, so the intent the stalls are measured by has one to answer with.
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    auto pane = openRoadmap();
+    ASSERT_TRUE(pane) << "no settings window while the keyring asks";
+    std::vector<std::string> prompts;
+    ASSERT_TRUE(waitUntil([&] { return !(prompts = lines(outputOf({"xdotool", "search", "--onlyvisible", "--class", "gcr-prompter"}).value_or(""))).empty(); }, 20s))
+        << "the keyring showed no prompt";
+    EXPECT_TRUE(pane->waitFor("Waiting", "roadmap-key-wait")) << "the pane does not say it waits for the keyring";
+    std::this_thread::sleep_for(3s);
+    trips.stop();
+    std::cout << "Longest intent round trip while the keyring's prompt waits: " << trips.longest().count() << " ms of "
+              << trips.answered() << " answered" << std::endl;
+    // 100 ms on a quiet machine; twice that leaves room for a loaded one.
+    EXPECT_LT(trips.longest(), 200ms);
+    EXPECT_GT(trips.answered(), 20);
+
+    Process({"xdotool", "windowfocus", "--sync", prompts.front()}).wait();
+    Process({"xdotool", "key", "Escape"}).wait();
+    // "Try Again" belongs to the message that the keyring gave no key, not to the wait.
+    EXPECT_TRUE(pane->waitFor("Again", "roadmap-no-key")) << "the pane does not say the keyring gave no key";
+    EXPECT_TRUE(service.requests().empty()) << "a request went out without the key";
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("No roadmap identity key"); }));
 }

@@ -6,6 +6,7 @@
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
 
+#include "Orvane/Cloud/CloudIdentity.h"
 #include "cloud/Database/FolderCloudDatabase.h"
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
@@ -32,9 +33,10 @@ TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPo
     const fs::path cloudFolder = w.home() / "Shared Cloud";
     std::ofstream(w.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << bo
                                              << "\n";
-    // Anna's installation, over the same folder.
+    // Anna's installation, over the same folder, with its keys of its own.
     auto annaCloud = std::make_shared<FolderCloudDatabase>(
-        cloudFolder, FolderCloudDatabase::Identity{anna, "A0DE0000-0000-4000-8000-00000000000A", "Anna Berg"});
+        cloudFolder, FolderCloudDatabase::Identity{anna, "A0DE0000-0000-4000-8000-00000000000A", "Anna Berg",
+                                                   std::make_shared<CloudKeyring>(w.home() / "Anna" / "Keys")});
     FolderSharedStrips annaSide(annaCloud);
     const SharedStripKey key(StripID("W0RK"), SharedStripsCloud::currentUserName);
     const auto invitation = annaSide.itemProvider(key, "Work", std::nullopt, {});
@@ -147,14 +149,24 @@ struct OwnBusOrvane {
 TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthersCaptures) {
     HubWorld anna, bo;
     const fs::path cloudFolder = anna.home() / "Shared Cloud";
-    std::ofstream(anna.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::anna << "\n";
+    const std::string annasDevice = "A0DE0000-0000-4000-8000-00000000000A";
+    std::ofstream(anna.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::anna
+                                                << "\npremium.cloud.deviceID=" << annasDevice << "\n";
     std::ofstream(bo.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::bo << "\n";
 
-    // Anna's Main Strip shared: her share in the cloud folder, and the strip that holds it, as her
-    // share window leaves them once its link is copied.
+    // Both installations run as this account, so each goes by its full name.
+    const std::string sender = [] {
+        const passwd* entry = ::getpwuid(::getuid());
+        const std::string gecos = entry && entry->pw_gecos ? entry->pw_gecos : "";
+        const std::string full = gecos.substr(0, gecos.find(','));
+        return full.empty() && entry ? std::string(entry->pw_name) : full;
+    }();
+    // Anna's Main Strip shared: her share in the cloud folder, its key among her installation's,
+    // and the strip that holds it, as her share window leaves them once its link is copied.
     const SharedStripKey key(StripID::main(), SharedStripsCloud::currentUserName);
     FolderSharedStrips annaCloud(std::make_shared<FolderCloudDatabase>(
-        cloudFolder, FolderCloudDatabase::Identity{::anna, "A0DE0000-0000-4000-8000-00000000000A", "Anna Berg"}));
+        cloudFolder, FolderCloudDatabase::Identity{::anna, annasDevice, sender,
+                                                   std::make_shared<CloudKeyring>(CloudIdentity::keysFolder(anna.world.support()))}));
     const auto invitation = annaCloud.itemProvider(key, "Main Strip", std::nullopt, {});
     ASSERT_TRUE(invitation);
     invitation->prepare();
@@ -195,13 +207,6 @@ TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthers
         writeBytes(shot, png + name);
         return w.hangs(shot) ? w.lantern(shot, "strip_id").front() : std::string();
     };
-    // Both installations run as this account, so Anna goes by its full name.
-    const std::string sender = [] {
-        const passwd* entry = ::getpwuid(::getuid());
-        const std::string gecos = entry && entry->pw_gecos ? entry->pw_gecos : "";
-        const std::string full = gecos.substr(0, gecos.find(','));
-        return full.empty() && entry ? std::string(entry->pw_name) : full;
-    }();
     // A capture is hung first and given its sender's name just after: the row may be read between.
     const auto arrivedOn = [](HubWorld& w, const std::string& strip, const std::string& name) {
         std::vector<std::string> found;

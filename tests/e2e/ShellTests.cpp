@@ -1,5 +1,6 @@
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/ScreenWords.h"
 #include "e2e/StatusArea.h"
 #include "e2e/StripWorld.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
@@ -134,38 +135,67 @@ void writeSettings(const World& world, const std::string& text) {
 
 } // namespace
 
-TEST(Shell, AFreshHomeMeetsTheOnboardingOnceAndLaterBringsTheCopyOffer) {
+// A fresh account meets one window at a time: the onboarding alone (no move offer over it, and no
+// keyring prompt: the sealed history is empty, so its key waits for its first text), then the move
+// offer, then the copy offer; the keyring asks for its new password once a text is copied.
+TEST(Shell, AFreshHomeMeetsTheOnboardingAloneThenEachOfferInTurnAndTheKeyringOnlyWithTheFirstCopy) {
     World world;
-    writeSettings(world, "");
+    std::ofstream(world.home() / "config" / "Orvane" / "Orvane.conf") << "[General]\nclipboardStorage=encrypted\n";
     const fs::path grabs = ORVANE_E2E_GRABS;
+    const bool prompter = fs::exists("/usr/libexec/gcr-prompter");
+    // The keyring service of a fresh account: no keyring yet, made (behind a prompt) when first asked.
+    Process keyring({"gnome-keyring-daemon", "--foreground", "--components=secrets"});
+    ASSERT_EQ(Process({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"}).wait(25s), 0);
+    const auto prompts = [] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--class", "gcr-prompter"}).value_or(""));
+    };
     // Where installed programs live the onboarding also offers opening at login, and no move is offered.
     const std::string binary = ORVANE_BINARY;
     const bool installed = binary.starts_with("/usr/") || binary.starts_with("/opt/");
     const std::pair<int, int> onboardingSize{420, installed ? 500 : 470};
-    const std::size_t moveOffers = installed ? 0 : 1;
     {
         Process app(orvaneCommand());
         std::vector<std::string> onboarding;
         ASSERT_TRUE(waitUntil([&] { return !(onboarding = orvaneWindows(onboardingSize)).empty(); }));
         ASSERT_EQ(onboarding.size(), 1u);
-        // Outside an installed place the move offer comes with it.
-        EXPECT_EQ(orvaneWindowsBut(onboardingSize).size(), moveOffers);
+        EXPECT_FALSE(waitUntil([&] { return !orvaneWindowsBut(onboardingSize).empty(); }, 3s))
+            << "another window came over the onboarding";
+        EXPECT_TRUE(prompts().empty()) << "the keyring asked for a password during the onboarding";
         EXPECT_FALSE(grab(onboarding.front(), grabs / "onboarding.png").isNull());
 
         // "Later", the left of the two buttons at the bottom.
         const std::string laterY = std::to_string(onboardingSize.second - 42);
         Process({"xdotool", "mousemove", "--sync", "--window", onboarding.front(), "120", laterY, "click", "1"}).wait();
-        const auto chosen = std::chrono::steady_clock::now();
         const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
         EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("inboxPrompted=true") != std::string::npos; }));
         EXPECT_TRUE(waitUntil([&] { return orvaneWindows(onboardingSize).empty(); }));
         std::vector<std::string> offers;
-        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == moveOffers + 1; }));
-        EXPECT_GE(std::chrono::steady_clock::now() - chosen, 1s) << "the copy offer waits a moment";
+        if (!installed) {
+            // The move offer, alone: the copy offer waits for its answer.
+            ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == 1; }));
+            EXPECT_FALSE(waitUntil([&] { return orvaneWindowsBut(onboardingSize).size() > 1; }, 2s));
+            const QImage shot = grab(offers.front(), grabs / "first-run-move-offer.png");
+            const auto notNow = boxesOf(words(shot, "first-run-move-offer-words"), "Not");
+            ASSERT_FALSE(notNow.empty()) << "no Not Now read on the move offer";
+            const QPoint at = notNow.front().center();
+            Process({"xdotool", "mousemove", "--sync", "--window", offers.front(), std::to_string(at.x()),
+                     std::to_string(at.y()), "click", "1"}).wait();
+            EXPECT_TRUE(waitUntil([&] { return orvaneWindowsBut(onboardingSize).empty(); }));
+        }
+        const auto answered = std::chrono::steady_clock::now();
+        ASSERT_TRUE(waitUntil([&] { return (offers = orvaneWindowsBut(onboardingSize)).size() == 1; }));
+        EXPECT_GE(std::chrono::steady_clock::now() - answered, 1s) << "the copy offer waits a moment";
         EXPECT_NE(readFile(settings).find("copyOfferedVersion="), std::string::npos);
-        for (const auto& offer : offers) grab(offer, grabs / ("first-run-offer-" + offer + ".png"));
+        grab(offers.front(), grabs / "first-run-copy-offer.png");
+
+        // The history's first text needs the key: now the keyring asks for the new keyring's password.
+        EXPECT_TRUE(prompts().empty());
+        fs::create_directories(world.home() / "copied");
+        std::ofstream(world.home() / "copied" / "text.txt") << "the first copied words";
+        auto copy = copyToClipboard(world.home() / "copied" / "text.txt", "UTF8_STRING");
+        if (prompter) EXPECT_TRUE(waitUntil([&] { return !prompts().empty(); }, 20s)) << "no prompt for the history's key";
         app.signal(SIGTERM);
-        EXPECT_EQ(app.wait(), 0);
+        EXPECT_EQ(app.wait(), 0) << "a prompt left open kept the quit waiting";
         ASSERT_TRUE(busLetGo());
     }
     // Once the choice is made and the copy offer was made, a new start shows neither.

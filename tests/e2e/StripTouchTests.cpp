@@ -2,9 +2,11 @@
 // of the tests' own takes what is dragged out and a file source of theirs hands files in, and the results show in
 // orvane.sqlite, on the clipboard, in the log and on screen.
 #include "e2e/DesktopWindows.h"
+#include "e2e/FakeOwner.h"
 #include "e2e/HubWorld.h"
 #include "e2e/ScreenWords.h"
 #include "e2e/StripWorld.h"
+#include "e2e/StripesPicture.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -12,8 +14,10 @@
 #include <QStyleHints>
 
 #include <cmath>
+#include <thread>
 
 using namespace orvane::e2e;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -367,21 +371,31 @@ TEST_F(StripTouch, ALanternDroppedOnAnotherStripsTabMovesThereAndTheMainStripsTa
 
     // A right click on the Main Strip's tab opens nothing; on another strip's tab, its menu.
     const auto visibleWindows = [&] {
-        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or("")).size();
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(app->pid()), ""}).value_or(""));
     };
     const auto before = visibleWindows();
     moveTo(mainTab, row);
     xdotool({"click", "3"});
-    EXPECT_FALSE(waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(1)));
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows().size() > before.size(); }, std::chrono::seconds(1)));
     moveTo(workTab, row);
     xdotool({"click", "3"});
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }));
+    std::vector<std::string> menus;
+    EXPECT_TRUE(waitUntil([&] {
+        menus.clear();
+        for (const std::string& window : visibleWindows())
+            if (std::find(before.begin(), before.end(), window) == before.end()) menus.push_back(window);
+        return menus.size() == 1;
+    }));
+    ASSERT_EQ(menus.size(), 1u);
     save("strip-touch-tab-menu.png");
 
-    // The menu's last entry shares the strip: its window shows the invitation, and Return copies
-    // the link, which is when the strip becomes shared.
-    xdotool({"key", "Up"});
-    xdotool({"key", "Return"});
+    // The menu's last entry shares the strip: the pointer goes there and rests as a hand does, below
+    // the strip's lower edge, and the strip stays while the menu is open; the click opens its window,
+    // which shows the invitation, and Return copies the link, which is when the strip becomes shared.
+    const Box menu = geometry(menus.front());
+    moveTo(menu.x + menu.width / 2, menu.y + menu.height - menu.height / 6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    xdotool({"click", "1"});
     std::vector<std::string> share;
     ASSERT_TRUE(waitUntil([&] { return !(share = windowsTitled("Share “Work”")).empty(); }));
     save("strip-touch-share-window.png");
@@ -1109,4 +1123,133 @@ TEST_F(StripTouch, ATableScreenshotCopiesAsCellsAndSavesAsTheCSVAPersonExpects) 
     xdotool({"key", "Return"});
     ASSERT_TRUE(waitUntil([&] { return fs::exists(saved); })) << "nothing was saved";
     EXPECT_EQ(readFile(saved), readFile(fs::path(ORVANE_E2E_GOLDEN_DIR) / "table.csv"));
+}
+
+namespace {
+
+// The mapped windows of those titles, in that order; an empty string for a title none has.
+std::vector<std::string> windowsOf(const std::vector<std::string>& titles) {
+    std::vector<std::string> found;
+    for (const std::string& title : titles) {
+        const auto windows = windowsTitled(title);
+        found.push_back(windows.empty() ? "" : windows.front());
+    }
+    return found;
+}
+
+// Whether each of the windows is on the screen, as the X server tells it.
+std::vector<bool> viewable(const std::vector<std::string>& windows) {
+    std::vector<bool> shown;
+    for (const std::string& window : windows)
+        shown.push_back(outputOf({"xwininfo", "-id", window}).value_or("").find("Map State: IsViewable") != std::string::npos);
+    return shown;
+}
+
+} // namespace
+
+// The editor, Compare, Combine and a bug report left open, tried by someone else at this desktop
+// once the screen saver has locked Orvane: nothing of the captures is left to see, the save dialog
+// left open writes nothing without the owner, and the owner's password brings every window back.
+TEST_F(StripTouch, TheLockTakesTheEditorCompareCombineAndABugReportOffTheScreenAndTheirSavesWaitForTheOwner) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    writeBytes(w.config(), "appLockEnabled=true\nappLockIdleMinutes=0\nprivateFromContent=false\n", std::ios::app);
+    FakeOwner owner(w.home() / "pam");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto ownerUnlocks = [] { return tell({"orvane://copy-latest"}) && FakeOwner::answer(password); };
+    ASSERT_TRUE(ownerUnlocks());
+    // Two captures of the warm-up's shape, so the three cards are of one width: stripes no veil
+    // keeps, and a password the text engine reads.
+    const fs::path stripes = w.screenshots() / "Stripes.png", secret = w.screenshots() / "Secret.png";
+    writeStripes(stripes, {480, 300});
+    ASSERT_TRUE(w.hangs(stripes));
+    writeTextPicture(secret, {800, 500}, {{{60, 250}, "Bank password hunter2"}});
+    ASSERT_TRUE(w.hangs(secret));
+
+    // The editor from the link that beautifies the newest capture; Compare from the stripes dropped
+    // on the password; the report from the password's menu (from the menu's end: the removals right
+    // and left, the Trash, "Remove from Strip", then the report); Combine from the menu of both.
+    ASSERT_TRUE(tell({"orvane://beautify-latest"}));
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Secret.png").empty(); }));
+    StripScreen screen;
+    const Box strip = showStrip();
+    const auto [stripesX, stripesY] = card(strip, 1, 3, pictureCardWidth);
+    const auto [secretX, secretY] = card(strip, 2, 3, pictureCardWidth);
+    moveTo(stripesX, stripesY);
+    xdotool({"mousedown", "1"});
+    glideTo(stripesX, stripesY, secretX, secretY);
+    xdotool({"mouseup", "1"});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Compare").empty(); }));
+    showStrip();
+    moveTo(secretX, secretY);
+    xdotool({"click", "3"});
+    Process({"sleep", "0.5"}).wait();
+    xdotool({"key", "Up", "Up", "Up", "Up", "Up", "Return"});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Bug Report").empty(); }));
+    showStrip();
+    moveTo(stripesX, stripesY);
+    xdotool({"click", "1"});
+    // Apart by more than a double click's time; Ctrl-clicks choose.
+    Process({"sleep", "0.8"}).wait();
+    xdotool({"keydown", "ctrl"});
+    xdotool({"click", "1"});
+    moveTo(secretX, secretY);
+    xdotool({"click", "1"});
+    xdotool({"keyup", "ctrl"});
+    // The menu's entry is pressed where its word is read, once the menu has painted.
+    const std::string menu = rightClickMenu(app->pid());
+    ASSERT_FALSE(menu.empty());
+    const Box place = geometry(menu);
+    std::vector<QRect> combineEntry;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shown = screen.grab("lock-tools-combine-menu").copy(place.x, place.y, place.width, place.height);
+        combineEntry = boxesOf(words(shown, "lock-tools-combine-menu-words"), "Combine");
+        return combineEntry.size() == 1;
+    }));
+    clickAt(combineEntry.front().center() + QPoint(place.x, place.y));
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Combine 2 Images").empty(); }));
+    const std::vector<std::string> titles = {"Secret.png", "Compare", "Bug Report", "Combine 2 Images"};
+    // Read until each is found: a search over the windows fails when one of them (the menu) goes
+    // meanwhile.
+    std::vector<std::string> opened;
+    ASSERT_TRUE(waitUntil([&] {
+        opened = windowsOf(titles);
+        return std::ranges::none_of(opened, [](const std::string& window) { return window.empty(); });
+    }));
+    long shown = 0;
+    EXPECT_TRUE(waitUntil([&] { return (shown = clearPixels(screen.grab("lock-tools-open"))) > 20000; }, 10s)) << shown;
+
+    // The report's Save PDF… (the footer's last button) opens its save dialog; the lock comes while
+    // it is open.
+    const auto [width, height] = windowSize(opened[2]);
+    xdotool({"mousemove", "--window", opened[2], "--sync", std::to_string(width - 16 - 30), std::to_string(height - 12 - 11)});
+    xdotool({"click", "1"});
+    std::vector<std::string> dialog;
+    ASSERT_TRUE(waitUntil([&] { return !(dialog = windowsTitled("Save As")).empty(); }));
+    Process({"dbus-send", "--session", "--type=signal", "/org/freedesktop/ScreenSaver",
+             "org.freedesktop.ScreenSaver.ActiveChanged", "boolean:true"})
+        .wait();
+    EXPECT_TRUE(waitUntil([&] { return viewable(opened) == std::vector<bool>(4, false); })) << "every window goes";
+    long left = -1;
+    EXPECT_TRUE(waitUntil([&] { return (left = clearPixels(screen.grab("lock-tools-locked"))) == 0; }, 10s)) << left;
+    const std::string read = readText(fs::path(ORVANE_E2E_GRABS) / "lock-tools-locked.png");
+    EXPECT_EQ(read.find("hunter2"), std::string::npos) << read;
+
+    // The dialog left open is answered: the owner is asked (in a dialog of the desktop's kind) and,
+    // refused, nothing is written.
+    const fs::path pdf = w.home() / "Report.pdf";
+    typeInto(dialog.front(), pdf.string());
+    xdotool({"key", "Return"});
+    const std::string asked = FakeOwner::dialog();
+    ASSERT_FALSE(asked.empty()) << "the save asks for the owner";
+    Process({"sleep", "0.5"}).wait();
+    save("lock-tools-owner-dialog.png");
+    ASSERT_TRUE(FakeOwner::answer("a guess"));
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(pdf); }, 2s)) << "refused, the report is not written";
+
+    // The owner's password brings every window back as it was.
+    ASSERT_TRUE(ownerUnlocks());
+    EXPECT_TRUE(waitUntil([&] { return viewable(opened) == std::vector<bool>(4, true); })) << "the windows come back";
+    EXPECT_TRUE(waitUntil([&] { return clearPixels(screen.grab("lock-tools-back")) > 20000; }, 10s));
 }

@@ -12,7 +12,6 @@
 #include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -132,7 +130,7 @@ QWidget* CapturePane::keepRows() {
     });
     // The desktop's file manager shows the folder; a desktop that cannot open it says nothing here.
     connect(show, &QPushButton::clicked, this, [hub] {
-        if (hub) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(hub->capturesFolder().string())));
+        if (hub) hub->openCapturesFolder(hub->capturesFolder());
     });
     auto* folder = new SettingsRow(tr("Save folder"), QString(), true, buttons);
     folderPath_ = folder->subtitleLabel();
@@ -165,7 +163,13 @@ QWidget* CapturePane::basketRows() {
     basketPicker_->addItem(tr("30 days"), qint64(30));
     basketPicker_->setAccessibleName(tr("Keep in the basket"));
     connect(basketPicker_, &QComboBox::activated, this, [this, hub](int index) {
-        if (hub) hub->settings().setBasketDays(basketPicker_->itemData(index).toLongLong());
+        if (!hub) return;
+        const std::int64_t days = basketPicker_->itemData(index).toLongLong();
+        // Captures past fewer days leave the basket at once.
+        hub->changeKeepingLimit(hub->settings().basketDays(), days, [hub, days] {
+            if (hub) hub->settings().setBasketDays(days);
+        });
+        refresh();
     });
     auto* open = new QPushButton(tr("Open Basket"));
     connect(open, &QPushButton::clicked, this, [hub] {

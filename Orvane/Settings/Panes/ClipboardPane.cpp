@@ -107,8 +107,14 @@ QWidget* ClipboardPane::historyRows() {
     limitPicker_->setAccessibleName(tr("Items to keep"));
     connect(limitPicker_, &QComboBox::activated, this, [this, hub](int index) {
         if (!hub) return;
-        hub->settings().setClipboardLimit(limitPicker_->itemData(index).toLongLong());
-        hub->applyClipboardStorage();
+        const std::int64_t count = limitPicker_->itemData(index).toLongLong();
+        // Fewer kept takes the oldest copied texts away at once.
+        hub->changeKeepingLimit(hub->settings().clipboardLimit(), count, [hub, count] {
+            if (!hub) return;
+            hub->settings().setClipboardLimit(count);
+            hub->applyClipboardStorage();
+        });
+        showChoices();
     });
     pauseButton_ = new QPushButton;
     pauseButton_->setObjectName("ClipboardPause");

@@ -103,16 +103,15 @@ QWidget* GeneralPane::placementSection(AppController& controller) {
 
 QWidget* GeneralPane::presentingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
+    // X11 hands the whole screen to any program that asks, so no window can keep itself out of a
+    // shared screen or a screenshot: the row says so, off whatever is stored, and points to the veil.
     screenSharing_ = new ToggleRow(
         tr("Hide Orvane from screen sharing and screenshots"),
-        tr("The strip and floating lanterns stay out of shared screens. macOS 15 and later may still record them in some kinds of recordings."),
-        {[hub] { return hub && hub->settings().hideFromScreenSharing(); },
-         [hub](const bool& on) {
-             if (!hub) return;
-             hub->settings().setHideFromScreenSharing(on);
-             hub->applyScreenSharingVisibility();
-         }},
-        true);
+        tr("Not available on this desktop: any program can read the whole screen, so no window can keep out "
+           "of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until "
+           "pointed at” in Privacy; a display mirroring this one veils them by itself."),
+        {[] { return false; }, [](const bool&) {}}, true);
+    screenSharing_->setEnabled(false);
     // The quiet mode is set by whatever keeps the desktop's do-not-disturb state, through the
     // intent; no settings page of the desktop can be opened for it.
     focus_ = new QPushButton(tr("Open Focus Settings"));

@@ -3,7 +3,9 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,10 +97,9 @@ void PrivacyReportSection::present(PrivacyReport report) {
     column->addWidget(rowsSection(PrivacyReport::spaceTitle(), report_->disk));
     column->addWidget(rowsSection(PrivacyReport::turnedOnTitle(), report_->features));
     column->addWidget(networkSection(report_->network));
-    auto* footnote =
-        SettingsStyle::label(tr("Only the date, purpose and server are noted, never what was sent. Text "
-                                "recognition, titles, translation and questions all run on this computer."),
-                             SettingsStyle::font(11), SettingsStyle::secondaryText(), body);
+    auto* footnote = SettingsStyle::label(
+        PrivacyReport::footnote(remoteModelHost(controller_.settings().languageModelAddress())),
+        SettingsStyle::font(11), SettingsStyle::secondaryText(), body);
     footnote->setWordWrap(true);
     footnote->setContentsMargins(6, 0, 0, 0);
     column->addWidget(footnote);

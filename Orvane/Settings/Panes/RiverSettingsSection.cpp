@@ -10,13 +10,11 @@
 #include "OrvaneSystem/Support/DiskUsage.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QThreadPool>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -51,9 +49,14 @@ QWidget* RiverSettingsSection::daysRow() {
     showDays();
     AppController* hub = &controller_;
     connect(daysPicker_, &QComboBox::activated, this, [this, hub](int index) {
+        const std::int64_t days = daysPicker_->itemData(index).toLongLong();
         // The hub trims the river as soon as the days change: captures past the new limit go at once.
-        hub->settings().setRiverDays(daysPicker_->itemData(index).toLongLong());
-        hub->refreshRiver();
+        hub->changeKeepingLimit(hub->settings().riverDays(), days, [hub, days] {
+            hub->settings().setRiverDays(days);
+            hub->refreshRiver();
+        });
+        // Shows what holds now; a shorter time that waits for the owner shows once it is made.
+        showDays();
     });
     return new SettingsRow(tr("Keep on the river"), tr("Older captures go to the Trash."), true, daysPicker_);
 }
@@ -76,11 +79,9 @@ QWidget* RiverSettingsSection::usageRow() {
     line->addWidget(openFolder_, 0, Qt::AlignVCenter);
     line->addWidget(viewRiver_, 0, Qt::AlignVCenter);
     const std::filesystem::path archive = controller_.directories().archive();
-    // The desktop's file manager shows the folder; a desktop that cannot open it says nothing here.
-    connect(openFolder_, &QPushButton::clicked, this, [archive] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(archive.string())));
-    });
     AppController* hub = &controller_;
+    // The desktop's file manager shows the folder; a desktop that cannot open it says nothing here.
+    connect(openFolder_, &QPushButton::clicked, this, [hub, archive] { hub->openCapturesFolder(archive); });
     connect(viewRiver_, &QPushButton::clicked, this, [hub] { hub->showRiver(std::nullopt); });
     showUsage();
     return row;

@@ -13,8 +13,7 @@
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/ToolsPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
-#include "Orvane/Roadmap/RoadmapModel.h"
-#include "Orvane/Roadmap/RoadmapView.h"
+#include "Orvane/Roadmap/RoadmapPane.h"
 #include "Orvane/Rules/RulesPane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
@@ -220,9 +219,7 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         if (controller_) return new RulesPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::roadmap:
-        // Without a roadmap service there is nothing to show below the title.
-        if (controller_)
-            if (RoadmapModel* model = controller_->roadmapModel()) return new RoadmapView(*model);
+        if (controller_) return new RoadmapPane(*controller_);
         return new QWidget;
     default:
         return new UnavailablePane;

@@ -78,22 +78,47 @@ protected:
 
 } // namespace
 
-TEST_F(FirstRun, AFreshStartOutsideAnInstalledPlaceOffersToMoveOnceAndShowsTheOnboardingUntilAChoiceIsMade) {
+// One window at a time: the onboarding alone, the move offer once it has gone, the copy offer once
+// the move offer is answered.
+TEST_F(FirstRun, AFreshStartOutsideAnInstalledPlaceShowsTheOnboardingAloneAndOffersToMoveOnceItHasGone) {
     offers(false).start();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
-    EXPECT_TRUE(world.defaults->value("movePrompted").toBool());
+    EXPECT_TRUE(alertTexts().empty()) << "nothing over the onboarding";
+    EXPECT_FALSE(world.defaults->value("movePrompted").toBool());
     QWidget* window = world.hub->windows().onboarding();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Orvane");
     EXPECT_EQ(window->size(), QSize(420, 470)) << "no login offer outside an installed place";
     EXPECT_EQ(static_cast<OnboardingView*>(window)->openAtLogin(), nullptr);
 
+    static_cast<OnboardingView*>(window)->laterButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
+    EXPECT_TRUE(world.defaults->value("movePrompted").toBool());
+    EXPECT_EQ(world.settings->copyOfferedVersion(), std::nullopt) << "the copy offer waits for the move offer";
+    orvane::test::serveFor(50);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
+
     press("Move Orvane to the applications folder?", "Not Now");
-    window->close(); // the close button records nothing
+    ASSERT_TRUE(serveUntil([] { return !NonModalAlert::open().empty(); }));
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Hang what you copy too?"});
+    press("Hang what you copy too?", "Not Now");
+}
+
+TEST_F(FirstRun, TheOnboardingsCloseBoxRecordsNothingAndTheMoveOfferIsMadeOnceEver) {
     offers(false).start();
-    EXPECT_TRUE(alertTexts().empty()) << "the move offer is made once ever";
+    QWidget* window = world.hub->windows().onboarding();
+    ASSERT_NE(window, nullptr);
+    window->close();
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
+    press("Move Orvane to the applications folder?", "Not Now");
+    orvane::test::serveFor(50);
+    EXPECT_TRUE(alertTexts().empty()) << "the close box schedules no copy offer";
     EXPECT_FALSE(world.settings->inboxPrompted());
+
+    offers(false).start();
     EXPECT_NE(world.hub->windows().onboarding(), nullptr);
+    world.hub->windows().onboarding()->close();
+    EXPECT_TRUE(alertTexts().empty()) << "the move offer is made once ever";
 }
 
 TEST_F(FirstRun, LaterRecordsTheChoiceAndTheCopyOfferFollowsOnceEver) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/StripHub.h"
+#include "OrvaneCore/LanternStore.h"
 
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     void copyLantern(const Lantern& l) override { calls.push_back("copy " + l.fileURL.filename().string()); }
     void quickLook(const Lantern& l) override { calls.push_back("look " + l.fileURL.filename().string()); }
     void togglePin(const Lantern& l) override { calls.push_back("pin " + l.fileURL.filename().string()); }
+    // Through the environment's store, as the running hub pins.
+    void pin(const Lantern& l) override {
+        calls.push_back("pinned " + l.fileURL.filename().string());
+        environment_->store().pin(l.id, LanternStore::pinLimit);
+    }
     void openEditor(const Lantern& l, bool beautify) override {
         calls.push_back(std::string(beautify ? "beautify " : "edit ") + l.fileURL.filename().string());
     }

@@ -234,7 +234,7 @@ TEST(OrvaneIntents, CombineJoinsLikeTheCombineToolVerticallyOnWhiteWithoutSpacin
               QByteArray(reinterpret_cast<const char*>(theirs.constBits()), int(theirs.sizeInBytes())));
 }
 
-TEST(OrvaneIntents, PinLatestPinsThroughTheStoreAndLeavesAPinnedOneAlone) {
+TEST(OrvaneIntents, PinLatestPinsThroughTheHubAndLeavesAPinnedOneAlone) {
     IntentsFixture f;
     fs::create_directories(f.environment.directories().captures());
     CaptureEvent event;
@@ -249,4 +249,5 @@ TEST(OrvaneIntents, PinLatestPinsThroughTheStoreAndLeavesAPinnedOneAlone) {
     f.hub.strip = f.environment.store().lanterns();
     EXPECT_NO_THROW(f.intents.pinLatest());
     EXPECT_EQ(f.environment.store().lantern(lantern->id)->pinnedAt, pinned->pinnedAt);
+    EXPECT_EQ(f.hub.calls, std::vector<std::string>{"pinned shot.png"}) << "pinned as the strip pins, once";
 }

@@ -90,6 +90,16 @@ TEST(PinnedCloudSync, PinningPushesUnpinningRemovesAndPrivateLanternsNeverLeave)
     EXPECT_TRUE(c.pinnedIDs().empty());
 }
 
+TEST(PinnedCloudSync, AFileDroppedOnTheStripIsPinnedAndMirrored) {
+    CloudHub c;
+    auto& hub = c.h.started();
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    const fs::path dropped = c.h.writeImage(c.h.folder / "Downloads", "dropped.png");
+    hub.shelveDroppedFiles({dropped});
+    ASSERT_TRUE(serveUntil([&] { return c.pinnedIDs().size() == 1; }));
+    EXPECT_EQ(c.pinnedIDs(), std::vector<std::string>{c.h.store->lanterns().front().id.description()});
+}
+
 TEST(PinnedCloudSync, IncomingCapturesHangAsSyncLanternsInMadeOnceEvenWhenPassesMeet) {
     CloudHub c;
     auto& hub = c.h.started();

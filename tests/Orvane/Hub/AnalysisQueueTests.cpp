@@ -5,6 +5,9 @@
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteLanternSearch.h"
+#include "OrvaneCore/Database/SQLiteRuleRepository.h"
+#include "OrvaneCore/Rules/RuleTemplate.h"
+#include "Orvane/Rules/RulesFeature.h"
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
@@ -465,6 +468,39 @@ TEST(AnalysisQueueHub, TextWithASecretMakesTheCapturePrivateOnlyWhenTheSettingAs
 }
 
 // The real recogniser on a rendered screenshot, stored in the real index and found by its words.
+TEST(AnalysisQueueHub, ACaptureARuleHangsOnAnotherStripIsReadAndItsAfterAnalysisRuleRuns) {
+    Hub h;
+    h.strips = {Strip{StripID("Design"), "Design", 1, {}, std::nullopt}};
+    auto vision = std::make_shared<FakeVision>();
+    vision->texts = {{"code.png", "Your OTP 123456"}, {"here.png", "Lunch at noon"}};
+    HubServices s = withAnalysis(h, vision);
+    auto rulesDatabase = OrvaneDatabase::open(h.folder / "rules.sqlite");
+    auto rules = std::make_shared<SQLiteRuleRepository>(rulesDatabase);
+    const CaptureRule toDesign{Uuid::random(), "", true, {RuleCondition::app({"org.example.Design"})},
+                               {RuleAction::moveToStrip(StripID("Design"))}};
+    rules->save({toDesign, RuleTemplates::rule(RuleTemplate::otpExpires, "OTP")});
+    s.rules = rules;
+    auto& hub = startHub(h, std::move(s));
+    ASSERT_TRUE(serveUntil([&] { return hub.rulesFeature()->isLoaded(); }));
+
+    h.front = "org.example.Design";
+    const auto code = hub.hangCapture(h.capture("code.png"));
+    ASSERT_TRUE(code);
+    ASSERT_EQ(code->stripID, StripID("Design"));
+    ASSERT_NE(hub.currentStrip(), StripID("Design"));
+    // Read while another strip is shown, and its put-out time follows from what it says.
+    ASSERT_TRUE(serveUntil([&] { return h.store->lantern(code->id)->expiresAt.has_value(); }));
+    EXPECT_EQ(*h.store->lantern(code->id)->expiresAt, code->createdAt.adding(3600));
+    EXPECT_EQ(vision->analysedNames(), std::vector<std::string>{"code.png"});
+    EXPECT_TRUE(hub.analyzed().contains(code->id));
+
+    // One on the strip shown is read as before, once.
+    h.front = std::nullopt;
+    const auto here = hub.hangCapture(h.capture("here.png"));
+    ASSERT_TRUE(serveUntil([&] { return hub.analyzed().contains(here->id) && !hub.isAnalyzing(); }));
+    EXPECT_EQ(vision->analysedNames(), (std::vector<std::string>{"code.png", "here.png"}));
+}
+
 TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     Hub h;
     auto database = OrvaneDatabase::open(h.folder / "index.sqlite");
@@ -515,7 +551,8 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_NE(stored->text().find("Quarterly invoice 2024"), std::string::npos) << stored->text();
     EXPECT_EQ(index->search("invoice"), std::vector<LanternID>{id});
-    ASSERT_TRUE(hub.searchMatches().has_value());
+    // The search it set off runs on a worker.
+    ASSERT_TRUE(serveUntil([&] { return hub.searchMatches() && !hub.searchMatches()->empty(); }));
     EXPECT_EQ(*hub.searchMatches(), std::unordered_set<LanternID>{id});
 
     // The hub's end releases the engines the reading made, on the main thread, not as the

@@ -185,8 +185,9 @@ TEST(Ask, WithoutAModelTheStripListsTheLikelyImagesWithTheirLineAndQuestionsThat
     h.ask("?");
     EXPECT_FALSE(overlay.askCard());
     EXPECT_FALSE(hub.askedQuery());
-    // Return on a plain search copies its top result instead.
+    // Return on a plain search copies its top result instead, once the key's search has answered.
     h.ask("taxi");
+    ASSERT_TRUE(serveUntil([&] { return !h.copied.empty(); }));
     EXPECT_EQ(h.copied, std::vector<std::string>{"taxi.png"});
     // Question words alone: the hint at once, with no search behind it.
     h.ask("what is this?");

@@ -23,8 +23,15 @@ struct TableView final : ClipTextRepository {
 struct World {
     explicit World(const std::string& ini) : h(ini) {}
 
-    AppController& start() {
+    // `tellsStoredTexts`: the hub may ask whether the table holds texts, as the desktop's can.
+    AppController& start(bool tellsStoredTexts = false) {
         HubServices services = h.services();
+        if (tellsStoredTexts) {
+            services.clipTextsStored = [this] { return tableRows() > 0; };
+            services.recordCopiedText = [this](const CopiedText& text) {
+                h.clips->add(text.text, text.rich, text.sourceApp, false);
+            };
+        }
         services.makeClipRepository = [this](ClipboardStorage storage) -> std::shared_ptr<ClipTextRepository> {
             ++made;
             lastFellBack = storage == ClipboardStorage::encrypted && !key;
@@ -34,7 +41,7 @@ struct World {
         services.clipHistoryFellBack = [this] { return lastFellBack.load(); };
         h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
         h.hub->start();
-        EXPECT_TRUE(serveUntil([&] { return h.hub->appliedUpdates() > 0 && made == 1; }));
+        EXPECT_TRUE(serveUntil([&] { return h.hub->appliedUpdates() > 0 && (tellsStoredTexts || made == 1); }));
         return *h.hub;
     }
 
@@ -127,4 +134,29 @@ TEST(ClipboardStorage, WithoutAKeyTheHistoryStaysInMemoryAndSaysSoUntilTheKeyCom
     ASSERT_TRUE(serveUntil([&] { return hub.clipHistoryInMemory(); }));
     EXPECT_EQ(w.tableRows(), 0u);
     EXPECT_EQ(w.texts().size(), 2u);
+}
+
+// A first run: the sealed table is empty, so its key (and the keyring's prompt for a new keyring)
+// waits for the history's first text instead of coming over the onboarding. A table that holds
+// texts needs its key at once, to show them.
+TEST(ClipboardStorage, AnEmptySealedHistoryAsksForItsKeyOnlyWithItsFirstText) {
+    World w("clipboardStorage=encrypted\nclipboardHistoryEnabled=true\n");
+    auto& hub = w.start(true);
+    w.h.settings->setClipboardLimit(50);
+    hub.applyClipboardStorage();
+    orvane::test::serveFor(100);
+    EXPECT_EQ(w.made, 0) << "the key was asked for before anything needed it";
+
+    w.h.clipboard->texts.publish({"the first copy", std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return w.made == 1 && w.tableRows() == 1; })) << "the first text is sealed in the table";
+    EXPECT_EQ(w.texts(), std::vector<std::string>{"the first copy"});
+    w.h.clipboard->texts.publish({"the second copy", std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return w.tableRows() == 2; }));
+    EXPECT_EQ(w.made, 1);
+    EXPECT_FALSE(hub.clipHistoryInMemory());
+
+    World stored("clipboardStorage=encrypted\n");
+    stored.h.sealed->save({ClipText::make(Uuid::random(), "from the last run", std::nullopt, Date{1}, std::nullopt, std::nullopt, false)}, {});
+    stored.start(true);
+    ASSERT_TRUE(serveUntil([&] { return stored.made == 1 && stored.texts().size() == 1; })) << "the stored texts are shown";
 }

@@ -1,6 +1,11 @@
 #include "Orvane/Hub/HubFixture.h"
 
+#include "OrvaneCore/Database/OrvaneDatabase.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -89,4 +94,110 @@ TEST(NewLantern, OnlyNewScreenshotImagesThatAreNotPrivateAreCopiedAndOnlyWhenAsk
     ASSERT_TRUE(open.isPrivate());
     ASSERT_NE(h.hub->veilLevel(open), VeilLevel::sealed);
     EXPECT_EQ(h.copied, std::vector<std::string>{"shot.png"});
+}
+
+namespace {
+
+// The hub reading new screenshots with a text engine that answers, from a table of file names,
+// only once the test lets it; the readings go to a real analysis table. The clipboard is a record
+// of what was put on it and what was taken back.
+struct ReadingHub : Hub {
+    ReadingHub() : Hub("copyNewScreenshots=true\n") {}
+    ~ReadingHub() { release(); }
+
+    AppController& start() {
+        HubServices s = services();
+        s.analysis = analysisIndex;
+        s.analysisWorkers = 1;
+        s.analyzeImage = [this](const fs::path& file, const LanternID& id) {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return open; });
+            LanternAnalysis analysis{id, {}, {}, {}, Date{0}};
+            for (const auto& line : recognised[file.filename().string()]) analysis.lines.push_back(TextLine{line, {}});
+            return analysis;
+        };
+        s.saveAnalysis = [index = analysisIndex](const LanternAnalysis& analysis) { index->save(analysis); };
+        s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
+        s.withdrawPasteboard = [this](const PasteboardContent& content) {
+            withdrawn.push_back(content);
+            return true;
+        };
+        hub = std::make_unique<AppController>(*settings, std::move(s));
+        hub->start();
+        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        return *hub;
+    }
+
+    Lantern hangShot(const std::string& name) {
+        const std::size_t applied = hub->appliedUpdates();
+        EXPECT_TRUE(hub->hangCapture(capture(name)));
+        EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
+        return named(hub->lanterns(), name);
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        open = true;
+        released.notify_all();
+    }
+    bool isPrivate(const Lantern& lantern) const { return store->lantern(lantern.id)->isPrivate(); }
+    std::vector<std::string> copiedNames() const {
+        std::vector<std::string> names;
+        for (const auto& content : written) names.push_back(content.items.front().imageFile->filename().string());
+        return names;
+    }
+
+    OrvaneDatabase database = OrvaneDatabase::open(folder / "analysis.sqlite");
+    std::shared_ptr<SQLiteAnalysisIndex> analysisIndex = std::make_shared<SQLiteAnalysisIndex>(database);
+    std::map<std::string, std::vector<std::string>> recognised{
+        {"terminal.png", {"$ export AWS_SECRET_ACCESS_KEY=wJalrXUtnFEMI/K7MDENG/bPxRfiCYzEXAMPLEKEY"}},
+        {"invoice.png", {"Quarterly invoice 2024"}}};
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+    std::vector<PasteboardContent> written, withdrawn;
+};
+
+} // namespace
+
+// With text able to make a capture private, the copy waits for the reading: a screenshot the
+// reading makes private never reaches the clipboard, and a plain one goes once it is read.
+TEST(NewLantern, TheCopyWaitsForTheReadingThatMayMakeTheScreenshotPrivate) {
+    ReadingHub h;
+    h.start();
+    const Lantern invoice = h.hangShot("invoice.png");
+    ASSERT_EQ(h.timers->dueTimes(), std::vector<double>{10}) << "the wait is bounded";
+    h.timers->advance(9.5);
+    EXPECT_TRUE(h.written.empty()) << "still unread";
+    h.release();
+    ASSERT_TRUE(serveUntil([&] { return !h.written.empty(); }));
+    EXPECT_EQ(h.copiedNames(), std::vector<std::string>{"invoice.png"});
+    EXPECT_EQ(h.timers->pending(), 0u) << "the reading ended the wait";
+
+    const Lantern terminal = h.hangShot("terminal.png");
+    ASSERT_TRUE(serveUntil([&] { return h.isPrivate(terminal); }));
+    h.timers->advance(11);
+    orvane::test::serveFor(200);
+    EXPECT_EQ(h.copiedNames(), std::vector<std::string>{"invoice.png"});
+    EXPECT_TRUE(h.withdrawn.empty());
+    EXPECT_FALSE(h.isPrivate(invoice));
+}
+
+// A reading slower than the wait: the copy goes when the wait is over, and the capture takes it
+// back once the reading marks it private. Without text that can make it private, nothing waits.
+TEST(NewLantern, AScreenshotFoundPrivateAfterItsCopyTakesTheCopyBack) {
+    ReadingHub h;
+    h.start();
+    const Lantern terminal = h.hangShot("terminal.png");
+    h.timers->advance(10);
+    ASSERT_EQ(h.copiedNames(), std::vector<std::string>{"terminal.png"});
+    h.release();
+    ASSERT_TRUE(serveUntil([&] { return h.isPrivate(terminal); }));
+    ASSERT_EQ(h.withdrawn.size(), 1u);
+    EXPECT_EQ(h.withdrawn.front(), h.written.front());
+
+    h.settings->setPrivateFromContent(false);
+    h.hangShot("invoice.png");
+    ASSERT_TRUE(serveUntil([&] { return h.written.size() == 2; }));
+    EXPECT_EQ(h.copiedNames(), (std::vector<std::string>{"terminal.png", "invoice.png"}));
+    EXPECT_EQ(h.timers->pending(), 0u);
 }

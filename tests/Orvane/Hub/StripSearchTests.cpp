@@ -8,6 +8,9 @@
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 
+#include <future>
+#include <mutex>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -27,6 +30,13 @@ struct SearchHub : Hub {
         HubServices s = services();
         s.searchLanterns = [this](const std::string& text, bool withTitles) {
             ++queries;
+            std::optional<std::shared_future<void>> wait;
+            {
+                std::lock_guard lock(askedLock);
+                asked.push_back(text);
+                if (text == heldText) wait = held;
+            }
+            if (wait) wait->wait();
             if (analysisFails) throw std::runtime_error("disk I/O error");
             return lanternSearch.lanternsMatching(text, withTitles);
         };
@@ -60,7 +70,12 @@ struct SearchHub : Hub {
     NameSet search(const std::string& query) {
         hub->setSearchQuery(query);
         hub->runSearch();
+        settle();
         return matchNames();
+    }
+    // The indexes are asked on a worker: until the newest answer is shown.
+    void settle() {
+        if (!serveUntil([&] { return !hub->searchPending(); })) throw std::runtime_error("the search never answered");
     }
     NameSet matchNames() const {
         NameSet names;
@@ -81,7 +96,23 @@ struct SearchHub : Hub {
     SQLiteContextIndex contexts{database};
     SQLiteLanternSearch lanternSearch{database};
     bool analysisFails = false;
-    int queries = 0;
+    std::atomic<int> queries = 0;
+    // The texts the indexes were asked for; a query for the held text waits until it is released.
+    std::mutex askedLock;
+    std::vector<std::string> asked;
+    std::string heldText;
+    std::shared_future<void> held;
+    std::promise<void> hold(const std::string& text) {
+        std::promise<void> release;
+        std::lock_guard lock(askedLock);
+        heldText = text;
+        held = release.get_future().share();
+        return release;
+    }
+    std::vector<std::string> askedTexts() {
+        std::lock_guard lock(askedLock);
+        return asked;
+    }
     std::vector<std::string> copied;
 };
 
@@ -218,6 +249,7 @@ TEST(StripSearch, EachRunStartsFromScratchAndAFailingIndexOnlyDropsItsOwnIds) {
     h.analysisFails = false;
     h.recognised(named(hub.lanterns(), "b.png").id, "boarding pass invoice");
     hub.runSearch();
+    h.settle();
     EXPECT_EQ(h.matchNames(), (NameSet{"a.png", "b.png", "invoice-scan.png"}));
 }
 
@@ -232,6 +264,8 @@ TEST(StripSearch, EachKeyRunsOneQueryAndHandsTheStripOnlyWhatChanged) {
     h.notes.save(LanternNote{noted, "call the dentist", LanternNote::audioFileName(noted), 2, Date{noon}});
     hub.applyClipSnapshot(std::vector<ClipText>{clip("invoice draft", 30), clip("menu", 20)});
     hub.beginSearch(std::nullopt);
+    // What the hangs set going is over before the first key: only the keys' own work is counted.
+    ASSERT_TRUE(serveUntil([&] { return hub.landing().empty() && !hub.isApplyingUpdates() && h.surface->shown; }));
     struct Handed {
         int queries, cards, clips;
         bool operator==(const Handed&) const = default;
@@ -241,6 +275,7 @@ TEST(StripSearch, EachKeyRunsOneQueryAndHandsTheStripOnlyWhatChanged) {
         h.surface->calls.clear();
         hub.setSearchQuery(typed);
         hub.runSearch();
+        h.settle();
         const auto& calls = h.surface->calls;
         return Handed{h.queries, int(std::count(calls.begin(), calls.end(), "reload")),
                       int(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("clips"); }))};
@@ -262,6 +297,53 @@ TEST(StripSearch, EachKeyRunsOneQueryAndHandsTheStripOnlyWhatChanged) {
     }
 }
 
+// A year of captures makes the index query slow: the keys never wait for it, the answers of keys
+// typed over come to nothing, and Return copies what the last key finds.
+TEST(StripSearch, KeysNeverWaitForTheIndexesAndOnlyTheNewestKeysAnswerIsShown) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("invoice.png"), "invoice");
+    h.recognised(h.hang("ink.png"), "ink stains");
+    auto& overlay = hub.stripOverlay();
+    hub.beginSearch(std::nullopt);
+    ASSERT_TRUE(serveUntil([&] { return hub.landing().empty() && !hub.isApplyingUpdates(); }));
+    auto release = h.hold("i");
+    const auto type = [&](const std::string& text) {
+        overlay.setQuery(text);
+        overlay.onQueryChange(text);
+    };
+
+    type("i");
+    ASSERT_TRUE(serveUntil([&] { return h.askedTexts() == std::vector<std::string>{"i"}; }));
+    // The first key's query is held on the worker; the keys after it return at once all the same.
+    type("in");
+    type("inv");
+    overlay.onSubmitQuery("inv");
+    EXPECT_TRUE(hub.searchPending());
+    EXPECT_FALSE(hub.searchMatches());
+    EXPECT_TRUE(h.copied.empty());
+    h.surface->calls.clear();
+    release.set_value();
+    h.settle();
+    // "in" was overtaken before it began, "i" once it had answered: neither is ever shown.
+    EXPECT_EQ(h.askedTexts(), (std::vector<std::string>{"i", "inv"}));
+    EXPECT_EQ(h.matchNames(), NameSet{"invoice.png"});
+    EXPECT_EQ(std::count(h.surface->calls.begin(), h.surface->calls.end(), "reload"), 1);
+    EXPECT_EQ(h.copied, std::vector<std::string>{"invoice.png"}) << "Return copies what its own key finds";
+
+    // An answer still on its way when the field closes is never shown, there or in the next search.
+    auto later = h.hold("ink");
+    type("ink");
+    ASSERT_TRUE(serveUntil([&] { return h.askedTexts().back() == "ink"; }));
+    hub.endSearch();
+    EXPECT_FALSE(hub.searchPending());
+    later.set_value();
+    hub.beginSearch(std::nullopt);
+    type("zebra");
+    h.settle();
+    EXPECT_EQ(h.matchNames(), NameSet{});
+}
+
 TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {
     SearchHub h;
     auto& hub = h.start();
@@ -276,6 +358,7 @@ TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches)
     const auto type = [&](const std::string& text) {
         overlay.setQuery(text);
         overlay.onQueryChange(text);
+        h.settle();
     };
     type("cafe");
     EXPECT_EQ(overlay.clipMatchCount(), 3);
@@ -296,7 +379,7 @@ TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches)
     type("invoice");
     EXPECT_EQ(overlay.mode(), StripMode::images);
     overlay.onSubmitQuery("invoice");
-    EXPECT_EQ(h.copied.back(), "a.png");
+    ASSERT_TRUE(serveUntil([&] { return h.copied.back() == "a.png"; }));
 
     // An empty field never switches sides.
     overlay.onModeChange(StripMode::clipboard);

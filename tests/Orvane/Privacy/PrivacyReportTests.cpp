@@ -8,6 +8,7 @@
 #include "OrvaneSystem/Support/DiskUsage.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -170,4 +171,32 @@ TEST(PrivacyReport, TheSectionOffersCopyReportOnlyOnceBuiltAndCopiesItsPlainText
     EXPECT_EQ(copied, PrivacyReport::text(*section.report(), hub.now(), Calendar::current()));
     EXPECT_TRUE(copied.startsWith("Orvane privacy report\n"));
     EXPECT_FALSE(copied.endsWith("\n"));
+}
+
+// Titles and questions asked of a language model elsewhere leave this computer: its contacts are
+// listed, and the note under the report names where they go instead of saying all runs here.
+TEST(PrivacyReport, AModelOnAnotherComputerIsListedAndNamedInsteadOfRunningHere) {
+    const auto footnotes = [](PrivacyReportSection& section) {
+        QStringList texts;
+        for (const QLabel* label : section.findChildren<QLabel*>())
+            if (label->text().startsWith("Only the date")) texts << label->text();
+        return texts;
+    };
+    for (const auto& [address, says] : std::vector<std::pair<std::string, QString>>{
+             {"https://models.example.net/v1", "titles and questions go to the language model at models.example.net."},
+             {"http://127.0.0.1:8080", "Text recognition, titles, translation and questions all run on this computer."},
+             {"", "Text recognition, titles, translation and questions all run on this computer."}}) {
+        ReportHub h("languageModelAddress=" + address + "\n");
+        const Date now = h.clock->now();
+        h.log.entries = {{now.adding(-60), Purpose::languageModel, "models.example.net"}};
+        auto& hub = h.start();
+        PrivacyReportSection section(hub);
+        section.show();
+        ASSERT_TRUE(serveUntil([&] { return section.report().has_value(); }));
+        EXPECT_TRUE(PrivacyReport::text(*section.report(), now, utc)
+                        .endsWith(" · Language model · models.example.net"));
+        const QStringList notes = footnotes(section);
+        ASSERT_EQ(notes.size(), 1) << address;
+        EXPECT_TRUE(notes.front().endsWith(says)) << notes.front().toStdString();
+    }
 }

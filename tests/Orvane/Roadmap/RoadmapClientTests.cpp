@@ -129,3 +129,19 @@ TEST(RoadmapClient, TheKeyGoesOnlyToHttpsOrToThisComputerAndPathsJoinWithOneSepa
               "https://h.example/api/roadmap");
     EXPECT_EQ(RoadmapClient(QUrl("https://h.example"), "", "").url("roadmap").toString(), "https://h.example/roadmap");
 }
+
+// A reply larger than any roadmap is not read: the body, valid or not, ends as too large, the
+// biggest one without ever being held whole; one within the bound still decodes.
+TEST_F(RoadmapClientTest, AReplyPastTheBoundIsTooLargeAndOneWithinItDecodes) {
+    const std::string padding(static_cast<std::size_t>(RoadmapClient::maximumReplyBytes), ' ');
+    service.answer("/roadmap", 200, std::string(R"({"features":[],"posts":[],"suggestions":[],"suggestionsLeft":1})") + padding);
+    const auto tooLarge = fetch(client());
+    ASSERT_TRUE(std::holds_alternative<Failure>(tooLarge));
+    EXPECT_EQ(std::get<Failure>(tooLarge), Failure::tooLarge);
+
+    service.answer("/roadmap", 200, std::string(R"({"features":[],"posts":[],"suggestions":[],"suggestionsLeft":1})") +
+                                        padding.substr(0, padding.size() - 100));
+    const auto within = fetch(client());
+    ASSERT_TRUE(std::holds_alternative<RoadmapPayload>(within));
+    EXPECT_EQ(std::get<RoadmapPayload>(within).suggestionsLeft, 1);
+}

@@ -75,12 +75,24 @@ TEST(GeneralPane, RowsStoreTheirSettingsAndTheFocusButtonIsNotOffered) {
     Hub h;
     GeneralPane pane(&h.started());
     EXPECT_TRUE(pane.soundRow()->toggle()->isChecked());
-    EXPECT_TRUE(pane.screenSharingRow()->toggle()->isChecked());
     pane.soundRow()->toggle()->click();
     pane.updatesRow()->toggle()->click();
-    pane.screenSharingRow()->toggle()->click();
-    EXPECT_FALSE(h.settings->soundEnabled() || h.settings->checkForUpdates() || h.settings->hideFromScreenSharing());
+    EXPECT_FALSE(h.settings->soundEnabled() || h.settings->checkForUpdates());
     EXPECT_FALSE(pane.focusButton()->isEnabled());
     EXPECT_EQ(pane.focusButton()->text(), "Open Focus Settings");
     EXPECT_TRUE(pane.updatesRow()->subtitleLabel()->text().endsWith("Nothing about you is sent."));
+}
+
+// No X11 window can keep out of what another program reads of the screen: the row is off and
+// cannot be turned on, whatever is stored, and says why and what covers captures instead.
+TEST(GeneralPane, HidingFromScreenSharingIsUnavailableHereAndSaysWhatProtectsInstead) {
+    Hub h("hideFromScreenSharing=true\n");
+    GeneralPane pane(&h.started());
+    ToggleRow* row = pane.screenSharingRow();
+    EXPECT_FALSE(row->isEnabled());
+    EXPECT_FALSE(row->toggle()->isChecked());
+    const QString reason = row->subtitleLabel()->text();
+    EXPECT_TRUE(reason.startsWith("Not available on this desktop")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains("“Veil captures until pointed at”")) << reason.toStdString();
+    EXPECT_FALSE(reason.contains("macOS")) << reason.toStdString();
 }

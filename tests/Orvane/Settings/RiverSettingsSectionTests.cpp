@@ -1,6 +1,7 @@
 // The river's section of the capture pane over a hub whose store keeps an Archive folder: the
 // switch, the days kept (and the trim a shorter time makes at once), and what the river holds.
 #include "EnglishTexts.h"
+#include "PickerChoice.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
@@ -54,13 +55,6 @@ struct RiverHub : Hub {
         return names;
     }
 };
-
-void choose(QComboBox& picker, std::int64_t days) {
-    const int index = picker.findData(qint64(days));
-    ASSERT_GE(index, 0) << days;
-    picker.setCurrentIndex(index);
-    emit picker.activated(index);
-}
 
 } // namespace
 

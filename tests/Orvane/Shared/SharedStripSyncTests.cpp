@@ -5,6 +5,7 @@
 #include "cloud/Database/MemoryCloudDatabase.h"
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
+#include "OrvaneSystem/Imaging/PhonePhoto.h"
 
 #include <set>
 
@@ -104,6 +105,32 @@ TEST(SharedStripSync, CapturesReachTheOtherSideOnceWithTheirSenderAndNeverComeBa
     ASSERT_TRUE(SharedHubs::settled(anna));
     EXPECT_EQ(SharedHubs::on(s.a, work).size(), 3u);
     EXPECT_EQ(SharedHubs::on(s.b, s.joined).size(), 3u);
+}
+
+TEST(SharedStripSync, APhonesPhotoReachesTheOtherSideWithoutWhereItWasTakenNorTheCamera) {
+    SharedHubs s;
+    s.a.settings->setScrubMetadata(true);
+    const fs::path photo = s.a.folder / "Incoming" / "IMG_0417.HEIC";
+    fs::create_directories(photo.parent_path());
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    fixtures::writeHeicPhoto(photo, picture);
+    ASSERT_TRUE(fixtures::exiftoolTags(photo).contains("GPSLatitude"));
+    ASSERT_TRUE(s.a.store->ingest(CaptureEvent{photo, LanternSource::screenshotFolder, CaptureOrigin::unknown(), LanternKind::image,
+                                               std::nullopt},
+                                  25, work));
+    s.a.started();
+    ASSERT_TRUE(SharedHubs::firstPass(s.a));
+
+    s.b.started();
+    ASSERT_TRUE(serveUntil([&] { return SharedHubs::on(s.b, s.joined).size() == 1; }));
+    const auto tags = fixtures::exiftoolTags(SharedHubs::on(s.b, s.joined).front().fileURL);
+    EXPECT_TRUE(tags.contains("DateTimeOriginal"));
+    for (const char* gone : {"GPSLatitude", "GPSLongitude", "Make", "Model", "LensModel"}) EXPECT_FALSE(tags.contains(gone)) << gone;
+    // The photo stays whole here, and its clean copy went with the post.
+    EXPECT_TRUE(fixtures::exiftoolTags(photo).contains("GPSLatitude"));
+    std::error_code none;
+    EXPECT_TRUE(fs::is_empty(s.a.directories.caches / "Scrubbed", none) || none);
 }
 
 TEST(SharedStripSync, ABurstOfUpdatesGivesOnePassAfterTheLastAndAPassAskedForDuringOneOwesOneMore) {

@@ -50,6 +50,11 @@ struct Side : Hub {
         return std::nullopt;
     }
     StripShareWindow* window() const { return hub->sharedStrips()->picker.data(); }
+    // The share window, once its invitation came from the cloud worker.
+    StripShareWindow* shownWindow() const {
+        serveUntil([&] { return window() != nullptr; });
+        return window();
+    }
     bool settled() const { return serveUntil([&] { return !hub->sharedStrips()->isSyncing; }); }
 
     std::vector<std::string> copied;
@@ -101,7 +106,7 @@ std::string shareWork(Side& side, AppController& hub) {
     hub.toggleStrip();
     EXPECT_TRUE(hub.stripOverlay().canShareStrips());
     hub.stripOverlay().onShareStrip(workStrip);
-    StripShareWindow* window = side.window();
+    StripShareWindow* window = side.shownWindow();
     if (!window) {
         ADD_FAILURE() << "no share window";
         return {};
@@ -123,7 +128,7 @@ TEST(StripSharing, SharedFromItsTabAndJoinedFromTheLinkTheStripBringsItsCaptures
 
     annaHub.toggleStrip();
     annaHub.stripOverlay().onShareStrip(workStrip);
-    StripShareWindow* window = s.a.window();
+    StripShareWindow* window = s.a.shownWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), "Share “Work”");
     const std::string link = window->link().toStdString();
@@ -175,15 +180,16 @@ TEST(StripSharing, TheShareWindowClosedWithoutCopyingSharesNothingAndAMailMakesT
     s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
     auto& hub = s.a.start(s.annaCloud);
 
-    // Not on screen: no window, and the strip is let go at once.
+    // The strip withdrew meanwhile: the window is a window of its own and opens all the same.
     hub.stripOverlay().onShareStrip(workStrip);
-    EXPECT_FALSE(s.a.window());
-    ASSERT_TRUE(hub.sharedStrips()->pickerDelegate);
-    EXPECT_TRUE(hub.sharedStrips()->pickerDelegate->closed);
+    ASSERT_TRUE(s.a.shownWindow());
+    s.a.window()->close();
+    ASSERT_TRUE(serveUntil([&] { return hub.sharedStrips()->pickerDelegate->closed; }));
+    EXPECT_FALSE(hub.isStripShown());
 
     hub.toggleStrip();
     hub.stripOverlay().onShareStrip(workStrip);
-    ASSERT_TRUE(s.a.window());
+    ASSERT_TRUE(s.a.shownWindow());
     s.a.window()->close();
     serveUntil([&] { return false; }, 200);
     EXPECT_FALSE(s.a.window());
@@ -192,7 +198,7 @@ TEST(StripSharing, TheShareWindowClosedWithoutCopyingSharesNothingAndAMailMakesT
     EXPECT_TRUE(hub.isStripShown()) << "the strip stayed out under the window and after it";
 
     hub.stripOverlay().onShareStrip(workStrip);
-    ASSERT_TRUE(s.a.window());
+    ASSERT_TRUE(s.a.shownWindow());
     ASSERT_TRUE(s.a.window()->mailButton());
     const std::string link = s.a.window()->link().toStdString();
     s.a.window()->mailButton()->click();
@@ -214,7 +220,7 @@ TEST(StripSharing, AStripThatCannotBeSavedIsNeitherSharedNorJoinedAndKeepsNoLedg
     s.a.savesFail = true;
     annaHub.toggleStrip();
     annaHub.stripOverlay().onShareStrip(workStrip);
-    ASSERT_TRUE(s.a.window());
+    ASSERT_TRUE(s.a.shownWindow());
     const std::string link = s.a.window()->link().toStdString();
     s.a.window()->copyButton()->click();
     ASSERT_TRUE(serveUntil([&] { return !s.a.alerts.empty(); }));
@@ -252,12 +258,16 @@ TEST(StripSharing, InvitationsThatAreNotJoined) {
         std::string alert;
     };
     const std::string refused = "Orvane could not join this shared strip. ";
+    const auto changed = [&](const std::string& part, const std::string& into) {
+        std::string changed = link;
+        return changed.replace(changed.find(part), part.size(), into);
+    };
     const std::vector<Case> cases{
-        {"another application's container", "orvane://join?container=iCloud.example.other&owner=" + annaUser + "&zone=Strip-W0RK",
-         [] {}, refused + "The invitation is not for Orvane's shared strips."},
-        {"a zone that was never shared", "orvane://join?container=iCloud.mellix.mac&owner=" + annaUser + "&zone=Strip-NONE", [] {},
-         refused + "The share has ended."},
-        {"no owner", "orvane://join?container=iCloud.mellix.mac&zone=Strip-W0RK", [] {},
+        {"another application's container", changed("container=iCloud.mellix.mac", "container=iCloud.example.other"), [] {},
+         refused + "The invitation is not for Orvane's shared strips."},
+        {"a zone that was never shared", changed("zone=Strip-W0RK", "zone=Strip-NONE"), [] {}, refused + "The share has ended."},
+        {"no owner", changed("owner=" + annaUser, ""), [] {}, refused + "The invitation link is incomplete."},
+        {"built from the folder's names, without the key", changed(link.substr(link.find("&key=")), ""), [] {},
          refused + "The invitation link is incomplete."},
         {"no account", link,
          [&] { s.server->failNext("fetchShareMetadata", CloudError(CloudError::notAuthenticated, "No account")); },

@@ -111,7 +111,8 @@ TEST(SmartDrop, AChatAppGetsASmallJPEGWithoutMetadataAndAltGivesTheOriginal) {
     EXPECT_EQ(d.drop->provide(kept), d.shot);
 }
 
-TEST(SmartDrop, MetadataGoesEverywhereButTheFileManagerAndTheDesktop) {
+// A window whose application has no desktop entry is no file manager: it gets the clean copy too.
+TEST(SmartDrop, MetadataGoesEverywhereButTheFileManager) {
     Desk d;
     const auto source = d.source(d.shot, false, true);
     const SmartDrop::Item overManager = d.drop->makeDragItem(source);
@@ -131,7 +132,18 @@ TEST(SmartDrop, MetadataGoesEverywhereButTheFileManagerAndTheDesktop) {
     EXPECT_EQ(scrubbed->filename(), "Shot.png");
 
     d.drop->endDrag();
+    const SmartDrop::Item overUnknown = d.drop->makeDragItem(source);
+    d.app.reset();
+    d.move();
+    EXPECT_EQ(d.drop->hudText(), "") << "nothing to name it by";
+    const auto clean = d.drop->provide(overUnknown);
+    ASSERT_TRUE(clean);
+    EXPECT_NE(*clean, d.shot);
+    EXPECT_EQ(clean->filename(), "Shot.png");
+
+    d.drop->endDrag();
     const SmartDrop::Item withAlt = d.drop->makeDragItem(source);
+    d.app = "com.figma.Desktop";
     d.alt = true;
     d.move();
     EXPECT_EQ(d.drop->hudText(), "");

@@ -14,9 +14,10 @@ const CloudZoneID zoneOfA{"Strip-W", userA};
 
 // A shares its zone and B joins it, as the shared strips do.
 void shareWithB(Installation& a, Installation& b) {
+    const CloudShareMetadata invitation = invitationTo(a, "Strip-W", userA);
     a.database->saveZone(CloudScope::privateDatabase, ownZone);
     a.database->saveShare(CloudScope::privateDatabase, ownZone, "Work", CloudShare::Permission::none);
-    b.database->acceptShare({"iCloud.mellix.mac", zoneOfA, "Work", CloudShareParticipant::Role::privateUser});
+    b.database->acceptShare(invitation);
 }
 
 std::vector<std::string> names(const std::vector<CloudRecord>& records) {
@@ -72,11 +73,13 @@ TEST(FolderCloudDatabase, AnotherInstallationReadsAPostWithItsExactBytesAndItsCr
 TEST(FolderCloudDatabase, FilesArrivingInAnyOrderNeverShowARecordBeforeItsFile) {
     TemporaryFolder folder;
     Installation a(folder / "a", userA, deviceA, "Anna"), b(folder / "b", userB, deviceB, "Bo");
+    const CloudShareMetadata invitation = invitationTo(a, "Strip-W", userA);
     a.database->saveZone(CloudScope::privateDatabase, ownZone);
     a.database->saveShare(CloudScope::privateDatabase, ownZone, "Work", CloudShare::Permission::none);
-    // B joins in A's folder; B's own files travel to B's folder like the others.
+    // B joins in A's folder, and A admits B there; their files travel to B's folder like the others.
     Installation bThere(folder / "a", userB, deviceB, "Bo");
-    bThere.database->acceptShare({"iCloud.mellix.mac", zoneOfA, "Work", CloudShareParticipant::Role::privateUser});
+    bThere.database->acceptShare(invitation);
+    a.database->fetchShare(CloudScope::privateDatabase, ownZone);
     std::map<std::string, std::string> contents;
     for (int i = 1; i <= 6; ++i) {
         const std::string name = "R" + std::to_string(i);
@@ -203,7 +206,7 @@ TEST(FolderCloudDatabase, ATokenBehindEntriesItsWriterCompactedAwayExpires) {
     const auto fresh = b.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt);
     ASSERT_EQ(fresh.changed.size(), 1u);
     EXPECT_EQ(TemporaryFolder::read(fresh.changed.front().asset("file")->fileURL), "x2");
-    Installation c(folder / "cloud", userB, "DC000000-0000-4000-8000-0000000000DC", "Bo");
+    Installation c(folder / "cloud", userB, deviceB, "Bo");
     EXPECT_EQ(c.database->zoneChanges(CloudScope::sharedDatabase, zoneOfA, std::nullopt, std::nullopt).changed.size(), 1u);
 }
 
@@ -229,8 +232,9 @@ TEST(FolderCloudDatabase, IgnoresSyncServicesFilesAndKeepsPeersNamesInsideTheFol
     // Names from an invitation are one encoded component each, whatever they hold.
     for (const std::string& zoneName : {std::string("../../escape"), std::string(".."), std::string("a/b"), std::string(".hidden")}) {
         const CloudZoneID hostile{zoneName, "../owner"};
-        EXPECT_EQ(codeOf([&] { b.database->acceptShare({"iCloud.mellix.mac", hostile, {}, CloudShareParticipant::Role::privateUser}); }),
-                  CloudError::zoneNotFound);
+        CloudShareMetadata invitation = invitationTo(a, "Strip-W", userA);
+        invitation.zoneID = hostile;
+        EXPECT_EQ(codeOf([&] { b.database->acceptShare(invitation); }), CloudError::zoneNotFound);
     }
     EXPECT_EQ(CloudFolderPath::component("../a b/é.x"), "%2E.%2Fa%20b%2F%C3%A9.x");
     EXPECT_EQ(CloudFolderPath::component(".."), "%2E.");
@@ -240,4 +244,41 @@ TEST(FolderCloudDatabase, IgnoresSyncServicesFilesAndKeepsPeersNamesInsideTheFol
     EXPECT_EQ(CloudFolderPath::inside(folder / "cloud", fs::path("zones") / "x"), folder / "cloud" / "zones" / "x");
     for (const auto& file : fs::recursive_directory_iterator(folder.path()))
         EXPECT_EQ(file.path().string().find("escape"), std::string::npos) << file.path();
+}
+
+TEST(FolderCloudDatabase, NumbersOutOfRangeAndForeignEntriesAreRefusedOnceEachAndHoldNothingBack) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna");
+    const CloudZoneID pinned{"Pinned", CloudDatabase::currentUserDefaultName};
+    a.database->saveZone(CloudScope::privateDatabase, pinned);
+    const fs::path zone = folder / "cloud" / "zones" / userA / "Pinned";
+    const auto entry = [](const std::string& time, const std::string& fields) {
+        return R"({"op":"save","time":)" + time + R"(,"user":"x","type":"PinnedLantern","record":"R","fields":{)" + fields + "}}";
+    };
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {deviceB + ".compacted.json", R"({"through":18446744073709551615})"},
+        {deviceB + ".1.json", entry("1e300", "")},
+        {deviceB + ".2.json", entry("-5", "")},
+        {deviceB + ".3.json", entry("1700000000", R"("at":{"date":1e308})")},
+        {deviceB + ".4.json", entry("1700000000", R"("file":{"asset":{"size":9223372036854775808,"sha256":"00"}})")},
+        {deviceB + ".5.json", R"({"format":2,"entries":[]})"},
+        {deviceB + ".99999999999999999.json", entry("1700000000", "")},
+    };
+    for (const auto& [name, text] : refused) folder.write(fs::relative(zone / name, folder.path()).string(), text);
+    folder.write(fs::relative(zone / (deviceB + ".6.json"), folder.path()).string(), entry("1700000000", R"("name":{"text":"kept"})"));
+
+    for (int read = 0; read < 2; ++read) {
+        Installation reader(folder / "cloud", userA, deviceA, "Anna");
+        const auto records = reader.database->query(CloudScope::privateDatabase, pinned, "PinnedLantern", "at", 10);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(*records.front().text("name"), "kept");
+        // Read again by the same reader, nothing is logged twice.
+        reader.database->query(CloudScope::privateDatabase, pinned, "PinnedLantern", "at", 10);
+        EXPECT_EQ(reader.refused.size(), refused.size());
+        for (const auto& [name, text] : refused)
+            EXPECT_EQ(std::count_if(reader.refused.begin(), reader.refused.end(),
+                                    [&](const std::string& line) { return line.find("/Pinned/" + name + " ") != std::string::npos; }),
+                      1)
+                << name;
+    }
 }

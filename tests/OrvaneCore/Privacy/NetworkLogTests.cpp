@@ -79,6 +79,8 @@ TEST(NetworkLog, TheFileFormIsCompactJSONCountingFrom2001) {
     // Key order carries no meaning, and whole dates may be written as integers.
     EXPECT_EQ(NetworkLog::decode(R"({"entries":[{"purpose":"iCloud","host":"h","date":10}]})"),
               (NetworkLog{{{Date{978'307'210}, Purpose::iCloud, "h"}}}));
+    EXPECT_EQ(NetworkLog::decode(R"({"entries":[{"purpose":"languageModel","host":"models.example.net","date":10}]})"),
+              (NetworkLog{{{Date{978'307'210}, Purpose::languageModel, "models.example.net"}}}));
 }
 
 TEST(NetworkLog, AnythingButAWholeLogReadsAsNothing) {

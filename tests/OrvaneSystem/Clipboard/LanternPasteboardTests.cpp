@@ -6,6 +6,8 @@
 #include "Support/TemporaryFolder.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -74,4 +76,23 @@ TEST(LanternPasteboard, EachCopyCarriesItsPictureItsFilesAndTheMarker) {
     std::unique_ptr<QMimeData> text(LanternPasteboard::mimeData(PasteboardContent{{}, std::string("https://example.org")}));
     EXPECT_EQ(text->text(), "https://example.org");
     EXPECT_TRUE(text->hasFormat(marker));
+}
+
+TEST(LanternPasteboard, ACopyIsTakenBackOnlyWhileTheClipboardStillHoldsIt) {
+    orvane::testing::TemporaryFolder folder;
+    const fs::path shot = picture(folder, "Shot.png", "PNG"), other = picture(folder, "Other.png", "PNG");
+    const PasteboardContent copy{{{shot, shot}}, std::nullopt}, another{{{other, other}}, std::nullopt};
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    LanternPasteboard::write(copy);
+    EXPECT_FALSE(LanternPasteboard::withdraw(another));
+    EXPECT_TRUE(clipboard->mimeData()->hasFormat("image/png")) << "another copy is not this one";
+    EXPECT_TRUE(LanternPasteboard::withdraw(copy));
+    EXPECT_FALSE(clipboard->mimeData() && clipboard->mimeData()->hasFormat("image/png"));
+
+    // Something else copied since: it stays.
+    LanternPasteboard::write(copy);
+    clipboard->setText("copied later");
+    EXPECT_FALSE(LanternPasteboard::withdraw(copy));
+    EXPECT_EQ(clipboard->text(), "copied later");
 }

@@ -4,6 +4,7 @@
 
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Security/SecretKeyStore.h"
+#include "OrvaneSystem/Security/SecretServiceKeyStore.h"
 #include "Support/ScratchFolder.h"
 #include "Support/SessionBus.h"
 
@@ -284,6 +285,30 @@ TEST_F(KeychainCipherWithoutAKeyring, ACancelledPromptMakesNoKeyringNoKeyAndNoKe
     } catch (const KeychainCipherError& e) {
         EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceFailed) << e.what();
     }
+    EXPECT_FALSE(bus->hasDefaultKeyring());
+    EXPECT_FALSE(std::filesystem::exists(keyFile));
+}
+
+// The person walks away from the prompt: after the store's patience the prompt is dismissed and the
+// call ends as a refusal, so no key file is made in the keyring's place and the worker is free again.
+TEST_F(KeychainCipherWithoutAKeyring, APromptNeverAnsweredEndsAfterThePatienceAsNoKeyAndGoesAway) {
+    const auto keyFile = home / "data/Orvane/debug-clipboard.key";
+    SecretServiceKeyStore patient(std::chrono::seconds(3));
+    const auto started = std::chrono::steady_clock::now();
+    auto asked = std::async(std::launch::async, [&] { return KeychainCipher::preferred(service, keyFile, false, patient); });
+    ASSERT_FALSE(prompt().empty()) << "the service asked for the new keyring's password";
+    ASSERT_EQ(asked.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the call waited on";
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    try {
+        asked.get();
+        FAIL() << "an unanswered prompt gave a key";
+    } catch (const KeychainCipherError& e) {
+        EXPECT_EQ(e.kind(), KeychainCipherError::Kind::secretServiceFailed) << e.what();
+        EXPECT_NE(std::string(e.what()).find("not answered"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(DesktopSession::waitUntil([&] {
+        return xdotoolOn(desktop->display(), "search --onlyvisible --class gcr-prompter").empty();
+    })) << "the prompt stayed on screen";
     EXPECT_FALSE(bus->hasDefaultKeyring());
     EXPECT_FALSE(std::filesystem::exists(keyFile));
 }

@@ -49,8 +49,9 @@ bool isHexKey(const std::string& key) {
 TEST(RoadmapIdentity, AKeyIsMadeOnceKeptInTheSecretServiceAndReadByLaterRuns) {
     MemoryKeyStore keys;
     std::vector<std::string> notices;
-    const std::string first = RoadmapIdentity(keys, [&](const std::string& n) { notices.push_back(n); }).currentKey();
-    EXPECT_TRUE(isHexKey(first)) << first;
+    const auto first = RoadmapIdentity(keys, [&](const std::string& n) { notices.push_back(n); }).currentKey();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(isHexKey(*first)) << *first;
     EXPECT_EQ(keys.adds, 1);
     EXPECT_EQ(RoadmapIdentity(keys).currentKey(), first) << "a later run speaks for the same installation";
     EXPECT_EQ(keys.adds, 1);
@@ -60,24 +61,24 @@ TEST(RoadmapIdentity, AKeyIsMadeOnceKeptInTheSecretServiceAndReadByLaterRuns) {
     EXPECT_NE(RoadmapIdentity(other).currentKey(), first) << "each installation gets its own random key";
 }
 
-TEST(RoadmapIdentity, WithoutAReadableStoreARunOnlyKeyStandsInAndAStoredKeyIsNeverReplaced) {
+TEST(RoadmapIdentity, WithoutAReadableStoreThereIsNoKeyAndAStoredKeyIsNeverReplaced) {
     MemoryKeyStore keys;
-    const std::string stored = RoadmapIdentity(keys).currentKey();
+    const auto stored = RoadmapIdentity(keys).currentKey();
+    ASSERT_TRUE(stored);
     keys.locked = true;
     std::vector<std::string> notices;
     RoadmapIdentity identity(keys, [&](const std::string& n) { notices.push_back(n); });
-    const std::string runOnly = identity.currentKey();
-    EXPECT_TRUE(isHexKey(runOnly));
-    EXPECT_NE(runOnly, stored);
-    EXPECT_EQ(identity.currentKey(), runOnly) << "one key for the whole run while the store stays shut";
+    EXPECT_EQ(identity.currentKey(), std::nullopt);
     EXPECT_EQ(keys.adds, 1) << "the locked key was not replaced";
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].find(runOnly), std::string::npos) << "the key is never logged";
+    EXPECT_NE(notices[0].find("locked"), std::string::npos) << notices[0];
 
     keys.locked = false;
     EXPECT_EQ(identity.currentKey(), stored) << "once the keyring opens, the stored key is the current one";
+    for (const auto& notice : notices) EXPECT_EQ(notice.find(*stored), std::string::npos) << "the key is never logged";
 
     MemoryKeyStore silent;
     silent.answering = false;
-    EXPECT_TRUE(isHexKey(RoadmapIdentity(silent).currentKey()));
+    EXPECT_EQ(RoadmapIdentity(silent).currentKey(), std::nullopt) << "no keyring, no key";
+    EXPECT_EQ(silent.adds, 0);
 }

@@ -153,9 +153,11 @@ TEST_F(ScreenshotReadersTest, AReaderThatFailsIsKilledTheAnalysisFailsAndTheNext
         std::string firstStart;
         std::string failure;
     };
+    // A reader that ends at once may do so before or after it took the request, as the machine's load
+    // has it: the cause is what the message must tell.
     const std::vector<Case> cases = {
-        {"dies mid-answer", R"(printf '\100\000\000\000A{"lanternID"'; exit 3)", "ended without an answer (exit status 3)"},
-        {"crashes", "kill -SEGV $$", "ended without an answer (signal 11)"},
+        {"dies mid-answer", R"(printf '\100\000\000\000A{"lanternID"'; exit 3)", "(exit status 3)"},
+        {"crashes", "kill -SEGV $$", "(signal 11)"},
         {"never answers", "exec sleep 60", "gave no answer within 2 s and was stopped"},
         {"answers garbage", R"(printf '\005\000\000\000hello'; exec sleep 60)", "not an analysis"},
         {"announces a huge answer", R"(printf '\377\377\377\377'; exec sleep 60)", "not an analysis"},

@@ -1,0 +1,57 @@
+#include "Orvane/Hub/LanternFinder.h"
+
+#include "OrvaneCore/Support/IcuConversion.h"
+
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& a, const std::unordered_set<LanternID>& b) {
+    std::unordered_set<LanternID> out;
+    for (const auto& id : a)
+        if (b.contains(id)) out.insert(id);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::unordered_set<LanternID>> LanternFinder::find(const Query& query,
+                                                                 const std::vector<Candidate>& candidates) const {
+    std::optional<std::unordered_set<LanternID>> matches;
+    if (!query.text.empty()) {
+        std::unordered_set<LanternID> found;
+        if (text_) {
+            try {
+                found = text_(query.text, query.smartTitles);
+            } catch (const std::exception&) {
+                // The indexes failing leaves the file names to find by.
+            }
+        }
+        const std::string wanted = lowercased(query.text);
+        for (const auto& candidate : candidates)
+            if (candidate.foldedName.find(wanted) != std::string::npos) found.insert(candidate.id);
+        matches = std::move(found);
+    }
+    if (query.range) {
+        std::unordered_set<LanternID> inSpan;
+        for (const auto& candidate : candidates)
+            if (candidate.createdAt >= query.range->start && candidate.createdAt <= query.range->end)
+                inSpan.insert(candidate.id);
+        matches = matches ? intersection(*matches, inSpan) : std::move(inSpan);
+    }
+    if (query.tag) {
+        std::unordered_set<LanternID> tagged;
+        if (tag_) {
+            try {
+                tagged = tag_(*query.tag);
+            } catch (const std::exception&) {
+            }
+        }
+        matches = matches ? intersection(*matches, tagged) : std::move(tagged);
+    }
+    return matches;
+}
+
+} // namespace orvane

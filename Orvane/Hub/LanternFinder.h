@@ -1,0 +1,49 @@
+#pragma once
+#include "OrvaneCore/Analysis/ContentTag.h"
+#include "OrvaneCore/Model/LanternID.h"
+#include "OrvaneCore/Support/Date.h"
+#include "OrvaneCore/Support/DateInterval.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace orvane {
+
+// What a search of the captures finds, worked out from copies so it may run on any thread: the
+// index hits and file names for the text, those made within the range, those of the tag. A year of
+// analysed captures makes the index query cost more than a key may hold the main thread, so the
+// strip asks it on a worker.
+class LanternFinder final {
+public:
+    // A capture as the search sees it: its file name already lower-cased.
+    struct Candidate {
+        LanternID id;
+        std::string foldedName;
+        Date createdAt;
+    };
+    struct Query {
+        std::string text;
+        std::optional<DateInterval> range;
+        bool smartTitles = false;
+        std::optional<ContentTag> tag;
+        friend bool operator==(const Query&, const Query&) = default;
+    };
+    // The full-text indexes (titles too when asked) and the tag index; either may throw, and a
+    // failing one only leaves its own ids out. Called on the thread that calls find().
+    using TextSearch = std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles)>;
+    using TagSearch = std::function<std::unordered_set<LanternID>(ContentTag)>;
+
+    LanternFinder(TextSearch text, TagSearch tag) : text_(std::move(text)), tag_(std::move(tag)) {}
+
+    // None when nothing constrains the query: every capture is shown as it is.
+    std::optional<std::unordered_set<LanternID>> find(const Query& query, const std::vector<Candidate>& candidates) const;
+
+private:
+    TextSearch text_;
+    TagSearch tag_;
+};
+
+} // namespace orvane
