@@ -266,31 +266,38 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
               std::vector<std::string>{"1"});
 }
 
-// A SIGTERM on the first run, while its questions wait for an answer (the onboarding window and the
-// offer to move Orvane, which only its two buttons close), with the X server still running: the
-// quit gets through them at once, folds the log into the database and writes its quit line, and the
-// next start finds a clean end.
+// A SIGTERM on the first run, while one of its questions waits for an answer (the onboarding
+// window, then the offer to move Orvane, which only its two buttons close), with the X server
+// still running: the quit gets through at once, folds the log into the database and writes its
+// quit line, and the next start finds a clean end. The quit is no answer: the onboarding's close
+// makes no offer, and the next start asks again what was not answered.
 TEST(Recovery, SigtermWhileTheFirstRunsQuestionsAreOpenIsAQuickCleanQuit) {
     HubWorld w("inboxPrompted=false\n");
-    auto app = w.start();
-    ASSERT_TRUE(app);
-    ASSERT_TRUE(waitUntil([] { return windowsTitled("Orvane").size() == 2; }));
-    const auto sent = std::chrono::steady_clock::now();
-    app->signal(SIGTERM);
-    EXPECT_EQ(app->wait(), 0);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
-    std::cout << "From SIGTERM to the end of the process: " << took.count() << " ms" << std::endl;
-    EXPECT_LT(took, std::chrono::milliseconds(1000));  // 500 on a quiet machine
-    ASSERT_FALSE(w.world.log().empty());
-    EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
-    const auto wal = fs::path(w.database().string() + "-wal");
-    EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0);
-
-    auto again = w.start();
-    ASSERT_TRUE(again);
-    EXPECT_FALSE(w.logHas("did not quit normally"));
-    again->signal(SIGTERM);
-    EXPECT_EQ(again->wait(), 0);
+    for (const std::string question : {"the onboarding", "the move offer"}) {
+        auto app = w.start();
+        ASSERT_TRUE(app) << question;
+        ASSERT_TRUE(waitUntil([] { return windowsTitled("Orvane").size() == 1; })) << question;
+        EXPECT_FALSE(w.logHas("did not quit normally")) << question;
+        const auto sent = std::chrono::steady_clock::now();
+        app->signal(SIGTERM);
+        EXPECT_EQ(app->wait(), 0) << question;
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+        std::cout << "From SIGTERM to the end of the process, " << question << " open: " << took.count() << " ms"
+                  << std::endl;
+        EXPECT_LT(took, std::chrono::milliseconds(1000)) << question;  // 500 on a quiet machine
+        ASSERT_FALSE(w.world.log().empty());
+        EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
+        const auto wal = fs::path(w.database().string() + "-wal");
+        EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0) << question;
+        std::string settings = readFile(w.config());
+        if (question != "the onboarding") continue;
+        EXPECT_EQ(settings.find("movePrompted"), std::string::npos);
+        // Answered, as far as the onboarding goes: the next start makes the move offer.
+        const auto unanswered = settings.find("inboxPrompted=false");
+        ASSERT_NE(unanswered, std::string::npos) << settings;
+        settings.replace(unanswered, std::string("inboxPrompted=false").size(), "inboxPrompted=true");
+        std::ofstream(w.config()) << settings;
+    }
 }
 
 // A desktop session ends its programs and its X server together: Orvane's quit still finishes,
