@@ -103,7 +103,12 @@ namespace {
 // of what was put on it and what was taken back.
 struct ReadingHub : Hub {
     ReadingHub() : Hub("copyNewScreenshots=true\n") {}
-    ~ReadingHub() { release(); }
+    // The hub's end waits for a reading still running, which reads this fixture's own members:
+    // it goes before they do.
+    ~ReadingHub() {
+        release();
+        hub.reset();
+    }
 
     AppController& start() {
         HubServices s = services();
