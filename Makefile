@@ -2,7 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: deps configure build test run bench check-sanitized clean
+.PHONY: deps configure build test run bench check-sanitized fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,18 @@ check-sanitized: deps
 	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZED_BUILD) -E '^e2e\.' --output-on-failure -j $(JOBS)
+
+# The cloud folder's reader under libFuzzer for FUZZ_SECONDS, from the corpus in the source tree, in
+# a clang build folder of its own; not part of make test (which replays the corpus). What it finds is
+# left in $(FUZZ_BUILD)/findings; replay one with the target from the usual build.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
+	@nice -n 10 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_cloud_folder
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	@ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/fuzz_cloud_folder -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  -max_len=4096 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus/cloud-folder
 
 clean:
 	rm -rf $(BUILD)

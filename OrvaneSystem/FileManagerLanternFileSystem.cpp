@@ -1,4 +1,5 @@
 #include "OrvaneSystem/FileManagerLanternFileSystem.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneSystem/ExclusiveCopy.h"
 #include "OrvaneSystem/UniqueFileName.h"
@@ -90,7 +91,8 @@ void makeFolder(const fs::path& folder) {
 
 template <class Operation>
 fs::path intoFolder(const fs::path& url, const fs::path& folder, Operation operation, const char* what) {
-    makeFolder(folder);
+    // Only the store's own folders are copied and moved into (the pinned lanterns', the river's).
+    if (!OwnerOnly::makeFolders(folder)) makeFolder(folder);
     const std::string name = url.filename().string();
     for (;;) {
         fs::path target = UniqueFileName::url(name, folder);

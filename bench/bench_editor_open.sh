@@ -1,65 +1,125 @@
-#!/bin/bash
-# The editor on a 5120 × 2880 capture: the time from `orvane orvane://beautify-latest` to the
-# window on screen with the capture drawn inside its look (the canvas's middle shows the capture's
-# red). Each run has its own temporary HOME and XDG folders, display, window manager and session
-# bus. The canvas's frame times during a drag are timed by bench_editor_canvas.
-#   bench/bench_editor_open.sh [build folder] [runs]
+#!/usr/bin/env bash
+# The editor on a 5120 × 2880 capture (a realistic screen drawn at 5K), with six saved looks whose
+# tiles each show it: how long the main thread keeps a person waiting while
+# `orvane://beautify-latest` opens it inside its look, while Copy
+# (Ctrl+Shift+C) puts the beautified picture on the clipboard and while Save (Ctrl+S) writes it and
+# hangs it in the capture's place; with the time each took. Stalls are the longest round trip of
+# the intent GetLatestCapture asked every 20 ms (target: under 50 ms). Each run has its own
+# temporary HOME and XDG folders; the runs share a display, window manager and session bus. The
+# canvas's frame times during a drag are timed by bench_editor_canvas.
+#   bench/bench_editor_open.sh [build folder] [runs]   (needs xvfb-run, dbus-run-session, openbox,
+#   xdotool, xclip, sqlite3 and ImageMagick's import)
 set -euo pipefail
-build=${1:-build}
+build=$(realpath "${1:-build}")
 runs=${2:-3}
-build=$(cd "$build" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ORVANE_BENCH_SESSION:-}" ]; then
+    cmake --build "$build" --target orvane_bench_round_trips orvane_bench_screenshots >/dev/null
     exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- env ORVANE_BENCH_SESSION=1 "$0" "$build" "$runs"
 fi
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-editor_window() { xdotool search --onlyvisible --name '^Big\.png$' 2>/dev/null | head -1; }
-# The canvas's middle pixel as "r,g,b".
-middle() {
-    import -window "$1" -gravity center -crop 1x1+0+0 -depth 8 txt:- 2>/dev/null | sed -n 2p | sed 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/'
-}
-
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
 
-one_run() { # prints: ms to the window, ms to the capture drawn
-    local home pid start window shown drawn r g b
-    home=$(mktemp -d)
-    export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-        XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/run
-    mkdir -p "$XDG_DATA_HOME/Orvane" "$XDG_CONFIG_HOME/Orvane" "$XDG_RUNTIME_DIR" "$home/Pictures/Screenshots" && chmod 700 "$XDG_RUNTIME_DIR"
+binary=$build/bin/orvane
+pictures=$(mktemp -d)
+"$build/bin/orvane_bench_screenshots" "$pictures" 1 5120 2880
+big="$pictures/Screenshot 1.png"
+base64 -d > "$pictures/warm.png" <<'PNG'
+iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
+PNG
+trap 'kill $wm 2>/dev/null || true; rm -rf "$pictures"' EXIT
+
+editor_windows() { xdotool search --onlyvisible --name '^Big\.png$' 2>/dev/null || true; }
+has_editor() { [ -n "$(editor_windows)" ]; }
+hangs() { [ "$(row_for "$1")" = 1 ]; }
+# A window has painted what it shows once two grabs 300 ms apart agree.
+settled() {
+    local before after
+    before=$(import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum)
+    sleep 0.3
+    after=$(import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum)
+    [ "$before" = "$after" ]
+}
+offers_png() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx 'image/png'; }
+keys() { xdotool windowactivate --sync "$1" key --clearmodifiers "$2"; }
+# Starts the round trips for at most 120 s; `stalls <seconds>` lets them run that much longer
+# (work the step set off may follow it), stops them and puts the longest in $stall.
+trips() { "$build/bin/orvane_bench_round_trips" 120 > "$work/trips" & trips_pid=$!; sleep 0.2; }
+stalls() {
+    sleep "$1"
+    kill -TERM "$trips_pid"
+    wait "$trips_pid" || true
+    stall=$(sed 's/^longest //; s/ ms,.*//' "$work/trips")
+    grep -q ' 0 answered' "$work/trips" && { echo "no intent was answered: $(cat "$work/trips")" >&2; exit 1; }
+    return 0
+}
+# The application of the run before still owns the bus name while it quits.
+name_free() { [ "$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner app.orvane.Orvane)" = "(false,)" ]; }
+
+one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save stall
+    source "$here/tools/running_app.sh"
+    mkdir -p "$XDG_CONFIG_HOME/Orvane"
     printf '[General]\nclipboardStorage=memory\ninboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\ntextRecognitionEnabled=false\n' \
         > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
-    "$build/bin/orvane" >/dev/null 2>&1 &
-    pid=$!
-    gdbus wait --session --timeout 30 app.orvane.Orvane.SearchProvider
-    convert -size 5120x2880 xc:'#e02020' "$home/aside.png"
-    mv "$home/aside.png" "$home/Pictures/Screenshots/Big.png"
-    sleep 4
-    start=$(now_ms)
-    "$build/bin/orvane" orvane://beautify-latest
-    until [ -n "$(editor_window)" ]; do [ $(( $(now_ms) - start )) -lt 20000 ] || { echo "the editor never showed" >&2; exit 1; }; done
-    shown=$(( $(now_ms) - start ))
-    window=$(editor_window)
-    while :; do
-        read -r r g b < <(middle "$window") || true
-        [ "${r:-0}" -gt 200 ] && [ "${g:-255}" -lt 60 ] && break
-        [ $(( $(now_ms) - start )) -lt 20000 ] || { echo "the capture was never drawn" >&2; exit 1; }
+    # Six saved looks, each a tile of the studio's row with its own picture of the capture.
+    looks=""
+    for i in 1 2 3 4 5 6; do
+        looks="$looks${looks:+,}{\\\"id\\\":\\\"1000000$i-0000-4000-8000-000000000000\\\",\\\"name\\\":\\\"Look $i\\\",\\\"padding\\\":$(( 4 + 2 * i ))}"
     done
-    drawn=$(( $(now_ms) - start ))
-    kill -TERM "$pid" && wait "$pid" || true
-    rm -rf "$home"
-    echo "$shown $drawn"
-}
+    echo "brandPresetsJSON=\"[$looks]\"" >> "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
+    wait_for 30 name_free
+    "$binary" >> "$work/orvane.log" 2>&1 &
+    app=$!
+    gdbus wait --session --timeout 30 app.orvane.Orvane.SearchProvider
+    wait_until_hanging "$pictures/warm.png"
+    cp "$big" "$shots/aside.png" && mv "$shots/aside.png" "$shots/Big.png"
+    wait_for 30 hangs "$shots/Big.png"
+    sleep 2
 
-shows=() draws=()
-for _ in $(seq "$runs"); do
-    read -r shown drawn < <(one_run)
-    shows+=("$shown") draws+=("$drawn")
-done
+    trips
+    start=$(now_ms)
+    "$binary" orvane://beautify-latest
+    wait_for 60 has_editor
+    window=$(editor_windows | head -1)
+    wait_for 60 settled "$window"
+    opened=$(( $(now_ms) - start ))
+    stalls 3
+    open_stall=$stall
+
+    trips
+    start=$(now_ms)
+    keys "$window" ctrl+shift+c
+    wait_for 60 offers_png
+    copied=$(( $(now_ms) - start ))
+    stalls 1
+    copy_stall=$stall
+
+    trips
+    start=$(now_ms)
+    keys "$window" ctrl+s
+    wait_for 60 hangs "$shots/Big (edited).png"
+    saved=$(( $(now_ms) - start ))
+    stalls 1
+    save_stall=$stall
+    echo "$opened $open_stall $copied $copy_stall $saved $save_stall"
+)
+
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-echo "bench_editor_open: 5120 × 2880 capture, link to editor window: median $(median "${shows[@]}") ms (runs: ${shows[*]})"
-echo "bench_editor_open: link to the capture drawn in its look: median $(median "${draws[@]}") ms (runs: ${draws[*]}); load: $(uptime)"
+names=(open "open stall" copy "copy stall" save "save stall")
+declare -a figures
+echo "bench_editor_open: $(cut -d' ' -f1-3 /proc/loadavg) load before (other work on this machine counts)"
+for run in $(seq "$runs"); do
+    read -r -a row < <(one_run)
+    [ "${#row[@]}" = 6 ] || { echo "run $run failed: ${row[*]:-}"; exit 1; }
+    echo "  run $run: opened in ${row[0]} ms (longest stall ${row[1]} ms), copied in ${row[2]} ms" \
+        "(${row[3]} ms), saved in ${row[4]} ms (${row[5]} ms)"
+    for i in "${!row[@]}"; do figures[$i]="${figures[$i]:-} ${row[$i]}"; done
+done
+line="bench_editor_open: 5120 × 2880 capture in its look, medians:"
+for i in "${!names[@]}"; do line="$line ${names[$i]} $(median ${figures[$i]}) ms;"; done
+echo "$line (stall target: under 50 ms)"
+echo "bench_editor_open: load after: $(cut -d' ' -f1-3 /proc/loadavg)"

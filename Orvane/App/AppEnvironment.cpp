@@ -49,7 +49,8 @@ void keepFoldersToOwner(const OrvaneDirectories& directories) {
     std::vector<fs::path> folders = ownFolders(directories);
     // And the folders the application makes itself, so a fresh installation is whole at once.
     for (const fs::path& made : {directories.captures(), directories.thumbnails(), directories.pinned(), directories.made(),
-                                 directories.shelf(), directories.archive(), directories.notes(), directories.shared()})
+                                 directories.shelf(), directories.archive(), directories.notes(), directories.shared(),
+                                 AppEnvironment::spotlightFolder(directories)})
         folders.push_back(made);
     for (const fs::path& folder : folders)
         if (OwnerOnly::restrictFolder(folder)) logNotice(folder.string() + " stays readable by other accounts");

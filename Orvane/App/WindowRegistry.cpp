@@ -75,20 +75,25 @@ void WindowRegistry::presentTool(QWidget* window) {
     window->activateWindow();
 }
 
-void WindowRegistry::addCaptureWindow(QWidget* window) {
-    std::erase_if(captureWindows_, [](const QPointer<QWidget>& known) { return !known; });
-    if (std::ranges::none_of(captureWindows_, [&](const QPointer<QWidget>& known) { return known == window; }))
-        captureWindows_.emplace_back(window);
+void WindowRegistry::addCaptureWindow(QWidget* window, AfterUnlock after) {
+    std::erase_if(captureWindows_, [&](const auto& known) { return !known.first || known.first == window; });
+    captureWindows_.emplace_back(window, after);
 }
 
 void WindowRegistry::hideForLock() {
-    for (const QPointer<QWidget>& window : captureWindows_)
-        if (window && window->isVisible()) window->hide();
+    const auto hold = [this](const QPointer<QWidget>& window) {
+        if (std::ranges::none_of(heldForLock_, [&](const QPointer<QWidget>& held) { return held == window; }))
+            heldForLock_.push_back(window);
+    };
+    for (const auto& [window, after] : captureWindows_) {
+        if (!window || !window->isVisible()) continue;
+        window->hide();
+        if (after == AfterUnlock::comesBack) hold(window);
+    }
     for (const QPointer<QWidget>& tool : tools_) {
         if (!tool || !tool->isVisible()) continue;
         tool->hide();
-        if (std::ranges::none_of(heldForLock_, [&](const QPointer<QWidget>& held) { return held == tool; }))
-            heldForLock_.push_back(tool);
+        hold(tool);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -45,14 +46,15 @@ public:
     void presentTool(QWidget* window);
     const std::vector<QPointer<QWidget>>& tools() const { return tools_; }
 
-    // Every window that shows a capture or its text is known here, so the lock takes each one off
-    // the screen: the tools (which hold the person's work) come back with the owner's unlock, the
-    // windows added here (the basket, the river) wait to be opened again.
-    void addCaptureWindow(QWidget* window);
+    // What becomes of a window the lock took off the screen once the owner unlocks: the basket and
+    // the river wait to be opened again; what holds the person's work (the tools, the floating notes
+    // and the text editor) comes back as it was.
+    enum class AfterUnlock { staysHidden, comesBack };
+    // Every window that shows a capture or its text is known here (the tools through presentTool,
+    // coming back), so the lock takes each one off the screen.
+    void addCaptureWindow(QWidget* window, AfterUnlock after);
     void hideForLock();
     void bringBackAfterUnlock();
-    // The tools the lock holds off the screen, oldest first.
-    const std::vector<QPointer<QWidget>>& heldForLock() const { return heldForLock_; }
 
     // The basket panel's controller: none until the basket is first opened, then the same one for
     // the rest of the run.
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<SettingsView> settings_;
     std::unique_ptr<QWidget> onboarding_;
     std::vector<QPointer<QWidget>> tools_;
-    std::vector<QPointer<QWidget>> captureWindows_;
+    std::vector<std::pair<QPointer<QWidget>, AfterUnlock>> captureWindows_;
     std::vector<QPointer<QWidget>> heldForLock_;
     std::unique_ptr<VideoHoverPreview> videoPreview_;
     std::unique_ptr<BasketPanelController> basket_;

@@ -3,11 +3,15 @@
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Settings/QuietModes.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <exception>
+#include <functional>
+#include <optional>
 
 namespace orvane {
 
@@ -24,6 +28,17 @@ QString errorName(OrvaneIntentError::Kind kind) {
 }
 
 QString path(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }
+
+// The answer to a request the body makes, or the error it throws, as `answer` sends them.
+QDBusMessage replyTo(const QDBusMessage& request, const std::function<QString()>& body) {
+    try {
+        return request.createReply(body());
+    } catch (const OrvaneIntentError& error) {
+        return request.createErrorReply(errorName(error.kind()), QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        return request.createErrorReply("app.orvane.Orvane.Error.Failed", QString::fromStdString(error.what()));
+    }
+}
 
 } // namespace
 
@@ -83,7 +98,37 @@ QStringList IntentsService::FindCapturesWithText(const QString& text) {
 }
 
 QString IntentsService::CombineLatestCaptures(int count) {
-    return answer([&] { return path(intents_.combineLatest(count)); });
+    if (!calledFromDBus()) return answer([&] { return path(intents_.combineLatest(count)); });
+    std::function<std::filesystem::path()> write;
+    answer([&] { write = intents_.latestCombination(count); });
+    if (!write) return {};
+    // Two large captures take seconds to read, join and write: that happens on a worker, and only
+    // the new capture is hung back here, so the application goes on meanwhile.
+    setDelayedReply(true);
+    QPointer<IntentsService> self(this);
+    QThreadPool::globalInstance()->start([self, write, request = message(), bus = connection()] {
+        std::optional<std::filesystem::path> file;
+        // When nothing could be combined or written, this is the error the caller gets.
+        const QDBusMessage failure = replyTo(request, [&] {
+            file = write();
+            return QString();
+        });
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, file, failure, request, bus]() mutable {
+                if (!file) {
+                    bus.send(failure);
+                    return;
+                }
+                bus.send(replyTo(request, [&] {
+                    if (!self) throw OrvaneIntentError(OrvaneIntentError::Kind::notRunning);
+                    self->intents_.hangCombined(*file);
+                    return path(*file);
+                }));
+            },
+            Qt::QueuedConnection);
+    });
+    return {};
 }
 
 QString IntentsService::SetFocusFilter(bool quietStrip, bool pauseClipboard) {

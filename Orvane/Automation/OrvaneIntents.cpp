@@ -106,6 +106,12 @@ std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
 }
 
 fs::path OrvaneIntents::combineLatest(std::int64_t count) {
+    const fs::path file = latestCombination(count)();
+    hangCombined(file);
+    return file;
+}
+
+std::function<fs::path()> OrvaneIntents::latestCombination(std::int64_t count) {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub);
     count = std::clamp<std::int64_t>(count, 2, 20);
@@ -117,22 +123,28 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
     if (static_cast<std::int64_t>(images.size()) > count) images.resize(static_cast<std::size_t>(count));
     if (std::any_of(images.begin(), images.end(), [](const Lantern& l) { return l.isPrivate(); }))
         throw OrvaneIntentError(OrvaneIntentError::Kind::privateCapture);
-    std::vector<QImage> read;
-    for (auto it = images.rbegin(); it != images.rend(); ++it) {
-        QImage image = decodeFullImage(it->fileURL).value_or(QImage());
-        if (!image.isNull()) read.push_back(std::move(image));
-    }
-    if (read.size() < 2) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
-    // One above the other, the oldest on top, on white, without spacing.
-    const std::optional<QImage> combined = combineImages(read, CombineLayout::vertical, Qt::white, 0);
-    if (!combined) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
-    fs::path file = writeUniquePNG(*combined, "Combined.png", hub.environment().directories().made());
+    std::vector<fs::path> files; // the oldest first
+    for (auto it = images.rbegin(); it != images.rend(); ++it) files.push_back(it->fileURL);
+    return [files = std::move(files), folder = hub.environment().directories().made()] {
+        std::vector<QImage> read;
+        for (const fs::path& file : files) {
+            QImage image = decodeFullImage(file).value_or(QImage());
+            if (!image.isNull()) read.push_back(std::move(image));
+        }
+        if (read.size() < 2) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+        // One above the other, the oldest on top, on white, without spacing.
+        const std::optional<QImage> combined = combineImages(read, CombineLayout::vertical, Qt::white, 0);
+        if (!combined) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
+        return writeUniquePNG(*combined, "Combined.png", folder);
+    };
+}
+
+void OrvaneIntents::hangCombined(const fs::path& file) {
     CaptureEvent event;
     event.fileURL = file;
     event.source = LanternSource::derived;
     event.origin = CaptureOrigin::unknown();
-    hub.hangCapture(event);
-    return file;
+    runningHub(false).hangCapture(event);
 }
 
 void OrvaneIntents::setFocusFilter(bool quietStrip, bool pauseClipboard) {

@@ -46,6 +46,12 @@ public:
     // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new
     // capture and answered as its file; refused when one of them is private.
     std::filesystem::path combineLatest(std::int64_t count);
+    // The same in halves, so reading, combining and writing the images run off the main thread:
+    // this half picks the images and throws as the intent does; the job it answers runs on any
+    // thread, writes the combined file under a free name and answers it (throwing as the intent
+    // does when fewer than two could be read); `hangCombined` then hangs that file as a new capture.
+    std::function<std::filesystem::path()> latestCombination(std::int64_t count);
+    void hangCombined(const std::filesystem::path& file);
     // The Focus filter: stores and applies the quiet wishes; refused while the application starts,
     // so the caller knows nothing was kept.
     void setFocusFilter(bool quietStrip, bool pauseClipboard);

@@ -1,7 +1,9 @@
 #include "Orvane/Brand/BrandKitFeature.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Brand/BrandLayout.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
 #include "OrvaneCore/Brand/StudioLooks.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
@@ -10,6 +12,7 @@
 #include "OrvaneSystem/UniqueFileName.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 
 #include <fstream>
@@ -97,38 +100,53 @@ BeautifyChoice BrandKitFeature::choice() {
         fromRaw<BeautifyPreset>(settings.beautifyPreset()).value_or(BeautifyPreset::gradient));
 }
 
-std::optional<fs::path> BrandKitFeature::beautifiedFile(const fs::path& picture, const BeautifyChoice& choice,
-                                                        const fs::path& folder) {
+std::optional<BrandKitFeature::Beautified> BrandKitFeature::beautifiedFile(const fs::path& picture,
+                                                                          const BeautifyChoice& choice,
+                                                                          const fs::path& folder) {
     // Upright: a photo stored sideways is beautified as it is seen.
     const std::optional<QImage> image = loadImage(picture, 0, true);
     if (!image) return std::nullopt;
+    bool reduced = false;
     const std::optional<QImage> drawn = std::visit(
         [&](const auto& look) -> std::optional<QImage> {
             if constexpr (std::is_same_v<std::decay_t<decltype(look)>, BrandPreset>)
-                return renderBrandLook(*image, look);
+                return renderBrandLook(*image, look, std::nullopt, std::nullopt, &reduced);
             else
-                return BeautifyRenderer::render(look, *image);
+                return BeautifyRenderer::render(look, *image, &reduced);
         },
         choice.look);
     if (!drawn) return std::nullopt;
-    return writeBeautifiedFile(*drawn, picture, folder);
+    auto file = writeBeautifiedFile(*drawn, picture, folder);
+    if (!file) return std::nullopt;
+    return Beautified{std::move(*file), reduced ? std::optional(drawn->size()) : std::nullopt};
+}
+
+QString BrandKitFeature::reducedNote(const fs::path& picture, QSize made) {
+    const QLocale locale;
+    return QCoreApplication::translate("BrandKit", "“%1” was beautified at %2 × %3 pixels, the largest picture a look "
+                                                   "makes: at most %4 pixels on its longer side and %5 megapixels.")
+        .arg(QString::fromStdString(picture.filename().string()), locale.toString(made.width()),
+             locale.toString(made.height()), locale.toString(qint64(BrandLayout::longestOutputSide)),
+             locale.toString(qint64(BrandLayout::mostOutputPixels / 1'000'000)));
 }
 
 void BrandKitFeature::beautify(const Lantern& lantern, const BeautifyChoice& choice) {
     QPointer<BrandKitFeature> self(this);
     context_.background([self, lantern, choice, folder = beautifiedFolder()] {
-        auto file = beautifiedFile(lantern.fileURL, choice, folder);
-        onMain(QCoreApplication::instance(), [self, lantern, file = std::move(file)] {
+        auto made = beautifiedFile(lantern.fileURL, choice, folder);
+        onMain(QCoreApplication::instance(), [self, lantern, made = std::move(made)] {
             if (!self) return;
-            if (!file) {
+            if (!made) {
                 if (self->context_.logError)
                     self->context_.logError("Could not beautify " + lantern.fileURL.filename().string());
                 return;
             }
             PasteboardContent content;
-            content.items.push_back({*file, *file});
+            content.items.push_back({made->file, made->file});
             if (self->context_.writePasteboard) self->context_.writePasteboard(content);
             if (self->context_.showCopied) self->context_.showCopied(lantern.id);
+            if (made->reducedTo && self->context_.showAlert)
+                self->context_.showAlert(reducedNote(lantern.fileURL, *made->reducedTo).toStdString());
         });
     });
 }
@@ -196,12 +214,12 @@ void BrandKitFeature::importPicture(PictureKind kind, std::function<void(std::op
 }
 
 std::optional<fs::path> BrandKitFeature::copyIntoFolder(const fs::path& picture, const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    OwnerOnly::makeFolders(folder);
     // A thumbnail is enough to tell a picture from a file that only has its name.
     if (!loadImage(picture, 64, false)) return std::nullopt;
     const fs::path target = UniqueFileName::url(picture.filename().string(), folder);
     // Never over another file, even one that appeared since the name was found.
+    std::error_code error;
     if (!fs::copy_file(picture, target, fs::copy_options::none, error) || error) return std::nullopt;
     return target;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -71,11 +72,18 @@ class BrandKitFeature final : public QObject, public Feature {
     // clipboard; a failure is only logged.
     void beautify(const Lantern& lantern, const BeautifyChoice& choice);
 
+    // A beautified copy as written, and its size when the looks' output bound made it smaller than
+    // the look asks for.
+    struct Beautified {
+        std::filesystem::path file;
+        std::optional<QSize> reducedTo;
+    };
     // The beautified copy of a picture in the folder ("<name> (beautified).png", replaced), read
     // upright; none when it cannot be read, drawn or written. Any thread.
-    static std::optional<std::filesystem::path> beautifiedFile(const std::filesystem::path& picture,
-                                                               const BeautifyChoice& choice,
-                                                               const std::filesystem::path& folder);
+    static std::optional<Beautified> beautifiedFile(const std::filesystem::path& picture, const BeautifyChoice& choice,
+                                                    const std::filesystem::path& folder);
+    // What the person is told of a copy the bound made smaller.
+    static QString reducedNote(const std::filesystem::path& picture, QSize made);
     std::filesystem::path beautifiedFolder() const { return context_.caches / "Beautified"; }
     std::filesystem::path brandFolder() const { return context_.support / "Brand"; }
 

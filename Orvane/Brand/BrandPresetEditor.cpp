@@ -154,7 +154,8 @@ void BrandPresetEditor::loadSample() {
     std::optional<std::filesystem::path> newest;
     std::optional<Date> newestAt;
     for (const Lantern& lantern : controller_.lanterns()) {
-        if (lantern.kind != LanternKind::image) continue;
+        // A preview nobody asked for shows only a capture that may be shown plainly.
+        if (lantern.kind != LanternKind::image || controller_.veilLevel(lantern) != VeilLevel::clear) continue;
         // Among captures of one time the first in the strip's order wins.
         if (!newestAt || lantern.createdAt > *newestAt) {
             newestAt = lantern.createdAt;

@@ -17,7 +17,7 @@ namespace orvane {
 class AppController;
 
 // The editor of one brand preset under the brand kit's section: a live preview of the look drawn
-// around the newest capture (or a built-in sample), then a row per option. Every change goes to
+// around the newest capture that may be shown plainly (else a built-in sample), then a row per option. Every change goes to
 // its owner at once; the preview is drawn on the brand kit's worker 120 ms after the last change,
 // and only the newest drawing reaches the screen. Main thread only.
 class BrandPresetEditor final : public QWidget {

@@ -161,11 +161,22 @@ void drawWatermark(const BrandPreset& look, const BrandLayout& layout, bool pict
     painter.restore();
 }
 
+// The content at the pixels it covers in the picture, when that is fewer than it has: drawn
+// straight from its full size, a capture reduced several times over would lose thin lines of text
+// to sampling, where averaging every pixel a target pixel covers keeps them as grey.
+QImage shownAt(const QImage& content, QSizeF covered) {
+    const int width = std::max(1, int(std::lround(covered.width())));
+    const int height = std::max(1, int(std::lround(covered.height())));
+    if (width >= content.width() && height >= content.height()) return content;
+    return SRGBBitmap::of(content.scaled(std::min(width, content.width()), std::min(height, content.height()),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 } // namespace
 
 std::optional<QImage> renderBrandLook(const QImage& content, const BrandPreset& look,
                                       const std::optional<ContentMargins>& margins,
-                                      const std::optional<StudioAssets>& assets) {
+                                      const std::optional<StudioAssets>& assets, bool* reduced) {
     if (content.isNull()) return std::nullopt;
     const BrandPreset p = look.sanitized();
     const QImage source = SRGBBitmap::of(content);
@@ -190,9 +201,10 @@ std::optional<QImage> renderBrandLook(const QImage& content, const BrandPreset& 
     drawLookBackground(p.background, a.picture, a.palette, painter, layout.canvas);
     drawTexture(p.texture, p.background, painter, layout.canvas);
     drawContentShadow(layout, painter, bitmap.width() / layout.canvas.width);
-    drawContent(layout, prepared, painter);
+    drawContent(layout, shownAt(prepared, painter.transform().mapRect(rectOf(layout.image)).size()), painter);
     drawLookOverlays(p, layout, a.picture, a.logo, painter);
     painter.end();
+    if (reduced) *reduced = layout.outputReduced;
     return bitmap;
 }
 

@@ -28,10 +28,12 @@ namespace orvane {
 // (at least 1 × 1). Margins and assets the caller already holds are used as given; without margins
 // they are measured only when the look balances the content or has an inner margin; without assets
 // they are read from the look's files and the content. None for an empty content image or when the
-// bitmap cannot be made. The same content, look and assets always give the same bytes.
+// bitmap cannot be made. The same content, look and assets always give the same bytes. `reduced`,
+// when given, is told whether the output bound made the picture smaller than the look asks for.
 std::optional<QImage> renderBrandLook(const QImage& content, const BrandPreset& look,
                                       const std::optional<ContentMargins>& margins = std::nullopt,
-                                      const std::optional<StudioAssets>& assets = std::nullopt);
+                                      const std::optional<StudioAssets>& assets = std::nullopt,
+                                      bool* reduced = nullptr);
 
 // Canvas units (origin bottom-left, y up) onto a bitmap of `pixels`: each axis scaled by its own
 // output-to-canvas ratio and flipped.

@@ -64,4 +64,26 @@ Annotation Annotation::moved(double dx, double dy) const {
     return a;
 }
 
+Annotation Annotation::scaled(double sx, double sy) const {
+    Annotation a = *this;
+    const auto point = [&](QPointF& p) { p = QPointF(p.x() * sx, p.y() * sy); };
+    std::visit(Overloaded{
+                   [&](Stroke& s) { std::ranges::for_each(s.points, point); },
+                   [&](Highlight& h) { std::ranges::for_each(h.points, point); },
+                   [&](Arrow& arrow) {
+                       point(arrow.start);
+                       point(arrow.tip);
+                   },
+                   [&](Text& t) { point(t.point); },
+                   [&](Counter& c) { point(c.point); },
+                   [&](auto& boxed) {
+                       const QRectF r = boxed.rect;
+                       boxed.rect = QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+                   },
+               },
+               a.shape);
+    a.lineWidth = lineWidth * (sx + sy) / 2;
+    return a;
+}
+
 } // namespace orvane

@@ -79,6 +79,9 @@ struct Annotation {
     QRectF bounds(const EditorTextMeasuring& measuring) const;
     // The same mark moved; a band of columns moves only sideways, a band of rows only up and down.
     Annotation moved(double dx, double dy) const;
+    // The same mark on the picture at another size: points and rectangles scaled along each axis,
+    // the line width (and every size that follows from it) by the mean of the two.
+    Annotation scaled(double sx, double sy) const;
 
     friend bool operator==(const Annotation&, const Annotation&) = default;
 };

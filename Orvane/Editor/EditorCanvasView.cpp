@@ -173,7 +173,7 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
     for (const Annotation& annotation : document_.state().annotations) {
         const bool selected = selection && annotation.id == *selection;
         const Annotation drawn = selected && moveOffset_ ? annotation.moved(moveOffset_->x(), moveOffset_->y()) : annotation;
-        drawAnnotation(drawn, painter, document_);
+        drawAnnotation(drawn, painter, document_.effects());
         if (!selected) continue;
         painter.save();
         QPen outline(palette().highlight().color(), 1.5 / s);
@@ -184,7 +184,7 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
         painter.drawRect(drawn.bounds(document_.measuring()).adjusted(-grow, -grow, grow, grow));
         painter.restore();
     }
-    if (draft_) drawAnnotation(*draft_, painter, document_);
+    if (draft_) drawAnnotation(*draft_, painter, document_.effects());
     if (!shown) drawCropOverlay(painter, s);
     painter.restore();
     if (shown) {
@@ -252,10 +252,12 @@ void EditorCanvasView::drawLookBackdrop(QPainter& painter, const LookGeometry& s
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawImageUpright(painter, QRectF(0, 0, cw, ch), backdrop_->second);
     } else {
-        // The look's own colour stands in until its background arrives.
+        // The look's own colour stands in until its background and shadow arrive: blurring the
+        // shadow on every frame would cost more than a frame has.
         painter.fillRect(QRectF(0, 0, cw, ch), lookColor(shown.look.background.color));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(windowPath(layout), Qt::white);
     }
-    drawContentShadow(layout, painter, s * devicePixelRatioF());
     painter.restore();
     painter.setWorldTransform(fit, false);
     painter.setClipPath(contentClipPath(layout));
@@ -272,7 +274,7 @@ void EditorCanvasView::ensureBackdrop(const LookGeometry& shown, double fitScale
     BackdropKey key;
     key.background = shown.look.background;
     key.texture = shown.look.texture;
-    key.canvas = QSizeF(cw, ch);
+    key.layout = layout;
     key.pixels = backdropPixels(cw, ch, fitScale, backing);
     const auto& picture = document_.assets().picture;
     key.picture = picture ? picture->cacheKey() : 0;
@@ -289,11 +291,11 @@ void EditorCanvasView::ensureBackdrop(const LookGeometry& shown, double fitScale
             bitmap.fill(Qt::transparent);
             QPainter painter(&bitmap);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setTransform(QTransform(pixels.width() / key.canvas.width(), 0, 0, -pixels.height() / key.canvas.height(),
-                                            0, pixels.height()));
-            const Size size{key.canvas.width(), key.canvas.height()};
+            painter.setTransform(canvasTransform(key.layout, pixels));
+            const Size size = key.layout.canvas;
             drawLookBackground(key.background, picture, key.palette, painter, size);
             drawTexture(key.texture, key.background, painter, size);
+            drawContentShadow(key.layout, painter, pixels.width() / size.width);
             painter.end();
             made = std::move(bitmap);
         }

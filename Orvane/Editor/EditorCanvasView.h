@@ -65,11 +65,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // What the cached background-and-texture bitmap depends on.
+    // What the cached bitmap of the background, its texture and the window's shadow depends on.
     struct BackdropKey {
         BrandBackground background;
         BrandTexture texture;
-        QSizeF canvas;
+        BrandLayout layout; // the window and its shadow, over the canvas
         QSize pixels;
         qint64 picture = 0; // the picture image's identity; 0 for none
         std::vector<BrandColor> palette; // only for a matching background

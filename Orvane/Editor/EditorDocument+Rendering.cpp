@@ -1,8 +1,8 @@
 #include "Orvane/Editor/EditorDocument.h"
+#include "Orvane/Editor/EditorEffects.h"
 #include "Orvane/Editor/EditorFonts.h"
 #include "Orvane/Editor/EditorRendering.h"
 #include "OrvaneCore/Support/Overloaded.h"
-#include "OrvaneSystem/Imaging/ImageEffects.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
 #include <QFontMetricsF>
@@ -24,13 +24,6 @@ double highestY(const QRectF& r) { return r.y() + r.height(); }
 
 // The desktop has no system red; this is the red the editor's cut-out marks are drawn in.
 const QColor cutOutRed(255, 59, 48);
-
-// A rectangle of the y-up image as whole pixels of its top-down rows, rounded outward.
-QRect topDownPixels(const QRectF& r, int imageHeight) {
-    const int left = int(std::floor(r.x())), right = int(std::ceil(r.x() + r.width()));
-    const int top = int(std::floor(imageHeight - highestY(r))), bottom = int(std::ceil(imageHeight - lowestY(r)));
-    return QRect(left, top, right - left, bottom - top);
-}
 
 // Images keep their rows top down: drawn into a y-up rectangle they are turned the right way up.
 void drawUpright(QPainter& painter, const QRectF& target, const QImage& image) {
@@ -106,9 +99,29 @@ void drawCutOut(QPainter& painter, const Annotation::CutOut& cut, double lw) {
     painter.strokePath(joins, edges);
 }
 
+// The picture (when asked) and every mark but the cut-outs, in order.
+void drawMarks(QPainter& painter, const std::vector<Annotation>& annotations, EditorEffects& effects,
+               bool includingImage) {
+    const QImage& picture = effects.picture();
+    if (includingImage) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        drawUpright(painter, QRectF(0, 0, picture.width(), picture.height()), picture);
+        painter.restore();
+    }
+    for (const Annotation& a : annotations)
+        if (!std::holds_alternative<Annotation::CutOut>(a.shape)) drawAnnotation(a, painter, effects);
+}
+
 } // namespace
 
 QTransform bottomUpTransform(int imageHeight) { return QTransform(1, 0, 0, -1, 0, imageHeight); }
+
+QRect topDownPixels(const QRectF& r, int imageHeight) {
+    const int left = int(std::floor(r.x())), right = int(std::ceil(r.x() + r.width()));
+    const int top = int(std::floor(imageHeight - highestY(r))), bottom = int(std::ceil(imageHeight - lowestY(r)));
+    return QRect(left, top, right - left, bottom - top);
+}
 
 void strokePolyline(const std::vector<QPointF>& points, QPainter& painter) {
     if (points.size() < 2) return;
@@ -117,14 +130,14 @@ void strokePolyline(const std::vector<QPointF>& points, QPainter& painter) {
     painter.strokePath(path, painter.pen());
 }
 
-void drawAnnotation(const Annotation& a, QPainter& painter, EditorDocument& document) {
+void drawAnnotation(const Annotation& a, QPainter& painter, EditorEffects& effects) {
     const double lw = a.lineWidth;
     const QColor color = a.color.toRgb();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(color, lw, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    const QSize image = document.original().size();
+    const QSize image = effects.picture().size();
     const QRectF inside(0, 0, image.width(), image.height());
     std::visit(Overloaded{
                    [&](const Annotation::Stroke& s) { strokePolyline(s.points, painter); },
@@ -164,10 +177,10 @@ void drawAnnotation(const Annotation& a, QPainter& painter, EditorDocument& docu
                                 [](const QPainterPath& outline) { return -outline.boundingRect().center(); });
                    },
                    [&](const Annotation::Blur& b) {
-                       if (auto effect = document.effectImage(a)) drawUpright(painter, b.rect.normalized() & inside, *effect);
+                       if (auto effect = effects.effectImage(a)) drawUpright(painter, b.rect.normalized() & inside, *effect);
                    },
                    [&](const Annotation::Pixelate& p) {
-                       if (auto effect = document.effectImage(a)) drawUpright(painter, p.rect.normalized() & inside, *effect);
+                       if (auto effect = effects.effectImage(a)) drawUpright(painter, p.rect.normalized() & inside, *effect);
                    },
                    [&](const Annotation::Redact& r) { painter.fillRect(r.rect.normalized(), Qt::black); },
                    [&](const Annotation::CutOut& cut) { drawCutOut(painter, cut, lw); },
@@ -211,10 +224,10 @@ std::optional<QImage> oriented(const QImage& image, std::int64_t quarterTurns, b
     return result;
 }
 
-EditorDocument::CutOutBands EditorDocument::cutOutBands() const {
-    const QRectF region = effectiveCrop();
-    CutOutBands bands;
-    for (const Annotation& a : state_.annotations) {
+EditorDocument::CutOutBands cutOutBands(QSize picture, const EditorDocument::State& state) {
+    const QRectF region = effectiveCrop(picture, state);
+    EditorDocument::CutOutBands bands;
+    for (const Annotation& a : state.annotations) {
         const auto* cut = std::get_if<Annotation::CutOut>(&a.shape);
         if (!cut) continue;
         const QRectF r = cut->rect.normalized();
@@ -226,57 +239,39 @@ EditorDocument::CutOutBands EditorDocument::cutOutBands() const {
     return bands;
 }
 
-void EditorDocument::drawContent(QPainter& painter, bool includingImage) {
-    if (includingImage) {
-        painter.save();
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        drawUpright(painter, QRectF(0, 0, original_.width(), original_.height()), original_);
-        painter.restore();
-    }
-    for (const Annotation& a : state_.annotations)
-        if (!std::holds_alternative<Annotation::CutOut>(a.shape)) drawAnnotation(a, painter, *this);
-}
-
-std::optional<QImage> EditorDocument::effectImage(const Annotation& annotation) {
-    if (auto cached = effectCache_.find(annotation.id); cached != effectCache_.end()) return cached->second;
-    const QRectF* rect = nullptr;
-    if (const auto* blur = std::get_if<Annotation::Blur>(&annotation.shape)) rect = &blur->rect;
-    else if (const auto* pixelate = std::get_if<Annotation::Pixelate>(&annotation.shape)) rect = &pixelate->rect;
-    if (!rect) return std::nullopt;
-    const QRectF area = rect->normalized() & QRectF(0, 0, original_.width(), original_.height());
-    if (area.isEmpty()) return std::nullopt;
-    const QRect pixels = topDownPixels(area, original_.height());
-    const double amount = ImageEffects::amount(original_.size());
-    QImage effect = std::holds_alternative<Annotation::Blur>(annotation.shape)
-                        ? ImageEffects::blurred(original_, pixels, amount)
-                        : ImageEffects::pixellated(original_, pixels, amount);
-    if (effect.isNull()) return std::nullopt;
-    effectCache_[annotation.id] = effect;
-    return effect;
-}
-
-std::optional<QImage> EditorDocument::renderEdited() {
-    const int w = original_.width(), h = original_.height();
-    // The opened image is kept as an sRGB premultiplied bitmap: its copy is the canvas with the
-    // image drawn, without painting a large picture pixel by pixel.
-    QImage canvas = original_.isNull() ? SRGBBitmap::blank(w, h) : original_.copy();
+std::optional<QImage> renderEdited(const EditorDocument::State& state, EditorEffects& effects) {
+    const QImage& picture = effects.picture();
+    const int w = picture.width(), h = picture.height();
+    // The picture is kept as an sRGB premultiplied bitmap: its copy is the canvas with the image
+    // drawn, without painting a large picture pixel by pixel.
+    QImage canvas = picture.isNull() ? SRGBBitmap::blank(w, h) : picture.copy();
     if (canvas.isNull()) return std::nullopt;
     {
         QPainter painter(&canvas);
         painter.setTransform(bottomUpTransform(h));
-        drawContent(painter, false);
+        drawMarks(painter, state.annotations, effects, false);
     }
     QImage image = canvas;
-    if (state_.crop) {
-        const QRectF kept = state_.crop->normalized() & QRectF(0, 0, w, h);
+    if (state.crop) {
+        const QRectF kept = state.crop->normalized() & QRectF(0, 0, w, h);
         if (!kept.isEmpty()) {
             const QImage cropped = image.copy(topDownPixels(kept, h));
             if (!cropped.isNull()) image = cropped;
         }
     }
-    const CutOutBands bands = cutOutBands();
+    const EditorDocument::CutOutBands bands = cutOutBands(picture.size(), state);
     if (auto joined = applyCutOuts(image, bands.rows, bands.columns)) image = *joined;
-    return oriented(image, state_.quarterTurns, state_.flipHorizontal, state_.flipVertical);
+    return oriented(image, state.quarterTurns, state.flipHorizontal, state.flipVertical);
 }
+
+EditorDocument::CutOutBands EditorDocument::cutOutBands() const { return orvane::cutOutBands(original_.size(), state_); }
+
+void EditorDocument::drawContent(QPainter& painter, bool includingImage) {
+    drawMarks(painter, state_.annotations, effects_, includingImage);
+}
+
+std::optional<QImage> EditorDocument::effectImage(const Annotation& annotation) { return effects_.effectImage(annotation); }
+
+std::optional<QImage> EditorDocument::renderEdited() { return orvane::renderEdited(state_, effects_); }
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Brand/BrandRenderer.h"
+#include "Orvane/Editor/EditorRendering.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,10 @@ const std::optional<BrandPreset>& EditorDocument::shownLook() const {
     return previewLook_ ? previewLook_ : state_.look;
 }
 
-QRectF EditorDocument::effectiveCrop() const {
-    const QRectF bounds(0, 0, original_.width(), original_.height());
-    if (!state_.crop) return bounds;
-    const QRectF clipped = state_.crop->normalized() & bounds;
+QRectF effectiveCrop(QSize picture, const EditorDocument::State& state) {
+    const QRectF bounds(0, 0, picture.width(), picture.height());
+    if (!state.crop) return bounds;
+    const QRectF clipped = state.crop->normalized() & bounds;
     if (clipped.isEmpty()) return bounds;
     // y up: a QRectF's y is its lowest edge.
     const double left = std::floor(clipped.x()), bottom = std::floor(clipped.y());
@@ -37,6 +38,8 @@ QRectF EditorDocument::effectiveCrop() const {
                        std::ceil(clipped.y() + clipped.height()) - bottom);
     return whole & bounds;
 }
+
+QRectF EditorDocument::effectiveCrop() const { return orvane::effectiveCrop(original_.size(), state_); }
 
 QSizeF EditorDocument::editedSize() const {
     const QSizeF crop = effectiveCrop().size();
@@ -82,12 +85,37 @@ StudioGeometry EditorDocument::studioGeometry(const BrandPreset& look) const {
     return g;
 }
 
-std::optional<QImage> EditorDocument::render() {
-    std::optional<QImage> edited = renderEdited();
-    if (!edited || !state_.look) return edited;
+std::optional<QImage> EditorDocument::render() { return renderJob()(); }
+
+EditorDocument::RenderJob EditorDocument::renderJob() const {
+    State state = state_;
+    EditorEffects effects = effects_;
+    ContentMargins margins = editedMargins();
+    if (!fullPicture_.isNull() && !original_.isNull()) {
+        // The edit was made on the working copy: it is drawn anew on the full picture, every length
+        // scaled along its axis, so the file keeps the picture's own pixels.
+        const double sx = double(fullPicture_.width()) / original_.width();
+        const double sy = double(fullPicture_.height()) / original_.height();
+        for (Annotation& a : state.annotations) a = a.scaled(sx, sy);
+        if (state.crop) state.crop = QRectF(state.crop->x() * sx, state.crop->y() * sy, state.crop->width() * sx,
+                                            state.crop->height() * sy);
+        effects = EditorEffects(fullPicture_);
+        margins = margins.scaled(state.quarterTurns & 1 ? sy : sx);
+    }
+    if (!state.look)
+        return [state = std::move(state), effects = std::move(effects)]() mutable { return orvane::renderEdited(state, effects); };
     // The document's palette, not the assets', and the margins and pictures the canvas uses, so the
     // saved image shows what the canvas showed.
-    return renderBrandLook(*edited, *state_.look, editedMargins(), StudioAssets{assets_.picture, assets_.logo, palette_});
+    return [state = std::move(state), effects = std::move(effects), margins,
+            assets = StudioAssets{assets_.picture, assets_.logo, palette_}]() mutable -> std::optional<QImage> {
+        std::optional<QImage> edited = orvane::renderEdited(state, effects);
+        if (!edited) return edited;
+        return renderBrandLook(*edited, *state.look, margins, assets);
+    };
+}
+
+EditorDocument::RenderJob EditorDocument::editedJob() const {
+    return [state = state_, effects = effects_]() mutable { return orvane::renderEdited(state, effects); };
 }
 
 void EditorDocument::hideSensitive() {

@@ -25,10 +25,12 @@ EditorDocument::EditorDocument(QImage original, std::filesystem::path sourceURL,
     : QObject(parent), serial_(nextSerial()), original_(SRGBBitmap::of(original)), sourceURL_(std::move(sourceURL)),
       measuring_(measuring ? std::move(measuring) : std::make_shared<FontTextMeasuring>()),
       clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
-      lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)),
+      lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)), effects_(original_),
       background_([](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); }) {}
 
 EditorDocument::~EditorDocument() = default;
+
+void EditorDocument::setFullPicture(QImage picture) { fullPicture_ = SRGBBitmap::of(picture); }
 
 void EditorDocument::setState(State state) {
     State old = std::move(state_);
@@ -58,7 +60,7 @@ void EditorDocument::restore(const State& snapshot) {
 
 void EditorDocument::stateDidChange(const State& old) {
     // The whole cache goes with any change of the marks; crop, turns, flips and look keep it.
-    if (state_.annotations != old.annotations) effectCache_.clear();
+    if (state_.annotations != old.annotations) effects_.clear();
     if (state_.look == old.look) return;
     if (onLookChange_) onLookChange_(state_.look);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Orvane/Brand/StudioAssets.h"
 #include "Orvane/Editor/Annotation.h"
+#include "Orvane/Editor/EditorEffects.h"
 #include "Orvane/Editor/EditorTool.h"
 #include "Orvane/Editor/EditorUndoManager.h"
 #include "Orvane/Editor/SensitiveFinding.h"
@@ -71,6 +72,11 @@ public:
     ~EditorDocument() override;
 
     const QImage& original() const { return original_; }
+    // The picture at its full size when `original` is a working copy made smaller to be edited
+    // here; null when `original` is the picture itself. The final render draws the edit onto it,
+    // the marks, crop and margins scaled from the working copy's pixels.
+    const QImage& fullPicture() const { return fullPicture_; }
+    void setFullPicture(QImage picture);
     const std::filesystem::path& sourceURL() const { return sourceURL_; }
     const EditorTextMeasuring& measuring() const { return *measuring_; }
     // A number no other document of this run has, for caches that outlive a document: an address
@@ -151,8 +157,16 @@ public:
     // Where the edited image sits inside the look; arithmetic only, for every redraw of the canvas.
     StudioGeometry studioGeometry(const BrandPreset& look) const;
     // The final image that Save, Copy and Share hand out: the edited image in the state's look
-    // (never the look shown for a moment); none when it cannot be drawn.
+    // (never the look shown for a moment), from the full picture when there is one; none when it
+    // cannot be drawn.
     std::optional<QImage> render();
+    // A render to run away from the main thread: everything it reads is taken when the job is made,
+    // by value, so it never touches the document, which may be gone by the time it runs.
+    using RenderJob = std::function<std::optional<QImage>()>;
+    // `render` as such a job.
+    RenderJob renderJob() const;
+    // `renderEdited` as such a job, over the working copy.
+    RenderJob editedJob() const;
     // Covers every region of the sensitive finding with a pixelate mark, in one undo step, once.
     void hideSensitive();
     // Keeps `assets` holding the look's background picture and logo: what is not loaded yet is read
@@ -183,7 +197,9 @@ public:
     // The opened image (when asked) and every mark but the cut-outs, in order, on a painter set up
     // for the document's bottom-left, y-up coordinates.
     void drawContent(QPainter& painter, bool includingImage);
-    const std::unordered_map<Uuid, QImage>& effectCache() const { return effectCache_; }
+    const std::unordered_map<Uuid, QImage>& effectCache() const { return effects_.cache(); }
+    // The effects over the opened image, for the canvas's drawing of the marks.
+    EditorEffects& effects() { return effects_; }
 
 signals:
     void stateChanged();
@@ -204,6 +220,7 @@ private:
 
     std::uint64_t serial_;
     QImage original_;
+    QImage fullPicture_;
     std::filesystem::path sourceURL_;
     std::shared_ptr<const EditorTextMeasuring> measuring_;
     std::shared_ptr<const Clock> clock_;
@@ -226,7 +243,7 @@ private:
     std::optional<Uuid> selection_;
     std::optional<double> cropRatio_;
     EditorUndoManager undoManager_;
-    std::unordered_map<Uuid, QImage> effectCache_;
+    EditorEffects effects_;
     Background background_;
 };
 

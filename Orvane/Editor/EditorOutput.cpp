@@ -1,4 +1,5 @@
 #include "Orvane/Editor/EditorOutput.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 
@@ -42,9 +43,7 @@ fs::path writeShared(const QImage& image, const fs::path& source, const ImageFil
     std::error_code ignored;
     fs::remove_all(directory, ignored);
     const fs::path file = directory / editedFileName(source, type);
-    std::error_code error;
-    fs::create_directories(directory, error);
-    if (error) throw ImageWriteError(file);
+    if (!OwnerOnly::makeFolders(directory)) throw ImageWriteError(file);
     writeImage(image, file, type);
     return file;
 }

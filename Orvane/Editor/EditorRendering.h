@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Editor/Annotation.h"
+#include "Orvane/Editor/EditorDocument.h"
 #include "OrvaneCore/Editor/CutOutPlan.h"
 
 #include <QImage>
@@ -13,18 +14,31 @@ class QPainter;
 
 // How the edited image is drawn: one drawing of every mark, used by the canvas on screen and by the
 // render that is saved, so both show the same pixels. Painters are set up for the document's
-// coordinates: image pixels, origin at the bottom-left corner, y up.
+// coordinates: image pixels, origin at the bottom-left corner, y up. Everything here works on
+// values and runs on any thread; the document's own renders call it with what it holds.
 namespace orvane {
 
-class EditorDocument;
+class EditorEffects;
 
 // The painter's transform for an image of that height: y up from its bottom edge.
 QTransform bottomUpTransform(int imageHeight);
 
+// A rectangle of a y-up image as whole pixels of its top-down rows, rounded outward.
+QRect topDownPixels(const QRectF& rect, int imageHeight);
+
 // One mark with every size derived from its line width. Blur and pixelate boxes take their
-// treatment from the document's effects; a cut-out is drawn as the canvas shows it (the edited
-// image leaves it out and cuts instead).
-void drawAnnotation(const Annotation& annotation, QPainter& painter, EditorDocument& document);
+// treatment from the effects over the picture they are drawn on; a cut-out is drawn as the canvas
+// shows it (the edited image leaves it out and cuts instead).
+void drawAnnotation(const Annotation& annotation, QPainter& painter, EditorEffects& effects);
+
+// The crop of the state in force over a picture of that size, as EditorDocument::effectiveCrop.
+QRectF effectiveCrop(QSize picture, const EditorDocument::State& state);
+// The state's cut-out bands over a picture of that size, as EditorDocument::cutOutBands.
+EditorDocument::CutOutBands cutOutBands(QSize picture, const EditorDocument::State& state);
+
+// The edited image of the effects' picture under the state, as EditorDocument::renderEdited; the
+// treatments made on the way are kept in `effects`.
+std::optional<QImage> renderEdited(const EditorDocument::State& state, EditorEffects& effects);
 
 // A line through the points in order; nothing for fewer than two.
 void strokePolyline(const std::vector<QPointF>& points, QPainter& painter);

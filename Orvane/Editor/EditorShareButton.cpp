@@ -28,28 +28,35 @@ void EditorShareButton::share() {
 }
 
 void EditorShareButton::write() {
-    const auto image = document_.render();
-    if (!image) return;
-    const ImageFileType type = EditorOutput::outputType(document_.state().look.has_value(), document_.sourceURL());
+    if (busy_) return;
+    busy_ = true;
+    emit busyChanged(true);
     QPointer<EditorShareButton> self(this);
-    // Encoding a large image takes a while: it is written away from the window.
-    QThreadPool::globalInstance()->start([self, image = *image, source = document_.sourceURL(), type, directory = directory_] {
-        std::filesystem::path file;
+    // Drawing and encoding a large image takes a while, and the type database is read on first
+    // use: all of it is done away from the window.
+    QThreadPool::globalInstance()->start([self, render = document_.renderJob(), source = document_.sourceURL(),
+                                          hasLook = document_.state().look.has_value(), directory = directory_] {
+        std::optional<std::filesystem::path> file;
         QString problem;
-        try {
-            file = EditorOutput::writeShared(image, source, type, directory);
-        } catch (const ImageWriteError& error) {
-            problem = QString::fromStdString(error.what());
+        // A final image that cannot be drawn offers nothing and says nothing.
+        if (const std::optional<QImage> image = render()) {
+            try {
+                file = EditorOutput::writeShared(*image, source, EditorOutput::outputType(hasLook, source), directory);
+            } catch (const ImageWriteError& error) {
+                problem = QString::fromStdString(error.what());
+            }
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, file, problem] {
                 if (!self) return;
+                self->busy_ = false;
+                emit self->busyChanged(false);
                 if (!problem.isEmpty()) {
                     if (self->actions_.alert) self->actions_.alert(problem);
                     return;
                 }
-                self->offer(file);
+                if (file) self->offer(*file);
             },
             Qt::QueuedConnection);
     });

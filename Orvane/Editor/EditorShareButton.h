@@ -29,7 +29,8 @@ public:
 
     EditorShareButton(EditorDocument& document, std::filesystem::path directory, Actions actions, QWidget* parent = nullptr);
 
-    // Writes the file away from the main thread, then opens the menu under the button.
+    // Draws the final image and writes the file away from the main thread, then opens the menu
+    // under the button. Nothing while a share is being made.
     void share();
     // The file of the last share, once written.
     const std::filesystem::path& sharedFile() const { return sharedFile_; }
@@ -38,6 +39,8 @@ public:
 signals:
     // The file was written and its menu is open.
     void offered();
+    // A share began to be made, or ended (offered, failed or with nothing to offer).
+    void busyChanged(bool busy);
 
 private:
     void write();
@@ -50,6 +53,7 @@ private:
     Actions actions_;
     std::filesystem::path sharedFile_;
     QMenu* menu_ = nullptr;
+    bool busy_ = false;
 };
 
 } // namespace orvane

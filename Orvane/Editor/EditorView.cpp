@@ -4,6 +4,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorOutput.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "OrvaneCore/Brand/BrandLayout.h"
 #include "OrvaneSystem/Imaging/ImageWriteError.h"
 
 #include <QAbstractButton>
@@ -15,10 +16,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -76,6 +79,32 @@ QFrame* editorDivider(Qt::Orientation orientation) {
     line->setFrameShadow(QFrame::Sunken);
     if (orientation == Qt::Vertical) line->setFixedHeight(20);
     return line;
+}
+
+// What the footer says when Save, Copy and Share make something else than the canvas shows at its
+// size: from the full picture of a working copy, or smaller than the look asks for.
+QString outputNoteOf(const EditorDocument& document) {
+    const QLocale locale;
+    const QImage& full = document.fullPicture();
+    const QImage& shown = document.original();
+    QStringList lines;
+    if (const auto& look = document.state().look) {
+        const Size content = document.studioGeometry(*look).preparation.size;
+        const double scale = full.isNull() || shown.width() == 0 ? 1 : double(full.width()) / shown.width();
+        if (BrandLayout(*look, {content.width * scale, content.height * scale}).outputReduced)
+            lines << EditorView::tr("In this look the picture is made smaller: a look makes pictures of at most %1 "
+                                    "pixels on the longer side and %2 megapixels.",
+                                    "Editor footer")
+                         .arg(locale.toString(qint64(BrandLayout::longestOutputSide)),
+                              locale.toString(qint64(BrandLayout::mostOutputPixels / 1'000'000)));
+    }
+    if (!full.isNull())
+        lines << EditorView::tr("A copy of %1 × %2 pixels is edited here; Save, Copy and Share make the picture from "
+                                "its full %3 × %4 pixels.",
+                                "Editor footer")
+                     .arg(locale.toString(shown.width()), locale.toString(shown.height()), locale.toString(full.width()),
+                          locale.toString(full.height()));
+    return lines.join(QLatin1Char(' '));
 }
 
 QToolButton* editorSymbolButton(std::string_view symbol, const QString& help) {
@@ -146,16 +175,19 @@ QWidget* EditorView::makeToolbar() {
     row->addWidget(editorDivider(Qt::Vertical));
 
     const QColor accent = palette().highlight().color();
-    const QString chosen = QStringLiteral("QToolButton:checked { background: rgba(%1, %2, %3, 64); border-radius: 5px; border: none; }")
-                               .arg(accent.red())
-                               .arg(accent.green())
-                               .arg(accent.blue());
+    // One sheet for the bar, read once, rather than one per tool button: each sheet set on a
+    // widget of its own is parsed and polished anew, a millisecond a button.
+    bar->setStyleSheet(QStringLiteral("QToolButton[editorTool=\"true\"]:checked { background: rgba(%1, %2, %3, 64); "
+                                      "border-radius: 5px; border: none; }")
+                           .arg(accent.red())
+                           .arg(accent.green())
+                           .arg(accent.blue()));
     auto* group = new QButtonGroup(bar);
     group->setExclusive(true);
     for (const auto& [tool, raw] : RawCases<EditorTool>::cases) {
         QToolButton* button = editorSymbolButton(editorToolSymbol(tool), editorToolTitle(tool));
         button->setCheckable(true);
-        button->setStyleSheet(chosen);
+        button->setProperty("editorTool", true);
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, tool] { document_.setTool(tool); });
         tools_.push_back(button);
@@ -270,19 +302,45 @@ QWidget* EditorView::makeFooter() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 10, 10, 10);
+    auto* notes = new QVBoxLayout;
+    notes->setSpacing(2);
     auto* note = new QLabel(tr("The original stays untouched. Saving makes a new file next to it.", "Editor footer"));
     QFont small = note->font();
     // Eleven points against the interface's thirteen.
     small.setPointSizeF(std::max(7.0, small.pointSizeF() * 11 / 13));
     note->setFont(small);
     note->setForegroundRole(QPalette::PlaceholderText);
-    row->addWidget(note);
-    row->addStretch(1);
+    notes->addWidget(note);
+    outputNote_ = new QLabel;
+    outputNote_->setFont(small);
+    outputNote_->setWordWrap(true);
+    outputNote_->hide();
+    notes->addWidget(outputNote_);
+    row->addLayout(notes, 1);
 
-    auto* copy = new QPushButton(tr("Copy", "Editor button"));
-    copy->setToolTip(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
-    connect(copy, &QPushButton::clicked, this, &EditorView::copyEdited);
-    row->addWidget(copy);
+    // While the final image is drawn and written, off the main thread, the footer says so.
+    workingRow_ = new QWidget;
+    auto* working = new QHBoxLayout(workingRow_);
+    working->setContentsMargins(0, 0, 0, 0);
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    busy->setFixedSize(60, 8);
+    working->addWidget(busy);
+    working_ = new QLabel;
+    working_->setFont(small);
+    working->addWidget(working_);
+    // Its place is kept while hidden, so showing it does not lay the whole window out again.
+    QSizePolicy keeps = workingRow_->sizePolicy();
+    keeps.setRetainSizeWhenHidden(true);
+    workingRow_->setSizePolicy(keeps);
+    workingRow_->hide();
+    row->addWidget(workingRow_);
+
+    copy_ = new QPushButton(tr("Copy", "Editor button"));
+    copy_->setToolTip(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
+    connect(copy_, &QPushButton::clicked, this, &EditorView::copyEdited);
+    row->addWidget(copy_);
 
     EditorShareButton::Actions actions = output_.share;
     QPointer<EditorView> self(this);
@@ -290,20 +348,39 @@ QWidget* EditorView::makeFooter() {
     if (!actions.copy) actions.copy = [self] { if (self) self->copyEdited(); };
     if (!actions.owner) actions.owner = output_.owner;
     share_ = new EditorShareButton(document_, output_.shareDirectory, std::move(actions));
+    connect(share_, &EditorShareButton::busyChanged, this, [this](bool busy) {
+        if (busy) beginWork(tr("Preparing to share…", "Editor footer"));
+        else endWork();
+    });
     row->addWidget(share_);
 
-    auto* save = new QToolButton;
-    save->setText(tr("Save", "Editor button"));
-    save->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
-    save->setPopupMode(QToolButton::MenuButtonPopup);
-    auto* types = new QMenu(save);
+    save_ = new QToolButton;
+    save_->setText(tr("Save", "Editor button"));
+    save_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+    save_->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* types = new QMenu(save_);
     types->addAction(QStringLiteral("PNG"), this, [this] { this->save(ImageFileType::png()); });
     types->addAction(QStringLiteral("JPEG"), this, [this] { this->save(ImageFileType::jpeg()); });
     types->addAction(QStringLiteral("HEIC"), this, [this] { this->save(ImageFileType::heic()); });
-    save->setMenu(types);
-    connect(save, &QToolButton::clicked, this, &EditorView::saveInOutputType);
-    row->addWidget(save);
+    save_->setMenu(types);
+    connect(save_, &QToolButton::clicked, this, &EditorView::saveInOutputType);
+    row->addWidget(save_);
     return bar;
+}
+
+QString EditorView::working() const { return workingRow_->isHidden() ? QString() : working_->text(); }
+
+QString EditorView::outputNote() const { return outputNote_->isHidden() ? QString() : outputNote_->text(); }
+
+void EditorView::beginWork(const QString& what) {
+    working_->setText(what);
+    workingRow_->show();
+    for (QWidget* command : std::initializer_list<QWidget*>{copy_, share_, save_}) command->setEnabled(false);
+}
+
+void EditorView::endWork() {
+    workingRow_->hide();
+    for (QWidget* command : std::initializer_list<QWidget*>{copy_, share_, save_}) command->setEnabled(true);
 }
 
 QAbstractButton* EditorView::toolButton(int index) const { return tools_.at(std::size_t(index)); }
@@ -328,6 +405,9 @@ void EditorView::refresh() {
     const bool studio = document_.showsStudio() && sidebarHost_->layout()->count() > 0;
     sidebarHost_->setVisible(studio);
     sidebarDivider_->setVisible(studio);
+    const QString note = outputNoteOf(document_);
+    outputNote_->setText(note);
+    outputNote_->setVisible(!note.isEmpty());
     // The look's picture and logo are kept loaded while that look is the state's.
     const auto& look = document_.state().look;
     if (!loadedLook_ || *loadedLook_ != look) {
@@ -367,49 +447,62 @@ void EditorView::applyCropSize() {
     if (!w) return;
     const auto h = readCropNumber(cropHeight_->text());
     if (!h) return;
-    const double imageW = document_.original().width(), imageH = document_.original().height();
+    const QImage& shown = document_.original();
+    const QImage& full = document_.fullPicture();
+    // The sizes are the saved picture's pixels: a working copy's crop is that much smaller.
+    const double sx = full.isNull() ? 1 : double(shown.width()) / full.width();
+    const double sy = full.isNull() ? 1 : double(shown.height()) / full.height();
+    const QSizeF size(*w * sx, *h * sy);
     const auto& crop = document_.state().crop;
-    const QPointF origin = crop ? crop->topLeft() : QPointF((imageW - *w) * 0.5, (imageH - *h) * 0.5);
-    document_.setCrop(QRectF(origin, QSizeF(*w, *h)));
+    const QPointF origin = crop ? crop->topLeft()
+                                : QPointF((shown.width() - size.width()) * 0.5, (shown.height() - size.height()) * 0.5);
+    document_.setCrop(QRectF(origin, size));
 }
 
-void EditorView::saveInOutputType() {
-    save(EditorOutput::outputType(document_.state().look.has_value(), document_.sourceURL()));
-}
+void EditorView::saveInOutputType() { saveAs(std::nullopt); }
 
-void EditorView::save(const ImageFileType& type) {
+void EditorView::save(const ImageFileType& type) { saveAs(type); }
+
+void EditorView::saveAs(const std::optional<ImageFileType>& chosen) {
     QPointer<EditorView> self(this);
-    throughOwnerGate(output_.owner, [self, type] {
-        if (self) self->saveNow(type);
+    throughOwnerGate(output_.owner, [self, chosen] {
+        if (self) self->saveNow(chosen);
     });
 }
 
-void EditorView::saveNow(const ImageFileType& type) {
-    // A second Save while the first is written would leave two files for one edit.
-    if (saving_) return;
-    const auto image = document_.render();
-    if (!image) return;
+void EditorView::saveNow(const std::optional<ImageFileType>& chosen) {
+    // A second Save while the first is written would leave two files for one edit; the commands
+    // wait for each other.
+    if (!working().isEmpty()) return;
     saving_ = true;
+    beginWork(tr("Saving…", "Editor footer"));
     QPointer<EditorView> self(this);
-    QThreadPool::globalInstance()->start([self, image = *image, source = document_.sourceURL(), type, desktop = output_.desktop] {
-        std::filesystem::path written;
+    QThreadPool::globalInstance()->start([self, render = document_.renderJob(), source = document_.sourceURL(), chosen,
+                                          hasLook = document_.state().look.has_value(), desktop = output_.desktop] {
+        std::optional<std::filesystem::path> written;
         QString problem;
-        try {
-            written = EditorOutput::save(image, source, type, desktop);
-        } catch (const ImageWriteError& error) {
-            problem = QString::fromStdString(error.what());
+        // A final image that cannot be drawn saves nothing and says nothing.
+        if (const std::optional<QImage> image = render()) {
+            try {
+                // The type database is read on its first use, which takes a while.
+                const ImageFileType type = chosen.value_or(EditorOutput::outputType(hasLook, source));
+                written = EditorOutput::save(*image, source, type, desktop);
+            } catch (const ImageWriteError& error) {
+                problem = QString::fromStdString(error.what());
+            }
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, written, problem] {
                 if (!self) return;
                 self->saving_ = false;
+                self->endWork();
                 if (!problem.isEmpty()) {
                     emit self->saveFailed(problem);
                     self->alert(problem);
                     return;
                 }
-                if (self->output_.onSave) self->output_.onSave(written);
+                if (written && self->output_.onSave) self->output_.onSave(*written);
             },
             Qt::QueuedConnection);
     });
@@ -423,9 +516,20 @@ void EditorView::copyEdited() {
 }
 
 void EditorView::copyNow() {
-    const auto image = document_.render();
-    if (!image) return;
-    if (output_.onCopy) output_.onCopy(*image);
+    if (!working().isEmpty()) return;
+    beginWork(tr("Copying…", "Editor footer"));
+    QPointer<EditorView> self(this);
+    QThreadPool::globalInstance()->start([self, render = document_.renderJob()] {
+        std::optional<QImage> image = render();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, image = std::move(image)] {
+                if (!self) return;
+                self->endWork();
+                if (image && self->output_.onCopy) self->output_.onCopy(*image);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void EditorView::alert(const QString& message) {

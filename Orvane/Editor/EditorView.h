@@ -16,6 +16,8 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QLineEdit;
 class QSlider;
 class QToolButton;
@@ -88,6 +90,12 @@ public:
     EditorShareButton* shareButton() const { return share_; }
     // Whether a save is being written.
     bool isSaving() const { return saving_; }
+    // What the window is making for Save, Copy or Share, as the footer tells it while the final
+    // image is drawn and written away from the main thread; empty when it makes nothing.
+    QString working() const;
+    // The footer's line about the size of what Save, Copy and Share make, when that is not the
+    // picture as the canvas shows it: a working copy of a large picture, a look's bounded output.
+    QString outputNote() const;
     // The places where the studio's pieces are shown.
     QWidget* sidebarHost() const { return sidebarHost_; }
     QWidget* overlayHost() const { return overlays_; }
@@ -103,9 +111,14 @@ private:
     QWidget* makeFooter();
     void refresh();
     void alert(const QString& message);
-    // Once the owner gate let them through.
-    void saveNow(const ImageFileType& type);
+    // Save in that type, or in the document's output type when none is chosen, once the owner
+    // gate lets it through.
+    void saveAs(const std::optional<ImageFileType>& chosen);
+    void saveNow(const std::optional<ImageFileType>& chosen);
     void copyNow();
+    // The footer shows the work and the commands wait while it runs; one job at a time.
+    void beginWork(const QString& what);
+    void endWork();
 
     EditorDocument& document_;
     Output output_;
@@ -119,6 +132,11 @@ private:
     std::vector<QAbstractButton*> tools_;
     std::vector<QAbstractButton*> swatches_;
     EditorShareButton* share_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QToolButton* save_ = nullptr;
+    QLabel* outputNote_ = nullptr;
+    QWidget* workingRow_ = nullptr;
+    QLabel* working_ = nullptr;
     QWidget* sidebarHost_ = nullptr;
     QWidget* sidebarDivider_ = nullptr;
     QWidget* overlays_ = nullptr;

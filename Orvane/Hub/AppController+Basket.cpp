@@ -50,7 +50,7 @@ void AppController::showBasket(const std::string& searchText) {
         windows_->setBasket(std::move(made));
         // While it is open, the strip under the pointer stays out.
         setBasketWindow(&basket->panel());
-        windows_->addCaptureWindow(&basket->panel());
+        windows_->addCaptureWindow(&basket->panel(), WindowRegistry::AfterUnlock::staysHidden);
     }
     BasketModel& model = basket->model();
     model.setOffersRiver(!riverLanterns().empty() || settings_.riverEnabled());

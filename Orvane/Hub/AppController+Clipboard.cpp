@@ -131,7 +131,6 @@ void AppController::drainClipboardTexts() {
             services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
                                 megabytes(ClipText::maximumBytes));
         services_.recordCopiedText(*copied);
-        openSealedClipHistoryForItsFirstText();
     }
 }
 

@@ -37,7 +37,7 @@ std::vector<LanternDragData::Producer> AppController::dragProducers(const std::v
 }
 
 LanternDragData::Producer AppController::beautifiedDragProducer(const Lantern& dragged) {
-    using Made = std::optional<std::filesystem::path>;
+    using Made = std::optional<BrandKitFeature::Beautified>;
     auto draw = std::make_shared<std::packaged_task<Made()>>(
         [file = dragged.fileURL, choice = brandKit().choice(), folder = brandKit().beautifiedFolder()] {
             return BrandKitFeature::beautifiedFile(file, choice, folder);
@@ -46,11 +46,13 @@ LanternDragData::Producer AppController::beautifiedDragProducer(const Lantern& d
     // Drawn while the pointer travels, so the drop seldom waits for it.
     startBrandKitJob([draw] { (*draw)(); });
     QPointer<AppController> self(this);
-    return [self, id = dragged.id, made]() -> Made {
+    return [self, id = dragged.id, made]() -> std::optional<std::filesystem::path> {
         const auto now = self ? self->lantern(id) : std::nullopt;
         if (!now || self->veilLevel(*now) == VeilLevel::sealed) return std::nullopt;
-        if (Made file = made.get()) return file;
-        return self->outgoingFile(*now);
+        const Made& drawn = made.get();
+        if (!drawn) return self->outgoingFile(*now);
+        if (drawn->reducedTo) self->showAlert(BrandKitFeature::reducedNote(now->fileURL, *drawn->reducedTo).toStdString());
+        return drawn->file;
     };
 }
 

@@ -7,6 +7,7 @@
 #include "Orvane/Editor/EditorColors.h"
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorLookMemory.h"
+#include "Orvane/Editor/EditorPicture.h"
 #include "Orvane/Editor/EditorTextMeasuring.h"
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Editor/EditorWindow.h"
@@ -21,7 +22,6 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Desktop/OpenWith.h"
-#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Imaging/LookMeasures.h"
 
 #include <QBuffer>
@@ -62,25 +62,28 @@ void AppController::openEditor(const Lantern& lantern, bool beautify) {
     QPointer<AppController> self(this);
     // Read upright, as its text and faces were found: a photo stored sideways opens as it is seen.
     QThreadPool::globalInstance()->start([self, lantern, beautify] {
-        std::optional<QImage> image = decodeFullImage(lantern.fileURL);
+        EditorPicture picture = EditorPicture::read(lantern.fileURL);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, lantern, beautify, image = std::move(image)] {
+            [self, lantern, beautify, picture = std::move(picture)] {
                 if (!self) return;
-                if (!image) {
+                if (picture.working.isNull()) {
                     if (self->services_.logNotice)
-                        self->services_.logNotice("The editor could not read " + lantern.fileURL.filename().string());
+                        self->services_.logNotice("The editor could not open " + lantern.fileURL.filename().string() +
+                                                  ": " + picture.problem.toStdString());
+                    self->showAlert(picture.problem.toStdString());
                     return;
                 }
-                self->presentEditor(lantern, beautify, *image);
+                self->presentEditor(lantern, beautify, picture);
             },
             Qt::QueuedConnection);
     });
 }
 
-void AppController::presentEditor(const Lantern& lantern, bool beautify, const QImage& image) {
-    auto document = std::make_unique<EditorDocument>(image, lantern.fileURL, std::make_shared<FontTextMeasuring>(),
-                                                     services_.clock);
+void AppController::presentEditor(const Lantern& lantern, bool beautify, const EditorPicture& picture) {
+    auto document = std::make_unique<EditorDocument>(picture.working, lantern.fileURL,
+                                                     std::make_shared<FontTextMeasuring>(), services_.clock);
+    if (!picture.full.isNull()) document->setFullPicture(picture.full);
     document->setShowsStudio(beautify);
     // The remembered look is put in place as it was, not as a change: it neither becomes an undo
     // step nor is written back.

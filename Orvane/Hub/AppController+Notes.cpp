@@ -2,7 +2,9 @@
 // to the owner, so both wait for the owner's check as the other gestures on the cards do.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Hub/HubText.h"
+#include "Orvane/Notes/FloatingNotePanel.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Notes/NoteEditorWindow.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -33,7 +35,10 @@ void AppController::toggleFloatingNote(const ClipText& text) {
     QPointer<AppController> self(this);
     withClipOwner([self, text] {
         if (!self) return;
-        self->floatingNotes().show(text, self->services_.surface->clipScreenRect(text.id), ScreenUtilities::underMouse());
+        FloatingNotes& open = self->floatingNotes();
+        open.show(text, self->services_.surface->clipScreenRect(text.id), ScreenUtilities::underMouse());
+        if (FloatingNotePanel* note = open.panel(text.id))
+            self->windows_->addCaptureWindow(note, WindowRegistry::AfterUnlock::comesBack);
     });
 }
 
@@ -62,6 +67,7 @@ void AppController::openNoteEditor(const ClipText& text) {
         });
     editor->setAttribute(Qt::WA_DeleteOnClose);
     noteEditor_ = editor;
+    windows_->addCaptureWindow(editor, WindowRegistry::AfterUnlock::comesBack);
     editor->present();
 }
 

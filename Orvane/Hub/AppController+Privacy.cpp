@@ -230,11 +230,20 @@ void AppController::startPrivacy() {
     applyPrivacySettings(true);
     installPrivacyObservers();
     applyBackupExclusion();
-    // Scrubbed copies live for one run only.
+    // Scrubbed copies live for one run only. The sweep may start after this run has handed out its
+    // first copies, so the last run's folder is moved aside at once (one rename) and emptied on a
+    // worker, with any a run that ended early left aside.
     if (services_.directories.caches.empty()) return;
-    pools_->start(WorkPools::Kind::housekeeping, [folder = services_.directories.caches / "Scrubbed"] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+    const auto caches = services_.directories.caches;
+    const std::string aside = ".Scrubbed-";
+    std::error_code notThere;
+    std::filesystem::rename(caches / "Scrubbed", caches / (aside + Uuid::random().text()), notThere);
+    pools_->start(WorkPools::Kind::housekeeping, [caches, aside] {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(caches, error), end; !error && it != end; it.increment(error)) {
+            std::error_code ignored;
+            if (it->path().filename().string().starts_with(aside)) std::filesystem::remove_all(it->path(), ignored);
+        }
     });
 }
 

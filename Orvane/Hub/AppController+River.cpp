@@ -170,7 +170,7 @@ RiverWindowController& AppController::makeRiverWindow() {
                                                         MotionPreferences::shared().reduceMotion());
     RiverWindowController& window = *made;
     feature.setWindow(std::move(made));
-    windows_->addCaptureWindow(&window.window());
+    windows_->addCaptureWindow(&window.window(), WindowRegistry::AfterUnlock::staysHidden);
     QPointer<AppController> self(this);
     window.onClose = [self] {
         if (!self) return;

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/AppController.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -166,10 +167,9 @@ void AppController::openEventFile(const std::filesystem::path& file, std::string
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::insights, [self, file, text = std::move(text)] {
         std::string failure;
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
+        const bool made = OwnerOnly::makeFolders(file.parent_path());
         QSaveFile out(QString::fromStdString(file.string()));
-        if (error) failure = error.message();
+        if (!made) failure = "the folder " + file.parent_path().string() + " could not be made";
         else if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
                  !out.commit())
             failure = out.errorString().toStdString();

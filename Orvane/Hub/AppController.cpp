@@ -208,7 +208,11 @@ void AppController::followClips() {
                 if (!self || !self->clipSnapshots_) return;
                 std::optional<std::vector<ClipText>> last;
                 while (auto snapshot = self->clipSnapshots_->tryNext()) last = std::move(snapshot);
-                if (last) self->applyClipSnapshot(std::move(*last));
+                if (!last) return;
+                // Whichever way the history's first text came (a copy, a file opened with Orvane, a
+                // paste queue), a sealed history waiting for it needs its key now.
+                if (!last->empty()) self->openSealedClipHistoryForItsFirstText();
+                self->applyClipSnapshot(std::move(*last));
             },
             Qt::QueuedConnection);
     });

@@ -111,6 +111,7 @@ struct PrivacyState;
 class SignalRestorer;
 class WindowRegistry;
 class EditorDocument;
+struct EditorPicture;
 class EditorLookMemory;
 }
 
@@ -1231,8 +1232,9 @@ public:
     // --- The editor (AppController+Editor.cpp) ---
     // Opens the lantern's image, upright, in an editor window of its own (each call a new window),
     // with the remembered look, or the default look when beautifying; the beautify column shows only
-    // when beautifying. The image is read away from the main thread; a file that is no readable
-    // image opens nothing.
+    // when beautifying. The image is read away from the main thread (a very large one as a working
+    // copy, see EditorPicture); a file that is no readable image, or too large to edit, opens nothing
+    // and the person is told why.
     void openEditor(const Lantern& lantern, bool beautify);
     // The one pending write of the editor's last look, for the whole application.
     EditorLookMemory& editorLooks();
@@ -1269,7 +1271,7 @@ signals:
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
-    void presentEditor(const Lantern& lantern, bool beautify, const QImage& image);
+    void presentEditor(const Lantern& lantern, bool beautify, const EditorPicture& picture);
     void prepareStudio(EditorDocument& document, const Lantern& lantern);
     void editorSaved(const LanternID& edited, const std::filesystem::path& file);
     void copyEditedImage(const LanternID& edited, const QImage& image);

@@ -108,6 +108,7 @@ RoadmapClient::Request RoadmapClient::fetchRoadmap(std::function<void(Result<Roa
         QThreadPool::globalInstance()->start([body, answer] {
             auto payload = std::make_shared<std::optional<RoadmapPayload>>(
                 RoadmapPayload::decode(std::string_view(body->constData(), static_cast<std::size_t>(body->size()))));
+            if (*payload) (*payload)->boundTexts();
             QMetaObject::invokeMethod(QCoreApplication::instance(), [payload, answer] {
                 if (*payload) (*answer)(std::move(**payload));
                 else (*answer)(Failure::server);

@@ -214,7 +214,7 @@ void RoadmapView::rebuildBody() {
     QWidget* body = nullptr;
     switch (model_.phase().kind) {
     case Kind::loading:
-        body = progress();
+        body = progress(this);
         break;
     case Kind::failed:
         body = failureView(model_.phase().failure);
@@ -241,8 +241,8 @@ void RoadmapView::rebuildBody() {
     }
 }
 
-QWidget* RoadmapView::progress() {
-    auto* holder = new QWidget(this);
+QWidget* RoadmapView::progress(QWidget* parent) {
+    auto* holder = new QWidget(parent);
     auto* layout = column(holder, 0);
     layout->setContentsMargins(0, 60, 0, 60);
     auto* bar = new QProgressBar(holder);
@@ -254,33 +254,27 @@ QWidget* RoadmapView::progress() {
     return holder;
 }
 
-QWidget* RoadmapView::failureView(RoadmapClient::Failure failure) {
-    auto* holder = new QWidget(this);
-    holder->setObjectName("RoadmapFailure");
-    auto* outer = column(holder, 0);
+RoadmapView::Message RoadmapView::message(const char* symbol, const QString& text, std::function<void()> retry,
+                                          QWidget* parent) {
+    Message parts;
+    parts.view = new QWidget(parent);
+    auto* outer = column(parts.view, 0);
     outer->setContentsMargins(0, 40, 0, 40);
-    auto* box = new QWidget(holder);
+    auto* box = new QWidget(parts.view);
     box->setMaximumWidth(380);
     auto* stack = column(box, 12);
     stack->setContentsMargins(32, 32, 32, 32);
-    auto* icon = new QLabel(box);
-    const bool offline = failure == RoadmapClient::Failure::offline;
-    icon->setPixmap(Symbols::tinted(offline ? "wifi.slash" : "exclamationmark.triangle", 28,
-                                    SettingsStyle::secondaryText(), devicePixelRatioF()));
-    icon->setObjectName(offline ? "RoadmapOfflineSymbol" : "RoadmapWarningSymbol");
-    stack->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* message = SettingsStyle::label(RoadmapStyle::failureMessage(failure), SettingsStyle::font(13),
-                                         SettingsStyle::secondaryText(), box);
-    message->setObjectName("RoadmapFailureMessage");
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignHCenter);
-    stack->addWidget(message);
-    // A refusal is not something trying again can mend.
-    if (failure != RoadmapClient::Failure::refused) {
-        auto* retry = new QPushButton(tr("Try Again"), box);
-        retry->setObjectName("RoadmapTryAgain");
-        connect(retry, &QPushButton::clicked, this, [this] { model_.load(); });
-        stack->addWidget(retry, 0, Qt::AlignHCenter);
+    parts.symbol = new QLabel(box);
+    parts.symbol->setPixmap(Symbols::tinted(symbol, 28, SettingsStyle::secondaryText(), box->devicePixelRatioF()));
+    stack->addWidget(parts.symbol, 0, Qt::AlignHCenter);
+    parts.text = SettingsStyle::label(text, SettingsStyle::font(13), SettingsStyle::secondaryText(), box);
+    parts.text->setWordWrap(true);
+    parts.text->setAlignment(Qt::AlignHCenter);
+    stack->addWidget(parts.text);
+    if (retry) {
+        parts.retry = new QPushButton(tr("Try Again"), box);
+        connect(parts.retry, &QPushButton::clicked, box, std::move(retry));
+        stack->addWidget(parts.retry, 0, Qt::AlignHCenter);
     }
     // Centred by stretches rather than an alignment, so the box keeps the height its wrapped message needs.
     auto* centred = new QHBoxLayout;
@@ -288,7 +282,21 @@ QWidget* RoadmapView::failureView(RoadmapClient::Failure failure) {
     centred->addWidget(box, 100);
     centred->addStretch(1);
     outer->addLayout(centred);
-    return holder;
+    return parts;
+}
+
+QWidget* RoadmapView::failureView(RoadmapClient::Failure failure) {
+    const bool offline = failure == RoadmapClient::Failure::offline;
+    // A refusal is not something trying again can mend.
+    std::function<void()> retry;
+    if (failure != RoadmapClient::Failure::refused) retry = [this] { model_.load(); };
+    const Message parts = message(offline ? "wifi.slash" : "exclamationmark.triangle",
+                                  RoadmapStyle::failureMessage(failure), std::move(retry), this);
+    parts.view->setObjectName("RoadmapFailure");
+    parts.symbol->setObjectName(offline ? "RoadmapOfflineSymbol" : "RoadmapWarningSymbol");
+    parts.text->setObjectName("RoadmapFailureMessage");
+    if (parts.retry) parts.retry->setObjectName("RoadmapTryAgain");
+    return parts.view;
 }
 
 QWidget* RoadmapView::roadmapTab() {

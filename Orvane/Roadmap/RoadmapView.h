@@ -12,6 +12,8 @@
 
 class QAbstractButton;
 class QAbstractScrollArea;
+class QLabel;
+class QPushButton;
 class QButtonGroup;
 class QVBoxLayout;
 
@@ -31,6 +33,18 @@ public:
     explicit RoadmapView(RoadmapModel& model, QWidget* parent = nullptr);
     ~RoadmapView() override;
 
+    // What stands where content cannot be shown: a symbol over a message, centred and at most
+    // 380 points wide, and "Try Again" under them when `retry` is given (else no button).
+    struct Message {
+        QWidget* view = nullptr;
+        QLabel* symbol = nullptr;
+        QLabel* text = nullptr;
+        QPushButton* retry = nullptr;
+    };
+    static Message message(const char* symbol, const QString& text, std::function<void()> retry, QWidget* parent);
+    // The small progress bar centred in the width, while something is on its way.
+    static QWidget* progress(QWidget* parent);
+
 private:
     void refreshHeader();
     void refreshNotice();
@@ -39,7 +53,6 @@ private:
     QWidget* roadmapTab();
     QWidget* devLogTab();
     QWidget* failureView(RoadmapClient::Failure failure);
-    QWidget* progress();
     QAbstractScrollArea* scroller() const;
     // Makes the next rows of the tab shown; then, while the rows made end within a screen of
     // what is in view, more follow on later turns of the event loop.

@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,8 +95,19 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
     setAutoFillBackground(true);
     setFixedWidth(560);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
+    // The rows scroll once the sheet reaches the screen's height; the buttons stay below them.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 20);
+    outer->setSpacing(16);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->viewport()->setAutoFillBackground(false);
+    content_ = new QWidget(scroller_);
+    content_->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(20, 20, 20, 0);
     column->setSpacing(16);
     column->addWidget(SettingsStyle::label(windowTitle(), SettingsStyle::font(15, QFont::DemiBold), SettingsStyle::primaryText(), this));
 
@@ -116,7 +131,10 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
     phase_->setWordWrap(true);
     column->addWidget(phase_);
 
+    scroller_->setWidget(content_);
+    outer->addWidget(scroller_);
     auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 0, 20, 0);
     buttons->setSpacing(8);
     if (!isNew_) {
         delete_ =
@@ -142,7 +160,7 @@ RuleEditor::RuleEditor(RulesFeature& feature, std::vector<Strip> strips, bool is
     confirm_->setDefault(true);
     connect(confirm_, &QPushButton::clicked, this, &RuleEditor::confirm);
     buttons->addWidget(confirm_);
-    column->addLayout(buttons);
+    outer->addLayout(buttons);
 
     rebuildRows();
 }
@@ -182,8 +200,13 @@ QWidget* RuleEditor::section(const QString& header, QVBoxLayout*& rows, QToolBut
 }
 
 void RuleEditor::rebuildRows() {
-    for (RuleLine* row : conditionRows_) row->deleteLater();
-    for (RuleLine* row : actionRows_) row->deleteLater();
+    // Out of the layout at once: rows waiting to be deleted would still be measured.
+    for (auto* rows : {&conditionRows_, &actionRows_})
+        for (RuleLine* row : *rows) {
+            row->hide();
+            if (row->parentWidget() && row->parentWidget()->layout()) row->parentWidget()->layout()->removeWidget(row);
+            row->deleteLater();
+        }
     conditionRows_.clear();
     actionRows_.clear();
 
@@ -261,14 +284,31 @@ void RuleEditor::changed() {
         });
     addAction_->setEnabled(!addableActionFields.empty());
     fitHeight();
+    // New rows are polished, and may need more height, only once they are shown.
+    scheduleFit();
+}
+
+void RuleEditor::scheduleFit() {
+    if (fitScheduled_) return;
+    fitScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitScheduled_ = false;
+        fitHeight();
+    });
 }
 
 void RuleEditor::fitHeight() {
-    // 560 wide, as high as what it holds at that width (chips and notes wrap).
-    QLayout* column = layout();
+    // 560 wide, as high as what it holds at that width (chips and notes wrap), up to the screen.
+    QLayout* column = content_->layout();
     column->activate();
-    const int height = column->hasHeightForWidth() ? column->totalHeightForWidth(560) : column->totalSizeHint().height();
-    setFixedSize(560, std::max(height, column->totalMinimumSize().height()));
+    const int contentHeight = std::max(column->hasHeightForWidth() ? column->totalHeightForWidth(560)
+                                                                   : column->totalSizeHint().height(),
+                                       column->totalMinimumSize().height());
+    const QLayout* outer = layout();
+    const int buttons = outer->spacing() + confirm_->sizeHint().height() + outer->contentsMargins().bottom();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() - 40 : contentHeight + buttons;
+    setFixedSize(560, std::min(contentHeight + buttons, room));
 }
 
 void RuleEditor::confirm() {
@@ -292,6 +332,7 @@ void RuleEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Polished, its rows may need more height than they did when they were made.
     fitHeight();
+    scheduleFit();
     loadShortcuts();
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace orvane {
@@ -75,7 +76,9 @@ private:
     // The name's placeholder, the note, the confirm button and the add menus, after any change.
     void changed();
     void loadShortcuts();
+    // As high as what it holds once laid out, up to the screen; past that its content scrolls.
     void fitHeight();
+    void scheduleFit();
 
     RulesFeature& feature_;
     std::vector<Strip> strips_;
@@ -86,7 +89,10 @@ private:
     Services services_;
     std::vector<std::string> shortcuts_;
     bool listing_ = false;
+    bool fitScheduled_ = false;
 
+    QScrollArea* scroller_ = nullptr;
+    QWidget* content_ = nullptr;
     QLineEdit* name_ = nullptr;
     QVBoxLayout* conditionList_ = nullptr;
     QVBoxLayout* actionList_ = nullptr;

@@ -334,7 +334,9 @@ QWidget* RuleActionRow::folderContent(const std::string& path) {
     auto* choose = smallButton(QCoreApplication::translate("Rules", "Choose…", "Button"), box);
     connect(choose, &QPushButton::clicked, this, [this] {
         const std::string current = get_().as<RuleAction::CopyToFolder>()->path;
-        const auto chosen = services_.chooseFolder ? services_.chooseFolder(current) : std::nullopt;
+        // Nothing chosen yet: the home folder, never the folder Orvane happened to be started from.
+        const std::filesystem::path start = current.empty() ? services_.home : std::filesystem::path(current);
+        const auto chosen = services_.chooseFolder ? services_.chooseFolder(start) : std::nullopt;
         if (chosen) write(RuleAction::copyToFolder(chosen->lexically_normal().string()), true);
     });
     row->addWidget(choose);

@@ -2,7 +2,10 @@
 
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 
+#include "OrvaneCore/Rules/RuleText.h"
+
 #include <QMetaObject>
+#include <QSignalBlocker>
 #include <QPointer>
 
 #include <algorithm>
@@ -28,7 +31,7 @@ void RulesFeature::load(std::shared_ptr<SQLiteRuleRepository> repository) {
     if (!repository_) return;
     QPointer<RulesFeature> self(this);
     context_.inOrder([self, repository = repository_] {
-        std::optional<std::vector<CaptureRule>> read;
+        std::optional<SQLiteRuleRepository::Stored> read;
         std::string failure;
         try {
             read = repository->load();
@@ -44,9 +47,25 @@ void RulesFeature::load(std::shared_ptr<SQLiteRuleRepository> repository) {
                 return;
             }
             self->loaded_ = true;
-            self->setRules(*read);
+            self->takeStored(std::move(*read));
         });
     });
+}
+
+void RulesFeature::takeStored(SQLiteRuleRepository::Stored stored) {
+    setAside_.clear();
+    for (const CaptureRule& rule : stored.setAside) setAside_.push_back(rule.id);
+    cut_ = std::move(stored.cut);
+    if (context_.logNotice) {
+        if (!setAside_.empty())
+            context_.logNotice(std::to_string(setAside_.size()) + " stored rules after the first " +
+                               std::to_string(CaptureRule::limit) + " were set aside: they stay stored and do not run");
+        for (const CaptureRule& rule : stored.rules)
+            if (std::find(cut_.begin(), cut_.end(), rule.id) != cut_.end())
+                context_.logNotice("The words of the rule " + rule.id.text() + " were cut to their first " +
+                                   std::to_string(RuleText::maximumBytes) + " bytes");
+    }
+    setRules(std::move(stored.rules));
 }
 
 void RulesFeature::setRules(std::vector<CaptureRule> rules) {
@@ -60,9 +79,11 @@ void RulesFeature::readAgainIfNeeded() {
     // A small read, and only after the read at start failed: what is stored must be under the
     // change, or its save would replace every stored rule with the few in memory.
     try {
-        std::vector<CaptureRule> stored = repository_->load();
+        SQLiteRuleRepository::Stored stored = repository_->load();
         loaded_ = true;
-        rules_ = std::move(stored);
+        // Quietly: the change under way tells of the list.
+        const QSignalBlocker quiet(this);
+        takeStored(std::move(stored));
     } catch (const std::exception& error) {
         if (context_.logError) context_.logError(std::string("Could not read rules: ") + error.what());
     }
@@ -82,9 +103,9 @@ void RulesFeature::save() {
     if (!repository_ || !loaded_) return;
     QPointer<RulesFeature> self(this);
     // One worker in the order of the changes, so the list after the last change is the one stored.
-    context_.inOrder([self, repository = repository_, rules = rules_] {
+    context_.inOrder([self, repository = repository_, rules = rules_, setAside = setAside_] {
         try {
-            repository->save(rules);
+            repository->save(rules, setAside);
         } catch (const std::exception& error) {
             if (!self) return;
             self->onMain([self, message = std::string("Could not save rules: ") + error.what()] {

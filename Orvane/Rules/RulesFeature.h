@@ -3,6 +3,7 @@
 #include "Orvane/Hub/RuleHooks.h"
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Model/Lantern.h"
 #include "OrvaneCore/Model/Strip.h"
@@ -28,7 +29,6 @@
 namespace orvane {
 
 class LanternStore;
-class SQLiteRuleRepository;
 
 // The user's capture rules in the running application: the list (read at start, saved whole after
 // every change), and the rules run on each capture as it arrives and again once its image's text
@@ -83,6 +83,11 @@ public:
     void start() override;
 
     const std::vector<CaptureRule>& rules() const { return rules_; }
+    // How many readable stored rules lay past the most a user keeps when the list was read: set
+    // aside, they stay stored and never run.
+    std::size_t setAsideCount() const { return setAside_.size(); }
+    // The rules whose words were cut to RuleText::maximumBytes when the list was read.
+    const std::vector<Uuid>& cutRules() const { return cut_; }
     // Keeps the repository and reads the list from it; until that succeeds nothing is saved, and
     // the next change tries the read again first.
     void load(std::shared_ptr<SQLiteRuleRepository> repository);
@@ -115,6 +120,8 @@ signals:
 
 private:
     void setRules(std::vector<CaptureRule> rules);
+    // What was read: the list, and what was set aside or cut, said once in the log.
+    void takeStored(SQLiteRuleRepository::Stored stored);
     // The read at start failed: a change reads again before it may save.
     void readAgainIfNeeded();
     void change(const std::function<void(std::vector<CaptureRule>&)>& edit);
@@ -128,6 +135,8 @@ private:
     Context context_;
     std::shared_ptr<SQLiteRuleRepository> repository_;
     std::vector<CaptureRule> rules_;
+    std::vector<Uuid> setAside_;
+    std::vector<Uuid> cut_;
     bool loaded_ = false;
     std::map<std::string, Pending> pending_;
     std::unordered_map<LanternID, std::unordered_set<Uuid>> awaiting_;

@@ -5,11 +5,13 @@
 #include "Orvane/Rules/RulesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ApplicationNames.h"
+#include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
+#include "OrvaneCore/Rules/RuleText.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <QAbstractItemModel>
@@ -325,6 +327,7 @@ void RulesList::rebuild() {
     list_ = nullptr;
     empty_ = nullptr;
     recognition_ = nullptr;
+    storedNote_ = nullptr;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -424,6 +427,30 @@ void RulesList::rebuild() {
         SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
     footer->addWidget(counter_);
     column->addLayout(footer);
+
+    QStringList notes;
+    if (const std::size_t aside = feature_.setAsideCount())
+        notes << QCoreApplication::translate("Rules", "%n stored rule(s) after the first %1 were set aside: they stay stored, "
+                                                      "but only the first %1 run.",
+                                             "Rules list: rules past the most were read from storage", int(aside))
+                     .arg(CaptureRule::limit);
+    for (const CaptureRule& rule : rules)
+        if (std::find(feature_.cutRules().begin(), feature_.cutRules().end(), rule.id) != feature_.cutRules().end()) {
+            const std::string name = trimmingBlanks(rule.name);
+            const QString shown = name.empty() ? RuleTitles::summary(rule, strips, RuleTitles::stripDisplayName)
+                                               : QString::fromStdString(name);
+            notes << QCoreApplication::translate("Rules", "The words of “%1” were cut to their first %2 when the rules "
+                                                          "were read.",
+                                                 "Rules list: a stored rule's word list was too long")
+                         .arg(shown, byteCountText(RuleText::maximumBytes));
+        }
+    if (!notes.isEmpty()) {
+        storedNote_ = SettingsStyle::label(notes.join('\n'), SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
+        storedNote_->setObjectName("RulesStoredNote");
+        storedNote_->setWordWrap(true);
+        storedNote_->setContentsMargins(6, 0, 6, 0);
+        column->addWidget(storedNote_);
+    }
 
     if (needsRecognitionNote()) {
         AppSettings* settings = &settings_;

@@ -97,6 +97,8 @@ public:
     QListWidget* list() const { return list_; }
     QWidget* emptyState() const { return empty_; }
     ToggleRow* recognitionNote() const { return recognition_; }
+    // What the read of the stored rules left out or cut; none when it kept them whole.
+    QLabel* storedNote() const { return storedNote_; }
     std::vector<RuleRow*> rows() const;
     RuleEditor* editor() const { return editor_; }
 
@@ -113,6 +115,7 @@ private:
     QToolButton* add_ = nullptr;
     QLabel* counter_ = nullptr;
     ToggleRow* recognition_ = nullptr;
+    QLabel* storedNote_ = nullptr;
     QPointer<RuleEditor> editor_;
     bool rebuilding_ = false;
 };

@@ -1,4 +1,5 @@
 #include "Orvane/SmartDrop/SmartDrop.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "Orvane/SmartDrop/FileExtension.h"
 #include "Orvane/SmartDrop/SmartDropHUD.h"
@@ -165,8 +166,7 @@ void SmartDrop::prepareCopy(const Source& source, const ExportPlan& plan) {
     QThreadPool::globalInstance()->start([self, key, target, plan, url = source.url, style = source.style] {
         bool written = false;
         try {
-            std::error_code ignored;
-            std::filesystem::create_directories(target.parent_path(), ignored);
+            OwnerOnly::makeFolders(target.parent_path());
             ShieldedExport::write(url, plan, style, target);
             written = true;
         } catch (const std::exception&) {
@@ -185,8 +185,7 @@ std::optional<std::filesystem::path> SmartDrop::copyNow(const Source& source, co
     if (const auto ready = ready_.find(key); ready != ready_.end()) return ready->second;
     const std::filesystem::path target = directory_ / (key + "-now") / source.name(plan);
     try {
-        std::error_code ignored;
-        std::filesystem::create_directories(target.parent_path(), ignored);
+        OwnerOnly::makeFolders(target.parent_path());
         ShieldedExport::write(source.url, plan, source.style, target);
         return target;
     } catch (const std::exception& error) {

@@ -31,6 +31,28 @@ void LookPreviewCache::store(const EditorDocument& document, Entry entry) {
 
 void LookPreviewCache::remove(std::uint64_t serial) { entries_.erase(serial); }
 
+bool LookPreviewCache::join(std::uint64_t serial, const std::string& key, double size, Waiter waiter) {
+    for (auto& [number, making] : making_)
+        if (making.serial == serial && making.key == key && making.size >= size) {
+            making.waiters.push_back(std::move(waiter));
+            return true;
+        }
+    return false;
+}
+
+std::uint64_t LookPreviewCache::begin(std::uint64_t serial, const std::string& key, double size, Waiter waiter) {
+    making_[++lastNumber_] = Making{serial, key, size, {std::move(waiter)}};
+    return lastNumber_;
+}
+
+std::vector<LookPreviewCache::Waiter> LookPreviewCache::finish(std::uint64_t number) {
+    const auto found = making_.find(number);
+    if (found == making_.end()) return {};
+    std::vector<Waiter> waiters = std::move(found->second.waiters);
+    making_.erase(found);
+    return waiters;
+}
+
 std::string lookPreviewKey(const EditorDocument& document) {
     const QRectF crop = document.effectiveCrop();
     const auto& state = document.state();
@@ -68,24 +90,30 @@ void lookPreviewSource(EditorDocument& document, double size, QObject* receiver,
         done({entry->image, entry->scale});
         return;
     }
-    const std::optional<QImage> edited = document.renderEdited();
-    if (!edited) {
-        done({});
-        return;
-    }
-    QPointer<EditorDocument> owner(&document);
     QPointer<QObject> guard(receiver);
-    document.background()([edited = *edited, size, owner, guard, key = std::move(key), done = std::move(done)] {
-        PreviewSource source = downscaleForPreview(edited, size);
+    LookPreviewCache::Waiter answer = [guard, done = std::move(done)](const PreviewSource& source) {
+        if (guard) done(source);
+    };
+    const std::uint64_t serial = document.serial();
+    if (cache.join(serial, key, size, answer)) return;
+    const std::uint64_t number = cache.begin(serial, key, size, std::move(answer));
+    QPointer<EditorDocument> owner(&document);
+    // The edited image is drawn at full size there too: on a large capture that alone takes longer
+    // than a frame.
+    document.background()([edit = document.editedJob(), size, owner, key = std::move(key), number] {
+        const std::optional<QImage> edited = edit();
+        std::optional<PreviewSource> source;
+        if (edited) source = downscaleForPreview(*edited, size);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [source = std::move(source), owner, guard, key, done] {
-                // A document that has gone would leave its entry behind for good.
-                if (owner) {
-                    if (source.image) LookPreviewCache::shared().store(*owner, {key, *source.image, source.scale});
+            [source = std::move(source), owner, key, number] {
+                // A document that has gone would leave its entry behind for good; an edited image
+                // that could not be drawn leaves the entry as it was.
+                if (owner && source) {
+                    if (source->image) LookPreviewCache::shared().store(*owner, {key, *source->image, source->scale});
                     else LookPreviewCache::shared().remove(owner->serial());
                 }
-                if (guard) done(source);
+                for (const auto& waiter : LookPreviewCache::shared().finish(number)) waiter(source.value_or(PreviewSource{}));
             },
             Qt::QueuedConnection);
     });

@@ -1,4 +1,5 @@
 #include "Orvane/Studio/StudioPicturesPane.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Editor/EditorDocument.h"
@@ -217,8 +218,7 @@ void StudioPicturesPane::useScene(const QImage& scene) {
     QThreadPool::globalInstance()->start([self, scene, folder] {
         std::optional<std::string> path;
         try {
-            std::error_code ignored;
-            std::filesystem::create_directories(folder, ignored);
+            OwnerOnly::makeFolders(folder);
             path = writeImageUnder(scene, "Scene.png", folder, ImageFileType::png()).string();
         } catch (const ImageWriteError&) {
             // Nothing written: the look stays as it was.

@@ -1,9 +1,11 @@
 #include "Orvane/Symbols/Symbols.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 namespace orvane {
@@ -116,6 +118,12 @@ QIcon ownPicture(std::string_view symbol) { return QIcon(QStringLiteral(":/symbo
 
 bool Symbols::knows(std::string_view symbol) { return find(symbol) != nullptr; }
 
+std::vector<std::string_view> Symbols::names() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : table) names.push_back(entry.first);
+    return names;
+}
+
 std::optional<std::string_view> Symbols::themeName(std::string_view symbol) {
     const auto* entry = find(symbol);
     if (!entry || entry->second.empty()) return std::nullopt;
@@ -132,16 +140,30 @@ QIcon Symbols::glyph(std::string_view symbol) {
     const auto* entry = find(symbol);
     if (!entry) return {};
     if (entry->second.empty()) return ownPicture(symbol);
+    // A theme lookup searches the theme's folders, a millisecond or two each: a window of twenty
+    // buttons took tens of milliseconds of the main thread. The themes stay as they were found.
+    static std::unordered_map<std::string_view, QIcon> found;
+    if (const auto known = found.find(entry->first); known != found.end()) return known->second;
     useThemes();
     const QString name = qStringOf(entry->second);
-    return QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
+    return found[entry->first] = QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
 }
 
 QPixmap Symbols::tinted(std::string_view symbol, int points, const QColor& colour, qreal scale) {
+    // Drawn anew on every paint of a button that shows one, the picture is kept once made.
+    const QString key = QStringLiteral("orvane-tinted %1 %2 %3 %4")
+                            .arg(qStringOf(symbol))
+                            .arg(points)
+                            .arg(colour.rgba(), 0, 16)
+                            .arg(scale);
+    QPixmap kept;
+    if (QPixmapCache::find(key, &kept)) return kept;
     QImage picture = image(symbol, QSize(points, points) * scale, colour);
     if (picture.isNull()) return {};
     picture.setDevicePixelRatio(scale);
-    return QPixmap::fromImage(picture);
+    kept = QPixmap::fromImage(picture);
+    QPixmapCache::insert(key, kept);
+    return kept;
 }
 
 QIcon Symbols::themeIcon(std::string_view name) {
@@ -153,7 +175,9 @@ QIcon Symbols::themeIcon(std::string_view name) {
 QImage Symbols::image(std::string_view symbol, QSize pixels, const QColor& colour) {
     const QIcon shape = glyph(symbol);
     if (shape.isNull()) return {};
-    QImage image = shape.pixmap(pixels).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Exactly these pixels: the icon's own pixmap would be made for the screens' ratio on top of the
+    // ratio the caller has already counted in.
+    QImage image = shape.pixmap(pixels, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.setDevicePixelRatio(1);
     QPainter painter(&image);

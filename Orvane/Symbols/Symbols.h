@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -32,6 +33,8 @@ public:
     static QImage image(std::string_view symbol, QSize pixels, const QColor& colour);
     // Whether the table knows the symbol at all.
     static bool knows(std::string_view symbol);
+    // Every symbol the table knows, in its order.
+    static std::vector<std::string_view> names();
 };
 
 } // namespace orvane

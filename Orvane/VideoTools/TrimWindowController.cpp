@@ -35,11 +35,20 @@ public:
         picture_ = picture;
         update();
     }
+    void setMessage(const QString& message) {
+        message_ = message;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
+        if (!message_.isEmpty()) {
+            painter.setPen(Qt::white);
+            painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, message_);
+            return;
+        }
         if (picture_.isNull()) return;
         const QSize fitted = picture_.size().scaled(size(), Qt::KeepAspectRatio);
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
@@ -49,6 +58,7 @@ protected:
 
 private:
     QImage picture_;
+    QString message_;
 };
 
 QString lengthText(double seconds) { return QString::fromStdString(formatDuration(seconds)); }
@@ -89,6 +99,12 @@ TrimWindowController::TrimWindowController(const Lantern& lantern, Saved onSaved
         static_cast<PictureView*>(pictureView_)->setPicture(picture_);
     });
     connect(player_.get(), &QMediaPlayer::durationChanged, this, &TrimWindowController::durationKnown);
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& reason) {
+        showUnreadable(reason);
+    });
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) showUnreadable(player_->errorString());
+    });
     connect(player_.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
         const double at = ms / 1000.0;
         timeline_->setPosition(at);
@@ -132,12 +148,22 @@ std::string TrimWindowController::trimmedName(const std::filesystem::path& recor
     return recording.stem().string() + " " + suffix + recording.extension().string();
 }
 
-bool TrimWindowController::canTrim() const { return timeline_->duration() > 0; }
+bool TrimWindowController::canTrim() const { return timeline_->duration() > 0 && problem_.isEmpty(); }
 
 void TrimWindowController::durationKnown(qint64 milliseconds) {
-    if (milliseconds <= 0) return;
+    if (milliseconds <= 0 || !problem_.isEmpty()) return;
     timeline_->setDuration(milliseconds / 1000.0);
     trimButton_->setEnabled(true);
+}
+
+void TrimWindowController::showUnreadable(const QString& reason) {
+    if (!problem_.isEmpty()) return;
+    problem_ = reason.trimmed().isEmpty() ? tr("This recording cannot be played, so it cannot be trimmed.")
+                                          : tr("This recording cannot be played, so it cannot be trimmed: %1").arg(reason.trimmed());
+    timeline_->setEnabled(false);
+    playButton_->setEnabled(false);
+    trimButton_->setEnabled(false);
+    static_cast<PictureView*>(pictureView_)->setMessage(problem_);
 }
 
 void TrimWindowController::showRange(double start, double end) {
@@ -166,18 +192,21 @@ void TrimWindowController::trim() {
     QThreadPool::globalInstance()->start([source, destination, start, end, full, container, saved = onSaved_,
                                           failed = onFailed_] {
         std::optional<std::string> error;
+        double trimmed = end - start;
         try {
             StreamCopyTrim::write(source, destination, start, end, container);
+            // The card tells the length of the file as players will play it.
+            trimmed = StreamCopyTrim::duration(destination).value_or(end - start);
         } catch (const std::exception& e) {
             error = e.what();
         }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [error, destination, full, start, end, saved, failed] {
+            [error, destination, full, trimmed, saved, failed] {
                 if (error) {
                     if (failed) failed(*error);
                 } else if (saved) {
-                    saved(destination, full, end - start);
+                    saved(destination, full, trimmed);
                 }
             },
             Qt::QueuedConnection);

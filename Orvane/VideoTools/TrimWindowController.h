@@ -28,7 +28,7 @@ class TrimWindowController final : public QWidget {
     Q_OBJECT
 
 public:
-    // The new file, the recording's full length and the kept length, in seconds.
+    // The new file, the recording's full length and the copy's length as read from it, in seconds.
     using Saved = std::function<void(const std::filesystem::path& file, double full, double trimmed)>;
     using Failed = std::function<void(const std::string& message)>;
 
@@ -48,6 +48,8 @@ public:
     // the window; nothing before the recording's length is known. The copy runs off the main thread.
     void trim();
     QImage picture() const { return picture_; }
+    // Why the recording cannot be trimmed, as the window shows it over its picture; empty while it plays.
+    QString problem() const { return problem_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +57,7 @@ protected:
 private:
     void durationKnown(qint64 milliseconds);
     void showRange(double start, double end);
+    void showUnreadable(const QString& reason);
 
     Lantern lantern_;
     Saved onSaved_;
@@ -68,6 +71,7 @@ private:
     QPushButton* trimButton_ = nullptr;
     QWidget* pictureView_ = nullptr;
     QImage picture_;
+    QString problem_;
     bool trimmed_ = false;
 };
 

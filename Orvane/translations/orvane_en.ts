@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>Rules</name>
+    <message numerus="yes">
+        <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
+        <comment>Rules list: rules past the most were read from storage</comment>
+        <translation>
+            <numerusform>%n stored rule after the first %1 was set aside: it stays stored, but only the first %1 run.</numerusform>
+            <numerusform>%n stored rules after the first %1 were set aside: they stay stored, but only the first %1 run.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::AppController</name>
     <message numerus="yes">
         <source>Combine %n Images…</source>

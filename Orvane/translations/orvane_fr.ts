@@ -70,6 +70,10 @@
 <context>
     <name>BrandKit</name>
     <message>
+        <source>“%1” was beautified at %2 × %3 pixels, the largest picture a look makes: at most %4 pixels on its longer side and %5 megapixels.</source>
+        <translation>« %1 » a été embelli en %2 × %3 pixels, la plus grande image que fait un style : %4 pixels au plus sur son grand côté et %5 mégapixels.</translation>
+    </message>
+    <message>
         <source>Untitled Preset</source>
         <translation>Préréglage sans nom</translation>
     </message>
@@ -947,10 +951,6 @@
         <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
         <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
-    <message>
-        <source>Try Again</source>
-        <translation>Réessayer</translation>
-    </message>
 </context>
 <context>
     <name>RoadmapView</name>
@@ -1242,6 +1242,19 @@
         <source>%1 of %2 rules</source>
         <comment>Rules list: how many rules of the most there may be</comment>
         <translation>%1 règles sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
+        <comment>Rules list: rules past the most were read from storage</comment>
+        <translation>
+            <numerusform>%n règle enregistrée après les %1 premières a été mise de côté : elle reste enregistrée, mais seules les %1 premières s’appliquent.</numerusform>
+            <numerusform>%n règles enregistrées après les %1 premières ont été mises de côté : elles restent enregistrées, mais seules les %1 premières s’appliquent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
+        <comment>Rules list: a stored rule's word list was too long</comment>
+        <translation>Les mots de « %1 » ont été réduits à leurs premiers %2 à la lecture des règles.</translation>
     </message>
     <message>
         <source>Recognize text on this computer</source>
@@ -3727,6 +3740,31 @@
 <context>
     <name>orvane::EditorView</name>
     <message>
+        <source>Saving…</source>
+        <comment>Editor footer</comment>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>Preparing to share…</source>
+        <comment>Editor footer</comment>
+        <translation>Préparation du partage…</translation>
+    </message>
+    <message>
+        <source>In this look the picture is made smaller: a look makes pictures of at most %1 pixels on the longer side and %2 megapixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Dans ce style, l’image est réduite : un style fait des images de %1 pixels au plus sur le grand côté et de %2 mégapixels.</translation>
+    </message>
+    <message>
+        <source>Copying…</source>
+        <comment>Editor footer</comment>
+        <translation>Copie…</translation>
+    </message>
+    <message>
+        <source>A copy of %1 × %2 pixels is edited here; Save, Copy and Share make the picture from its full %3 × %4 pixels.</source>
+        <comment>Editor footer</comment>
+        <translation>Une copie de %1 × %2 pixels est modifiée ici ; Enregistrer, Copier et Partager font l’image à partir de ses %3 × %4 pixels complets.</translation>
+    </message>
+    <message>
         <source>Show or hide Beautify</source>
         <comment>Editor toolbar</comment>
         <translation>Afficher ou masquer Embellir</translation>
@@ -6037,6 +6075,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
         <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPicture</name>
+    <message>
+        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
+        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>The editor could not read “%1”.</source>
+        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
     </message>
 </context>
 </TS>

@@ -26,13 +26,32 @@ std::optional<std::pair<double, double>> readPair(const Json& value) {
     return std::pair{value[0].get<double>(), value[1].get<double>()};
 }
 
-std::optional<Rect> readBox(const Json& object) {
-    auto it = object.find("box");
-    if (it == object.end() || !it->is_array() || it->size() < 2) return std::nullopt;
-    auto origin = readPair((*it)[0]);
-    auto size = readPair((*it)[1]);
+std::optional<Rect> readBoxValue(const Json& value) {
+    if (!value.is_array() || value.size() < 2) return std::nullopt;
+    auto origin = readPair(value[0]);
+    auto size = readPair(value[1]);
     if (!origin || !size) return std::nullopt;
     return Rect{origin->first, origin->second, size->first, size->second};
+}
+
+std::optional<Rect> readBox(const Json& object) {
+    auto it = object.find("box");
+    if (it == object.end()) return std::nullopt;
+    return readBoxValue(*it);
+}
+
+// A missing list is none; one that is not a list of boxes fails.
+std::optional<std::vector<Rect>> readWords(const Json& object) {
+    auto it = object.find("words");
+    if (it == object.end()) return std::vector<Rect>{};
+    if (!it->is_array()) return std::nullopt;
+    std::vector<Rect> words;
+    for (const auto& value : *it) {
+        auto box = readBoxValue(value);
+        if (!box) return std::nullopt;
+        words.push_back(*box);
+    }
+    return words;
 }
 
 std::optional<std::string> readString(const Json& object, const char* key) {
@@ -45,6 +64,11 @@ Ordered encodeLine(const TextLine& line) {
     Ordered o = Ordered::object();
     o["text"] = line.text;
     o["box"] = writeBox(line.box);
+    if (!line.words.empty()) {
+        Ordered words = Ordered::array();
+        for (const Rect& word : line.words) words.push_back(writeBox(word));
+        o["words"] = std::move(words);
+    }
     return o;
 }
 
@@ -52,8 +76,9 @@ std::optional<TextLine> decodeLine(const Json& value) {
     if (!value.is_object()) return std::nullopt;
     auto text = readString(value, "text");
     auto box = readBox(value);
-    if (!text || !box) return std::nullopt;
-    return TextLine{std::move(*text), *box};
+    auto words = readWords(value);
+    if (!text || !box || !words) return std::nullopt;
+    return TextLine{std::move(*text), *box, std::move(*words)};
 }
 
 Ordered encodeCode(const DetectedCode& code) {

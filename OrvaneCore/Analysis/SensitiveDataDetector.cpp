@@ -66,15 +66,57 @@ std::size_t numericCount(const icu::UnicodeString& s) {
     return n;
 }
 
-Rect boxOf(const Rect& lineBox, std::size_t characterCount, CharacterRange range) {
+// A stretch [left, right) of the line, padded by `padding` characters of the widths given at each
+// end and kept inside the image.
+Rect paddedBox(const Rect& line, double left, double leftCharacter, double right, double rightCharacter) {
+    double x = left - padding * leftCharacter;
+    double w = right + padding * rightCharacter - x;
+    w = std::min(w, x >= 0 ? 1 - x : 1.0);
+    x = std::max(x, 0.0);
+    return Rect{x, line.y, w, line.height};
+}
+
+// With no word boxes to go by, every character of the line is taken as wide as any other.
+Rect evenBox(const Rect& lineBox, std::size_t characterCount, CharacterRange range) {
     const Rect b = lineBox.standardized();
     const double n = characterCount < 2 ? 1.0 : static_cast<double>(characterCount);
     const double c = b.width / n;
-    double x = b.x + static_cast<double>(range.start) * c - padding * c;
-    double w = static_cast<double>(range.length()) * c + 2 * padding * c;
-    w = std::min(w, x >= 0 ? 1 - x : 1.0);
-    x = std::max(x, 0.0);
-    return Rect{x, b.y, w, b.height};
+    return paddedBox(b, b.x + static_cast<double>(range.start) * c, c, b.x + static_cast<double>(range.end) * c, c);
+}
+
+// The runs of characters between the line's spaces, as the recognizer reads its words.
+std::vector<CharacterRange> wordRuns(const IcuText& text) {
+    std::vector<CharacterRange> runs;
+    const auto& u = text.unicode();
+    const std::size_t count = static_cast<std::size_t>(text.characterCount());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool space = u.charAt(text.offsetOfCharacter(static_cast<int32_t>(i))) == u' ';
+        if (space) continue;
+        if (runs.empty() || runs.back().end != i) runs.push_back({i, i});
+        runs.back().end = i + 1;
+    }
+    return runs;
+}
+
+// The range placed by the boxes of the words it lies in, each word's characters taken as wide as
+// one another: the error of an even spread stays within one word.
+Rect wordsBox(const TextLine& line, const IcuText& text, CharacterRange range) {
+    const std::vector<CharacterRange> runs = wordRuns(text);
+    if (runs.empty() || runs.size() != line.words.size())
+        return evenBox(line.box, static_cast<std::size_t>(text.characterCount()), range);
+    // The first word that ends after the range starts, and the last that starts before it ends.
+    std::size_t first = 0, last = runs.size() - 1;
+    while (first + 1 < runs.size() && runs[first].end <= range.start) ++first;
+    while (last > first && runs[last].start >= range.end) --last;
+    const auto character = [&](std::size_t word) {
+        return line.words[word].standardized().width / static_cast<double>(std::max<std::size_t>(runs[word].length(), 1));
+    };
+    const auto edge = [&](std::size_t word, std::size_t position) {
+        const std::size_t inside = std::clamp(position, runs[word].start, runs[word].end) - runs[word].start;
+        return line.words[word].standardized().x + static_cast<double>(inside) * character(word);
+    };
+    return paddedBox(line.box.standardized(), edge(first, range.start), character(first), edge(last, range.end),
+                     character(last));
 }
 
 struct Line {
@@ -182,9 +224,8 @@ std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const st
         scanLine(line, tokens, taken, found);
         if (wantsSecrets) scanSecrets(line, taken, found);
         scanLine(line, rest, taken, found);
-        const auto characters = static_cast<std::size_t>(line.text.characterCount());
         for (auto& finding : found)
-            out.push_back({finding.kind, boxOf(lines[i].box, characters, finding.range), std::move(finding.text)});
+            out.push_back({finding.kind, wordsBox(lines[i], line.text, finding.range), std::move(finding.text)});
     }
     return out;
 }
@@ -206,6 +247,6 @@ bool passesLuhn(std::string_view candidate) {
     return sum % 10 == 0;
 }
 
-Rect rangeBox(const TextLine& line, CharacterRange range) { return boxOf(line.box, characterCount(line.text), range); }
+Rect rangeBox(const TextLine& line, CharacterRange range) { return wordsBox(line, IcuText(line.text), range); }
 
 } // namespace orvane::SensitiveDataDetector

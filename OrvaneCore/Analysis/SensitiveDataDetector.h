@@ -19,7 +19,8 @@ std::vector<SensitiveRegion> detect(const std::vector<TextLine>& lines, const st
 bool passesLuhn(std::string_view candidate);
 
 // The part of a line's box that covers a range of its characters, padded by 0.6 of a character
-// on each side and kept inside the image.
+// on each side and kept inside the image: placed by the boxes of the words it lies in when the line
+// has one for each run of its text between spaces, else with every character taken as wide.
 Rect rangeBox(const TextLine& line, CharacterRange range);
 
 } // namespace orvane::SensitiveDataDetector

@@ -10,16 +10,22 @@
 namespace orvane {
 
 // One recognised line of text. `box` is normalized to the image (0 to 1 on both axes),
-// origin at the lower-left corner, y growing upward, as the recognizer reports it.
+// origin at the lower-left corner, y growing upward, as the recognizer reports it. `words` holds,
+// in the same form, the box of each word the recognizer read (the runs of the text between its
+// spaces), in order; empty when it gave none. Characters are nowhere as wide as one another in most
+// fonts, and the recognizer reads spaces that are not there: only the words tell where a stretch
+// of the text lies in the picture.
 struct TextLine {
     std::string text;
     Rect box;
+    std::vector<Rect> words = {};
 
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
-// The stored JSON form: {"text":…,"box":[[x,y],[w,h]]}. Readers fail the whole value on
-// a missing key or a wrong type; arrays fail as a whole when one element fails.
+// The stored JSON form: {"text":…,"box":[[x,y],[w,h]],"words":[box,…]}, "words" only when there
+// are any. Readers fail the whole value on a missing key or a wrong type ("words" may be missing);
+// arrays fail as a whole when one element fails.
 std::string toJson(const TextLine& line);
 std::string toJson(const std::vector<TextLine>& lines);
 std::optional<TextLine> textLineFromJson(std::string_view json);
@@ -32,6 +38,7 @@ template <> struct std::hash<orvane::TextLine> {
         std::size_t seed = 0;
         orvane::hashCombine(seed, l.text);
         orvane::hashCombine(seed, l.box);
+        for (const auto& word : l.words) orvane::hashCombine(seed, word);
         return seed;
     }
 };

@@ -67,7 +67,8 @@ struct Candidate {
 const std::vector<Candidate>& candidates() {
     static const std::vector<Candidate> list = [] {
         std::vector<Candidate> out;
-        for (const auto& [bin, name] : banksByBIN) {
+        for (const auto& bank : banksByBIN) {
+            const auto& name = bank.second;
             if (std::any_of(out.begin(), out.end(), [&](const Candidate& c) { return c.name == name; })) continue;
             icu::UnicodeString lowered = lower(name), key;
             for (int32_t i = 0; i < lowered.length(); i = lowered.moveIndex32(i, 1))

@@ -39,6 +39,13 @@ BrandLayout::BrandLayout(const BrandPreset& look, Size imageSize, std::optional<
         else canvas.height = std::ceil(naturalWidth / *ratio);
     }
     output = aspectPixelSize(p.aspect).value_or(canvas);
+    if (const double k = boundingScale(output); k < 1) {
+        // Both sides by the same factor, so the canvas maps onto the picture in its proportions; a
+        // side the factor brings to the bound itself is not lost to the rounding of the product.
+        const auto side = [k](double length) { return std::max(std::floor(length * k + 1e-6), 1.0); };
+        output = {side(output.width), side(output.height)};
+        outputReduced = true;
+    }
 
     const double freeX = std::max(canvas.width - w - 2 * pad, 0.0);
     const double freeY = std::max(canvas.height - (h + t) - 2 * pad, 0.0);
@@ -114,6 +121,11 @@ Rect BrandLayout::aspectFill(Size content, Size box) {
     const double scale = std::max(box.width / content.width, box.height / content.height);
     const double width = scale * content.width, height = scale * content.height;
     return {(box.width - width) / 2, (box.height - height) / 2, width, height};
+}
+
+double BrandLayout::boundingScale(Size picture) {
+    const double w = std::max(picture.width, 1.0), h = std::max(picture.height, 1.0);
+    return std::min({1.0, longestOutputSide / std::max(w, h), std::sqrt(mostOutputPixels / (w * h))});
 }
 
 std::optional<Rect> BrandLayout::addressBar() const {

@@ -22,8 +22,15 @@ struct BrandLayout {
         friend bool operator==(const Shadow&, const Shadow&) = default;
     };
 
+    // The largest picture a look makes: a long scrolling capture in a square look would otherwise
+    // ask for a bitmap of several gigabytes. A larger one is made smaller as a whole.
+    static constexpr double longestOutputSide = 16384;
+    static constexpr double mostOutputPixels = 100'000'000;
+
     Size canvas;                    // window, padding and the aspect's extra space
     Size output;                    // the picture's pixel size; the canvas unless the aspect fixes it
+                                    // or the bound above scales it down (whole pixels then)
+    bool outputReduced = false;     // whether the bound made the output smaller than the canvas
     Rect window;                    // the content with its title bar
     Rect image;                     // where the content is drawn, the lower part of the window
     std::optional<Rect> titleBar;   // none without a frame
@@ -49,6 +56,8 @@ struct BrandLayout {
     // Content of one size covering a box, aspect kept and centred; the box itself for content
     // without area.
     static Rect aspectFill(Size content, Size box);
+    // The factor (at most 1) that brings a picture of that size within the output bound.
+    static double boundingScale(Size picture);
 
     // The address bar inside a browser title bar; none for every other layout.
     std::optional<Rect> addressBar() const;

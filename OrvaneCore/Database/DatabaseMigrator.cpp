@@ -42,7 +42,8 @@ void DatabaseMigrator::migrate(DatabaseWriter& writer, std::size_t count) const 
         std::set<std::string> done(applied.begin(), applied.end());
         const std::string record = "INSERT INTO " + std::string(tableName) + " (identifier) VALUES (?)";
         for (std::size_t i = 0; i < count; ++i) {
-            const auto& [identifier, migration] = migrations_[i];
+            const auto& identifier = migrations_[i].first;
+            const auto& migration = migrations_[i].second;
             if (done.count(identifier)) continue;
             db.inTransaction([&] {
                 // Foreign keys are checked once the whole migration has run, so it may reshape tables freely.

@@ -2,6 +2,7 @@
 
 #include "OrvaneCore/Rules/CaptureRuleJSON.h"
 #include "OrvaneCore/Rules/RuleJSONError.h"
+#include "OrvaneCore/Rules/RuleText.h"
 
 #include <algorithm>
 #include <string>
@@ -24,16 +25,31 @@ std::optional<CaptureRule> SQLiteRuleRepository::rule(const Row& row) {
     return rule;
 }
 
-std::vector<CaptureRule> SQLiteRuleRepository::load() const {
+SQLiteRuleRepository::Stored SQLiteRuleRepository::load() const {
     const auto rows =
         writer_->read([](Database& db) { return db.fetchAll("SELECT * FROM capture_rule ORDER BY position, id"); });
-    std::vector<CaptureRule> rules;
-    for (const Row& row : rows)
-        if (auto read = rule(row)) rules.push_back(std::move(*read));
-    return rules;
+    Stored stored;
+    for (const Row& row : rows) {
+        auto read = rule(row);
+        if (!read) continue;
+        if (stored.rules.size() >= static_cast<std::size_t>(CaptureRule::limit)) {
+            stored.setAside.push_back(std::move(*read));
+            continue;
+        }
+        bool cut = false;
+        for (RuleCondition& condition : read->conditions)
+            if (auto* text = std::get_if<RuleCondition::TextContains>(&condition.value);
+                text && text->text.size() > RuleText::maximumBytes) {
+                text->text = RuleText::bounded(text->text);
+                cut = true;
+            }
+        if (cut) stored.cut.push_back(read->id);
+        stored.rules.push_back(std::move(*read));
+    }
+    return stored;
 }
 
-void SQLiteRuleRepository::save(const std::vector<CaptureRule>& rules) const {
+void SQLiteRuleRepository::save(const std::vector<CaptureRule>& rules, const std::vector<Uuid>& setAside) const {
     std::vector<std::string> texts;
     texts.reserve(rules.size());
     for (const CaptureRule& rule : rules) texts.push_back(CaptureRuleJSON::write(rule));
@@ -43,7 +59,8 @@ void SQLiteRuleRepository::save(const std::vector<CaptureRule>& rules) const {
         for (const Row& row : db.fetchAll("SELECT * FROM capture_rule"))
             if (auto read = rule(row)) stored.push_back(read->id);
         for (const Uuid& id : stored) {
-            const bool kept = std::any_of(rules.begin(), rules.end(), [&](const CaptureRule& r) { return r.id == id; });
+            const bool kept = std::any_of(rules.begin(), rules.end(), [&](const CaptureRule& r) { return r.id == id; }) ||
+                              std::find(setAside.begin(), setAside.end(), id) != setAside.end();
             if (!kept) db.execute("DELETE FROM capture_rule WHERE id = ?", {id.text()});
         }
         for (std::size_t index = 0; index < rules.size(); ++index)

@@ -101,6 +101,41 @@ RoadmapSuggestion suggestion(const Json& object) {
 
 } // namespace
 
+namespace {
+
+void cutToBound(std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return;
+    text = std::string(prefixBytes(text, limit)) + "\u2026";
+}
+
+void cutToBound(std::optional<std::string>& text, std::size_t limit) {
+    if (text) cutToBound(*text, limit);
+}
+
+void cutToBound(std::optional<RoadmapFeatureReference>& feature) {
+    if (feature) cutToBound(feature->title, RoadmapPayload::maximumTitleBytes);
+}
+
+} // namespace
+
+void RoadmapPayload::boundTexts() {
+    for (RoadmapFeature& feature : features) {
+        cutToBound(feature.title, maximumTitleBytes);
+        cutToBound(feature.body, maximumTextBytes);
+        cutToBound(feature.target, maximumTitleBytes);
+        cutToBound(feature.release, maximumTitleBytes);
+    }
+    for (RoadmapPost& post : posts) {
+        cutToBound(post.text, maximumTextBytes);
+        cutToBound(post.feature);
+    }
+    for (RoadmapSuggestion& suggestion : suggestions) {
+        cutToBound(suggestion.text, maximumTextBytes);
+        cutToBound(suggestion.reply, maximumTextBytes);
+        cutToBound(suggestion.feature);
+    }
+}
+
 std::optional<RoadmapPayload> RoadmapPayload::decode(std::string_view body) {
     const std::optional<Json> parsed = json::parse(body);
     if (!parsed || !parsed->is_object()) return std::nullopt;

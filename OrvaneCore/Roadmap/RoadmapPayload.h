@@ -104,6 +104,14 @@ struct RoadmapPayload {
     // must be whole numbers within 64 bits (3.0 is 3, 2.5 is refused). An unknown status reads as
     // an idea and an unknown state as new; anything else out of form makes the whole reply none.
     static std::optional<RoadmapPayload> decode(std::string_view text);
+
+    // What the pane shows of the service's texts: titles and versions up to `maximumTitleBytes`,
+    // descriptions, posts, suggestions and replies up to `maximumTextBytes`, each cut where a
+    // character ends and marked with "…". One text of megabytes would hold the window for
+    // seconds while it is laid out.
+    static constexpr std::size_t maximumTitleBytes = 1'000;
+    static constexpr std::size_t maximumTextBytes = 20'000;
+    void boundTexts();
 };
 
 // Sets `voted` of the first feature with the id, touching nothing else; an unknown id changes nothing.

@@ -6,7 +6,7 @@ namespace orvane {
 
 std::string RoadmapWire::body(const Fields& fields, const std::string& key, const std::string& language) {
     json::Json object = json::Json::object();
-    for (const auto& [name, value] : fields) std::visit([&](const auto& v) { object[name] = v; }, value);
+    for (const auto& field : fields) std::visit([&](const auto& v) { object[field.first] = v; }, field.second);
     object["key"] = key;
     object["language"] = language;
     // Ill-formed UTF-8 cannot reach here from the interface, but a request is never lost to it.

@@ -20,6 +20,18 @@ std::string joinedWords(std::string_view folded) {
 
 } // namespace
 
+std::string bounded(std::string_view text) {
+    if (text.size() <= maximumBytes) return std::string(text);
+    std::size_t cut = 0;
+    for (std::string_view separator : separators) {
+        const std::size_t at = text.rfind(separator, maximumBytes - separator.size());
+        if (at != std::string_view::npos) cut = std::max(cut, at);
+    }
+    // No separator: whole characters.
+    if (cut == 0) return std::string(prefixBytes(text, maximumBytes));
+    return std::string(text.substr(0, cut));
+}
+
 std::string normalize(std::string_view text) { return foldText(text); }
 
 std::vector<std::string> parts(std::string_view text) {

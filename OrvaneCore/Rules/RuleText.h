@@ -11,6 +11,14 @@ namespace orvane::RuleText {
 // The four commas that separate the words: ASCII, full-width, ideographic and Arabic.
 inline constexpr std::array<std::string_view, 4> separators{",", "\uFF0C", "\u3001", "\u060C"};
 
+// The most a "text contains" condition keeps of its words when the rules are read: a list a
+// person types is far shorter, and every capture's rules fold it.
+inline constexpr std::size_t maximumBytes = 10'000;
+
+// The text, or, past `maximumBytes`, its whole words before the last separator within the bound
+// (without one, its whole characters within it).
+std::string bounded(std::string_view text);
+
 // The shared folding (see foldText) and nothing more.
 std::string normalize(std::string_view text);
 

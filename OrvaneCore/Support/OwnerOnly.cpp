@@ -60,6 +60,15 @@ std::size_t restrict(const fs::path& folder) {
     return refused;
 }
 
+bool makeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !makeFolders(parent)) return false;
+    // Another thread may make it in the meantime: that is as good.
+    return ::mkdir(folder.c_str(), ownerBits) == 0 || fs::is_directory(folder, error);
+}
+
 void makeFile(const fs::path& file) {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor >= 0) ::close(descriptor);

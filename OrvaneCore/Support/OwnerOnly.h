@@ -20,6 +20,10 @@ std::size_t restrictFolder(const std::filesystem::path& folder);
 // was changed.
 bool restrictFile(const std::filesystem::path& file);
 
+// Makes the folder and every missing folder above it, each mode 0700; folders already there keep
+// their modes. True when the folder is there afterwards.
+bool makeFolders(const std::filesystem::path& folder);
+
 // Makes the file, empty and mode 0600, unless something is already there; so a database made in it
 // afterwards is born unreadable to others, and takes its journals along.
 void makeFile(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "OrvaneSystem/Imaging/BeautifyRenderer.h"
 
+#include "OrvaneCore/Brand/BrandLayout.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
 #include <QCoreApplication>
@@ -113,8 +114,16 @@ QString title(BeautifyPreset look) {
     return {};
 }
 
-std::optional<QImage> render(BeautifyPreset look, const QImage& image) {
-    if (image.isNull()) return std::nullopt;
+std::optional<QImage> render(BeautifyPreset look, const QImage& original, bool* reduced) {
+    if (original.isNull()) return std::nullopt;
+    // Every length of the geometry grows with the image, so a smaller image makes the same picture
+    // smaller as a whole.
+    const QSize natural = geometry(look, original.size()).output;
+    const double k = BrandLayout::boundingScale({double(natural.width()), double(natural.height())});
+    const QImage image = k < 1 ? original.scaled(std::max(1, int(original.width() * k)), std::max(1, int(original.height() * k)),
+                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               : original;
+    if (reduced) *reduced = k < 1;
     const Geometry g = geometry(look, image.size());
     QImage picture = SRGBBitmap::blank(g.output.width(), g.output.height());
     if (picture.isNull()) return std::nullopt;

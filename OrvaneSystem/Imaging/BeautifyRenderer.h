@@ -32,7 +32,9 @@ Geometry geometry(BeautifyPreset look, QSize image);
 QString title(BeautifyPreset look);
 
 // The beautified picture (premultiplied RGBA, sRGB); none when the image is empty or the picture
-// cannot be made. Pure: the same image always gives the same bytes.
-std::optional<QImage> render(BeautifyPreset look, const QImage& image);
+// cannot be made. Pure: the same image always gives the same bytes. A picture that would pass the
+// looks' output bound (BrandLayout::boundingScale) is made from the image scaled down to fit, and
+// `reduced`, when given, is told whether that happened.
+std::optional<QImage> render(BeautifyPreset look, const QImage& image, bool* reduced = nullptr);
 
 } // namespace orvane::BeautifyRenderer

@@ -7,8 +7,10 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace orvane {
 
@@ -64,6 +66,15 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
 
 std::optional<QImage> decodeFullImage(const std::filesystem::path& file) {
     return decodeScaledImage(file, std::numeric_limits<int>::max());
+}
+
+void allowDecoding(std::int64_t pixels) {
+    // Several threads may ask at once; each raises the limit to fit, none lowers it.
+    static std::mutex raising;
+    const std::lock_guard guard(raising);
+    const std::int64_t megabytes = (pixels * 4 + (1 << 20) - 1) >> 20;
+    const int current = QImageReader::allocationLimit();
+    if (current > 0 && megabytes > current) QImageReader::setAllocationLimit(int(std::min<std::int64_t>(megabytes, INT_MAX)));
 }
 
 std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
 
 // The same at its full size.
 std::optional<QImage> decodeFullImage(const std::filesystem::path& file);
+
+// Lets the decoders make images of up to that many pixels at four bytes each: Qt refuses any over
+// its allocation limit (256 MB unless raised, a 9000 x 9000 picture) to guard against a small file
+// that claims a huge size. For a caller that has checked the size it reads; the limit is
+// process-wide and only ever raised.
+void allowDecoding(std::int64_t pixels);
 
 // The first image as stored, its orientation not applied, at full size. None when the file is not
 // a readable image.

@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Imaging/ImageFiles.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneSystem/Imaging/HeifImage.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
@@ -79,8 +80,7 @@ fs::path writeImageUnder(const QImage& image, const std::string& name, const fs:
 }
 
 std::optional<fs::path> writeBeautifiedFile(const QImage& image, const fs::path& source, const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    OwnerOnly::makeFolders(folder);
     //: File name suffix
     const QString suffix = QCoreApplication::translate("ImageFiles", "(beautified)");
     const fs::path file = folder / (source.stem().string() + " " + suffix.toStdString() + ".png");

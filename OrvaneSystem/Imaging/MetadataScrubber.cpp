@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Imaging/MetadataScrubber.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneCore/Support/Uuid.h"
 #include "OrvaneSystem/Imaging/HeifImage.h"
@@ -61,7 +62,7 @@ fs::path MetadataScrubber::scrubbedCopy(const fs::path& source, const fs::path& 
     const QByteArray format = heif ? QByteArray("heif") : QImageReader::imageFormat(qPath(source));
     if (format.isEmpty()) throw ImageExportError(ImageExportError::Kind::unreadable);
     const fs::path folder = directory / Uuid::random().text();
-    fs::create_directories(folder);
+    if (!OwnerOnly::makeFolders(folder)) throw ImageExportError(ImageExportError::Kind::unwritable);
     const fs::path destination = folder / (name ? fs::path(*name) : source.filename());
     const bool written = heif ? rewriteHeif(source, destination)
                               : rewriteMetadata(source, destination) || reencode(source, destination, format);

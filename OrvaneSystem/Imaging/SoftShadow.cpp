@@ -14,17 +14,20 @@ namespace orvane::SoftShadow {
 
 void paint(QPainter& painter, const QPainterPath& shape, QPointF offset, double sigma, double opacity) {
     if (!(opacity > 0) || shape.isEmpty() || painter.device() == nullptr) return;
-    sigma = std::max(sigma, 0.0);
-    const QPainterPath placed = painter.combinedTransform().map(shape).translated(offset);
+    const double pixelSigma = std::max(sigma, 0.0);
     const QPaintDevice& device = *painter.device();
+    // The shadow is laid out in the device's points, each `ratio` pixels wide (a window on a screen
+    // of two pixels a point): the painter's transform, which ends in pixels, is taken back to points,
+    // and so are the offset and the blur's reach, given in pixels.
     const double ratio = device.devicePixelRatioF();
+    const double reach = 3 * pixelSigma / ratio + 2;
+    const QTransform toPoints = painter.combinedTransform() * QTransform::fromScale(1 / ratio, 1 / ratio);
+    const QPainterPath placed = toPoints.map(shape).translated(offset / ratio);
     const QRectF within(0, 0, device.width(), device.height());
-    const QRectF area = placed.boundingRect().adjusted(-3 * sigma - 2, -3 * sigma - 2, 3 * sigma + 2, 3 * sigma + 2)
-                            .intersected(within);
+    const QRectF area = placed.boundingRect().adjusted(-reach, -reach, reach, reach).intersected(within);
     if (area.isEmpty()) return;
     // A wide blur is computed on a mask a few times coarser and drawn scaled back up: a shadow has
     // no detail to lose, and a large capture's kernel would otherwise span hundreds of pixels.
-    const double pixelSigma = sigma * ratio;
     const int step = std::max(1, int(pixelSigma / 8));
     const double scale = ratio / step;
     const QRect maskArea = QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale)

@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Media/SoundEffects.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -108,8 +109,7 @@ QSoundEffect* SoundEffects::effect(const std::string& name) {
     if (const auto found = effects_.find(name); found != effects_.end()) return found->second;
     const auto data = wav(name);
     if (!data) return nullptr;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    OwnerOnly::makeFolders(folder_);
     const std::filesystem::path file = folder_ / (name + ".wav");
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly) || out.write(*data) != data->size() || !out.commit()) return nullptr;

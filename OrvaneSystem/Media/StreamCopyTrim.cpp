@@ -60,11 +60,10 @@ void copy(const std::filesystem::path& source, const std::filesystem::path& dest
 
     int status = avio_open(&output->pb, destination.c_str(), AVIO_FLAG_WRITE);
     if (status < 0) throw StreamCopyError("The copy cannot be written: " + describe(status));
-    AVDictionary* options = nullptr;
-    // Packets before the start (back to its keyframe) get negative times; the whole copy is shifted to begin at zero.
-    av_dict_set(&options, "avoid_negative_ts", "make_zero", 0);
-    status = avformat_write_header(output.get(), &options);
-    av_dict_free(&options);
+    // Packets before the start (back to its keyframe, which a recorder may write only every few seconds) keep
+    // negative times: the writer then gives each track an edit list that starts it at the chosen moment, so
+    // players decode from the keyframe but show the first picture at the start, and the file lasts end − start.
+    status = avformat_write_header(output.get(), nullptr);
     if (status < 0) throw StreamCopyError("The copy cannot be written: " + describe(status));
 
     const auto startTime = static_cast<std::int64_t>(start * AV_TIME_BASE);

@@ -13,8 +13,9 @@ public:
 };
 
 // A stretch of a recording copied into a new file without re-encoding: the video and audio
-// packets are copied as they are, from the keyframe at or before the start up to the end, with
-// their times moved so the copy begins at zero. An MPEG-4 file or a QuickTime movie is written.
+// packets are copied as they are, from the keyframe at or before the start up to the end, and an
+// edit list makes the copy begin exactly at the start, however far before it that keyframe lies.
+// An MPEG-4 file or a QuickTime movie is written.
 namespace StreamCopyTrim {
 
 enum class Container { mpeg4, quickTime };

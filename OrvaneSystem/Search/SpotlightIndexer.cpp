@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneCore/Support/Json.h"
 #include "OrvaneCore/Support/TextFolding.h"
@@ -199,7 +200,7 @@ bool SpotlightIndexer::setAsideIfDamaged() {
 void SpotlightIndexer::store(const std::vector<Item>& items) const {
     json::Json list = json::Json::array();
     for (const auto& item : items) list.push_back(itemToJson(item));
-    fs::create_directories(file_.parent_path());
+    OwnerOnly::makeFolders(file_.parent_path());
     writeFileAtomically(file_, json::write(json::Json{{"items", std::move(list)}}));
 }
 

@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Support/CopiedFiles.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneCore/Support/Uuid.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -13,7 +14,7 @@ namespace orvane {
 namespace {
 
 void makePrivateFolder(const fs::path& folder) {
-    fs::create_directories(folder.parent_path());
+    OwnerOnly::makeFolders(folder.parent_path());
     if (::mkdir(folder.c_str(), 0700) != 0) throw fs::filesystem_error("mkdir", folder, std::error_code(errno, std::generic_category()));
 }
 

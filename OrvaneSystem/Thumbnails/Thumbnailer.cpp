@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
+#include "OrvaneCore/Support/OwnerOnly.h"
 
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Media/VideoFrames.h"
@@ -153,8 +154,7 @@ void Thumbnailer::writeToDisk(const Thumbnail& thumbnail, const std::string& key
 }
 
 void Thumbnailer::writeToDiskLocked(const Thumbnail& thumbnail, const std::string& key) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(cacheDirectory_, ignored);
+    OwnerOnly::makeFolders(cacheDirectory_);
     // A failed write only costs a decode after the next start: the thumbnail is still in memory.
     QImageWriter writer(qtPath(cacheFileURL(key)), "png");
     writer.write(thumbnail.image);

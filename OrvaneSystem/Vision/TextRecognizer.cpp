@@ -86,15 +86,26 @@ std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& 
     }
     std::vector<RecognizedLine> lines;
     std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    const auto box = [&](tesseract::PageIteratorLevel level) -> std::optional<PixelBox> {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!it->BoundingBox(level, &left, &top, &right, &bottom)) return std::nullopt;
+        return PixelBox{double(left), double(band.top + top), double(right - left), double(bottom - top)};
+    };
+    // Word by word, a line at the first word of each: the words tell where its characters lie.
+    bool inLine = false;
     if (it) {
         do {
-            std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            std::string text = trimmedRecognizedText(raw.get());
-            int left = 0, top = 0, right = 0, bottom = 0;
-            if (text.empty() || !it->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom)) continue;
-            lines.push_back({text, PixelBox{double(left), double(band.top + top), double(right - left),
-                                            double(bottom - top)}});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+                std::string text = trimmedRecognizedText(raw.get());
+                const auto lineBox = box(tesseract::RIL_TEXTLINE);
+                inLine = !text.empty() && lineBox;
+                if (inLine) lines.push_back({std::move(text), *lineBox});
+            }
+            std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
+            if (!inLine || trimmedRecognizedText(word.get()).empty()) continue;
+            if (const auto wordBox = box(tesseract::RIL_WORD)) lines.back().words.push_back(*wordBox);
+        } while (it->Next(tesseract::RIL_WORD));
     }
     api.Clear();
     return lines;

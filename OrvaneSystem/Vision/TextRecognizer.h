@@ -10,9 +10,11 @@
 
 namespace orvane {
 
+// A line, and the box of each of its words in the order the text has them.
 struct RecognizedLine {
     std::string text;
     PixelBox box;
+    std::vector<PixelBox> words = {};
 };
 
 // The text engine (Tesseract) failed to start or to read an image.

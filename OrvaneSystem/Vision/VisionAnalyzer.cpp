@@ -129,8 +129,11 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
         throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);
     }
     std::vector<TextLine> lines;
-    for (auto& line : recognized)
-        lines.push_back({std::move(line.text), normalizedBox(line.box, image.width(), image.height())});
+    for (auto& line : recognized) {
+        std::vector<Rect> words;
+        for (const PixelBox& word : line.words) words.push_back(normalizedBox(word, image.width(), image.height()));
+        lines.push_back({std::move(line.text), normalizedBox(line.box, image.width(), image.height()), std::move(words)});
+    }
     sortIntoReadingOrder(lines);
 
     std::set<std::string> labels = acceptedLabels(labelling.get());

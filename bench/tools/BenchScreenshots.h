@@ -1,5 +1,5 @@
 #pragma once
-// Realistic 1920x1080 screenshots for the benchmarks: chat, code editor, document, web page with a
+// Realistic 1920x1080 screenshots (or larger, see makeScreenshots) for the benchmarks: chat, code editor, document, web page with a
 // QR code, dashboard and terminal, each in a light and in a dark look (light text on dark
 // backgrounds, as dark-mode apps, editors and terminals show it), with English and Vietnamese
 // text in DejaVu fonts. Each screenshot keeps the texts drawn on it, so what a reader gives back
@@ -199,7 +199,9 @@ inline void terminal(Canvas& c, const QFont& ui, const QFont& mono, int seed) {
 }
 
 // Every twelfth screenshot repeats the set: each of the six kinds in the light look, then in the dark.
-inline std::vector<BenchScreenshot> makeScreenshots(const fs::path& folder, int count) {
+// A larger size draws the same screens as a high-density display shows them (a 5120 x 2880 one is
+// the 1920 x 1080 layout at 2.67 times), text and lines sharp at that size.
+inline std::vector<BenchScreenshot> makeScreenshots(const fs::path& folder, int count, QSize size = {1920, 1080}) {
     std::vector<BenchScreenshot> screenshots;
     int sans = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     int monoId = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
@@ -213,8 +215,9 @@ inline std::vector<BenchScreenshot> makeScreenshots(const fs::path& folder, int 
         BenchScreenshot shot;
         shot.dark = (i / 6) % 2 == 1;
         const Look look = shot.dark ? darkLook() : lightLook();
-        QImage image(1920, 1080, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         QPainter p(&image);
+        p.scale(size.width() / 1920.0, size.height() / 1080.0);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         Canvas c(p, look, shot.texts);

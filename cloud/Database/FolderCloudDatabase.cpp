@@ -341,9 +341,11 @@ struct FolderToken {
         const auto parsed = json::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!parsed || !parsed->is_object() || !parsed->contains("d") || !(*parsed)["d"].is_object()) return std::nullopt;
         FolderToken token;
-        const Json& generation = (*parsed)["g"];
-        if (generation.is_string()) token.generation = generation.get<std::string>();
-        else if (!generation.is_null()) return std::nullopt;
+        // Tokens come back from the ledger's file: a member that is not there is looked for, never read.
+        if (const auto generation = parsed->find("g"); generation != parsed->end() && generation->is_string())
+            token.generation = generation->get<std::string>();
+        else if (generation != parsed->end() && !generation->is_null())
+            return std::nullopt;
         for (const auto& [device, counter] : (*parsed)["d"].items()) {
             if (!counter.is_number_unsigned() || counter.get<std::uint64_t>() > FolderZone::maxCounter) return std::nullopt;
             token.counters[device] = counter.get<std::uint64_t>();

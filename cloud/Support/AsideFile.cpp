@@ -135,7 +135,9 @@ Copied copy(const fs::path& source, const fs::path& folder, const Transform& tra
     Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
         throw CloudError(CloudError::internalError, "Could not read " + source.filename().string() + ": " + std::strerror(errno));
-    auto [temp, out] = createAside(folder);
+    auto aside = createAside(folder);
+    const fs::path& temp = aside.first;
+    Descriptor& out = aside.second;
     Copied copied{temp, 0, {}};
     try {
         Digest digest;

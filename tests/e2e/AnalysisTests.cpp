@@ -76,6 +76,13 @@ TEST(Analysis, AnImageWithTextIsReadTitledAndOfferedToTheDesktopSearch) {
     };
     EXPECT_TRUE(found("invoice"));
     EXPECT_FALSE(found("receipt"));
+    // Every folder Orvane has made so far, the desktop search's among them, is its owner's alone.
+    for (const fs::path& top : {w.world.support(), w.home() / "cache" / "Orvane", w.home() / "state" / "Orvane"}) {
+        EXPECT_EQ(fs::status(top).permissions() & fs::perms::all, fs::perms::owner_all) << top;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            if (entry.is_directory() && !entry.is_symlink())
+                EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_all) << entry.path();
+    }
     // The strip's own search takes the same words from a link: its field holds them and its
     // Images tab counts the one capture they match. A search opened while the strip only peeks
     // at the new capture ends with the peek, so the peek goes first.

@@ -4,11 +4,14 @@
 // look described in words is saved and remembered, and the studio's panes and tray show.
 #include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
+#include "e2e/IntentRoundTrips.h"
 #include "e2e/ScreenWords.h"
 #include "Support/ClosedFolder.h"
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -115,6 +118,31 @@ std::string hexOf(const QJsonObject& colour) {
 }
 
 fs::path grabPath(const std::string& name) { return fs::path(ORVANE_E2E_GRABS) / (name + ".png"); }
+
+// Twice the 50 ms the editor's work may keep the main thread at any moment, for a loaded machine.
+constexpr std::chrono::milliseconds editorStallLimit{100};
+
+// Saved looks for the studio's row of looks, each a tile whose picture is drawn for the capture.
+void keepLooks(const HubWorld& hub, int count) {
+    QJsonArray looks;
+    for (int i = 1; i <= count; ++i)
+        looks.append(QJsonObject{{"id", QString("%1-0000-4000-8000-000000000000").arg(10000000 + i)},
+                                 {"name", QString("Look %1").arg(i)},
+                                 {"padding", 4 + 2 * i}});
+    QSettings settings(QString::fromStdString(hub.config().string()), QSettings::IniFormat);
+    settings.setValue("brandPresetsJSON", QString::fromUtf8(QJsonDocument(looks).toJson(QJsonDocument::Compact)));
+}
+
+// Once a window has painted what it shows: two grabs a moment apart agree.
+bool settles(const std::string& window, const std::string& name) {
+    QImage last;
+    return waitUntil([&] {
+        const QImage shown = grab(window, grabPath(name));
+        const bool still = !shown.isNull() && shown == last;
+        last = shown;
+        return still;
+    });
+}
 
 } // namespace
 
@@ -353,4 +381,99 @@ TEST(Editor, ALookDescribedInWordsIsSavedAndRememberedAndTheBackgroundPanesAndTh
     const fs::path edited = hub.screenshots() / "Shot 0 (edited).png";
     ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
     EXPECT_EQ(QImage(QString::fromStdString(edited.string())).size(), QSize(1460, 1460));
+}
+
+// A 5K screenshot in its look with a row of saved looks: opening it, copying it and saving it draw
+// the full image, its look and every tile's picture away from the main thread, which keeps
+// answering within the limit throughout.
+TEST(Editor, AFiveKCaptureOpensCopiesAndSavesWhileTheApplicationKeepsAnswering) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    keepLooks(hub, 6);
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Big.png";
+    writePicture(shot, {5120, 2880});
+    ASSERT_TRUE(hub.hangs(shot));
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Big.png").size() == 1; }));
+    const std::string window = windowsTitled("Big.png").front();
+    EXPECT_TRUE(settles(window, "editor-5k-opened"));
+    keyInto(window, "ctrl+shift+c");
+    EXPECT_TRUE(waitUntil([] { return offers({"image/png", "mellix.own"}); }));
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Big (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }, std::chrono::seconds(60)));
+    trips.stop();
+    EXPECT_EQ(imageSize(edited), QSize(5836, 3596)) << "the default look around 5120 × 2880";
+    std::cout << "Longest intent round trip while a 5120 × 2880 capture opened, was copied and saved: "
+              << trips.longest().count() << " ms of " << trips.answered() << std::endl;
+    EXPECT_LT(trips.longest(), editorStallLimit);
+}
+
+// A scrolling capture far longer than a look makes: the editor opens a working copy within the
+// bound and says so under the canvas, and the saved picture in the look is made within the bound.
+TEST(Editor, AScrollingCaptureOpensAsAWorkingCopyAndItsLookIsSavedWithinTheBound) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Scroll.png";
+    writePicture(shot, {1920, 36000});
+    ASSERT_TRUE(hub.hangs(shot));
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Scroll.png").size() == 1; }, std::chrono::seconds(60)));
+    const std::string window = windowsTitled("Scroll.png").front();
+    ASSERT_TRUE(settles(window, "editor-scrolling-capture"));
+    const QImage shown = grab(window, grabPath("editor-scrolling-capture"));
+    // The footer's note, along the window's lower edge.
+    EXPECT_TRUE(reads(wordsIn(shown, QRect(0, shown.height() - 60, shown.width() / 2, 60), "editor-scrolling-capture-words"),
+                      {"smaller", "copy"}));
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Scroll (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }, std::chrono::seconds(60)));
+    trips.stop();
+    // Read from its header: the picture is larger than this process lets itself decode.
+    const QSize saved = QImageReader(QString::fromStdString(edited.string())).size();
+    EXPECT_EQ(saved.height(), 16384) << saved.width() << " x " << saved.height();
+    EXPECT_LE(qint64(saved.width()) * saved.height(), 100'000'000);
+    std::cout << "Longest intent round trip while a 1920 × 36000 capture opened and was saved: " << trips.longest().count()
+              << " ms of " << trips.answered() << std::endl;
+    EXPECT_LT(trips.longest(), editorStallLimit);
+}
+
+// "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written
+// away from the main thread, which answers throughout; the new capture hangs.
+TEST(Editor, CombiningTwoFiveKCapturesOverTheIntentLeavesTheApplicationAnswering) {
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    for (const char* name : {"First.png", "Second.png"}) {
+        writePicture(hub.screenshots() / name, {5120, 2880});
+        ASSERT_TRUE(hub.hangs(hub.screenshots() / name));
+    }
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+    const auto answer = outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path",
+                                  "/app/orvane/Orvane", "--method", "app.orvane.Orvane.Intents.CombineLatestCaptures", "2"});
+    trips.stop();
+    ASSERT_TRUE(answer);
+    const std::size_t from = answer->find('\'') + 1, to = answer->rfind('\'');
+    ASSERT_LT(from, to) << *answer;
+    const fs::path combined = answer->substr(from, to - from);
+    EXPECT_EQ(combined.filename(), "Combined.png");
+    ASSERT_TRUE(hub.hangs(combined));
+    EXPECT_EQ(hub.lantern(combined, "source"), std::vector<std::string>{"derived"});
+    EXPECT_EQ(QImageReader(QString::fromStdString(combined.string())).size(), QSize(5120, 5760));
+    std::cout << "Longest intent round trip while two 5120 × 2880 captures were combined: " << trips.longest().count()
+              << " ms of " << trips.answered() << std::endl;
+    EXPECT_LT(trips.longest(), editorStallLimit);
 }

@@ -381,6 +381,8 @@ TEST(SmartDrop, APhotoDroppedOnAWindowNothingCanNameArrivesWithoutItsPositionOrC
     const fs::path copy = desk.drops().front();
     EXPECT_EQ(copy.parent_path().parent_path(), drops);
     EXPECT_EQ(copy.filename(), "Beach.jpg");
+    for (const fs::path& folder : {copy.parent_path(), drops})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
     EXPECT_FALSE(hasPosition(copy));
     auto dropped = Exiv2::ImageFactory::open(copy.string());
     dropped->readMetadata();

@@ -11,6 +11,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"OpenSSL", "Copyright © 1995–2020 The OpenSSL Project Authors; © 1995–1998 Eric A. Young, Tim J. Hudson. "
                     "Apache License 2.0",
          {"libssl-dev"}},
+        {"libsodium", "Copyright © 2013–2022 Frank Denis. ISC License", {"libsodium-dev"}},
         {"JSON for Modern C++", "Copyright © 2013–2022 Niels Lohmann. MIT License", {"nlohmann-json3-dev"}},
         {"libphonenumber", "Copyright © 2011–2022 The Libphonenumber Authors. Apache License 2.0",
          {"libphonenumber-dev"}},

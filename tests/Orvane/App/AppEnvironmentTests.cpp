@@ -114,6 +114,7 @@ TEST(AppEnvironment, EveryFolderAndFileItKeepsIsItsOwnersAloneFromTheStartAndInE
         EXPECT_EQ(modeOf(fresh.support), 0700u);
         EXPECT_EQ(modeOf(fresh.caches), 0700u);
         EXPECT_EQ(modeOf(fresh.captures()), 0700u);
+        EXPECT_EQ(modeOf(AppEnvironment::spotlightFolder(fresh)), 0700u);
         EXPECT_EQ(modeOf(fresh.database()), 0600u);
         EXPECT_EQ(modeOf(folder / "state" / "Orvane"), 0700u);
     }

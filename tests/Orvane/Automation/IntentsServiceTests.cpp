@@ -2,6 +2,7 @@
 
 #include "Orvane/Automation/IntentsService.h"
 #include "OrvaneSystem/GuiApplication.h"
+#include "Support/ScratchFolder.h"
 #include "Support/ServeUntil.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusServer>
+#include <QImage>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,59 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     ASSERT_TRUE(test::serveUntil([&] { return refused.isFinished(); }));
     EXPECT_EQ(refused.error().name(), "app.orvane.Orvane.Error.Private");
     EXPECT_EQ(refused.error().message(), "The latest capture is private.");
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// Two captures are read, joined and written while the main thread answers other intents; only the
+// new capture is hung back on it. A combination that cannot be made answers its error from there.
+TEST(IntentsService, CombiningTheLatestCapturesIsMadeOnAWorkerWhileTheApplicationGoesOn) {
+    orvane::test::ensureGuiApplication();
+    orvane::testing::ScratchFolder folder;
+    AppEnvironment environment{OrvaneDirectories(folder / "support", folder / "caches"), PinnedPlacement::front, 100};
+    FakeHub hub(&environment);
+    const auto picture = [&](const std::string& name, double createdAt, QColor colour) {
+        Lantern lantern = lanternAt(name, createdAt);
+        lantern.fileURL = folder / name;
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(QString::fromStdString(lantern.fileURL.string()), "PNG");
+        return lantern;
+    };
+    hub.strip = {picture("older.png", 10, Qt::red), picture("newer.png", 20, Qt::blue)};
+    IntentsService service(OrvaneIntents([&] { return &hub; }));
+    PeerBus bus(service);
+    ASSERT_TRUE(test::serveUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
+    // The workers are held busy, so the combination waits on one for as long as the test says.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    std::promise<void> release;
+    pool.start([held = release.get_future().share()] { held.wait(); });
+
+    QDBusMessage call = QDBusMessage::createMethodCall("", IntentsService::objectPath, "app.orvane.Orvane.Intents",
+                                                       "CombineLatestCaptures");
+    call << 2;
+    QDBusPendingReply<QString> combined = bus.caller->asyncCall(call);
+    QDBusPendingReply<QString> latest = bus.call("GetLatestCapture");
+    ASSERT_TRUE(test::serveUntil([&] { return latest.isFinished(); }));
+    EXPECT_EQ(latest.value(), QString::fromStdString(hub.strip[1].fileURL.string()));
+    EXPECT_FALSE(combined.isFinished());
+    EXPECT_TRUE(hub.hung.empty());
+    release.set_value();
+    ASSERT_TRUE(test::serveUntil([&] { return combined.isFinished(); }));
+    pool.setMaxThreadCount(threads);
+    ASSERT_FALSE(combined.isError()) << combined.error().message().toStdString();
+    const std::filesystem::path file = environment.directories().made() / "Combined.png";
+    EXPECT_EQ(combined.value(), QString::fromStdString(file.string()));
+    EXPECT_EQ(QImage(combined.value()).size(), QSize(8, 8));
+    ASSERT_EQ(hub.hung.size(), 1u);
+    EXPECT_EQ(hub.hung[0].fileURL, file);
+
+    std::filesystem::remove(hub.strip[0].fileURL);
+    QDBusPendingReply<QString> unreadable = bus.caller->asyncCall(call);
+    ASSERT_TRUE(test::serveUntil([&] { return unreadable.isFinished(); }));
+    EXPECT_EQ(unreadable.error().name(), "app.orvane.Orvane.Error.NothingOnStrip");
+    EXPECT_EQ(hub.hung.size(), 1u);
     QThreadPool::globalInstance()->waitForDone();
 }
 

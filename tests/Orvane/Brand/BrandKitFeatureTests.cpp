@@ -223,9 +223,39 @@ TEST(BrandKit, APhotoStoredSidewaysIsBeautifiedUpright) {
     const auto made = BrandKitFeature::beautifiedFile(
         photo, BeautifyChoice::brand(BrandPreset::named("Look")), folder / "out");
     ASSERT_TRUE(made);
-    QImageReader reader(QString::fromStdString(made->string()));
+    QImageReader reader(QString::fromStdString(made->file.string()));
     const QSize size = reader.size();
     EXPECT_LT(size.width(), size.height()) << size.width() << " x " << size.height();
+}
+
+// A long scrolling capture makes a picture within the looks' bound and the person is told that it
+// was made smaller (a preset's bound: BrandRenderer's tests); an ordinary one is not.
+TEST(BrandKit, ALongCaptureIsBeautifiedWithinTheBoundAndThePersonIsToldItWasMadeSmaller) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    KitHub world;
+    world.start();
+    const Lantern tall = world.hangPicture("Scroll.png", {200, 20000});
+    world.kit().beautify(tall, BeautifyChoice::builtIn(BeautifyPreset::gradient));
+    // 35 megapixels drawn and written as PNG: seconds on a loaded machine.
+    ASSERT_TRUE(serveUntil([&] { return !world.copies.empty(); }, 60'000));
+    const fs::path made = world.copies.front().items.front().imageFile.value_or("");
+    const QSize size = QImageReader(QString::fromStdString(made.string())).size();
+    // The look's lengths are whole pixels of the image made smaller, so the bound is met to a pixel or two.
+    EXPECT_LE(size.height(), 16384) << size.width() << " x " << size.height() << ", 22,800 asked for";
+    EXPECT_GE(size.height(), 16380) << size.width() << " x " << size.height();
+    ASSERT_TRUE(serveUntil([&] { return !world.alerts.empty(); }));
+    EXPECT_EQ(world.alerts.front(), BrandKitFeature::reducedNote(tall.fileURL, size).toStdString());
+    EXPECT_EQ(BrandKitFeature::reducedNote("/a/Scroll.png", {2156, 16384}).toStdString(),
+              "“Scroll.png” was beautified at 2,156 × 16,384 pixels, the largest picture a look makes: at most 16,384 "
+              "pixels on its longer side and 100 megapixels.");
+
+    const Lantern ordinary = world.hangPicture("Report.png", {1000, 600});
+    const auto plain = BrandKitFeature::beautifiedFile(ordinary.fileURL, BeautifyChoice::brand(BrandPreset::named("Look")),
+                                                       world.folder / "out");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->reducedTo);
+    QLocale::setDefault(before);
 }
 
 TEST(BrandKit, SavingKeepsAnUnreadableKitAsideNeverStoresAnEmptyKitForLooksAndWritesNothingWhenEqual) {

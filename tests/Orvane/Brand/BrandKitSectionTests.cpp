@@ -28,7 +28,9 @@ void settle() {
 }
 
 struct SectionHub : Hub {
-    SectionHub() : Hub("textRecognitionEnabled=false\nscrubMetadata=false\n") { started(); }
+    explicit SectionHub(const std::string& more = "") : Hub("textRecognitionEnabled=false\nscrubMetadata=false\n" + more) {
+        started();
+    }
 
     std::unique_ptr<BrandKitSection> show() {
         auto section = std::make_unique<BrandKitSection>(*hub);
@@ -217,4 +219,19 @@ TEST(BrandPresetEditor, TheSliderStoresFractionsAndADragIsDrawnOnceAfterItsPause
     ASSERT_TRUE(serveUntil([&] { return editor->preview()->size() != old; }));
     EXPECT_EQ(editor->rendersStarted(), before + 1);
     EXPECT_FALSE(editor->renderPending());
+}
+
+// The preview draws a look around the newest capture only while that capture may be shown plainly:
+// sealed by the lock (the settings open without the owner) or under the veil, the built-in sample.
+TEST(BrandPresetEditor, TheSampleIsTheNewestCaptureOnlyWhileItIsClear) {
+    for (const bool locked : {true, false}) {
+        SectionHub world(locked ? "appLockEnabled=true\n" : "");
+        world.hang("shot.png");
+        world.storeKit({"Look"});
+        auto section = world.show();
+        BrandPresetEditor* editor = section->editor();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(serveUntil([&] { return editor->source().has_value(); }));
+        EXPECT_EQ(editor->source()->size(), locked ? QSize(1200, 760) : QSize(40, 30)) << (locked ? "locked" : "clear");
+    }
 }

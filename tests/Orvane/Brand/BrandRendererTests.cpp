@@ -261,6 +261,41 @@ TEST_F(BrandRenderer, ASocialAspectRendersAtItsPixelSize) {
     EXPECT_EQ(render->format(), QImage::Format_RGBA8888_Premultiplied);
 }
 
+// A long scrolling capture of one-pixel lines in a plain look: the picture is made smaller to the
+// bound, as the layout says and says it was, and the lines are averaged into grey rather than
+// sampled into stripes of black and white.
+TEST_F(BrandRenderer, ALongCaptureIsDrawnSmallerWithinTheBoundAndItsThinLinesAveraged) {
+    QImage lines(200, 20000, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < lines.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(lines.scanLine(y)), lines.width(), y % 2 ? qRgba(0, 0, 0, 255) : qRgba(255, 255, 255, 255));
+    BrandPreset look = baseLook();
+    look.shadow = 0;
+    bool reduced = false;
+    const auto render = renderBrandLook(lines, look, std::nullopt, std::nullopt, &reduced);
+    ASSERT_TRUE(render);
+    const BrandLayout layout(look, {200, 20000});
+    EXPECT_TRUE(reduced);
+    EXPECT_EQ(render->size(), QSize(int(layout.output.width), int(layout.output.height)));
+    EXPECT_EQ(render->height(), 16384);
+    const QRect content = canvasTransform(layout, render->size()).mapRect(QRectF(layout.image.x, layout.image.y,
+                                                                                  layout.image.width, layout.image.height))
+                              .toAlignedRect();
+    const int x = content.center().x();
+    int lightest = 0, darkest = 255;
+    for (int y = content.top() + 100; y < content.bottom() - 100; y += 7) {
+        lightest = std::max(lightest, qGray(render->pixel(x, y)));
+        darkest = std::min(darkest, qGray(render->pixel(x, y)));
+    }
+    // Each pixel of the picture covers about one and a half lines: averaged, they are greys between
+    // a third and two thirds white; sampled, they would read as whole black and white pixels.
+    EXPECT_GT(darkest, 60);
+    EXPECT_LT(lightest, 195);
+
+    bool small = true;
+    ASSERT_TRUE(renderBrandLook(screenshot(), look, std::nullopt, std::nullopt, &small));
+    EXPECT_FALSE(small);
+}
+
 TEST_F(BrandRenderer, BackgroundLuminanceOfEachKind) {
     using Kind = BrandBackground::Kind;
     const auto luminance = [](const char* hex) { return ImagePalette::relativeLuminance(*BrandColor::fromHex(hex)); };

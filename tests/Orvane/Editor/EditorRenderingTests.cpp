@@ -95,8 +95,8 @@ TEST_F(EditorRendering, EveryKindOfMarkMatchesItsGoldenAndRendersTheSameTwice) {
     {
         QPainter painter(&canvas);
         painter.setTransform(bottomUpTransform(canvas.height()));
-        drawAnnotation(rows, painter, document);
-        drawAnnotation(columns, painter, document);
+        drawAnnotation(rows, painter, document.effects());
+        drawAnnotation(columns, painter, document.effects());
     }
     EXPECT_TRUE(test::matchesGolden(canvas, ORVANE_EDITOR_GOLDEN_DIR, "editor-cut-out-canvas", ORVANE_FAILED_RENDERS,
                                     0.005, 2));

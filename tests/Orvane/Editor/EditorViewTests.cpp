@@ -11,9 +11,11 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,15 @@ TEST_F(EditorViews, ApplyTakesOnlyFiniteDecimalSizesAndCentresTheFirstCrop) {
     v.document.setTool(EditorTool::pen);
     EXPECT_TRUE(v.view.cropBar()->isHidden());
     EXPECT_EQ(v.view.cropWidthField()->text(), "500");
+
+    // On a working copy of a larger picture the sizes are the saved picture's pixels.
+    View copy("/tmp/Big.png", {1000, 800});
+    copy.document.setFullPicture(testing::plainPicture({2000, 1600}, Qt::red));
+    copy.view.cropWidthField()->setText("300");
+    copy.view.cropHeightField()->setText("200");
+    copy.view.applyCropSize();
+    EXPECT_EQ(copy.document.state().crop, QRectF(425, 350, 150, 100));
+    EXPECT_EQ(copy.document.render()->size(), QSize(300, 200));
 }
 
 TEST_F(EditorViews, ASwatchSetsTheColourRecoloursOnlyASelectionAndTheSliderFollowsTheWidth) {
@@ -181,8 +192,52 @@ TEST_F(EditorViews, ShareLeavesOnlyTheLatestFileInItsFolderAndCopyHandsOverTheIm
     share->lastMenu()->close();
 
     v.view.copyEdited();
-    ASSERT_EQ(v.copied.size(), 1u);
+    ASSERT_TRUE(test::serveUntil([&] { return v.copied.size() == 1; }));
     EXPECT_EQ(v.copied[0].size(), QSize(40, 30));
+}
+
+// The final image is drawn and written away from the main thread: meanwhile the footer says what is
+// being made and the commands wait, so a second Save or a Copy never starts beside it.
+TEST_F(EditorViews, TheFooterSaysWhatIsBeingMadeAndTheCommandsWaitForIt) {
+    testing::TemporaryFolder folder;
+    const fs::path source = folder / "shot.png";
+    ASSERT_TRUE(testing::plainPicture({40, 30}, Qt::red).save(QString::fromStdString(source.string())));
+    View v(source, {40, 30}, {}, folder / "Shared");
+    EXPECT_TRUE(v.view.working().isEmpty());
+    v.view.saveInOutputType();
+    EXPECT_EQ(v.view.working(), "Saving…");
+    EXPECT_FALSE(v.view.shareButton()->isEnabled());
+    v.view.copyEdited();
+    v.view.save(ImageFileType::jpeg());
+    ASSERT_TRUE(test::serveUntil([&] { return v.saved.size() == 1; }));
+    EXPECT_TRUE(v.view.working().isEmpty());
+    EXPECT_TRUE(v.view.shareButton()->isEnabled());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.saved.size(), 1u) << "the second Save waited and was not made";
+    EXPECT_TRUE(v.copied.empty());
+
+    v.view.copyEdited();
+    EXPECT_EQ(v.view.working(), "Copying…");
+    ASSERT_TRUE(test::serveUntil([&] { return v.copied.size() == 1; }));
+    v.view.shareButton()->share();
+    EXPECT_EQ(v.view.working(), "Preparing to share…");
+    ASSERT_TRUE(test::serveUntil([&] { return v.view.shareButton()->lastMenu() != nullptr; }));
+    EXPECT_TRUE(v.view.working().isEmpty());
+    v.view.shareButton()->lastMenu()->close();
+}
+
+// A long scrolling capture in a square look would be larger than any look makes: the footer says
+// the picture is made smaller, and stops saying so when the look fits.
+TEST_F(EditorViews, TheFooterTellsWhenTheLookMakesThePictureSmaller) {
+    View v("/tmp/Scroll.png", {200, 20000});
+    EXPECT_TRUE(v.view.outputNote().isEmpty());
+    BrandPreset square = BrandPreset::named("");
+    square.aspect = BrandAspect::square;
+    v.document.applyLook(square);
+    EXPECT_NE(v.view.outputNote().indexOf(QLocale().toString(16384)), -1) << v.view.outputNote().toStdString();
+    v.document.cropTo(QRectF(0, 0, 200, 1000));
+    EXPECT_TRUE(v.view.outputNote().isEmpty());
 }
 
 } // namespace

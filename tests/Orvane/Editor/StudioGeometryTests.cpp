@@ -6,6 +6,8 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 #include "Support/TemporaryFolder.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -207,6 +209,42 @@ TEST_F(StudioGeometries, TheRenderDrawsTheStatesLookNotTheHoveredOne) {
                                           StudioAssets{std::nullopt, std::nullopt, {BrandColor::defaultAccentColor}});
     ASSERT_TRUE(expected);
     EXPECT_TRUE(testing::samePixels(*rendered, *expected));
+}
+
+// The final render as a job keeps what it read when made: it runs after the document has gone. A
+// working copy's edit is drawn anew on the full picture, marks and crop scaled, so the file has
+// the picture's own pixels; a look is laid around that full-size content.
+TEST_F(StudioGeometries, TheRenderJobOutlivesItsDocumentAndDrawsAWorkingCopysEditOnTheFullPicture) {
+    QImage full(400, 300, QImage::Format_RGBA8888_Premultiplied);
+    full.fill(Qt::white);
+    QPainter(&full).fillRect(QRect(0, 0, 400, 100), Qt::blue); // the top third
+    auto document = std::make_unique<EditorDocument>(full.scaled(200, 150), "/tmp/Big.png");
+    document->setFullPicture(full);
+    // y up: a redaction 20 × 10 at (50, 50) of the copy is 40 × 20 at (100, 100) of the picture.
+    document->addAnnotations({testing::editorMark(Annotation::Redact{QRectF(50, 50, 20, 10)})});
+    EditorDocument::RenderJob plain = document->renderJob();
+    document->cropTo(QRectF(0, 0, 100, 150)); // the left half
+    EditorDocument::RenderJob cropped = document->renderJob();
+    BrandPreset look = plainLook();
+    document->applyLook(look);
+    EditorDocument::RenderJob framed = document->renderJob();
+    document.reset();
+
+    const auto whole = plain();
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->size(), QSize(400, 300));
+    EXPECT_EQ(whole->pixelColor(120, 190), QColor(Qt::black)) << "rows counted from the top: 300 - 110";
+    EXPECT_EQ(whole->pixelColor(98, 190), QColor(Qt::white));
+    EXPECT_EQ(whole->pixelColor(120, 178), QColor(Qt::white));
+    EXPECT_EQ(whole->pixelColor(300, 50), QColor(Qt::blue));
+    const auto half = cropped();
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->size(), QSize(200, 300));
+    EXPECT_EQ(half->pixelColor(120, 190), QColor(Qt::black));
+    const auto inLook = framed();
+    ASSERT_TRUE(inLook);
+    const BrandLayout layout(look, {200, 300});
+    EXPECT_EQ(inLook->size(), QSize(int(layout.output.width), int(layout.output.height)));
 }
 
 // --- Hiding sensitive content ---

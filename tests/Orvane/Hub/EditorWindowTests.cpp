@@ -9,7 +9,10 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <fstream>
+
 #include <QClipboard>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -42,14 +45,42 @@ struct EditorHub : Hub {
         EXPECT_TRUE(serveUntil([&] { return hub->appliedUpdates() > applied; }));
         return *lantern;
     }
-    EditorWindow* open(const Lantern& lantern, bool beautify) {
+    EditorWindow* open(const Lantern& lantern, bool beautify, int patience = 5000) {
         const std::size_t before = hub->windows().tools().size();
         hub->openEditor(lantern, beautify);
-        if (!serveUntil([&] { return hub->windows().tools().size() > before; })) return nullptr;
+        if (!serveUntil([&] { return hub->windows().tools().size() > before; }, patience)) return nullptr;
         return qobject_cast<EditorWindow*>(hub->windows().tools().back().data());
     }
     std::string storedLook() const { return settings->editorLookJSON(); }
 };
+
+// A PNG file that says it is width × height pixels but holds no rows: its header is all a reader
+// needs to tell the size, and all the editor reads before it refuses one too large.
+void writePNGHeader(const fs::path& file, quint32 width, quint32 height) {
+    const auto bigEndian = [](QByteArray& out, quint32 value) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.append(char((value >> shift) & 0xFF));
+    };
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        quint32 crc = 0xFFFFFFFF;
+        for (const char byte : body) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        }
+        bigEndian(bytes, quint32(data.size()));
+        bytes.append(body);
+        bigEndian(bytes, crc ^ 0xFFFFFFFF);
+    };
+    QByteArray header;
+    bigEndian(header, width);
+    bigEndian(header, height);
+    header.append("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, no interlacing
+    chunk("IHDR", header);
+    chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)); // an empty stream
+    chunk("IEND", {});
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
+}
 
 } // namespace
 
@@ -206,4 +237,41 @@ TEST(EditorWindows, AFindingsBoxesBecomeWholePixelsOfTheImageGrownOutward) {
         EXPECT_EQ(finding->kinds, std::vector<SensitiveKind>{SensitiveKind::phone});
     }
     EXPECT_FALSE(sensitiveFinding({}, 1000, 500)) << "nothing found leaves the finding as it was";
+}
+
+// A picture larger than a look makes is edited as a working copy within the bound and saved from the
+// full picture, as the footer says; one over the decoders' default allocation opens all the same;
+// one past what the editor takes opens nothing and the person is told why.
+TEST(EditorWindows, LargePicturesOpenAsAWorkingCopySavedAtFullSizeAndTooLargeOnesAreRefusedWithAMessage) {
+    EditorHub world;
+    world.start();
+    const Lantern scroll = world.hangImage("Scroll.png", {100, 20000});
+    // A picture this size is read, scaled and later written in seconds on a loaded machine.
+    constexpr int patience = 30'000;
+    EditorWindow* window = world.open(scroll, false, patience);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->document().original().size(), QSize(81, 16384));
+    EXPECT_EQ(window->document().fullPicture().size(), QSize(100, 20000));
+    EXPECT_NE(window->view().outputNote().indexOf("20,000"), -1) << window->view().outputNote().toStdString();
+    QPointer<EditorWindow> watched(window);
+    window->view().saveInOutputType();
+    ASSERT_TRUE(serveUntil([&] { return watched.isNull(); }, patience));
+    EXPECT_EQ(QImage(QString::fromStdString((scroll.fileURL.parent_path() / "Scroll (edited).png").string())).size(),
+              QSize(100, 20000));
+
+    // Qt's readers refuse what is over their limit; the editor makes room for what it checked.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const Lantern photo = world.hangImage("Photo.png", {1000, 600});
+    EXPECT_TRUE(world.open(photo, false));
+    QImageReader::setAllocationLimit(limit);
+
+    Lantern huge = photo;
+    huge.fileURL = world.folder / "Incoming" / "Huge.png";
+    writePNGHeader(huge.fileURL, 20000, 20000);
+    const std::size_t windows = world.hub->windows().tools().size();
+    world.hub->openEditor(huge, false);
+    ASSERT_TRUE(serveUntil([&] { return !world.alerts.empty(); }));
+    EXPECT_EQ(world.alerts.back(), "“Huge.png” is 20,000 × 20,000 pixels, larger than the editor opens: at most 268 megapixels.");
+    EXPECT_EQ(world.hub->windows().tools().size(), windows);
 }

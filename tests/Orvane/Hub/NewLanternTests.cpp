@@ -103,8 +103,8 @@ namespace {
 // of what was put on it and what was taken back.
 struct ReadingHub : Hub {
     ReadingHub() : Hub("copyNewScreenshots=true\n") {}
-    // The hub's end waits for a reading still running, which reads this fixture's own members:
-    // it goes before they do.
+    // The reading still running on a worker uses this fixture's table: the hub, which waits for
+    // its workers, goes before it.
     ~ReadingHub() {
         release();
         hub.reset();

@@ -9,6 +9,7 @@
 #include "OrvaneSystem/Support/BackupExclusion.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <QPushButton>
@@ -318,7 +319,17 @@ TEST(Privacy, AtStartTheScrubbedCopiesGoAndTheDataWithTheDatabasesLogFilesIsKept
     std::filesystem::create_directories(scrubbed / "inner");
     std::ofstream(scrubbed / "inner" / "copy.png") << "last run's copy";
     auto& hub = h.startWith({});
-    EXPECT_TRUE(serveUntil([&] { return !std::filesystem::exists(scrubbed); })) << "scrubbed copies live for one run";
+    // A copy this run hands out before the sweep comes round is not the last run's.
+    std::filesystem::create_directories(scrubbed / "this-run");
+    std::ofstream(scrubbed / "this-run" / "copy.png") << "this run's copy";
+    EXPECT_FALSE(std::filesystem::exists(scrubbed / "inner")) << "scrubbed copies live for one run";
+    const auto setAside = [&] {
+        return std::ranges::count_if(std::filesystem::directory_iterator(h.directories.caches), [](const auto& entry) {
+            return entry.path().filename().string().starts_with(".Scrubbed-");
+        });
+    };
+    EXPECT_TRUE(serveUntil([&] { return setAside() == 0; })) << "the last run's copies are emptied away";
+    EXPECT_TRUE(std::filesystem::exists(scrubbed / "this-run" / "copy.png"));
     EXPECT_TRUE(std::filesystem::exists(h.directories.caches));
     const auto marked = [](const std::filesystem::path& location) {
         char value[8];

@@ -256,6 +256,7 @@ namespace {
 
 // The hub with a real copied-text history.
 struct NotesHub : Hub {
+    using Hub::Hub;
     std::vector<ClipText> add(const std::vector<std::string>& texts) {
         for (const auto& t : texts) {
             clock->advance(1);
@@ -329,4 +330,31 @@ TEST(NoteEditor, TheHubSavesTheEditIntoTheHistoryAndSaysWhyAnEmptyOrVanishedText
     EXPECT_EQ(hub.noteEditor(), second);
     EXPECT_EQ(second->problem(), "This text is no longer in the clipboard history.");
     second->close();
+}
+
+// Notes and the text editor show copied texts clear, which the lock seals: they leave the screen
+// with it, and the owner's check brings them back as they were, an edit not yet saved included.
+TEST(FloatingNotes, TheLockTakesTheNotesAndTheTextEditorOffTheScreenAndTheOwnersCheckBringsThemBack) {
+    NotesHub h("appLockEnabled=true\n");
+    auto& hub = h.started();
+    hub.authenticate();
+    h.answerOwner(true);
+    const auto texts = h.add({"IBAN DE89 3704 0044 0532 0130 00"});
+    hub.toggleFloatingNote(texts[0]);
+    hub.editClipText(texts[0]);
+    QPointer<QWidget> note = hub.floatingNotes().panel(texts[0].id);
+    QPointer<NoteEditorWindow> editor = hub.noteEditor();
+    ASSERT_TRUE(note && editor);
+    editor->editorView()->setPlainText("IBAN DE89 (unsaved)");
+    ASSERT_TRUE(note->isVisible() && editor->isVisible());
+
+    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    hub.authenticate();
+    h.answerOwner(true);
+    ASSERT_TRUE(note && editor);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->editorView()->toPlainText(), "IBAN DE89 (unsaved)");
 }

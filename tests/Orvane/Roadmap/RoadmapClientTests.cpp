@@ -145,3 +145,29 @@ TEST_F(RoadmapClientTest, AReplyPastTheBoundIsTooLargeAndOneWithinItDecodes) {
     ASSERT_TRUE(std::holds_alternative<RoadmapPayload>(within));
     EXPECT_EQ(std::get<RoadmapPayload>(within).suggestionsLeft, 1);
 }
+
+// Within the bound, texts of megabytes still reach the pane cut to what a row can lay out
+// (a 10 MB title held the window 24 s, a 10 MB description opened 105 s), ending where a
+// character ends and marked as cut.
+TEST_F(RoadmapClientTest, TheServicesTextsArriveCutToWhatARowShows) {
+    std::string huge;
+    while (huge.size() < 3'000'000) huge += "é ";
+    service.answer("/roadmap", 200,
+                   R"({"features":[{"id":1,"title":")" + huge + R"(","body":")" + huge +
+                       R"(","status":"planned","heat":1,"voted":false}],"posts":[{"id":2,"text":")" + huge +
+                       R"(","at":0,"feature":{"id":1,"title":")" + huge + R"("}}],"suggestions":[],"suggestionsLeft":3})");
+    const auto fetched = fetch(client());
+    ASSERT_TRUE(std::holds_alternative<RoadmapPayload>(fetched));
+    const RoadmapPayload& payload = std::get<RoadmapPayload>(fetched);
+    const std::string ellipsis = "\u2026";
+    for (const auto& [text, bound] : std::vector<std::pair<std::string, std::size_t>>{
+             {payload.features[0].title, RoadmapPayload::maximumTitleBytes},
+             {payload.features[0].body, RoadmapPayload::maximumTextBytes},
+             {payload.posts[0].text, RoadmapPayload::maximumTextBytes},
+             {payload.posts[0].feature->title, RoadmapPayload::maximumTitleBytes}}) {
+        EXPECT_LE(text.size(), bound + ellipsis.size());
+        EXPECT_GT(text.size(), bound - 4);
+        EXPECT_TRUE(text.ends_with(ellipsis));
+        EXPECT_TRUE(huge.starts_with(text.substr(0, text.size() - ellipsis.size()))) << "cut inside a character";
+    }
+}

@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -27,13 +31,17 @@ struct EditorWorld {
     std::vector<std::string> listed{"B", "", "a", "B", "Shortcut 10", "Shortcut 2"};
     std::optional<std::string> chosenApp;
     std::optional<fs::path> chosenFolder;
+    std::vector<fs::path> folderStarts;
 
     EditorWorld() : feature(*h.started().rulesFeature()) {}
 
     RuleEditor::Services services() {
         RuleEditor::Services s;
         s.rows.chooseApplication = [this] { return chosenApp; };
-        s.rows.chooseFolder = [this](const fs::path&) { return chosenFolder; };
+        s.rows.chooseFolder = [this](const fs::path& start) {
+            folderStarts.push_back(start);
+            return chosenFolder;
+        };
         s.rows.home = h.folder.path();
         s.listShortcuts = [this] { return listed; };
         s.background = [](std::function<void()> job) { job(); };
@@ -244,6 +252,13 @@ TEST(RuleRows, ChipsAppsStripsAndFoldersWriteWholeValues) {
     w.chosenFolder = w.h.folder / "Receipts" / "2025";
     folderRow->findChild<QPushButton*>()->click();
     EXPECT_EQ(editor->rule().actions[1], RuleAction::copyToFolder((w.h.folder / "Receipts" / "2025").string()));
+    // With no folder yet the choice starts in the home folder, not wherever Orvane was started from;
+    // with one, in that folder.
+    ASSERT_EQ(w.folderStarts.size(), 1u);
+    EXPECT_EQ(w.folderStarts[0], w.h.folder.path());
+    editor->actionRows()[1]->content()->findChild<QPushButton*>()->click();
+    ASSERT_EQ(w.folderStarts.size(), 2u);
+    EXPECT_EQ(w.folderStarts[1], w.h.folder / "Receipts" / "2025");
     QStringList shown;
     for (QLabel* label : editor->actionRows()[1]->content()->findChildren<QLabel*>()) shown << label->toolTip();
     EXPECT_TRUE(shown.contains("~/Receipts/2025")) << shown.join("|").toStdString();
@@ -264,3 +279,38 @@ TEST(RuleRows, ChipsAppsStripsAndFoldersWriteWholeValues) {
     apps->conditionRows()[0]->content()->findChildren<QPushButton*>().front()->click();
     EXPECT_EQ(apps->rule().conditions[0], RuleCondition::app({"org.example.B"}));
 }
+
+// Each row added makes the sheet taller, with room for every row's hints, until it reaches the
+// screen's height; past that its rows scroll and its buttons stay in view.
+TEST(RuleEditor, TheSheetGrowsWithItsRowsUpToTheScreenAndScrollsPastIt) {
+    EditorWorld w;
+    auto editor = w.open(editedRule({RuleCondition::app({"org.gnome.Terminal"})}, {RuleAction::pin()}), true);
+    auto* scroller = editor->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroller);
+    const auto settle = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orvane::test::serveFor(30);
+    };
+    const auto nothingCut = [&] {
+        QWidget* content = scroller->widget();
+        return content->height() >= content->layout()->totalHeightForWidth(content->width());
+    };
+    settle();
+    const int screen = editor->screen()->availableGeometry().height();
+    int last = editor->height();
+    EXPECT_TRUE(nothingCut());
+    for (const char* title : {"Text Contains", "Label", "Source", "Kind", "Has a Secret"}) {
+        QAction* item = menuItem(editor->addConditionButton(), title);
+        ASSERT_TRUE(item) << title;
+        item->trigger();
+        settle();
+        EXPECT_TRUE(nothingCut()) << "a row is cut after adding " << title;
+        EXPECT_LE(editor->height(), screen);
+        if (last < screen - 40) EXPECT_GT(editor->height(), last) << "the sheet did not grow for " << title;
+        last = editor->height();
+    }
+    EXPECT_EQ(editor->conditionRows().size(), 6u) << "rows of the last rebuild are not counted twice";
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0) << "past the screen the rows scroll";
+    EXPECT_TRUE(editor->rect().contains(editor->confirmButton()->geometry())) << "the buttons stay in view";
+}
+

@@ -1,9 +1,13 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Rules/RulesFeature.h"
+#include "Orvane/Rules/RulesList.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Rules/RuleTemplate.h"
+#include "OrvaneCore/Rules/RuleText.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +44,7 @@ struct RulesHub : Hub {
     void storeRules(const std::vector<CaptureRule>& rules) { repository->save(rules); }
     // Waits until what the table holds is what the feature holds.
     bool saved() {
-        return serveUntil([&] { return repository->load() == feature().rules(); });
+        return serveUntil([&] { return repository->load().rules == feature().rules(); });
     }
     CaptureEvent own(const std::string& name) {
         return CaptureEvent{writeImage(directories.clipboard(), name), LanternSource::clipboard, CaptureOrigin::unknown(),
@@ -259,7 +263,7 @@ TEST(RulesFeature, ChangesAreSavedOneAfterAnotherSoTheLastListIsStored) {
     h.feature().move({0, 1}, 20);
     h.feature().remove(made[5].id);
     ASSERT_TRUE(h.saved());
-    const auto stored = h.repository->load();
+    const auto stored = h.repository->load().rules;
     ASSERT_EQ(stored.size(), 19u);
     EXPECT_EQ(stored.back().id, made[1].id);
     EXPECT_EQ(stored.front().id, made[2].id);
@@ -302,4 +306,44 @@ TEST(RulesFeature, AfterAFailedReadNothingIsSavedUntilTheListCouldBeReadAgain) {
     EXPECT_EQ(h.feature().rules(), (std::vector<CaptureRule>{a, b, d}));
     ASSERT_TRUE(h.saved());
     EXPECT_EQ(h.errors.size(), 2u);
+}
+
+// A table edited by hand with 26 readable rules, one of them a 5 MB word list: the first twenty
+// run, the rest are set aside and stay stored through every save, the word list is cut, and the
+// Rules list says both, its counter never past twenty.
+TEST(RulesFeature, RulesPastTheMostAreSetAsideAndKeptAndAHugeWordListIsCutAndSaidSo) {
+    RulesHub h;
+    std::vector<CaptureRule> stored;
+    for (int i = 0; i < 26; ++i) {
+        stored.push_back(featureRule({fromScreenshots}, {RuleAction::pin()}));
+        stored.back().name = "Rule " + std::to_string(i);
+    }
+    std::string words;
+    while (words.size() < 5'000'000) words += "receipt, ";
+    stored[2].conditions = {RuleCondition::textContains(words)};
+    h.storeRules(stored);
+    h.start();
+    auto& feature = h.feature();
+    ASSERT_EQ(feature.rules().size(), 20u);
+    EXPECT_EQ(feature.setAsideCount(), 6u);
+    EXPECT_EQ(feature.cutRules(), std::vector<Uuid>{stored[2].id});
+    EXPECT_LE(feature.rules()[2].conditions[0].as<RuleCondition::TextContains>()->text.size(), RuleText::maximumBytes);
+
+    RuleEditor::Services services;
+    services.background = [](std::function<void()> job) { job(); };
+    RulesList pane(*h.hub, *h.settings, feature, services);
+    EXPECT_EQ(pane.counter()->text(), "20 of 20 rules");
+    ASSERT_TRUE(pane.storedNote());
+    const std::string note = pane.storedNote()->text().toStdString();
+    EXPECT_NE(note.find("6 stored rule"), std::string::npos) << note;
+    EXPECT_NE(note.find("after the first 20 were set aside"), std::string::npos) << note;
+    EXPECT_NE(note.find("“Rule 2” were cut to their first 10"), std::string::npos) << note;
+
+    // Deleting one of the twenty keeps the six in the table; the next read runs the first of them.
+    feature.remove(stored[0].id);
+    ASSERT_TRUE(serveUntil([&] {
+        const auto table = h.repository->load();
+        return table.rules.size() == 20 && table.setAside.size() == 5;
+    }));
+    EXPECT_EQ(h.repository->load().rules.back().name, "Rule 20");
 }

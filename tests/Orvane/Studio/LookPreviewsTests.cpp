@@ -104,6 +104,28 @@ TEST_F(LookPreviews, ACropTurnOrFlipMakesANewSourceAndAMarkDoesNot) {
     EXPECT_EQ(entry->key, lookPreviewKey(d.document));
 }
 
+// A row of tiles coming on screen together: one drawing of the full image serves them all, and it
+// is made with the downscale, away from the main thread (which therefore computes no blur).
+TEST_F(LookPreviews, TilesAskingTogetherWaitForOneSourceDrawnAwayFromTheMainThread) {
+    PreviewDocument d;
+    d.document.addAnnotations({testing::editorMark(Annotation::Blur{QRectF(100, 100, 300, 200)})});
+    std::vector<PreviewSource> got;
+    for (double size : {180.0, 180.0, 120.0})
+        lookPreviewSource(d.document, size, &d.document, [&](PreviewSource s) { got.push_back(std::move(s)); });
+    EXPECT_EQ(d.jobs.count(), 1u);
+    EXPECT_TRUE(d.document.effectCache().empty()) << "nothing drawn on the main thread";
+    lookPreviewSource(d.document, 320, &d.document, [&](PreviewSource s) { got.push_back(std::move(s)); });
+    EXPECT_EQ(d.jobs.count(), 2u) << "too small a source in the making for 320";
+    d.jobs.runAll();
+    ASSERT_EQ(got.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(got[i].image);
+        EXPECT_EQ(got[i].image->cacheKey(), got[0].image->cacheKey());
+    }
+    EXPECT_EQ(got[3].image->width(), 640);
+    EXPECT_TRUE(d.document.effectCache().empty());
+}
+
 TEST_F(LookPreviews, AnImageSmallerThanTheSizeIsDrawnAgainForEveryRequest) {
     PreviewDocument d({100, 60});
     EXPECT_EQ(d.source(180).second, 1u);

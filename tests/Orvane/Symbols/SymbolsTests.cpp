@@ -1,6 +1,9 @@
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneSystem/GuiApplication.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,4 +47,28 @@ TEST(Symbols, AnImageIsTheSymbolsShapeInOneColour) {
         EXPECT_GT(inked, 20) << symbol;
     }
     EXPECT_TRUE(Symbols::image("no.such.symbol", QSize(22, 22), Qt::white).isNull());
+}
+
+// Whatever the screens' ratio (this suite runs at one and at two pixels a point): an image is as
+// many pixels as asked and holds the whole symbol, and a tinted picture is as many points as asked
+// at the ratio it is made for.
+TEST(Symbols, EverySymbolIsDrawnAtTheSizeAskedForAtOneAndTwoPixelsAPoint) {
+    orvane::test::ensureGuiApplication();
+    for (const std::string_view name : Symbols::names()) {
+        const std::string symbol(name);
+        const QImage image = Symbols::image(name, QSize(24, 24), Qt::black);
+        ASSERT_FALSE(image.isNull()) << symbol;
+        EXPECT_EQ(image.size(), QSize(24, 24)) << symbol << " at a ratio of " << qApp->devicePixelRatio();
+        // Ink past the top-left quarter: the symbol is not a corner of one drawn larger.
+        bool beyondQuarter = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                beyondQuarter |= (x >= 12 || y >= 12) && qAlpha(image.pixel(x, y)) > 64;
+        EXPECT_TRUE(beyondQuarter) << symbol;
+        for (const qreal scale : {1.0, 2.0}) {
+            const QPixmap tinted = Symbols::tinted(name, 14, Qt::black, scale);
+            EXPECT_EQ(tinted.deviceIndependentSize(), QSizeF(14, 14)) << symbol << " at " << scale;
+            EXPECT_EQ(tinted.size(), QSize(14, 14) * scale) << symbol << " at " << scale;
+        }
+    }
 }

@@ -13,20 +13,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 using namespace orvane;
 using namespace orvane::testing;
 
 namespace {
 
-// A recording with a keyframe every second, as a screen recorder writes it.
-fs::path makeTrimRecording(const fs::path& folder, const std::string& name, int seconds) {
+// A recording at ten pictures a second with a keyframe every `keyframeEvery` pictures.
+fs::path makeTrimRecording(const fs::path& folder, const std::string& name, int seconds, int keyframeEvery = 10) {
     fs::create_directories(folder);
     const fs::path file = folder / name;
-    const QString length = QString::number(seconds);
+    const QString length = QString::number(seconds), gop = QString::number(keyframeEvery);
     EXPECT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
                                            "testsrc=size=160x120:rate=10:duration=" + length, "-c:v", "libx264",
-                                           "-preset", "ultrafast", "-g", "10", "-f",
+                                           "-preset", "ultrafast", "-g", gop, "-keyint_min", gop, "-sc_threshold", "0", "-f",
                                            name.ends_with(".mov") ? "mov" : "mp4", QString::fromStdString(file.string())}),
               0);
     return file;
@@ -72,22 +73,24 @@ TEST(TrimWindow, TheLengthChangeAndTheCopysNameAreWrittenAsTheCardsShowThem) {
 
 TEST(TrimWindow, TrimCopiesTheChosenStretchBesideTheRecordingUnderAFreeNameAndClosesTheWindow) {
     TemporaryFolder folder;
-    const fs::path clip = makeTrimRecording(folder.path(), "Clip.mov", 83);
+    // Keyframes five seconds apart, and handles set between them.
+    const fs::path clip = makeTrimRecording(folder.path(), "Clip.mov", 83, 50);
     for (const std::string expected : {"Clip (trimmed).mov", "Clip (trimmed) 2.mov"}) {
         TrimFixture t(clip);
         EXPECT_EQ(t.window->windowTitle(), "Trim “Clip”");
         ASSERT_TRUE(t.ready());
         EXPECT_NEAR(t.window->timeline().duration(), 83, 0.2);
         EXPECT_EQ(t.window->timeline().start(), 0);
-        t.window->timeline().setRange(20, 61);
+        t.window->timeline().setRange(20.3, 61.3);
         t.window->trim();
         EXPECT_FALSE(t.window->isVisible());
         ASSERT_TRUE(t.ended());
         ASSERT_TRUE(t.failures.empty()) << t.failures[0];
         EXPECT_EQ(t.saved[0].file, clip.parent_path() / expected);
         EXPECT_NEAR(t.saved[0].full, 83, 0.2);
-        EXPECT_DOUBLE_EQ(t.saved[0].trimmed, 41);
-        EXPECT_NEAR(StreamCopyTrim::duration(t.saved[0].file).value_or(0), 41, 0.3);
+        // The card's length is the copy's, and that is the stretch chosen.
+        EXPECT_DOUBLE_EQ(t.saved[0].trimmed, StreamCopyTrim::duration(t.saved[0].file).value_or(0));
+        EXPECT_NEAR(t.saved[0].trimmed, 41, 0.11);
     }
     EXPECT_NEAR(StreamCopyTrim::duration(clip).value_or(0), 83, 0.2); // the recording is never changed
 }
@@ -168,4 +171,29 @@ TEST(TrimWindow, EditingARecordingOpensItsTrimWindowAndTheCopyTakesItsPlaceWhile
     EXPECT_EQ(std::ranges::count(after, late, &Lantern::fileURL), 0);
     EXPECT_TRUE(fs::exists(late));
     EXPECT_TRUE(h.alerts.empty());
+}
+
+TEST(TrimWindow, ARecordingThatCannotBeReadSaysSoAndOffersNoTrim) {
+    TemporaryFolder folder;
+    const fs::path clip = folder.path() / "Broken.mov";
+    std::ofstream(clip) << "not a recording at all";
+    TrimFixture t(clip);
+    ASSERT_TRUE(serveUntil([&] { return !t.window->problem().isEmpty(); }, 10000));
+    EXPECT_TRUE(t.window->problem().startsWith("This recording cannot be played")) << t.window->problem().toStdString();
+    EXPECT_FALSE(t.window->canTrim());
+    t.window->trim();
+    serveUntil([] { return false; }, 200);
+    EXPECT_TRUE(t.saved.empty());
+    EXPECT_TRUE(t.failures.empty());
+    // The reason is written on the black picture, near its middle.
+    const QImage shown = t.window->grab().toImage();
+    int black = 0, written = 0;
+    for (int y = shown.height() * 3 / 10; y < shown.height() / 2; ++y)
+        for (int x = shown.width() / 8; x < shown.width() * 7 / 8; ++x) {
+            const int grey = qGray(shown.pixel(x, y));
+            black += grey < 10;
+            written += grey > 200;
+        }
+    EXPECT_GT(black, 1000);
+    EXPECT_GT(written, 50);
 }

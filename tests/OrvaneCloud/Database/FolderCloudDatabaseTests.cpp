@@ -267,6 +267,11 @@ TEST(FolderCloudDatabase, NumbersOutOfRangeAndForeignEntriesAreRefusedOnceEachAn
     for (const auto& [name, text] : refused) folder.write(fs::relative(zone / name, folder.path()).string(), text);
     folder.write(fs::relative(zone / (deviceB + ".6.json"), folder.path()).string(), entry("1700000000", R"("name":{"text":"kept"})"));
 
+    // Tokens come back from a file too.
+    const auto token = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    EXPECT_TRUE(a.database->isToken(token(R"({"d":{}})")));
+    EXPECT_FALSE(a.database->isToken(token(R"({"g":5,"d":{}})")));
+    EXPECT_FALSE(a.database->isToken(token(R"({"d":{"x":18446744073709551615}})")));
     for (int read = 0; read < 2; ++read) {
         Installation reader(folder / "cloud", userA, deviceA, "Anna");
         const auto records = reader.database->query(CloudScope::privateDatabase, pinned, "PinnedLantern", "at", 10);

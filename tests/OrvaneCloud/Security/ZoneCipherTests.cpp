@@ -30,7 +30,8 @@ TEST(ZoneCipher, AFileOpensWholeAtItsPlaceOnlyAndAnyChangeToItIsRefused) {
         folder.write("box", box);
         ASSERT_TRUE(cipher.openFile(folder / "box", "here", folder / "opened")) << size;
         EXPECT_EQ(TemporaryFolder::read(folder / "opened"), plain) << size;
-        EXPECT_EQ(box.find(plain.substr(0, std::min<std::size_t>(size, 64))), size == 0 ? 0 : std::string::npos);
+        // Sixteen plain bytes in a row never stand in the sealed file (fewer may, by chance).
+        if (size >= 16) EXPECT_EQ(box.find(plain.substr(0, 16)), std::string::npos) << size;
 
         const struct {
             const char* change;

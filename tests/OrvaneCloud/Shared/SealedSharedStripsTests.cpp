@@ -103,12 +103,16 @@ TEST(SealedSharedStrips, AFolderCopiedWithoutTheLinkRevealsNoPictureNoTextAndLet
 
     const fs::path copy = s.folder / "copied";
     fs::copy(s.folder / "cloud", copy, fs::copy_options::recursive);
-    EXPECT_EQ(shellOutput("grep -rilE 'payroll|quarterly|salary|bonus|anna|berg|lund' '" + copy.string() + "'"), "");
+    // Whole names with their blank: the Base64 of sealed bytes spells short words now and then.
+    EXPECT_EQ(shellOutput("grep -rilE 'payroll|quarterly|salary|bonus|anna berg|bo lund' '" + copy.string() + "'"), "");
     std::size_t assets = 0;
     for (const auto& file : fs::recursive_directory_iterator(copy)) {
         if (file.path().extension() != ".asset") continue;
         ++assets;
-        EXPECT_EQ(shellOutput("file -b '" + file.path().string() + "'"), "data\n") << file.path().filename();
+        // Sealed bytes are random to file(1), which may take them for anything but what they hold.
+        const std::string kind = shellOutput("file -b '" + file.path().string() + "'");
+        EXPECT_EQ(kind.find("image"), std::string::npos) << kind;
+        EXPECT_EQ(kind.find("PNG"), std::string::npos) << kind;
     }
     EXPECT_EQ(assets, 2u);
 

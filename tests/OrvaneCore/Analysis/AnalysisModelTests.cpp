@@ -73,10 +73,14 @@ TEST(AnalysisModelJson, WritesTheStoredShapeInFieldOrder) {
     EXPECT_EQ(toJson(DetectedCode{"https://a.b/c", "QR", {0, 0, 1, 0.5}}),
               R"({"payload":"https://a.b/c","symbology":"QR","box":[[0.0,0.0],[1.0,0.5]]})");
     EXPECT_EQ(toJson(std::vector<TextLine>{}), "[]");
+    // The words' boxes follow when the recognizer gave them.
+    EXPECT_EQ(toJson(TextLine{"Total due", {0.1, 0.25, 0.3, 0.04}, {{0.1, 0.25, 0.125, 0.04}, {0.25, 0.25, 0.15, 0.04}}}),
+              R"({"text":"Total due","box":[[0.1,0.25],[0.3,0.04]],"words":[[[0.1,0.25],[0.125,0.04]],[[0.25,0.25],[0.15,0.04]]]})");
 }
 
 TEST(AnalysisModelJson, ReadsBackWhatItWritesAndAnyValidSpelling) {
-    std::vector<TextLine> lines{line("Xin chào \"bạn\"/ok", {0.125, 0.5, 0.25, 0.0625}), line("", {0, 0, 0, 0})};
+    std::vector<TextLine> lines{line("Xin chào \"bạn\"/ok", {0.125, 0.5, 0.25, 0.0625}), line("", {0, 0, 0, 0}),
+                                TextLine{"a b", {0, 0, 1, 1}, {{0, 0, 0.25, 1}, {0.5, 0, 0.5, 1}}}};
     EXPECT_EQ(textLinesFromJson(toJson(lines)), lines);
     std::vector<DetectedCode> codes{{"p", "EAN-13", {0.1, 0.2, 0.3, 0.4}}};
     EXPECT_EQ(detectedCodesFromJson(toJson(codes)), codes);
@@ -95,6 +99,8 @@ TEST(AnalysisModelJson, RefusesMissingKeysWrongTypesAndShortBoxes) {
         R"([{"text":"a","box":[["0",0],[1,1]]}])",
         R"([{"text":"a","box":{"x":0}}])",
         R"({"text":"a","box":[[0,0],[1,1]]})",
+        R"([{"text":"a","box":[[0,0],[1,1]],"words":{}}])",
+        R"([{"text":"a","box":[[0,0],[1,1]],"words":[[[0,0]]]}])",
         "[",
     };
     for (const char* bad : badLines) EXPECT_FALSE(textLinesFromJson(bad)) << bad;

@@ -132,6 +132,29 @@ TEST(SensitiveDataDetector, RangeBoxesPadAndStayInsideTheImage) {
     EXPECT_NEAR(flipped.height, middle.height, 1e-12);
 }
 
+// Characters differ in width and the recognizer reads spaces that are not there: a line with the
+// boxes of its words places each range by them, each word's characters spread evenly over its box.
+TEST(SensitiveDataDetector, RangesLieWhereTheirWordsWereRead) {
+    // "Contact:" reads wide, the address narrow: spread over the line, the address would start
+    // within "Contact:" and end short of its last letters.
+    const TextLine l{"Contact: jane@x.io", {0.1, 0.5, 0.8, 0.03}, {{0.1, 0.5, 0.5, 0.03}, {0.62, 0.5, 0.27, 0.03}}};
+    const auto regions = SensitiveDataDetector::detect({l}, {K::email});
+    ASSERT_EQ(regions.size(), 1u);
+    const double c = 0.27 / 9; // one character of the address
+    EXPECT_NEAR(regions[0].box.x, 0.62 - 0.6 * c, 1e-12);
+    EXPECT_NEAR(regions[0].box.width, 0.27 + 1.2 * c, 1e-12);
+    EXPECT_EQ(regions[0].box, SensitiveDataDetector::rangeBox(l, {9, 18}));
+
+    // Inside a word, from a character of one word to one of the next.
+    const Rect inside = SensitiveDataDetector::rangeBox(l, {3, 13});
+    EXPECT_NEAR(inside.x, 0.1 + 3 * (0.5 / 8) - 0.6 * (0.5 / 8), 1e-12);
+    EXPECT_NEAR(inside.x + inside.width, 0.62 + 4 * c + 0.6 * c, 1e-12);
+
+    // Words that do not match the text's runs are no guide: the characters are spread evenly.
+    const TextLine unmatched{l.text, l.box, {l.words[0]}};
+    EXPECT_EQ(SensitiveDataDetector::rangeBox(unmatched, {9, 18}), SensitiveDataDetector::rangeBox(textLine(l.text, l.box), {9, 18}));
+}
+
 TEST(SensitiveDataDetector, BoxesCountUserPerceivedCharacters) {
     // "Số " is three characters whatever its bytes; the address starts at character 3 of 9.
     const TextLine l = textLine("Số a@b.co", {0, 0, 0.9, 0.1});

@@ -1,7 +1,10 @@
 #include "OrvaneCore/Brand/BrandLayout.h"
 
+#include "OrvaneCore/Brand/BrandAspect.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -135,6 +138,45 @@ TEST(BrandLayout, AddressBarGradientLineAndAspectFill) {
 
     EXPECT_EQ(BrandLayout::aspectFill({100, 50}, {200, 200}), (Rect{-100, 0, 400, 200}));
     EXPECT_EQ(BrandLayout::aspectFill({0, 50}, {200, 200}), (Rect{0, 0, 200, 200}));
+}
+
+// A 1920 × 30000 scrolling capture in every aspect: the picture stays within 16,384 pixels a side
+// and 100 megapixels, shrunk as a whole so the canvas keeps its proportions; a fixed pixel size and
+// a capture of ordinary size are left as they are.
+TEST(BrandLayout, ALongCaptureInEveryAspectMakesAPictureWithinTheBound) {
+    for (const auto& [aspect, raw] : RawCases<BrandAspect>::cases) {
+        BrandPreset look = BrandPreset::named("");
+        look.aspect = aspect;
+        const BrandLayout layout(look, {1920, 30000});
+        const Size out = layout.output, canvas = layout.canvas;
+        EXPECT_LE(std::max(out.width, out.height), BrandLayout::longestOutputSide) << raw;
+        EXPECT_LE(out.width * out.height, BrandLayout::mostOutputPixels) << raw;
+        EXPECT_EQ(out.width, std::floor(out.width)) << raw;
+        EXPECT_EQ(out.height, std::floor(out.height)) << raw;
+        if (const auto fixed = aspectPixelSize(aspect)) {
+            EXPECT_EQ(out, *fixed) << raw;
+            EXPECT_FALSE(layout.outputReduced) << raw;
+            continue;
+        }
+        EXPECT_TRUE(layout.outputReduced) << raw;
+        // Whole pixels cost at most one on either side.
+        const double ratio = canvas.width / canvas.height;
+        EXPECT_NEAR(out.width / out.height, ratio, (ratio + 1) / out.height) << raw;
+        EXPECT_TRUE(std::max(out.width, out.height) >= BrandLayout::longestOutputSide - 1 ||
+                    out.width * out.height >= 0.999 * BrandLayout::mostOutputPixels)
+            << raw << ": no smaller than the bound needs";
+    }
+    BrandPreset square = BrandPreset::named("");
+    square.aspect = BrandAspect::square;
+    const BrandLayout made(square, {1920, 30000});
+    EXPECT_EQ(made.canvas, (Size{34200, 34200}));
+    EXPECT_EQ(made.output, (Size{10000, 10000})) << "100 megapixels";
+    BrandPreset natural = BrandPreset::named("");
+    const BrandLayout tall(natural, {1920, 30000});
+    EXPECT_EQ(tall.output.height, 16384) << "the long side";
+    const BrandLayout ordinary(square, {5120, 2880});
+    EXPECT_EQ(ordinary.output, ordinary.canvas);
+    EXPECT_FALSE(ordinary.outputReduced);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "OrvaneCore/Database/SQLiteRuleRepository.h"
 #include "OrvaneCore/Rules/CaptureRuleJSON.h"
 #include "OrvaneCore/Rules/RuleJSONError.h"
+#include "OrvaneCore/Rules/RuleText.h"
 
 #include <gtest/gtest.h>
 
@@ -50,16 +51,16 @@ TEST(SQLiteRuleRepository, SavesTheWholeListInOrderAndLoadsItBack) {
     RuleTable table;
     const CaptureRule a = storedRule("a", {RuleAction::copyToFolder("~/Invoices/2025")}), b = storedRule("b"), c = storedRule("c");
     table.repository.save({a, b, c});
-    EXPECT_EQ(table.repository.load(), (std::vector<CaptureRule>{a, b, c}));
+    EXPECT_EQ(table.repository.load().rules, (std::vector<CaptureRule>{a, b, c}));
     // The slash is stored escaped and loads back plain.
     EXPECT_NE(table.rows("json")[0].find(R"(~\/Invoices\/2025)"), std::string::npos);
 
     table.repository.save({c, a});
-    EXPECT_EQ(table.repository.load(), (std::vector<CaptureRule>{c, a}));
+    EXPECT_EQ(table.repository.load().rules, (std::vector<CaptureRule>{c, a}));
     EXPECT_EQ(table.rows(), (std::vector<std::string>{c.id.text() + "|0|1", a.id.text() + "|1|1"}));
 
     table.repository.save({});
-    EXPECT_TRUE(table.repository.load().empty());
+    EXPECT_TRUE(table.repository.load().rules.empty());
     EXPECT_TRUE(table.rows().empty());
 }
 
@@ -72,7 +73,7 @@ TEST(SQLiteRuleRepository, TheColumnsWinOverTheJSONAndTiesGoByIdText) {
     second.id = *Uuid::parse("00000000-0000-0000-0000-000000000002");
     table.insert(second.id.text(), 3, true, CaptureRuleJSON::write(second));
 
-    const auto loaded = table.repository.load();
+    const auto loaded = table.repository.load().rules;
     ASSERT_EQ(ruleNames(loaded), (std::vector<std::string>{"second", "stored"}));
     EXPECT_EQ(loaded[1].id.text(), "FFFFFFFF-0000-0000-0000-000000000001");
     EXPECT_FALSE(loaded[1].enabled);
@@ -85,9 +86,9 @@ TEST(SQLiteRuleRepository, AnUnreadableRowIsSkippedOnLoadAndSurvivesASave) {
     table.insert("BROKEN", 1, true, R"({"actions":[{"pin":{},"dontHang":{}}],"conditions":[],"enabled":true,"id":"x","name":""})");
     table.insert("NOT-JSON", 2, true, "rules");
 
-    EXPECT_EQ(ruleNames(table.repository.load()), std::vector<std::string>{"readable"});
+    EXPECT_EQ(ruleNames(table.repository.load().rules), std::vector<std::string>{"readable"});
     table.repository.save({storedRule("new")});
-    EXPECT_EQ(ruleNames(table.repository.load()), std::vector<std::string>{"new"});
+    EXPECT_EQ(ruleNames(table.repository.load().rules), std::vector<std::string>{"new"});
     const auto left = table.rows("id");
     EXPECT_EQ(left.size(), 3u);
     EXPECT_NE(std::find(left.begin(), left.end(), "BROKEN"), left.end());
@@ -99,5 +100,49 @@ TEST(SQLiteRuleRepository, ARuleWithoutJSONFailsTheSaveBeforeTheTableIsTouched) 
     const CaptureRule kept = storedRule("kept");
     table.repository.save({kept});
     EXPECT_THROW(table.repository.save({storedRule("fine"), storedRule("bad\xFF")}), RuleJSONError);
-    EXPECT_EQ(table.repository.load(), std::vector<CaptureRule>{kept});
+    EXPECT_EQ(table.repository.load().rules, std::vector<CaptureRule>{kept});
+}
+
+// A table edited by hand: 26 readable rules load as the first 20, the other six set aside and
+// kept through a save; a 5 MB word list is cut to whole words within the bound, and said to be.
+TEST(SQLiteRuleRepository, RulesPastTheMostAreSetAsideAndKeptAndAHugeWordListIsCut) {
+    RuleTable table;
+    std::vector<CaptureRule> all;
+    for (int i = 0; i < 26; ++i) all.push_back(storedRule("rule " + std::to_string(i)));
+    std::string words;
+    while (words.size() < 5'000'000) words += "invoice, ";
+    all[3].conditions = {RuleCondition::textContains(words)};
+    table.repository.save(all);
+
+    const auto stored = table.repository.load();
+    ASSERT_EQ(stored.rules.size(), 20u);
+    EXPECT_EQ(stored.rules[19].name, "rule 19");
+    ASSERT_EQ(stored.setAside.size(), 6u);
+    EXPECT_EQ(stored.setAside.front().name, "rule 20");
+    EXPECT_EQ(stored.cut, std::vector<Uuid>{all[3].id});
+    const std::string& kept = stored.rules[3].conditions[0].as<RuleCondition::TextContains>()->text;
+    EXPECT_LE(kept.size(), RuleText::maximumBytes);
+    EXPECT_GT(kept.size(), RuleText::maximumBytes - 20);
+    EXPECT_TRUE(kept.ends_with("invoice")) << "a word was split: " << kept.substr(kept.size() - 20);
+
+    // A save of the twenty, one of them gone, leaves the six where they were.
+    std::vector<CaptureRule> edited = stored.rules;
+    edited.erase(edited.begin());
+    std::vector<Uuid> aside;
+    for (const CaptureRule& rule : stored.setAside) aside.push_back(rule.id);
+    table.repository.save(edited, aside);
+    const auto again = table.repository.load();
+    ASSERT_EQ(again.rules.size(), 20u) << "a rule set aside moves up into the freed place";
+    EXPECT_EQ(again.rules.back().name, "rule 20");
+    EXPECT_EQ(again.setAside.size(), 5u);
+    EXPECT_TRUE(again.cut.empty()) << "the cut list was saved cut";
+}
+
+TEST(RuleText, BoundedKeepsWholeWordsOrWholeCharactersWithinTheBound) {
+    EXPECT_EQ(RuleText::bounded("otp, code"), "otp, code");
+    // No separator, and a two-byte character across the bound: it goes whole.
+    const std::string straddling = std::string(RuleText::maximumBytes - 1, 'a') + "é" + "b";
+    EXPECT_EQ(RuleText::bounded(straddling), std::string(RuleText::maximumBytes - 1, 'a'));
+    const std::string fullWidth = std::string(RuleText::maximumBytes - 10, 'x') + "\uFF0C" + std::string(100, 'y');
+    EXPECT_EQ(RuleText::bounded(fullWidth), std::string(RuleText::maximumBytes - 10, 'x'));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -16,12 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An 83-second test picture with a tone, a keyframe every second, as a screen recorder writes it.
-void recordTestPicture(const fs::path& file, int seconds = 83) {
-    const QString length = QString::number(seconds);
+// An 83-second test picture with a tone at ten pictures a second, a keyframe every `keyframeEvery` pictures.
+void recordTestPicture(const fs::path& file, int seconds = 83, int keyframeEvery = 10) {
+    const QString length = QString::number(seconds), gop = QString::number(keyframeEvery);
     ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=" + length,
                                            "-f", "lavfi", "-i", "sine=frequency=440:duration=" + length, "-c:v", "libx264",
-                                           "-preset", "ultrafast", "-g", "10", "-c:a", "aac",
+                                           "-preset", "ultrafast", "-g", gop, "-keyint_min", gop, "-sc_threshold", "0", "-c:a", "aac",
                                            QString::fromStdString(file.string())}),
               0);
 }
@@ -42,6 +43,15 @@ std::map<std::string, std::string> streamFacts(const fs::path& file) {
         else facts[key] = value;
     }
     return facts;
+}
+
+// The `index`th picture as a player shows it (decoded by ffmpeg, edit lists honoured), in grey.
+QByteArray pictureAt(const fs::path& file, int index) {
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-i", QString::fromStdString(file.string()), "-vf", QString("select=eq(n\\,%1)").arg(index),
+                            "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    ffmpeg.waitForFinished();
+    return ffmpeg.readAllStandardOutput();
 }
 
 // The ftyp box's major brand: "qt  " for a QuickTime movie, "isom" for MPEG-4.
@@ -82,6 +92,22 @@ TEST(StreamCopyTrim, AStretchIsCopiedWithItsCodecsIntoTheContainerTheExtensionAs
     EXPECT_NEAR(share, 41.0 / 83, 0.08);
     EXPECT_EQ(StreamCopyTrim::containerFor("a.m4v"), StreamCopyTrim::Container::quickTime);
     EXPECT_EQ(StreamCopyTrim::containerFor("mp4"), StreamCopyTrim::Container::quickTime);
+}
+
+TEST(StreamCopyTrim, ACutBetweenSparseKeyframesStartsAndEndsWhereItWasAsked) {
+    ScratchFolder folder;
+    const fs::path clip = folder / "Clip.mp4";
+    // Keyframes at 0, 5 and 10 s only, as an ordinary screen recorder writes them.
+    recordTestPicture(clip, 12, 50);
+    for (const auto& [start, end] : {std::pair{2.3, 6.7}, std::pair{5.4, 9.2}}) {
+        const fs::path copy = folder / ("Clip " + std::to_string(start) + ".mp4");
+        StreamCopyTrim::write(clip, copy, start, end, StreamCopyTrim::containerFor(copy));
+        EXPECT_NEAR(StreamCopyTrim::duration(copy).value_or(0), end - start, 0.11) << start;
+        EXPECT_NEAR(std::stod(streamFacts(copy).at("duration")), end - start, 0.11) << start;
+        const QByteArray first = pictureAt(copy, 0);
+        ASSERT_FALSE(first.isEmpty()) << start;
+        EXPECT_EQ(first, pictureAt(clip, int(std::lround(start * 10)))) << "the copy's first picture is the one at " << start;
+    }
 }
 
 TEST(StreamCopyTrim, TheWholeRecordingIsCopiedFromZeroToItsEnd) {
