@@ -65,11 +65,16 @@ void MainMenu::add(const QString& title, QList<QKeySequence> keys, std::function
 
 void MainMenu::addEdit(const QString& title, QList<QKeySequence> keys, const char* slot) {
     add(title, std::move(keys), [slot] {
-        // Whatever has the keyboard does it, when it knows how.
+        // Whatever has the keyboard does it when it knows how, else the nearest widget around it
+        // that does: a window with its own undo keeps it while a button of its toolbar has focus.
         QWidget* focus = QApplication::focusWidget();
+        if (!focus) focus = QApplication::activeWindow();
         const QByteArray signature = QByteArray(slot) + "()";
-        if (focus && focus->metaObject()->indexOfMethod(signature.constData()) >= 0)
-            QMetaObject::invokeMethod(focus, slot);
+        for (QWidget* widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
+            if (widget->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+                QMetaObject::invokeMethod(widget, slot);
+                return;
+            }
     });
 }
 

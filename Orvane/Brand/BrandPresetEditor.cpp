@@ -423,6 +423,7 @@ QWidget* BrandPresetEditor::windowRow() {
     auto* line = new QHBoxLayout(segments);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
+    segments->setStyleSheet(SettingsStyle::segmentsStyleSheet());
     auto* group = new QButtonGroup(segments);
     for (const auto& [window, raw] : RawCases<BrandWindow>::cases) {
         auto* button = new QPushButton(BrandTitles::title(window), segments);
@@ -447,6 +448,7 @@ QWidget* BrandPresetEditor::cornerRow() {
     auto* line = new QHBoxLayout(segments);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
+    segments->setStyleSheet(SettingsStyle::segmentsStyleSheet());
     auto* group = new QButtonGroup(segments);
     for (const auto& [corner, symbol] : symbols) {
         auto* button = new QToolButton(segments);

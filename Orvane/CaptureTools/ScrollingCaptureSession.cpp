@@ -4,6 +4,7 @@
 #include "OrvaneSystem/Capture/ScreenGrabber.h"
 #include "OrvaneSystem/Capture/ScrollStitcher.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
+#include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 #include "OrvaneSystem/Desktop/WheelClicks.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
@@ -120,6 +121,11 @@ ScrollingCaptureSession::Services ScrollingCaptureSession::desktopServices() {
         HotKeyCenter::shared().unregisterHotKey(returnKey);
         HotKeyCenter::shared().unregisterHotKey(escapeKey);
     };
+    s.watchScrolls = [](std::function<void()> onScroll) -> std::shared_ptr<void> {
+        return std::make_shared<GlobalPointerWatch>(nullptr, [onScroll = std::move(onScroll)](const GlobalScroll& step) {
+            if (step.phase != GlobalScroll::Phase::ended) onScroll();
+        }, nullptr, nullptr);
+    };
     s.now = [] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     };
@@ -192,6 +198,10 @@ void ScrollingCaptureSession::begin(const QRect& region, QScreen& screen) {
         };
     };
     keysGrabbed_ = services_.grabKeys && services_.grabKeys(later(false), later(true));
+    if (services_.watchScrolls)
+        scrollWatch_ = services_.watchScrolls([self] {
+            if (self && !self->scrolledSince_) self->scrolledSince_ = self->services_.now();
+        });
     if (!keysGrabbed_ && services_.logError) services_.logError("Scrolling capture could not grab Return and Escape");
     timer_ = std::make_unique<QTimer>();
     timer_->setInterval(services_.frameInterval);
@@ -312,12 +322,23 @@ void ScrollingCaptureSession::stitched(const Stitched& result) {
 
 void ScrollingCaptureSession::updateHUD(const Stitched& result) {
     const ScrollStep& step = result.progress.step;
-    if (step.isMoved()) unsureSince_.reset();
-    else if (step.kind() == ScrollStep::Kind::unsure && !unsureSince_) unsureSince_ = services_.now();
+    if (step.isMoved()) {
+        unsureSince_.reset();
+        scrolledSince_.reset();
+    } else if (step.kind() == ScrollStep::Kind::unsure && !unsureSince_) {
+        unsureSince_ = services_.now();
+    }
     const bool hint = unsureSince_ && services_.now() - *unsureSince_ > hintDelay;
+    // The wheel turned but the region stayed as it was: the pointer is over another window, or what scrolls lies outside the region.
+    const bool still = !hint && step.kind() == ScrollStep::Kind::unchanged && scrolledSince_ &&
+                       services_.now() - *scrolledSince_ > stillDelay;
     if (!hudLabel_) return;
     if (hint) {
         hudLabel_->setText(tr("Scroll a little slower so each step overlaps the last"));
+        return;
+    }
+    if (still) {
+        hudLabel_->setText(tr("Nothing in the region moved as you scrolled"));
         return;
     }
     hudLabel_->setText(tr("%n frames · %1 px · Return to finish, Esc to cancel", nullptr, result.progress.frames)
@@ -353,6 +374,7 @@ void ScrollingCaptureSession::end(bool cancelled) {
     timer_.reset();
     if (keysGrabbed_ && services_.releaseKeys) services_.releaseKeys();
     keysGrabbed_ = false;
+    scrollWatch_.reset();
     closePanels();
     Finish finish = std::move(finish_);
     finish_ = nullptr;

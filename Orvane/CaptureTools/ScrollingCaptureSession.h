@@ -41,6 +41,7 @@ public:
     static constexpr int maxLength = 30000;
     static constexpr int frameInterval = 300; // milliseconds
     static constexpr double hintDelay = 0.8;  // seconds of unsure steps before the hint
+    static constexpr double stillDelay = 1.0; // seconds after a scroll with nothing moved before saying so
     static constexpr int previewLength = 900;
 
     using Finish = std::function<void(std::optional<QImage>)>;
@@ -66,6 +67,9 @@ public:
         std::function<void(const std::string& message)> showAlert;
         std::function<void(const std::string& message)> logError;
         std::function<void(const std::string& message)> logNotice;
+        // Tells of every step of the wheel or the touchpad anywhere on the desktop, on the main
+        // thread, for as long as the handle it returns is kept.
+        std::function<std::shared_ptr<void>(std::function<void()> onScroll)> watchScrolls;
         // Seconds on a steady clock.
         std::function<double()> now;
         // The joined picture's longest length along the axis, in pixels.
@@ -143,6 +147,9 @@ private:
     bool capturing_ = false;
     bool finishing_ = false;
     std::optional<double> unsureSince_;
+    // The first scroll seen since the page last moved.
+    std::optional<double> scrolledSince_;
+    std::shared_ptr<void> scrollWatch_;
 };
 
 } // namespace orvane

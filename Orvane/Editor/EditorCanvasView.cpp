@@ -22,8 +22,6 @@ namespace orvane {
 
 namespace {
 
-// The X11 state bit of Caps Lock: Qt's modifiers leave it out, the native ones carry it.
-constexpr quint32 x11CapsLockMask = 0x2;
 // The longest side a backdrop bitmap gets, whatever the screen.
 constexpr double backdropLongestSide = 2400;
 
@@ -508,8 +506,8 @@ void EditorCanvasView::commitText() {
 
 void EditorCanvasView::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool capsLock = event->nativeModifiers() & x11CapsLockMask;
-    if (event->key() == Qt::Key_Z && !capsLock) {
+    // Caps Lock is no modifier here: Ctrl+Z undoes with it on, as everywhere on this desktop.
+    if (event->key() == Qt::Key_Z) {
         if (modifiers == Qt::ControlModifier) {
             document_.undoManager().undo();
             return event->accept();

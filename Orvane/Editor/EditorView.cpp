@@ -222,8 +222,8 @@ QWidget* EditorView::makeToolbar() {
         connect(button, &QToolButton::clicked, this, std::move(action));
         row->addWidget(button);
     };
-    command("arrow.uturn.backward", tr("Undo", "Editor toolbar"), [this] { document_.undoManager().undo(); });
-    command("arrow.uturn.forward", tr("Redo", "Editor toolbar"), [this] { document_.undoManager().redo(); });
+    command("arrow.uturn.backward", tr("Undo", "Editor toolbar"), [this] { undo(); });
+    command("arrow.uturn.forward", tr("Redo", "Editor toolbar"), [this] { redo(); });
     command("rotate.left", tr("Rotate left", "Editor toolbar"), [this] { document_.rotateLeft(); });
     command("rotate.right", tr("Rotate right", "Editor toolbar"), [this] { document_.rotateRight(); });
     command("arrow.left.and.right.righttriangle.left.righttriangle.right", tr("Flip horizontally", "Editor toolbar"),
@@ -422,6 +422,10 @@ void EditorView::pickColor(const QColor& color) {
     if (const auto selected = document_.selection()) document_.edit(EditorDocument::recolorAnnotation(*selected, color));
     for (QAbstractButton* swatch : swatches_) swatch->update();
 }
+
+void EditorView::undo() { document_.undoManager().undo(); }
+
+void EditorView::redo() { document_.undoManager().redo(); }
 
 void EditorView::toggleVariations() {
     if (!document_.state().look) document_.applyLook(BrandPreset::named(""));

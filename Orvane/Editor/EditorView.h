@@ -73,6 +73,14 @@ public:
     void copyEdited();
     void pickColor(const QColor& color);
     void toggleVariations();
+
+public slots:
+    // The document's undo and redo, which the application's Undo and Redo keys reach from any
+    // widget of the window.
+    void undo();
+    void redo();
+
+public:
     bool showsVariations() const { return showsVariations_; }
     // The crop bar's Apply: a size read from the two fields, centred on the image without a crop,
     // else at the crop's corner.

@@ -143,7 +143,9 @@ void readShape(Reading& r, LookEdit& e) {
     if (r.found({"roomy", "spacious", "airy", "thoáng", "thoang", "lề rộng", "le rong", "rộng rãi"})) e.padding = 14;
     if (r.found({"no window", "no frame", "không khung", "khong khung", "không cửa sổ", "frameless"}))
         e.window = BrandWindow::none;
-    if (r.found({"browser", "trình duyệt", "trinh duyet", "khung trình duyệt", "safari", "chrome"}))
+    // Before the bare "window" below, which would otherwise take "browser window" for the other frame.
+    if (r.found({"browser window", "browser frame", "safari window", "chrome window", "cửa sổ trình duyệt",
+                 "cua so trinh duyet", "browser", "trình duyệt", "trinh duyet", "khung trình duyệt", "safari", "chrome"}))
         e.window = BrandWindow::browser;
     if (r.found({"macos window", "mac window", "window", "cửa sổ", "cua so", "khung macos", "macos"}))
         e.window = BrandWindow::macOS;

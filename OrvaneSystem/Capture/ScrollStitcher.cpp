@@ -17,6 +17,43 @@ int lengthAlong(const QImage& image, ScrollStitcher::Axis axis) {
 
 int roundedSize(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
+// Gray levels a line of the frame must span along the axis to carry content rather than background.
+constexpr int contentContrast = 24;
+
+// The lines across the axis (columns for a vertical scroll) that carry content in either frame: those
+// that are not one flat colour from end to end. A narrow column of text in a wide region would
+// otherwise be averaged into the background of each profile sample, and its movement lost.
+std::pair<int, int> contentBand(const QImage& a, const QImage& b, ScrollStitcher::Axis axis) {
+    const bool vertical = axis == ScrollStitcher::Axis::vertical;
+    const int cross = vertical ? a.width() : a.height();
+    std::vector<std::uint8_t> low(cross, 255), high(cross, 0);
+    for (const QImage* frame : {&a, &b}) {
+        const QImage gray = frame->convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 0; y < gray.height(); ++y) {
+            const std::uint8_t* line = gray.constScanLine(y);
+            for (int x = 0; x < gray.width(); ++x) {
+                const int j = vertical ? x : y;
+                low[j] = std::min(low[j], line[x]);
+                high[j] = std::max(high[j], line[x]);
+            }
+        }
+    }
+    int first = 0, last = cross - 1;
+    while (first < cross && high[first] - low[first] < contentContrast) ++first;
+    while (last > first && high[last] - low[last] < contentContrast) --last;
+    if (first > last) return {0, cross};
+    // A little background either side keeps the edge of the text inside the profile's samples.
+    const int margin = 4;
+    return {std::max(0, first - margin), std::min(cross, last + 1 + margin)};
+}
+
+QImage bandOf(const QImage& frame, std::pair<int, int> band, ScrollStitcher::Axis axis) {
+    const auto [from, to] = band;
+    if (axis == ScrollStitcher::Axis::vertical)
+        return from == 0 && to == frame.width() ? frame : frame.copy(from, 0, to - from, frame.height());
+    return from == 0 && to == frame.height() ? frame : frame.copy(0, from, frame.width(), to - from);
+}
+
 } // namespace
 
 RowProfile ScrollStitcher::profile(const QImage& image, Axis axis) {
@@ -43,8 +80,6 @@ ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
     std::lock_guard lock(mutex_);
     if (frames_.empty()) {
         frames_.push_back(frame);
-        profiles_[Axis::vertical] = profile(frame, Axis::vertical);
-        profiles_[Axis::horizontal] = profile(frame, Axis::horizontal);
         return progressLocked(ScrollStep::unchanged());
     }
     if (frame.size() != frames_.back().size()) return progressLocked(ScrollStep::unsure());
@@ -52,13 +87,14 @@ ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
     std::vector<Axis> axes = axis_ ? std::vector<Axis>{*axis_} : std::vector<Axis>{Axis::vertical, Axis::horizontal};
     bool someUnsure = false;
     for (Axis axis : axes) {
-        const auto stored = profiles_.find(axis);
-        if (stored == profiles_.end()) continue;
-        RowProfile current = profile(frame, axis);
-        const auto edges = ScrollMatcher::fixedEdges(stored->second, current);
-        const ScrollStep step = ScrollMatcher::match(stored->second, current, edges.top, edges.bottom);
+        // Both frames are summarised over the same lines, so their profiles compare.
+        const auto band = contentBand(frames_.back(), frame, axis);
+        const RowProfile previous = profile(bandOf(frames_.back(), band, axis), axis);
+        const RowProfile current = profile(bandOf(frame, band, axis), axis);
+        const auto edges = ScrollMatcher::fixedEdges(previous, current);
+        const ScrollStep step = ScrollMatcher::match(previous, current, edges.top, edges.bottom);
         if (step.isMoved()) {
-            accept(frame, axis, std::move(current), step.shift(), edges.bottom);
+            accept(frame, axis, step.shift(), edges.bottom);
             return progressLocked(step);
         }
         someUnsure = someUnsure || step.kind() == ScrollStep::Kind::unsure;
@@ -66,15 +102,13 @@ ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
     return progressLocked(someUnsure ? ScrollStep::unsure() : ScrollStep::unchanged());
 }
 
-void ScrollStitcher::accept(const QImage& frame, Axis axis, RowProfile profile, int shift, int bottom) {
+void ScrollStitcher::accept(const QImage& frame, Axis axis, int shift, int bottom) {
     if (!axis_) {
         axis_ = axis;
-        std::erase_if(profiles_, [axis](const auto& entry) { return entry.first != axis; });
         plan_.start(lengthAlong(frames_.back(), axis));
     }
     frames_.push_back(frame);
     plan_.append(lengthAlong(frame, axis), shift, bottom);
-    profiles_[axis] = std::move(profile);
 }
 
 ScrollStitcher::Progress ScrollStitcher::progress(const ScrollStep& step) const {

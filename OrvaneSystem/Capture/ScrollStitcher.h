@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -14,7 +13,8 @@ namespace orvane {
 
 // Joins the frames of a scrolling capture into one long image. It finds the scroll axis
 // itself, keeps only frames that moved the content and records in a plan which strip of
-// each frame goes where. Every operation runs whole under one lock, so a preview is
+// each frame goes where. Frames are compared over the lines that carry content, so a narrow
+// column of text in a wide region is followed as well as a full page. Every operation runs whole under one lock, so a preview is
 // always drawn from a consistent plan.
 class ScrollStitcher {
 public:
@@ -45,12 +45,11 @@ public:
 private:
     Progress progressLocked(const ScrollStep& step) const;
     QImage renderLocked(Axis axis, double scale) const;
-    void accept(const QImage& frame, Axis axis, RowProfile profile, int shift, int bottom);
+    void accept(const QImage& frame, Axis axis, int shift, int bottom);
 
     mutable std::mutex mutex_;
     int maxLength_;
     std::vector<QImage> frames_;
-    std::map<Axis, RowProfile> profiles_;
     std::optional<Axis> axis_;
     ScrollStitchPlan plan_;
 };

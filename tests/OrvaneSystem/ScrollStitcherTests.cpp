@@ -177,3 +177,15 @@ TEST(ScrollStitcher, TellsTheStepOfNumberedLinesThatLookAlikeALineApart) {
     EXPECT_EQ(stitcher.add(lines.copy(0, 570, 200, 600)).step, ScrollStep::moved(285));
     EXPECT_TRUE(samePixels(stitcher.image(), lines.copy(0, 0, 200, 1170)));
 }
+
+TEST(ScrollStitcher, FollowsANarrowColumnOfNumbersInAWideRegion) {
+    // A terminal 1,300 pixels wide whose text fills only its first few columns, 10 lines a step.
+    const QImage lines = numberedLines(300, 1300);
+    ScrollStitcher stitcher(30000);
+    stitcher.add(lines.copy(0, 0, 1300, 500));
+    EXPECT_EQ(stitcher.add(lines.copy(0, 0, 1300, 500)).step, ScrollStep::unchanged());
+    EXPECT_EQ(stitcher.add(lines.copy(0, 190, 1300, 500)).step, ScrollStep::moved(190));
+    EXPECT_EQ(stitcher.add(lines.copy(0, 380, 1300, 500)).step, ScrollStep::moved(190));
+    EXPECT_EQ(stitcher.currentAxis(), Axis::vertical);
+    EXPECT_TRUE(samePixels(stitcher.image(), lines.copy(0, 0, 1300, 880)));
+}

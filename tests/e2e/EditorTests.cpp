@@ -196,6 +196,47 @@ TEST(Editor, BeautifyLatestOpensTheLookAndSaveHangsTheEditedCopyInTheCapturesPla
     EXPECT_TRUE(hub.logHas("could not take its capture's place"));
 }
 
+// Ctrl+Z and Ctrl+Shift+Z typed into the real window reach the document's own undo past the
+// application's Undo and Redo keys, and Caps Lock does not turn them off.
+TEST(Editor, CtrlZUndoesAMarkInTheWindowCtrlShiftZRedoesItAndCapsLockLeavesUndoOn) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Shot 0.png";
+    writePicture(shot, {1280, 800});
+    ASSERT_TRUE(hub.hangs(shot));
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Shot 0.png").size() == 1; }));
+    const std::string window = windowsTitled("Shot 0.png").front();
+    ASSERT_TRUE(settles(window, "editor-undo-before"));
+
+    // An arrow across the middle of the canvas, right of the studio's sidebar.
+    Process({"xdotool", "windowactivate", "--sync", window}).wait();
+    const QPoint middle = windowOrigin(window) + QPoint(742, 400);
+    dragWithButton(middle - QPoint(150, 0), middle + QPoint(150, 0));
+    keyInto(window, "ctrl+z");
+    keyInto(window, "ctrl+shift+z");
+    // Caps Lock on: xdotool's --clearmodifiers would lift it, so the keys go without it.
+    pointerAndKeys({"key", "Caps_Lock"});
+    pointerAndKeys({"key", "ctrl+z"});
+    pointerAndKeys({"key", "Caps_Lock"});
+    keyInto(window, "ctrl+s");
+
+    const fs::path edited = hub.screenshots() / "Shot 0 (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }));
+    const QImage saved(QString::fromStdString(edited.string()));
+    ASSERT_EQ(saved.size(), QSize(1460, 980));
+    // The picture stands 90 pixels in from every edge of its look; inside its rounded corners it
+    // is its own blue wherever no mark is left.
+    int marked = 0;
+    for (int y = 110; y < 870; ++y)
+        for (int x = 110; x < 1350; ++x)
+            if (saved.pixel(x, y) != qRgb(40, 110, 190)) ++marked;
+    EXPECT_EQ(marked, 0) << "pixels of the arrow left in " << edited;
+}
+
 TEST(Editor, ASourceFolderClosedToWritingSavesToTheDesktop) {
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";

@@ -110,3 +110,37 @@ TEST(ScrollingCapture, ATerminalScrolledByItselfIsSavedWholeOnReturnAndEscapeSav
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(madeImages(w).size(), 1u);
 }
+
+TEST(ScrollingCapture, ANarrowColumnOfNumbersInAWideTerminalIsFollowedAsThePersonScrolls) {
+    HubWorld w;
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    Process terminal({"xterm", "-T", "wide terminal", "-fa", "DejaVu Sans Mono", "-fs", "11", "-geometry",
+                      "170x50+100+100", "-sl", "5000", "-e", "sh", "-c", "seq 1 3000; exec sleep 600"});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("wide terminal").empty(); }));
+    pointerAndKeys({"mousemove", "700", "400"});
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    pointerAndKeys({"click", "--repeat", "650", "--delay", "2", "4"});
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+
+    ASSERT_TRUE(tell({"orvane://scroll-capture"}));
+    ASSERT_TRUE(selectionShows(true));
+    dragWithButton({104, 150}, {1404, 650});
+    ASSERT_TRUE(selectionShows(false));
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Scrolling capture").empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The person turns the wheel down fifteen clicks, slowly enough for each step to overlap the last.
+    pointerAndKeys({"mousemove", "700", "400"});
+    pointerAndKeys({"click", "--repeat", "15", "--delay", "250", "5"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    pointerAndKeys({"key", "Return"});
+    ASSERT_TRUE(waitUntil([&] { return madeImages(w).size() == 1; }));
+    const auto ended = endedCapture(w.world);
+    ASSERT_TRUE(ended);
+    const auto [frames, width, height] = *ended;
+    EXPECT_GE(frames, 3);
+    EXPECT_NEAR(width, 1300, 2);
+    // Fifteen clicks of five lines each moved the page most of 75 lines beyond the first frame.
+    EXPECT_GT(height, 500 + 50 * 17) << frames << " frames";
+}

@@ -129,10 +129,7 @@ QWidget* StripPane::sizePicker(AppController& controller) {
     auto* segments = new QHBoxLayout(picker);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
-    // Segments of one control: the chosen one lit, the others plain.
-    picker->setStyleSheet(QStringLiteral(
-        "QPushButton { background: rgba(255, 255, 255, 0.08); border: 1px solid rgba(255, 255, 255, 0.12); "
-        "color: white; padding: 3px 0; } QPushButton:checked { background: rgba(255, 255, 255, 0.3); }"));
+    picker->setStyleSheet(SettingsStyle::segmentsStyleSheet());
     auto* group = new QButtonGroup(picker);
     for (const LanternSize size : {LanternSize::small, LanternSize::medium, LanternSize::large}) {
         auto* segment = new QPushButton(lanternSizeTitle(size), picker);

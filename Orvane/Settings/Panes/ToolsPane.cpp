@@ -14,12 +14,12 @@ namespace orvane {
 
 ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(parent) {
     sections_ = {
+        new BrandKitSection(controller, this),
         new AskSettingsSection(controller, this),
         new ShieldSettingsSection(controller, this),
         new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), this),
         new ContextSettingsSection(controller, this),
         new WatchSettingsSection(controller.settings(), this),
-        new BrandKitSection(controller, this),
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

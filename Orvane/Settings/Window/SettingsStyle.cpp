@@ -11,6 +11,12 @@ QColor secondaryText() { return QColor(255, 255, 255, 140); }
 QColor divider() { return QColor(255, 255, 255, 26); }
 QColor accent() { return QColor(10, 132, 255); }
 
+QString segmentsStyleSheet() {
+    return QStringLiteral("QPushButton, QToolButton { background: rgba(255, 255, 255, 0.08); "
+                          "border: 1px solid rgba(255, 255, 255, 0.12); color: white; padding: 3px 6px; } "
+                          "QPushButton:checked, QToolButton:checked { background: rgba(255, 255, 255, 0.3); }");
+}
+
 QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);

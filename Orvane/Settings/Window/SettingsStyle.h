@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QLabel;
 class QPalette;
@@ -22,6 +23,11 @@ QColor secondaryText();
 QColor divider();
 // Switches that are on, the selected sidebar row, chips that are on.
 QColor accent();
+
+// The style sheet of a row of joined buttons of one control, for the widget that holds them: the
+// chosen one lit, the others plain. The desktop style's own checked state barely shows on the
+// fixed dark backgrounds.
+QString segmentsStyleSheet();
 
 // A label of plain text in the font and colour given.
 QLabel* label(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);

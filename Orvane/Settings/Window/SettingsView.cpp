@@ -28,8 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -159,6 +161,20 @@ void SettingsView::searchChanged() {
         pane_ = visible_.front();
     refreshSidebar();
     if (pane_ != before) rebuildDetail();
+    revealFoundSection();
+}
+
+void SettingsView::revealFoundSection() {
+    const std::string query = foldText(trimmingBlanks(search_->text().toStdString()));
+    if (query.empty() || !detail_->widget()) return;
+    for (QLabel* title : detail_->widget()->findChildren<QLabel*>("SectionTitle"))
+        if (containsFolded(title->text(), query)) {
+            // After the pane is laid out, so the section stands where it will be shown.
+            QTimer::singleShot(0, this, [this, section = QPointer<QWidget>(title->parentWidget())] {
+                if (section) detail_->ensureWidgetVisible(section, 0, 0);
+            });
+            return;
+        }
 }
 
 void SettingsView::showPane(SettingsPane pane) {

@@ -49,6 +49,8 @@ protected:
 private:
     QWidget* makeSidebar();
     void searchChanged();
+    // Scrolls the detail to the first section whose title holds what is searched for.
+    void revealFoundSection();
     void refreshSidebar();
     void rebuildDetail();
     QWidget* makePane(SettingsPane pane);

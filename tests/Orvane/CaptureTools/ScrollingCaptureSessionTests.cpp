@@ -58,7 +58,7 @@ struct ScrollDesktop {
     bool openFails = false;
     int maxLength = ScrollingCaptureSession::maxLength;
     std::vector<int> clicks;
-    std::function<void()> onReturn, onEscape;
+    std::function<void()> onReturn, onEscape, onScroll;
     int keyGrabs = 0, keyReleases = 0;
     std::vector<std::string> alerts;
     double clock = 0;
@@ -111,6 +111,10 @@ struct ScrollDesktop {
         s.releaseKeys = [this] { ++keyReleases; };
         s.showAlert = [this](const std::string& message) { alerts.push_back(message); };
         s.logError = [](const std::string&) {};
+        s.watchScrolls = [this](std::function<void()> heard) -> std::shared_ptr<void> {
+            onScroll = std::move(heard);
+            return std::make_shared<int>(0);
+        };
         s.now = [this] { return clock; };
         s.maxLength = maxLength;
         // The cases tick the session themselves: the frame timer of a real session would add
@@ -286,6 +290,30 @@ TEST(ScrollingCapture, UnsureStepsShowTheHintOnlyAfterMoreThanEightTenthsOfASeco
         c.desktop.clock = s.at;
         c.step();
         EXPECT_EQ(c.session->hudText() == hint, s.hinted) << s.at << " " << c.session->hudText().toStdString();
+    }
+    EXPECT_TRUE(c.session->hudText().startsWith("2 frames · "));
+}
+
+TEST(ScrollingCapture, ScrollingThatMovesNothingInTheRegionIsToldInTheHUDUntilThePageMoves) {
+    ScrollCapture c;
+    c.desktop.mayScroll = false;
+    const QString still = "Nothing in the region moved as you scrolled";
+    struct Step {
+        double at;
+        bool scrolled; // the person turned the wheel just before this frame
+        int offset;
+        bool told;
+    } steps[] = {{0.0, false, 0, false}, {0.5, false, 0, false}, // standing still without scrolling is no news
+                 {1.0, true, 0, false},  {1.9, false, 0, false}, {2.1, false, 0, true},
+                 {2.4, true, 0, true},   {2.7, false, 130, false}, {3.0, false, 130, false}};
+    c.begin();
+    ASSERT_TRUE(c.desktop.onScroll);
+    for (const auto& s : steps) {
+        c.desktop.clock = s.at;
+        if (s.scrolled) c.desktop.onScroll();
+        c.desktop.offset = s.offset;
+        c.step();
+        EXPECT_EQ(c.session->hudText() == still, s.told) << s.at << " " << c.session->hudText().toStdString();
     }
     EXPECT_TRUE(c.session->hudText().startsWith("2 frames · "));
 }

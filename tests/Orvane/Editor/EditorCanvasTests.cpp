@@ -58,7 +58,7 @@ protected:
     void SetUp() override { testing::ensureWidgetApplication(); }
 };
 
-TEST_F(EditorCanvas, ARectangleDragIsOneStepThatCtrlZUndoesAndCtrlShiftZRedoesButNotUnderCapsLock) {
+TEST_F(EditorCanvas, ARectangleDragIsOneStepThatCtrlZUndoesEvenUnderCapsLockAndCtrlShiftZRedoes) {
     Canvas c;
     c.drag(EditorTool::rectangle, {50, 50}, {150, 120});
     ASSERT_EQ(c.marks(), 1u);
@@ -71,8 +71,10 @@ TEST_F(EditorCanvas, ARectangleDragIsOneStepThatCtrlZUndoesAndCtrlShiftZRedoesBu
     EXPECT_EQ(c.marks(), 0u);
     EXPECT_TRUE(c.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_EQ(c.marks(), 1u);
-    // Caps Lock on (only the native state says so) and Alt both pass the key on.
-    EXPECT_FALSE(c.key(Qt::Key_Z, Qt::ControlModifier, 0x2));
+    // Caps Lock on (only the native state says so) still undoes; Alt passes the key on.
+    EXPECT_TRUE(c.key(Qt::Key_Z, Qt::ControlModifier, 0x2));
+    EXPECT_EQ(c.marks(), 0u);
+    EXPECT_TRUE(c.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0x2));
     EXPECT_FALSE(c.key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier));
     EXPECT_EQ(c.marks(), 1u);
 }

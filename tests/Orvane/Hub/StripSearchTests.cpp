@@ -8,6 +8,7 @@
 #include "OrvaneCore/Database/SQLiteNoteIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
 
+#include <QCoreApplication>
 #include <future>
 #include <mutex>
 
@@ -41,6 +42,9 @@ struct SearchHub : Hub {
             return lanternSearch.lanternsMatching(text, withTitles);
         };
         s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
+        // The history stays in memory: a sealed one, adopted on a worker whenever its key comes,
+        // would list the texts again in the middle of a case.
+        s.makeClipRepository = nullptr;
         s.writePasteboard = [this](const PasteboardContent& content) {
             copied.push_back(content.items.front().fileURL->filename().string());
         };
@@ -61,6 +65,18 @@ struct SearchHub : Hub {
         clock->time = Date{noon};
         if (!serveUntil([&] { return hub->lanterns().size() > before; })) throw std::runtime_error("not hung");
         return named(hub->lanterns(), name).id;
+    }
+
+    // Copied texts reach the hub through its own history, as a copy does, so that no snapshot of the
+    // history still on its way replaces them; given as the strip lists them, newest first.
+    void copiedTexts(const std::vector<ClipText>& listed) {
+        for (auto it = listed.rbegin(); it != listed.rend(); ++it) {
+            clock->time = it->createdAt;
+            clips->add(it->text, std::nullopt, std::nullopt, it->isPinned);
+        }
+        clock->time = Date{noon};
+        if (!serveUntil([&] { return hub->visibleClips().size() == listed.size(); }))
+            throw std::runtime_error("the copied texts never reached the hub");
     }
 
     void recognised(const LanternID& id, const std::string& text, std::set<ContentTag> tags = {}) {
@@ -262,10 +278,16 @@ TEST(StripSearch, EachKeyRunsOneQueryAndHandsTheStripOnlyWhatChanged) {
     h.recognised(h.hang("b.png"), "boarding pass");
     const auto noted = h.hang("c.png");
     h.notes.save(LanternNote{noted, "call the dentist", LanternNote::audioFileName(noted), 2, Date{noon}});
-    hub.applyClipSnapshot(std::vector<ClipText>{clip("invoice draft", 30), clip("menu", 20)});
+    h.copiedTexts({clip("invoice draft", 30), clip("menu", 20)});
     hub.beginSearch(std::nullopt);
     // What the hangs set going is over before the first key: only the keys' own work is counted.
     ASSERT_TRUE(serveUntil([&] { return hub.landing().empty() && !hub.isApplyingUpdates() && h.surface->shown; }));
+    // The last capture's arrival is posted once its update is applied: served until a pass of the
+    // loop hands the strip nothing more.
+    for (std::size_t calls = SIZE_MAX; calls != h.surface->calls.size();) {
+        calls = h.surface->calls.size();
+        QCoreApplication::processEvents();
+    }
     struct Handed {
         int queries, cards, clips;
         bool operator==(const Handed&) const = default;
@@ -348,8 +370,8 @@ TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches)
     SearchHub h;
     auto& hub = h.start();
     h.recognised(h.hang("a.png"), "invoice");
-    hub.applyClipSnapshot(std::vector<ClipText>{clip("Café Résumé draft", 30), clip("https://example.org/cafe", 20),
-                                                clip("cafe menu", 30), clip("#ff8800", 10, true)});
+    h.copiedTexts({clip("Café Résumé draft", 30), clip("https://example.org/cafe", 20), clip("cafe menu", 30),
+                   clip("#ff8800", 10, true)});
     ASSERT_TRUE(hub.stripOverlay().offersTextTab());
     EXPECT_EQ(hub.visibleClips().size(), 4u);
 

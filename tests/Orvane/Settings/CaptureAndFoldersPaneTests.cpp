@@ -7,6 +7,7 @@
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
 #include "Orvane/Settings/Panes/FoldersPane.h"
 #include "Orvane/Settings/Panes/ToolsPane.h"
+#include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -15,11 +16,13 @@
 #include "Orvane/Watch/WatchSettingsSection.h"
 #include "Orvane/Tools/SegmentedPicker.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -201,11 +204,33 @@ TEST(ToolsPane, SixSectionsStandInTheirOrderAndNoneIsMissing) {
         const auto* title = section->findChild<QLabel*>("SectionTitle");
         titles << (title ? title->text() : QString());
     }
-    EXPECT_EQ(titles, (QStringList{"Ask your captures", "Secret shield", "Translation", "Where captures were taken",
-                                   "Watched regions", "Brand kit"}));
+    EXPECT_EQ(titles, (QStringList{"Brand kit", "Ask your captures", "Secret shield", "Translation",
+                                   "Where captures were taken", "Watched regions"}));
     for (QWidget* section : pane.sections())
         for (const QLabel* label : section->findChildren<QLabel*>())
             EXPECT_NE(label->text(), "Not available in this build");
+}
+
+TEST(ToolsPane, ASearchForASectionsTitleScrollsTheSettingsWindowToIt) {
+    Hub h;
+    SettingsView view(SettingsPane::general, &h.started());
+    view.resize(760, 520);
+    view.show();
+    auto* detail = view.findChild<QScrollArea*>();
+    ASSERT_TRUE(detail);
+    // Each title found, wherever its section stands in the pane: below the pane's own heading
+    // and the intelligence settings above it.
+    for (const QString& wanted : {QString("Brand kit"), QString("Watched regions"), QString("brand KIT")}) {
+        view.searchField()->setText(wanted);
+        QApplication::processEvents();
+        ASSERT_EQ(view.pane(), SettingsPane::tools) << wanted.toStdString();
+        const QLabel* title = nullptr;
+        for (const QLabel* label : view.detail()->findChildren<QLabel*>("SectionTitle"))
+            if (label->text().compare(wanted, Qt::CaseInsensitive) == 0) title = label;
+        ASSERT_TRUE(title) << wanted.toStdString();
+        const QRect shown(title->mapTo(detail->viewport(), QPoint(0, 0)), title->size());
+        EXPECT_TRUE(detail->viewport()->rect().contains(shown)) << wanted.toStdString() << " at " << shown.y();
+    }
 }
 
 TEST(WatchSettingsSection, ARateOutsideTheChoicesShowsAsOneAndEachPickOrOutsideChangeFollows) {

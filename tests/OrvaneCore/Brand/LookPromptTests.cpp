@@ -54,6 +54,13 @@ TEST(LookPrompt, ShadowShapeSurfaceAndAspectWords) {
              e.hairline = true;
              e.texture = BrandTexture::grain;
          }},
+        // The browser's frame, also when called a window; a window alone is the other frame.
+        {"square, browser window", 0.6,
+         [](LookEdit& e) {
+             e.aspect = BrandAspect::square;
+             e.window = BrandWindow::browser;
+         }},
+        {"window", 0.6, [](LookEdit& e) { e.window = BrandWindow::macOS; }},
         {"Share it as a link: 1.91:1.", 0.6, [](LookEdit& e) { e.aspect = BrandAspect::link; }},
         {"instagram story, centred", 0.6,
          [](LookEdit& e) {
