@@ -53,6 +53,7 @@ void LanternStore::unpin(const LanternID& id, std::int64_t capacity) {
 
 void LanternStore::restore(const LanternID& id, std::int64_t capacity) {
     Turn turn(*this);
+    ensureRiverFor({id});
     const Lantern* found = find(id);
     if (!found || (found->state != LanternState::basket && found->state != LanternState::archived))
         throw LanternStoreError::unknownLantern();

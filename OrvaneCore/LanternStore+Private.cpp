@@ -11,6 +11,7 @@ bool purgeMayTake(const Lantern& l) { return !(l.state == LanternState::lit && l
 
 void LanternStore::markPrivate(const std::vector<LanternID>& ids, bool isPrivate) {
     Turn turn(*this);
+    ensureRiverFor(ids);
     std::unordered_set<LanternID> wanted(ids.begin(), ids.end());
     std::vector<Lantern> changed;
     for (const auto& l : stored_) {
@@ -26,7 +27,9 @@ void LanternStore::markPrivate(const std::vector<LanternID>& ids, bool isPrivate
 }
 
 std::vector<Lantern> LanternStore::privateDue(Date olderThan) const {
+    awaitRiver();
     Turn turn(*this);
+    ensureRiver();
     std::vector<Lantern> due;
     for (const auto& l : stored_)
         if (purgeMayTake(l) && l.privateAt && *l.privateAt < olderThan) due.push_back(l);
@@ -34,6 +37,7 @@ std::vector<Lantern> LanternStore::privateDue(Date olderThan) const {
 }
 
 std::vector<LanternID> LanternStore::purgePrivate(Date olderThan) {
+    awaitRiver();
     Turn turn(*this);
     const std::vector<Lantern> due = privateDue(olderThan);
     if (due.empty()) return {};

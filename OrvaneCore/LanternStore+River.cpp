@@ -111,6 +111,7 @@ void LanternStore::letGoOfFiles(const std::vector<Lantern>& forgotten, bool perm
 
 std::int64_t LanternStore::purgeRiver(Date olderThan) {
     Turn turn(*this);
+    ensureRiver();
     std::vector<Lantern> old;
     for (const auto& l : stored_)
         if (l.state == LanternState::archived && l.createdAt < olderThan) old.push_back(l);

@@ -95,6 +95,7 @@ std::optional<Date> LanternStore::nextExpiry() const {
 
 void LanternStore::setSharedBy(const std::optional<std::string>& name, const LanternID& id) {
     Turn turn(*this);
+    ensureRiverFor({id});
     const Lantern* found = find(id);
     if (!found || found->sharedBy == name) return;
     Lantern next = *found;

@@ -13,6 +13,7 @@ void LanternStore::switchStrip(const StripID& strip) {
 
 void LanternStore::move(const std::vector<LanternID>& ids, const StripID& toStrip) {
     Turn turn(*this);
+    ensureRiverFor(ids);
     std::unordered_set<LanternID> wanted(ids.begin(), ids.end());
     std::vector<Lantern> moved;
     for (const auto& l : stored_) {
@@ -38,6 +39,7 @@ void LanternStore::move(const std::vector<LanternID>& ids, const StripID& toStri
 void LanternStore::deleteStrip(const StripID& strip) {
     Turn turn(*this);
     if (strip == StripID::main()) return;
+    ensureRiver();
     std::vector<LanternID> onStrip;
     for (const auto& l : stored_)
         if (l.stripID == strip) onStrip.push_back(l.id);

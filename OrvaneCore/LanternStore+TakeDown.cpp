@@ -9,6 +9,7 @@ namespace fs = std::filesystem;
 
 void LanternStore::takeDown(const std::vector<LanternID>& ids, RemovalDisposition disposition, bool undoable) {
     Turn turn(*this);
+    ensureRiverFor(ids);
     std::unordered_set<LanternID> wanted(ids.begin(), ids.end());
     std::vector<Lantern> chosen;
     for (const auto& l : stored_)
@@ -124,6 +125,7 @@ void LanternStore::takeDownNewer(const LanternID& than) {
 
 bool LanternStore::takeDownIfPresent(const LanternID& id) {
     Turn turn(*this);
+    ensureRiverFor({id});
     const Lantern* l = find(id);
     if (!l || fileExists(*l)) return false;
     takeDown({id}, RemovalDisposition::forget, false);
@@ -132,6 +134,7 @@ bool LanternStore::takeDownIfPresent(const LanternID& id) {
 
 std::int64_t LanternStore::pruneMissingFiles() {
     Turn turn(*this);
+    ensureRiver();
     std::vector<LanternID> missing;
     for (const auto& l : stored_)
         if (!fileExists(l)) missing.push_back(l.id);

@@ -70,8 +70,10 @@ std::vector<Lantern> LanternStore::basket() const {
 
 std::vector<Lantern> LanternStore::river() const {
     LanternList listed;
+    awaitRiver();
     {
         Turn turn(*this);
+        ensureRiver();
         listed = riverSnapshot();
     }
     return listed.toVector();
@@ -91,18 +93,30 @@ LanternList LanternStore::riverSnapshot() const {
 }
 
 std::vector<Lantern> LanternStore::allLanterns() const {
+    awaitRiver();
     Turn turn(*this);
+    ensureRiver();
     return stored_;
 }
 
 std::optional<Lantern> LanternStore::lantern(const LanternID& id) const {
+    {
+        Turn turn(*this);
+        if (auto l = find(id)) return *l;
+        if (riverLoaded_) return std::nullopt;
+    }
+    // Not among the lanterns off the river: perhaps on it.
+    awaitRiver();
     Turn turn(*this);
+    ensureRiver();
     if (auto l = find(id)) return *l;
     return std::nullopt;
 }
 
 std::unordered_set<LanternID> LanternStore::allIDs() const {
+    awaitRiver();
     Turn turn(*this);
+    ensureRiver();
     std::unordered_set<LanternID> ids;
     for (const auto& l : stored_) ids.insert(l.id);
     return ids;
@@ -258,6 +272,7 @@ void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
         if (!ids.contains(l.id)) return false;
         noteChange(&l, nullptr);
         departed_.insert(l.id);
+        if (!riverLoaded_) goneBeforeRiver_.insert(l.id);
         return true;
     });
 }

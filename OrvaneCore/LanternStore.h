@@ -93,13 +93,23 @@ public:
     void publishUpdated(const std::vector<Lantern>& changed);
 
     // Load and ingest.
+    // Loads the lanterns off the river (on the strips, in the basket, snoozed): what the start shows
+    // at once. The river, a year of captures to read and to check file by file, follows with
+    // loadRiver(); until it is in, whatever needs it (the river, every lantern or id, a lantern not
+    // found among the others, the private captures' purge, a purge of the river, a strip's
+    // deletion, the check of every file) reads it first, on its caller's thread.
     void load();
-    // Does the slow part of load() ahead, on the calling thread: reads the stored lanterns and checks
-    // that each one's file is there. Meant for a worker while the application builds its windows; the
-    // next load() takes the result (waiting for what is left of it) instead of reading on its own
-    // thread. It uses only the repository and the file port, never the store's state, and changes
-    // nothing: load() still drops the records whose files are gone. When a save went through the store
-    // after the reading began, load() reads again, so what it loads is never older than the table.
+    // Brings the river in after load(), published as `riverChanged`: meant for a worker, as it
+    // reads outside the store's lock and takes the lock only to add what it read. Nothing when
+    // the river is in already; throws the repository's error, the river then still to come.
+    void loadRiver();
+    // Does the slow part of load() and loadRiver() ahead, on the calling thread: reads the stored
+    // lanterns, off the river then on it, and checks that each one's file is there. Meant for a
+    // worker while the application builds its windows; load() and loadRiver() take the results
+    // (waiting for what is left of them) instead of reading on their own threads. It uses only the
+    // repository and the file port, never the store's state, and changes nothing: the records whose
+    // files are gone are still dropped as each part comes in. When a save went through the store after
+    // a reading began, that part is read again, so what comes in is never older than the table.
     // Nothing once load() has begun, or a second time.
     void readAhead();
     void setPinnedPlacement(PinnedPlacement placement);
@@ -180,13 +190,18 @@ public:
     std::int64_t purgeRiver(Date olderThan);
 
 private:
-    // What load() reads: the stored lanterns whose files are there, in repository order, and the ids
-    // of those whose files are gone.
+    // What load() or loadRiver() reads: the stored lanterns of its part whose files are there, in
+    // repository order, and the ids of those whose files are gone.
     struct Reading {
         std::vector<Lantern> kept;
         std::vector<LanternID> missing;
         // The river of `kept`, listed where the reading is made.
         LanternList river;
+    };
+    // A reading made ahead, and the saves counted before it began.
+    struct Ahead {
+        std::shared_future<Reading> reading;
+        std::uint64_t savesBefore = 0;
     };
     class CountedRepository;
 
@@ -242,9 +257,20 @@ private:
     // the file work; a file that is gone or refuses is left alone.
     void letGoOfFiles(const std::vector<Lantern>& forgotten, bool permanently);
     // Only the repository and the file port: may run on any thread.
-    Reading read() const;
-    // The reading made ahead when it is still true to the table, else a fresh one.
+    Reading read(LanternRepository::Part part) const;
+    // The lanterns off the river as read ahead when that is still true to the table, else afresh.
     Reading takeReading();
+    // The river's reading, made ahead, under way on another thread, or made here; waited for.
+    std::shared_future<Reading> riverReading();
+    // Under the lock: adds the river read to what the store holds, the store's own copy of a
+    // lantern first, unless the river is in; throws the reading's or the repository's error.
+    void addRiver(const std::shared_future<Reading>& reading);
+    // Before the lock, for the queries that need the whole river: loadRiver().
+    void awaitRiver() const;
+    // Under the lock, for the operations: the river brought in here and now, unless it is in.
+    void ensureRiver() const;
+    // Under the lock: ensureRiver() when one of the ids is not among the lanterns held.
+    void ensureRiverFor(const std::vector<LanternID>& ids) const;
     // Sets counted_ over the repository and answers it.
     std::shared_ptr<LanternRepository> countSaves(std::shared_ptr<LanternRepository> repository);
 
@@ -283,10 +309,15 @@ private:
     Configuration configuration_;
     FileWork fileWork_;
 
-    // Guards only the reading made ahead, never taken together with a wait.
+    // False from load() until the river is in, and the lanterns that left the store meanwhile:
+    // the river read may still hold them.
+    bool riverLoaded_ = true;
+    std::unordered_set<LanternID> goneBeforeRiver_;
+
+    // Guards only the readings made ahead, never taken together with a wait.
     std::mutex aheadLock_;
-    std::optional<std::future<Reading>> ahead_;
-    std::uint64_t savesBeforeAhead_ = 0;
+    std::optional<Ahead> ahead_;
+    std::optional<std::shared_future<Reading>> riverAhead_;
     bool loadBegun_ = false;
 };
 

@@ -182,7 +182,7 @@ void FloatingLanternPanel::setClickThrough(bool flag) {
 }
 
 void FloatingLanternPanel::applyModifiers(Qt::KeyboardModifiers modifiers) {
-    setClickThrough(modifiers.testFlag(Qt::AltModifier));
+    setClickThrough(clickThroughHeld(modifiers));
     const bool over = isVisible() && frameGeometry().contains(QCursor::pos());
     content_->loupe().setMode(FloatingLoupe::modeFor(over, modifiers));
 }

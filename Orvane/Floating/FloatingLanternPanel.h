@@ -53,7 +53,13 @@ public:
 
     bool clickThrough() const { return clickThrough_; }
     void setClickThrough(bool flag);
-    // The keys held now: Alt makes it click-through, and they choose the loupe's tool for a
+    // Ctrl and Alt held together let clicks through. Not Alt alone: openbox, xfwm4 and most other
+    // X11 window managers take Alt+click to move the window under the pointer, so the click would
+    // never reach the application below; none of them takes Ctrl+Alt+click.
+    static bool clickThroughHeld(Qt::KeyboardModifiers modifiers) {
+        return modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::AltModifier);
+    }
+    // The keys held now: they make it click-through or not, and choose the loupe's tool for a
     // pointer over the shown panel.
     void applyModifiers(Qt::KeyboardModifiers modifiers);
     // Before it closes: a running translation is cancelled, the loupe goes off and its magnifier goes.

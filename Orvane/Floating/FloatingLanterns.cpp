@@ -119,7 +119,7 @@ void FloatingLanterns::startModifierTimer() {
 }
 
 void FloatingLanterns::modifierTick() {
-    // The keyboard as it is now, not as the last event said: Alt may be held over another application.
+    // The keyboard as it is now, not as the last event said: the keys may be held over another application.
     const Qt::KeyboardModifiers held = readModifiers ? readModifiers() : Qt::NoModifier;
     for (const auto& panel : panels_)
         if (panel) panel->applyModifiers(held);

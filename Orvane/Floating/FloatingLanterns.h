@@ -21,7 +21,7 @@ class FloatingLanternPanel;
 
 // The open floating lanterns, at most one per lantern, oldest first. It sizes and places each new
 // panel, starts its opening and closing motions, and while any is open reads the modifier keys ten
-// times a second: Alt held makes every panel click-through, Ctrl or Super held over one turns on
+// times a second: Ctrl+Alt held makes every panel click-through, Ctrl or Super held over one turns on
 // its loupe. The hub sets the callbacks: what changes when a panel opens or closes, where a
 // lantern's card is on the screen and how a lantern is copied. Main thread only.
 class FloatingLanterns final : public QObject {

@@ -97,7 +97,7 @@ std::optional<Date> AppController::riverCutoff() const {
 
 void AppController::trimRiver() {
     const auto cutoff = riverCutoff();
-    if (!cutoff) return;
+    if (!cutoff || !riverIn_) return;
     try {
         // The store publishes the river's change, which reaches the river through the update hook.
         services_.store->purgeRiver(*cutoff);

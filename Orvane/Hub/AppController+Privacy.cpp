@@ -378,6 +378,7 @@ void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
 
 void AppController::rescheduleBurn() {
     if (burnTimer_) burnTimer_->stop();
+    if (!riverIn_) return;
     if (const auto lifetime = PrivacyRules::lifetime(settings_.privateLifetimeMinutes())) burnPrivate(*lifetime);
 }
 

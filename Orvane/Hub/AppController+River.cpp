@@ -37,10 +37,10 @@ void AppController::installRiver() {
     QPointer<AppController> self(this);
     RiverFeature::Context context;
     context.reload = [self] {
-        if (self) self->reloadRiver();
+        if (self) self->readRiver();
     };
     context.readAtStart = [self] {
-        if (self) self->readRiverAtStart();
+        if (self) self->readRiver();
     };
     context.statusItem = [self](QObject* parent) { return self ? self->riverMenuItem(parent) : nullptr; };
     premium_->install(PremiumState::Slot::river, std::make_unique<RiverFeature>(std::move(context)));
@@ -101,15 +101,7 @@ QAction* AppController::riverMenuItem(QObject* parent) {
     return item;
 }
 
-void AppController::reloadRiver() {
-    RiverFeature* feature = river();
-    if (!feature) return;
-    ++riverReads_;
-    feature->lanterns = riverLanterns();
-    refreshRiver();
-}
-
-void AppController::readRiverAtStart() {
+void AppController::readRiver() {
     if (!river()) return;
     const std::uint64_t read = ++riverReads_;
     QPointer<AppController> self(this);

@@ -126,11 +126,14 @@ void AppController::start() {
     try {
         services_.store->load();
         storeLoaded_ = true;
+        loadRiver();
         // The history's storage follows only a good load: a store that failed is no place to start writing.
         QPointer<AppController> self(this);
         QMetaObject::invokeMethod(this, [self] { if (self) self->prepareClipHistory(); }, Qt::QueuedConnection);
     } catch (const std::exception& error) {
         logError(std::string("Loading failed: ") + error.what());
+        // A store that failed holds no river to wait for.
+        riverIn_ = true;
     }
     // Once the store is loaded, before its first update reaches the strip: a lock that is on seals it.
     startPrivacy();
@@ -163,6 +166,29 @@ void AppController::start() {
     // Once the strip is up: however much an earlier run left, the start does not wait for it.
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->sweepLanternData(); }, Qt::QueuedConnection);
+}
+
+void AppController::loadRiver() {
+    // A year of river is read and its files checked on a worker: the strip does not wait for it,
+    // and the river's own list, read on the same worker, comes after it.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, log = services_.logError] {
+        try {
+            store->loadRiver();
+        } catch (const std::exception& error) {
+            // Whatever needs the river next reads it again.
+            if (log) log(std::string("Loading the river failed: ") + error.what());
+        }
+        QMetaObject::invokeMethod(self.data(), [self] { if (self) self->riverLoaded(); }, Qt::QueuedConnection);
+    });
+}
+
+void AppController::riverLoaded() {
+    riverIn_ = true;
+    // What waited for the whole river, so the main thread never read it: the trim to the days it
+    // keeps, and the burn of private captures, some of which may lie on it.
+    trimRiver();
+    rescheduleBurn();
 }
 
 void AppController::reconcileInbox() {

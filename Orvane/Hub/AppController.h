@@ -765,10 +765,9 @@ public:
     void showRiver(const std::optional<LanternID>& lantern);
     // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
     QAction* riverMenuItem(QObject* parent);
-    // Reads the river again, then brings an open window up to date.
-    void reloadRiver();
-    // The river's list read on a worker: the start does not wait for a year of river.
-    void readRiverAtStart();
+    // The river's list read again on a worker, then an open window brought up to date: neither
+    // the start nor a change of the river copies a year of river on the main thread.
+    void readRiver();
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
@@ -902,6 +901,8 @@ public:
     void setSearchQuery(const std::string& query);
     // Absent while no lantern filter applies; an empty set makes every card a miss.
     const std::optional<std::unordered_set<LanternID>>& searchMatches() const { return searchMatches_; }
+    // Whether the store's river is in since the start: what needs all of it waits until then.
+    bool isRiverIn() const { return riverIn_; }
     // A run asked for whose answer is not shown yet.
     bool searchPending() const { return answeredSearch_ != newestSearch_->load(); }
     void switchModeToMatches();
@@ -1417,6 +1418,10 @@ private:
     // Until the stored analyses are read, nothing new is analysed.
     bool analyzedLoaded_ = true;
     void loadAnalyzedIDs();
+    // Brings the store's river in after its load, off the main thread, then riverLoaded().
+    void loadRiver();
+    void riverLoaded();
+    bool riverIn_ = false;
     std::optional<std::unordered_set<LanternID>> searchMatches_;
     // The newest run of the strip's search asked for, read by the worker to skip what it
     // overtook, and the one shown; what a key or Return does once its answer is in.

@@ -31,7 +31,7 @@ FloatingLoupe::FloatingLoupe(FloatingLanternView& view, std::shared_ptr<RulerOve
 FloatingLoupe::~FloatingLoupe() = default;
 
 LoupeMode FloatingLoupe::modeFor(bool pointerOver, Qt::KeyboardModifiers modifiers) {
-    if (!pointerOver || modifiers.testFlag(Qt::AltModifier)) return LoupeMode::off;
+    if (!pointerOver || FloatingLanternPanel::clickThroughHeld(modifiers)) return LoupeMode::off;
     if (modifiers.testFlag(Qt::ControlModifier)) return LoupeMode::ruler;
     if (modifiers.testFlag(Qt::MetaModifier)) return LoupeMode::picker;
     return LoupeMode::off;

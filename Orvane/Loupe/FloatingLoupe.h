@@ -54,8 +54,8 @@ public:
     // Puts a copied colour on the clipboard; false when there is nowhere to put it.
     std::function<bool(const std::string&)> copy;
 
-    // Alt lets clicks through and turns the tools off; otherwise, with the pointer over the shown
-    // lantern, Ctrl gives the ruler (winning over Super) and Super the picker.
+    // The click-through keys (Ctrl+Alt) turn the tools off; otherwise, with the pointer over the
+    // shown lantern, Ctrl gives the ruler (winning over Super) and Super the picker.
     static LoupeMode modeFor(bool pointerOver, Qt::KeyboardModifiers modifiers);
 
     LoupeMode mode() const { return mode_; }

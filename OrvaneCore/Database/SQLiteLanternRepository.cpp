@@ -6,9 +6,12 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* selectAll =
-    "SELECT id, file_path, kind, source, created_at, state, pinned_at, extinguished_at, strip_id, source_app, "
-    "wake_at, wake_app, expires_at, shared_by, private_at FROM lantern ORDER BY created_at, rowid";
+// Every row, or those that `where` keeps, in the order they were made.
+std::string selectLanterns(std::string_view where = "") {
+    return std::string("SELECT id, file_path, kind, source, created_at, state, pinned_at, extinguished_at, strip_id, "
+                       "source_app, wake_at, wake_app, expires_at, shared_by, private_at FROM lantern ") +
+           std::string(where) + " ORDER BY created_at, rowid";
+}
 
 // Conflicts on `id` update the row in place (so it keeps its insertion order). A conflict on
 // `file_path` is left to fail: updating the other lantern's row would give that row this lantern's
@@ -23,7 +26,7 @@ constexpr const char* upsertLanternSQL =
     "source_app = excluded.source_app, wake_at = excluded.wake_at, wake_app = excluded.wake_app, "
     "expires_at = excluded.expires_at, shared_by = excluded.shared_by, private_at = excluded.private_at";
 
-// The columns of selectAll, in its order: read by place, not by name, as a year of lanterns is
+// The columns of selectLanterns, in its order: read by place, not by name, as a year of lanterns is
 // read at every start.
 enum Column : std::size_t {
     idColumn, filePathColumn, kindColumn, sourceColumn, createdAtColumn, stateColumn, pinnedAtColumn,
@@ -95,13 +98,20 @@ SQLiteLanternRepository SQLiteLanternRepository::inMemory() {
     return SQLiteLanternRepository(OrvaneDatabase::inMemory());
 }
 
-std::vector<Lantern> SQLiteLanternRepository::loadAll() {
+std::vector<Lantern> SQLiteLanternRepository::loadAll() { return loadRows(selectLanterns(), true); }
+
+std::vector<Lantern> SQLiteLanternRepository::load(Part part) {
+    return part == Part::river ? loadRows(selectLanterns("WHERE state = 'archived'"), true)
+                               : loadRows(selectLanterns("WHERE state <> 'archived'"), false);
+}
+
+std::vector<Lantern> SQLiteLanternRepository::loadRows(const std::string& sql, bool many) {
     // Each row becomes its lantern as it is stepped: no list of rows beside the list of lanterns.
-    return writer_->read([](Database& db) {
+    return writer_->read([&](Database& db) {
         std::vector<Lantern> lanterns;
-        if (auto count = db.fetchValue<std::int64_t>("SELECT count(*) FROM lantern"))
+        if (auto count = many ? db.fetchValue<std::int64_t>("SELECT count(*) FROM lantern") : std::nullopt)
             lanterns.reserve(static_cast<std::size_t>(*count));
-        db.forEach(selectAll, {}, [&](const Row& row) {
+        db.forEach(sql, {}, [&](const Row& row) {
             try {
                 if (auto lantern = lanternFromRow(row)) lanterns.push_back(std::move(*lantern));
             } catch (const DatabaseError& error) {

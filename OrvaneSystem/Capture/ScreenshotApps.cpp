@@ -1,49 +1,62 @@
 #include "OrvaneSystem/Capture/ScreenshotApps.h"
 
-#include "OrvaneCore/Capture/ScreenshotAppFolder.h"
-#include "OrvaneSystem/Capture/PropertyListReader.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Inbox/ScreenshotToolMirror.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace orvane {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string>& ScreenshotApps::knownBundleIDs() {
-    static const std::vector<std::string> ids{
-        "pl.maketheweb.cleanshotx", "cc.ffitch.shottr",       "com.TechSmith.Snagit2025",    "com.TechSmith.Snagit2024",
-        "com.TechSmith.Snagit2023", "com.monosnap.monosnap",  "com.skillbrains.lightshot",   "com.skitch.skitch",
-        "com.xnapper.xnapper",      "com.linebreak.CloudAppMacOSX", "com.chengffei.clip", "com.trongduong.snapzy"};
-    return ids;
+const std::vector<ScreenshotApps::Known>& ScreenshotApps::known() {
+    static const std::vector<Known> tools{
+        {"flameshot", {"org.flameshot.Flameshot", "flameshot"}},
+        {"spectacle", {"org.kde.spectacle"}},
+        {"gnome-screenshot", {"org.gnome.Screenshot", "gnome-screenshot"}},
+        {"ksnip", {"org.ksnip.ksnip", "ksnip"}},
+        {"xfce4-screenshooter", {"org.xfce.screenshooter", "xfce4-screenshooter"}},
+        {"shutter", {"shutter", "org.shutter-project.Shutter"}},
+    };
+    return tools;
 }
 
-std::vector<ScreenshotApp> ScreenshotApps::installed(const fs::path& home, const std::vector<fs::path>& applicationFolders) {
-    std::vector<ScreenshotApp> apps;
+const std::vector<std::string>& ScreenshotApps::entryIDs(const std::string& tool) {
+    static const std::vector<std::string> none;
+    const auto& tools = known();
+    const auto found = std::find_if(tools.begin(), tools.end(), [&](const Known& known) { return known.tool == tool; });
+    return found == tools.end() ? none : found->entryIDs;
+}
+
+std::vector<ScreenshotApp> ScreenshotApps::installed(const fs::path& configHome, const std::vector<fs::path>& applicationFolders) {
     const DesktopEntries entries(applicationFolders);
-    for (const auto& id : knownBundleIDs()) {
-        auto entry = entries.entry(id);
+    const auto settings = ScreenshotToolMirror::knownTools(configHome, applicationFolders);
+    const std::string locale = DesktopEntries::messagesLocale();
+    std::vector<ScreenshotApp> apps;
+    for (const auto& tool : known()) {
+        std::optional<DesktopEntries::Entry> entry;
+        for (auto id = tool.entryIDs.begin(); !entry && id != tool.entryIDs.end(); ++id) entry = entries.entry(*id);
         if (!entry) continue;
-        std::string name = DesktopEntries::displayName(*entry);
-        for (auto at = name.find(".app"); at != std::string::npos; at = name.find(".app")) name.erase(at, 4);
-        apps.push_back({id, name, entry->path, saveFolder(id, home)});
+        std::optional<fs::path> folder;
+        const auto reader = std::find_if(settings.begin(), settings.end(), [&](const auto& t) { return t->name() == tool.tool; });
+        if (reader != settings.end())
+            if (const auto stored = (*reader)->current())
+                if (const auto saved = (*reader)->decode(*stored)) {
+                    std::error_code error;
+                    if (fs::path(*saved).is_absolute() && fs::is_directory(*saved, error)) folder = fs::path(*saved).lexically_normal();
+                }
+        if (folder && folder->has_relative_path() && folder->filename().empty()) folder = folder->parent_path();
+        apps.push_back({entry->id, DesktopEntries::displayName(*entry, locale), entry->path, folder});
     }
     return apps;
 }
 
-std::vector<ScreenshotApp> ScreenshotApps::installed(const fs::path& home) {
-    return installed(home, DesktopEntries::applicationFolders());
-}
-
-std::optional<fs::path> ScreenshotApps::saveFolder(const std::string& bundleID, const fs::path& home) {
-    std::error_code error;
-    if (fs::exists(home / "Library/Containers" / bundleID, error)) return std::nullopt;
-    auto preferences = PropertyListReader::read(home / "Library/Preferences" / (bundleID + ".plist"));
-    if (!preferences || !preferences->dictionaryValue()) return std::nullopt;
-    auto folder = ScreenshotAppFolder::folder(*preferences->dictionaryValue(), home.string(), [](const std::string& path) {
-        std::error_code ignored;
-        return fs::is_directory(path, ignored);
-    });
-    if (!folder) return std::nullopt;
-    return fs::path(*folder);
+std::vector<ScreenshotApp> ScreenshotApps::installed() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path configHome = config && *config == '/' ? fs::path(config) : fs::path(home ? home : "/") / ".config";
+    return installed(configHome, DesktopEntries::applicationFolders());
 }
 
 } // namespace orvane

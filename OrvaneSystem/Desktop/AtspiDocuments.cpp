@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 
 namespace orvane {
@@ -18,7 +19,9 @@ namespace {
 constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
 constexpr const char* kDocument = "org.a11y.atspi.Document";
 constexpr const char* kRootPath = "/org/a11y/atspi/accessible/root";
-constexpr unsigned kActiveState = 1; // ATSPI_STATE_ACTIVE
+constexpr unsigned kActiveState = 1;   // ATSPI_STATE_ACTIVE
+constexpr unsigned kFocusedState = 12; // ATSPI_STATE_FOCUSED
+constexpr unsigned kShowingState = 25; // ATSPI_STATE_SHOWING
 // A document sits a few levels below its window; the walk stays small even in large trees.
 constexpr int kMostNodes = 400;
 constexpr int kDeepest = 8;
@@ -68,15 +71,22 @@ public:
         return nodes;
     }
 
-    bool isActive(const Node& node) const {
+    // None when the node does not tell.
+    std::optional<std::uint64_t> states(const Node& node) const {
         const auto reply = call(node, kAccessible, "GetState");
-        if (!reply) return false;
-        QList<uint> states;
+        if (!reply) return std::nullopt;
+        QList<uint> words;
         if (reply->front().canConvert<QDBusArgument>())
-            reply->front().value<QDBusArgument>() >> states;
+            reply->front().value<QDBusArgument>() >> words;
         else
-            states = reply->front().value<QList<uint>>();
-        return !states.isEmpty() && (states.front() & (1u << kActiveState)) != 0;
+            words = reply->front().value<QList<uint>>();
+        if (words.isEmpty()) return std::nullopt;
+        return std::uint64_t(words.value(0)) | std::uint64_t(words.value(1)) << 32;
+    }
+
+    bool isActive(const Node& node) const {
+        const auto bits = states(node);
+        return bits && (*bits & (1u << kActiveState)) != 0;
     }
 
     bool isDocument(const Node& node) const {
@@ -116,19 +126,37 @@ std::optional<AtspiDocuments::Page> documentOfApplication(const Bus& bus, const 
             break;
         }
 
-    std::deque<std::pair<Node, int>> queue{{window, 0}};
+    // A browser's window is itself a document (its own interface, "chrome://…" in Firefox), and each
+    // tab's page a document inside it: the page wanted is the showing one of those, the focused one
+    // first. A part that says it is not showing (a tab behind, a closed menu) is not walked into;
+    // frames within the page are documents deeper still and never taken for it.
+    struct Queued {
+        Node node;
+        int depth;
+        int documentsAbove;
+    };
+    std::optional<AtspiDocuments::Page> outer, showing;
+    std::deque<Queued> queue{{window, 0, 0}};
     for (int visited = 0; !queue.empty() && visited < kMostNodes; ++visited) {
-        auto [node, depth] = queue.front();
+        auto [node, depth, documentsAbove] = queue.front();
         queue.pop_front();
-        if (bus.isDocument(node)) {
+        const auto bits = depth == 0 ? std::nullopt : bus.states(node);
+        if (bits && !(*bits & (std::uint64_t(1) << kShowingState))) continue;
+        if (documentsAbove < 2 && bus.isDocument(node)) {
             QString uri = bus.attribute(node, "DocURL");
             if (uri.isEmpty()) uri = bus.attribute(node, "URI");
-            if (!uri.isEmpty()) return AtspiDocuments::Page{uri.toStdString(), bus.name(node).toStdString()};
+            if (!uri.isEmpty()) {
+                AtspiDocuments::Page page{uri.toStdString(), bus.name(node).toStdString()};
+                if (documentsAbove == 1 && bits && (*bits & (std::uint64_t(1) << kFocusedState))) return page;
+                if (documentsAbove == 0) outer = page;
+                else if (!showing) showing = page;
+            }
+            ++documentsAbove;
         }
-        if (depth < kDeepest)
-            for (auto& child : bus.children(node)) queue.push_back({std::move(child), depth + 1});
+        if (documentsAbove < 2 && depth < kDeepest)
+            for (auto& child : bus.children(node)) queue.push_back({std::move(child), depth + 1, documentsAbove});
     }
-    return std::nullopt;
+    return showing ? showing : outer;
 }
 
 // A process may hold more than one connection to the bus; the first that shows a

@@ -10,8 +10,10 @@
 namespace orvane {
 
 // Reads which document an application's active window shows, from the AT-SPI
-// accessibility bus: the window's first descendant that speaks the Document interface,
-// its "DocURL" (or "URI") attribute. Applications that expose none give the empty text.
+// accessibility bus: the window's first descendant that speaks the Document interface, or
+// when that holds documents of its own (a browser's window and its tabs) the showing one
+// among them, its "DocURL" (or "URI") attribute. Applications that expose none give the
+// empty text.
 // One connection to the bus serves every read; it is made again when it was lost.
 class AtspiDocuments {
 public:

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
@@ -22,8 +23,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* schemeKey = "x-scheme-handler/orvane";
-// What the file manager offers to open with Orvane; declared only, never made the default.
-constexpr const char* openedTypes = "image/*;video/*;text/plain;text/rtf;";
+// What the file manager offers to open with Orvane; declared only, never made the default. Each
+// type is named: GIO matches an entry's types exactly, so "image/*" would offer it for nothing.
+// The pictures and films a lantern can be, by the names shared-mime-info gives their files.
+constexpr const char* openedTypes = "image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;image/webp;"
+                                    "video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;";
 
 fs::path xdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
@@ -123,6 +127,7 @@ void DesktopIntegration::install(const std::string& iconSVG) const {
                         openedTypes + "\n";
     if (!version_.empty()) entry += std::string(versionKey) + "=" + version_ + "\n";
     if (!entryBelongsToAnotherCopy()) writeWhenDifferent(desktopEntry(), entry);
+    refreshApplicationIndex();
     writeWhenDifferent(searchProvider(), "[Shell Search Provider]\nDesktopId=orvane.desktop\n"
                                          "BusName=app.orvane.Orvane.SearchProvider\n"
                                          "ObjectPath=/app/orvane/Orvane/SearchProvider\nVersion=2\n");
@@ -150,6 +155,19 @@ void DesktopIntegration::installIcon(const std::string& svg) const {
         fs::create_directories(iconFile(size).parent_path());
         writeFileAtomically(iconFile(size), png.toStdString());
     }
+}
+
+// File managers find the entry's types only through the folder's index (mimeinfo.cache), which
+// nothing else rebuilds for the user's own folder. The tool runs detached: the start waits for nothing.
+void DesktopIntegration::refreshApplicationIndex() const {
+    std::error_code error;
+    const fs::path index = mimeIndex();
+    if (!fs::exists(desktopEntry(), error)) return;
+    if (fs::exists(index, error) && fs::last_write_time(index, error) >= fs::last_write_time(desktopEntry(), error)) return;
+    if (!QProcess::startDetached(QStringLiteral("update-desktop-database"),
+                                 {QStringLiteral("--quiet"), QString::fromStdString(desktopEntry().parent_path().string())}))
+        throw fs::filesystem_error("update-desktop-database could not be started", desktopEntry().parent_path(),
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 // Adds the scheme to [Default Applications] only when the user has no handler for it yet; every

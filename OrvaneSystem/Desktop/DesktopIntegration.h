@@ -9,7 +9,8 @@ namespace orvane {
 // user's desktop entry "orvane.desktop" (Exec with %U, MimeType x-scheme-handler/orvane and the files it opens, the
 // application's own icon), the icon in the user's hicolor theme, the scheme's default handler in
 // the user's mimeapps.list, and GNOME Shell's search-provider file. Each file is written only when
-// its content differs, so running it at every start changes nothing after the first. An entry that
+// its content differs, so running it at every start changes nothing after the first; the folder's
+// index of types (mimeinfo.cache) is rebuilt whenever it is older than the entry. An entry that
 // starts another installed copy is left alone unless this application wrote it for another
 // version: a build run from elsewhere does not take an installation's place. Throws
 // std::filesystem::filesystem_error when a file cannot be written.
@@ -39,6 +40,7 @@ public:
     static std::optional<std::filesystem::path> program(const std::string& entry);
 
     std::filesystem::path desktopEntry() const { return dataHome_ / "applications" / "orvane.desktop"; }
+    std::filesystem::path mimeIndex() const { return dataHome_ / "applications" / "mimeinfo.cache"; }
     std::filesystem::path mimeApps() const { return configHome_ / "mimeapps.list"; }
     std::filesystem::path searchProvider() const {
         return dataHome_ / "gnome-shell" / "search-providers" / "orvane-search-provider.ini";
@@ -46,6 +48,7 @@ public:
 
 private:
     void registerDefaultHandler() const;
+    void refreshApplicationIndex() const;
     // Whether the entry there now starts another copy that this one must not replace.
     bool entryBelongsToAnotherCopy() const;
 

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Inbox/ScreenshotToolMirror.h"
 
 #include "OrvaneCore/Support/Json.h"
+#include "OrvaneSystem/Capture/ScreenshotApps.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "OrvaneSystem/Support/AtomicFile.h"
 #include "OrvaneSystem/Support/FileContents.h"
@@ -95,6 +96,14 @@ private:
     std::string key_;
 };
 
+// A "file:" address or a plain absolute path as a local path, without a trailing slash.
+std::optional<std::string> localFile(const std::string& text) {
+    std::string path = text.starts_with("/") ? text : QUrl(QString::fromStdString(text)).toLocalFile().toStdString();
+    if (path.empty() || path.front() != '/') return std::nullopt;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 class SpectacleTool final : public ScreenshotToolMirror::Tool {
 public:
     SpectacleTool(const fs::path& configHome, bool installed)
@@ -106,6 +115,7 @@ public:
     std::string encode(const std::string& folder) const override {
         return QUrl::fromLocalFile(QString::fromStdString(folder + "/")).toString(QUrl::FullyEncoded).toStdString();
     }
+    std::optional<std::string> decode(const std::string& stored) const override { return localFile(stored); }
 
 private:
     KConfigEntry entry_;
@@ -132,6 +142,10 @@ public:
         if (settings.status() != QSettings::NoError) throw std::runtime_error("cannot write " + file_.toStdString());
     }
     std::string encode(const std::string& folder) const override { return folder; }
+    std::optional<std::string> decode(const std::string& stored) const override {
+        if (stored.empty()) return std::nullopt;
+        return stored;
+    }
 
 private:
     QString file_;
@@ -164,6 +178,16 @@ public:
             quoted += c;
         }
         return quoted + "'";
+    }
+    // gsettings prints a string in single quotes, escaping quotes and backslashes.
+    std::optional<std::string> decode(const std::string& stored) const override {
+        if (stored.size() < 2 || stored.front() != '\'' || stored.back() != '\'') return std::nullopt;
+        std::string text;
+        for (std::size_t i = 1; i + 1 < stored.size(); ++i) {
+            if (stored[i] == '\\' && i + 2 < stored.size()) ++i;
+            text += stored[i];
+        }
+        return localFile(text);
     }
 
 private:
@@ -207,9 +231,9 @@ ScreenshotToolMirror::ScreenshotToolMirror(fs::path stateFile, std::vector<std::
 std::vector<std::unique_ptr<ScreenshotToolMirror::Tool>> ScreenshotToolMirror::knownTools(const fs::path& configHome,
                                                                                          const std::vector<fs::path>& applicationFolders) {
     std::vector<std::unique_ptr<Tool>> tools;
-    tools.push_back(std::make_unique<SpectacleTool>(configHome, anyEntry({"org.kde.spectacle"}, applicationFolders)));
-    tools.push_back(std::make_unique<FlameshotTool>(configHome, anyEntry({"org.flameshot.Flameshot", "flameshot"}, applicationFolders)));
-    tools.push_back(std::make_unique<GnomeScreenshotTool>(anyEntry({"org.gnome.Screenshot", "gnome-screenshot"}, applicationFolders)));
+    tools.push_back(std::make_unique<SpectacleTool>(configHome, anyEntry(ScreenshotApps::entryIDs("spectacle"), applicationFolders)));
+    tools.push_back(std::make_unique<FlameshotTool>(configHome, anyEntry(ScreenshotApps::entryIDs("flameshot"), applicationFolders)));
+    tools.push_back(std::make_unique<GnomeScreenshotTool>(anyEntry(ScreenshotApps::entryIDs("gnome-screenshot"), applicationFolders)));
     return tools;
 }
 

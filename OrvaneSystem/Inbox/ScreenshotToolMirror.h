@@ -27,6 +27,8 @@ public:
         virtual void write(const std::optional<std::string>& stored) = 0;
         // The stored form of a folder path.
         virtual std::string encode(const std::string& folder) const = 0;
+        // The folder path a stored value names; none when it names none.
+        virtual std::optional<std::string> decode(const std::string& stored) const = 0;
     };
 
     // `ownFolders`: the folders whose naming in "location" the tools follow (the Inbox folders).

@@ -49,18 +49,23 @@ inline std::vector<Lantern> seededLanterns(const OrvaneDirectories& directories,
     return lanterns;
 }
 
-// An analysis for each lantern, and `gone` more of lanterns that are no longer stored, in one write.
-inline void storeAnalyses(const OrvaneDatabase& database, const std::vector<Lantern>& lanterns, long gone) {
-    std::vector<LanternAnalysis> analyses;
-    long n = 0;
-    for (const auto& lantern : lanterns) analyses.push_back(readText(lantern.id, n++));
-    for (long i = 0; i < gone; ++i) analyses.push_back(readText(LanternID::make(), n++));
+// The analyses in one write.
+inline void storeAnalyses(const OrvaneDatabase& database, const std::vector<LanternAnalysis>& analyses) {
     database.writer()->write([&](Database& db) {
         for (const auto& a : analyses)
             db.execute("INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) "
                        "VALUES (?, ?, ?, '[]', '', ?)",
                        {a.lanternID.rawValue, a.text(), toJson(a.lines), a.analyzedAt});
     });
+}
+
+// An analysis for each lantern, and `gone` more of lanterns that are no longer stored, in one write.
+inline void storeAnalyses(const OrvaneDatabase& database, const std::vector<Lantern>& lanterns, long gone) {
+    std::vector<LanternAnalysis> analyses;
+    long n = 0;
+    for (const auto& lantern : lanterns) analyses.push_back(readText(lantern.id, n++));
+    for (long i = 0; i < gone; ++i) analyses.push_back(readText(LanternID::make(), n++));
+    storeAnalyses(database, analyses);
 }
 
 } // namespace orvane::bench

@@ -198,3 +198,81 @@ TEST(AtspiDocuments, ReadsTheActiveWindowsDocument) {
     EXPECT_GE(tree.unanswered, 1);
     EXPECT_LE(tree.unanswered, mostRequests);
 }
+
+TEST(AtspiDocuments, ABrowserGivesTheShowingTabsPageNotItsOwnWindowDocument) {
+    int argc = 1;
+    char name[] = "AtspiDocumentsTests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    qDBusRegisterMetaType<FakeRef>();
+    qDBusRegisterMetaType<QList<FakeRef>>();
+
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
+    const QString address = QString::fromStdString(bus.address());
+    QDBusConnection registryConnection = QDBusConnection::connectToBus(address, "browser-registry");
+    QDBusConnection appConnection = QDBusConnection::connectToBus(address, "browser-app");
+    ASSERT_TRUE(registryConnection.registerService("org.a11y.atspi.Registry"));
+    const QString app = appConnection.baseService();
+    const QString root = "/org/a11y/atspi/accessible/root";
+    FakeAccessible registry;
+    registry.methods[root + " org.a11y.atspi.Accessible.GetChildren"] = [&](const QDBusMessage&) {
+        return refs({{app, QDBusObjectPath(root)}});
+    };
+    ASSERT_TRUE(registryConnection.registerVirtualObject(root, &registry, QDBusConnection::SubPath));
+
+    // Firefox's shape: the active frame is the browser's own document; beside its toolbar, a tab
+    // behind (not showing) and the tab in front, whose page holds a frame of its own.
+    constexpr uint active = 1u << 1, focused = 1u << 12, showing = 1u << 25;
+    FakeAccessible tree;
+    const auto children = [&](std::initializer_list<const char*> paths) {
+        QList<FakeRef> list;
+        for (const char* path : paths) list.push_back({app, QDBusObjectPath(path)});
+        return [&app, list](const QDBusMessage&) { return QVariant::fromValue(list); };
+    };
+    const auto node = [&](const QString& path, uint states, const char* url = nullptr, const char* title = "") {
+        tree.methods[path + " org.a11y.atspi.Accessible.GetState"] = [states](const QDBusMessage&) {
+            return QVariant::fromValue(QList<uint>{states, 0});
+        };
+        QStringList interfaces{"org.a11y.atspi.Accessible"};
+        if (url) interfaces << "org.a11y.atspi.Document";
+        tree.methods[path + " org.a11y.atspi.Accessible.GetInterfaces"] = [interfaces](const QDBusMessage&) { return QVariant(interfaces); };
+        if (url)
+            tree.methods[path + " org.a11y.atspi.Document.GetAttributeValue"] = [url = QString(url)](const QDBusMessage& m) {
+                return QVariant(m.arguments().value(0).toString() == "DocURL" ? url : QString());
+            };
+        tree.methods[path + " org.freedesktop.DBus.Properties.Get"] = [title = QString(title)](const QDBusMessage&) {
+            return QVariant::fromValue(QDBusVariant(title));
+        };
+    };
+    tree.methods[root + " org.a11y.atspi.Accessible.GetChildren"] = children({"/frame"});
+    node("/frame", active | showing, "chrome://browser/content/browser.xhtml", "Release notes — Mozilla Firefox");
+    tree.methods["/frame org.a11y.atspi.Accessible.GetChildren"] = children({"/frame/toolbar", "/frame/tabs"});
+    node("/frame/toolbar", showing);
+    node("/frame/tabs", showing);
+    tree.methods["/frame/tabs org.a11y.atspi.Accessible.GetChildren"] = children({"/frame/tabs/behind", "/frame/tabs/front"});
+    node("/frame/tabs/behind", 0, "https://example.org/behind", "Behind");
+    node("/frame/tabs/front", showing, "https://example.org/notes", "Release notes");
+    tree.methods["/frame/tabs/front org.a11y.atspi.Accessible.GetChildren"] = children({"/frame/tabs/front/ad"});
+    node("/frame/tabs/front/ad", showing | focused, "https://ads.example.net/frame", "Advert");
+    ASSERT_TRUE(appConnection.registerVirtualObject("/", &tree, QDBusConnection::SubPath));
+
+    const AtspiDocuments reader(bus.address());
+    const auto read = [&] {
+        auto result = std::async(std::launch::async, [&] { return reader.page(getpid()); });
+        while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return result.get();
+    };
+    EXPECT_EQ(read(), (AtspiDocuments::Page{"https://example.org/notes", "Release notes"}));
+
+    // The tab behind comes to the front and has the focus: its page is the one read.
+    node("/frame/tabs/behind", showing | focused, "https://example.org/behind", "Behind");
+    tree.methods["/frame/tabs org.a11y.atspi.Accessible.GetChildren"] = children({"/frame/tabs/front", "/frame/tabs/behind"});
+    EXPECT_EQ(read(), (AtspiDocuments::Page{"https://example.org/behind", "Behind"}));
+
+    // No tab showing (a window without pages): its own document stands.
+    node("/frame/tabs/behind", 0, "https://example.org/behind", "Behind");
+    node("/frame/tabs/front", 0, "https://example.org/notes", "Release notes");
+    EXPECT_EQ(read(), (AtspiDocuments::Page{"chrome://browser/content/browser.xhtml", "Release notes — Mozilla Firefox"}));
+}

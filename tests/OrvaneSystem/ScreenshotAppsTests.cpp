@@ -2,6 +2,12 @@
 
 #include "OrvaneSystem/Capture/PropertyListReader.h"
 #include "OrvaneSystem/Capture/ScreenshotApps.h"
+#include "OrvaneSystem/Desktop/DesktopEntries.h"
+
+#include <QProcess>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -18,41 +24,56 @@ std::string plist(const std::string& body) {
 
 } // namespace
 
-TEST(ScreenshotApps, FindsInstalledAppsAndTheirSaveFoldersInAFixtureHome) {
-    // Folders under /tmp or /var are never chosen as save folders, and the checkout (with its build
-    // folder) may live under either; the shared-memory file system is neither.
+TEST(ScreenshotApps, ListsTheInstalledToolsByTheirEntriesWithTheFolderTheirOwnSettingsName) {
     capturetest::Folder folder("/dev/shm");
-    auto home = folder / "home";
-    fs::create_directories(home / "Pictures/CleanShot");
-    fs::create_directories(home / "Exports");
-    fs::create_directories(home / "Shottr Shots");
-    folder.write("share/applications/pl.maketheweb.cleanshotx.desktop", "[Desktop Entry]\nName=CleanShot X.app\nExec=cleanshot\n");
-    folder.write("local/applications/cc.ffitch.shottr.desktop", "[Desktop Entry]\nType=Application\n");
-    folder.write("share/applications/com.monosnap.monosnap.desktop", "[Desktop Entry]\nName=Monosnap\n");
-    folder.write("share/applications/com.xnapper.xnapper.desktop", "[Desktop Entry]\nName=Xnapper\n");
-    folder.write("home/Library/Preferences/pl.maketheweb.cleanshotx.plist",
-                 plist("<key>exportPath</key><string>~/Exports</string>"
-                       "<key>settings</key><dict><key>screenshotLocation</key><string>file://" + home.string() +
-                       "/Pictures/CleanShot/</string></dict><key>count</key><integer>4</integer>"));
-    folder.write("home/Library/Preferences/cc.ffitch.shottr.plist",
-                 plist("<key>saveFolder</key><string>" + home.string() + "/Shottr%20Shots</string>"
-                       "<key>defaultFolder</key><string>file://" + home.string() + "/Shottr%20Shots/</string>"));
-    // Sandboxed: the container is never read, even with a preference file beside it.
-    fs::create_directories(home / "Library/Containers/com.monosnap.monosnap");
-    folder.write("home/Library/Preferences/com.monosnap.monosnap.plist", plist("<key>savePath</key><string>~/Exports</string>"));
-    folder.write("home/Library/Preferences/com.xnapper.xnapper.plist", "not a property list");
+    const fs::path config = folder / "config";
+    fs::create_directories(folder / "Pictures/Shots here");
+    folder.write("local/applications/org.kde.spectacle.desktop", "[Desktop Entry]\nType=Application\nName=Spectacle\nExec=spectacle\n");
+    folder.write("share/applications/org.kde.spectacle.desktop", "[Desktop Entry]\nName=Older Spectacle\n");
+    folder.write("share/applications/ksnip.desktop", "[Desktop Entry]\nType=Application\nName=ksnip\nExec=ksnip\n");
+    folder.write("share/applications/org.gnome.Screenshot.desktop", "[Desktop Entry]\nName=Screenshot\n");
+    // Spectacle's save folder is an address with a trailing slash, in its own group of spectaclerc.
+    folder.write("config/spectaclerc", "[General]\nimageSaveLocation=file:///elsewhere/\n\n[ImageSave]\nimageSaveLocation=file://" +
+                                           QUrl::toPercentEncoding(QString::fromStdString((folder / "Pictures/Shots here").string()), "/")
+                                               .toStdString() + "/\n");
+    // A tool that is not installed is not listed, whatever its settings say.
+    folder.write("config/flameshot/flameshot.ini", "[General]\nsavePath=" + (folder / "Pictures").string() + "\n");
 
-    auto apps = ScreenshotApps::installed(home, {folder / "local/applications", folder / "share/applications"});
-    ASSERT_EQ(apps.size(), 4u);
-    EXPECT_EQ(apps[0].bundleID, "pl.maketheweb.cleanshotx");
-    EXPECT_EQ(apps[0].name, "CleanShot X");
-    EXPECT_EQ(apps[0].appURL, folder / "share/applications/pl.maketheweb.cleanshotx.desktop");
-    EXPECT_EQ(apps[0].folder, home / "Pictures/CleanShot");
-    EXPECT_EQ(apps[1].name, "cc.ffitch.shottr");
-    EXPECT_EQ(apps[1].folder, home / "Shottr Shots");
-    EXPECT_EQ(apps[2].bundleID, "com.monosnap.monosnap");
-    EXPECT_EQ(apps[2].folder, std::nullopt);
-    EXPECT_EQ(apps[3].folder, std::nullopt);
+    const auto apps = ScreenshotApps::installed(config, {folder / "local/applications", folder / "share/applications"});
+    ASSERT_EQ(apps.size(), 3u);
+    EXPECT_EQ(apps[0], (ScreenshotApp{"org.kde.spectacle", "Spectacle", folder / "local/applications/org.kde.spectacle.desktop",
+                                      folder / "Pictures/Shots here"}));
+    // GNOME Screenshot's folder lives in GSettings, which this test's world leaves at its default.
+    EXPECT_EQ(apps[1].bundleID, "org.gnome.Screenshot");
+    EXPECT_EQ(apps[2], (ScreenshotApp{"ksnip", "ksnip", folder / "share/applications/ksnip.desktop", std::nullopt}));
+
+    // A folder that is not there is none.
+    fs::remove_all(folder / "Pictures/Shots here");
+    EXPECT_EQ(ScreenshotApps::installed(config, {folder / "local/applications"}).at(0).folder, std::nullopt);
+}
+
+TEST(ScreenshotApps, FindsTheRealFlameshotAndTheFolderItsSettingsFileNames) {
+    capturetest::Folder folder("/dev/shm");
+    const fs::path config = folder / "config";
+    fs::create_directories(folder / "Flameshot shots");
+    folder.write("config/flameshot/flameshot.ini", "[General]\nsavePath=" + (folder / "Flameshot shots").string() +
+                                                       "\nsavePathFixed=true\ncontrastOpacity=188\n");
+    // Flameshot itself takes the file as its own.
+    QProcess check;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.string()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    check.setProcessEnvironment(environment);
+    check.start("flameshot", {"config", "--check"});
+    ASSERT_TRUE(check.waitForFinished(20000)) << "flameshot is installed (scripts/deps.d/capture.txt)";
+    ASSERT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+
+    const auto apps = ScreenshotApps::installed(config, DesktopEntries::applicationFolders());
+    const auto flameshot = std::find_if(apps.begin(), apps.end(), [](const ScreenshotApp& app) { return app.bundleID == "org.flameshot.Flameshot"; });
+    ASSERT_NE(flameshot, apps.end());
+    EXPECT_EQ(flameshot->name, "Flameshot");
+    EXPECT_TRUE(fs::exists(flameshot->appURL)) << flameshot->appURL;
+    EXPECT_EQ(flameshot->folder, folder / "Flameshot shots");
 }
 
 TEST(PropertyListReader, ReadsXmlAndBinaryListsInFileOrder) {

@@ -1,5 +1,5 @@
 // Floating lanterns on the running application: their size and place on a full-HD screen, the
-// keys of a panel that has the keyboard, the Alt key that lets clicks through and the colour
+// keys of a panel that has the keyboard, the Ctrl+Alt keys that let clicks through and the colour
 // picker that Super held over one turns on; and voice notes spoken into a sound server of the
 // test's own while V is held over a card. Windows are read with xdotool and the X server's input
 // shapes, and looked at in screen grabs.
@@ -156,7 +156,7 @@ std::size_t aliveIn(const std::string& group) {
 
 } // namespace floating_case
 
-TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWithAltAndEscapeClosesIt) {
+TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughToTheWindowBelowWithCtrlAltAndEscapeClosesIt) {
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager));
     HubWorld w("clustersEnabled=false\n");
@@ -194,16 +194,30 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughWit
     const std::string again = floating_case::floatingWindows().front();
     ASSERT_TRUE(waitUntil([&] { return placeOf(again) == QRect(384, 156, 1152, 768); }, 5s));
 
-    // Alt held anywhere: within a tenth of a second (and a little for the poll to be read) the panel
-    // takes no pointer; let go, it takes it again.
+    // Ctrl+Alt held anywhere: within a tenth of a second (and a little for the poll to be read) the
+    // panel takes no pointer, and a click on it reaches the window below, openbox taking none of it;
+    // let go, the panel takes the pointer again. Alt alone is openbox's (Alt+drag moves a window), so
+    // the panel keeps the pointer then.
     X11Display& display = screen.display();
     ASSERT_FALSE(floating_case::inputOf(display, again).empty());
+    const fs::path heard = w.home() / "xev.txt";
+    Process below({"sh", "-c", "exec xev -name below -geometry 400x300+760+390 > '" + heard.string() + "'"});
+    ASSERT_TRUE(waitUntil([&] { return readFile(heard).find("MapNotify") != std::string::npos; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return placeOf(again) == QRect(384, 156, 1152, 768); }, 5s)) << "the panel stays above it";
     floating_case::xdotool({"mousemove", "--sync", "960", "540"});
     floating_case::xdotool({"keydown", "alt"});
-    EXPECT_TRUE(waitUntil([&] { return floating_case::inputOf(display, again).empty(); }, 1s)) << "click-through with Alt";
-    screen.grab("floating-click-through");
+    EXPECT_FALSE(waitUntil([&] { return floating_case::inputOf(display, again).empty(); }, 500ms)) << "Alt alone is the window manager's";
     floating_case::xdotool({"keyup", "alt"});
+    floating_case::xdotool({"keydown", "ctrl+alt"});
+    EXPECT_TRUE(waitUntil([&] { return floating_case::inputOf(display, again).empty(); }, 1s)) << "click-through with Ctrl+Alt";
+    screen.grab("floating-click-through");
+    floating_case::xdotool({"click", "1"});
+    EXPECT_TRUE(waitUntil([&] { return readFile(heard).find("ButtonPress event") != std::string::npos; }, 5s))
+        << "the click reached the window below";
+    floating_case::xdotool({"keyup", "ctrl+alt"});
     EXPECT_TRUE(waitUntil([&] { return !floating_case::inputOf(display, again).empty(); }, 1s));
+    below.signal(SIGTERM);
+    below.wait();
 
     // Clicked, it takes the keys: Ctrl+= grows it by 1.15 about its centre, Ctrl+- shrinks it back.
     floating_case::xdotool({"click", "1"});

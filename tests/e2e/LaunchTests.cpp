@@ -74,6 +74,12 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     // The system is named as it names itself.
     EXPECT_EQ(world.log()[0].find("macOS"), std::string::npos) << world.log()[0];
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
+    // The file manager offers to open pictures and films with it: GIO finds the entry for each type.
+    for (const char* type : {"image/png", "image/jpeg", "video/mp4"}) {
+        std::string offered;
+        EXPECT_TRUE(waitUntil([&] { return (offered = outputOf({"gio", "mime", type}).value_or("")).find("\torvane.desktop\n") != std::string::npos; }, std::chrono::seconds(10)))
+            << type << ": " << offered;
+    }
 
     // A second copy with nothing to hand over ends at once and has the running one show its settings
     // window; it neither starts a second world nor writes a launch line of its own.

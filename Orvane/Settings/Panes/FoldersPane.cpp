@@ -32,7 +32,7 @@ QString shortPath(const std::string& path) { return abbreviatedPath(path, QDir::
 
 ScreenshotAppsSection::ScreenshotAppsSection(AppController& controller, FindApps findApps, QWidget* parent)
     : QWidget(parent), controller_(controller), findApps_(std::move(findApps)), column_(new QVBoxLayout(this)) {
-    if (!findApps_) findApps_ = [] { return ScreenshotApps::installed(QDir::homePath().toStdString()); };
+    if (!findApps_) findApps_ = [] { return ScreenshotApps::installed(); };
     column_->setContentsMargins(0, 0, 0, 0);
     connect(&controller.settings(), &AppSettings::watchedFoldersChanged, this, &ScreenshotAppsSection::rebuild);
     rebuild();

@@ -185,7 +185,7 @@ TEST(FloatingLanternPanel, TheCardSpringsOpenAndClosesByShrinkingOrOntoItsCardAn
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(FloatingLanterns, AltHeldMakesEveryPanelClickThroughAndHidesItsControlsAndTheTimerLivesWhilePanelsAreOpen) {
+TEST(FloatingLanterns, CtrlAltHeldMakesEveryPanelClickThroughAndHidesItsControlsAndTheTimerLivesWhilePanelsAreOpen) {
     orvane::testing::ensureWidgetApplication();
     QScreen& screen = *QGuiApplication::primaryScreen();
     Qt::KeyboardModifiers held = Qt::NoModifier;
@@ -199,7 +199,13 @@ TEST(FloatingLanterns, AltHeldMakesEveryPanelClickThroughAndHidesItsControlsAndT
     QCoreApplication::sendEvent(&first.content(), &enter);
     ASSERT_TRUE(first.content().showsControls());
 
+    // Alt alone is the window manager's (Alt+drag moves a window): the panel keeps the pointer.
     held = Qt::AltModifier | Qt::ShiftModifier;
+    floating.modifierTick();
+    EXPECT_FALSE(first.clickThrough());
+    ASSERT_TRUE(first.content().showsControls());
+
+    held = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
     EXPECT_TRUE(test::serveUntil([&] { return floating.panel(ids[1])->clickThrough(); }, 1000)) << "within a tenth of a second";
     EXPECT_TRUE(first.clickThrough());
     EXPECT_FALSE(first.content().showsControls());

@@ -278,7 +278,7 @@ AppController& Hub::make() {
 
 AppController& Hub::started() {
     make().start();
-    serveUntil([&] { return hub->appliedUpdates() > 0; });
+    serveUntil([&] { return hub->appliedUpdates() > 0 && hub->isRiverIn(); });
     return *hub;
 }
 

@@ -19,7 +19,11 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
+
+#include <future>
 
 #include <exiv2/exiv2.hpp>
 
@@ -110,7 +114,61 @@ std::vector<Lantern> shownOrder(const RiverHub& h) {
     return out;
 }
 
+// Waits until released before it reads the river, as a year of river keeps a start reading.
+class HeldRiverRepository final : public LanternRepository {
+public:
+    explicit HeldRiverRepository(std::shared_ptr<LanternRepository> inner) : inner_(std::move(inner)) {}
+    std::vector<Lantern> loadAll() override { return inner_->loadAll(); }
+    std::vector<Lantern> load(Part part) override {
+        if (part == Part::river) released.wait();
+        return inner_->load(part);
+    }
+    void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
+        inner_->save(lanterns, deleting);
+    }
+    std::shared_future<void> released;
+
+private:
+    std::shared_ptr<LanternRepository> inner_;
+};
+
 } // namespace
+
+TEST(River, TheStartShowsTheStripWhileTheRiverIsReadAndTrimsTheRiverOnceItIsIn) {
+    RiverHub earlier("riverDays=90\ntextRecognitionEnabled=false\n");
+    earlier.start();
+    const auto old = earlier.drift(std::vector<std::string>{"old.png"});
+    earlier.clock->advance(100 * 86400.0);
+    const auto recent = earlier.drift(std::vector<std::string>{"recent.png"});
+    const Lantern lit = earlier.hang("lit.png");
+    earlier.hub.reset();
+
+    Hub h("riverDays=90\ntextRecognitionEnabled=false\n");
+    h.clock = earlier.clock;
+    std::promise<void> release;
+    auto held = std::make_shared<HeldRiverRepository>(earlier.repository);
+    held->released = release.get_future().share();
+    h.store = std::make_shared<LanternStore>(
+        held, earlier.files,
+        LanternStore::Configuration({earlier.folder / "Incoming"}, earlier.folder / "support" / "Pinned",
+                                    PinnedPlacement::front, earlier.folder / "support" / "Archive"),
+        h.clock);
+    // Released before the hub ends, which waits for its workers, whatever the case found.
+    auto releasing = qScopeGuard([&] { release.set_value(); });
+    AppController& hub = h.make();
+    hub.start();
+    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() > 0; }));
+    EXPECT_EQ(hub.lanterns().size(), 1u) << "the strip is up before the river is read";
+    EXPECT_FALSE(hub.isRiverIn());
+    releasing.dismiss();
+    release.set_value();
+    ASSERT_TRUE(serveUntil([&] { return hub.isRiverIn() && hub.river()->lanterns.size() == 1; }));
+    // The river's trim waited for it: the capture past its days is gone, the recent one stays.
+    EXPECT_EQ(hub.river()->lanterns.front().id, recent.front().id);
+    EXPECT_FALSE(h.store->lantern(old.front().id));
+    (void)lit;
+}
+
 
 TEST(River, OneWindowFollowsTheStoreAndTheStatusMenuOffersItOnlyWithCapturesOrTheRiverOn) {
     RiverHub h("capacity=5\ntextRecognitionEnabled=false\nriverEnabled=false\n");

@@ -97,7 +97,7 @@ struct LoupeOnAPanel : ::testing::Test {
 
 } // namespace
 
-TEST(FloatingLoupe, CtrlGivesTheRulerOverSuperAltTurnsBothOffAndOnlyOverTheLantern) {
+TEST(FloatingLoupe, CtrlGivesTheRulerOverSuperCtrlAltTurnsBothOffAndOnlyOverTheLantern) {
     const struct {
         bool over;
         Qt::KeyboardModifiers keys;
@@ -108,6 +108,8 @@ TEST(FloatingLoupe, CtrlGivesTheRulerOverSuperAltTurnsBothOffAndOnlyOverTheLante
         {true, Qt::MetaModifier | Qt::ShiftModifier, LoupeMode::picker},
         {true, Qt::ControlModifier | Qt::MetaModifier, LoupeMode::ruler},
         {true, Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier, LoupeMode::off},
+        {true, Qt::ControlModifier | Qt::AltModifier, LoupeMode::off},
+        {true, Qt::MetaModifier | Qt::AltModifier, LoupeMode::picker},
         {true, Qt::ShiftModifier, LoupeMode::off},
         {true, Qt::NoModifier, LoupeMode::off},
         {false, Qt::ControlModifier, LoupeMode::off},
@@ -285,7 +287,7 @@ TEST_F(LoupeOnAPanel, TheTickTurnsTheToolOnOverTheLanternOnceItsBitmapCameAndClo
     ASSERT_TRUE(test::serveUntil([&] { return tool.magnifier() && tool.magnifier()->isVisible(); }));
     EXPECT_EQ(tool.magnifier()->hexLabel()->text(), "#000000");
 
-    held = Qt::MetaModifier | Qt::AltModifier;
+    held = Qt::MetaModifier | Qt::ControlModifier | Qt::AltModifier;
     floating.modifierTick();
     EXPECT_EQ(tool.mode(), LoupeMode::off);
     EXPECT_TRUE(floated.clickThrough());

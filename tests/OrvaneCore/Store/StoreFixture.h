@@ -36,6 +36,10 @@ public:
         if (failLoads) throw std::runtime_error("load failed");
         return table_.loadAll();
     }
+    std::vector<Lantern> load(Part part) override {
+        if (failLoads) throw std::runtime_error("load failed");
+        return table_.load(part);
+    }
     void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
         ++saves;
         // As SQLite answers while another process holds the write lock.

@@ -76,7 +76,13 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     integration.install();
     auto entry = contents(integration.desktopEntry());
     EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
-    EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;image/*;video/*;text/plain;text/rtf;\n"), std::string::npos);
+    EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;"
+                         "image/webp;video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;\n"),
+              std::string::npos) << entry;
+    // The folder's index of types names the entry, so file managers find it.
+    const auto indexed = [&] { return contents(integration.mimeIndex()).find("image/png=orvane.desktop;") != std::string::npos; };
+    for (int i = 0; i < 500 && !indexed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(indexed()) << contents(integration.mimeIndex());
     EXPECT_EQ(contents(integration.mimeApps()),
               "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
     EXPECT_NE(contents(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
