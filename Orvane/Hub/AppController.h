@@ -1310,7 +1310,10 @@ private:
     // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
     enum class Refusal { none, busy, other };
     std::optional<Lantern> hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal);
-    void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error);
+    void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error,
+                     Refusal refusal);
+    // A refused capture leaves the list: hung, or no longer to be hung.
+    void settleRefused(const std::filesystem::path& file, bool hung);
     std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
     // What follows from a lantern's text once its analysis is in the database.
     void analysisWritten(const LanternID& id);
@@ -1463,6 +1466,10 @@ private:
     // captures wait with the refused ones rather than each waiting out the busy time.
     bool databaseBusy_ = false;
     std::string busyReason_;
+    // The captures refused while another process held the database, told once together: when it
+    // was found held, and when the last of them has gone through (with how many hung).
+    std::vector<std::filesystem::path> waitingForDatabase_;
+    int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
     AutomaticCopies automaticCopies_;
