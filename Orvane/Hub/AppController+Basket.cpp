@@ -49,7 +49,7 @@ void AppController::showBasket(const std::string& searchText) {
         model.setOnQuery([self](const std::string& text) {
             if (self) self->searchBasket(text);
         });
-        model.setOnWantPictures([self](const std::vector<LanternID>& ids) {
+        model.setOnCardsInReach([self](const std::vector<LanternID>& ids) {
             if (self) self->makeBasketPictures(ids);
         });
         windows_->setBasket(std::move(made));
@@ -86,12 +86,13 @@ void AppController::updateBasketPanel() {
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
 }
 
-void AppController::makeBasketPictures(const std::vector<LanternID>& ids) {
+void AppController::makeBasketPictures(const std::vector<LanternID>& inReach) {
     // None at the hub's end, which lets the queue go before the panel.
     if (!services_.thumbnail || !basketPictureQueue_) return;
+    basketInReach_ = std::unordered_set<LanternID>(inReach.begin(), inReach.end());
     std::vector<Lantern> wanted;
     std::unordered_set<std::string> keys;
-    for (const auto& id : ids) {
+    for (const auto& id : inReach) {
         if (thumbnails_.contains(id) || basketPictureFailures_.contains(id)) continue;
         const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
         if (lantern == basket_.end()) continue;
@@ -116,6 +117,7 @@ void AppController::makeBasketPictures(const std::vector<LanternID>& ids) {
                 if (self) self->keepBasketPicture(id, made);
             };
         });
+    letGoOfBasketPictures();
 }
 
 void AppController::keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made) {
@@ -123,13 +125,34 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
         basketPictureFailures_.insert(id);
         return;
     }
-    thumbnails_.insert_or_assign(id, *made);
     const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
     if (lantern == basket_.end()) return;
+    thumbnails_.insert_or_assign(id, *made);
+    basketPicturesKept_.push_back(id);
     // A private one is drawn veiled once its veil is rendered.
     storeVeils({*lantern});
     if (BasketPanelController* basket = windows_->basket())
         basket->model().setPictures(id, displayPicture(*lantern), revealPicture(*lantern), made->duration);
+    letGoOfBasketPictures();
+}
+
+void AppController::letGoOfBasketPictures() {
+    // Kept oldest first; those of cards in reach, and of lanterns hung again meanwhile, stay.
+    BasketPanelController* basket = windows_->basket();
+    for (auto kept = basketPicturesKept_.begin();
+         basketPicturesKept_.size() > basketPicturesKeptAtMost && kept != basketPicturesKept_.end();) {
+        const LanternID id = *kept;
+        const bool lit = std::ranges::any_of(lanterns_, [&](const Lantern& l) { return l.id == id; });
+        if (basketInReach_.contains(id) && !lit) {
+            ++kept;
+            continue;
+        }
+        kept = basketPicturesKept_.erase(kept);
+        if (lit) continue;
+        thumbnails_.erase(id);
+        privacy_->veils.erase(id);
+        if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);
+    }
 }
 
 void AppController::restoreFromBasket(const LanternID& id) { restoreLantern(id, "Restoring from the basket failed: "); }

@@ -1,4 +1,5 @@
 #include "Orvane/Basket/BasketCard.h"
+#include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/Basket/BasketGrid.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"

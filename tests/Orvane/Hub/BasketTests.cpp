@@ -5,6 +5,7 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
+#include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/Basket/BasketGrid.h"
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
