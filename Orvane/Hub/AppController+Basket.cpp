@@ -128,7 +128,6 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
     const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
     if (lantern == basket_.end()) return;
     thumbnails_.insert_or_assign(id, *made);
-    basketPicturesKept_.push_back(id);
     // A private one is drawn veiled once its veil is rendered.
     storeVeils({*lantern});
     if (BasketPanelController* basket = windows_->basket())
@@ -137,19 +136,15 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
 }
 
 void AppController::letGoOfBasketPictures() {
-    // Kept oldest first; those of cards in reach, and of lanterns hung again meanwhile, stay.
+    // The basket's pictures beside those in reach, the oldest put out let go first: the top of the
+    // basket is what the panel opens on.
+    std::size_t kept = 0;
+    for (const auto& lantern : basket_) kept += thumbnails_.contains(lantern.id) && !basketInReach_.contains(lantern.id);
     BasketPanelController* basket = windows_->basket();
-    for (auto kept = basketPicturesKept_.begin();
-         basketPicturesKept_.size() > basketPicturesKeptAtMost && kept != basketPicturesKept_.end();) {
-        const LanternID id = *kept;
-        const bool lit = std::ranges::any_of(lanterns_, [&](const Lantern& l) { return l.id == id; });
-        if (basketInReach_.contains(id) && !lit) {
-            ++kept;
-            continue;
-        }
-        kept = basketPicturesKept_.erase(kept);
-        if (lit) continue;
-        thumbnails_.erase(id);
+    for (std::size_t index = basket_.size(); kept > basketPicturesKeptAtMost && index-- > 0;) {
+        const LanternID& id = basket_[index].id;
+        if (basketInReach_.contains(id) || !thumbnails_.erase(id)) continue;
+        --kept;
         privacy_->veils.erase(id);
         if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);
     }

@@ -745,8 +745,9 @@ public:
     // first of them first, in place of those asked before; each goes to the panel as it comes.
     void makeBasketPictures(const std::vector<LanternID>& inReach);
     void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
-    // Past `basketPicturesKeptAtMost`, the pictures made for cards no longer in reach go, oldest
-    // first: a basket of thousands scrolled through keeps a few screens of pictures, not all.
+    // Past `basketPicturesKeptAtMost`, the pictures of basket lanterns whose cards are out of reach
+    // go, the oldest put out first: a basket of thousands, scrolled through or filled from the
+    // strip, keeps a few screens of pictures, not all.
     void letGoOfBasketPictures();
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
@@ -1619,7 +1620,6 @@ private:
     std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
     std::unordered_set<LanternID> basketPictureFailures_;
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
-    std::deque<LanternID> basketPicturesKept_;
     std::unordered_set<LanternID> basketInReach_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
