@@ -188,7 +188,14 @@ void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) 
     }
     setCurrentController(hub_.get());
     QPointer<AppDelegate> self(this);
-    hub_->start([self] { if (self) self->hubStarted(); });
+    // Made in this turn of the event loop and started in the next: the two together held the main
+    // thread longer than an answer to a script or a paster may wait.
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && self->hub_) self->hub_->start([self] { if (self) self->hubStarted(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void AppDelegate::hubStarted() {

@@ -115,12 +115,16 @@ void AppController::readRiver() {
         QMetaObject::invokeMethod(
             self.data(),
             [self, read, lanterns = std::move(lanterns)]() mutable {
+                if (!self) return;
+                RiverFeature* feature = self->river();
                 // A read made since is newer than this one.
-                if (!self || self->riverReads_ != read) return;
-                if (RiverFeature* feature = self->river()) {
-                    feature->lanterns = std::move(lanterns);
+                if (feature && self->riverReads_ == read) {
+                    std::swap(feature->lanterns, lanterns);
                     self->refreshRiver();
                 }
+                // The list let go of is freed on a worker: a year of river freed here, beside the
+                // workers that made it, held the main thread for a fifth of a second.
+                self->pools_->start(WorkPools::Kind::housekeeping, [gone = std::move(lanterns)] {});
             },
             Qt::QueuedConnection);
     });

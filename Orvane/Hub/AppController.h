@@ -970,6 +970,8 @@ public:
     // first (its catch-up then finds the lantern).
     void queueEmbedding(const LanternID& id);
     void enqueueEmbeddings(const std::vector<LanternID>& ids);
+    // From `from` on, a slice at a time.
+    void enqueueEmbeddings(const std::shared_ptr<const std::vector<LanternID>>& ids, std::size_t from);
     void embedNext();
     void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }
