@@ -3,7 +3,8 @@
 // scale 1 and 2, as a window does: each frame brings the same image up to date.
 // For each it prints the median and 95th percentile frame time of a strip in motion (every card
 // sliding on its spring, one breathing) and of frames in which only one card's transform changes
-// (a hover) or one card's lights breathe, plus the first, cold frame. Then it counts the frames the frame clock asks for during
+// (a hover), one card's lights breathe, or one card sways as its lights breathe, plus the first,
+// cold frame. Then it counts the frames the frame clock asks for during
 // 2 s of a still strip (there should be none). The machine's load is printed beside the figures.
 #include "LayerKit/Animation/AnimationEngine.h"
 #include "LayerKit/Animation/KeyframeAnimation.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <memory>
@@ -217,14 +219,21 @@ void measure(double scale, SteppedClock& clock) {
         if (part->backgroundColor() == QColor(10, 8, 6)) lights.push_back(part);
     for (const auto& light : lights) light->addAnimation(breath, "breathe");
     const Figures breathing = run(renderer, *root, image, clock, 240, [](int) {});
+    // The same card swaying in a breeze as it breathes: turned, and changing inside, every frame.
+    const Figures swaying = run(renderer, *root, image, clock, 240, [&](int frame) {
+        cards[7].layer->setTransform(layerkit::Transform::makeRotation(0.02 * std::sin(frame * 0.1)));
+    });
+    cards[7].layer->setTransform({});
     for (const auto& light : lights) light->removeAnimation("breathe");
 
     std::printf("  scale %.0f: cold first frame %6.2f ms\n"
                 "    strip in motion:               median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
                 "    one card's transform changed:  median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
-                "    one card breathing:            median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n",
+                "    one card breathing:            median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n"
+                "    one card swaying, breathing:   median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms)\n",
                 scale, coldMs, moving.median, moving.p95, moving.cpuMedian, oneCard.median, oneCard.p95,
-                oneCard.cpuMedian, breathing.median, breathing.p95, breathing.cpuMedian);
+                oneCard.cpuMedian, breathing.median, breathing.p95, breathing.cpuMedian, swaying.median, swaying.p95,
+                swaying.cpuMedian);
 }
 
 long idleFrameRequests() {

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The strip at rest: what a running orvane with 25 lanterns costs while nothing is asked of it.
-# Under Xvfb (1920x1080) with a temporary home, it measures the application's CPU over 10 s with
-# the strip hidden, shown with its oldest lantern breathing, and shown in Low Power (nothing
-# moves), its resident memory (beside copyq's, when copyq is installed and runs), and the frame
-# times the strip's frame clock reports for the drop from under the menu bar.
-# Targets: hidden and Low Power under 0.5 % of one core, breathing under 3 %, drop frames p95 under
-# 8 ms, the first frame of a drop after 12 new captures under 33 ms. ORVANE_BENCH_SCALE=2 measures
-# the strip at two device pixels a point.
+# Under Xvfb (1920x1080) with a temporary home, it measures the application's CPU and the frames
+# drawn with the strip hidden, shown, and shown in Low Power (nothing moves), its resident memory
+# (beside copyq's, when copyq is installed and runs), and the frame times the strip's frame clock
+# reports for the drop from under the menu bar. A shown strip is measured over its first 10 s and
+# again over 30 s from 15 s on, when the breeze has come (every 8 to 16 s it sways the lanterns
+# for a few seconds). The 25 lanterns, hung in a burst, stack in clusters, and the one that
+# breathes stands behind a cluster's top; a strip of one lantern, which breathes in view, is
+# measured with the breeze and under Reduce Motion (breathing alone).
+# Targets: hidden and Low Power under 0.5 % of one core and no frame, breathing under 3 %, drop
+# frames p95 under 8 ms, the first frame of a drop after 12 new captures under 33 ms.
+# ORVANE_BENCH_SCALE=2 measures the strip at two device pixels a point.
 # Usage: bench/bench_strip_idle.sh [build folder]   (needs xvfb-run, dbus-run-session and sqlite3)
 set -euo pipefail
 
@@ -33,7 +37,8 @@ until [ -s "$work/system-bus" ]; do sleep 0.05; done
 export DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$work/system-bus")
 
 mkdir -p "$XDG_CONFIG_HOME/Orvane"
-printf '[General]\ncapacity=%s\nclipboardStorage=memory\n' "$lanterns" > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
+capacity() { printf '[General]\ncapacity=%s\nclipboardStorage=memory\n' "$1" > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"; }
+capacity "$lanterns"
 base64 -d > "$work/shot.png" <<'PNG'
 iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
 PNG
@@ -80,6 +85,17 @@ measure() { # <label>
         'BEGIN { printf "  %-42s CPU %5.2f %% of one core, %d frames drawn\n", label, 100 * t / hz / (ms / 1000), f }'
 }
 
+# A shown strip over its first seconds, then from 15 s after the show on, for three times as long.
+measure_shown() { # <label>
+    local shown
+    shown=$(now_ms)
+    sleep 2 # past the drop
+    measure "$1, 2-12 s"
+    local rest=$(( 15000 - ($(now_ms) - shown) ))
+    [ "$rest" -le 0 ] || sleep "$(( rest / 1000 )).$(printf '%03d' $(( rest % 1000 )))"
+    seconds=$(( 3 * seconds )) measure "$1, 15-45 s"
+}
+
 echo "bench_strip_idle: $lanterns lanterns, scale ${QT_SCALE_FACTOR}, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # First run: power as usual. The lanterns hang one by one; the oldest, at capacity, breathes.
@@ -94,8 +110,7 @@ wait_for 10 panel_hidden
 measure "strip hidden"
 tell show
 wait_for 10 panel_shown
-sleep 2 # past the drop, so only the breathing is measured
-measure "strip shown, oldest lantern breathing"
+measure_shown "strip shown"
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
 stop_app
 
@@ -121,7 +136,7 @@ start_app power-saver
 wait_for 10 at_rest
 measure "strip hidden, Low Power"
 drop "drop, first of the run"
-measure "strip shown, Low Power"
+measure_shown "strip shown, Low Power"
 tell hide
 wait_for 10 panel_hidden
 drop "drop, again"
@@ -142,6 +157,28 @@ first_new=$(grep 'strip frame' "$work/orvane.log" | sed -n "$(( before + 1 ))p" 
 drops+=("$(printf '  %-42s %s ms' "first frame of that drop" "$first_new")")
 stop_app
 
+# Last, a strip of one lantern, which breathes in view: with the breeze, then under Reduce Motion,
+# which keeps the breeze away and leaves the breathing. A world of its own: a new data folder, and
+# the database's reader opened anew on it.
+breathing_alone() { # <label>
+    start_app balanced
+    wait_until_hanging "$work/shot.png"
+    if panel_shown; then tell hide; fi
+    wait_for 10 panel_hidden
+    tell show
+    wait_for 10 panel_shown
+    measure_shown "$1"
+    stop_app
+}
+kill "$DB_PID" 2>/dev/null && wait "$DB_PID" 2>/dev/null || true
+unset DB_PID
+rm -rf "$XDG_DATA_HOME/Orvane"
+capacity 1
+breathing_alone "one lantern breathing in view"
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+printf '[org/gnome/desktop/interface]\nenable-animations=false\n' > "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+GSETTINGS_BACKEND=keyfile breathing_alone "one lantern breathing, Reduce Motion"
+
 echo "  resident memory: $(( rss / 1024 )) MiB"
 if command -v copyq >/dev/null; then
     # Installed but not running is no failure: the figure says so and the drop figures follow.
@@ -151,5 +188,5 @@ else
     echo "  copyq idle: not installed"
 fi
 printf '%s\n' "${drops[@]}"
-echo "  (targets: hidden under 0.5 %, breathing under 3 %; drop p95 under 8 ms a frame, first frame after new captures under 33 ms)"
+echo "  (targets: hidden and Low Power under 0.5 % and no frame, breathing under 3 %; drop p95 under 8 ms a frame, first frame after new captures under 33 ms)"
 echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -46,12 +46,23 @@ void Animation::apply(LayerState& state, double localTime, bool holdEnd) const {
 
 double Animation::framesPerSecondAt(double localTime) const {
     if (framesPerSecond <= 0 || visibleStep <= 0) return framesPerSecond;
+    const auto now = numberAt(localTime);
+    if (!now) return framesPerSecond;
+    // The next frame is due when the number will have moved by the step from where this frame
+    // shows it, looked for an interval at a time up to a second ahead, and placed between the two
+    // intervals where it gets there.
     const double interval = 1 / framesPerSecond;
-    const auto now = numberAt(localTime), next = numberAt(localTime + interval);
-    if (!now || !next) return framesPerSecond;
-    // As many frames as keep each one's change within the step at the pace the curve has now.
-    const double needed = framesPerSecond * std::abs(*next - *now) / visibleStep;
-    return std::clamp(needed, framesPerSecond / 3, framesPerSecond);
+    const int ahead = std::max(1, int(std::ceil(framesPerSecond)));
+    double before = 0;
+    for (int k = 1; k <= ahead; ++k) {
+        const auto later = numberAt(localTime + k * interval);
+        if (!later) return framesPerSecond;
+        const double change = std::abs(*later - *now);
+        if (change > visibleStep)
+            return framesPerSecond / std::max(1.0, k - 1 + (visibleStep - before) / (change - before));
+        before = change;
+    }
+    return framesPerSecond / ahead;
 }
 
 } // namespace layerkit

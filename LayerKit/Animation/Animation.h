@@ -35,8 +35,9 @@ public:
     // draw. A slow curve asks for few, so that a window showing only it repaints that often.
     double framesPerSecond = 0;
     // With a rate: the least change of the animated number worth a frame of its own (for an
-    // opacity, a level or two of 255). Where the curve changes slowly (a breath's crest and trough)
-    // it asks for only as many frames as that change needs, down to a third of `framesPerSecond`.
+    // opacity, a level or two of 255; for a swing, the angle that moves its far end by a fraction
+    // of a pixel). Where the curve changes slowly (a breath's crest and trough, the tail of a swing
+    // that dies away) it asks for only as many frames as that change needs, down to one a second.
     double visibleStep = 0;
     // Called once when the animation ends (true) or is removed or replaced before its end (false).
     std::function<void(bool finished)> onStop;

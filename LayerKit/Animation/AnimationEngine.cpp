@@ -50,13 +50,42 @@ void AnimationEngine::retireFinished() {
     scheduleWake();
 }
 
+void AnimationEngine::wakeAt(const void* owner, double time, std::function<void()> due) {
+    alarms_.insert_or_assign(owner, Alarm{time, std::move(due)});
+    if (!retiring_) scheduleWake();
+}
+
+void AnimationEngine::cancelWake(const void* owner) { alarms_.erase(owner); }
+
+std::optional<double> AnimationEngine::wakeTime(const void* owner) const {
+    const auto found = alarms_.find(owner);
+    if (found == alarms_.end()) return std::nullopt;
+    return found->second.time;
+}
+
+void AnimationEngine::ring() {
+    retireFinished();
+    // A timer may ring a little before its time: it counts whole milliseconds.
+    const double now = clock_->now() + 0.001;
+    std::vector<std::function<void()>> due;
+    std::erase_if(alarms_, [&](auto& entry) {
+        if (entry.second.time > now) return false;
+        due.push_back(std::move(entry.second.due));
+        return true;
+    });
+    // Called once the alarms are as they stay: a call may set its owner's again.
+    for (const auto& call : due) call();
+    scheduleWake();
+}
+
 void AnimationEngine::scheduleWake() {
     const double now = clock_->now();
     double next = std::numeric_limits<double>::infinity();
     for (const Layer* layer : layers_)
         if (const auto end = layer->nextEnd(now)) next = std::min(next, *end);
+    for (const auto& [owner, alarm] : alarms_) next = std::min(next, alarm.time);
     if (next == std::numeric_limits<double>::infinity()) clock_->cancelWake();
-    else clock_->wakeAt(next, [this] { retireFinished(); });
+    else clock_->wakeAt(next, [this] { ring(); });
 }
 
 } // namespace layerkit

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace layerkit {
@@ -19,6 +22,13 @@ public:
     std::shared_ptr<MediaClock> setClock(std::shared_ptr<MediaClock> clock);
     // Ends what is due now; the clock's alarm calls it, a driven clock may too.
     void retireFinished();
+    // Calls `due` once, when the media time reaches `time`; a later call for the same owner
+    // replaces its alarm. Frame clocks pace their frames by it, so that a clock a test drives
+    // drives the frames too.
+    void wakeAt(const void* owner, double time, std::function<void()> due);
+    void cancelWake(const void* owner);
+    // When the owner's alarm rings, if it has one.
+    std::optional<double> wakeTime(const void* owner) const;
 
     void watch(Layer* layer);
     void forget(Layer* layer);
@@ -26,9 +36,16 @@ public:
 private:
     AnimationEngine();
     void scheduleWake();
+    void ring();
+
+    struct Alarm {
+        double time;
+        std::function<void()> due;
+    };
 
     std::shared_ptr<MediaClock> clock_;
     std::unordered_set<Layer*> layers_;
+    std::unordered_map<const void*, Alarm> alarms_;
     bool retiring_ = false;
 };
 

@@ -3,21 +3,23 @@
 #include "LayerKit/Animation/AnimationEngine.h"
 #include "LayerKit/Layers/Layer.h"
 
-#include <QTimer>
-
 #include <algorithm>
-#include <cmath>
 
 namespace layerkit {
 
 namespace {
 
 // The most frames a second any animation running in the tree needs (0: every frame), or none;
-// only the subtrees that hold animations are visited.
+// only the subtrees that hold animations are visited, and only where they can be seen.
 void neededRate(const Layer& layer, double time, std::optional<double>& rate) {
     if (layer.animatedLayersBelow() == 0 || (rate && *rate == 0)) return;
     if (const auto own = layer.framesPerSecondNeeded(time))
         if (!rate || *own == 0 || *own > *rate) rate = *own;
+    // Nothing below a layer that shows nothing is seen, whatever moves there (a lantern that
+    // breathes behind a cluster's top); what brings the layer back is its own change or its own
+    // animation, counted above.
+    const LayerState state = layer.presentation(time);
+    if (state.hidden || state.opacity <= 0) return;
     for (const auto& sublayer : layer.sublayers()) neededRate(*sublayer, time, rate);
     if (layer.mask()) neededRate(*layer.mask(), time, rate);
 }
@@ -25,13 +27,10 @@ void neededRate(const Layer& layer, double time, std::optional<double>& rate) {
 } // namespace
 
 FrameClock::FrameClock(std::function<void()> requestFrame, double framesPerSecond)
-    : requestFrame_(std::move(requestFrame)), interval_(1 / framesPerSecond), pacer_(std::make_unique<QTimer>()) {
-    pacer_->setSingleShot(true);
-    pacer_->setTimerType(Qt::PreciseTimer);
-    QObject::connect(pacer_.get(), &QTimer::timeout, [this] { request(); });
-}
+    : requestFrame_(std::move(requestFrame)), interval_(1 / framesPerSecond) {}
 
 FrameClock::~FrameClock() {
+    AnimationEngine::shared().cancelWake(this);
     if (auto root = root_.lock()) root->setHost(nullptr);
 }
 
@@ -82,11 +81,12 @@ void FrameClock::endFrame() {
     const auto interval = pace(frameStart_);
     if (changedWhileDrawing_ || interval) {
         // The next frame one interval after this one began; at once if drawing took longer.
-        const double wait = frameStart_ + interval.value_or(interval_) - mediaTime();
-        const int milliseconds = static_cast<int>(std::ceil(wait * 1000));
+        AnimationEngine& engine = AnimationEngine::shared();
+        const double due = frameStart_ + interval.value_or(interval_);
         // A faster animation that came meanwhile does not wait for a slow curve's next frame.
-        if (wait <= 0) request();
-        else if (!pacer_->isActive() || pacer_->remainingTime() > milliseconds) pacer_->start(milliseconds);
+        if (due <= mediaTime()) request();
+        else if (const auto set = engine.wakeTime(this); !set || *set > due)
+            engine.wakeAt(this, due, [this] { request(); });
     }
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
-
 namespace layerkit {
 
 class Layer;
@@ -14,7 +12,8 @@ class Layer;
 // Paces the frames of one window that shows a layer tree. It asks for a frame (through the
 // window's own update path: QWidget::update, QWindow::requestUpdate) when the tree changes, and
 // keeps asking, at most `framesPerSecond` times a second, only while an animation in the tree
-// runs. An idle tree asks for nothing and costs nothing.
+// runs. An idle tree asks for nothing and costs nothing. The next frame is timed on the animation
+// engine's media clock, so a clock that a test drives paces the frames too.
 class FrameClock final : public LayerHost {
 public:
     explicit FrameClock(std::function<void()> requestFrame, double framesPerSecond = 60);
@@ -46,7 +45,6 @@ private:
     std::function<void()> requestFrame_;
     double interval_;
     std::weak_ptr<Layer> root_;
-    std::unique_ptr<QTimer> pacer_;
     bool pending_ = false;
     bool drawing_ = false;
     bool changedWhileDrawing_ = false;

@@ -467,8 +467,11 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     const bool known = slot && !slot->owner.owner_before(owner) && !owner.owner_before(slot->owner) && !owner.expired();
     if (known && slot->ownVersion == layer.ownVersion() && slot->state == state && sameTransform(slot->device, device) &&
         !layer.isAnimating(time)) {
-        // Nothing below changed or moves: not a layer of it is visited.
+        // Nothing below changed or moves: not a layer of it is visited. Nor below a layer that
+        // showed nothing and still shows nothing: whatever changes there is not seen, and what
+        // shows it again changes the layer itself.
         if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) return;
+        if (state.hidden || state.opacity <= 0) return;
         // Unchanged itself: only what changed below it is repainted.
         std::vector<const Layer*> now;
         for (const auto& sublayer : layer.sublayers()) {
@@ -744,10 +747,14 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
             inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             inner.drawImage(0, 0, mask);
         } else if (layer.masksToBounds() && state.cornerRadius > 0) {
-            // Everything outside the rounded bounds is wiped: a frame around them, even-odd filled.
+            // Everything outside the rounded bounds is wiped: a frame around them, even-odd filled,
+            // as large as the picture and no larger. A frame far beyond it, once the layer is
+            // turned (a lantern that sways while it breathes), costs the rasterizer more than the
+            // rest of the picture: four times the frame at one pixel a point.
+            const QRectF picture = local.inverted().mapRect(QRectF(QPointF(), QSizeF(area.size())));
             QPainterPath outside;
             outside.setFillRule(Qt::OddEvenFill);
-            outside.addRect(state.bounds.adjusted(-1e4, -1e4, 1e4, 1e4));
+            outside.addRect((picture | state.bounds).adjusted(-1, -1, 1, 1));
             outside.addPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners));
             inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             inner.fillPath(outside, Qt::black);

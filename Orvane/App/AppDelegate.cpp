@@ -49,6 +49,12 @@ template <class Work> void onMain(QObject* object, Work work) {
     QMetaObject::invokeMethod(object, std::move(work), Qt::QueuedConnection);
 }
 
+// Ends the event loop, and every loop running inside it (a dialog's, an alert's), whatever is on
+// screen. A plain quit() asks the windows first, and a question still waiting for its answer (the
+// offer to move Orvane, with two buttons and no way out but them) refuses to close and turns it
+// down. The windows hear that they close once the loop has ended (willTerminate).
+void endEventLoops() { QCoreApplication::exit(0); }
+
 } // namespace
 
 AppDelegate::AppDelegate(Options options, QObject* parent)
@@ -75,7 +81,8 @@ void finishQuitWhenTheDisplayGoes(QtMsgType type, const QMessageLogContext& cont
     AppDelegate* delegate = endingOnLostDisplay.exchange(nullptr);
     if (!delegate) return;
     const bool asked = delegate->quitWasAsked();
-    delegate->willTerminate();
+    // No window can be told anything on a display that is gone.
+    delegate->willTerminate(false);
     std::fflush(nullptr);
     std::_Exit(asked ? 0 : 1);
 }
@@ -309,10 +316,10 @@ void AppDelegate::requestQuit() {
     if (quitting_) return;
     quitting_ = true;
     if (!hub_ || !hub_->hasPendingWipe()) {
-        QCoreApplication::quit();
+        endEventLoops();
         return;
     }
-    hub_->commitWipe([] { QCoreApplication::quit(); });
+    hub_->commitWipe([] { endEventLoops(); });
 }
 
 void AppDelegate::finishQuitOnExit() {
@@ -321,12 +328,15 @@ void AppDelegate::finishQuitOnExit() {
     endingOnLostDisplay = this;
 }
 
-void AppDelegate::willTerminate() {
+void AppDelegate::willTerminate(bool closeWindows) {
     {
         std::lock_guard guard(endLock_);
         if (ended_) return;
     }
     endingOnLostDisplay = nullptr;
+    // Every window hears that it closes, so a note writes its text down and the river keeps its
+    // place; what a window does about it no longer holds the end back.
+    if (closeWindows && qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::closeAllWindows();
     if (hub_) hub_->removeSharedFiles();
     if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
         try {
@@ -338,12 +348,7 @@ void AppDelegate::willTerminate() {
     // Every change goes from the write-ahead log into the file itself: a copy of orvane.sqlite
     // alone is then the whole of it. Work still running afterwards finds the database closed.
     if (environment_) environment_->database().close();
-    if (logOpened()) {
-        if (!hub_ || hub_->keptEverything())
-            logQuit();
-        else
-            logNotice("Captures still to hang could not be written down; the next start looks for them as after a crash");
-    }
+    if (logOpened()) logQuit(!hub_ || hub_->keptEverything());
     {
         std::lock_guard guard(endLock_);
         ended_ = true;

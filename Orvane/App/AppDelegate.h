@@ -75,8 +75,9 @@ public:
     bool desktopSearchShows(const std::string& identifier) const;
     // The termination gate: a pending wipe is carried out first.
     void requestQuit();
-    // The termination steps, after the event loop ended.
-    void willTerminate();
+    // The termination steps, after the event loop ended: the windows are closed first, unless
+    // the display they were on is gone.
+    void willTerminate(bool closeWindows = true);
     // From here on a display that goes (a session that ends terminates its programs and its X
     // server together) takes the termination steps before the process ends: the quit still finishes.
     void finishQuitOnExit();

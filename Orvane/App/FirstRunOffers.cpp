@@ -31,7 +31,10 @@ std::string offerText(const char* source) { return QCoreApplication::translate("
 
 FirstRunOffers::FirstRunOffers(AppController& hub, AppSettings& settings, WindowRegistry& windows, Options options,
                                QObject* parent)
-    : QObject(parent), hub_(&hub), settings_(settings), windows_(windows), options_(std::move(options)) {}
+    : QObject(parent), hub_(&hub), settings_(settings), windows_(windows), options_(std::move(options)) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
+}
 
 std::string FirstRunOffers::appShortVersion() {
     return QCoreApplication::instance() ? QCoreApplication::applicationVersion().toStdString() : std::string();
@@ -59,6 +62,9 @@ void FirstRunOffers::laterOffers() {
 bool FirstRunOffers::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close && watched == windows_.onboarding()) {
         const bool answered = std::exchange(onboardingAnswered_, false);
+        // The quit closes every window, this one too: that is no answer, and an offer made then
+        // would be gone unseen.
+        if (quitting_) return QObject::eventFilter(watched, event);
         QPointer<FirstRunOffers> self(this);
         offerMoveToApplications([self, answered] {
             if (self && answered) self->scheduleOffers(false);

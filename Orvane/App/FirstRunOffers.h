@@ -88,6 +88,8 @@ private:
     // Set by Later and Turn On just before they close the onboarding, so its closing also
     // schedules the copy offer; the close box schedules nothing.
     bool onboardingAnswered_ = false;
+    // The event loop has ended: what closes now closes for the quit.
+    bool quitting_ = false;
 };
 
 } // namespace orvane

@@ -9,9 +9,11 @@
 #include <QContextMenuEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,6 +34,16 @@ QString cardChipStyle(int radius) {
         .arg(chip.blue())
         .arg(chip.alphaF())
         .arg(radius);
+}
+
+// The icon of a file's type, looked up once for each type: a basket of thousands asks for few.
+QIcon fileTypeIcon(const std::filesystem::path& file) {
+    static QHash<QString, QIcon> icons;
+    const QFileInfo info(QString::fromStdString(file.string()));
+    const QString type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).name();
+    auto found = icons.find(type);
+    if (found == icons.end()) found = icons.insert(type, QFileIconProvider().icon(info));
+    return *found;
 }
 
 } // namespace
@@ -89,24 +101,36 @@ void BasketCard::setItem(const BasketModel::Item& item, const QString& caption, 
     item_ = item;
     if (picturesChanged || !filled_) {
         filled_ = true;
-        picture_->setPictures(item.thumbnail, item.reveal);
-        // Without a picture, the file's own icon stands in, fitted and padded.
-        const QIcon icon = QFileIconProvider().icon(QFileInfo(QString::fromStdString(item.lantern.fileURL.string())));
-        picture_->setPlaceholder([icon](QPainter& painter, const QRectF& box) {
-            const QRect inner = box.adjusted(16, 16, -16, -16).toRect();
-            icon.paint(&painter, inner, Qt::AlignCenter);
-        });
+        showPictures();
     }
-    if (item.duration) {
-        badge_->setText(QString::fromStdString(formatDuration(*item.duration)));
+    caption_->setText(caption);
+    restore_->setToolTip(restoreHelp(stripIsFull));
+    resizeEvent(nullptr);
+}
+
+void BasketCard::setPictures(const BasketModel::Item& item) {
+    item_.thumbnail = item.thumbnail;
+    item_.reveal = item.reveal;
+    item_.duration = item.duration;
+    showPictures();
+    resizeEvent(nullptr);
+}
+
+void BasketCard::showPictures() {
+    picture_->setPictures(item_.thumbnail, item_.reveal);
+    // Without a picture, the file's own icon stands in, fitted and padded.
+    const QIcon icon = fileTypeIcon(item_.lantern.fileURL);
+    picture_->setPlaceholder([icon](QPainter& painter, const QRectF& box) {
+        const QRect inner = box.adjusted(16, 16, -16, -16).toRect();
+        icon.paint(&painter, inner, Qt::AlignCenter);
+    });
+    if (item_.duration) {
+        badge_->setText(QString::fromStdString(formatDuration(*item_.duration)));
         badge_->adjustSize();
         badge_->show();
     } else {
         badge_->hide();
     }
-    caption_->setText(caption);
-    restore_->setToolTip(restoreHelp(stripIsFull));
-    resizeEvent(nullptr);
 }
 
 QRect BasketCard::pictureBlock() const {

@@ -24,6 +24,8 @@ public:
     BasketCard(BasketModel& model, QWidget* parent = nullptr);
 
     void setItem(const BasketModel::Item& item, const QString& caption, bool stripIsFull);
+    // The item's pictures changed, the rest of it not.
+    void setPictures(const BasketModel::Item& item);
     const LanternID& id() const { return item_.lantern.id; }
 
     VeiledPicture& picture() const { return *picture_; }
@@ -44,6 +46,7 @@ protected:
 
 private:
     QRect pictureBlock() const;
+    void showPictures();
 
     BasketModel& model_;
     BasketModel::Item item_;

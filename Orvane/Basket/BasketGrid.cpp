@@ -2,6 +2,7 @@
 
 #include "Orvane/Basket/BasketCard.h"
 #include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Layers/VisibleArea.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -50,9 +51,10 @@ BasketCard* BasketGrid::card(const LanternID& id) const {
     return found == cards_.end() ? nullptr : found->second;
 }
 
-void BasketGrid::setGroups(std::vector<Group> groups, bool stripIsFull, bool animated) {
+void BasketGrid::setGroups(std::vector<Group> groups, bool stripIsFull, bool animated, Caption caption) {
     groups_ = std::move(groups);
     stripIsFull_ = stripIsFull;
+    caption_ = std::move(caption);
     std::unordered_set<LanternID> shown;
     for (const auto& group : groups_)
         for (const auto& item : group.items) shown.insert(item.lantern.id);
@@ -77,13 +79,14 @@ void BasketGrid::resizeEvent(QResizeEvent*) {
 
 void BasketGrid::layoutSlots(bool animated) {
     slots_.clear();
+    slotOf_.clear();
     titles_.clear();
     const int perRow = columns(width());
     const int columnWidth =
         std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
     int y = 0;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
-        const Group& group = groups_[g];
+        Group& group = groups_[g];
         if (g > 0) y += groupSpacing;
         titles_.emplace_back(group.title, QRect(0, y, width(), dayTitleHeight()));
         y += dayTitleHeight() + groupSpacing;
@@ -91,14 +94,15 @@ void BasketGrid::layoutSlots(bool animated) {
             const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
             const QRect place(column * (columnWidth + columnSpacing), y + row * (BasketCard::height + rowSpacing),
                               columnWidth, BasketCard::height);
-            slots_.push_back({&group.items[i], i < group.captions.size() ? group.captions[i] : QString(), place});
+            slotOf_[group.items[i].lantern.id] = slots_.size();
+            slots_.push_back({&group.items[i], place});
         }
         const int rows = static_cast<int>((group.items.size() + perRow - 1) / perRow);
         y += rows * BasketCard::height + std::max(0, rows - 1) * rowSpacing;
     }
     for (const Slot& slot : slots_)
         if (BasketCard* existing = card(slot.item->lantern.id)) {
-            existing->setItem(*slot.item, slot.caption, stripIsFull_);
+            existing->setItem(*slot.item, caption_ ? caption_(slot.item->lantern) : QString(), stripIsFull_);
             place(*existing, slot.place, animated);
         }
     reveal(visible_);
@@ -126,10 +130,36 @@ void BasketGrid::reveal(const QRect& visible) {
         if (card(slot.item->lantern.id) || !slot.place.intersects(near)) continue;
         auto* made = new BasketCard(model_, this);
         made->setGeometry(slot.place);
-        made->setItem(*slot.item, slot.caption, stripIsFull_);
+        made->setItem(*slot.item, caption_ ? caption_(slot.item->lantern) : QString(), stripIsFull_);
         made->show();
         cards_.emplace(slot.item->lantern.id, made);
     }
+    wantPictures(near);
+}
+
+void BasketGrid::wantPictures(const QRect& near) {
+    std::vector<std::pair<int, LanternID>> missing;
+    for (const Slot& slot : slots_)
+        if (!slot.item->thumbnail && slot.place.intersects(near))
+            missing.emplace_back(gapToVisible(slot.place, visible_), slot.item->lantern.id);
+    std::stable_sort(missing.begin(), missing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<LanternID> wanted;
+    wanted.reserve(missing.size());
+    for (const auto& entry : missing) wanted.push_back(entry.second);
+    if (wanted == wanted_) return;
+    wanted_ = wanted;
+    model_.onWantPictures()(wanted);
+}
+
+void BasketGrid::setPictures(const BasketModel::Item& item) {
+    const auto slot = slotOf_.find(item.lantern.id);
+    if (slot == slotOf_.end()) return;
+    BasketModel::Item& shown = *slots_[slot->second].item;
+    shown.thumbnail = item.thumbnail;
+    shown.reveal = item.reveal;
+    shown.duration = item.duration;
+    if (BasketCard* existing = card(item.lantern.id)) existing->setPictures(shown);
+    std::erase(wanted_, item.lantern.id);
 }
 
 void BasketGrid::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,8 @@ class BasketCard;
 
 // The scrolling content of the basket: each day's title and a grid of as many 120-140-point
 // columns as fit. Cards are made only once their place comes near the visible area, and kept
-// after that; a card whose place changes slides there.
+// after that; a card whose place changes slides there. The pictures the cards near the visible
+// area lack are asked for through the model, nearest first, whenever that set changes.
 class BasketGrid final : public QWidget {
     Q_OBJECT
 
@@ -20,8 +22,9 @@ public:
     struct Group {
         QString title;
         std::vector<BasketModel::Item> items;
-        std::vector<QString> captions;
     };
+    // A card's caption, written when the card is made or its place changes.
+    using Caption = std::function<QString(const Lantern&)>;
 
     static constexpr int columnMin = 120, columnMax = 140, columnSpacing = 14, rowSpacing = 14;
     static constexpr int groupSpacing = 16;
@@ -29,9 +32,11 @@ public:
     explicit BasketGrid(BasketModel& model, QWidget* parent = nullptr);
 
     // The groups to show, newest first; `animated` slides the cards that stay.
-    void setGroups(std::vector<Group> groups, bool stripIsFull, bool animated);
+    void setGroups(std::vector<Group> groups, bool stripIsFull, bool animated, Caption caption);
     // Makes the cards whose places meet this rectangle (in the grid's coordinates).
     void reveal(const QRect& visible);
+    // One item's new pictures, on its card when it has one.
+    void setPictures(const BasketModel::Item& item);
 
     // The columns for a width: as many as fit, at least one.
     static int columns(int width);
@@ -51,17 +56,20 @@ protected:
 
 private:
     struct Slot {
-        const BasketModel::Item* item;
-        QString caption;
+        BasketModel::Item* item;
         QRect place;
     };
     void layoutSlots(bool animated);
     void place(BasketCard& card, const QRect& where, bool animated);
+    void wantPictures(const QRect& near);
 
     BasketModel& model_;
     std::vector<Group> groups_;
     bool stripIsFull_ = false;
+    Caption caption_;
     std::vector<Slot> slots_;
+    std::unordered_map<LanternID, std::size_t> slotOf_;
+    std::vector<LanternID> wanted_;
     std::vector<std::pair<QString, QRect>> titles_;
     std::unordered_map<LanternID, BasketCard*> cards_;
     QRect visible_;

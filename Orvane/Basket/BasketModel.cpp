@@ -3,6 +3,8 @@
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneCore/Support/StoreIfChanged.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 void BasketModel::setItems(std::vector<Item> value) {
@@ -45,6 +47,16 @@ std::vector<BasketModel::Item> BasketModel::visibleItems() const {
     return visible;
 }
 
+void BasketModel::setPictures(const LanternID& id, std::optional<QImage> thumbnail, std::optional<QImage> reveal,
+                              std::optional<double> duration) {
+    const auto item = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.lantern.id == id; });
+    if (item == items_.end()) return;
+    item->thumbnail = std::move(thumbnail);
+    item->reveal = std::move(reveal);
+    item->duration = duration;
+    emit picturesChanged(id);
+}
+
 void BasketModel::setOnRestore(std::function<void(const LanternID&)> value) {
     onRestore_ = std::move(value);
     emit onRestoreChanged();
@@ -73,6 +85,11 @@ void BasketModel::setOnClose(std::function<void()> value) {
 void BasketModel::setOnShowRiver(std::function<void()> value) {
     onShowRiver_ = std::move(value);
     emit onShowRiverChanged();
+}
+
+void BasketModel::setOnWantPictures(std::function<void(const std::vector<LanternID>&)> value) {
+    onWantPictures_ = std::move(value);
+    emit onWantPicturesChanged();
 }
 
 } // namespace orvane

@@ -56,6 +56,10 @@ public:
     // The items the grid shows: those whose file name holds the trimmed query (letter case aside)
     // or whose recognised text matched it; every item for a blank query.
     std::vector<Item> visibleItems() const;
+    // One item's pictures as they come from a worker, without the whole list anew; nothing for a
+    // lantern that is not an item.
+    void setPictures(const LanternID& id, std::optional<QImage> thumbnail, std::optional<QImage> reveal,
+                     std::optional<double> duration);
 
     // The user's actions.
     const std::function<void(const LanternID&)>& onRestore() const { return onRestore_; }
@@ -71,6 +75,10 @@ public:
     void setOnClose(std::function<void()> value);
     const std::function<void()>& onShowRiver() const { return onShowRiver_; }
     void setOnShowRiver(std::function<void()> value);
+    // The cards near the visible area whose pictures are missing, nearest first: the pictures to
+    // make now, in place of any asked before.
+    const std::function<void(const std::vector<LanternID>&)>& onWantPictures() const { return onWantPictures_; }
+    void setOnWantPictures(std::function<void(const std::vector<LanternID>&)> value);
 
 signals:
     void itemsChanged();
@@ -86,6 +94,9 @@ signals:
     void onQueryChanged();
     void onCloseChanged();
     void onShowRiverChanged();
+    void onWantPicturesChanged();
+    // One item's pictures changed; the rest of the list is as it was.
+    void picturesChanged(const orvane::LanternID& id);
 
 private:
     std::vector<Item> items_;
@@ -101,6 +112,7 @@ private:
     std::function<void(const std::string&)> onQuery_ = [](const std::string&) {};
     std::function<void()> onClose_ = [] {};
     std::function<void()> onShowRiver_ = [] {};
+    std::function<void(const std::vector<LanternID>&)> onWantPictures_ = [](const std::vector<LanternID>&) {};
 };
 
 } // namespace orvane

@@ -215,6 +215,11 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
         refresh(true);
     });
     connect(&model_, &BasketModel::textMatchesChanged, this, [this] { refresh(true); });
+    connect(&model_, &BasketModel::picturesChanged, this, [this](const LanternID& id) {
+        const auto& items = model_.items();
+        const auto item = std::find_if(items.begin(), items.end(), [&](const BasketModel::Item& i) { return i.lantern.id == id; });
+        if (item != items.end()) grid_->setPictures(*item);
+    });
     connect(&model_, &BasketModel::retentionDaysChanged, this, [this] { refresh(false); });
     connect(&model_, &BasketModel::stripIsFullChanged, this, [this] { refresh(false); });
     connect(&model_, &BasketModel::offersRiverChanged, this, &BasketView::refreshHeader);
@@ -241,13 +246,12 @@ void BasketView::refresh(bool animated) {
     const Date now = now_();
     const Calendar calendar = Calendar::current();
     std::vector<BasketGrid::Group> groups;
-    for (auto& day : dayGroups(visible, now, calendar)) {
-        BasketGrid::Group group{day.title, std::move(day.items), {}};
-        for (const auto& item : group.items)
-            group.captions.push_back(caption(item.lantern, model_.retentionDays(), now, calendar));
-        groups.push_back(std::move(group));
-    }
-    grid_->setGroups(std::move(groups), model_.stripIsFull(), animated && isVisible());
+    for (auto& day : dayGroups(visible, now, calendar)) groups.push_back({day.title, std::move(day.items)});
+    // Written for the cards that are made, not for every item of a long basket.
+    auto captionOf = [retention = model_.retentionDays(), now, calendar](const Lantern& lantern) {
+        return caption(lantern, retention, now, calendar);
+    };
+    grid_->setGroups(std::move(groups), model_.stripIsFull(), animated && isVisible(), std::move(captionOf));
     revealVisible();
 }
 

@@ -4,6 +4,7 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -47,13 +49,17 @@ void AppController::showBasket(const std::string& searchText) {
         model.setOnQuery([self](const std::string& text) {
             if (self) self->searchBasket(text);
         });
+        model.setOnWantPictures([self](const std::vector<LanternID>& ids) {
+            if (self) self->makeBasketPictures(ids);
+        });
         windows_->setBasket(std::move(made));
         // While it is open, the strip under the pointer stays out.
         setBasketWindow(&basket->panel());
         windows_->addCaptureWindow(&basket->panel(), WindowRegistry::AfterUnlock::staysHidden);
     }
     BasketModel& model = basket->model();
-    model.setOffersRiver(!riverLanterns().empty() || settings_.riverEnabled());
+    const RiverFeature* feature = river();
+    model.setOffersRiver((feature && !feature->lanterns.empty()) || settings_.riverEnabled());
     model.setLeadsToRiver(settings_.riverEnabled());
     QPointer<AppController> self(this);
     model.setOnShowRiver([self] {
@@ -63,13 +69,9 @@ void AppController::showBasket(const std::string& searchText) {
     });
     model.setQuery(searchText);
     model.onQuery()(searchText);
-    const auto waiting = basket_.toVector();
-    loadThumbnails(waiting, [self] {
-        if (!self) return;
-        self->updateBasketPanel();
-        BasketPanelController* ready = self->windows_->basket();
-        if (QScreen* screen = ScreenUtilities::underMouse(); ready && screen) ready->show(*screen);
-    });
+    // On screen at once: the cards show their files' icons until their pictures come from a worker.
+    updateBasketPanel();
+    if (QScreen* screen = ScreenUtilities::underMouse()) basket->show(*screen);
 }
 
 bool AppController::stripIsFull() const {
@@ -84,37 +86,50 @@ void AppController::updateBasketPanel() {
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
 }
 
-void AppController::loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done) {
-    std::vector<Lantern> missing;
-    for (const auto& lantern : lanterns)
-        if (!thumbnails_.contains(lantern.id)) missing.push_back(lantern);
-    if (missing.empty() || !services_.thumbnail) {
-        done();
-        return;
+void AppController::makeBasketPictures(const std::vector<LanternID>& ids) {
+    // None at the hub's end, which lets the queue go before the panel.
+    if (!services_.thumbnail || !basketPictureQueue_) return;
+    std::vector<Lantern> wanted;
+    std::unordered_set<std::string> keys;
+    for (const auto& id : ids) {
+        if (thumbnails_.contains(id) || basketPictureFailures_.contains(id)) continue;
+        const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
+        if (lantern == basket_.end()) continue;
+        wanted.push_back(*lantern);
+        keys.insert(id.description());
     }
+    // What scrolled out of reach is not made at all.
+    basketPictureQueue_->keepOnly(keys);
     auto make = services_.thumbnail;
     const int size = metrics_.thumbnailPixelSize();
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::thumbnails, [self, make, size, missing, done = std::move(done)] {
-        std::vector<std::pair<LanternID, Thumbnail>> made;
-        for (const auto& lantern : missing) {
+    // The queue makes the one asked last first: the nearest is asked last.
+    for (auto lantern = wanted.rbegin(); lantern != wanted.rend(); ++lantern)
+        basketPictureQueue_->ask(lantern->id.description(), [self, make, size, lantern = *lantern]() -> std::function<void()> {
+            std::optional<Thumbnail> made;
             try {
-                if (auto thumbnail = make(lantern.fileURL, lantern.kind, size)) made.emplace_back(lantern.id, std::move(*thumbnail));
+                made = make(lantern.fileURL, lantern.kind, size);
             } catch (const std::exception&) {
-                // No picture: the card shows the file's icon.
+                // No picture: the card keeps the file's icon.
             }
-        }
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, made = std::move(made), missing, done] {
-                if (!self) return;
-                for (const auto& [id, thumbnail] : made) self->thumbnails_.insert_or_assign(id, thumbnail);
-                // A private one among them is drawn veiled once its veil is rendered.
-                self->storeVeils(missing);
-                done();
-            },
-            Qt::QueuedConnection);
-    });
+            return [self, id = lantern.id, made = std::move(made)] {
+                if (self) self->keepBasketPicture(id, made);
+            };
+        });
+}
+
+void AppController::keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made) {
+    if (!made) {
+        basketPictureFailures_.insert(id);
+        return;
+    }
+    thumbnails_.insert_or_assign(id, *made);
+    const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
+    if (lantern == basket_.end()) return;
+    // A private one is drawn veiled once its veil is rendered.
+    storeVeils({*lantern});
+    if (BasketPanelController* basket = windows_->basket())
+        basket->model().setPictures(id, displayPicture(*lantern), revealPicture(*lantern), made->duration);
 }
 
 void AppController::restoreFromBasket(const LanternID& id) { restoreLantern(id, "Restoring from the basket failed: "); }
@@ -162,18 +177,36 @@ void AppController::emptyBasket(bool permanently) {
 void AppController::searchBasket(const std::string& text) {
     BasketPanelController* basket = windows_->basket();
     if (!basket) return;
+    const std::uint64_t asked = ++*newestBasketSearch_;
     if (text.empty()) {
         basket->model().setTextMatches(std::nullopt);
         return;
     }
-    std::unordered_set<LanternID> found;
-    if (services_.searchRecognizedText) {
-        try {
-            for (const auto& id : services_.searchRecognizedText(text)) found.insert(id);
-        } catch (const std::exception&) {
-            // Only the file names match then.
+    // The index is asked on a worker, as every key is typed; a key typed since makes this one's
+    // answer, begun or not, of no use.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::search, [self, search = services_.searchRecognizedText, newest = newestBasketSearch_,
+                                             asked, text] {
+        if (newest->load() != asked) return;
+        std::unordered_set<LanternID> found;
+        if (search) {
+            try {
+                for (const auto& id : search(text)) found.insert(id);
+            } catch (const std::exception&) {
+                // Only the file names match then.
+            }
         }
-    }
+        QMetaObject::invokeMethod(
+            self.data(), [self, asked, found = std::move(found)]() mutable {
+                if (self) self->applyBasketSearch(asked, std::move(found));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::applyBasketSearch(std::uint64_t asked, std::unordered_set<LanternID> found) {
+    BasketPanelController* basket = windows_->basket();
+    if (!basket || asked != newestBasketSearch_->load()) return;
     // What a sealed capture holds is not told by whether a guessed word finds it.
     for (const auto& id : sealedPrivateIDs()) found.erase(id);
     basket->model().setTextMatches(std::move(found));

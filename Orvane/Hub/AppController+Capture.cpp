@@ -17,6 +17,7 @@
 #include <exception>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <unistd.h>
 
@@ -268,7 +269,7 @@ std::optional<Lantern> AppController::setAsideWhileBusy(const CaptureEvent& even
     // Another process holds the database: a try would only wait out the busy time on this thread,
     // once for every capture of a burst. The capture waits with the refused ones instead; their
     // next try finds out when the database takes writes again, soon while captures keep coming.
-    keepRefused(event, chosen, std::runtime_error(busyReason_));
+    keepRefused(event, chosen, std::runtime_error(busyReason_), Refusal::busy);
     if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds)
         retryTimer_->start(RefusedCaptures::firstDelayMilliseconds);
     return std::nullopt;
@@ -279,7 +280,7 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
     if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
         // The rules decide what becomes of a file they keep off: their copies and shortcuts may
         // still need it, and an own copy goes to the Trash after them.
-        refused_.remove(event.fileURL);
+        settleRefused(event.fileURL, false);
         return std::nullopt;
     }
 
@@ -301,11 +302,11 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
             databaseBusy_ = true;
             busyReason_ = error.what();
         }
-        keepRefused(event, chosen, error);
+        keepRefused(event, chosen, error, refusal);
         return std::nullopt;
     }
     databaseBusy_ = false;
-    refused_.remove(event.fileURL);
+    settleRefused(event.fileURL, lantern.has_value());
     if (!lantern) {
         dropCopiedImage(event);
         return std::nullopt;
@@ -321,11 +322,29 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
 }
 
 void AppController::keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen,
-                                const std::exception& error) {
+                                const std::exception& error, Refusal refusal) {
     // Told once a capture, however often it is tried again; its file (a copied image's too) stays.
-    if (refused_.add({event, chosen}))
-        logError("Could not hang " + event.fileURL.filename().string() + ": " + error.what());
+    // While another process holds the database, told once for all that come meanwhile: a burst
+    // would otherwise fill the log with one line a capture.
+    if (refused_.add({event, chosen})) {
+        const std::string told = "Could not hang " + event.fileURL.filename().string() + ": " + error.what();
+        if (refusal != Refusal::busy)
+            logError(told);
+        else if (waitingForDatabase_.empty())
+            logError(told + "; the captures that come while it is held wait for it");
+        if (refusal == Refusal::busy) waitingForDatabase_.push_back(event.fileURL);
+    }
     if (!retrying_) scheduleRetry(false);
+}
+
+void AppController::settleRefused(const std::filesystem::path& file, bool hung) {
+    refused_.remove(file);
+    if (std::erase(waitingForDatabase_, file) == 0) return;
+    if (hung) ++hungAfterWaiting_;
+    if (!waitingForDatabase_.empty()) return;
+    const int count = std::exchange(hungAfterWaiting_, 0);
+    if (services_.logNotice)
+        services_.logNotice("The " + std::to_string(count) + " captures that waited for the database have hung");
 }
 
 void AppController::scheduleRetry(bool soon) {
@@ -381,7 +400,7 @@ void AppController::retryRefusedCaptures() {
         std::error_code error;
         if (!std::filesystem::exists(entry.event.fileURL, error) && !error) {
             // Gone: nothing is left to hang.
-            refused_.remove(entry.event.fileURL);
+            settleRefused(entry.event.fileURL, false);
             continue;
         }
         Refusal refusal = Refusal::none;

@@ -39,9 +39,6 @@ void AppController::installRiver() {
     context.reload = [self] {
         if (self) self->readRiver();
     };
-    context.readAtStart = [self] {
-        if (self) self->readRiver();
-    };
     context.statusItem = [self](QObject* parent) { return self ? self->riverMenuItem(parent) : nullptr; };
     premium_->install(PremiumState::Slot::river, std::make_unique<RiverFeature>(std::move(context)));
 }
@@ -73,7 +70,10 @@ void AppController::showRiver(const std::optional<LanternID>& id) {
     if (!feature) return;
     RiverWindowController* window = feature->window();
     if (!window) window = &makeRiverWindow();
-    feature->lanterns = riverLanterns();
+    // Read now: the lantern to show may have just come down the river, before the store's update
+    // has reached the hub. A read still on its way brings nothing newer.
+    ++riverReads_;
+    setRiverLanterns(*feature, riverLanterns());
     refreshRiver();
     RiverModel& model = window->model();
     if (id && model.lantern(*id)) {
@@ -105,7 +105,9 @@ void AppController::readRiver() {
     if (!river()) return;
     const std::uint64_t read = ++riverReads_;
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, read] {
+    // Read on a worker: a river of ten thousand copied on the main thread at every change of the
+    // store would hold each capture up.
+    pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, read] {
         std::vector<Lantern> lanterns;
         try {
             lanterns = store->river();
@@ -117,17 +119,25 @@ void AppController::readRiver() {
             [self, read, lanterns = std::move(lanterns)]() mutable {
                 if (!self) return;
                 RiverFeature* feature = self->river();
-                // A read made since is newer than this one.
-                if (feature && self->riverReads_ == read) {
-                    std::swap(feature->lanterns, lanterns);
-                    self->refreshRiver();
-                }
-                // The list let go of is freed on a worker: a year of river freed here, beside the
-                // workers that made it, held the main thread for a fifth of a second.
-                self->pools_->start(WorkPools::Kind::housekeeping, [gone = std::move(lanterns)] {});
+                // A read made since is newer than this one, and this one is let go of as an old list is.
+                if (!feature || self->riverReads_ != read) return self->letGoOfRiverList(std::move(lanterns));
+                self->setRiverLanterns(*feature, std::move(lanterns));
+                self->refreshRiver();
             },
             Qt::QueuedConnection);
     });
+}
+
+void AppController::setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns) {
+    std::swap(feature.lanterns, lanterns);
+    riverCandidates_.reset();
+    letGoOfRiverList(std::move(lanterns));
+}
+
+void AppController::letGoOfRiverList(std::vector<Lantern> lanterns) {
+    // Freed on a worker: a year of river freed here, beside the workers that made it, held the main
+    // thread for a fifth of a second.
+    if (!lanterns.empty()) pools_->start(WorkPools::Kind::housekeeping, [gone = std::move(lanterns)] {});
 }
 
 void AppController::refreshRiver() {
@@ -146,16 +156,45 @@ void AppController::searchRiver() {
     RiverModel& model = window->model();
     const std::string trimmed = trimmingBlanks(model.query());
     auto [text, range, smartTitles] = searchTerms(trimmed);
-    auto matches = searchMatches(river()->lanterns, text, range, smartTitles, model.tagFilter());
+    LanternFinder::Query query{std::move(text), range, smartTitles, model.tagFilter()};
+    // Folded once for each list the river reads, not at every key.
+    if (!riverCandidates_) riverCandidates_ = std::make_shared<const std::vector<LanternFinder::Candidate>>(searchCandidates(river()->lanterns));
+    const std::uint64_t ticket = ++*newestRiverSearch_;
+    if (query.text.empty() && !query.tag) {
+        // Nothing to ask the indexes: a date alone is read from the lanterns here.
+        applyRiverSearch(ticket, query.text, lanternFinder().find(query, *riverCandidates_));
+        return;
+    }
+    // Ten thousand analysed captures make the index query cost more than a key may hold the main
+    // thread: it runs on a worker, and a key typed since makes an answer not yet begun, or not yet
+    // shown, useless.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestRiverSearch_, ticket,
+                                             query = std::move(query), candidates = riverCandidates_] {
+        if (newest->load() != ticket) return;
+        auto matches = finder.find(query, *candidates);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, ticket, text = query.text, matches = std::move(matches)]() mutable {
+                if (self) self->applyRiverSearch(ticket, text, std::move(matches));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::applyRiverSearch(std::uint64_t ticket, const std::string& text,
+                                     std::optional<std::unordered_set<LanternID>> matches) {
+    RiverWindowController* window = riverWindow();
+    if (!window || ticket != newestRiverSearch_->load()) return;
+    answeredRiverSearch_ = ticket;
     // Whether a guessed word finds a sealed private capture would tell what it holds; its file
     // name is the user's own and still counts.
-    if (matches && !text.empty()) {
-        const auto found = *matches;
+    if (matches && !text.empty())
         for (const auto& lantern : river()->lanterns)
-            if (lantern.isPrivate() && veilLevel(lantern) == VeilLevel::sealed && found.contains(lantern.id) &&
+            if (lantern.isPrivate() && matches->contains(lantern.id) && veilLevel(lantern) == VeilLevel::sealed &&
                 !containsIgnoringCase(lantern.fileURL.filename().string(), text))
                 matches->erase(lantern.id);
-    }
+    RiverModel& model = window->model();
     model.setMatches(std::move(matches));
     model.apply();
 }
@@ -174,6 +213,9 @@ RiverWindowController& AppController::makeRiverWindow() {
         if (self->preview_ && self->preview_->isVisible() && self->preview_->source() == &self->windows_->quickLook())
             self->preview_->close();
         if (RiverFeature* river = self->river()) river->closeWindow();
+        // Nothing is made for cards that are gone.
+        if (self->riverPictureQueue_) self->riverPictureQueue_->keepOnly({});
+        self->riverPictureWaiters_.clear();
     };
     window.window().keyHandler = [self](const QKeyEvent& event) { return self && self->handleRiverKey(event); };
     if (services_.appDisplayName) window.view().setAppName(services_.appDisplayName);
@@ -187,6 +229,9 @@ void AppController::connectRiverHooks(RiverModel& model) {
     model.thumbnail = [self](const Lantern& lantern, RiverModel::PictureReady ready) {
         if (self) self->riverPicture(lantern, std::move(ready));
         else ready(std::nullopt);
+    };
+    model.dropThumbnail = [self](const LanternID& id) {
+        if (self) self->dropRiverPicture(id);
     };
     model.onQueryChange = [self, weakModel] {
         if (!self || !weakModel) return;
@@ -239,9 +284,11 @@ void AppController::riverPicture(const Lantern& lantern, RiverModel::PictureRead
     if (!services_.thumbnail) return ready(std::nullopt);
     // Decided now, on the main thread; the picture and its veil are made on a worker.
     const VeilLevel level = veilLevel(lantern);
-    auto make = services_.thumbnail;
+    const std::string key = riverPictureKey(lantern.id, level);
+    // A card made again for the lantern while its picture is being made takes that answer.
+    riverPictureWaiters_.insert_or_assign(key, std::move(ready));
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, make, lantern, level, ready = std::move(ready)] {
+    riverPictureQueue_->ask(key, [self, make = services_.thumbnail, lantern, level, key]() -> std::function<void()> {
         std::optional<RiverPicture> picture;
         try {
             if (auto thumbnail = make(lantern.fileURL, lantern.kind, riverPicturePixels)) {
@@ -256,9 +303,26 @@ void AppController::riverPicture(const Lantern& lantern, RiverModel::PictureRead
         } catch (const std::exception&) {
             // No picture: the card shows its empty frame.
         }
-        QMetaObject::invokeMethod(
-            self.data(), [ready, picture = std::move(picture)] { ready(picture); }, Qt::QueuedConnection);
+        return [self, key, picture = std::move(picture)] {
+            if (!self) return;
+            auto waiter = self->riverPictureWaiters_.extract(key);
+            if (!waiter.empty()) waiter.mapped()(picture);
+        };
     });
+}
+
+void AppController::dropRiverPicture(const LanternID& id) {
+    // The hub's end lets the queue go before the window's cards.
+    if (!riverPictureQueue_) return;
+    for (const VeilLevel level : {VeilLevel::clear, VeilLevel::veiled, VeilLevel::sealed}) {
+        const std::string key = riverPictureKey(id, level);
+        riverPictureWaiters_.erase(key);
+        riverPictureQueue_->drop(key);
+    }
+}
+
+std::string AppController::riverPictureKey(const LanternID& id, VeilLevel level) {
+    return id.description() + "|" + std::to_string(static_cast<int>(level));
 }
 
 void AppController::askRiver(const std::string& text) {

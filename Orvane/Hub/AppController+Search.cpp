@@ -203,14 +203,6 @@ LanternFinder::Candidate AppController::searchCandidate(const Lantern& lantern) 
     return {lantern.id, foldedName(lantern), lantern.createdAt};
 }
 
-std::optional<std::unordered_set<LanternID>> AppController::searchMatches(const std::vector<Lantern>& candidates,
-                                                                          const std::string& text,
-                                                                          const std::optional<DateInterval>& range,
-                                                                          bool smartTitles,
-                                                                          const std::optional<ContentTag>& tag) const {
-    return lanternFinder().find({text, range, smartTitles, tag}, searchCandidates(candidates));
-}
-
 void AppController::forgetGoneFoldedNames() const {
     // The names of lanterns long gone are dropped once they outnumber those still here, on the
     // strip, in the basket or in the river.

@@ -92,6 +92,8 @@ AppController::~AppController() {
     // The workers' jobs use what the application's environment owns, which goes after the hub.
     *ending_ = true;
     pools_->waitForDone();
+    basketPictureQueue_.reset();
+    riverPictureQueue_.reset();
     // The window goes before the overlay model it shows.
     services_.surface.reset();
 }
@@ -172,7 +174,7 @@ void AppController::loadRiver() {
     // A year of river is read and its files checked on a worker: the strip does not wait for it,
     // and the river's own list, read on the same worker, comes after it.
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::riverPictures, [self, store = services_.store, log = services_.logError] {
+    pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, log = services_.logError] {
         try {
             store->loadRiver();
         } catch (const std::exception& error) {

@@ -16,6 +16,7 @@
 #include "Orvane/Hub/Timers.h"
 #include "Orvane/Hub/ScreenGeometry.h"
 #include "Orvane/SmartDrop/SmartDrop.h"
+#include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
 #include "Orvane/Settings/SettingsPane.h"
@@ -740,9 +741,10 @@ public:
     bool stripIsFull() const;
     // Hands the basket as it stands to the panel, when there is one.
     void updateBasketPanel();
-    // Makes the thumbnails `thumbnails()` lacks for these lanterns off the main thread; `done`
-    // runs on the main thread once they are kept.
-    void loadThumbnails(const std::vector<Lantern>& lanterns, std::function<void()> done);
+    // Makes the pictures of these basket cards that `thumbnails()` lacks on workers, the first of
+    // them first, in place of those asked before; each goes to the panel as it comes.
+    void makeBasketPictures(const std::vector<LanternID>& ids);
+    void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
@@ -751,8 +753,10 @@ public:
     bool restoreLantern(const LanternID& id, const std::string& failureLog);
     void driftToRiver(const LanternID& id);
     void emptyBasket(bool permanently);
-    // The recognised texts that match, the sealed captures left out; none for an empty text.
+    // The recognised texts that match, the sealed captures left out; none for an empty text. The
+    // index answers on a worker; only the newest key's answer is applied.
     void searchBasket(const std::string& text);
+    void applyBasketSearch(std::uint64_t asked, std::unordered_set<LanternID> found);
 
     // --- The river (AppController+River.cpp) ---
     // The river feature in its slot, and its open window (none while closed).
@@ -768,18 +772,28 @@ public:
     // The river's list read again on a worker, then an open window brought up to date: neither
     // the start nor a change of the river copies a year of river on the main thread.
     void readRiver();
+    // The river's list as last read; what its search reads of it is folded again when asked.
+    void setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns);
+    void letGoOfRiverList(std::vector<Lantern> lanterns);
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only.
+    // are on); a sealed private capture is found by its file name only. The indexes answer on a
+    // worker; only the newest key's answer is applied.
     void searchRiver();
+    void applyRiverSearch(std::uint64_t ticket, const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
+    // A key of the river's search has not been answered yet.
+    bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
     RiverWindowController& makeRiverWindow();
     // A question typed in the river's field; other text does nothing.
     void askRiver(const std::string& text);
     // Shows the answer when it answers the question asked last; an older one is dropped.
     void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
-    // A card's picture, made off the main thread: the thumbnail, veiled as the privacy screen says.
+    // A card's picture, made on a worker, the card asked for last first: the thumbnail, veiled as
+    // the privacy screen says. A card gone before it came drops it.
     void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
+    void dropRiverPicture(const LanternID& id);
+    static std::string riverPictureKey(const LanternID& id, VeilLevel level);
 
     // --- River actions (AppController+RiverActions.cpp) ---
     // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
@@ -1299,7 +1313,10 @@ private:
     // How a try to hang a capture was refused, if it was: a busy database refuses the next try too.
     enum class Refusal { none, busy, other };
     std::optional<Lantern> hang(const CaptureEvent& event, std::optional<StripID> chosen, Refusal& refusal);
-    void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error);
+    void keepRefused(const CaptureEvent& event, const std::optional<StripID>& chosen, const std::exception& error,
+                     Refusal refusal);
+    // A refused capture leaves the list: hung, or no longer to be hung.
+    void settleRefused(const std::filesystem::path& file, bool hung);
     std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
     // What follows from a lantern's text once its analysis is in the database.
     void analysisWritten(const LanternID& id);
@@ -1375,12 +1392,6 @@ private:
     // The lanterns as the search reads them, their file names folded once and kept.
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
     LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
-    // What a search finds among these lanterns: index hits and file names for the text, those
-    // made within the range, those of the tag; none when nothing constrains it.
-    std::optional<std::unordered_set<LanternID>> searchMatches(const std::vector<Lantern>& candidates,
-                                                               const std::string& text,
-                                                               const std::optional<DateInterval>& range, bool smartTitles,
-                                                               const std::optional<ContentTag>& tag) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
     // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
     const std::string& foldedName(const Lantern& lantern) const;
@@ -1458,6 +1469,10 @@ private:
     // captures wait with the refused ones rather than each waiting out the busy time.
     bool databaseBusy_ = false;
     std::string busyReason_;
+    // The captures refused while another process held the database, told once together: when it
+    // was found held, and when the last of them has gone through (with how many hung).
+    std::vector<std::filesystem::path> waitingForDatabase_;
+    int hungAfterWaiting_ = 0;
     // Analyses read while the database refused writes; the retries write them.
     std::shared_ptr<UnsavedAnalyses> unsavedAnalyses_ = std::make_shared<UnsavedAnalyses>();
     AutomaticCopies automaticCopies_;
@@ -1599,6 +1614,20 @@ private:
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
     std::unique_ptr<WorkPools> pools_ = std::make_unique<WorkPools>();
+    // The pictures of the basket's cards, the nearest to what the panel shows first; those whose
+    // file gave none are not asked again.
+    std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
+    std::unordered_set<LanternID> basketPictureFailures_;
+    // The river cards' pictures, and the card waiting for each (by lantern and veil).
+    std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
+    // The river's newest search key, read by the worker before it asks the indexes.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestRiverSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::uint64_t answeredRiverSearch_ = 0;
+    // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
+    std::shared_ptr<const std::vector<LanternFinder::Candidate>> riverCandidates_;
+    std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
+    // The basket's newest search key, read by the worker before it asks the index.
+    std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     // Made on first use, a child of the hub.
     EditorLookMemory* editorLooks_ = nullptr;
     // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.

@@ -31,9 +31,9 @@ public:
         desktopSearch,
         // Veil pictures, asked for by what the user sees.
         veils,
-        // The river's list read at start, and the river window's card pictures and their veils,
-        // as the cards come into view.
-        riverPictures,
+        // The river brought in at start, then its list read after it and after every change of the
+        // river, one after another.
+        riverList,
         // The capture rules' list, read and saved in the order of its changes, and the rules tested
         // on a capture's read text.
         rules,
@@ -44,7 +44,7 @@ public:
         embedding,
         // Questions asked of the captures: retrieval, the model's answer and the sources' pictures.
         ask,
-        // The strip's search, one key after another.
+        // The searches of the strip, the basket and the river, one key after another.
         search,
         // Sync passes and pushes to the cloud folder, one after another.
         cloud,

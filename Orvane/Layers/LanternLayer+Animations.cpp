@@ -25,6 +25,10 @@ constexpr double swayDecay = 1.8;                  // damping / 2 per second
 constexpr double swayFrequency = 5.8309518948453;  // √34
 constexpr double swayDampedFrequency = 5.546169849544819;
 constexpr double swayRest = 0.002;                 // degrees: smaller swings are not shown
+// A swing needs a frame of its own once it has moved the card's far corners by an eighth of a
+// point, a quarter of a pixel on a screen of two pixels a point; most of its seconds-long tail
+// moves them less than that in a second.
+constexpr double swayStep = 1.0 / 8;
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -174,6 +178,9 @@ void LanternLayer::sway(double target, double velocity) {
     }
     swing.duration = duration;
     swing.calculationMode = layerkit::KeyframeAnimation::Calculation::linear;
+    swing.framesPerSecond = 60;
+    const QRectF hang = hang_->bounds();
+    swing.visibleStep = swayStep / std::hypot(hang.width() / 2, hang.height());
     hang_->setValue("transform.rotation.z", radians(target));
     hang_->addAnimation(swing, "sway");
 }

@@ -72,6 +72,7 @@ void LayerView::drawFrame() {
         picture_.fill(Qt::transparent);
         picture_.setDevicePixelRatio(scale);
     }
+    ++framesDrawn_;
     const double start = clock_->beginFrame();
     const QRegion damage = renderer_->renderInto(picture_, *root_, start);
     if (!damage.isEmpty()) {

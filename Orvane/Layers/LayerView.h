@@ -32,6 +32,8 @@ public:
     double backingScale() const;
     // What draws the tree: for tests that count what it did.
     const layerkit::LayerRenderer& renderer() const { return *renderer_; }
+    // Frames drawn since the view was made, whether anything in them changed or not.
+    long framesDrawn() const { return framesDrawn_; }
 
     // How long the view stays hidden before it gives back what only its shown frames use.
     static constexpr std::chrono::milliseconds restDelay = std::chrono::seconds(30);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<layerkit::FrameClock> clock_;
     QImage picture_;
     bool frameQueued_ = false;
+    long framesDrawn_ = 0;
     // A frame was asked for while the widget was hidden.
     bool frameDeferred_ = false;
     QTimer rest_;

@@ -1,8 +1,10 @@
 #include "Orvane/Preview/PreviewPanel.h"
 
 #include "Orvane/Preview/QuickLookSource.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +12,10 @@
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoFrame>
@@ -25,10 +30,28 @@ namespace {
 // The start of a text file is enough to recognise it; the whole of a large log is not needed.
 constexpr qint64 textPreviewBytes = 256 * 1024;
 
+// The picture's size in the window: fitted with its shape kept, never larger than itself, so a
+// small capture stays sharp.
+QSizeF fittedSize(QSize picture, QSize window) {
+    QSizeF size = picture;
+    size.scale(window, Qt::KeepAspectRatio);
+    if (size.width() > picture.width()) size = picture;
+    return size;
+}
+
+QImage fittedPicture(const QImage& picture, QSize window, qreal ratio) {
+    const QSize pixels = (fittedSize(picture.size(), window) * ratio).toSize();
+    QImage fitted = picture.size() == pixels ? picture : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
 } // namespace
 
 PreviewPanel::PreviewPanel(QWidget* parent)
-    : QWidget(parent, Qt::Window), name_(new QLabel(this)), text_(new QPlainTextEdit(this)) {
+    : QWidget(parent, Qt::Window), decoder_(std::make_unique<QThreadPool>()), name_(new QLabel(this)),
+      text_(new QPlainTextEdit(this)) {
+    decoder_->setMaxThreadCount(1);
     setObjectName("PreviewPanel");
     resize(720, 480);
     auto* layout = new QVBoxLayout(this);
@@ -42,12 +65,18 @@ PreviewPanel::PreviewPanel(QWidget* parent)
     name_->hide();
 }
 
-PreviewPanel::~PreviewPanel() { stopPlaying(); }
+PreviewPanel::~PreviewPanel() {
+    stopPlaying();
+    decoder_->clear();
+    decoder_->waitForDone();
+}
 
 void PreviewPanel::showFile(const std::filesystem::path& file) {
     stopPlaying();
     file_ = file;
+    ++shown_;
     picture_ = QImage();
+    fitted_ = QImage();
     text_->hide();
     name_->hide();
     setWindowTitle(QString::fromStdString(file.filename().string()));
@@ -60,6 +89,7 @@ void PreviewPanel::showFile(const std::filesystem::path& file) {
         player_->setLoops(QMediaPlayer::Infinite);
         connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
             picture_ = frame.toImage();
+            fitted_ = QImage();
             update();
         });
         player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
@@ -101,11 +131,39 @@ void PreviewPanel::step(int offset) {
 }
 
 bool PreviewPanel::showPicture() {
+    // Only the header is read here: whether it is a picture at all.
     QImageReader reader(QString::fromStdString(file_.string()));
-    reader.setAutoTransform(true);
     if (!reader.canRead()) return false;
-    picture_ = reader.read();
-    return !picture_.isNull();
+    QPointer<PreviewPanel> self(this);
+    decoder_->clear();
+    // Fitted to the window on the worker too: only a resize scales it on the main thread.
+    decoder_->start([self, file = file_, side = pictureSide(), box = size(), ratio = devicePixelRatioF(), shown = shown_] {
+        QImage decoded = decodeScaledImage(file, side).value_or(QImage());
+        QImage fitted = decoded.isNull() ? QImage() : fittedPicture(decoded, box, ratio);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, shown, decoded = std::move(decoded), fitted = std::move(fitted)] {
+                // A file shown since has the panel now.
+                if (!self || self->shown_ != shown) return;
+                self->picture_ = decoded;
+                self->fitted_ = fitted;
+                if (decoded.isNull()) {
+                    self->content_ = Content::other;
+                    self->name_->setText(self->windowTitle());
+                    self->name_->show();
+                }
+                self->update();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+int PreviewPanel::pictureSide() const {
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on) return 4096;
+    const QSize pixels = on->geometry().size() * on->devicePixelRatio();
+    return std::max(pixels.width(), pixels.height());
 }
 
 bool PreviewPanel::showText() {
@@ -148,13 +206,9 @@ void PreviewPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (picture_.isNull() || content_ == Content::text) return;
-    QSizeF size = picture_.size();
-    size.scale(rect().size(), Qt::KeepAspectRatio);
-    // Never larger than the picture itself: a small capture stays sharp.
-    if (size.width() > picture_.width()) size = picture_.size();
-    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture_);
+    const QSizeF size = fittedSize(picture_.size(), this->size());
+    if (fitted_.size() != (size * devicePixelRatioF()).toSize()) fitted_ = fittedPicture(picture_, this->size(), devicePixelRatioF());
+    painter.drawImage(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), fitted_);
 }
 
 void PreviewPanel::closeEvent(QCloseEvent* event) {

@@ -3,12 +3,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 class QLabel;
 class QMediaPlayer;
 class QPlainTextEdit;
+class QThreadPool;
 class QVideoSink;
 
 namespace orvane {
@@ -18,7 +20,8 @@ class QuickLookSource;
 // A look at a capture without opening another application: a picture fitted to the window, a
 // recording playing (muted, looping), or the start of a text file; anything else shows its name.
 // Escape or Space closes it. One panel serves the whole run; showing another file replaces the
-// content.
+// content. A picture is decoded on a worker at no more than the screen's size, so a 5K capture
+// neither holds the main thread while it is read nor while it is drawn.
 class PreviewPanel final : public QWidget {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ public:
     Content content() const { return content_; }
     const std::filesystem::path& file() const { return file_; }
     bool isPlaying() const;
+    // The picture as decoded for the panel; null while it is being decoded.
+    const QImage& picture() const { return picture_; }
 
 signals:
     void closed();
@@ -53,6 +58,8 @@ private:
     void stopPlaying();
     bool showPicture();
     bool showText();
+    // The longest side a picture is decoded at: the screen's, in its pixels.
+    int pictureSide() const;
 
     void step(int offset);
 
@@ -61,6 +68,11 @@ private:
     std::filesystem::path file_;
     Content content_ = Content::none;
     QImage picture_;
+    // The picture scaled to the window as last drawn: a repaint of the same size only copies it.
+    QImage fitted_;
+    // Each file shown counts on: a decode finished for an earlier one is dropped.
+    std::uint64_t shown_ = 0;
+    std::unique_ptr<QThreadPool> decoder_;
     QLabel* name_;
     QPlainTextEdit* text_;
     std::unique_ptr<QMediaPlayer> player_;

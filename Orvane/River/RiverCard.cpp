@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace orvane {
 
@@ -26,6 +28,7 @@ constexpr int framePadding = 5;
 constexpr double pictureCorner = 6, frameCorner = 10;
 constexpr double glowWidth = 190, glowHeight = 130, glowRadius = 80;
 constexpr double gonePresenceScale = 0.85;
+constexpr double reflectionPictureHeight = 22;
 
 QColor white(double opacity) { return QColor::fromRgbF(1, 1, 1, float(opacity)); }
 
@@ -35,14 +38,27 @@ QColor glow(double opacity) {
     return colour;
 }
 
-// An ellipse of the glow's colour fading to nothing at `radius` from its centre.
+// An ellipse of the glow's colour fading to nothing at `radius` from its centre, drawn once for
+// each size and pixel ratio: every card of a scroll shows the same two glows.
 void drawGlow(QPainter& painter, const QRectF& ellipse, double opacity, double radius) {
-    QRadialGradient gradient(ellipse.center(), radius);
-    gradient.setColorAt(0, glow(opacity));
-    gradient.setColorAt(1, glow(0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gradient);
-    painter.drawEllipse(ellipse);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    static std::map<std::tuple<double, double, double, double, qreal>, QImage> drawn;
+    QImage& glowPicture = drawn[{ellipse.width(), ellipse.height(), opacity, radius, ratio}];
+    if (glowPicture.isNull()) {
+        glowPicture = QImage((ellipse.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        glowPicture.setDevicePixelRatio(ratio);
+        glowPicture.fill(Qt::transparent);
+        QPainter onto(&glowPicture);
+        onto.setRenderHint(QPainter::Antialiasing);
+        const QRectF local(QPointF(0, 0), ellipse.size());
+        QRadialGradient gradient(local.center(), radius);
+        gradient.setColorAt(0, glow(opacity));
+        gradient.setColorAt(1, glow(0));
+        onto.setPen(Qt::NoPen);
+        onto.setBrush(gradient);
+        onto.drawEllipse(local);
+    }
+    painter.drawImage(ellipse.topLeft(), glowPicture);
 }
 
 } // namespace
@@ -57,9 +73,14 @@ RiverCard::RiverCard(RiverModel& model, QWidget* parent)
         if (!hovering_ || !picture_ || !picture_->reveal) return;
         revealed_ = true;
         control_->configure(lantern_.id, shownImage());
-        update();
+        redraw();
     });
     connect(&model_, &RiverModel::privacyEpochChanged, this, [this] { reload(); });
+}
+
+RiverCard::~RiverCard() {
+    // Scrolled past before its picture came: the picture is not made at all.
+    if (loading_) model_.dropThumbnail(lantern_.id);
 }
 
 QSize RiverCard::pictureSize(const std::optional<QSize>& original, LanternKind kind) {
@@ -81,27 +102,31 @@ QString RiverCard::captionText(const Lantern& lantern, const RiverGroup::Period&
 
 void RiverCard::setLantern(const Lantern& lantern, const RiverGroup::Period& period,
                            const std::function<std::string(const std::string&)>& appName) {
-    const bool same = lantern == lantern_ && period == period_;
+    // A refresh hands every card its lantern again: one that did not change draws nothing anew.
+    if (lantern == lantern_ && period == period_ && !caption_.isEmpty()) return;
     lantern_ = lantern;
     period_ = period;
-    if (!same || caption_.isEmpty()) {
-        const std::string app = lantern.sourceApp && appName ? appName(*lantern.sourceApp) : std::string();
-        caption_ = captionText(lantern, period, app);
-        setToolTip(QString::fromStdString(lantern.fileURL.filename().string()));
-    }
+    const std::string app = lantern.sourceApp && appName ? appName(*lantern.sourceApp) : std::string();
+    caption_ = captionText(lantern, period, app);
+    setToolTip(QString::fromStdString(lantern.fileURL.filename().string()));
     control_->configure(lantern_.id, shownImage());
     reload();
-    update();
+    redraw();
 }
 
 void RiverCard::setSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
-    update();
+    redraw();
 }
 
 void RiverCard::setPresence(double presence) {
     presence_ = presence;
+    update();
+}
+
+void RiverCard::redraw() {
+    bodyDrawn_ = false;
     update();
 }
 
@@ -119,14 +144,16 @@ void RiverCard::reload() {
     if (key == loadedKey_) return;
     loadedKey_ = key;
     const std::uint64_t load = ++load_;
+    loading_ = true;
     QPointer<RiverCard> self(this);
     model_.thumbnail(lantern_, [self, load](std::optional<RiverPicture> picture) {
         if (!self || self->load_ != load) return;
+        self->loading_ = false;
         self->picture_ = std::move(picture);
         self->revealed_ = false;
         self->placeControl();
         self->control_->configure(self->lantern_.id, self->shownImage());
-        self->update();
+        self->redraw();
         // The pointer already resting on the card reveals the new picture after its pause.
         if (self->hovering_) self->revealTimer_.start();
     });
@@ -153,7 +180,7 @@ void RiverCard::setHovering(bool hovering) {
             control_->configure(lantern_.id, shownImage());
         }
     }
-    update();
+    redraw();
 }
 
 void RiverCard::enterEvent(QEnterEvent* event) {
@@ -179,19 +206,31 @@ void RiverCard::drawPicture(QPainter& painter, const QRectF& target) const {
 }
 
 void RiverCard::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (!bodyDrawn_ || body_.devicePixelRatio() != ratio) drawBody(ratio);
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (presence_ < 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(std::clamp(presence_, 0.0, 1.0));
         const double scale = gonePresenceScale + (1 - gonePresenceScale) * presence_;
         painter.translate(width / 2.0, height / 2.0);
         painter.scale(scale, scale);
         painter.translate(-width / 2.0, -height / 2.0);
     }
+    painter.drawPixmap(0, 0, body_);
+}
+
+void RiverCard::drawBody(qreal ratio) {
+    body_ = QPixmap(QSize(width, height) * ratio);
+    body_.setDevicePixelRatio(ratio);
+    body_.fill(Qt::transparent);
+    bodyDrawn_ = true;
+    QPainter painter(&body_);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF area(0, 0, width, pictureAreaHeight);
     const double glowOpacity = selected_ ? 1 : hovering_ ? 0.8 : 0.45;
     painter.save();
-    painter.setOpacity(painter.opacity() * glowOpacity);
+    painter.setOpacity(glowOpacity);
     drawGlow(painter, QRectF(area.center() - QPointF(glowWidth / 2, glowHeight / 2), QSizeF(glowWidth, glowHeight)), 0.42,
              glowRadius);
     painter.restore();
@@ -223,7 +262,9 @@ void RiverCard::paintEvent(QPaintEvent*) {
     const QRectF below(0, pictureAreaHeight, width, reflectionHeight);
     drawGlow(painter, QRectF(below.center().x() - 65, below.top() + 2, 130, 16), 0.32, 60);
     const QRectF mirrored(picture.left(), below.top() + 3, picture.width(), picture.height());
-    QImage water(QSize(int(std::ceil(picture.width())), 22), QImage::Format_ARGB32_Premultiplied);
+    QImage water((QSizeF(std::ceil(picture.width()), reflectionPictureHeight) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    water.setDevicePixelRatio(ratio);
     water.fill(Qt::transparent);
     {
         QPainter reflection(&water);
@@ -235,13 +276,13 @@ void RiverCard::paintEvent(QPaintEvent*) {
         drawPicture(reflection, local);
         reflection.resetTransform();
         reflection.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QLinearGradient mask(0, 0, 0, water.height());
+        QLinearGradient mask(0, 0, 0, reflectionPictureHeight);
         mask.setColorAt(0, Qt::white);
         mask.setColorAt(1, Qt::transparent);
-        reflection.fillRect(water.rect(), mask);
+        reflection.fillRect(QRectF(0, 0, std::ceil(picture.width()), reflectionPictureHeight), mask);
     }
     painter.save();
-    painter.setOpacity(painter.opacity() * 0.22);
+    painter.setOpacity(0.22);
     painter.drawImage(mirrored.topLeft(), water);
     painter.restore();
 

@@ -3,6 +3,7 @@
 #include "OrvaneCore/Model/Lantern.h"
 #include "OrvaneCore/River/RiverGroup.h"
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ public:
     static constexpr int revealDelayMs = 150;
 
     RiverCard(RiverModel& model, QWidget* parent = nullptr);
+    ~RiverCard() override;
 
     // The lantern, the period of its group and the application-name lookup of its caption.
     void setLantern(const Lantern& lantern, const RiverGroup::Period& period,
@@ -67,6 +69,11 @@ private:
     void placeControl();
     QRect frameRect() const;
     void drawPicture(QPainter& painter, const QRectF& target) const;
+    // The card drawn whole into `body_`, once for each state it shows (picture, hover, selection,
+    // caption, pixel ratio): a frame of a scroll through the river only copies it.
+    void drawBody(qreal pixelRatio);
+    // The state shown changed: the body is drawn anew at the next paint.
+    void redraw();
 
     RiverModel& model_;
     Lantern lantern_;
@@ -80,8 +87,12 @@ private:
     std::string loadedKey_;
     // Each load's number: an answer for an older load is dropped.
     std::uint64_t load_ = 0;
+    // A load was asked for and has not answered yet.
+    bool loading_ = false;
     QTimer revealTimer_;
     RiverCardControl* control_;
+    QPixmap body_;
+    bool bodyDrawn_ = false;
 };
 
 } // namespace orvane

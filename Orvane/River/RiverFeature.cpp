@@ -9,8 +9,7 @@ RiverFeature::RiverFeature(Context context) : context_(std::move(context)) {}
 RiverFeature::~RiverFeature() = default;
 
 void RiverFeature::start() {
-    if (context_.readAtStart) context_.readAtStart();
-    else if (context_.reload) context_.reload();
+    if (context_.reload) context_.reload();
 }
 
 void RiverFeature::stripUpdated(const StripUpdate&) {

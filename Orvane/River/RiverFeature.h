@@ -20,11 +20,8 @@ class RiverWindowController;
 class RiverFeature final : public Feature {
 public:
     struct Context {
-        // Reads the river and brings an open window up to date.
+        // Reads the river and brings an open window up to date; the list may come on a later turn.
         std::function<void()> reload;
-        // As reload, for the start: the list may come on a later turn, so a year of river is not
-        // copied before the application first answers. Without it the start reloads.
-        std::function<void()> readAtStart;
         // "River…" for the status menu, owned by the parent; none when there is nothing to show.
         std::function<QAction*(QObject*)> statusItem;
     };

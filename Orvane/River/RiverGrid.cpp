@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverGrid.h"
 
 #include "Orvane/Layers/SystemFonts.h"
+#include "Orvane/Layers/VisibleArea.h"
 #include "Orvane/River/RiverCard.h"
 #include "Orvane/River/RiverModel.h"
 #include "LayerKit/Animation/DampedSpring.h"
@@ -8,6 +9,7 @@
 
 #include <QEasingCurve>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -77,8 +79,9 @@ QString RiverGrid::title(const RiverGroup::Period& period) {
 int RiverGrid::heightForWidth(int width) const {
     const int perRow = columns(width);
     int height = 0;
-    for (std::size_t i = 0; i < groups_.size(); ++i) {
-        const int rows = static_cast<int>((groups_[i].lanterns.size() + perRow - 1) / perRow);
+    const auto& groups = model_.groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int rows = static_cast<int>((groups[i].lanterns.size() + perRow - 1) / perRow);
         if (i > 0) height += groupSpacing;
         height += groupTitleHeight() + groupSpacing + rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
     }
@@ -98,7 +101,6 @@ QRect RiverGrid::place(const LanternID& id) const {
 }
 
 void RiverGrid::refresh(bool animated) {
-    groups_ = model_.groups();
     std::unordered_set<LanternID> shown(model_.order().begin(), model_.order().end());
     for (auto it = cards_.begin(); it != cards_.end();) {
         if (shown.contains(it->first)) {
@@ -125,9 +127,10 @@ void RiverGrid::refreshSelection() {
     for (const auto& [id, card] : cards_) card->setSelected(model_.selection().contains(id));
 }
 
-void RiverGrid::resizeEvent(QResizeEvent*) {
+void RiverGrid::resizeEvent(QResizeEvent* event) {
     setMinimumHeight(heightForWidth(width()));
-    layoutSlots(false);
+    // The places follow the width alone: a grid grown taller by a refresh is laid out by it.
+    if (event->oldSize().width() != width()) layoutSlots(false);
     model_.setGridWidth(width());
 }
 
@@ -138,8 +141,10 @@ void RiverGrid::layoutSlots(bool animated) {
     const int perRow = columns(width());
     const int columnWidth = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
     int y = 0;
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
-        const RiverGroup& group = groups_[g];
+    // The places point into the model's groups, which it replaces only with a refresh to follow.
+    const auto& groups = model_.groups();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const RiverGroup& group = groups[g];
         if (g > 0) y += groupSpacing;
         titles_.emplace_back(title(group.period), QRect(0, y, width(), groupTitleHeight()));
         y += groupTitleHeight() + groupSpacing;
@@ -207,8 +212,14 @@ void RiverGrid::reveal(const QRect& visible) {
         it->second->hide();
         it = cards_.erase(it);
     }
-    for (const Slot& slot : slots_) {
-        if (card(slot.lantern->id) || !slot.place.intersects(near)) continue;
+    // Made farthest first: the pictures of the cards asked last are made first, and the nearest
+    // are those the user looks at.
+    std::vector<std::pair<int, const Slot*>> arriving;
+    for (const Slot& slot : slots_)
+        if (!card(slot.lantern->id) && slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), &slot);
+    std::stable_sort(arriving.begin(), arriving.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [away, found] : arriving) {
+        const Slot& slot = *found;
         auto* made = new RiverCard(model_, this);
         made->setGeometry(slot.place);
         made->setLantern(*slot.lantern, slot.period, appName_);

@@ -72,7 +72,6 @@ private:
     RiverModel& model_;
     bool reduceMotion_;
     std::function<std::string(const std::string&)> appName_;
-    std::vector<RiverGroup> groups_;
     std::vector<Slot> slots_;
     std::unordered_map<LanternID, std::size_t> slotOf_;
     std::vector<std::pair<QString, QRect>> titles_;

@@ -71,19 +71,19 @@ void RiverModel::setLanterns(std::vector<Lantern> value) {
 }
 
 void RiverModel::apply() {
-    std::vector<Lantern> visible;
-    if (matches_) {
-        for (const auto& lantern : lanterns_)
-            if (matches_->contains(lantern.id)) visible.push_back(lantern);
-    } else {
-        visible = lanterns_;
-    }
-    auto groups = RiverGrouping::group(visible, now_(), Calendar::current());
+    std::vector<const Lantern*> visible;
+    visible.reserve(matches_ ? matches_->size() : lanterns_.size());
+    for (const auto& lantern : lanterns_)
+        if (!matches_ || matches_->contains(lantern.id)) visible.push_back(&lantern);
+    auto groups = RiverGrouping::groupHeld(std::move(visible), now_(), Calendar::current());
     std::vector<LanternID> order;
     for (const auto& group : groups)
         for (const auto& lantern : group.lanterns) order.push_back(lantern.id);
-    if (storeIfChanged(groups_, std::move(groups))) emit groupsChanged();
-    if (storeIfChanged(order_, std::move(order))) emit orderChanged();
+    // Both are stored before either is told: whoever hears of the groups reads the order with them.
+    const bool regrouped = storeIfChanged(groups_, std::move(groups));
+    const bool reordered = storeIfChanged(order_, std::move(order));
+    if (regrouped) emit groupsChanged();
+    if (reordered) emit orderChanged();
 }
 
 std::optional<Lantern> RiverModel::lantern(const LanternID& id) const {

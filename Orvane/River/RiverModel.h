@@ -88,6 +88,9 @@ public:
     std::function<void(const std::string&)> onSubmit = [](const std::string&) {};
     // Asked by each card for its picture; answers through the callback, on the main thread.
     std::function<void(const Lantern&, PictureReady)> thumbnail = [](const Lantern&, PictureReady ready) { ready(std::nullopt); };
+    // The card that asked for this lantern's picture is gone before the answer came: it need not
+    // be made.
+    std::function<void(const LanternID&)> dropThumbnail = [](const LanternID&) {};
     std::function<void(const LanternID&, Qt::KeyboardModifiers)> onClick = [](const LanternID&, Qt::KeyboardModifiers) {};
     std::function<void(const LanternID&)> onDoubleClick = [](const LanternID&) {};
     std::function<std::shared_ptr<QMenu>(const LanternID&)> menu = [](const LanternID&) { return nullptr; };

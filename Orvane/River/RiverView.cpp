@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -222,8 +223,9 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     });
     connect(&model_, &RiverModel::driftingChanged, this, &RiverView::refreshHeader);
     connect(&model_, &RiverModel::keepDaysChanged, this, &RiverView::refreshHeader);
+    // The order is the groups' lanterns one after another: it changes only with them, and one
+    // refresh of ten thousand places is enough.
     connect(&model_, &RiverModel::groupsChanged, this, [this] { refreshContent(true); });
-    connect(&model_, &RiverModel::orderChanged, this, [this] { refreshContent(true); });
     connect(&model_, &RiverModel::selectionChanged, grid_, &RiverGrid::refreshSelection);
     connect(&model_, &RiverModel::askCardChanged, this, &RiverView::refreshAnswer);
     connect(&model_, &RiverModel::scrollTargetChanged, this, &RiverView::scrollToTarget);
@@ -327,13 +329,23 @@ bool RiverView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void RiverView::paintEvent(QPaintEvent*) {
+void RiverView::paintEvent(QPaintEvent* event) {
+    // Drawn once for each size: the cards above it repaint the page behind them at every scroll
+    // and search.
+    const qreal ratio = devicePixelRatioF();
+    if (page_.size() != size() * ratio || page_.devicePixelRatio() != ratio) {
+        page_ = QPixmap(size() * ratio);
+        page_.setDevicePixelRatio(ratio);
+        QPainter onto(&page_);
+        QLinearGradient page(0, 0, 0, height());
+        page.setColorAt(0, QColor(35, 38, 74));
+        page.setColorAt(0.5, QColor(11, 16, 48));
+        page.setColorAt(1, QColor(40, 30, 72));
+        onto.fillRect(rect(), page);
+    }
     QPainter painter(this);
-    QLinearGradient page(0, 0, 0, height());
-    page.setColorAt(0, QColor(35, 38, 74));
-    page.setColorAt(0.5, QColor(11, 16, 48));
-    page.setColorAt(1, QColor(40, 30, 72));
-    painter.fillRect(rect(), page);
+    const QRectF area(event->rect());
+    painter.drawPixmap(area, page_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 } // namespace orvane

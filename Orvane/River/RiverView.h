@@ -1,6 +1,7 @@
 #pragma once
 #include "OrvaneCore/Analysis/ContentTag.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +78,8 @@ private:
     QStackedWidget* content_;
     QScrollArea* scroll_;
     RiverGrid* grid_;
+    // The page's gradient at the window's size.
+    QPixmap page_;
 };
 
 } // namespace orvane

@@ -4778,6 +4778,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::ScrollingCaptureSession</name>
     <message>
+        <source>Nothing in the region moved as you scrolled</source>
+        <translation>Rien n’a bougé dans la zone pendant le défilement</translation>
+    </message>
+    <message>
         <source>Scrolling capture</source>
         <translation>Capture défilante</translation>
     </message>
@@ -5822,6 +5826,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 </context>
 <context>
     <name>orvane::TrimWindowController</name>
+    <message>
+        <source>This recording cannot be played, so it cannot be trimmed.</source>
+        <translation>Cet enregistrement ne peut pas être lu : il ne peut donc pas être coupé.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played, so it cannot be trimmed: %1</source>
+        <translation>Cet enregistrement ne peut pas être lu : il ne peut donc pas être coupé. %1</translation>
+    </message>
     <message>
         <source>Trim “%1”</source>
         <translation>Couper « %1 »</translation>

@@ -127,8 +127,10 @@ RollingLogFile::Recall RollingLogFile::startAndRecall(std::string_view launchLin
     return recall;
 }
 
-void RollingLogFile::writeQuit() {
-    std::string line = formatLine(now_(), "quit", "Orvane quit");
+void RollingLogFile::writeQuit(bool keptEverything) {
+    std::string line = keptEverything
+                           ? formatLine(now_(), "quit", "Orvane quit")
+                           : formatLine(now_(), "ended", "Orvane quit without writing down the captures still to hang");
     queue_->sync([&] { write(line); });
 }
 
@@ -149,10 +151,11 @@ void RollingLogFile::clear() {
 RollingLogFile::Recall RollingLogFile::beginRun(const std::string& launchLine, Date date) {
     auto lines = readLines(url_);
     if (lines.empty()) lines = readLines(previousURL_);
-    Recall recall{date, lines.empty() || levelWord(lines.back()) == "quit", std::nullopt};
+    const auto lastLevel = lines.empty() ? std::nullopt : levelWord(lines.back());
+    Recall recall{date, lines.empty() || lastLevel == "quit", std::nullopt};
     if (!recall.previousQuitNormally) {
         recall.uncleanSince = uncleanRunsStart();
-        write(formatLine(date, "notice", uncleanEndNotice));
+        write(formatLine(date, "notice", lastLevel == "ended" ? unkeptEndNotice : uncleanEndNotice));
     }
     write(maskedLine(date, "start", launchLine));
     return recall;

@@ -23,6 +23,10 @@ class RollingLogFile {
 public:
     static constexpr std::string_view uncleanEndNotice =
         "The previous run did not quit normally (crash, force quit or power loss)";
+    // Said instead when the previous run quit but could not write down what it still had to do.
+    static constexpr std::string_view unkeptEndNotice =
+        "The previous run quit but could not write down the captures still to hang: this start looks "
+        "for them as after a crash";
 
     // What the log knew of the earlier runs when this one started.
     struct Recall {
@@ -51,8 +55,10 @@ public:
     bool startAndWait(std::string_view launchLine);
     // Like startAndWait, with what the log knew of the earlier runs.
     Recall startAndRecall(std::string_view launchLine);
-    // Returns once the quit line is in the file.
-    void writeQuit();
+    // Returns once the quit line is in the file. A quit that could not write down the captures
+    // still to hang (a full disk) ends with an "ended" line instead: the next start looks back over
+    // the run as after a crash, and says why.
+    void writeQuit(bool keptEverything = true);
     std::vector<std::string> recentLines(std::size_t count);
     void clear();
 

@@ -3,6 +3,7 @@
 #include "OrvaneCore/Support/DayReckoner.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace orvane::RiverGrouping {
 
@@ -12,8 +13,15 @@ void sortNewestFirst(std::vector<Lantern>& lanterns) {
 }
 
 std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, const Calendar& calendar) {
+    std::vector<const Lantern*> held;
+    held.reserve(lanterns.size());
+    for (const auto& lantern : lanterns) held.push_back(&lantern);
+    return groupHeld(std::move(held), now, calendar);
+}
+
+std::vector<RiverGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date now, const Calendar& calendar) {
     std::vector<RiverGroup> groups;
-    if (lanterns.empty()) return groups;
+    if (newestFirst.empty()) return groups;
     DayReckoner reckoner(calendar);
     const Date today = reckoner.startOfDay(now).value_or(now);
     // Day starts, compared with day starts: where a clock change skips one midnight, yesterday
@@ -21,21 +29,29 @@ std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, co
     const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
     const Date windowStart = reckoner.startOfDayAdding(today, -30).value_or(today);
 
-    std::vector<Lantern> newestFirst = lanterns;
-    sortNewestFirst(newestFirst);
-    for (auto& lantern : newestFirst) {
+    // The order is found on pointers and each lantern copied once, into its group: a river of ten
+    // thousand is regrouped at every key of its search.
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const Lantern* a, const Lantern* b) { return a->createdAt > b->createdAt; });
+    std::optional<Date> lastDay;
+    RiverGroup::Period period = RiverGroup::Period::today();
+    for (const Lantern* each : newestFirst) {
+        const Lantern& lantern = *each;
         const Date dayStart = reckoner.startOfDay(lantern.createdAt).value_or(lantern.createdAt);
-        RiverGroup::Period period = RiverGroup::Period::today();
-        if (dayStart < windowStart)
-            period = RiverGroup::Period::month(reckoner.startOfMonth(dayStart).value_or(dayStart));
-        else if (dayStart >= today)
-            period = RiverGroup::Period::today();
-        else if (dayStart == yesterday)
-            period = RiverGroup::Period::yesterday();
-        else
-            period = RiverGroup::Period::day(dayStart);
-        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(std::move(lantern));
-        else groups.push_back(RiverGroup{period, {std::move(lantern)}});
+        // A day's captures share its period: the month is reckoned once for each day, not for each capture.
+        if (dayStart != lastDay) {
+            lastDay = dayStart;
+            if (dayStart < windowStart)
+                period = RiverGroup::Period::month(reckoner.startOfMonth(dayStart).value_or(dayStart));
+            else if (dayStart >= today)
+                period = RiverGroup::Period::today();
+            else if (dayStart == yesterday)
+                period = RiverGroup::Period::yesterday();
+            else
+                period = RiverGroup::Period::day(dayStart);
+        }
+        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(lantern);
+        else groups.push_back(RiverGroup{period, {lantern}});
     }
     return groups;
 }

@@ -13,6 +13,8 @@ namespace RiverGrouping {
 // The groups, newest first; the lanterns may come in any order. Day and month arithmetic is the
 // calendar's, so across a clock change a day is a day of the calendar, not 86,400 seconds.
 std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, const Calendar& calendar);
+// The same for lanterns held elsewhere, each copied once, into its group.
+std::vector<RiverGroup> groupHeld(std::vector<const Lantern*> lanterns, Date now, const Calendar& calendar);
 
 // Newest capture first, in place; lanterns made at the same moment keep the order they came in.
 void sortNewestFirst(std::vector<Lantern>& lanterns);

@@ -78,11 +78,14 @@ void AppLog::log(LogLevel level, std::string_view word, std::string_view message
     if (!quitted_) file_->append(word, message);
 }
 
-void AppLog::quit() {
+void AppLog::quit(bool keptEverything) {
     std::lock_guard guard(fileLock_);
     if (quitted_) return;
     quitted_ = true;
-    file_->writeQuit();
+    if (!keptEverything && system_->isEnabled(LogLevel::notice))
+        system_->write(LogLevel::notice, "Captures still to hang could not be written down; the next start looks "
+                                         "for them as after a crash");
+    file_->writeQuit(keptEverything);
 }
 
 void AppLog::info(std::string_view message) {
@@ -99,7 +102,7 @@ void logNotice(std::string_view message) { AppLog::shared().notice(message); }
 void logError(std::string_view message) { AppLog::shared().error(message); }
 void logInfo(std::string_view message) { AppLog::shared().info(message); }
 bool logOpened() { return AppLog::shared().opened(); }
-void logQuit() { AppLog::shared().quit(); }
+void logQuit(bool keptEverything) { AppLog::shared().quit(keptEverything); }
 RollingLogFile& appLogFile() { return AppLog::shared().file(); }
 
 void logLaunch() {

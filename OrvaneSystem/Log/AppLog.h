@@ -24,8 +24,10 @@ void logInfo(std::string_view message);
 void logLaunch();
 // Whether logLaunch ran in this process: only then does a clean termination write the quit line.
 bool logOpened();
-// Once, at a clean termination: the quit line, after which the file takes no more lines.
-void logQuit();
+// Once, at a clean termination: the quit line, after which the file takes no more lines. A quit
+// that could not write down the captures still to hang says so instead, and the next start looks
+// for them as after a crash.
+void logQuit(bool keptEverything = true);
 // The application's rolling log file: $XDG_STATE_HOME/Orvane/Orvane.log, capped at 256 KiB,
 // with the home folder and the user's login name masked.
 RollingLogFile& appLogFile();
@@ -44,7 +46,7 @@ public:
     void launch(std::string_view launchLine);
     // Writes the quit line; notices and errors after it reach the system log only, so it stays the
     // last line of a clean run (work still ending after the quit must not make the run look unclean).
-    void quit();
+    void quit(bool keptEverything = true);
     bool opened() const { return opened_; }
     // What the file knew of the earlier runs at the launch; none before it.
     const std::optional<RollingLogFile::Recall>& recall() const { return recall_; }

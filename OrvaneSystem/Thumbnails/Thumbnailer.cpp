@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -49,36 +50,33 @@ std::filesystem::path Thumbnailer::cacheFileURL(const std::string& key) const {
 
 std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& file, LanternKind kind,
                                                 int maxPixelSize) {
-    auto key = cacheKey(file, maxPixelSize);
-    if (kind == LanternKind::video) {
-        {
-            std::lock_guard lock(mutex_);
-            if (key)
-                if (auto hit = memory_.find(*key); hit != memory_.end()) return hit->second;
-        }
-        // Frame extraction is slow; other requests go on meanwhile, so two requests for one
-        // recording may both remember it (the key then stands twice in the order).
-        auto made = videoThumbnail(file, maxPixelSize);
-        if (!made) return std::nullopt;
+    const auto key = cacheKey(file, maxPixelSize);
+    {
         std::lock_guard lock(mutex_);
-        if (key) rememberLocked(*made, *key);
-        return made;
+        if (key)
+            if (auto hit = memory_.find(*key); hit != memory_.end()) return hit->second;
     }
-
-    std::lock_guard lock(mutex_);
-    if (key)
-        if (auto hit = memory_.find(*key); hit != memory_.end()) return hit->second;
+    // Made outside the lock, so the cards of one list are decoded side by side and a hit never
+    // waits behind someone else's screenshot; two requests for one file may then both make it
+    // (the key then stands twice in the order).
     std::optional<Thumbnail> made;
-    if (kind == LanternKind::image) {
-        if (key) made = diskThumbnailLocked(*key, file);
+    switch (kind) {
+    case LanternKind::image:
+        if (key) made = diskThumbnail(*key, file);
         if (!made) made = imageThumbnail(file, maxPixelSize);
-    } else {
+        break;
+    case LanternKind::video: made = videoThumbnail(file, maxPixelSize); break;
+    case LanternKind::file: {
+        // The icon theme is the application's one, not made for workers side by side.
+        std::lock_guard lock(mutex_);
         made = fileIcon(file, maxPixelSize);
+        break;
+    }
     }
     if (!made) return std::nullopt;
     if (key) {
-        rememberLocked(*made, *key);
-        if (kind == LanternKind::image) writeToDiskLocked(*made, *key);
+        remember(*made, *key);
+        if (kind == LanternKind::image) writeToDisk(*made, *key);
     }
     return made;
 }
@@ -86,10 +84,7 @@ std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& fil
 std::optional<Thumbnail> Thumbnailer::makeThumbnail(const std::filesystem::path& file, LanternKind kind,
                                                     int maxPixelSize) {
     switch (kind) {
-    case LanternKind::image: {
-        std::lock_guard lock(mutex_);
-        return imageThumbnail(file, maxPixelSize);
-    }
+    case LanternKind::image: return imageThumbnail(file, maxPixelSize);
     case LanternKind::video: return videoThumbnail(file, maxPixelSize);
     case LanternKind::file: return std::nullopt;
     }
@@ -109,7 +104,6 @@ void Thumbnailer::discard(const std::filesystem::path& file, const std::vector<i
         const auto key = cacheKey(file, size);
         if (!key) continue;
         std::error_code ignored;
-        std::lock_guard lock(mutex_);
         std::filesystem::remove(cacheFileURL(*key), ignored);
     }
 }
@@ -131,13 +125,7 @@ void Thumbnailer::rememberLocked(const Thumbnail& thumbnail, const std::string& 
     }
 }
 
-std::optional<Thumbnail> Thumbnailer::diskThumbnail(const std::string& key, const std::filesystem::path& source) {
-    std::lock_guard lock(mutex_);
-    return diskThumbnailLocked(key, source);
-}
-
-std::optional<Thumbnail> Thumbnailer::diskThumbnailLocked(const std::string& key,
-                                                          const std::filesystem::path& source) const {
+std::optional<Thumbnail> Thumbnailer::diskThumbnail(const std::string& key, const std::filesystem::path& source) const {
     QImageReader reader(qtPath(cacheFileURL(key)), "png");
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
@@ -148,16 +136,15 @@ std::optional<Thumbnail> Thumbnailer::diskThumbnailLocked(const std::string& key
     return Thumbnail{image, original, std::nullopt};
 }
 
-void Thumbnailer::writeToDisk(const Thumbnail& thumbnail, const std::string& key) {
-    std::lock_guard lock(mutex_);
-    writeToDiskLocked(thumbnail, key);
-}
-
-void Thumbnailer::writeToDiskLocked(const Thumbnail& thumbnail, const std::string& key) const {
+void Thumbnailer::writeToDisk(const Thumbnail& thumbnail, const std::string& key) const {
     OwnerOnly::makeFolders(cacheDirectory_);
-    // A failed write only costs a decode after the next start: the thumbnail is still in memory.
-    QImageWriter writer(qtPath(cacheFileURL(key)), "png");
-    writer.write(thumbnail.image);
+    // Written aside and renamed into place: two writers of one key, or a reader meanwhile, never
+    // meet half a file. A failed write only costs a decode after the next start: the thumbnail is
+    // still in memory.
+    QSaveFile target(qtPath(cacheFileURL(key)));
+    if (!target.open(QIODevice::WriteOnly)) return;
+    QImageWriter writer(&target, "png");
+    if (writer.write(thumbnail.image)) target.commit();
 }
 
 std::unordered_map<std::string, Thumbnail> Thumbnailer::memory() const {

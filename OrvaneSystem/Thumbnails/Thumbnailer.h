@@ -13,9 +13,10 @@ namespace orvane {
 
 // Makes and keeps the pictures of lantern files: a memory cache of at most `memoryLimit`
 // entries, evicted oldest-remembered first, and PNG files of image thumbnails in
-// `cacheDirectory` that survive restarts. All state sits behind one mutex; every operation
-// is synchronous and safe from any thread (callers run it off the GUI thread). Image work
-// runs under the mutex; a recording's frame is extracted outside it.
+// `cacheDirectory` that survive restarts. The memory cache sits behind one mutex; every
+// operation is synchronous and safe from any thread (callers run it off the GUI thread). No
+// picture is made, read or written under the mutex, so requests from several workers decode
+// side by side.
 class Thumbnailer {
 public:
     static constexpr std::size_t memoryLimit = 160;
@@ -33,8 +34,8 @@ public:
     void discard(const std::filesystem::path& file, const std::vector<int>& maxPixelSizes);
     void remember(const Thumbnail& thumbnail, const std::string& key);
     std::filesystem::path cacheFileURL(const std::string& key) const;
-    std::optional<Thumbnail> diskThumbnail(const std::string& key, const std::filesystem::path& source);
-    void writeToDisk(const Thumbnail& thumbnail, const std::string& key);
+    std::optional<Thumbnail> diskThumbnail(const std::string& key, const std::filesystem::path& source) const;
+    void writeToDisk(const Thumbnail& thumbnail, const std::string& key) const;
 
     std::unordered_map<std::string, Thumbnail> memory() const;
     std::vector<std::string> order() const;
@@ -49,8 +50,6 @@ public:
 
 private:
     void rememberLocked(const Thumbnail& thumbnail, const std::string& key);
-    std::optional<Thumbnail> diskThumbnailLocked(const std::string& key, const std::filesystem::path& source) const;
-    void writeToDiskLocked(const Thumbnail& thumbnail, const std::string& key) const;
 
     const std::filesystem::path cacheDirectory_;
     mutable std::mutex mutex_;

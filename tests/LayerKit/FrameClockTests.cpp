@@ -109,8 +109,8 @@ TEST(FrameClock, PacesFramesAtTheRateTheRunningAnimationsNeed) {
     EXPECT_FALSE(clock.pace(time.clock().now()));
 }
 
-// A breath asks for frames as its curve moves: the full rate on its flanks, a third at its crest
-// and trough, and no frame moves the opacity by much more than the visible step.
+// A breath asks for frames as its curve moves: the full rate on its flanks, a third or less at its
+// crest and trough, and no frame moves the opacity by much more than the visible step.
 TEST(FrameClock, ASlowCurveAsksForFewerFramesWhereItTurns) {
     orvane::test::ManualAnimationTime time;
     FrameClock clock([] {});
@@ -144,12 +144,70 @@ TEST(FrameClock, ASlowCurveAsksForFewerFramesWhereItTurns) {
     breath.visibleStep = step;
     glow->addAnimation(breath, "breathe");
     EXPECT_NEAR(*clock.pace(start), 1.0 / 30, 1e-9);                  // the steepest point
-    EXPECT_NEAR(*clock.pace(start + period / 4), 1.0 / 10, 1e-9);     // the crest
-    EXPECT_NEAR(*clock.pace(start + 3 * period / 4), 1.0 / 10, 1e-9); // the trough
+    EXPECT_GE(*clock.pace(start + period / 4), 1.0 / 10);     // the crest
+    EXPECT_GE(*clock.pace(start + 3 * period / 4), 1.0 / 10); // the trough
     const int frames = framesOverAPeriod(largest);
     EXPECT_LE(frames, 40);
     EXPECT_GE(frames, 25);
     EXPECT_LE(largest, 1.5 * step);
+}
+
+// A swing that dies away over seconds: frames come while it moves the far end by more than the
+// step, never more than one a step, and its long tail, which moves it less than that in a second,
+// asks for next to none.
+TEST(FrameClock, ASwingDyingAwayAsksForFramesOnlyWhileItMovesByAStep) {
+    orvane::test::ManualAnimationTime time;
+    FrameClock clock([] {});
+    const auto root = Layer::make(), hang = Layer::make();
+    root->addSublayer(hang);
+    clock.attach(root);
+    const double duration = 4, step = 0.003;
+    const auto angleAt = [](double t) { return 0.03 * std::exp(-1.8 * t) * std::sin(5.5 * t); };
+    KeyframeAnimation swing{KeyPath("transform.rotation.z")};
+    for (int j = 0; j <= 240; ++j) swing.values.emplace_back(angleAt(j * duration / 240));
+    swing.duration = duration;
+    swing.framesPerSecond = 60;
+    swing.visibleStep = step;
+    hang->addAnimation(swing, "sway");
+    const double start = time.clock().now();
+    int frames = 0, tail = 0;
+    double largest = 0;
+    for (double t = start; t < start + duration; ++frames) {
+        const double next = t + *clock.pace(t);
+        largest = std::max(largest, std::abs(angleAt(next - start) - angleAt(t - start)));
+        if (t - start > 2) ++tail;
+        t = next;
+    }
+    EXPECT_LT(*clock.pace(start), 1.0 / 50);  // swinging fastest
+    EXPECT_LE(largest, 1.05 * step);
+    EXPECT_LE(frames, 40);  // 240 at the full rate
+    EXPECT_LE(tail, 3);
+}
+
+// Nothing below a layer that shows nothing is seen: what moves there asks for no frame, while the
+// layer's own fade back in does.
+TEST(FrameClock, NothingMovingBelowALayerThatShowsNothingAsksForAFrame) {
+    orvane::test::ManualAnimationTime time;
+    FrameClock clock([] {});
+    const auto root = Layer::make(), behind = Layer::make(), glow = Layer::make();
+    root->addSublayer(behind);
+    behind->addSublayer(glow);
+    clock.attach(root);
+    BasicAnimation breathe("opacity", 0.2, 0.6, 1.7);
+    breathe.repeatCount = Animation::endless;
+    breathe.framesPerSecond = 20;
+    glow->addAnimation(breathe, "breathe");
+    const double now = time.clock().now();
+    EXPECT_TRUE(clock.pace(now));
+    behind->setOpacity(0);
+    EXPECT_FALSE(clock.pace(now));
+    behind->setOpacity(1);
+    behind->setHidden(true);
+    EXPECT_FALSE(clock.pace(now));
+    behind->setHidden(false);
+    behind->setOpacity(0);
+    behind->addAnimation(BasicAnimation("opacity", 0.0, 1.0, 0.2), "cluster");
+    EXPECT_NEAR(*clock.pace(now), 1.0 / 60, 1e-9);
 }
 
 // The count of animated layers below each layer lets a still subtree be passed over: it follows

@@ -275,6 +275,38 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("a mask moved");
 }
 
+// A light that breathes below a layer that shows nothing repaints nothing; once the layer shows
+// again the frame is as a fresh one.
+TEST(LayerRenderer, WhatChangesBelowALayerThatShowsNothingIsNotRepainted) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const auto root = wideScene();
+    const auto behind = root->sublayers()[1];
+    const auto light = Layer::make();
+    light->setFrame({10, 10, 60, 40});
+    light->setBackgroundColor(QColor(255, 200, 120));
+    behind->addSublayer(light);
+    BasicAnimation breathe("opacity", 0.2, 0.9, 1.7);
+    breathe.repeatCount = Animation::endless;
+    light->addAnimation(breathe, "breathe");
+    QImage frame = clearFrame(root->frame().size().toSize(), 2);
+    LayerRenderer window;
+    window.renderInto(frame, *root, time.clock().now());
+    time.clock().advance(0.1);
+    EXPECT_FALSE(window.renderInto(frame, *root, time.clock().now()).isEmpty());
+    behind->setOpacity(0);
+    window.renderInto(frame, *root, time.clock().now());
+    for (int k = 0; k < 5; ++k) {
+        time.clock().advance(0.1);
+        light->setBackgroundColor(QColor(255, 200, 120 + k));
+        EXPECT_TRUE(window.renderInto(frame, *root, time.clock().now()).isEmpty()) << k;
+    }
+    behind->setOpacity(1);
+    window.renderInto(frame, *root, time.clock().now());
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, time.clock().now())), 3);
+}
+
 TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {
     orvane::test::ensureGuiApplication();
     const auto root = wideScene();

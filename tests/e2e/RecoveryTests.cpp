@@ -1,5 +1,6 @@
 // No capture is lost: crashes in the middle of a burst, clean quits, a database another process
 // holds, a full disk, and a termination signal, all seen from outside the running application.
+#include "e2e/DesktopWindows.h"
 #include "e2e/HubWorld.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Model/LanternID.h"
@@ -156,8 +157,9 @@ TEST(Recovery, AScreenshotArrivingWhileAnotherProcessHoldsTheDatabaseHangsOnceIt
 }
 
 // Twenty screenshots at once while another process holds the write lock: the application keeps
-// answering (each try at a busy database would hold its main thread for the busy time), and every
-// one of them hangs once the lock is let go.
+// answering (each try at a busy database would hold its main thread for the busy time), every one
+// of them hangs once the lock is let go, and the log says so twice, not once a capture: when the
+// database is found held, and when the captures that waited have hung.
 TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndAllHangAfter) {
     HubWorld w;
     auto app = w.start();
@@ -174,13 +176,22 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
         burst.push_back(w.screenshots() / ("Burst " + std::to_string(i) + ".png"));
         writeBytes(burst.back(), png);
     }
-    EXPECT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Burst 20.png: "); }));
+    // Every one of them waits in the list of refused captures.
+    const auto waiting = w.world.support() / "refused-captures.json";
+    EXPECT_TRUE(waitUntil([&] { return readFile(waiting).find("Burst 20.png") != std::string::npos; }));
     std::this_thread::sleep_until(lockedAt + std::chrono::seconds(3));
     ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
     for (const auto& shot : burst) EXPECT_TRUE(w.hangs(shot)) << shot.filename();
     trips.stop();
+    const auto log = w.world.log();
+    const auto saying = [&](const std::string& text) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(saying("Could not hang Burst "), 1);
+    EXPECT_EQ(saying("; the captures that come while it is held wait for it"), 1);
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("The 20 captures that waited for the database have hung"); }));
     std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
     EXPECT_LT(trips.longest(), stallLimit);
@@ -208,7 +219,7 @@ TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
 }
 
 // The list of captures still to hang lives on the full disk too: a quit that cannot write it down
-// ends without its quit line, and the next start looks for them as after a crash.
+// ends without its quit line, and the next start looks for them as after a crash, saying why.
 TEST(Recovery, CapturesAFullDiskRefusedHangAtTheNextStartAfterAQuit) {
     HubWorld w;
     SmallFileSystem disk(w.world.support());
@@ -229,6 +240,8 @@ TEST(Recovery, CapturesAFullDiskRefusedHangAtTheNextStartAfterAQuit) {
     app = w.start();
     ASSERT_TRUE(app);
     EXPECT_TRUE(w.hangs(refused));
+    EXPECT_TRUE(w.logHas("The previous run quit but could not write down the captures still to hang"));
+    EXPECT_FALSE(w.logHas("did not quit normally"));
     app->signal(SIGKILL);
     app->wait();
 }
@@ -251,6 +264,40 @@ TEST(Recovery, SigtermFoldsTheWriteAheadLogIntoTheDatabaseFile) {
     fs::copy_file(w.database(), copy);
     EXPECT_EQ(rows(copy, "SELECT count(*) FROM lantern WHERE file_path = '" + shot.string() + "'"),
               std::vector<std::string>{"1"});
+}
+
+// A SIGTERM on the first run, while one of its questions waits for an answer (the onboarding
+// window, then the offer to move Orvane, which only its two buttons close), with the X server
+// still running: the quit gets through at once, folds the log into the database and writes its
+// quit line, and the next start finds a clean end. The quit is no answer: the onboarding's close
+// makes no offer, and the next start asks again what was not answered.
+TEST(Recovery, SigtermWhileTheFirstRunsQuestionsAreOpenIsAQuickCleanQuit) {
+    HubWorld w("inboxPrompted=false\n");
+    for (const std::string question : {"the onboarding", "the move offer"}) {
+        auto app = w.start();
+        ASSERT_TRUE(app) << question;
+        ASSERT_TRUE(waitUntil([] { return windowsTitled("Orvane").size() == 1; })) << question;
+        EXPECT_FALSE(w.logHas("did not quit normally")) << question;
+        const auto sent = std::chrono::steady_clock::now();
+        app->signal(SIGTERM);
+        EXPECT_EQ(app->wait(), 0) << question;
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
+        std::cout << "From SIGTERM to the end of the process, " << question << " open: " << took.count() << " ms"
+                  << std::endl;
+        EXPECT_LT(took, std::chrono::milliseconds(1000)) << question;  // 500 on a quiet machine
+        ASSERT_FALSE(w.world.log().empty());
+        EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
+        const auto wal = fs::path(w.database().string() + "-wal");
+        EXPECT_TRUE(!fs::exists(wal) || fs::file_size(wal) == 0) << question;
+        std::string settings = readFile(w.config());
+        if (question != "the onboarding") continue;
+        EXPECT_EQ(settings.find("movePrompted"), std::string::npos);
+        // Answered, as far as the onboarding goes: the next start makes the move offer.
+        const auto unanswered = settings.find("inboxPrompted=false");
+        ASSERT_NE(unanswered, std::string::npos) << settings;
+        settings.replace(unanswered, std::string("inboxPrompted=false").size(), "inboxPrompted=true");
+        std::ofstream(w.config()) << settings;
+    }
 }
 
 // A desktop session ends its programs and its X server together: Orvane's quit still finishes,

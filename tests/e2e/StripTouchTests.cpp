@@ -105,6 +105,24 @@ protected:
         }));
         return box;
     }
+    // The strip's picture once it is wholly at rest: unchanged for longer than the frame clock
+    // waits between two frames while something still moves. The swings the drop sets off die away
+    // over seconds, drawn only as often as they move a card by a fraction of a pixel and at least
+    // once a second, so two grabs a moment apart may agree while a swing still runs.
+    static QImage restingGrab(StripScreen& screen, const Box& box, const std::string& name) {
+        QImage last;
+        auto since = std::chrono::steady_clock::now();
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage now = screen.grab(name).copy(box.x, box.y, box.width, box.height);
+            if (now.isNull() || now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+                return false;
+            }
+            return std::chrono::steady_clock::now() - since > std::chrono::milliseconds(1200);
+        }));
+        return last;
+    }
     // The middle of the card at this place of a centred row of `count` cards of equal width.
     static std::pair<int, int> card(const Box& strip, int index, int count, int width) {
         const double row = count * width + (count - 1) * cardGap;
@@ -454,16 +472,7 @@ TEST_F(StripTouch, ArrowsMoveTheSelectionSpaceShowsThePreviewUntilEscapeCtrlCCop
     // Right selects the first lantern, which shows: the strip changes only where that card hangs.
     StripScreen screen;
     const Box strip = geometry(stripWindow());
-    const auto stillGrab = [&](const std::string& name) {
-        QImage last, now;
-        EXPECT_TRUE(waitUntil([&] {
-            now = screen.grab(name).copy(strip.x, strip.y, strip.width, strip.height);
-            const bool still = !now.isNull() && now == last;
-            last = now;
-            return still;
-        }));
-        return now;
-    };
+    const auto stillGrab = [&](const std::string& name) { return restingGrab(screen, strip, name); };
     const QImage unselected = stillGrab("strip-keys-unselected");
     xdotool({"key", "Right"});
     QImage selected;

@@ -149,6 +149,15 @@ inline double lightness(const QImage& image, const QRect& rect) {
     return count ? sum / double(count) : 0;
 }
 
+// Painting text needs an application in this process: one off the screen, made once.
+inline void offscreenApplication() {
+    static int argc = 3;
+    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {name, platform, offscreen, nullptr};
+    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)application;
+}
+
 // A screenshot of one flat colour.
 inline void writeColourShot(const fs::path& file, const QColor& colour, QSize size = {800, 600}) {
     fs::create_directories(file.parent_path());
@@ -161,12 +170,7 @@ inline void writeColourShot(const fs::path& file, const QColor& colour, QSize si
 // A picture of black text on white (DejaVu Sans, 40 pixels), each text from its baseline's start,
 // moved into place whole so no folder source sees it half written.
 inline void writeTextPicture(const fs::path& file, QSize size, const std::vector<std::pair<QPoint, std::string>>& texts) {
-    // Painting text needs an application in this process: one off the screen, made once.
-    static int argc = 3;
-    static char name[] = "e2e", platform[] = "-platform", offscreen[] = "offscreen";
-    static char* argv[] = {name, platform, offscreen, nullptr};
-    static QGuiApplication* application = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)application;
+    offscreenApplication();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

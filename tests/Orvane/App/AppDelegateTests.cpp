@@ -1,12 +1,16 @@
 #include "Orvane/App/AppDelegate.h"
 
+#include "Orvane/Layers/NonModalAlert.h"
 #include "OrvaneCore/Inbox/InboxController.h"
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
+#include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QSettings>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -87,4 +91,34 @@ TEST(AppDelegate, ASignalDuringStartUpGivesBackSettingsThatNameTheChosenInbox) {
     ::unsetenv("ORVANE_TEST_WORLD");
     EXPECT_NE(readFile(domain).find("/home/ann/Pictures"), std::string::npos) << readFile(domain);
     EXPECT_FALSE(fs::exists(directories.inboxBackup()));
+}
+
+// A quit is a quit: it gets through a question that only its own buttons close (the offer to move
+// Orvane) and through the loop of a dialog open meanwhile, and the application's loop ends.
+TEST(AppDelegate, AQuitGetsThroughAnOpenQuestionAndTheLoopOfADialog) {
+    orvane::test::ensureGuiApplication();
+    orvane::testing::ScratchFolder world;
+    AppDelegate::Options options;
+    options.directories = OrvaneDirectories(world / "support", world / "caches");
+    options.settingsFile = world / "config/Orvane/Orvane.conf";
+    options.instanceFolder = world / "run/instance";
+    options.catchSignals = false;
+    AppDelegate delegate(options);
+    NonModalAlert::show("Move Orvane?", std::nullopt, NonModalAlert::Style::informational, nullptr,
+                        {{"Move", [] {}}, {"Not Now", [] {}}});
+    bool dialogEnded = false;
+    QTimer::singleShot(0, &delegate, [&] {
+        QTimer::singleShot(20, &delegate, [&] { delegate.requestQuit(); });
+        QDialog dialog;
+        dialog.exec();
+        dialogEnded = true;
+    });
+    // A quit turned down leaves the loop running: it is ended after a while, and the case fails.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(3000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(dialogEnded);
+    for (NonModalAlert* alert : std::vector(NonModalAlert::open())) alert->press(1);
 }

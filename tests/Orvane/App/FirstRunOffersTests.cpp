@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,19 @@ TEST_F(FirstRun, TheOnboardingsCloseBoxRecordsNothingAndTheMoveOfferIsMadeOnceEv
     EXPECT_NE(world.hub->windows().onboarding(), nullptr);
     world.hub->windows().onboarding()->close();
     EXPECT_TRUE(alertTexts().empty()) << "the move offer is made once ever";
+}
+
+// The quit ends the event loop, then closes every window, the onboarding with them: that is no
+// answer, and the offer that would follow it is neither shown nor counted as made.
+TEST_F(FirstRun, TheOnboardingClosedByTheQuitLeadsToNoOffer) {
+    offers(false).start();
+    ASSERT_NE(world.hub->windows().onboarding(), nullptr);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QApplication::closeAllWindows();
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(world.settings->defaults().value("movePrompted").toBool());
+    EXPECT_FALSE(world.settings->inboxPrompted());
 }
 
 TEST_F(FirstRun, LaterRecordsTheChoiceAndTheCopyOfferFollowsOnceEver) {

@@ -17,6 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -34,7 +41,9 @@ struct BasketHub : Hub {
                                         withRiver ? std::optional<fs::path>(folder / "support" / "Archive") : std::nullopt),
             clock);
         HubServices s = services();
+        // Asked on a worker, as the real index is.
         s.searchRecognizedText = [this](const std::string& text) {
+            std::lock_guard lock(searching);
             searched.push_back(text);
             return recognised;
         };
@@ -71,8 +80,18 @@ struct BasketHub : Hub {
     }
 
     std::shared_ptr<FolderFileSystem> files = std::make_shared<FolderFileSystem>(folder / "Trash");
+    // What the recognised-text index answers, and what it was asked, behind `searching`.
+    std::mutex searching;
     std::vector<LanternID> recognised;
     std::vector<std::string> searched;
+    void answer(std::vector<LanternID> ids) {
+        std::lock_guard lock(searching);
+        recognised = std::move(ids);
+    }
+    std::vector<std::string> asked() {
+        std::lock_guard lock(searching);
+        return searched;
+    }
 };
 
 } // namespace
@@ -93,7 +112,7 @@ TEST(Basket, OpensOnceUnderTheMenuBarWithEveryPutOutImageAndReopensOnANewSearch)
     EXPECT_TRUE(basket->model().stripIsFull());
     EXPECT_EQ(basket->model().retentionDays(), 7);
     EXPECT_EQ(basket->model().query(), "PNG");
-    EXPECT_EQ(h.searched, std::vector<std::string>{"PNG"});
+    EXPECT_TRUE(serveUntil([&] { return h.asked() == std::vector<std::string>{"PNG"}; }));
     EXPECT_TRUE(basket->model().leadsToRiver()) << "the river is on unless turned off";
     EXPECT_TRUE(basket->model().offersRiver());
     EXPECT_FALSE(basket->view().banner().isHidden());
@@ -118,6 +137,78 @@ TEST(Basket, OpensOnceUnderTheMenuBarWithEveryPutOutImageAndReopensOnANewSearch)
     h.hangAll({"6.png"});
     ASSERT_TRUE(serveUntil([&] { return basket->model().items().size() == 4; }));
     EXPECT_EQ(h.basketNames().front(), "4.png");
+}
+
+TEST(Basket, ThePanelShowsAtOnceAndItsPicturesComeFromWorkersNearestFirstOnlyForCardsInReach) {
+    BasketHub h("capacity=1\n");
+    // The pictures wait behind a gate the test opens, as a slow decoder of real screenshots would.
+    std::mutex gate;
+    std::condition_variable opened;
+    bool shut = true;
+    std::vector<std::string> madeFor;
+    h.start();
+    std::vector<std::string> names;
+    for (int i = 1; i <= 41; ++i) names.push_back("shot " + std::to_string(i) + ".png");
+    for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
+    h.hangAll(names);
+    std::set<std::string> outside;
+    for (const auto& lantern : h.hub->basket()) outside.insert(lantern.fileURL.filename().string());
+    HubServices s = h.services();
+    auto made = s.thumbnail;
+    s.thumbnail = [&, made](const fs::path& file, LanternKind kind, int size) {
+        if (outside.contains(file.filename().string())) {
+            std::unique_lock lock(gate);
+            madeFor.push_back(file.filename().string());
+            opened.wait(lock, [&] { return !shut; });
+        }
+        return made(file, kind, size);
+    };
+    const auto open = [&] {
+        std::lock_guard lock(gate);
+        shut = false;
+        opened.notify_all();
+    };
+    // However the case ends, the workers are let through before the hub waits for them.
+    const std::shared_ptr<void> letThrough(nullptr, [&](void*) { open(); });
+    h.hub.reset();
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(s));
+    h.hub->start();
+    ASSERT_TRUE(serveUntil([&] { return h.hub->basket().size() == 40; }));
+    const auto asked = [&] {
+        std::lock_guard lock(gate);
+        return madeFor;
+    };
+
+    h.hub->showBasket("");
+    // On screen in the same turn, every card with its file's icon while no picture is made.
+    ASSERT_TRUE(h.shown());
+    const auto& items = h.basket()->model().items();
+    EXPECT_TRUE(std::ranges::none_of(items, [](const BasketModel::Item& item) { return item.thumbnail.has_value(); }));
+    // Two workers take the two nearest cards: the first of the top row, most recently put out first.
+    ASSERT_TRUE(serveUntil([&] { return asked().size() == 2; }));
+    const auto firstTwo = asked();
+    EXPECT_EQ(std::set<std::string>(firstTwo.begin(), firstTwo.end()),
+              (std::set<std::string>{items[0].lantern.fileURL.filename().string(), items[1].lantern.fileURL.filename().string()}));
+    open();
+    ASSERT_TRUE(serveUntil([&] { return h.basket()->model().items().front().thumbnail.has_value(); }));
+    BasketGrid& grid = h.basket()->view().grid();
+    const auto pictured = [&](const LanternID& id) {
+        return std::ranges::any_of(h.basket()->model().items(),
+                                   [&](const BasketModel::Item& item) { return item.lantern.id == id && item.thumbnail; });
+    };
+    ASSERT_TRUE(serveUntil([&] {
+        return std::ranges::all_of(grid.cards(), [&](const auto& card) { return pictured(card.first); });
+    }));
+    // The cards below reach have no picture made, and none was asked.
+    const std::string last = items.back().lantern.fileURL.filename().string();
+    EXPECT_LT(asked().size(), items.size());
+    EXPECT_EQ(std::ranges::count(asked(), last), 0);
+
+    // Scrolled to the end, the last cards are made and their pictures follow.
+    QScrollBar* bar = h.basket()->view().scrollArea().verticalScrollBar();
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(serveUntil([&] { return h.basket()->model().items().back().thumbnail.has_value(); }));
+    EXPECT_EQ(std::ranges::count(asked(), last), 1) << "asked once";
 }
 
 TEST(Basket, RestoringHangsTheImageAgainAndPutsOutTheStripsOldestOrSaysTheFileIsGone) {
@@ -207,26 +298,30 @@ TEST(Basket, TheSearchFindsFileNamesAndRecognisedTextButNeverTheTextOfASealedCap
     const LanternID secret = named(basket, "secret.png").id, plain = named(basket, "plain.png").id;
     h.store->markPrivate({secret}, true);
     ASSERT_TRUE(serveUntil([&] { return hub.lantern(secret) && hub.lantern(secret)->isPrivate(); }));
-    h.recognised = {secret, plain};
+    h.answer({secret, plain});
+    const auto matches = [&] { return h.basket()->model().textMatches(); };
 
     hub.showBasket("total");
     ASSERT_TRUE(serveUntil([&] { return h.shown(); }));
-    EXPECT_EQ(h.basket()->model().textMatches(), std::unordered_set<LanternID>{plain});
+    // The index answers on a worker.
+    ASSERT_TRUE(serveUntil([&] { return matches().has_value(); }));
+    EXPECT_EQ(matches(), std::unordered_set<LanternID>{plain});
     std::vector<std::string> shown;
     for (const auto& item : h.basket()->model().visibleItems()) shown.push_back(item.lantern.fileURL.filename().string());
     EXPECT_EQ(shown, std::vector<std::string>{"plain.png"});
 
     // Its file name still finds it; and once private captures are open, its text does too.
-    h.recognised.clear();
+    h.answer({});
     h.basket()->model().setQuery("SECRET");
     h.basket()->model().onQuery()("SECRET");
+    ASSERT_TRUE(serveUntil([&] { return matches() && matches()->empty(); }));
     ASSERT_EQ(h.basket()->model().visibleItems().size(), 1u);
     EXPECT_EQ(h.basket()->model().visibleItems().front().lantern.id, secret);
-    h.recognised = {secret, plain};
+    h.answer({secret, plain});
     hub.authenticate();
     h.answerOwner(true);
     h.basket()->model().onQuery()("total");
-    EXPECT_EQ(h.basket()->model().textMatches(), (std::unordered_set<LanternID>{plain, secret}));
+    EXPECT_TRUE(serveUntil([&] { return matches() == std::unordered_set<LanternID>{plain, secret}; }));
 }
 
 TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {

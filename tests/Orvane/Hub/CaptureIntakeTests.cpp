@@ -116,7 +116,8 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
 
 // A write that meets another process's hold on the database waits out the busy time on the main
 // thread; the captures after it wait with the refused ones without a try of their own, and all
-// hang, in order, once a try goes through.
+// hang, in order, once a try goes through. The log says it twice, whatever the size of the burst:
+// when the database is found busy, and when the captures that waited have hung.
 TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTakesWritesAgain) {
     Hub h;
     auto& hub = h.started();
@@ -126,19 +127,26 @@ TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTake
     for (const char* name : {"one.png", "two.png", "three.png"}) hub.hangCapture(h.capture(name));
     EXPECT_EQ(h.repository->saves - saves, 1) << "only the first capture tried the busy database";
     ASSERT_EQ(hub.refusedCaptures().entries().size(), 3u);
-    EXPECT_EQ(h.errors, (std::vector<std::string>{"Could not hang one.png: SQLite error 5: database is locked",
-                                                  "Could not hang two.png: SQLite error 5: database is locked",
-                                                  "Could not hang three.png: SQLite error 5: database is locked"}));
+    EXPECT_EQ(h.errors, (std::vector<std::string>{"Could not hang one.png: SQLite error 5: database is locked; "
+                                                  "the captures that come while it is held wait for it"}));
     // The timer's try still finds it busy: it stops at the first capture.
     hub.retryRefusedCaptures();
     EXPECT_EQ(h.repository->saves - saves, 2);
+    EXPECT_EQ(h.errors.size(), 1u);
 
     h.repository->busy = false;
     hub.retryRefusedCaptures();
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3; }));
     EXPECT_TRUE(hub.refusedCaptures().empty());
+    EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"The 3 captures that waited for the database have hung"});
     hub.hangCapture(h.capture("after.png"));
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 4; }));
+
+    // Held again later: said again.
+    h.repository->busy = true;
+    hub.hangCapture(h.capture("four.png"));
+    EXPECT_EQ(h.errors.size(), 2u);
+    EXPECT_EQ(h.errors.back().rfind("Could not hang four.png: ", 0), 0u) << h.errors.back();
 }
 
 // The timer's tries while another process holds the database ask a worker first: the main

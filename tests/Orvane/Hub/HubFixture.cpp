@@ -160,6 +160,8 @@ HubServices Hub::services() {
     s.loadAnalyzedIDs = [] { return std::unordered_set<LanternID>{}; };
     s.databaseTakesWrites = databaseTakesWrites;
     s.thumbnail = [this](const fs::path& file, LanternKind, int size) -> std::optional<Thumbnail> {
+        // The strip's, the basket's and the river's pictures are made on workers side by side.
+        std::lock_guard lock(picturesLock);
         askedSizes.push_back(size);
         const auto found = pictureSizes.find(file.filename().string());
         if (found == pictureSizes.end()) return std::nullopt;

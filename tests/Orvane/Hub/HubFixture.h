@@ -175,6 +175,7 @@ struct Hub {
     JSONInboxBackupStorage backups{folder / "support" / "screencapture-backup.json"};
     std::map<std::string, QSize> pictureSizes;
     std::vector<int> askedSizes;
+    std::mutex picturesLock;
     std::vector<AppController::CaptureFolder> madeSources;
     // When the made sources' first scans start, and the last source's test of what is hung already.
     std::vector<Date> sourcesSince;

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
 
 #include <exiv2/exiv2.hpp>
 
@@ -44,7 +45,9 @@ struct RiverHub : Hub {
                                         folder / "support" / "Archive"),
             clock);
         HubServices s = services();
+        // Asked on a worker, as the real indexes are.
         s.searchLanterns = [this](const std::string& text, bool) {
+            std::lock_guard lock(searching);
             searched.push_back(text);
             return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
         };
@@ -95,12 +98,19 @@ struct RiverHub : Hub {
         for (int i : at) out.insert(lanterns[static_cast<std::size_t>(i)].id);
         return out;
     }
+    // Types the query and waits for the indexes' answer to be shown.
+    void search(const std::string& text) {
+        model().setQuery(text);
+        EXPECT_TRUE(serveUntil([&] { return !hub->riverSearchPending(); })) << text;
+    }
     bool key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
         return hub->handleRiverKey(event);
     }
 
     std::shared_ptr<FolderFileSystem> files = std::make_shared<FolderFileSystem>(folder / "Trash");
+    // What the indexes answer and were asked; changed only while no search runs.
+    std::mutex searching;
     std::vector<LanternID> recognised;
     std::vector<std::string> searched;
     std::vector<PasteboardContent> written;
@@ -215,7 +225,7 @@ TEST(River, ShowingALanternTheSearchHidesDropsTheSearchAndSelectsIt) {
     auto& hub = h.start();
     const auto drifted = h.drift(std::vector<std::string>{"invoice.png", "holiday.png"});
     h.open();
-    h.model().setQuery("invoice");
+    h.search("invoice");
     ASSERT_EQ(h.shownNames(), std::vector<std::string>{"invoice.png"});
     const LanternID holiday = drifted[1].id;
     hub.showRiver(holiday);
@@ -243,27 +253,27 @@ TEST(River, TheSearchReadsDateWordsOnlyWithSmartTitlesAndNeverTellsWhatASealedCa
     h.recognised = {receipt, secret};
 
     // A word recognised in the sealed capture leaves its card alone; its file name still finds it.
-    h.model().setQuery("total");
+    h.search("total");
     EXPECT_EQ(h.shownNames(), std::vector<std::string>{"receipt.png"});
     h.recognised = {};
-    h.model().setQuery("SECRET");
+    h.search("SECRET");
     EXPECT_EQ(h.shownNames(), std::vector<std::string>{"secret.png"});
 
     // With smart titles off a date word is searched as text.
     h.searched.clear();
-    h.model().setQuery("yesterday");
+    h.search("yesterday");
     EXPECT_EQ(h.searched, std::vector<std::string>{"yesterday"});
     EXPECT_EQ(h.shownNames(), std::vector<std::string>{"yesterday notes.png"});
     // With them on it is the day before; nothing here was made then.
     h.settings->setSmartTitlesEnabled(true);
+    h.search("");
     h.searched.clear();
-    h.model().setQuery("");
-    h.model().setQuery("yesterday");
+    h.search("yesterday");
     EXPECT_TRUE(h.searched.empty());
     EXPECT_TRUE(h.shownNames().empty());
     EXPECT_EQ(h.model().query(), "yesterday");
     // Spaces alone search for nothing: every capture shows.
-    h.model().setQuery("   ");
+    h.search("   ");
     EXPECT_EQ(h.shownNames().size(), 3u);
 }
 
@@ -338,7 +348,7 @@ TEST(RiverActions, ClicksSelectByTheirModifiersAndTheKeysMoveByTheGridsColumns) 
 
     // Escape clears a selection the search hides; with nothing selected it and Return are declined.
     h.model().setSelection(at({9}));
-    h.model().setQuery("c1");
+    h.search("c1");
     ASSERT_EQ(h.model().order().size(), 1u);
     EXPECT_TRUE(h.key(Qt::Key_Escape));
     EXPECT_TRUE(h.model().selection().empty());

@@ -54,7 +54,11 @@ const std::set<std::string> notShipped{
     // Data the desktop already has: the empty fallback icon theme and the file-type database.
     "hicolor-icon-theme", "shared-mime-info",
     // The bug report tests read the PDFs they write.
-    "poppler-utils"};
+    "poppler-utils",
+    // The cloud folder reader's fuzz target, built with clang's fuzzer runtime.
+    "clang", "libclang-rt-dev",
+    // A screenshot tool of the desktop's, whose own settings the folders pane reads.
+    "flameshot"};
 
 } // namespace
 

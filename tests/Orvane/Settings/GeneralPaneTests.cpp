@@ -7,6 +7,7 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>

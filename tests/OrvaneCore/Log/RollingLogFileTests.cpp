@@ -2,6 +2,7 @@
 
 #include "Support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -119,6 +120,28 @@ TEST(RollingLogFile, AnUncleanEndRecallsTheStartOfTheFirstRunSinceTheLastCleanQu
         EXPECT_EQ(recall.previousQuitNormally, c.clean) << c.name;
         EXPECT_EQ(recall.uncleanSince, c.since ? std::optional(Date{*c.since}) : std::nullopt) << c.name;
     }
+}
+
+// A quit that could not write down the captures still to hang ends with its own line: the next
+// start looks back over that run as after a crash, and says why rather than blaming a crash.
+TEST(RollingLogFile, AQuitThatKeptNotEverythingIsLookedBackOnAsSuchAndSaidSo) {
+    useZone("UTC0");
+    Log log;
+    log.file->startAndWait("Orvane 1");
+    log.now = log.now.adding(60);
+    log.file->writeQuit(false);
+    EXPECT_EQ(log.lines().back(), "2023-11-14 22:14:20Z ended Orvane quit without writing down the captures still to hang");
+    log.now = log.now.adding(60);
+    const auto recall = log.file->startAndRecall("Orvane 1");
+    EXPECT_FALSE(recall.previousQuitNormally);
+    EXPECT_EQ(recall.uncleanSince, Date{1'700'000'000});
+    const auto lines = log.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "2023-11-14 22:15:20Z notice The previous run quit but could not write down "
+                                       "the captures still to hang: this start looks for them as after a crash");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("2023-11-14 22:15:20Z notice ") +
+                                                         std::string(RollingLogFile::uncleanEndNotice)),
+              0);
 }
 
 TEST(RollingLogFile, ALinesDateIsReadBackWithItsZone) {

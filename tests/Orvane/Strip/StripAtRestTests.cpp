@@ -1,0 +1,83 @@
+// A shown strip at rest draws nothing, and while something moves only as often as it can be seen
+// to move. Frames are counted as the view draws them over a minute of animation time that the test
+// moves in small steps, serving the event loop between them as a running application would.
+#include "Orvane/Layers/LanternLayer.h"
+#include "StripFixture.h"
+
+#include <QCoreApplication>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+class StripAtRest : public StripFixture {
+protected:
+    // Six lanterns, newest at the right, on a shown strip as wide as a screen; the oldest (the
+    // first) lit by `oldest`, and stacked with the next two under the third when `clustered`. Left
+    // until what their arrival started is over.
+    std::unique_ptr<StripView> shownStrip(Glow oldest, bool clustered = false) {
+        auto view = std::make_unique<StripView>();
+        view->resize(1920, 385);
+        view->setDropped(true, false);
+        lanterns_ = stripLanterns(6);
+        for (std::size_t i = 0; i < lanterns_.size(); ++i)
+            lanterns_[i].glow = GlowPolicy::glow(int(lanterns_.size() - 1 - i), false);
+        lanterns_[0].glow = oldest;
+        if (clustered) view->setClusters({{id(0), id(1), id(2)}});
+        view->setLanterns(lanterns_, {});
+        view->show();
+        framesOver(*view, 10);
+        return view;
+    }
+    // The frames the view draws over that many seconds.
+    long framesOver(StripView& view, double seconds) {
+        const long before = view.framesDrawn();
+        for (const double end = now() + seconds; now() < end;) {
+            advance(1.0 / 120);
+            QCoreApplication::processEvents();
+        }
+        return view.framesDrawn() - before;
+    }
+    LanternID id(std::size_t index) const { return lanterns_.at(index).lantern.id; }
+
+    std::vector<LanternVisual> lanterns_;
+};
+
+} // namespace
+
+TEST_F(StripAtRest, NothingThatMovesMeansNoFrameInAMinute) {
+    const auto view = shownStrip(GlowPolicy::glow(5, false));
+    EXPECT_EQ(framesOver(*view, 60), 0);
+}
+
+// The oldest lantern of a full strip breathes: the strip is drawn as often as its light changes
+// by a level or two of 255, not at the screen's rate.
+TEST_F(StripAtRest, ABreathingLanternIsDrawnOnlyAsOftenAsItsLightMoves) {
+    const auto view = shownStrip(GlowPolicy::glow(5, true));
+    const long frames = framesOver(*view, 60);
+    EXPECT_GE(frames, 5 * 60);
+    EXPECT_LE(frames, 20 * 60);
+}
+
+// Behind a cluster's top nobody sees a light: the breathing of the oldest costs no frame.
+TEST_F(StripAtRest, ALanternBreathingBehindAClustersTopDrawsNothing) {
+    const auto view = shownStrip(GlowPolicy::glow(5, true), true);
+    ASSERT_TRUE(view->lanternLayer(id(0))->glow()->animation("breathe"));
+    EXPECT_EQ(framesOver(*view, 60), 0);
+}
+
+// A breeze sways every lantern for seconds, ever more gently: frames are drawn while the swings
+// move the cards by a fraction of a pixel a frame, not through the long tail no one can see.
+TEST_F(StripAtRest, ABreezeIsDrawnWhileItsSwingsCanBeSeen) {
+    const auto view = shownStrip(GlowPolicy::glow(5, false));
+    view->breeze();
+    ASSERT_TRUE(serveEventsUntil([&] {
+        for (std::size_t i = 0; i < lanterns_.size(); ++i)
+            if (!view->lanternLayer(id(i))->hang()->animation("sway")) return false;
+        return true;
+    }));
+    const long frames = framesOver(*view, 60);
+    EXPECT_GE(frames, 20);
+    EXPECT_LE(frames, 90);  // every one of four seconds at 60 frames a second: 240
+}
