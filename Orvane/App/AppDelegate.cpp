@@ -182,13 +182,13 @@ void AppDelegate::startupFailed(const std::string& description) {
 
 void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) {
     environment_ = std::move(environment);
-    offerDesktopServices();
     logInfo("Environment ready");
     emit environmentReady();
 
     phase_ = Phase::starting;
     if (options_.makeHub) hub_ = options_.makeHub(*settings_, *environment_);
     if (!hub_) {
+        offerDesktopServices();
         phase_ = Phase::running;
         handleWithoutHub();
         return;
@@ -206,6 +206,9 @@ void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) 
 }
 
 void AppDelegate::hubStarted() {
+    // Once the hub runs: the desktop search's name on the bus is what others wait for to know that
+    // Orvane is up, its capture sources and clipboard watcher among the rest.
+    offerDesktopServices();
     phase_ = Phase::running;
     auto urls = std::move(pendingURLs_);
     pendingURLs_.clear();
