@@ -126,6 +126,7 @@ void LanternStore::load() {
     if (!reading.missing.empty()) repository_->save({}, reading.missing);
     departed_ = {reading.missing.begin(), reading.missing.end()};
     stored_ = std::move(reading.kept);
+    positionsKnown_ = false;
     snapshots_ = {};
     river_.reset();
     riverLoaded_ = false;
@@ -178,6 +179,8 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
     }
     std::move(held, stored_.end(), std::back_inserter(all));
     stored_ = std::move(all);
+    // Here, on the thread that brought the river in, not on the next one to look a lantern up.
+    indexPositions();
     // The list made where the river was read holds it whole unless lanterns came to it meanwhile.
     if (heldOnRiver || added != reading->river.size()) river_.reset();
     else river_ = reading->river;

@@ -248,19 +248,31 @@ Lantern LanternStore::putOut(Lantern lantern) const {
     return lantern;
 }
 
+void LanternStore::indexPositions() const {
+    // Sorted pairs, not a node per lantern: made again in milliseconds for a year of captures.
+    positions_.clear();
+    positions_.reserve(stored_.size());
+    for (std::size_t i = 0; i < stored_.size(); ++i) positions_.emplace_back(stored_[i].id, i);
+    std::ranges::sort(positions_, {}, &Position::first);
+    positionsKnown_ = true;
+}
+
 const Lantern* LanternStore::find(const LanternID& id) const {
-    auto it = std::ranges::find(stored_, id, &Lantern::id);
-    return it == stored_.end() ? nullptr : &*it;
+    if (!positionsKnown_) indexPositions();
+    const auto found = std::ranges::lower_bound(positions_, id, {}, &Position::first);
+    return found == positions_.end() || found->first != id ? nullptr : &stored_[found->second];
 }
 
 void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
     for (const auto& l : lanterns) {
-        auto it = std::ranges::find(stored_, l.id, &Lantern::id);
-        noteChange(it != stored_.end() ? &*it : nullptr, &l);
-        if (it != stored_.end()) {
-            *it = l;
+        auto* held = const_cast<Lantern*>(find(l.id));
+        noteChange(held, &l);
+        if (held) {
+            *held = l;
         } else {
             stored_.push_back(l);
+            positions_.insert(std::ranges::lower_bound(positions_, l.id, {}, &Position::first),
+                              Position{l.id, stored_.size() - 1});
             departed_.erase(l.id);
         }
     }
@@ -268,6 +280,7 @@ void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
 
 void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     if (ids.empty()) return;
+    positionsKnown_ = false;
     std::erase_if(stored_, [&](const Lantern& l) {
         if (!ids.contains(l.id)) return false;
         noteChange(&l, nullptr);

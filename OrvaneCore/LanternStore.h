@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -287,6 +288,12 @@ private:
     AsyncStreamPublisher<StripUpdate> publisher_;
 
     std::vector<Lantern> stored_;
+    // Where each lantern stands in stored_, made again after stored_ lost or reordered lanterns: a
+    // lantern is looked for by its id thousands of times a start among a year of captures.
+    using Position = std::pair<LanternID, std::size_t>;
+    mutable std::vector<Position> positions_;
+    mutable bool positionsKnown_ = false;
+    void indexPositions() const;
     // The last published lists, handed to every publish until the lanterns they list change, so a
     // publish costs neither a sort nor a copy of a long basket. Lanterns that came into the basket
     // since it was listed are put in front of the old list when they were put out after all of it.

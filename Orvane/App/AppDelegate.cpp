@@ -182,23 +182,33 @@ void AppDelegate::startupFailed(const std::string& description) {
 
 void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) {
     environment_ = std::move(environment);
-    offerDesktopServices();
     logInfo("Environment ready");
     emit environmentReady();
 
     phase_ = Phase::starting;
     if (options_.makeHub) hub_ = options_.makeHub(*settings_, *environment_);
     if (!hub_) {
+        offerDesktopServices();
         phase_ = Phase::running;
         handleWithoutHub();
         return;
     }
     setCurrentController(hub_.get());
     QPointer<AppDelegate> self(this);
-    hub_->start([self] { if (self) self->hubStarted(); });
+    // Made in this turn of the event loop and started in the next: the two together held the main
+    // thread longer than an answer to a script or a paster may wait.
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (self && self->hub_) self->hub_->start([self] { if (self) self->hubStarted(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void AppDelegate::hubStarted() {
+    // Once the hub runs: the desktop search's name on the bus is what others wait for to know that
+    // Orvane is up, its capture sources and clipboard watcher among the rest.
+    offerDesktopServices();
     phase_ = Phase::running;
     auto urls = std::move(pendingURLs_);
     pendingURLs_.clear();

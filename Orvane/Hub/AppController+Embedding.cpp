@@ -74,8 +74,17 @@ void AppController::backfillEmbeddings() {
     QPointer<AppController> self(this);
     // On the embedding worker, so the store and index reads of a year of captures stay off the main
     // thread and the deletions come in order with the vectors being saved.
-    pools_->start(WorkPools::Kind::embedding, [self, index, store = services_.store, analyzed = analyzed_,
-                                               model = *model] {
+    // The analysed ids are read again there from the index when it can: a copy of a year of them
+    // would hold the main thread. Analyses not yet written get their vector once they are.
+    std::function<std::unordered_set<LanternID>()> readAnalyzed = services_.loadAnalyzedIDs;
+    if (!readAnalyzed) readAnalyzed = [analyzed = analyzed_] { return analyzed; };
+    pools_->start(WorkPools::Kind::embedding, [self, index, store = services_.store, readAnalyzed, model = *model] {
+        std::unordered_set<LanternID> analyzed;
+        try {
+            analyzed = readAnalyzed();
+        } catch (const std::exception&) {
+            return;
+        }
         std::vector<Lantern> all;
         try {
             all = store->allLanterns();
@@ -114,7 +123,11 @@ void AppController::backfillEmbeddings() {
         ids.reserve(missing.size());
         for (const auto& lantern : missing) ids.push_back(lantern.id);
         QMetaObject::invokeMethod(
-            self.data(), [self, ids = std::move(ids)] { if (self) self->enqueueEmbeddings(ids); }, Qt::QueuedConnection);
+            self.data(),
+            [self, ids = std::make_shared<const std::vector<LanternID>>(std::move(ids))] {
+                if (self) self->enqueueEmbeddings(ids, 0);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -136,10 +149,26 @@ void AppController::queueEmbedding(const LanternID& id) {
 }
 
 void AppController::enqueueEmbeddings(const std::vector<LanternID>& ids) {
+    enqueueEmbeddings(std::make_shared<const std::vector<LanternID>>(ids), 0);
+}
+
+void AppController::enqueueEmbeddings(const std::shared_ptr<const std::vector<LanternID>>& ids, std::size_t from) {
     AskFeature* ask = askFeature();
     if (!ask) return;
-    for (const auto& id : ids)
-        if (ask->queued.insert(id).second) ask->pending.push_back(id);
+    // A year of captures queued in one turn of the event loop would hold the main thread: a slice
+    // a turn, the rest after whatever else waits.
+    constexpr std::size_t slice = 2000;
+    // Room for all of them at once: the set growing past a year of ids within one slice held the
+    // main thread a tenth of a second.
+    if (from == 0) ask->queued.reserve(ask->queued.size() + ids->size());
+    const std::size_t to = std::min(ids->size(), from + slice);
+    for (std::size_t i = from; i < to; ++i)
+        if (ask->queued.insert((*ids)[i]).second) ask->pending.push_back((*ids)[i]);
+    if (to < ids->size()) {
+        QPointer<AppController> self(this);
+        QMetaObject::invokeMethod(
+            this, [self, ids, to] { if (self) self->enqueueEmbeddings(ids, to); }, Qt::QueuedConnection);
+    }
     embedNext();
 }
 

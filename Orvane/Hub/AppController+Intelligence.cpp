@@ -36,7 +36,9 @@ void AppController::loadAnalyzedIDs() {
             self.data(),
             [self, ids = std::move(ids)]() mutable {
                 if (!self) return;
-                self->analyzed_.merge(ids);
+                // Taken whole when nothing was analysed meanwhile: a year of ids is not copied here.
+                if (self->analyzed_.empty()) self->analyzed_ = std::move(ids);
+                else self->analyzed_.merge(ids);
                 self->analyzedLoaded_ = true;
                 self->analyzeNewLanterns();
                 if (const AskFeature* ask = self->askFeature(); ask && ask->backfillWaiting) self->backfillEmbeddings();

@@ -117,20 +117,27 @@ void AppController::readRiver() {
         QMetaObject::invokeMethod(
             self.data(),
             [self, read, lanterns = std::move(lanterns)]() mutable {
-                // A read made since is newer than this one.
-                if (!self || self->riverReads_ != read) return;
-                if (RiverFeature* feature = self->river()) {
-                    self->setRiverLanterns(*feature, std::move(lanterns));
-                    self->refreshRiver();
-                }
+                if (!self) return;
+                RiverFeature* feature = self->river();
+                // A read made since is newer than this one, and this one is let go of as an old list is.
+                if (!feature || self->riverReads_ != read) return self->letGoOfRiverList(std::move(lanterns));
+                self->setRiverLanterns(*feature, std::move(lanterns));
+                self->refreshRiver();
             },
             Qt::QueuedConnection);
     });
 }
 
 void AppController::setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns) {
-    feature.lanterns = std::move(lanterns);
+    std::swap(feature.lanterns, lanterns);
     riverCandidates_.reset();
+    letGoOfRiverList(std::move(lanterns));
+}
+
+void AppController::letGoOfRiverList(std::vector<Lantern> lanterns) {
+    // Freed on a worker: a year of river freed here, beside the workers that made it, held the main
+    // thread for a fifth of a second.
+    if (!lanterns.empty()) pools_->start(WorkPools::Kind::housekeeping, [gone = std::move(lanterns)] {});
 }
 
 void AppController::refreshRiver() {

@@ -778,6 +778,7 @@ public:
     void readRiver();
     // The river's list as last read; what its search reads of it is folded again when asked.
     void setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns);
+    void letGoOfRiverList(std::vector<Lantern> lanterns);
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
@@ -987,6 +988,8 @@ public:
     // first (its catch-up then finds the lantern).
     void queueEmbedding(const LanternID& id);
     void enqueueEmbeddings(const std::vector<LanternID>& ids);
+    // From `from` on, a slice at a time.
+    void enqueueEmbeddings(const std::shared_ptr<const std::vector<LanternID>>& ids, std::size_t from);
     void embedNext();
     void embeddingFinished();
     bool isAnalyzing() const { return analysisQueue_ && analysisQueue_->isRunning(); }

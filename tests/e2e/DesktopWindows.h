@@ -22,10 +22,14 @@ inline QRect placeOf(const std::string& window) {
     return frame;
 }
 
-// The ids of the mapped windows whose title is exactly this.
+// The ids of the mapped windows whose title is exactly this. A window that goes while xdotool
+// walks the tree ends it with BadWindow, which it reports as it reports no match: an empty answer
+// is asked again, so that a window found once is not lost to another one closing.
 inline std::vector<std::string> windowsTitled(const std::string& title) {
-    const auto found = outputOf({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
-    return found ? lines(*found) : std::vector<std::string>{};
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (const auto found = outputOf({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}))
+            if (auto ids = lines(*found); !ids.empty()) return ids;
+    return {};
 }
 
 // The window's size in pixels, from xdotool's "WIDTH=" and "HEIGHT=" lines.

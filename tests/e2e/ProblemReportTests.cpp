@@ -89,7 +89,8 @@ TEST(ProblemReport, SendReportOpensOneFilledInMailWithFortyLogLinesOrTwelveForAW
     ASSERT_TRUE(run("orvane://settings"));
     std::vector<std::string> windows;
     ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled("Orvane Settings")).empty(); }));
-    typeInto(windows.front(), "acknowledgements");
+    // The section with the button: a search scrolls the pane to the section it names.
+    typeInto(windows.front(), "report a problem");
     const auto pressSend = [&](const std::string& name, int times) {
         std::vector<QRect> send;
         const bool read = waitUntil([&] {

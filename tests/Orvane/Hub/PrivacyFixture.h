@@ -40,7 +40,8 @@ struct PrivacyFixture : Hub {
         };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
-        serveUntil([&] { return hub->appliedUpdates() > 0; });
+        // The river's list follows the strip's on a worker, and the burn of private captures waits for it.
+        serveUntil([&] { return hub->appliedUpdates() > 0 && hub->isRiverIn(); });
         for (const auto& name : names) hub->hangCapture(capture(name));
         serveUntil([&] { return hub->lanterns().size() == names.size() && surface->lastVisuals.size() == names.size(); });
         return *hub;
