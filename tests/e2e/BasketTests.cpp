@@ -263,11 +263,13 @@ TEST(River, TwoCapturesSweptAtStartOpenInTheRiverWindowWhereTheKeysCopyAndLightO
               SQLITE_OK);
     sqlite3_close(db);
 
+    // Counted before the start: the sweep may be over by the time the app answers on the bus.
+    const std::string drifted = column(w, "SELECT count(*) FROM lantern WHERE state = 'basket'");
+
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
     auto app = startEmpty();
     ASSERT_TRUE(app);
-    const std::string drifted = column(w, "SELECT count(*) FROM lantern WHERE state = 'basket'");
     ASSERT_TRUE(waitUntil([&] { return column(w, "SELECT count(*) FROM lantern WHERE state = 'archived'") == drifted; }));
     const auto riverIDs = rows(w.database(), "SELECT id FROM lantern WHERE state = 'archived' ORDER BY created_at DESC");
     ASSERT_GE(riverIDs.size(), 2u);
