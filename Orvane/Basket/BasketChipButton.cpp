@@ -31,7 +31,8 @@ const QImage& capsule(QSize size, qreal ratio) {
 
 BasketChipButton::BasketChipButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, never taken by a click: a clicked card keeps the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BasketChipButton::setSymbol(const QPixmap& symbol) {
@@ -49,6 +50,12 @@ void BasketChipButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setOpacity(isDown() ? 0.7 : 1);
     painter.drawImage(QPointF(0, 0), capsule(size(), devicePixelRatioF()));
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        const QRectF ring = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+        painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    }
     if (!symbol_.isNull()) {
         const QSizeF shown = QSizeF(symbol_.size()) / symbol_.devicePixelRatio();
         painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), symbol_);
