@@ -207,9 +207,11 @@ void AppController::explainMicrophoneDenial() {
     VoiceNotesFeature* voice = voiceFeature();
     if (!voice || voice->explainedDenial) return;
     voice->explainedDenial = true;
-    // Desktop Linux has no settings page that grants one application the microphone: no button opens one.
+    // Desktop Linux has no settings page that grants one application the microphone, so no button opens one:
+    // what is missing here is an audio input, which needs a running sound server and a microphone.
     NonModalAlert::show(tr("Orvane can't use the microphone").toStdString(),
-                        tr("Allow Orvane under Privacy & Security › Microphone to record voice notes.").toStdString(),
+                        tr("No sound server or microphone answers. Check that the sound server is running and a "
+                           "microphone is connected to record voice notes.").toStdString(),
                         NonModalAlert::Style::informational, nullptr, {{tr("Not Now").toStdString(), [] {}}});
 }
 

@@ -63,13 +63,18 @@ WatchPanel::WatchPanel(const QRectF& region, const QRectF& visible)
     view_->onClose = [this] { onClose(); };
     view_->onConditions = [this](const WatchConditions& conditions) { onConditions(conditions); };
     view_->textField()->installEventFilter(this);
+    view_->installEventFilter(this);
 }
 
 WatchPanel::~WatchPanel() = default;
 
 void WatchPanel::orderFront() {
+    // The region was just drawn in Orvane's selection, which held the keyboard: the panel keeps it, so
+    // that the "Esc to stop" of its status line works at once.
+    allowKeyboard(true, this);
     show();
     raise();
+    if (!isActiveWindow()) activateWindow();
 }
 
 void WatchPanel::showEvent(QShowEvent* event) {
@@ -86,26 +91,32 @@ void WatchPanel::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void WatchPanel::changeEvent(QEvent* event) {
+    // The panel holds the keyboard only while the person works with it: once another window has it,
+    // showing or raising the panel never takes it again.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) allowKeyboard(false, nullptr);
+    QWidget::changeEvent(event);
+}
+
 bool WatchPanel::eventFilter(QObject* watched, QEvent* event) {
-    // The panel takes the keyboard only for typing in its field, and lets it go when typing ends.
-    if (event->type() == QEvent::MouseButtonPress) allowKeyboard(true);
-    else if (event->type() == QEvent::FocusOut) allowKeyboard(false);
+    // A press anywhere on the card, not only in its field, gives the panel the keyboard for Escape.
+    if (event->type() == QEvent::MouseButtonPress)
+        allowKeyboard(true, watched == view_->textField() ? view_->textField() : static_cast<QWidget*>(this));
     return QWidget::eventFilter(watched, event);
 }
 
-void WatchPanel::allowKeyboard(bool allow) {
+void WatchPanel::allowKeyboard(bool allow, QWidget* focus) {
     Qt::WindowFlags flags = windowFlags();
-    if (flags.testFlag(Qt::WindowDoesNotAcceptFocus) == !allow) {
-        if (allow && !isActiveWindow()) activateWindow();
-        return;
+    if (flags.testFlag(Qt::WindowDoesNotAcceptFocus) == allow) {
+        flags.setFlag(Qt::WindowDoesNotAcceptFocus, !allow);
+        overrideWindowFlags(flags);
+        if (QWindow* window = windowHandle()) window->setFlags(flags);
     }
-    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !allow);
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle()) window->setFlags(flags);
-    if (allow) {
-        activateWindow();
-        view_->textField()->setFocus(Qt::MouseFocusReason);
-    }
+    setAttribute(Qt::WA_ShowWithoutActivating, !allow);
+    if (!allow) return;
+    // A hidden panel takes this focus when it is shown and activated.
+    focus->setFocus(Qt::MouseFocusReason);
+    if (isVisible() && !isActiveWindow()) activateWindow();
 }
 
 } // namespace orvane

@@ -34,7 +34,7 @@ public:
     std::function<void(const WatchConditions&)> onConditions = [](const WatchConditions&) {};
 
     WatchView& view() const { return *view_; }
-    // Shows the panel in front without taking the keyboard.
+    // Shows the panel in front with the keyboard, for Escape.
     void orderFront();
     // X11 cannot keep a window out of screen captures; the wish is kept for when it can.
     void setHiddenFromCapture(bool hidden) { hiddenFromCapture_ = hidden; }
@@ -43,10 +43,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void allowKeyboard(bool allow);
+    void allowKeyboard(bool allow, QWidget* focus);
 
     WatchView* view_;
     bool hiddenFromCapture_ = false;

@@ -2594,8 +2594,8 @@
         <translation>Orvane ne peut pas utiliser le micro</translation>
     </message>
     <message>
-        <source>Allow Orvane under Privacy &amp; Security › Microphone to record voice notes.</source>
-        <translation>Autorisez Orvane dans Confidentialité et sécurité › Micro pour enregistrer des notes vocales.</translation>
+        <source>No sound server or microphone answers. Check that the sound server is running and a microphone is connected to record voice notes.</source>
+        <translation>Aucun serveur de son ni micro ne répond. Vérifiez que le serveur de son fonctionne et qu&apos;un micro est branché pour enregistrer des notes vocales.</translation>
     </message>
     <message>
         <source>Not Now</source>

@@ -108,4 +108,18 @@ TEST(Watch, ARegionDraggedOverATerminalTellsOnceWhenItsTextAppearsAndHangsTheFra
     std::this_thread::sleep_for(std::chrono::seconds(5));
     EXPECT_EQ(lines(readFile(told)).size(), 1u);
     EXPECT_EQ(made().size(), 1u);
+
+    // Its status line says "Esc to stop": a new panel has the keyboard as it appears, and a press
+    // anywhere on a panel gives it back, no click in the field needed.
+    ASSERT_TRUE(selectionOpens());
+    dragWithButton({900, 215}, {1300, 515});
+    ASSERT_TRUE(selectionCloses());
+    ASSERT_TRUE(waitUntil([] { return watchPanels().size() == 2; }));
+    pointerAndKeys({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([] { return watchPanels().size() == 1; })) << "a new panel's Escape did not stop it";
+    pointerAndKeys({"windowfocus", "--sync", std::to_string(*visibleWindowTitled("watched terminal"))});
+    pointerAndKeys({"mousemove", std::to_string(frame->x + 150), std::to_string(frame->y + 120)});
+    pointerAndKeys({"click", "1"});
+    pointerAndKeys({"key", "Escape"});
+    EXPECT_TRUE(waitUntil([] { return watchPanels().empty(); })) << "Escape after a press on the picture did not stop it";
 }

@@ -233,6 +233,10 @@ TEST(VoiceNotes, WithoutAMicrophoneTheFirstAttemptExplainsAndLaterOnesAreSilent)
     h.pressV(lantern.id);
     ASSERT_EQ(NonModalAlert::open().size(), before + 1);
     EXPECT_EQ(NonModalAlert::open().back()->box().text(), "Orvane can't use the microphone");
+    // No settings page here grants the microphone: the alert names what to check on this computer.
+    const QString informative = NonModalAlert::open().back()->box().informativeText();
+    EXPECT_TRUE(informative.contains("sound server") && informative.contains("microphone")) << informative.toStdString();
+    EXPECT_FALSE(informative.contains("Privacy")) << informative.toStdString();
     h.pressV(lantern.id);
     EXPECT_EQ(NonModalAlert::open().size(), before + 1);
     EXPECT_FALSE(hub.voiceFeature()->recording);
