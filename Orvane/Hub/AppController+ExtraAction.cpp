@@ -103,7 +103,7 @@ void AppController::copyRedacted(const Lantern& lantern) const {
 
 std::optional<std::string> AppController::extraActionLabel(const Lantern& lantern) const {
     if (ShieldFeature* shield = this->shield()) shield->migrateSensitiveKinds(settings_);
-    const auto key = std::pair(lantern.id.description(), settings_.enabledSensitiveKinds());
+    const ExtraActionKey key{lantern.id, settings_.enabledSensitiveKinds()};
     if (const auto cached = extraActionLabels_.find(key); cached != extraActionLabels_.end()) return cached->second;
     const auto action = extraAction(lantern, false);
     const std::optional<std::string> text = action ? std::optional(action->label) : std::nullopt;
@@ -112,7 +112,7 @@ std::optional<std::string> AppController::extraActionLabel(const Lantern& lanter
 }
 
 void AppController::forgetExtraActionLabels(const LanternID& id) {
-    std::erase_if(extraActionLabels_, [&](const auto& entry) { return entry.first.first == id.description(); });
+    std::erase_if(extraActionLabels_, [&](const auto& entry) { return entry.first.id == id; });
 }
 
 } // namespace orvane

@@ -1590,7 +1590,13 @@ private:
     QPointer<QWidget> basketWindow_;
     ExperienceState experience_;
     std::unique_ptr<FloatingLanterns> floating_;
-    mutable std::map<std::pair<std::string, std::set<SensitiveKind>>, std::optional<std::string>> extraActionLabels_;
+    // A lantern's extra pill action is cached for the kinds of secret enabled when it was worked out.
+    struct ExtraActionKey {
+        LanternID id;
+        std::set<SensitiveKind> kinds;
+        friend auto operator<=>(const ExtraActionKey&, const ExtraActionKey&) = default;
+    };
+    mutable std::map<ExtraActionKey, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
 
