@@ -6,7 +6,8 @@
 #    intent waiting (GetLatestCapture every 20 ms) from the link until 3 s after the panel showed;
 #    and the application's resident memory before and after;
 #  - with 2,000: the panel opened, a word typed into its search a key every 250 ms, and the longest
-#    the main thread kept the intent waiting while typing.
+#    the main thread kept the intent waiting while typing; then 1,500 wheel clicks through the
+#    cards, the longest wait while scrolling and the resident memory before and after.
 # Each run has its own temporary HOME and XDG folders, display and session bus.
 #   bench/bench_basket_open.sh [build folder] [runs]
 set -euo pipefail
@@ -70,8 +71,9 @@ open_run() { # prints: first-open ms, second-open ms, first pictures ms, longest
     echo "$first $second $filled $longest $before $after"
 }
 
-search_run() { # prints: the longest round trip ms while typing, round trips over 50 ms
-    local trips
+search_run() { # prints: the longest round trip ms while typing, round trips over 50 ms, the longest
+    # while scrolling the wheel, RSS before and after scrolling kB
+    local trips panel before after typing slow wheel
     world 2000
     "$build/bin/orvane" orvane://basket
     until panel_shown; do sleep 0.02; done
@@ -82,9 +84,24 @@ search_run() { # prints: the longest round trip ms while typing, round trips ove
     xdotool type --delay 250 "$typed"
     sleep 1
     kill -TERM "$trips" && wait "$trips" || true
-    read -r _ longest _ _ _ slow _ < "$home/trips"
+    read -r _ typing _ _ _ slow _ < "$home/trips"
+    # The search emptied, then the wheel through a thousand cards or so.
+    xdotool key ctrl+a BackSpace
+    sleep 1
+    panel=$(xdotool search --onlyvisible --name '^Orvane basket$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$panel")"
+    xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + HEIGHT / 2 ))
+    before=$(rss_kb "$pid")
+    "$build/bin/orvane_bench_round_trips" 3600 > "$home/trips" &
+    trips=$!
+    sleep 0.5
+    xdotool click --repeat 1500 --delay 10 5
+    sleep 2
+    kill -TERM "$trips" && wait "$trips" || true
+    read -r _ wheel _ < "$home/trips"
+    after=$(rss_kb "$pid")
     leave
-    echo "$longest $slow"
+    echo "$typing $slow $wheel $before $after"
 }
 
 echo "bench_basket_open: load before $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -93,10 +110,10 @@ for _ in $(seq "$runs"); do
     read -r first second filled longest before after < <(open_run)
     firsts+=("$first") seconds+=("$second") filleds+=("$filled") longests+=("$longest") befores+=("$before") afters+=("$after")
 done
-keys=() slows=()
+keys=() slows=() wheels=() unscrolled=() scrolled=()
 for _ in $(seq "$runs"); do
-    read -r longest slow < <(search_run)
-    keys+=("$longest") slows+=("$slow")
+    read -r longest slow wheel before after < <(search_run)
+    keys+=("$longest") slows+=("$slow") wheels+=("$wheel") unscrolled+=("$before") scrolled+=("$after")
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
 echo "bench_basket_open: 300 put-out screenshots, link to panel on screen: first median $(median "${firsts[@]}") ms" \
@@ -107,4 +124,6 @@ echo "bench_basket_open: main thread while opening and filling: longest round tr
 echo "bench_basket_open: resident memory before $(median "${befores[@]}") kB, after $(median "${afters[@]}") kB"
 echo "bench_basket_open: 2,000 put-out screenshots, \"$typed\" typed into the search: longest round trip median" \
      "$(median "${keys[@]}") ms (runs: ${keys[*]}), over 50 ms: ${slows[*]}; target under 50 ms"
+echo "bench_basket_open: 2,000 put-out screenshots, 1,500 wheel clicks: longest round trip median $(median "${wheels[@]}") ms" \
+     "(runs: ${wheels[*]}); resident memory before $(median "${unscrolled[@]}") kB, after $(median "${scrolled[@]}") kB"
 echo "bench_basket_open: load after $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,5 +1,6 @@
 #include "Orvane/Basket/BasketCard.h"
 
+#include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/CaptureTools/VeiledPicture.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Symbols/Symbols.h"
@@ -15,8 +16,8 @@
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPainter>
-#include <QPushButton>
-#include <QToolButton>
+
+#include <map>
 
 namespace orvane {
 
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int blockPadding = 6;
 constexpr int cardSpacing = 7;
-constexpr int cardButtonSide = 23;
-
-QString cardChipStyle(int radius) {
-    const QColor chip = BasketCard::chipColor();
-    return QStringLiteral("background: rgba(%1, %2, %3, %4); color: white; border: none; border-radius: %5px;")
-        .arg(chip.red())
-        .arg(chip.green())
-        .arg(chip.blue())
-        .arg(chip.alphaF())
-        .arg(radius);
-}
 
 // The icon of a file's type, looked up once for each type: a basket of thousands asks for few.
 QIcon fileTypeIcon(const std::filesystem::path& file) {
@@ -48,6 +38,11 @@ QIcon fileTypeIcon(const std::filesystem::path& file) {
 
 } // namespace
 
+QString BasketCard::styleSheet() {
+    return QStringLiteral("QLabel#basketBadge { background: rgba(0, 0, 0, 140); color: white; border-radius: 5px; padding: 1px 5px; }"
+                          "QLabel#basketCaption { color: rgba(255, 255, 255, 150); }");
+}
+
 QColor BasketCard::chipColor() { return QColor::fromRgbF(30 / 255.f, 30 / 255.f, 34 / 255.f, 0.84f); }
 
 QString BasketCard::restoreHelp(bool stripIsFull) {
@@ -60,37 +55,31 @@ BasketCard::BasketCard(BasketModel& model, QWidget* parent)
       picture_(new VeiledPicture(this)),
       badge_(new QLabel(this)),
       caption_(new QLabel(this)),
-      restore_(new QPushButton(tr("Restore"), this)),
-      drift_(new QToolButton(this)) {
+      restore_(new BasketChipButton(this)),
+      drift_(new BasketChipButton(this)) {
     setFixedHeight(height);
     picture_->setCornerRadius(8);
     picture_->setFixedSize(pictureSize);
 
+    // Their looks come from the one style sheet of the grid (styleSheet()), read once for all cards.
+    badge_->setObjectName("basketBadge");
     badge_->setFont(SystemFonts::monospaced(9.5, QFont::DemiBold));
-    badge_->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 140); color: white; border-radius: 5px; padding: 1px 5px;"));
     badge_->hide();
 
+    caption_->setObjectName("basketCaption");
     caption_->setFont(SystemFonts::regular(11.5));
-    caption_->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 150);"));
     caption_->setAlignment(Qt::AlignCenter);
 
+    restore_->setText(tr("Restore"));
     restore_->setFont(SystemFonts::regular(11.5, QFont::DemiBold));
-    restore_->setFlat(true);
-    restore_->setCursor(Qt::PointingHandCursor);
-    restore_->setStyleSheet(QStringLiteral("QPushButton { %1 padding: 4px 10px; }").arg(cardChipStyle(11)));
-    restore_->setFixedHeight(cardButtonSide);
 
-    drift_->setIcon(QIcon(Symbols::tinted("water.waves", 11, Qt::white, devicePixelRatioF())));
-    drift_->setIconSize(QSize(11, 11));
-    drift_->setFixedSize(cardButtonSide, cardButtonSide);
-    drift_->setCursor(Qt::PointingHandCursor);
-    drift_->setStyleSheet(QStringLiteral("QToolButton { %1 }").arg(cardChipStyle(cardButtonSide / 2)));
+    drift_->setSymbol(Symbols::tinted("water.waves", 11, Qt::white, devicePixelRatioF()));
     drift_->setToolTip(tr("Let it drift down to the river now"));
     //: The drift button of a basket card and its context menu item.
     drift_->setAccessibleName(tr("Drift Down to the River"));
 
-    connect(restore_, &QPushButton::clicked, this, [this] { model_.onRestore()(item_.lantern.id); });
-    connect(drift_, &QToolButton::clicked, this, [this] { model_.onDrift()(item_.lantern.id); });
+    connect(restore_, &QAbstractButton::clicked, this, [this] { model_.onRestore()(item_.lantern.id); });
+    connect(drift_, &QAbstractButton::clicked, this, [this] { model_.onDrift()(item_.lantern.id); });
 }
 
 void BasketCard::setItem(const BasketModel::Item& item, const QString& caption, bool stripIsFull) {
@@ -145,19 +134,31 @@ void BasketCard::resizeEvent(QResizeEvent*) {
     const int captionTop = block.bottom() + 1 + cardSpacing;
     const int captionHeight = caption_->sizeHint().height();
     caption_->setGeometry(0, captionTop, width(), captionHeight);
-    restore_->adjustSize();
-    const int rowWidth = restore_->width() + 5 + cardButtonSide;
+    const int restoreWidth = restore_->sizeHint().width();
+    const int rowWidth = restoreWidth + 5 + BasketChipButton::side;
     const int rowTop = captionTop + captionHeight + cardSpacing;
-    restore_->setGeometry((width() - rowWidth) / 2, rowTop, restore_->width(), cardButtonSide);
-    drift_->move(restore_->geometry().right() + 1 + 5, rowTop);
+    restore_->setGeometry((width() - rowWidth) / 2, rowTop, restoreWidth, BasketChipButton::side);
+    drift_->setGeometry(restore_->geometry().right() + 1 + 5, rowTop, BasketChipButton::side, BasketChipButton::side);
 }
 
 void BasketCard::paintEvent(QPaintEvent*) {
+    // Every card's block is the same: drawn once for each pixel ratio, copied at every scroll.
+    const qreal ratio = devicePixelRatioF();
+    static std::map<qreal, QImage> drawn;
+    QImage& block = drawn[ratio];
+    const QRect place = pictureBlock();
+    if (block.isNull()) {
+        block = QImage(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        block.setDevicePixelRatio(ratio);
+        block.fill(Qt::transparent);
+        QPainter onto(&block);
+        onto.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath path = layerkit::roundedRectPath(QRectF(QPointF(0, 0), place.size()).adjusted(0.25, 0.25, -0.25, -0.25), 13);
+        onto.fillPath(path, QColor::fromRgbF(70 / 255.f, 64 / 255.f, 96 / 255.f, 0.5f));
+        onto.strokePath(path, QPen(QColor::fromRgbF(1, 1, 1, 0.35f), 0.5));
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath block = layerkit::roundedRectPath(QRectF(pictureBlock()).adjusted(0.25, 0.25, -0.25, -0.25), 13);
-    painter.fillPath(block, QColor::fromRgbF(70 / 255.f, 64 / 255.f, 96 / 255.f, 0.5f));
-    painter.strokePath(block, QPen(QColor::fromRgbF(1, 1, 1, 0.35f), 0.5));
+    painter.drawImage(place.topLeft(), block);
 }
 
 void BasketCard::contextMenuEvent(QContextMenuEvent* event) {

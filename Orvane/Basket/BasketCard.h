@@ -4,11 +4,10 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
-class QToolButton;
 
 namespace orvane {
 
+class BasketChipButton;
 class VeiledPicture;
 
 // One put-out image of the basket: its picture (veiled when it must be) in a rounded frame with a
@@ -31,13 +30,15 @@ public:
     VeiledPicture& picture() const { return *picture_; }
     QLabel& badge() const { return *badge_; }
     QLabel& caption() const { return *caption_; }
-    QPushButton& restoreButton() const { return *restore_; }
-    QToolButton& driftButton() const { return *drift_; }
+    BasketChipButton& restoreButton() const { return *restore_; }
+    BasketChipButton& driftButton() const { return *drift_; }
 
     // The tooltip of Restore.
     static QString restoreHelp(bool stripIsFull);
     // sRGB (30, 30, 34) at 0.84: the card buttons' fill.
     static QColor chipColor();
+    // The looks of every card's badge, caption and buttons, set once on whatever holds the cards.
+    static QString styleSheet();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,8 +55,8 @@ private:
     VeiledPicture* picture_;
     QLabel* badge_;
     QLabel* caption_;
-    QPushButton* restore_;
-    QToolButton* drift_;
+    BasketChipButton* restore_;
+    BasketChipButton* drift_;
 };
 
 } // namespace orvane

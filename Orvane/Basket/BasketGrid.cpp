@@ -16,8 +16,9 @@ namespace orvane {
 namespace {
 
 constexpr int cardSlideMs = 350;
-// Places this far beyond the visible area get their cards ahead of the scroll.
-constexpr int cardRevealMargin = 200;
+// Places this far beyond the visible area get their cards ahead of the scroll; cards further away
+// than a few screens are let go, so a basket of thousands holds only what is near.
+constexpr int cardRevealMargin = 200, cardKeepMargin = 1600;
 
 QFont dayTitleFont() { return SystemFonts::regular(13, QFont::DemiBold); }
 
@@ -29,6 +30,8 @@ BasketGrid::BasketGrid(BasketModel& model, QWidget* parent) : QWidget(parent), m
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Read once here rather than by each of the thousands of cards a basket may make.
+    setStyleSheet(BasketCard::styleSheet());
 }
 
 int BasketGrid::columns(int width) { return std::max(1, (width + columnSpacing) / (columnMin + columnSpacing)); }
@@ -55,6 +58,8 @@ void BasketGrid::setGroups(std::vector<Group> groups, bool stripIsFull, bool ani
     groups_ = std::move(groups);
     stripIsFull_ = stripIsFull;
     caption_ = std::move(caption);
+    // New items may lack pictures the old ones had: the cards in reach are told again.
+    inReach_.clear();
     std::unordered_set<LanternID> shown;
     for (const auto& group : groups_)
         for (const auto& item : group.items) shown.insert(item.lantern.id);
@@ -126,6 +131,19 @@ void BasketGrid::place(BasketCard& card, const QRect& where, bool animated) {
 void BasketGrid::reveal(const QRect& visible) {
     visible_ = visible;
     const QRect near = visible.isNull() ? QRect() : visible.adjusted(0, -cardRevealMargin, 0, cardRevealMargin);
+    if (!visible.isNull()) {
+        const QRect kept = visible.adjusted(0, -cardKeepMargin, 0, cardKeepMargin);
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            const auto slot = slotOf_.find(it->first);
+            if (slot != slotOf_.end() && slots_[slot->second].place.intersects(kept)) {
+                ++it;
+                continue;
+            }
+            it->second->hide();
+            it->second->deleteLater();
+            it = cards_.erase(it);
+        }
+    }
     for (const Slot& slot : slots_) {
         if (card(slot.item->lantern.id) || !slot.place.intersects(near)) continue;
         auto* made = new BasketCard(model_, this);
@@ -134,21 +152,20 @@ void BasketGrid::reveal(const QRect& visible) {
         made->show();
         cards_.emplace(slot.item->lantern.id, made);
     }
-    wantPictures(near);
+    tellCardsInReach(near);
 }
 
-void BasketGrid::wantPictures(const QRect& near) {
-    std::vector<std::pair<int, LanternID>> missing;
+void BasketGrid::tellCardsInReach(const QRect& near) {
+    std::vector<std::pair<int, LanternID>> reached;
     for (const Slot& slot : slots_)
-        if (!slot.item->thumbnail && slot.place.intersects(near))
-            missing.emplace_back(gapToVisible(slot.place, visible_), slot.item->lantern.id);
-    std::stable_sort(missing.begin(), missing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<LanternID> wanted;
-    wanted.reserve(missing.size());
-    for (const auto& entry : missing) wanted.push_back(entry.second);
-    if (wanted == wanted_) return;
-    wanted_ = wanted;
-    model_.onWantPictures()(wanted);
+        if (slot.place.intersects(near)) reached.emplace_back(gapToVisible(slot.place, visible_), slot.item->lantern.id);
+    std::stable_sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<LanternID> inReach;
+    inReach.reserve(reached.size());
+    for (const auto& entry : reached) inReach.push_back(entry.second);
+    if (inReach == inReach_) return;
+    inReach_ = inReach;
+    model_.onCardsInReach()(inReach);
 }
 
 void BasketGrid::setPictures(const BasketModel::Item& item) {
@@ -159,7 +176,6 @@ void BasketGrid::setPictures(const BasketModel::Item& item) {
     shown.reveal = item.reveal;
     shown.duration = item.duration;
     if (BasketCard* existing = card(item.lantern.id)) existing->setPictures(shown);
-    std::erase(wanted_, item.lantern.id);
 }
 
 void BasketGrid::paintEvent(QPaintEvent*) {

@@ -12,9 +12,9 @@ namespace orvane {
 class BasketCard;
 
 // The scrolling content of the basket: each day's title and a grid of as many 120-140-point
-// columns as fit. Cards are made only once their place comes near the visible area, and kept
-// after that; a card whose place changes slides there. The pictures the cards near the visible
-// area lack are asked for through the model, nearest first, whenever that set changes.
+// columns as fit. Cards are made only once their place comes near the visible area and let go
+// again far past it; a card whose place changes slides there. The cards near the visible area
+// are told to the model, nearest first, whenever they change: their pictures are the ones to have.
 class BasketGrid final : public QWidget {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ private:
     };
     void layoutSlots(bool animated);
     void place(BasketCard& card, const QRect& where, bool animated);
-    void wantPictures(const QRect& near);
+    void tellCardsInReach(const QRect& near);
 
     BasketModel& model_;
     std::vector<Group> groups_;
@@ -69,7 +69,7 @@ private:
     Caption caption_;
     std::vector<Slot> slots_;
     std::unordered_map<LanternID, std::size_t> slotOf_;
-    std::vector<LanternID> wanted_;
+    std::vector<LanternID> inReach_;
     std::vector<std::pair<QString, QRect>> titles_;
     std::unordered_map<LanternID, BasketCard*> cards_;
     QRect visible_;

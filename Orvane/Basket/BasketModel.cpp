@@ -87,9 +87,9 @@ void BasketModel::setOnShowRiver(std::function<void()> value) {
     emit onShowRiverChanged();
 }
 
-void BasketModel::setOnWantPictures(std::function<void(const std::vector<LanternID>&)> value) {
-    onWantPictures_ = std::move(value);
-    emit onWantPicturesChanged();
+void BasketModel::setOnCardsInReach(std::function<void(const std::vector<LanternID>&)> value) {
+    onCardsInReach_ = std::move(value);
+    emit onCardsInReachChanged();
 }
 
 } // namespace orvane

@@ -75,10 +75,10 @@ public:
     void setOnClose(std::function<void()> value);
     const std::function<void()>& onShowRiver() const { return onShowRiver_; }
     void setOnShowRiver(std::function<void()> value);
-    // The cards near the visible area whose pictures are missing, nearest first: the pictures to
-    // make now, in place of any asked before.
-    const std::function<void(const std::vector<LanternID>&)>& onWantPictures() const { return onWantPictures_; }
-    void setOnWantPictures(std::function<void(const std::vector<LanternID>&)> value);
+    // The cards near the visible area, nearest first, whenever they change: the pictures to have
+    // now, made in place of any asked before; those of the other cards may be let go.
+    const std::function<void(const std::vector<LanternID>&)>& onCardsInReach() const { return onCardsInReach_; }
+    void setOnCardsInReach(std::function<void(const std::vector<LanternID>&)> value);
 
 signals:
     void itemsChanged();
@@ -94,7 +94,7 @@ signals:
     void onQueryChanged();
     void onCloseChanged();
     void onShowRiverChanged();
-    void onWantPicturesChanged();
+    void onCardsInReachChanged();
     // One item's pictures changed; the rest of the list is as it was.
     void picturesChanged(const orvane::LanternID& id);
 
@@ -112,7 +112,7 @@ private:
     std::function<void(const std::string&)> onQuery_ = [](const std::string&) {};
     std::function<void()> onClose_ = [] {};
     std::function<void()> onShowRiver_ = [] {};
-    std::function<void(const std::vector<LanternID>&)> onWantPictures_ = [](const std::vector<LanternID>&) {};
+    std::function<void(const std::vector<LanternID>&)> onCardsInReach_ = [](const std::vector<LanternID>&) {};
 };
 
 } // namespace orvane

@@ -49,7 +49,7 @@ void AppController::showBasket(const std::string& searchText) {
         model.setOnQuery([self](const std::string& text) {
             if (self) self->searchBasket(text);
         });
-        model.setOnWantPictures([self](const std::vector<LanternID>& ids) {
+        model.setOnCardsInReach([self](const std::vector<LanternID>& ids) {
             if (self) self->makeBasketPictures(ids);
         });
         windows_->setBasket(std::move(made));
@@ -86,12 +86,13 @@ void AppController::updateBasketPanel() {
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
 }
 
-void AppController::makeBasketPictures(const std::vector<LanternID>& ids) {
+void AppController::makeBasketPictures(const std::vector<LanternID>& inReach) {
     // None at the hub's end, which lets the queue go before the panel.
     if (!services_.thumbnail || !basketPictureQueue_) return;
+    basketInReach_ = std::unordered_set<LanternID>(inReach.begin(), inReach.end());
     std::vector<Lantern> wanted;
     std::unordered_set<std::string> keys;
-    for (const auto& id : ids) {
+    for (const auto& id : inReach) {
         if (thumbnails_.contains(id) || basketPictureFailures_.contains(id)) continue;
         const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
         if (lantern == basket_.end()) continue;
@@ -116,6 +117,7 @@ void AppController::makeBasketPictures(const std::vector<LanternID>& ids) {
                 if (self) self->keepBasketPicture(id, made);
             };
         });
+    letGoOfBasketPictures();
 }
 
 void AppController::keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made) {
@@ -123,13 +125,29 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
         basketPictureFailures_.insert(id);
         return;
     }
-    thumbnails_.insert_or_assign(id, *made);
     const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
     if (lantern == basket_.end()) return;
+    thumbnails_.insert_or_assign(id, *made);
     // A private one is drawn veiled once its veil is rendered.
     storeVeils({*lantern});
     if (BasketPanelController* basket = windows_->basket())
         basket->model().setPictures(id, displayPicture(*lantern), revealPicture(*lantern), made->duration);
+    letGoOfBasketPictures();
+}
+
+void AppController::letGoOfBasketPictures() {
+    // The basket's pictures beside those in reach, the oldest put out let go first: the top of the
+    // basket is what the panel opens on.
+    std::size_t kept = 0;
+    for (const auto& lantern : basket_) kept += thumbnails_.contains(lantern.id) && !basketInReach_.contains(lantern.id);
+    BasketPanelController* basket = windows_->basket();
+    for (std::size_t index = basket_.size(); kept > basketPicturesKeptAtMost && index-- > 0;) {
+        const LanternID& id = basket_[index].id;
+        if (basketInReach_.contains(id) || !thumbnails_.erase(id)) continue;
+        --kept;
+        privacy_->veils.erase(id);
+        if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);
+    }
 }
 
 void AppController::restoreFromBasket(const LanternID& id) { restoreLantern(id, "Restoring from the basket failed: "); }

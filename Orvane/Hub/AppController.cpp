@@ -318,6 +318,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     closeFloatingFor(update);
     updateFeatures(update);
     updateBasketCount();
+    letGoOfBasketPictures();
     updateBasketPanel();
     try {
         canPutBack_ = services_.store->canPutBack();

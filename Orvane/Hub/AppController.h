@@ -741,10 +741,14 @@ public:
     bool stripIsFull() const;
     // Hands the basket as it stands to the panel, when there is one.
     void updateBasketPanel();
-    // Makes the pictures of these basket cards that `thumbnails()` lacks on workers, the first of
-    // them first, in place of those asked before; each goes to the panel as it comes.
-    void makeBasketPictures(const std::vector<LanternID>& ids);
+    // Makes the pictures of the basket cards in reach that `thumbnails()` lacks on workers, the
+    // first of them first, in place of those asked before; each goes to the panel as it comes.
+    void makeBasketPictures(const std::vector<LanternID>& inReach);
     void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
+    // Past `basketPicturesKeptAtMost`, the pictures of basket lanterns whose cards are out of reach
+    // go, the oldest put out first: a basket of thousands, scrolled through or filled from the
+    // strip, keeps a few screens of pictures, not all.
+    void letGoOfBasketPictures();
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
@@ -1618,6 +1622,8 @@ private:
     // file gave none are not asked again.
     std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
     std::unordered_set<LanternID> basketPictureFailures_;
+    static constexpr std::size_t basketPicturesKeptAtMost = 120;
+    std::unordered_set<LanternID> basketInReach_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
     // The river's newest search key, read by the worker before it asks the indexes.

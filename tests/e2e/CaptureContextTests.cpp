@@ -49,3 +49,50 @@ TEST(CaptureContext, AScreenshotRemembersTheWindowInFrontOnlyWhenAllowedAndTaken
         EXPECT_TRUE(contextTitles(w, exported).empty()) << "a watched folder's file was not taken in front";
     }
 }
+
+TEST(CaptureContext, AScreenshotOverFirefoxRemembersThePageOfTheTabInFront) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    // The person has let Orvane read Firefox's pages already: the question is a case of its own.
+    HubWorld w("captureContextEnabled=true\npremium.context.allowedBrowsers=firefox-esr\n");
+    // Two tabs of pages of its own; Firefox's first-run pages and questions kept away.
+    const fs::path pages = w.home() / "Pages";
+    fs::create_directories(pages);
+    for (const char* name : {"One", "Two"})
+        std::ofstream(pages / (std::string(name) + ".html")) << "<html><head><title>Page " << name << "</title></head><body><h1>"
+                                                             << name << "</h1></body></html>";
+    const fs::path profile = w.home() / "firefox-profile";
+    fs::create_directories(profile);
+    std::ofstream(profile / "user.js") << "user_pref(\"browser.shell.checkDefaultBrowser\", false);\n"
+                                          "user_pref(\"browser.startup.homepage_override.mstone\", \"ignore\");\n"
+                                          "user_pref(\"browser.aboutwelcome.enabled\", false);\n"
+                                          "user_pref(\"datareporting.policy.dataSubmissionPolicyBypassNotification\", true);\n"
+                                          "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n";
+    ::setenv("GNOME_ACCESSIBILITY", "1", 1);
+    Process accessibilityBus({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    Process firefox({"firefox-esr", "--no-remote", "--profile", profile.string(), "file://" + (pages / "One.html").string(),
+                     "file://" + (pages / "Two.html").string()});
+    std::string title;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto active = outputOf({"xdotool", "getactivewindow", "getwindowname"}).value_or("");
+        if (active.find("Page ") != 0 || active.find("Mozilla Firefox") == std::string::npos) return false;
+        title = active.substr(0, active.find(" — "));
+        return true;
+    }, std::chrono::seconds(60))) << "Firefox never came to the front with a page";
+
+    const auto shot = w.screenshots() / "Page.png";
+    writeBytes(shot, png);
+    ASSERT_TRUE(w.hangs(shot));
+    // The page of the tab in front, the one the window is named after; never the browser's own
+    // window document.
+    const std::string expected = "file://" + (pages / (title.substr(5) + ".html")).string();
+    std::vector<std::string> stored;
+    EXPECT_TRUE(waitUntil([&] {
+        stored = rows(w.database(), "SELECT c.url || '|' || c.document_path FROM capture_context c JOIN lantern l ON "
+                                    "l.id = c.lantern_id WHERE l.file_path = '" + shot.string() + "'");
+        return !stored.empty() && stored.front().find(expected) != std::string::npos;
+    }, std::chrono::seconds(20))) << (stored.empty() ? "no context" : stored.front()) << " for " << title;
+    ::unsetenv("GNOME_ACCESSIBILITY");
+}

@@ -8,6 +8,7 @@
 #include "e2e/StripWorld.h"
 #include "Support/AudioServer.h"
 
+#include <QColorSpace>
 #include <QPainter>
 
 #include <map>
@@ -243,8 +244,10 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughToT
 }
 
 TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPressLeavesNothing) {
+    // The project installs PulseAudio for this case: a server that cannot start is a fault of the
+    // set-up, never a reason to pass without having listened.
     auto& server = orvane::testing::AudioServer::shared();
-    if (!server.ready()) GTEST_SKIP() << orvane::testing::AudioServer::unavailable;
+    ASSERT_TRUE(server.ready()) << "pulseaudio -n with a null sink did not answer pactl";
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager));
     HubWorld w("clustersEnabled=false\n");
@@ -300,7 +303,10 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
     HubWorld w("clustersEnabled=false\n");
     auto app = w.start();
     ASSERT_TRUE(app);
-    // 1200 × 800: a white margin of 100 around magenta, with a red and a black block on it.
+    // 1200 × 800 in Display P3, as a wide-gamut screen's screenshot is: a white margin of 100
+    // around magenta, with a red and a black block on it and under them a mid-grey and P3's
+    // (184, 56, 118), which is sRGB's #C82878. White, red and black come through any conversion
+    // unchanged; the grey shows the encoding kept and the other the profile read.
     const fs::path shot = w.screenshots() / "Colours.png";
     {
         QImage image(1200, 800, QImage::Format_RGB32);
@@ -309,7 +315,10 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
         painter.fillRect(QRect(100, 100, 1000, 600), QColor(255, 0, 255));
         painter.fillRect(QRect(150, 150, 300, 200), QColor(255, 0, 0));
         painter.fillRect(QRect(750, 150, 300, 200), Qt::black);
+        painter.fillRect(QRect(150, 450, 300, 200), QColor(128, 128, 128));
+        painter.fillRect(QRect(750, 450, 300, 200), QColor(184, 56, 118));
         painter.end();
+        image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
         ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
     }
     ASSERT_TRUE(w.hangs(shot));
@@ -362,6 +371,8 @@ TEST(Loupe, SuperHeldOverAFloatingLanternCopiesTheColoursUnderClicksAndTheMagnif
     floating_case::xdotool({"keydown", "shift"});
     pick(320, 260, "rgb(255, 0, 0)");
     floating_case::xdotool({"keyup", "shift"});
+    pick(300, 550, "#808080");
+    pick(900, 550, "#C82878");
 
     // Let go and held again: a new pair, black then white.
     floating_case::xdotool({"keyup", "super"});

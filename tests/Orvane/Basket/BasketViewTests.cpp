@@ -1,4 +1,5 @@
 #include "Orvane/Basket/BasketCard.h"
+#include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/Basket/BasketGrid.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -273,6 +275,23 @@ TEST(BasketView, CardButtonsAndEscapeReachTheirCallbacks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"restore clip", "drift clip", "close"}));
     EXPECT_EQ(view.closeButton().toolTip(), "Close");
     EXPECT_EQ(clip->driftButton().accessibleName(), "Drift Down to the River");
+
+    // The keyboard reaches them too: Tab from the search field comes to a card's buttons, Space presses.
+    const auto key = [](Qt::Key key) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    };
+    view.activateWindow();
+    view.searchField().setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &view.searchField());
+    calls.clear();
+    for (int step = 0; step < 12 && !qobject_cast<BasketChipButton*>(QApplication::focusWidget()); ++step) key(Qt::Key_Tab);
+    ASSERT_TRUE(qobject_cast<BasketChipButton*>(QApplication::focusWidget())) << "no card button takes the keyboard";
+    key(Qt::Key_Space);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST(BasketView, EmptyingAsksOnceForTheTrashAndTwiceToSkipIt) {

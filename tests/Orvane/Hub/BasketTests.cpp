@@ -5,6 +5,7 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
+#include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/Basket/BasketGrid.h"
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
@@ -209,6 +210,41 @@ TEST(Basket, ThePanelShowsAtOnceAndItsPicturesComeFromWorkersNearestFirstOnlyFor
     bar->setValue(bar->maximum());
     EXPECT_TRUE(serveUntil([&] { return h.basket()->model().items().back().thumbnail.has_value(); }));
     EXPECT_EQ(std::ranges::count(asked(), last), 1) << "asked once";
+}
+
+TEST(Basket, ScrolledThroughTheBasketKeepsThePicturesOfAFewScreensTheNewestFirstAndMakesThemAgainOnTheWayBack) {
+    BasketHub h("capacity=1\n");
+    auto& hub = h.start();
+    std::vector<std::string> names;
+    for (int i = 1; i <= 201; ++i) names.push_back("shot " + std::to_string(i) + ".png");
+    for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
+    h.hangAll(names);
+    hub.showBasket("");
+    ASSERT_TRUE(h.shown());
+    BasketModel& model = h.basket()->model();
+    const auto pictured = [&](std::size_t index) { return model.items()[index].thumbnail.has_value(); };
+    ASSERT_TRUE(serveUntil([&] { return pictured(0); }));
+    QScrollBar* bar = h.basket()->view().scrollArea().verticalScrollBar();
+    const auto picturesMade = [&] {
+        return std::ranges::count_if(model.items(), [](const BasketModel::Item& item) { return item.thumbnail.has_value(); });
+    };
+    std::size_t most = 0;
+    for (int at = 0; at <= bar->maximum(); at += bar->pageStep()) {
+        bar->setValue(at);
+        serveUntil([] { return false; }, 30);
+        most = std::max(most, static_cast<std::size_t>(picturesMade()));
+        // 120 kept at most beside those in reach (some 30 on this screen), and the strip's own.
+        EXPECT_LE(hub.thumbnails().size(), 160u) << at;
+    }
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(serveUntil([&] { return pictured(model.items().size() - 1); }));
+    EXPECT_GT(most, 20u) << "every screen had its pictures";
+    EXPECT_LE(picturesMade(), 160) << "a few screens' worth, not the whole basket";
+    // The oldest put out go first: the top of the basket, where it opens, keeps its pictures.
+    EXPECT_TRUE(pictured(0));
+    EXPECT_FALSE(pictured(145)) << "a card scrolled past lost its picture";
+    bar->setValue(bar->maximum() * 145 / 200);
+    EXPECT_TRUE(serveUntil([&] { return pictured(145); })) << "and has it again on the way back";
 }
 
 TEST(Basket, RestoringHangsTheImageAgainAndPutsOutTheStripsOldestOrSaysTheFileIsGone) {

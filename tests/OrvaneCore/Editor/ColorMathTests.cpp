@@ -34,6 +34,31 @@ TEST(SRGBColor, HexTexts) {
     EXPECT_DOUBLE_EQ((SRGBColor{1, 1, 1}).luma(), 1);
 }
 
+// Published WCAG figures (the greys are the well-known 4.5:1 and 7:1 borders on white): a
+// luminance that weighed the encoded channels without decoding them, or decoded with a plain 2.2
+// power, misses every row but black and white.
+TEST(SRGBColor, LuminanceAndContrastOfKnownColours) {
+    struct Case {
+        std::uint8_t red, green, blue;
+        double luminance, onWhite, onBlack;
+    } cases[] = {
+        {128, 128, 128, 0.21586, 3.949, 5.317}, {118, 118, 118, 0.18116, 4.542, 4.623},
+        {119, 119, 119, 0.18447, 4.478, 4.689}, {89, 89, 89, 0.09990, 7.005, 2.998},
+        {10, 10, 10, 0.00304, 19.798, 1.061},   {255, 0, 0, 0.21260, 3.998, 5.252},
+        {0, 255, 0, 0.71520, 1.372, 15.304},    {0, 0, 255, 0.07220, 8.592, 2.444},
+        {0, 102, 204, 0.13862, 5.567, 3.772},   {255, 128, 0, 0.36698, 2.518, 8.340},
+    };
+    for (const Case& c : cases) {
+        const SRGBColor colour = SRGBColor::bytes(c.red, c.green, c.blue);
+        EXPECT_NEAR(colour.relativeLuminance(), c.luminance, 5e-5) << colour.hexString();
+        EXPECT_NEAR(colour.contrastRatio(SRGBColor::white()), c.onWhite, 5e-4) << colour.hexString();
+        EXPECT_NEAR(SRGBColor::black().contrastRatio(colour), c.onBlack, 5e-4) << colour.hexString();
+    }
+    EXPECT_EQ(ContrastReport(SRGBColor::bytes(118, 118, 118), SRGBColor::white()).ratioText(), "4.54:1");
+    EXPECT_FALSE(ContrastReport(SRGBColor::bytes(119, 119, 119), SRGBColor::white()).passesAA());
+    EXPECT_TRUE(ContrastReport(SRGBColor::bytes(89, 89, 89), SRGBColor::white()).passesAAA());
+}
+
 TEST(SRGBColor, ContrastAndItsLevels) {
     EXPECT_DOUBLE_EQ(SRGBColor::white().contrastRatio(SRGBColor::black()), 21);
     EXPECT_DOUBLE_EQ(SRGBColor::black().contrastRatio(SRGBColor::white()), 21);

@@ -90,6 +90,9 @@ TEST(ImagePalette, MatchingColours) {
 
     EXPECT_DOUBLE_EQ(ImagePalette::relativeLuminance({1, 1, 1, 0}), 1);
     EXPECT_DOUBLE_EQ(ImagePalette::relativeLuminance(BrandColor{0, 0, 0, 1}), 0);
+    // Decoded from sRGB before it is weighed: a mid-grey is a fifth, not a half.
+    EXPECT_NEAR(ImagePalette::relativeLuminance(BrandColor{128 / 255.0, 128 / 255.0, 128 / 255.0, 1}), 0.21586, 5e-5);
+    EXPECT_NEAR(ImagePalette::relativeLuminance(BrandColor{0, 102 / 255.0, 204 / 255.0, 1}), 0.13862, 5e-5);
 }
 
 } // namespace
