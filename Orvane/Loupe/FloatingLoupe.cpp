@@ -95,7 +95,7 @@ std::optional<FloatingLoupe::Located> FloatingLoupe::pixelUnderPointer() const {
     if (!view_.isVisible() || !bitmap_) return std::nullopt;
     const QPointF at = view_.mapFromGlobal(QCursor::pos());
     if (!QRectF(view_.rect()).contains(at)) return std::nullopt;
-    const CoverMapping mapping{{double(bitmap_->width()), double(bitmap_->height())},
+    const AspectFillMapping mapping{{double(bitmap_->width()), double(bitmap_->height())},
                                {double(view_.width()), double(view_.height())}};
     const auto pixel = mapping.pixel({at.x(), at.y()});
     if (!pixel) return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-#include "OrvaneCore/Editor/CoverMapping.h"
+#include "OrvaneCore/Editor/AspectFillMapping.h"
 #include "OrvaneCore/Editor/SRGBColor.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ public:
     };
     struct Located {
         Pixel pixel;
-        CoverMapping mapping;
+        AspectFillMapping mapping;
         std::shared_ptr<const PixelBitmap> bitmap;
     };
 

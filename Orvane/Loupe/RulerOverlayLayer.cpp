@@ -22,7 +22,7 @@ QString points(std::int64_t pixels, double pixelsPerPoint) {
     return QString::fromStdString(PixelScale::pointsText(pixels, pixelsPerPoint));
 }
 
-QPointF viewPoint(const CoverMapping& mapping, double x, double y) {
+QPointF viewPoint(const AspectFillMapping& mapping, double x, double y) {
     const Point p = mapping.map({x, y});
     return {p.x, p.y};
 }
@@ -58,7 +58,7 @@ void RulerOverlayLayer::setPath(const QPainterPath& path) {
 }
 
 void RulerOverlayLayer::showSpan(std::int64_t x, std::int64_t y, const RulerSpan& span,
-                                 std::optional<double> pixelsPerPoint, const CoverMapping& mapping) {
+                                 std::optional<double> pixelsPerPoint, const AspectFillMapping& mapping) {
     const QPointF centre = viewPoint(mapping, double(x) + 0.5, double(y) + 0.5);
     const double left = viewPoint(mapping, double(span.left), 0).x();
     const double right = viewPoint(mapping, double(span.right + 1), 0).x();
@@ -92,7 +92,7 @@ void RulerOverlayLayer::showSpan(std::int64_t x, std::int64_t y, const RulerSpan
 }
 
 void RulerOverlayLayer::showRect(std::int64_t minX, std::int64_t maxX, std::int64_t minY, std::int64_t maxY,
-                                 std::optional<double> pixelsPerPoint, const CoverMapping& mapping) {
+                                 std::optional<double> pixelsPerPoint, const AspectFillMapping& mapping) {
     // Both end pixels covered whole.
     const QPointF topLeft = viewPoint(mapping, double(minX), double(minY));
     const QPointF bottomRight = viewPoint(mapping, double(maxX + 1), double(maxY + 1));

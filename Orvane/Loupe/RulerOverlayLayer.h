@@ -1,6 +1,6 @@
 #pragma once
 #include "LayerKit/Layers/Layer.h"
-#include "OrvaneCore/Editor/CoverMapping.h"
+#include "OrvaneCore/Editor/AspectFillMapping.h"
 #include "OrvaneCore/Editor/RulerSpan.h"
 
 #include <QCoreApplication>
@@ -34,10 +34,10 @@ public:
     void configure(double scale);
     // The cross through pixel (x, y) over `span`, both arms labelled.
     void showSpan(std::int64_t x, std::int64_t y, const RulerSpan& span, std::optional<double> pixelsPerPoint,
-                  const CoverMapping& mapping);
+                  const AspectFillMapping& mapping);
     // The outline of the pixels from (minX, minY) to (maxX, maxY), both included, with its size.
     void showRect(std::int64_t minX, std::int64_t maxX, std::int64_t minY, std::int64_t maxY,
-                  std::optional<double> pixelsPerPoint, const CoverMapping& mapping);
+                  std::optional<double> pixelsPerPoint, const AspectFillMapping& mapping);
     // Keeps what was drawn for the next show.
     void hide();
 

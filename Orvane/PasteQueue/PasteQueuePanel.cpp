@@ -28,10 +28,11 @@ constexpr int fadeOut = 150;
 constexpr Qt::WindowFlags panelFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                        Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint;
 
-// The × over the pill: a release inside it stops the queue, a press dragged off it does not.
-class CloseButton final : public QWidget {
+// The × over the pill, a window of its own that draws the button and takes its clicks: a release
+// inside it stops the queue, a press dragged off it does not.
+class PasteQueueCloseWindow final : public QWidget {
 public:
-    explicit CloseButton(std::function<void()> onClick) : QWidget(nullptr, panelFlags), onClick_(std::move(onClick)) {
+    explicit PasteQueueCloseWindow(std::function<void()> onClick) : QWidget(nullptr, panelFlags), onClick_(std::move(onClick)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_Hover);
@@ -93,7 +94,7 @@ PasteQueuePanel::PasteQueuePanel(QScreen& screen, int position, int count, const
     setMask(QRegion(capsule.toFillPolygon().toPolygon()));
     buildLayers();
     QPointer<PasteQueuePanel> self(this);
-    closeWindow_ = new CloseButton([self] {
+    closeWindow_ = new PasteQueueCloseWindow([self] {
         if (self) self->onStop();
     });
     closeWindow_->move(placed.right() + 1 - 32, placed.top() + (height - buttonSide) / 2);

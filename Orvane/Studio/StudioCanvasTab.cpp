@@ -3,7 +3,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Studio/AnchorGrid.h"
-#include "Orvane/Studio/RatioTile.h"
+#include "Orvane/Studio/AspectTile.h"
 #include "Orvane/Studio/StudioHeading.h"
 #include "Orvane/Studio/StudioSidebar.h"
 #include "Orvane/Studio/StudioSlider.h"
@@ -55,7 +55,7 @@ StudioCanvasTab::StudioCanvasTab(StudioSidebar& sidebar, QWidget* parent) : QWid
         for (int c = 0; c < columns; ++c) layout->setColumnStretch(c, 1);
         int at = 0;
         for (BrandAspect aspect : aspects) {
-            auto* tile = new RatioTile(aspect, false, [&document, aspect] {
+            auto* tile = new AspectTile(aspect, false, [&document, aspect] {
                 document.changeLook(std::nullopt, [aspect](BrandPreset& look) { look.aspect = aspect; });
             });
             tile->setMinimumWidth(10);
@@ -99,7 +99,7 @@ StudioCanvasTab::StudioCanvasTab(StudioSidebar& sidebar, QWidget* parent) : QWid
 
 void StudioCanvasTab::refresh() {
     const BrandPreset look = sidebar_.look();
-    for (RatioTile* tile : tiles_) tile->setSelected(tile->aspect() == look.aspect);
+    for (AspectTile* tile : tiles_) tile->setSelected(tile->aspect() == look.aspect);
     placement_->setSelection(look.placement);
     inner_->refresh();
     const QSignalBlocker quiet(balance_);

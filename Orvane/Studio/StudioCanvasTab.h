@@ -6,7 +6,7 @@
 namespace orvane {
 
 class AnchorGrid;
-class RatioTile;
+class AspectTile;
 class StudioSidebar;
 class StudioSlider;
 class SwitchToggle;
@@ -22,14 +22,14 @@ public:
     void refresh();
 
     // The seven shapes, then the six social sizes.
-    const std::vector<RatioTile*>& tiles() const { return tiles_; }
+    const std::vector<AspectTile*>& tiles() const { return tiles_; }
     AnchorGrid* placement() const { return placement_; }
     SwitchToggle* balance() const { return balance_; }
     StudioSlider* innerMargin() const { return inner_; }
 
 private:
     StudioSidebar& sidebar_;
-    std::vector<RatioTile*> tiles_;
+    std::vector<AspectTile*> tiles_;
     AnchorGrid* placement_ = nullptr;
     SwitchToggle* balance_ = nullptr;
     StudioSlider* inner_ = nullptr;

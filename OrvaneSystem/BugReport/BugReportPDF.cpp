@@ -66,9 +66,9 @@ QString laidOutText(const std::string& text) {
 }
 
 // Places text blocks and pictures one below the other, starting pages as the content flows.
-class Composer {
+class PDFComposer {
 public:
-    Composer(QPdfWriter& writer, QPainter& painter, QSizeF page)
+    PDFComposer(QPdfWriter& writer, QPainter& painter, QSizeF page)
         : writer_(writer), painter_(painter), width_(page.width() - 2 * margin), height_(page.height() - 2 * margin) {}
 
     double contentWidth() const { return width_; }
@@ -170,10 +170,10 @@ private:
     double used_ = 0;
 };
 
-void writeStep(Composer& composer, const BugReport::Step& step, std::size_t index, const QImage* image,
+void writeStep(PDFComposer& composer, const BugReport::Step& step, std::size_t index, const QImage* image,
                const BugReportLabels& labels) {
     const std::string caption = trimmingWhiteSpaceAndNewlines(step.caption);
-    const double planned = image ? Composer::plannedHeight(*image, composer.contentWidth(), composer.contentHeight()) : 0;
+    const double planned = image ? PDFComposer::plannedHeight(*image, composer.contentWidth(), composer.contentHeight()) : 0;
     // A step's line and its picture start on one page when they fit on one.
     composer.ensureSpace(planned + 40);
     composer.write(std::to_string(index + 1) + "." + (caption.empty() ? "" : " " + caption), stepStyle);
@@ -189,7 +189,7 @@ void writeStep(Composer& composer, const BugReport::Step& step, std::size_t inde
     composer.gap(stepGap);
 }
 
-void writeSection(Composer& composer, const std::string& label, const std::string& text) {
+void writeSection(PDFComposer& composer, const std::string& label, const std::string& text) {
     const std::string trimmed = trimmingWhiteSpaceAndNewlines(text);
     if (trimmed.empty()) return;
     composer.ensureSpace(60);
@@ -197,7 +197,7 @@ void writeSection(Composer& composer, const std::string& label, const std::strin
     composer.write(trimmed, bodyStyle);
 }
 
-void writeEnvironment(Composer& composer, const std::vector<EnvironmentLine>& lines, const BugReportLabels& labels) {
+void writeEnvironment(PDFComposer& composer, const std::vector<EnvironmentLine>& lines, const BugReportLabels& labels) {
     if (lines.empty()) return;
     composer.ensureSpace(60);
     composer.write(labels.environment, headingStyle);
@@ -229,7 +229,7 @@ void write(const BugReport& report, const std::vector<std::optional<QImage>>& im
         writer.setTitle(QString::fromStdString(heading));
         writer.setCreator(QStringLiteral("Orvane"));
         QPainter painter;
-        Composer composer(writer, painter, pageSize.sizePoints());
+        PDFComposer composer(writer, painter, pageSize.sizePoints());
         if (!composer.begin()) throw BugReportPDFError(file);
         composer.write(heading, titleStyle);
         if (!report.steps.empty()) {

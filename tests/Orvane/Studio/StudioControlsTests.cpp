@@ -2,7 +2,7 @@
 // click reports, and what assistive technologies read as chosen.
 #include "Orvane/Brand/BrandTitles.h"
 #include "Orvane/Studio/AnchorGrid.h"
-#include "Orvane/Studio/RatioTile.h"
+#include "Orvane/Studio/AspectTile.h"
 #include "Orvane/Studio/ChoiceRow.h"
 #include "Orvane/Studio/StudioSlider.h"
 #include "Orvane/Studio/StudioValueLabels.h"
@@ -52,7 +52,7 @@ TEST_F(StudioControls, TheAnchorGridIsSixtyTwoSquareAndReportsTheClickedCellsAnc
     EXPECT_EQ(grid.cell(2, 2)->geometry(), QRect(42, 42, 16, 16));
 }
 
-TEST_F(StudioControls, RatioTilesDrawEachShapeInTheTwentyTwoPointBandAndTheSocialSizesUnderTheName) {
+TEST_F(StudioControls, AspectTilesDrawEachShapeInTheTwentyTwoPointBandAndTheSocialSizesUnderTheName) {
     struct Case {
         BrandAspect aspect;
         std::optional<QSizeF> preview;
@@ -74,19 +74,19 @@ TEST_F(StudioControls, RatioTilesDrawEachShapeInTheTwentyTwoPointBandAndTheSocia
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(toRaw(c.aspect)));
-        const auto preview = RatioTile::previewSize(c.aspect);
+        const auto preview = AspectTile::previewSize(c.aspect);
         ASSERT_EQ(preview.has_value(), c.preview.has_value());
         if (preview) {
             EXPECT_NEAR(preview->width(), c.preview->width(), 1e-9);
             EXPECT_NEAR(preview->height(), c.preview->height(), 1e-9);
         }
-        EXPECT_EQ(RatioTile::pixelLine(c.aspect), c.pixels);
+        EXPECT_EQ(AspectTile::pixelLine(c.aspect), c.pixels);
     }
-    EXPECT_NEAR(RatioTile::previewSize(BrandAspect::link)->height(), 11.52, 0.005);
+    EXPECT_NEAR(AspectTile::previewSize(BrandAspect::link)->height(), 11.52, 0.005);
 
     int clicks = 0;
-    RatioTile social(BrandAspect::xPost, true, [&] { ++clicks; });
-    RatioTile plain(BrandAspect::wide, false, nullptr);
+    AspectTile social(BrandAspect::xPost, true, [&] { ++clicks; });
+    AspectTile plain(BrandAspect::wide, false, nullptr);
     social.click();
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(readAsSelected(&social));

@@ -6,7 +6,7 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Studio/AnchorGrid.h"
-#include "Orvane/Studio/RatioTile.h"
+#include "Orvane/Studio/AspectTile.h"
 #include "Orvane/Studio/ChoiceRow.h"
 #include "Orvane/Studio/StudioButton.h"
 #include "Orvane/Studio/StudioCanvasTab.h"
@@ -39,7 +39,7 @@ std::vector<std::string> shownValues(const StudioSidebar& sidebar) {
     shown.push_back(frame.window()->choice(frame.window()->selection())->text().toStdString());
     shown.push_back(frame.hairline()->isChecked() ? "on" : "off");
     shown.push_back(frame.texture()->choice(frame.texture()->selection())->text().toStdString());
-    for (RatioTile* tile : canvas.tiles())
+    for (AspectTile* tile : canvas.tiles())
         if (tile->isSelected()) shown.push_back(tile->text().toStdString());
     shown.push_back(std::string(toRaw(canvas.placement()->selection())));
     shown.push_back(canvas.balance()->isChecked() ? "on" : "off");
@@ -52,8 +52,8 @@ QPushButton* segment(SegmentedPicker* picker, int index) {
     return picker->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).at(index);
 }
 
-RatioTile* tile(const StudioSidebar& sidebar, BrandAspect aspect) {
-    for (RatioTile* t : sidebar.canvasTab()->tiles())
+AspectTile* tile(const StudioSidebar& sidebar, BrandAspect aspect) {
+    for (AspectTile* t : sidebar.canvasTab()->tiles())
         if (t->aspect() == aspect) return t;
     return nullptr;
 }

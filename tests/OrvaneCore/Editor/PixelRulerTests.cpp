@@ -1,4 +1,4 @@
-#include "OrvaneCore/Editor/CoverMapping.h"
+#include "OrvaneCore/Editor/AspectFillMapping.h"
 #include "OrvaneCore/Editor/PixelRuler.h"
 #include "OrvaneCore/Editor/PixelScale.h"
 
@@ -56,8 +56,8 @@ TEST(PixelScale, PointsAndTheirText) {
     EXPECT_DOUBLE_EQ(PixelScale::points(3, -2), 30000);
 }
 
-TEST(CoverMapping, CoversTheViewAndMapsBothWays) {
-    const CoverMapping m{{100, 50}, {200, 200}};
+TEST(AspectFillMapping, CoversTheViewAndMapsBothWays) {
+    const AspectFillMapping m{{100, 50}, {200, 200}};
     EXPECT_EQ(m.scale(), 4);
     EXPECT_EQ(m.offset(), (Point{-100, 0}));
     EXPECT_EQ(m.map({0, 0}), (Point{-100, 0}));
@@ -67,7 +67,7 @@ TEST(CoverMapping, CoversTheViewAndMapsBothWays) {
     EXPECT_EQ(m.pixel({-101, 0}), std::nullopt);
     EXPECT_EQ(m.pixel({0, 200}), std::nullopt);
 
-    const CoverMapping empty{{0, 0}, {200, 100}};
+    const AspectFillMapping empty{{0, 0}, {200, 100}};
     EXPECT_EQ(empty.scale(), 1);
     EXPECT_EQ(empty.offset(), (Point{100, 50}));
     EXPECT_EQ(empty.pixel({100, 50}), std::nullopt);

@@ -12,7 +12,7 @@ namespace orvane {
 // empty margins, so both axes take the larger of the two view/picture ratios and the picture is
 // centred: whatever does not fit sticks out equally on both sides. No axis is flipped here, so a
 // point comes back in the same orientation it was given in.
-struct CoverMapping {
+struct AspectFillMapping {
     Size imageSize;
     Size viewSize;
 
@@ -24,7 +24,7 @@ struct CoverMapping {
     // The picture pixel under a view position, or none outside the picture.
     std::optional<std::pair<std::int64_t, std::int64_t>> pixel(Point viewPoint) const;
 
-    friend bool operator==(const CoverMapping&, const CoverMapping&) = default;
+    friend bool operator==(const AspectFillMapping&, const AspectFillMapping&) = default;
 };
 
 } // namespace orvane

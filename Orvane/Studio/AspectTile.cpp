@@ -1,4 +1,4 @@
-#include "Orvane/Studio/RatioTile.h"
+#include "Orvane/Studio/AspectTile.h"
 
 #include "Orvane/Brand/BrandTitles.h"
 #include "Orvane/Studio/StudioStyle.h"
@@ -20,7 +20,7 @@ QFont tileTitleFont() { return StudioStyle::font(tileTitlePoints, QFont::Medium)
 
 } // namespace
 
-RatioTile::RatioTile(BrandAspect aspect, bool selected, std::function<void()> action, QWidget* parent)
+AspectTile::AspectTile(BrandAspect aspect, bool selected, std::function<void()> action, QWidget* parent)
     : StudioButton(parent), aspect_(aspect) {
     setSelected(selected);
     const QString title = BrandTitles::title(aspect);
@@ -32,26 +32,26 @@ RatioTile::RatioTile(BrandAspect aspect, bool selected, std::function<void()> ac
     });
 }
 
-std::optional<QSizeF> RatioTile::previewSize(BrandAspect aspect) {
+std::optional<QSizeF> AspectTile::previewSize(BrandAspect aspect) {
     const std::optional<double> ratio = aspectRatio(aspect);
     if (!ratio) return std::nullopt;
     return *ratio >= 1 ? QSizeF(previewBand, previewBand / *ratio) : QSizeF(previewBand * *ratio, previewBand);
 }
 
-QString RatioTile::pixelLine(BrandAspect aspect) {
+QString AspectTile::pixelLine(BrandAspect aspect) {
     const std::optional<Size> pixels = aspectPixelSize(aspect);
     return pixels ? BrandTitles::aspectSizeLabel(pixels->width, pixels->height) : QString();
 }
 
-QSize RatioTile::sizeHint() const {
+QSize AspectTile::sizeHint() const {
     double h = tilePadding + previewBand + tileGap + QFontMetricsF(tileTitleFont()).height() + tilePadding;
     if (!pixelLine(aspect_).isEmpty()) h += tileGap + QFontMetricsF(StudioStyle::font(tileLinePoints)).height();
     return {40, int(std::ceil(h))};
 }
 
-QSize RatioTile::minimumSizeHint() const { return {10, sizeHint().height()}; }
+QSize AspectTile::minimumSizeHint() const { return {10, sizeHint().height()}; }
 
-void RatioTile::paintEvent(QPaintEvent*) {
+void AspectTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     StudioStyle::drawChoicePlate(painter, *this, isSelected(), 7);

@@ -12,12 +12,12 @@ namespace orvane {
 // A tile for one output shape of the look: the shape's outline (or, for the image's own shape, a
 // symbol) in a 22-point band so the tiles' words line up, its name, and for the social formats the
 // pixel size they ask for. Filled with the accent colour while chosen.
-class RatioTile final : public StudioButton {
+class AspectTile final : public StudioButton {
     Q_OBJECT
 public:
     static constexpr double previewBand = 22;
 
-    RatioTile(BrandAspect aspect, bool selected, std::function<void()> action, QWidget* parent = nullptr);
+    AspectTile(BrandAspect aspect, bool selected, std::function<void()> action, QWidget* parent = nullptr);
 
     BrandAspect aspect() const { return aspect_; }
     // The outline's size in points; none where the symbol stands instead.
