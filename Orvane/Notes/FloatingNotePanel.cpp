@@ -40,8 +40,9 @@ FloatingNotePanel::FloatingNotePanel(const ClipText& item, const QRect& frame)
     setMinimumSize(minimumNoteSize);
     setGeometry(frame);
 
-    close_->setIcon(Symbols::glyph("xmark.circle.fill"));
-    if (close_->icon().isNull()) close_->setText(QStringLiteral(u"\u2715"));
+    // In the note's secondary ink, so it reads on a dark note as on a light one.
+    close_->setIcon(QIcon(Symbols::tinted("xmark.circle.fill", 16, palette().color(QPalette::PlaceholderText),
+                                          devicePixelRatioF())));
     close_->setAccessibleName(tr("Close"));
     close_->setToolTip(tr("Close"));
     close_->setAutoRaise(true);

@@ -81,7 +81,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 68> table{{
     {"waveform", "audio-x-generic"},
     {"wifi.slash", "network-wireless-offline"},
     {"xmark", "window-close"},
-    {"xmark.circle.fill", "edit-clear"},
+    {"xmark.circle.fill", ""},
 }};
 
 const std::pair<std::string_view, std::string_view>* find(std::string_view symbol) {

@@ -72,3 +72,28 @@ TEST(Symbols, EverySymbolIsDrawnAtTheSizeAskedForAtOneAndTwoPixelsAPoint) {
         }
     }
 }
+
+// A close button's cross reads the same mirrored: the theme's "clear" is a backspace key, an
+// arrow pointing left, and stood for the round cross on notes and shortcut fields.
+TEST(Symbols, TheCrossesAreSymmetricAndTheRoundOneIsACircleWithTheCrossCutOut) {
+    orvane::test::ensureGuiApplication();
+    for (const char* symbol : {"xmark", "xmark.circle.fill"}) {
+        const QImage image = Symbols::image(symbol, QSize(32, 32), Qt::black);
+        ASSERT_EQ(image.size(), QSize(32, 32)) << symbol;
+        int inked = 0, unmirrored = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool ink = qAlpha(image.pixel(x, y)) > 128;
+                inked += ink;
+                unmirrored += ink != (qAlpha(image.pixel(31 - x, y)) > 128);
+            }
+        EXPECT_GT(inked, 40) << symbol;
+        EXPECT_LT(unmirrored, inked / 20) << symbol;
+    }
+    // Ink around the cross, none on its arms or where they meet.
+    const QImage round = Symbols::image("xmark.circle.fill", QSize(32, 32), Qt::black);
+    EXPECT_LT(qAlpha(round.pixel(16, 16)), 64);
+    EXPECT_LT(qAlpha(round.pixel(12, 12)), 64);
+    EXPECT_GT(qAlpha(round.pixel(16, 6)), 192);
+    EXPECT_GT(qAlpha(round.pixel(6, 16)), 192);
+}
