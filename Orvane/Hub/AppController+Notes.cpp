@@ -68,7 +68,7 @@ void AppController::openNoteEditor(const ClipText& text) {
     editor->setAttribute(Qt::WA_DeleteOnClose);
     noteEditor_ = editor;
     windows_->addCaptureWindow(editor, WindowRegistry::AfterUnlock::comesBack);
-    editor->present();
+    editor->present(floatingNotes().panel(id));
 }
 
 std::optional<QString> AppController::saveEditedClipText(const Uuid& id, const std::string& text,

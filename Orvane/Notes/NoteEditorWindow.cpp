@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace orvane {
 
@@ -129,9 +130,16 @@ NoteEditorWindow::NoteEditorWindow(const ClipText& item, SaveHandler onSave, std
     layout->addLayout(buttons);
 }
 
-void NoteEditorWindow::present() {
+void NoteEditorWindow::present(QWidget* note) {
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    if (note) {
+        // Only a dialog is made transient by the platform; a window manager stacks a transient above
+        // its parent, in the parent's layer.
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        winId();
+        windowHandle()->setTransientParent(note->windowHandle());
+    }
     show();
     raise();
     activateWindow();

@@ -31,8 +31,9 @@ public:
 
     NoteEditorWindow(const ClipText& item, SaveHandler onSave, std::function<void()> onFinish);
 
-    // Centred on its screen, in front, with the keyboard in the text.
-    void present();
+    // Centred on its screen, in front, with the keyboard in the text. The text's floating note, when
+    // one is open, stays above ordinary windows: the editor becomes its dialog, so that it opens over it.
+    void present(QWidget* note = nullptr);
     const ClipText& item() const { return item_; }
     QTextEdit* editorView() const;
     // What the last refused save said; empty otherwise.

@@ -54,6 +54,17 @@ std::string readNote(const std::string& window, const std::string& name) {
     return textIn(shot, shot.rect(), name + "-read");
 }
 
+// Whether the window manager stacks `window` above every one of `others`.
+bool stackedAboveAll(const std::string& window, const std::vector<std::string>& others) {
+    const std::string listed = outputOf({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).value_or("");
+    std::vector<std::string> bottomToTop;
+    for (std::size_t at = listed.find("0x"); at != std::string::npos; at = listed.find("0x", at + 2))
+        bottomToTop.push_back(std::to_string(std::stoul(listed.substr(at), nullptr, 16)));
+    const auto place = [&](const std::string& id) { return std::ranges::find(bottomToTop, id) - bottomToTop.begin(); };
+    return place(window) < std::ssize(bottomToTop) &&
+           std::ranges::all_of(others, [&](const std::string& other) { return place(other) < place(window); });
+}
+
 } // namespace
 
 TEST(FloatingNote, AMarkdownTextFloatsWithFTheNinthClosesTheOldestADeletedTextsNoteGoesAndAnEditShowsInItsNote) {
@@ -119,7 +130,12 @@ TEST(FloatingNote, AMarkdownTextFloatsWithFTheNinthClosesTheOldestADeletedTextsN
     ASSERT_TRUE(chooseInCardMenu(app->pid(), cards.back(), "dd"));
     std::vector<std::string> editor;
     ASSERT_TRUE(waitUntil([&] { return (editor = windowsTitled("Edit Text")).size() == 1; }));
-    noteXdotool({"windowactivate", "--sync", editor.front()});
+    // It opens over the notes that stay above every other window, its own note among them, with the
+    // keyboard in its text.
+    EXPECT_TRUE(waitUntil([&] { return stackedAboveAll(editor.front(), openNotes()); }))
+        << outputOf({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"}).value_or("");
+    EXPECT_TRUE(waitUntil([&] { return outputOf({"xdotool", "getwindowfocus"}).value_or("") == editor.front() + "\n"; }));
+    screen.grab("floating-note-editor");
     noteXdotool({"key", "ctrl+End"});
     noteXdotool({"type", "--delay", "30", " edited"});
     noteXdotool({"key", "ctrl+Return"});
