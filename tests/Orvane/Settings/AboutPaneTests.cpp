@@ -58,7 +58,9 @@ const std::set<std::string> notShipped{
     // The cloud folder reader's fuzz target, built with clang's fuzzer runtime.
     "clang", "libclang-rt-dev",
     // A screenshot tool of the desktop's, whose own settings the folders pane reads.
-    "flameshot"};
+    "flameshot",
+    // A browser and the desktop's accessibility bus, for the case that reads the page in front.
+    "firefox-esr", "at-spi2-core"};
 
 } // namespace
 
