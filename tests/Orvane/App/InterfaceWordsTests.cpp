@@ -79,14 +79,19 @@ std::vector<Text> readTexts(const QString& file) {
     return texts;
 }
 
-// What the translation tools read in every folder whose texts reach the interface, translated or not.
+// What the translation tools read in every folder whose texts reach the interface, translated or
+// not, with the helpers they read as tr(), as the build lists both.
 std::vector<Text> textsInTheSources() {
     orvane::testing::ScratchFolder folder;
     const std::string ts = (folder / "words.ts").string();
-    orvane::testing::ChildProcess lupdate(
-        {ORVANE_LUPDATE, "-silent", "-locations", "none", "-I", ORVANE_SOURCE_ROOT, "-tr-function-alias",
-         "tr+=hubText,tr+=menuText,tr+=controlsText,tr+=queueText,tr+=smartDropText", ORVANE_SOURCE_ROOT "/Orvane",
-         ORVANE_SOURCE_ROOT "/OrvaneSystem", ORVANE_SOURCE_ROOT "/cloud", ORVANE_SOURCE_ROOT "/LayerKit", "-ts", ts});
+    QStringList aliases;
+    for (const QString& helper : QString(ORVANE_TEXT_HELPERS).split(',')) aliases << "tr+=" + helper;
+    std::vector<std::string> argv{ORVANE_LUPDATE, "-silent", "-locations", "none", "-I", ORVANE_SOURCE_ROOT,
+                                  "-tr-function-alias", aliases.join(',').toStdString()};
+    for (const QString& module : QString(ORVANE_TRANSLATED_FOLDERS).split(','))
+        argv.push_back(ORVANE_SOURCE_ROOT "/" + module.toStdString());
+    argv.insert(argv.end(), {"-ts", ts});
+    orvane::testing::ChildProcess lupdate(argv);
     EXPECT_EQ(lupdate.wait(), 0);
     return readTexts(QString::fromStdString(ts));
 }
