@@ -4158,8 +4158,8 @@
         <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
-        <source>Kept in your cloud folder, which a sync service of yours, such as Syncthing, shares between your computers. Off by default; Orvane itself contacts no server for it.</source>
-        <translation>Conservées dans votre dossier cloud, qu’un service de synchronisation à vous, comme Syncthing, partage entre vos ordinateurs. Désactivé par défaut ; Orvane ne contacte lui-même aucun serveur pour cela.</translation>
+        <source>Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default.</source>
+        <translation>Conservées dans votre dossier cloud, qu’un service de synchronisation comme Syncthing partage. Désactivé par défaut.</translation>
     </message>
     <message>
         <source>Cloud folder</source>

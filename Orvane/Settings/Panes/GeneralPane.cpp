@@ -130,7 +130,7 @@ QWidget* GeneralPane::presentingSection(AppController& controller) {
 QWidget* GeneralPane::cloudSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     cloud_ = new ToggleRow(tr("Sync pinned lanterns through the cloud folder"),
-                           tr("Kept in your cloud folder, which a sync service of yours, such as Syncthing, shares between your computers. Off by default; Orvane itself contacts no server for it."),
+                           tr("Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default."),
                            {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
                             [hub](const bool& on) {
                                 if (!hub) return;
