@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
+#include <QBuffer>
+
 namespace orvane::testing {
 
 bool called(const std::vector<std::string>& calls, const std::string& call) {
@@ -303,7 +305,12 @@ fs::path Hub::writeImage(const fs::path& into, const std::string& name, QSize si
     const fs::path file = into / name;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    image.save(QString::fromStdString(file.string()), "PNG");
+    // Written by its bytes: a name need not be UTF-8, which a QString path cannot hold.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    std::ofstream(file, std::ios::binary) << bytes.toStdString();
     return file;
 }
 
