@@ -3920,6 +3920,11 @@
         <translation>Arrêter de surveiller</translation>
     </message>
     <message>
+        <source>%1 — missing; watched again once it is back</source>
+        <comment>Watched folder whose path holds no folder now</comment>
+        <translation>%1 — introuvable ; de nouveau surveillé dès son retour</translation>
+    </message>
+    <message>
         <source>Add Folder…</source>
         <translation>Ajouter un dossier…</translation>
     </message>
