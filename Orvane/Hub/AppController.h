@@ -944,6 +944,9 @@ public:
     std::string askSourceCaption(const Lantern& lantern) const;
     // The model that answers questions: none without a server address.
     std::shared_ptr<LanguageModel> askModel() const;
+    // Asks the language-model server in the settings whether it answers, on a worker; `done` hears
+    // on the main thread, unless the hub is gone. None at once when there is no way to check.
+    void checkLanguageModel(std::function<void(std::optional<LanguageModelServerCheck>)> done);
     void setStripMode(StripMode mode);
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;

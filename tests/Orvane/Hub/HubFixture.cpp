@@ -215,6 +215,12 @@ HubServices Hub::services() {
         std::lock_guard guard(contextsLock);
         savedContexts.push_back(context);
     };
+    s.checkLanguageModel = [this](const LanguageModelEndpoint& endpoint) {
+        return checkLanguageModelServer(endpoint, std::chrono::seconds(5), [this](const std::string& host) {
+            std::lock_guard guard(modelContactsLock);
+            modelContacts.push_back(host);
+        });
+    };
     s.logError = [this](const std::string& line) { errors.push_back(line); };
     s.logNotice = [this](const std::string& line) { notices.push_back(line); };
     s.checkOwner = [this](const std::string& reason, std::function<void(bool)> done) {
