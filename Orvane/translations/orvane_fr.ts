@@ -2937,6 +2937,26 @@
 <context>
     <name>orvane::AskAnswerCard</name>
     <message>
+        <source>The language model did not answer: nothing answers at its address.</source>
+        <translation>Le modèle de langage n’a pas répondu : rien ne répond à son adresse.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its server reported an error.</source>
+        <translation>Le modèle de langage n’a pas répondu : son serveur a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply could not be read.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse est illisible.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply was empty.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse était vide.</translation>
+    </message>
+    <message>
+        <source>The language model was not asked: these images hold private text.</source>
+        <translation>Le modèle de langage n’a pas été interrogé : ces images contiennent du texte privé.</translation>
+    </message>
+    <message>
         <source>Answer</source>
         <comment>Answer card under the search: its name for assistive technology</comment>
         <translation>Réponse</translation>
@@ -4069,6 +4089,11 @@
     <message>
         <source>Stop Watching</source>
         <translation>Arrêter de surveiller</translation>
+    </message>
+    <message>
+        <source>%1 — missing; watched again once it is back</source>
+        <comment>Watched folder whose path holds no folder now</comment>
+        <translation>%1 — introuvable ; de nouveau surveillé dès son retour</translation>
     </message>
     <message>
         <source>Add Folder…</source>
@@ -6371,6 +6396,97 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The system screenshot folder is not affected.</source>
         <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran du système n’est pas concerné.</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::LanguageModelSection</name>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Does the server answer?</source>
+        <translation>Le serveur répond-il ?</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
+        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
+    </message>
+    <message>
+        <source>The name the server knows the model by.</source>
+        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
+    </message>
+    <message>
+        <source>Orvane takes an https address, or an http one on this computer.</source>
+        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No address: answers come from the text in your images alone.</source>
+        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at this address.</source>
+        <translation>Rien ne répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached in time.</source>
+        <translation>Le serveur n’a pas pu être joint à temps.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>Something answers there, but not as an OpenAI-compatible server.</source>
+        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>The server answers but serves no model named “%1”.</source>
+        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers but does not serve “%1”. It serves %2.</source>
+        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
+    </message>
+    <message>
+        <source>The server answers and serves “%1”.</source>
+        <translation>Le serveur répond et sert « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers.</source>
+        <translation>Le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The server answers. It serves %1.</source>
+        <translation>Le serveur répond. Il sert %1.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>This build cannot check the server.</source>
+        <translation>Cette version ne peut pas vérifier le serveur.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // The interface's texts in its translation files: every text the sources of any module hand to the
-// translation tools has its French, every counting text its plural forms, every helper that hands a
-// text on is read by the tools under the context it looks the text up in, and the compiled files
-// reach the widgets a person reads.
+// translation tools has its French, every counting text its plural forms, every tr() and every
+// helper that hands a text on is read by the tools under the context it looks the text up in, and
+// the compiled files reach the widgets a person reads.
 #include "Orvane/App/AppLanguage.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/ClipboardTab.h"
@@ -229,6 +229,34 @@ TEST(Translations, EveryHelperThatTranslatesATextIsReadByTheToolsUnderTheContext
                           path.mid(path.lastIndexOf('/') + 1).toStdString();
     }
     EXPECT_TRUE(faults.empty()) << "texts the translation tools miss or misfile:" << faults;
+}
+
+TEST(Translations, EveryTrIsFiledUnderTheClassWhoseTrLooksItUp) {
+    // A tr() looks in its class's context: one of Q_OBJECT, one that declares its tr functions, a
+    // named class's own tr() ("QDialog::tr"), or a namespace's tr helper. The tools guess from the
+    // code around the call, and a wrong guess leaves a text English for good.
+    const auto files = sources();
+    QStringList classes;
+    static const QRegularExpression declared(
+        R"re(class\s+(\w+)[^;{]*\{\s*Q_OBJECT\b|Q_DECLARE_TR_FUNCTIONS\((\w+)\)|\b(\w+)::tr\(|)re"
+        R"re(\btr\(const char\s*\*\s*\w+[^)]*\)[^;{}]*\{[^}]*translate\(\s*"(?:\w+::)*(\w+)")re");
+    for (const auto& [path, text] : files)
+        for (auto match = declared.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            for (int group = 1; group <= 4; ++group)
+                if (found.hasCaptured(group)) classes << found.captured(group);
+        }
+    // The tr() texts are what the build reads less what it reads with tr() renamed away: the tools
+    // misread a tr() after a translate() in one expression, which they read only while both count.
+    QStringList helpersAlone;
+    for (const QString& helper : textHelpers())
+        helpersAlone << (helpersAlone.isEmpty() ? "tr=" : "tr+=") + helper;
+    const auto withoutTr = extracted(helpersAlone.join(','));
+    std::string misfiled;
+    for (const auto& [key, message] : extracted())
+        if (!withoutTr.contains(key) && !classes.contains(std::get<0>(key).section("::", -1)))
+            misfiled += "\n  " + describe(key);
+    EXPECT_TRUE(misfiled.empty()) << "tr() texts filed under a context no tr() looks in:" << misfiled;
 }
 
 TEST(Translations, EveryTextThatCountsHasPluralForms) {
