@@ -260,20 +260,23 @@ TEST(Translations, EveryTrIsFiledUnderTheClassWhoseTrLooksItUp) {
 }
 
 TEST(Translations, EveryTextThatCountsHasPluralForms) {
-    // A number before a plural noun reads "1 images" unless the text has its plural forms. These
-    // words after a placeholder count nothing: what a named thing does ("%1 hangs it back"), a
-    // picture's size.
+    // A number before a plural noun reads "1 images" unless the text has its plural forms, and a
+    // %n the tools do not see counting stays "%n". These words after a placeholder count nothing:
+    // what a named thing does ("%1 hangs it back"), a picture's size.
     static const QRegularExpression counted(R"re(%\d\s+([A-Za-z]+s)\b)re");
     const QStringList uncounted{"is",    "was",    "has",    "does",      "answers",
                                 "hangs", "pastes", "pixels", "megapixels"};
     std::string singular;
     for (const auto& [key, message] : extracted()) {
         if (message.numerus) continue;
-        for (auto match = counted.globalMatch(std::get<1>(key)); match.hasNext();)
-            if (!uncounted.contains(match.next().captured(1).toLower())) {
-                singular += "\n  " + describe(key);
-                break;
-            }
+        if (std::get<1>(key).contains("%n"))
+            singular += "\n  " + describe(key);
+        else
+            for (auto match = counted.globalMatch(std::get<1>(key)); match.hasNext();)
+                if (!uncounted.contains(match.next().captured(1).toLower())) {
+                    singular += "\n  " + describe(key);
+                    break;
+                }
     }
     EXPECT_TRUE(singular.empty()) << "counting texts without plural forms:" << singular;
 }
