@@ -260,12 +260,13 @@ TEST(Translations, EveryTrIsFiledUnderTheClassWhoseTrLooksItUp) {
 }
 
 TEST(Translations, EveryTextThatCountsHasPluralForms) {
-    // A number before a plural noun reads "1 images" unless the text has its plural forms, and a
-    // %n the tools do not see counting stays "%n". These words after a placeholder count nothing:
-    // what a named thing does ("%1 hangs it back"), a picture's size.
-    static const QRegularExpression counted(R"re(%\d\s+([A-Za-z]+s)\b)re");
-    const QStringList uncounted{"is",    "was",    "has",    "does",      "answers",
-                                "hangs", "pastes", "pixels", "megapixels"};
+    // A number before a plural noun reads "1 images" unless the text has its plural forms, as does
+    // a text that begins with the noun a number written before it counts (" lanterns."); a %n the
+    // tools do not see counting stays "%n". These words after a placeholder count nothing: what a
+    // named thing does ("%1 hangs it back"), a picture's size.
+    static const QRegularExpression counted(R"re((?:%\d|^)\s+([A-Za-z]+s)\b)re");
+    const QStringList uncounted{"is",    "was",   "has",    "does",   "answers",
+                                "hangs", "opens", "pastes", "pixels", "megapixels"};
     std::string singular;
     for (const auto& [key, message] : extracted()) {
         if (message.numerus) continue;
