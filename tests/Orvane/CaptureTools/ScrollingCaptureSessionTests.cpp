@@ -364,7 +364,7 @@ TEST(ScrollingCapture, TheHeadsUpPanelHoldsItsWholeTextInEnglishAndFrench) {
         ScrollCapture c;
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
         c.begin();
         ASSERT_NE(c.session->hud(), nullptr);
         const QWidget& hud = *c.session->hud();

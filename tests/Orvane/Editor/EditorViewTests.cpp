@@ -249,7 +249,7 @@ TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
         SCOPED_TRACE(language);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
         EditorDocument document(testing::plainPicture({400, 300}, Qt::red), "/tmp/Shot.png",
                                 std::make_shared<FontTextMeasuring>());
         EditorView::StudioParts studio;
