@@ -1,6 +1,7 @@
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
 #include "Orvane/Layers/SystemFonts.h"
+#include "LayerKit/Geometry/RoundedRect.h"
 
 #include "OrvaneSystem/Capture/RegionStream.h"
 #include "OrvaneSystem/Capture/ScreenGrabber.h"
@@ -60,6 +61,12 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(28, 28, 30, testAttribute(Qt::WA_TranslucentBackground) ? 225 : 255));
         painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        // Without a compositing manager the corners outside the card would show the opaque window.
+        if (!testAttribute(Qt::WA_TranslucentBackground))
+            setMask(QRegion(layerkit::roundedRectPath(QRectF(rect()), radius_).toFillPolygon().toPolygon()));
+        QWidget::resizeEvent(event);
     }
 
 private:

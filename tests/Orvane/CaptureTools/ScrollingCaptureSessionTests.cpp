@@ -357,7 +357,7 @@ TEST(ScrollingCapture, ThePanelsStayClearOfTheRegion) {
 }
 
 // The panel reads whole in either language: it is as wide as its longest text needs, at least
-// 460 points, and stays centred on the screen.
+// 460 points, and stays centred on the screen; without a compositing manager its corners are cut.
 TEST(ScrollingCapture, TheHeadsUpPanelHoldsItsWholeTextInEnglishAndFrench) {
     for (const char* language : {"en", "fr"}) {
         SCOPED_TRACE(language);
@@ -375,6 +375,10 @@ TEST(ScrollingCapture, TheHeadsUpPanelHoldsItsWholeTextInEnglishAndFrench) {
         EXPECT_TRUE(c.session->hudText().contains(" px · ")) << c.session->hudText().toStdString();
         EXPECT_TRUE(fits()) << label.text().toStdString() << " in " << label.width();
         EXPECT_GE(hud.width(), 460);
+        if (!hud.testAttribute(Qt::WA_TranslucentBackground)) {
+            EXPECT_FALSE(hud.mask().contains(QPoint(0, 0))) << "an opaque panel shows its square corners";
+            EXPECT_TRUE(hud.mask().contains(hud.rect().center()));
+        }
         const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE(std::abs(hud.geometry().center().x() - visible.center().x()), 1);
         c.desktop.onEscape();
