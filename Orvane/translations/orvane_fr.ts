@@ -41,12 +41,12 @@
     <message>
         <source>You can pin up to </source>
         <comment>Pin limit error</comment>
-        <translation>Vous pouvez épingler jusqu’à </translation>
+        <translation type="vanished">Vous pouvez épingler jusqu’à </translation>
     </message>
     <message>
         <source> lanterns. Unpin one first.</source>
         <comment>Pin limit error</comment>
-        <translation> lanternes. Désépinglez-en une d’abord.</translation>
+        <translation type="vanished"> lanternes. Désépinglez-en une d’abord.</translation>
     </message>
     <message>
         <source>The system refused to move the file to the Trash.</source>
@@ -57,6 +57,14 @@
         <source>Copied</source>
         <comment>HUD under a lantern after click-to-copy</comment>
         <translation>Copié</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can pin up to %n lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanterne. Désépinglez-la d’abord.</numerusform>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanternes. Désépinglez-en une d’abord.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4287,6 +4295,97 @@
     </message>
 </context>
 <context>
+    <name>orvane::LanguageModelSection</name>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Does the server answer?</source>
+        <translation>Le serveur répond-il ?</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
+        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
+    </message>
+    <message>
+        <source>The name the server knows the model by.</source>
+        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
+    </message>
+    <message>
+        <source>Orvane takes an https address, or an http one on this computer.</source>
+        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No address: answers come from the text in your images alone.</source>
+        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at this address.</source>
+        <translation>Rien ne répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached in time.</source>
+        <translation>Le serveur n’a pas pu être joint à temps.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>Something answers there, but not as an OpenAI-compatible server.</source>
+        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>The server answers but serves no model named “%1”.</source>
+        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers but does not serve “%1”. It serves %2.</source>
+        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
+    </message>
+    <message>
+        <source>The server answers and serves “%1”.</source>
+        <translation>Le serveur répond et sert « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers.</source>
+        <translation>Le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The server answers. It serves %1.</source>
+        <translation>Le serveur répond. Il sert %1.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>This build cannot check the server.</source>
+        <translation>Cette version ne peut pas vérifier le serveur.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::LanguageRow</name>
     <message>
         <source>Language</source>
@@ -6380,97 +6479,6 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
         <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::LanguageModelSection</name>
-    <message>
-        <source>Server address</source>
-        <translation>Adresse du serveur</translation>
-    </message>
-    <message>
-        <source>Model name</source>
-        <translation>Nom du modèle</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Does the server answer?</source>
-        <translation>Le serveur répond-il ?</translation>
-    </message>
-    <message>
-        <source>Not checked yet.</source>
-        <translation>Pas encore vérifié.</translation>
-    </message>
-    <message>
-        <source>Language model</source>
-        <translation>Modèle de langage</translation>
-    </message>
-    <message>
-        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
-        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
-    </message>
-    <message>
-        <source>The name the server knows the model by.</source>
-        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
-    </message>
-    <message>
-        <source>Orvane takes an https address, or an http one on this computer.</source>
-        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>No address: answers come from the text in your images alone.</source>
-        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
-    </message>
-    <message>
-        <source>Nothing answers at this address.</source>
-        <translation>Rien ne répond à cette adresse.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached in time.</source>
-        <translation>Le serveur n’a pas pu être joint à temps.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1.</source>
-        <translation>Le serveur a répondu par l’erreur %1.</translation>
-    </message>
-    <message>
-        <source>Something answers there, but not as an OpenAI-compatible server.</source>
-        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
-    </message>
-    <message>
-        <source>The server answers but serves no model named “%1”.</source>
-        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
-    </message>
-    <message>
-        <source>The server answers but does not serve “%1”. It serves %2.</source>
-        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
-    </message>
-    <message>
-        <source>The server answers and serves “%1”.</source>
-        <translation>Le serveur répond et sert « %1 ».</translation>
-    </message>
-    <message>
-        <source>The server answers.</source>
-        <translation>Le serveur répond.</translation>
-    </message>
-    <message>
-        <source>The server answers. It serves %1.</source>
-        <translation>Le serveur répond. Il sert %1.</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>This build cannot check the server.</source>
-        <translation>Cette version ne peut pas vérifier le serveur.</translation>
     </message>
 </context>
 </TS>
