@@ -494,7 +494,10 @@ void EditorView::saveNow(const std::optional<ImageFileType>& chosen) {
                 const ImageFileType type = chosen.value_or(EditorOutput::outputType(hasLook, source));
                 written = EditorOutput::save(*image, source, type, desktop);
             } catch (const ImageWriteError& error) {
-                problem = QString::fromStdString(error.what());
+                // The error's own words are English; the alert names the file in the user's.
+                problem =
+                    tr("The file “%1” could not be saved.", "Alert when the edited image cannot be written")
+                        .arg(QString::fromStdString(error.file().filename().string()));
             }
         }
         QMetaObject::invokeMethod(
