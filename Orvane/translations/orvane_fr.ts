@@ -3915,6 +3915,11 @@
         <comment>Editor share menu</comment>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::EditorView</name>
@@ -4037,6 +4042,11 @@
         <source>Save</source>
         <comment>Editor button</comment>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
