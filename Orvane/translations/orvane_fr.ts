@@ -68,6 +68,26 @@
     </message>
 </context>
 <context>
+    <name>BeautifyPreset</name>
+    <message>
+        <source>Gradient background</source>
+        <extracomment>Beautify preset</extracomment>
+        <translation>Fond dégradé</translation>
+    </message>
+    <message>
+        <source>Plain background</source>
+        <translation>Fond uni</translation>
+    </message>
+    <message>
+        <source>macOS window</source>
+        <translation>Fenêtre macOS</translation>
+    </message>
+    <message>
+        <source>Rounded with shadow</source>
+        <translation>Arrondi avec ombre</translation>
+    </message>
+</context>
+<context>
     <name>BrandKit</name>
     <message>
         <source>“%1” was beautified at %2 × %3 pixels, the largest picture a look makes: at most %4 pixels on its longer side and %5 megapixels.</source>
@@ -394,6 +414,17 @@
     </message>
 </context>
 <context>
+    <name>EditorPicture</name>
+    <message>
+        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
+        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>The editor could not read “%1”.</source>
+        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>EditorTool</name>
     <message>
         <source>Select</source>
@@ -597,6 +628,14 @@
     </message>
 </context>
 <context>
+    <name>ImageFiles</name>
+    <message>
+        <source>(beautified)</source>
+        <extracomment>File name suffix</extracomment>
+        <translation>(embelli)</translation>
+    </message>
+</context>
+<context>
     <name>LanternLayer</name>
     <message>
         <source>Copied</source>
@@ -729,7 +768,14 @@
     </message>
     <message>
         <source>%1 lanterns</source>
-        <translation>%1 lanternes</translation>
+        <translation type="vanished">%1 lanternes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lanterns</source>
+        <translation>
+            <numerusform>%n lanterne</numerusform>
+            <numerusform>%n lanternes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -898,6 +944,7 @@
     </message>
     <message>
         <source>Language model</source>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modèle de langage</translation>
     </message>
     <message>
@@ -939,17 +986,6 @@
     <message>
         <source>Quick paste: press 1 to %1</source>
         <translation>Collage rapide : appuyez sur 1 à %1</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::RoadmapPane</name>
-    <message>
-        <source>Waiting for the keyring to give this computer’s identity key…</source>
-        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
-    </message>
-    <message>
-        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
-        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1277,7 @@
     <message>
         <source>%1 of %2 rules</source>
         <comment>Rules list: how many rules of the most there may be</comment>
-        <translation>%1 règles sur %2</translation>
+        <translation type="vanished">%1 règles sur %2</translation>
     </message>
     <message numerus="yes">
         <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
@@ -1253,7 +1289,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Les mots de « %1 » ont été réduits à leurs premiers %2 à la lecture des règles.</translation>
     </message>
     <message>
@@ -1510,6 +1546,14 @@
         <source>Main Strip</source>
         <comment>Name of the default strip</comment>
         <translation>Fil principal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 rules</source>
+        <comment>Rules list: how many rules of the most there may be</comment>
+        <translation>
+            <numerusform>%n règle sur %1</numerusform>
+            <numerusform>%n règles sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2838,9 +2882,76 @@
         <comment>Image translation</comment>
         <translation>Impossible de lire l’image originale.</translation>
     </message>
+    <message>
+        <source>Captures</source>
+        <comment>Report heading</comment>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Voice note</source>
+        <comment>Report: voice note heading</comment>
+        <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>Text in the image</source>
+        <comment>Report: OCR text heading</comment>
+        <translation>Texte dans l’image</translation>
+    </message>
+    <message>
+        <source>New Strip</source>
+        <translation>Nouveau fil</translation>
+    </message>
+    <message>
+        <source>For example “Work”, “Personal”, or a project name.</source>
+        <translation>Par exemple « Travail », « Personnel » ou le nom d’un projet.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Rename Strip</source>
+        <translation>Renommer le fil</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete the strip “%1”?</source>
+        <translation>Supprimer le fil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its lanterns move to the Main Strip. No image is deleted.</source>
+        <translation>Ses lanternes vont sur le fil principal. Aucune image n’est supprimée.</translation>
+    </message>
+    <message>
+        <source>Delete Strip</source>
+        <translation>Supprimer le fil</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
+    <message>
+        <source>The language model did not answer: nothing answers at its address.</source>
+        <translation>Le modèle de langage n’a pas répondu : rien ne répond à son adresse.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its server reported an error.</source>
+        <translation>Le modèle de langage n’a pas répondu : son serveur a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply could not be read.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse est illisible.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply was empty.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse était vide.</translation>
+    </message>
+    <message>
+        <source>The language model was not asked: these images hold private text.</source>
+        <translation>Le modèle de langage n’a pas été interrogé : ces images contiennent du texte privé.</translation>
+    </message>
     <message>
         <source>Answer</source>
         <comment>Answer card under the search: its name for assistive technology</comment>
@@ -2940,15 +3051,15 @@
     </message>
     <message>
         <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
+        <translation type="vanished">%1 jours restants</translation>
     </message>
     <message>
         <source>%1 images · each drifts down to the river after %2 days</source>
-        <translation>%1 images · chacune descend dans la rivière après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune descend dans la rivière après %2 jours</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after %2 days</source>
-        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille après %2 jours</translation>
     </message>
     <message>
         <source>Put-out images</source>
@@ -3014,6 +3125,34 @@
         <source>Delete Permanently</source>
         <translation>Supprimer définitivement</translation>
     </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each drifts down to the river after %n days</source>
+        <translation>
+            <numerusform>chacune descend dans la rivière après %n jour</numerusform>
+            <numerusform>chacune descend dans la rivière après %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>chacune part à la corbeille après %n jour</numerusform>
+            <numerusform>chacune part à la corbeille après %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::BrandKitSection</name>
@@ -3035,7 +3174,7 @@
     </message>
     <message>
         <source>Kept, not used: only the first %1 presets are used.</source>
-        <translation>Conservé, non utilisé : seuls les %1 premiers préréglages sont utilisés.</translation>
+        <translation type="vanished">Conservé, non utilisé : seuls les %1 premiers préréglages sont utilisés.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3059,7 +3198,7 @@
     </message>
     <message>
         <source>%1 of %2 presets</source>
-        <translation>%1 préréglages sur %2</translation>
+        <translation type="vanished">%1 préréglages sur %2</translation>
     </message>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the chosen preset.</source>
@@ -3080,6 +3219,20 @@
     <message>
         <source>Delete the preset “%1”?</source>
         <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept, not used: only the first %n presets are used.</source>
+        <translation>
+            <numerusform>Conservé, non utilisé : seul le premier préréglage est utilisé.</numerusform>
+            <numerusform>Conservé, non utilisé : seuls les %n premiers préréglages sont utilisés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 presets</source>
+        <translation>
+            <numerusform>%n préréglage sur %1</numerusform>
+            <numerusform>%n préréglages sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3402,7 +3555,14 @@
     </message>
     <message>
         <source>In the basket now: %1 images</source>
-        <translation>Dans le panier en ce moment : %1 images</translation>
+        <translation type="vanished">Dans le panier en ce moment : %1 images</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the basket now: %n images</source>
+        <translation>
+            <numerusform>Dans le panier en ce moment : %n image</numerusform>
+            <numerusform>Dans le panier en ce moment : %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3565,7 +3725,14 @@
     </message>
     <message>
         <source>Skipped %1 items from password managers</source>
-        <translation>%1 éléments de gestionnaires de mots de passe ignorés</translation>
+        <translation type="vanished">%1 éléments de gestionnaires de mots de passe ignorés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n items from password managers</source>
+        <translation>
+            <numerusform>%n élément de gestionnaire de mots de passe ignoré</numerusform>
+            <numerusform>%n éléments de gestionnaires de mots de passe ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3573,17 +3740,17 @@
     <message>
         <source>Captures</source>
         <comment>Report heading</comment>
-        <translation>Captures</translation>
+        <translation type="vanished">Captures</translation>
     </message>
     <message>
         <source>Voice note</source>
         <comment>Report: voice note heading</comment>
-        <translation>Note vocale</translation>
+        <translation type="vanished">Note vocale</translation>
     </message>
     <message>
         <source>Text in the image</source>
         <comment>Report: OCR text heading</comment>
-        <translation>Texte dans l’image</translation>
+        <translation type="vanished">Texte dans l’image</translation>
     </message>
 </context>
 <context>
@@ -3918,6 +4085,11 @@
     <message>
         <source>Stop Watching</source>
         <translation>Arrêter de surveiller</translation>
+    </message>
+    <message>
+        <source>%1 — missing; watched again once it is back</source>
+        <comment>Watched folder whose path holds no folder now</comment>
+        <translation>%1 — introuvable ; de nouveau surveillé dès son retour</translation>
     </message>
     <message>
         <source>Add Folder…</source>
@@ -4355,7 +4527,7 @@
     <message>
         <source>A paste queue holds up to %1 items.</source>
         <extracomment>The paste queue&apos;s limit.</extracomment>
-        <translation>Une file de collage contient au plus %1 éléments.</translation>
+        <translation type="vanished">Une file de collage contient au plus %1 éléments.</translation>
     </message>
     <message>
         <source>Paste in Sequence</source>
@@ -4378,6 +4550,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>Stop Paste Queue (%1 of %2)</source>
         <extracomment>Status menu: stop the paste queue, with the item on the clipboard of how many.</extracomment>
         <translation>Arrêter la file de collage (%1 sur %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>A paste queue holds up to %n items.</source>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
+        <translation>
+            <numerusform>Une file de collage contient au plus %n élément.</numerusform>
+            <numerusform>Une file de collage contient au plus %n éléments.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4454,11 +4634,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Pasted with %1 secrets hidden</source>
-        <translation>Collé avec %1 secrets masqués</translation>
+        <translation type="vanished">Collé avec %1 secrets masqués</translation>
     </message>
     <message>
         <source>Copied with %1 secrets hidden</source>
-        <translation>Copié avec %1 secrets masqués</translation>
+        <translation type="vanished">Copié avec %1 secrets masqués</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted with %n secrets hidden</source>
+        <translation>
+            <numerusform>Collé avec %n secret masqué</numerusform>
+            <numerusform>Collé avec %n secrets masqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied with %n secrets hidden</source>
+        <translation>
+            <numerusform>Copié avec %n secret masqué</numerusform>
+            <numerusform>Copié avec %n secrets masqués</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4530,23 +4724,23 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::RiverView</name>
     <message>
         <source>%1 images</source>
-        <translation>%1 images</translation>
+        <translation type="vanished">%1 images</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after a year</source>
-        <translation>%1 images · chacune part à la corbeille au bout d’un an</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille au bout d’un an</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after 3 months</source>
-        <translation>%1 images · chacune part à la corbeille au bout de 3 mois</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille au bout de 3 mois</translation>
     </message>
     <message>
         <source>%1 images · kept for ever</source>
-        <translation>%1 images · gardées pour toujours</translation>
+        <translation type="vanished">%1 images · gardées pour toujours</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after %2 days</source>
-        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille après %2 jours</translation>
     </message>
     <message>
         <source>All</source>
@@ -4612,6 +4806,32 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>Questions cannot be answered on this computer.</source>
         <translation type="vanished">Les questions ne peuvent pas recevoir de réponse sur cet ordinateur.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>each goes to the Trash after a year</source>
+        <translation>chacune part à la corbeille au bout d’un an</translation>
+    </message>
+    <message>
+        <source>each goes to the Trash after 3 months</source>
+        <translation>chacune part à la corbeille au bout de 3 mois</translation>
+    </message>
+    <message>
+        <source>kept for ever</source>
+        <translation>gardées pour toujours</translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>chacune part à la corbeille après %n jour</numerusform>
+            <numerusform>chacune part à la corbeille après %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::RiverWindowController</name>
@@ -4660,6 +4880,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Interest: %1 of 3</source>
         <translation>Intérêt : %1 sur 3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapPane</name>
+    <message>
+        <source>Waiting for the keyring to give this computer’s identity key…</source>
+        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
+        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -4955,7 +5186,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>hides %1 secrets</source>
         <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
-        <translation>masque %1 secrets</translation>
+        <translation type="vanished">masque %1 secrets</translation>
     </message>
     <message>
         <source>%1 · no location or device</source>
@@ -4966,6 +5197,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>%1 · original file</source>
         <extracomment>Smart drop: the application gets the original file.</extracomment>
         <translation>%1 · fichier d’origine</translation>
+    </message>
+    <message numerus="yes">
+        <source>hides %n secrets</source>
+        <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
+        <translation>
+            <numerusform>masque %n secret</numerusform>
+            <numerusform>masque %n secrets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5212,6 +5451,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>On the strip now</source>
         <translation>Sur le fil en ce moment</translation>
     </message>
+    <message>
+        <source>Search in Images…</source>
+        <translation>Rechercher dans les images…</translation>
+    </message>
 </context>
 <context>
     <name>orvane::StripControlsView</name>
@@ -5265,7 +5508,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation>%1 résultats</translation>
+        <translation type="vanished">%1 résultats</translation>
     </message>
     <message>
         <source>Images</source>
@@ -5278,6 +5521,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>selected</source>
         <translation>sélectionné</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5344,7 +5594,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1 images</source>
-        <translation>%1 images</translation>
+        <translation type="vanished">%1 images</translation>
     </message>
     <message>
         <source>Effect when capturing</source>
@@ -5389,6 +5639,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5458,7 +5715,15 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>%1, %2 images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
-        <translation>%1, %2 images</translation>
+        <translation type="vanished">%1, %2 images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5481,7 +5746,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1, %2 images</source>
-        <translation>%1, %2 images</translation>
+        <translation type="vanished">%1, %2 images</translation>
     </message>
     <message>
         <source>Shown</source>
@@ -5510,6 +5775,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No apps assigned</source>
         <translation>Aucune app attribuée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5958,7 +6230,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watching %1 Regions</source>
-        <translation>%1 zones surveillées</translation>
+        <translation type="vanished">%1 zones surveillées</translation>
     </message>
     <message>
         <source>Watch Another Region…</source>
@@ -5970,7 +6242,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Orvane watches up to %1 regions at once.</source>
-        <translation>Orvane surveille au plus %1 zones à la fois.</translation>
+        <translation type="vanished">Orvane surveille au plus %1 zones à la fois.</translation>
     </message>
     <message>
         <source>Close a watched region first.</source>
@@ -5990,7 +6262,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watching · %1 frames a second · Esc to stop</source>
-        <translation>Surveillance · %1 images par seconde · Échap pour arrêter</translation>
+        <translation type="vanished">Surveillance · %1 images par seconde · Échap pour arrêter</translation>
     </message>
     <message>
         <source>“%1” appeared</source>
@@ -6007,6 +6279,27 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Watched Region</source>
         <translation>Zone surveillée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching %n Regions</source>
+        <translation>
+            <numerusform>%n zone surveillée</numerusform>
+            <numerusform>%n zones surveillées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Orvane watches up to %n regions at once.</source>
+        <translation>
+            <numerusform>Orvane surveille au plus %n zone à la fois.</numerusform>
+            <numerusform>Orvane surveille au plus %n zones à la fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching · %n frames a second · Esc to stop</source>
+        <translation>
+            <numerusform>Surveillance · %n image par seconde · Échap pour arrêter</numerusform>
+            <numerusform>Surveillance · %n images par seconde · Échap pour arrêter</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6090,14 +6383,94 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
 </context>
 <context>
-    <name>EditorPicture</name>
+    <name>orvane::LanguageModelSection</name>
     <message>
-        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
-        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <source>The editor could not read “%1”.</source>
-        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Does the server answer?</source>
+        <translation>Le serveur répond-il ?</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
+        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
+    </message>
+    <message>
+        <source>The name the server knows the model by.</source>
+        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
+    </message>
+    <message>
+        <source>Orvane takes an https address, or an http one on this computer.</source>
+        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No address: answers come from the text in your images alone.</source>
+        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at this address.</source>
+        <translation>Rien ne répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached in time.</source>
+        <translation>Le serveur n’a pas pu être joint à temps.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>Something answers there, but not as an OpenAI-compatible server.</source>
+        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>The server answers but serves no model named “%1”.</source>
+        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers but does not serve “%1”. It serves %2.</source>
+        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
+    </message>
+    <message>
+        <source>The server answers and serves “%1”.</source>
+        <translation>Le serveur répond et sert « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers.</source>
+        <translation>Le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The server answers. It serves %1.</source>
+        <translation>Le serveur répond. Il sert %1.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>This build cannot check the server.</source>
+        <translation>Cette version ne peut pas vérifier le serveur.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/Panes/StripPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/EnglishTexts.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
 #include "Orvane/Settings/Panes/SnoozedSection.h"
 #include "Orvane/Settings/Panes/StripActionsSection.h"
@@ -175,6 +176,7 @@ TEST(StripPane, TheNotchRowStandsThirdWhereAScreenHasANotchAndIsGreyedWithoutThe
 
 TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) {
     Hub h;
+    useEnglishTexts();
     auto& hub = h.started();
     StripActionsSection section(hub);
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "0 images on the strip");
@@ -197,7 +199,7 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && !hub.isApplyingUpdates(); }));
     EXPECT_EQ(hub.lanterns().front().id, pinned.id);
     section.refresh();
-    EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 images on the strip");
+    EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 image on the strip");
     EXPECT_TRUE(section.putBackButton()->isEnabled());
 
     // The new captures may have left the strip peeking: each press turns it over, the button with it.
