@@ -112,7 +112,7 @@ OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnab
                                              QColor(0, 0, 0, 20), warmColour, this),
                           1);
     comparison->addWidget(new ComparisonCard(OnboardingScene::Kind::strip, tr("With Orvane"),
-                                             tr("Hangs right under the menu bar"), warmFill,
+                                             tr("Hangs right at the top of the screen"), warmFill,
                                              QColor::fromRgbF(200.0f / 255, 120.0f / 255, 40.0f / 255, 0.25f),
                                              warmColour, this),
                           1);

@@ -1195,6 +1195,12 @@ public:
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
     CloudAccount& cloudAccount();
+    // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
+    // when none is set or it names no absolute folder.
+    std::filesystem::path cloudFolder() const;
+    // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
+    // holds after the home folder moves, else as it is.
+    void chooseCloudFolder(const std::filesystem::path& folder);
     Timers& timers();
     // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
     // once, then a pass every minute that brings in what was sent to this user. Without a cloud

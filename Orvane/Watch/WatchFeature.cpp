@@ -117,7 +117,7 @@ void WatchFeature::run(WatchSession& session) {
     } catch (const std::exception& error) {
         context_.logError(std::string("Watching failed: ") + error.what());
         stopWatching(session);
-        context_.showAlert(tr("Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy & Security.")
+        context_.showAlert(tr("Orvane couldn’t watch this region: its screen could not be read. Check that the screen is still connected, then try again.")
                                .toStdString());
     }
 }
@@ -142,7 +142,7 @@ void WatchFeature::stopWatchingAll() {
 }
 
 QString WatchFeature::statusText() const {
-    if (context_.lowPower()) return tr("Watching · one frame every 2 seconds in Low Power Mode");
+    if (context_.lowPower()) return tr("Watching · one frame every 2 seconds in power saver mode");
     return tr("Watching · %n frames a second · Esc to stop", nullptr,
               WatchRate::effectiveRate(int(context_.settings->watchFramesPerSecond())));
 }

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>AppController</name>
+    <message numerus="yes">
+        <source>You can pin up to %n lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation>
+            <numerusform>You can pin up to %n lantern. Unpin it first.</numerusform>
+            <numerusform>You can pin up to %n lanterns. Unpin one first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MinuteChoice</name>
     <message numerus="yes">
         <source>%n minute(s)</source>

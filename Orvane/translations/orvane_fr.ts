@@ -41,12 +41,12 @@
     <message>
         <source>You can pin up to </source>
         <comment>Pin limit error</comment>
-        <translation>Vous pouvez épingler jusqu’à </translation>
+        <translation type="vanished">Vous pouvez épingler jusqu’à </translation>
     </message>
     <message>
         <source> lanterns. Unpin one first.</source>
         <comment>Pin limit error</comment>
-        <translation> lanternes. Désépinglez-en une d’abord.</translation>
+        <translation type="vanished"> lanternes. Désépinglez-en une d’abord.</translation>
     </message>
     <message>
         <source>The system refused to move the file to the Trash.</source>
@@ -57,6 +57,14 @@
         <source>Copied</source>
         <comment>HUD under a lantern after click-to-copy</comment>
         <translation>Copié</translation>
+    </message>
+    <message numerus="yes">
+        <source>You can pin up to %n lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanterne. Désépinglez-la d’abord.</numerusform>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanternes. Désépinglez-en une d’abord.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -79,8 +87,8 @@
         <translation>Fond uni</translation>
     </message>
     <message>
-        <source>macOS window</source>
-        <translation>Fenêtre macOS</translation>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Rounded with shadow</source>
@@ -135,6 +143,10 @@
 </context>
 <context>
     <name>BrandTitles</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
     <message>
         <source>Color</source>
         <translation>Couleur</translation>
@@ -890,12 +902,12 @@
         <translation>Reconnaissance de texte (sur cet ordinateur)</translation>
     </message>
     <message>
-        <source>Spotlight</source>
-        <translation>Spotlight</translation>
+        <source>Desktop search</source>
+        <translation>Recherche du bureau</translation>
     </message>
     <message>
-        <source>iCloud sync</source>
-        <translation>Synchronisation iCloud</translation>
+        <source>Cloud folder sync</source>
+        <translation>Synchronisation du dossier cloud</translation>
     </message>
     <message>
         <source>Shared strips</source>
@@ -1594,12 +1606,12 @@
         <translation>Cacher Orvane du partage d’écran et des captures</translation>
     </message>
     <message>
-        <source>Quiet during a Focus</source>
-        <translation>Silencieux pendant une concentration</translation>
+        <source>Quiet mode</source>
+        <translation>Mode silencieux</translation>
     </message>
     <message>
-        <source>Sync pinned lanterns with iCloud</source>
-        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+        <source>Sync pinned lanterns through the cloud folder</source>
+        <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -1614,8 +1626,8 @@
         <translation>Fil</translation>
     </message>
     <message>
-        <source>Drop the strip when pointing at the menu bar</source>
-        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+        <source>Drop the strip when pointing at the top of the screen</source>
+        <translation>Faire descendre le fil en pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>Drop the strip briefly when a capture arrives</source>
@@ -1770,7 +1782,7 @@
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <source>Keep Orvane out of Time Machine</source>
+        <source>Keep Orvane out of backups</source>
         <translation>Exclure Orvane des sauvegardes</translation>
     </message>
     <message>
@@ -1826,7 +1838,7 @@
         <translation>Lancer un raccourci à chaque nouvelle capture</translation>
     </message>
     <message>
-        <source>Find captures with Spotlight</source>
+        <source>Find captures in desktop search</source>
         <translation>Trouver les captures dans la recherche du bureau</translation>
     </message>
     <message>
@@ -1981,8 +1993,8 @@
         <translation>Espace</translation>
     </message>
     <message>
-        <source>Quick Look</source>
-        <translation>Aperçu rapide</translation>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Shift+Drag</source>
@@ -2051,8 +2063,8 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Screenshots hung like lanterns under the menu bar.</source>
-        <translation>Des captures suspendues comme des lanternes sous la barre des menus.</translation>
+        <source>Screenshots hung like lanterns from the top of the screen.</source>
+        <translation>Des captures suspendues comme des lanternes en haut de l’écran.</translation>
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
@@ -2063,8 +2075,8 @@
         <translation>Le réseau ne sert qu’à rechercher les mises à jour</translation>
     </message>
     <message>
-        <source>, and for iCloud sync if you turn it on.</source>
-        <translation>, et à la synchronisation iCloud si vous l’activez.</translation>
+        <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>. La synchronisation du dossier cloud passe par un service de synchronisation à vous, si vous l’activez.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2083,8 +2095,8 @@
         <translation>Rien n’est envoyé automatiquement. Le signalement s’ouvre dans votre app de messagerie avec les versions de l’app et du système, un résumé de vos réglages et les erreurs récentes, pour que vous puissiez d’abord le lire et le modifier.</translation>
     </message>
     <message>
-        <source>The strip of lanterns follows the screenshot shelves that came before it, hanging what you capture under the menu bar. Orvane is written from scratch and uses none of their code, names or artwork.</source>
-        <translation>Le fil de lanternes suit les étagères à captures qui l’ont précédé et suspend ce que vous capturez sous la barre des menus. Orvane est écrit de zéro et n’utilise ni leur code, ni leurs noms, ni leurs images.</translation>
+        <source>The strip of lanterns follows the screenshot shelves that came before it, hanging what you capture from the top of the screen. Orvane is written from scratch and uses none of their code, names or artwork.</source>
+        <translation>Le fil de lanternes suit les étagères à captures qui l’ont précédé et suspend ce que vous capturez en haut de l’écran. Orvane est écrit de zéro et n’utilise ni leur code, ni leurs noms, ni leurs images.</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
@@ -2182,8 +2194,8 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Quick Look</source>
-        <translation>Aperçu rapide</translation>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Stop Floating</source>
@@ -2194,8 +2206,8 @@
         <translation>Faire flotter à l’écran</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Save to Desktop</source>
@@ -2242,8 +2254,8 @@
         <translation>Fil principal</translation>
     </message>
     <message>
-        <source>Open with Touch ID</source>
-        <translation>Ouvrir avec Touch ID</translation>
+        <source>Open with Fingerprint</source>
+        <translation>Ouvrir avec l’empreinte digitale</translation>
     </message>
     <message>
         <source>Open with Password…</source>
@@ -2413,9 +2425,9 @@
         <translation>Rallumer sur le fil</translation>
     </message>
     <message>
-        <source>Quick Look</source>
+        <source>Preview</source>
         <comment>Lantern menu</comment>
-        <translation>Aperçu rapide</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2423,9 +2435,9 @@
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
+        <source>Show in Folder</source>
         <comment>Lantern menu</comment>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -2433,8 +2445,8 @@
         <translation>Mettre à la corbeille</translation>
     </message>
     <message>
-        <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
-        <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
     </message>
     <message>
         <source>“%1” is no longer shared with you</source>
@@ -2453,8 +2465,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.</source>
-        <translation>Les fils partagés ont besoin d’iCloud. Connectez-vous à iCloud dans les Réglages Système pour les garder à jour.</translation>
+        <source>Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step.</source>
+        <translation>Les fils partagés ont besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud et laissez un service de synchronisation le partager pour les garder à jour.</translation>
     </message>
     <message>
         <source>From someone on this strip</source>
@@ -2998,12 +3010,12 @@
         <translation>Activez d’abord la reconnaissance de texte : les réponses viennent du texte de vos images.</translation>
     </message>
     <message>
-        <source>Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.</source>
-        <translation>Apple Intelligence répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
+        <source>The language model on this computer answers from up to six images and shows them. Nothing leaves this computer.</source>
+        <translation>Le modèle de langage de cet ordinateur répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
-        <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
-        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
+        <source>Shows the images most likely to hold the answer, with the matching line. With a language model set up, it also answers in a sentence.</source>
+        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec un modèle de langage configuré, une réponse en une phrase s’y ajoute.</translation>
     </message>
     <message>
         <source>The language model at %1 answers from up to six images, which are shown. Your question and the text of those images are sent there.</source>
@@ -3494,8 +3506,8 @@
         <translation>Choisir…</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Save folder</source>
@@ -3831,8 +3843,8 @@
         <translation>Autorisations</translation>
     </message>
     <message>
-        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps need Accessibility, which Orvane never asks for here: it uses it once you allow it for auto-paste.</source>
-        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps demandent l’accessibilité, qu’Orvane ne demande jamais ici : il s’en sert une fois que vous l’autorisez pour le collage automatique.</translation>
+        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps are read only once you allow auto-paste, which Orvane never asks for here.</source>
+        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps ne sont lus qu’une fois le collage automatique autorisé, ce qu’Orvane ne demande jamais ici.</translation>
     </message>
     <message>
         <source>Where captures were taken</source>
@@ -4103,6 +4115,14 @@
 <context>
     <name>orvane::GeneralPane</name>
     <message>
+        <source>None chosen: sync and shared strips are off.</source>
+        <translation>Aucun dossier choisi : la synchronisation et les fils partagés sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
         <source>Open at login</source>
         <translation>Ouvrir à la connexion</translation>
     </message>
@@ -4147,36 +4167,36 @@
         <translation type="vanished">Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
     </message>
     <message>
-        <source>Open Focus Settings</source>
-        <translation>Ouvrir les réglages de concentration</translation>
+        <source>Open Quiet Mode Settings</source>
+        <translation>Ouvrir les réglages du mode silencieux</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
         <translation>Indisponible sur cet ordinateur</translation>
     </message>
     <message>
-        <source>Quiet during a Focus</source>
-        <translation>Silencieux pendant une concentration</translation>
+        <source>Quiet mode</source>
+        <translation>Mode silencieux</translation>
     </message>
     <message>
-        <source>Add a Orvane filter to a Focus to keep the strip up and pause the clipboard history while it is on.</source>
-        <translation>Ajoutez un filtre Orvane à une concentration pour garder le fil levé et mettre l’historique du presse-papiers en pause pendant qu’elle est active.</translation>
+        <source>When your desktop’s do-not-disturb switch or a script of yours turns on Orvane’s quiet mode, the strip stays up and the clipboard history pauses until it ends.</source>
+        <translation>Quand l’interrupteur « Ne pas déranger » de votre bureau ou l’un de vos scripts active le mode silencieux d’Orvane, le fil reste levé et l’historique du presse-papiers est en pause jusqu’à sa fin.</translation>
     </message>
     <message>
         <source>Presenting</source>
         <translation>Présentation</translation>
     </message>
     <message>
-        <source>Sync pinned lanterns with iCloud</source>
-        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+        <source>Sync pinned lanterns through the cloud folder</source>
+        <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
-        <source>Stored in your own iCloud. Off by default; this is the one feature that uses the network.</source>
-        <translation>Stocké dans votre propre iCloud. Désactivé par défaut ; c’est la seule fonction qui utilise le réseau.</translation>
+        <source>Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default.</source>
+        <translation>Conservées dans votre dossier cloud, qu’un service de synchronisation comme Syncthing partage. Désactivé par défaut.</translation>
     </message>
     <message>
-        <source>iCloud</source>
-        <translation>iCloud</translation>
+        <source>Cloud folder</source>
+        <translation>Dossier cloud</translation>
     </message>
     <message>
         <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
@@ -4218,8 +4238,8 @@
         <translation>Fond uni</translation>
     </message>
     <message>
-        <source>macOS window</source>
-        <translation>Fenêtre macOS</translation>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Rounded with shadow</source>
@@ -4287,6 +4307,97 @@
     </message>
 </context>
 <context>
+    <name>orvane::LanguageModelSection</name>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Does the server answer?</source>
+        <translation>Le serveur répond-il ?</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
+        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
+    </message>
+    <message>
+        <source>The name the server knows the model by.</source>
+        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
+    </message>
+    <message>
+        <source>Orvane takes an https address, or an http one on this computer.</source>
+        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No address: answers come from the text in your images alone.</source>
+        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at this address.</source>
+        <translation>Rien ne répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached in time.</source>
+        <translation>Le serveur n’a pas pu être joint à temps.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>Something answers there, but not as an OpenAI-compatible server.</source>
+        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>The server answers but serves no model named “%1”.</source>
+        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers but does not serve “%1”. It serves %2.</source>
+        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
+    </message>
+    <message>
+        <source>The server answers and serves “%1”.</source>
+        <translation>Le serveur répond et sert « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers.</source>
+        <translation>Le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The server answers. It serves %1.</source>
+        <translation>Le serveur répond. Il sert %1.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>This build cannot check the server.</source>
+        <translation>Cette version ne peut pas vérifier le serveur.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::LanguageRow</name>
     <message>
         <source>Language</source>
@@ -4338,8 +4449,8 @@
         </translation>
     </message>
     <message>
-        <source>Lock Orvane with Touch ID</source>
-        <translation>Verrouiller Orvane avec Touch ID</translation>
+        <source>Lock Orvane with your fingerprint</source>
+        <translation>Verrouiller Orvane avec votre empreinte digitale</translation>
     </message>
     <message>
         <source>Lock Orvane with your password</source>
@@ -4377,19 +4488,19 @@
 <context>
     <name>orvane::MacExtrasSection</name>
     <message>
-        <source>With Apple Intelligence, on this computer. Titles name exported files; search understands “yesterday” or “last week”.</source>
-        <translation>Avec Apple Intelligence, sur cet ordinateur. Les titres nomment les fichiers exportés ; la recherche comprend « hier » ou « la semaine dernière ».</translation>
+        <source>With the language model you set up. Titles name exported files; search understands “yesterday” or “last week”.</source>
+        <translation>Avec le modèle de langage que vous avez configuré. Les titres nomment les fichiers exportés ; la recherche comprend « hier » ou « la semaine dernière ».</translation>
     </message>
     <message>
-        <source>From the first line of text in the image. With Apple Intelligence on, captures also get a one-sentence description.</source>
-        <translation>D’après la première ligne de texte de l’image. Avec Apple Intelligence activé, les captures reçoivent aussi une description d’une phrase.</translation>
+        <source>From the first line of text in the image. With a language model set up, captures also get a one-sentence description.</source>
+        <translation>D’après la première ligne de texte de l’image. Avec un modèle de langage configuré, les captures reçoivent aussi une description d’une phrase.</translation>
     </message>
     <message>
         <source>Name and describe captures</source>
         <translation>Nommer et décrire les captures</translation>
     </message>
     <message>
-        <source>Find captures with Spotlight</source>
+        <source>Find captures in desktop search</source>
         <translation>Trouver les captures dans la recherche du bureau</translation>
     </message>
     <message>
@@ -4401,8 +4512,8 @@
         <translation>Glisser la bonne copie pour chaque app</translation>
     </message>
     <message>
-        <source>Smaller files without metadata for chat and e-mail, sized for AI assistants. Finder and design apps get the original.</source>
-        <translation>Des fichiers plus légers sans métadonnées pour la messagerie et l’e-mail, dimensionnés pour les assistants IA. Le Finder et les apps de design reçoivent l’original.</translation>
+        <source>Smaller files without metadata for chat and e-mail, sized for AI assistants. The file manager and design apps get the original.</source>
+        <translation>Des fichiers plus légers sans métadonnées pour la messagerie et l’e-mail, dimensionnés pour les assistants IA. Le gestionnaire de fichiers et les apps de design reçoivent l’original.</translation>
     </message>
     <message>
         <source>On this computer</source>
@@ -4494,8 +4605,8 @@
         <translation>Avec Orvane</translation>
     </message>
     <message>
-        <source>Hangs right under the menu bar</source>
-        <translation>Se suspend juste sous la barre des menus</translation>
+        <source>Hangs right at the top of the screen</source>
+        <translation>Se suspend tout en haut de l’écran</translation>
     </message>
     <message>
         <source>Orvane changes two of the screenshot settings. Your old settings come back when you turn this off or quit the app.</source>
@@ -4567,8 +4678,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Retirer la position et les détails de l’appareil</translation>
     </message>
     <message>
-        <source>Copies, shares and drags into other apps leave without GPS, camera model or serial numbers. Finder, the Desktop and the Trash get the original file.</source>
-        <translation>Les copies, partages et glisser-déposer vers d’autres apps partent sans GPS, modèle d’appareil photo ni numéros de série. Le Finder, le Bureau et la corbeille reçoivent le fichier original.</translation>
+        <source>Copies, shares and drags into other apps leave without GPS, camera model or serial numbers. The file manager, the Desktop and the Trash get the original file.</source>
+        <translation>Les copies, partages et glisser-déposer vers d’autres apps partent sans GPS, modèle d’appareil photo ni numéros de série. Le gestionnaire de fichiers, le Bureau et la corbeille reçoivent le fichier original.</translation>
     </message>
     <message>
         <source>Sharing</source>
@@ -4594,12 +4705,16 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::PrivateCapturesSection</name>
     <message>
+        <source>Not installed here · %1</source>
+        <translation>Pas installée ici · %1</translation>
+    </message>
+    <message>
         <source>Captures with passwords, keys or card numbers are private</source>
         <translation>Les captures contenant des mots de passe, des clés ou des numéros de carte sont privées</translation>
     </message>
     <message>
-        <source>Found by the text recognition on this computer. Private captures stay veiled, open with Touch ID, and never reach Spotlight, iCloud or the assistants.</source>
-        <translation>Trouvés par la reconnaissance de texte sur cet ordinateur. Les captures privées restent voilées, s’ouvrent avec Touch ID et n’atteignent jamais Spotlight, iCloud ni les assistants.</translation>
+        <source>Found by the text recognition on this computer. Private captures stay veiled, open only with your password or fingerprint, and never reach desktop search, the cloud folder or the assistants.</source>
+        <translation>Trouvés par la reconnaissance de texte sur cet ordinateur. Les captures privées restent voilées, ne s’ouvrent qu’avec votre mot de passe ou votre empreinte digitale et n’atteignent jamais la recherche du bureau, le dossier cloud ni les assistants.</translation>
     </message>
     <message>
         <source>Captures taken in these apps are private</source>
@@ -5117,7 +5232,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Bouclier à secrets</translation>
     </message>
     <message>
-        <source>Hold %1 while dragging to send the original. Finder, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
+        <source>Hold %1 while dragging to send the original. The file manager, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
         <extracomment>Settings footnote.</extracomment>
         <translation>Maintenez %1 en glissant pour envoyer l’original. Le gestionnaire de fichiers, le Bureau et les apps de design reçoivent toujours l’original ; les adresses e-mail et les numéros de téléphone ne sont jamais masqués.</translation>
     </message>
@@ -5345,8 +5460,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Faire descendre le fil</translation>
     </message>
     <message>
-        <source>Pointing at the Menu Bar</source>
-        <translation>En pointant la barre des menus</translation>
+        <source>Pointing at the Top of the Screen</source>
+        <translation>En pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>A Capture Arrives</source>
@@ -5357,8 +5472,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Même sur les apps en plein écran</translation>
     </message>
     <message>
-        <source>Swiping Down From the Menu Bar</source>
-        <translation>En balayant vers le bas depuis la barre des menus</translation>
+        <source>Swiping Down From the Top of the Screen</source>
+        <translation>En balayant vers le bas depuis le haut de l’écran</translation>
     </message>
     <message>
         <source>Keep on Strip</source>
@@ -5541,8 +5656,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Avec les animations désactivées dans les réglages du bureau, les captures apparaissent à leur crochet et rien ne se balance. Avec le profil d’économie d’énergie, le fil reste immobile tant que vous n’y touchez pas.</translation>
     </message>
     <message>
-        <source>Drop the strip when pointing at the menu bar</source>
-        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+        <source>Drop the strip when pointing at the top of the screen</source>
+        <translation>Faire descendre le fil en pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>Drop the strip briefly when a capture arrives</source>
@@ -5561,12 +5676,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Afficher même par-dessus les apps en plein écran</translation>
     </message>
     <message>
-        <source>Swipe down from the menu bar to drop the strip</source>
-        <translation>Balayer vers le bas depuis la barre des menus pour faire descendre le fil</translation>
+        <source>Swipe down from the top of the screen to drop the strip</source>
+        <translation>Balayer vers le bas depuis le haut de l’écran pour faire descendre le fil</translation>
     </message>
     <message>
-        <source>Two fingers on the trackpad, with the pointer in the menu bar; swipe up to raise it.</source>
-        <translation>Deux doigts sur le pavé tactile, le pointeur dans la barre des menus ; balayez vers le haut pour le remonter.</translation>
+        <source>Two fingers on the touchpad, with the pointer at the top of the screen; swipe up to raise it.</source>
+        <translation>Deux doigts sur le pavé tactile, le pointeur en haut de l’écran ; balayez vers le haut pour le remonter.</translation>
     </message>
     <message>
         <source>Take a lantern off the strip after dragging it into an app</source>
@@ -6182,8 +6297,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::VeilSection</name>
     <message>
-        <source>Shortcut %1, or Veil Captures in the menu bar.</source>
-        <translation>Raccourci %1, ou Voiler les captures dans la barre des menus.</translation>
+        <source>Shortcut %1, or Veil Captures in the Orvane icon’s menu.</source>
+        <translation>Raccourci %1, ou Voiler les captures dans le menu de l’icône Orvane.</translation>
     </message>
     <message>
         <source>Veil captures until pointed at</source>
@@ -6253,11 +6368,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy &amp; Security.</source>
-        <translation>Orvane n’a pas pu surveiller cette zone. Vérifiez l’enregistrement de l’écran dans Réglages Système › Confidentialité et sécurité.</translation>
+        <source>Orvane couldn’t watch this region: its screen could not be read. Check that the screen is still connected, then try again.</source>
+        <translation>Orvane n’a pas pu surveiller cette zone : son écran n’a pas pu être lu. Vérifiez que l’écran est toujours branché, puis réessayez.</translation>
     </message>
     <message>
-        <source>Watching · one frame every 2 seconds in Low Power Mode</source>
+        <source>Watching · one frame every 2 seconds in power saver mode</source>
         <translation>Surveillance · une image toutes les 2 secondes en mode économie d’énergie</translation>
     </message>
     <message>
@@ -6312,8 +6427,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::WatchSession</name>
     <message>
-        <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
-        <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+        <source>Stopped: the screen can no longer be read. Close and watch again.</source>
+        <translation>Arrêtée : l’écran ne peut plus être lu. Fermez et surveillez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -6323,8 +6438,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Images par seconde</translation>
     </message>
     <message>
-        <source>Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when text appears or it changes. Low Power Mode reads one frame every 2 seconds.</source>
-        <translation>Barre des menus › Surveiller une zone de l’écran… reproduit une partie de l’écran et vous prévient quand un texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
+        <source>Watch a Screen Region… in the Orvane icon’s menu mirrors part of the screen and tells you when text appears or it changes. In power saver mode it reads one frame every 2 seconds.</source>
+        <translation>Surveiller une zone de l’écran… dans le menu de l’icône Orvane reflète une partie de l’écran et vous prévient quand du texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
     </message>
     <message>
         <source>Watched regions</source>
@@ -6374,103 +6489,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Compté à partir du moment où une capture devient privée. Les épinglées restent.</translation>
     </message>
     <message>
-        <source>Keep Orvane out of Time Machine</source>
-        <translation>Tenir Orvane à l’écart de Time Machine</translation>
+        <source>Keep Orvane out of backups</source>
+        <translation>Exclure Orvane des sauvegardes</translation>
     </message>
     <message>
-        <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
-        <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::LanguageModelSection</name>
-    <message>
-        <source>Server address</source>
-        <translation>Adresse du serveur</translation>
-    </message>
-    <message>
-        <source>Model name</source>
-        <translation>Nom du modèle</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Does the server answer?</source>
-        <translation>Le serveur répond-il ?</translation>
-    </message>
-    <message>
-        <source>Not checked yet.</source>
-        <translation>Pas encore vérifié.</translation>
-    </message>
-    <message>
-        <source>Language model</source>
-        <translation>Modèle de langage</translation>
-    </message>
-    <message>
-        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
-        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
-    </message>
-    <message>
-        <source>The name the server knows the model by.</source>
-        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
-    </message>
-    <message>
-        <source>Orvane takes an https address, or an http one on this computer.</source>
-        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>No address: answers come from the text in your images alone.</source>
-        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
-    </message>
-    <message>
-        <source>Nothing answers at this address.</source>
-        <translation>Rien ne répond à cette adresse.</translation>
-    </message>
-    <message>
-        <source>The server could not be reached in time.</source>
-        <translation>Le serveur n’a pas pu être joint à temps.</translation>
-    </message>
-    <message>
-        <source>The server answered with error %1.</source>
-        <translation>Le serveur a répondu par l’erreur %1.</translation>
-    </message>
-    <message>
-        <source>Something answers there, but not as an OpenAI-compatible server.</source>
-        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
-    </message>
-    <message>
-        <source>The server answers but serves no model named “%1”.</source>
-        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
-    </message>
-    <message>
-        <source>The server answers but does not serve “%1”. It serves %2.</source>
-        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
-    </message>
-    <message>
-        <source>The server answers and serves “%1”.</source>
-        <translation>Le serveur répond et sert « %1 ».</translation>
-    </message>
-    <message>
-        <source>The server answers.</source>
-        <translation>Le serveur répond.</translation>
-    </message>
-    <message>
-        <source>The server answers. It serves %1.</source>
-        <translation>Le serveur répond. Il sert %1.</translation>
-    </message>
-    <message>
-        <source>Checking…</source>
-        <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>This build cannot check the server.</source>
-        <translation>Cette version ne peut pas vérifier le serveur.</translation>
+        <source>Captures, pins, the river and the database are not backed up. The system screenshot folder is not affected.</source>
+        <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran du système n’est pas concerné.</translation>
     </message>
 </context>
 </TS>

@@ -120,7 +120,7 @@ QWidget* CapturePane::keepRows() {
     line->setSpacing(6);
     useOwnFolder_ = new QPushButton(tr("Use Orvane's Folder"), buttons);
     auto* choose = new QPushButton(tr("Choose…"), buttons);
-    auto* show = new QPushButton(tr("Show in Finder"), buttons);
+    auto* show = new QPushButton(tr("Show in Folder"), buttons);
     for (QPushButton* button : {useOwnFolder_, choose, show}) line->addWidget(button, 0, Qt::AlignVCenter);
     connect(useOwnFolder_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->setInboxFolder(std::nullopt, std::nullopt);

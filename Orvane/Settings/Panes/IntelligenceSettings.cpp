@@ -45,7 +45,7 @@ QString presetTitle(BeautifyPreset preset) {
     switch (preset) {
     case BeautifyPreset::gradient: return IntelligenceSettings::tr("Gradient background");
     case BeautifyPreset::solid: return IntelligenceSettings::tr("Plain background");
-    case BeautifyPreset::window: return IntelligenceSettings::tr("macOS window");
+    case BeautifyPreset::window: return IntelligenceSettings::tr("Window");
     case BeautifyPreset::rounded: return IntelligenceSettings::tr("Rounded with shadow");
     }
     return {};

@@ -79,7 +79,7 @@ StripPane::StripPane(AppController* controller, QWidget* parent) : QWidget(paren
 QWidget* StripPane::showingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     std::vector<QWidget*> rows{
-        new ToggleRow(tr("Drop the strip when pointing at the menu bar"), std::nullopt,
+        new ToggleRow(tr("Drop the strip when pointing at the top of the screen"), std::nullopt,
                       flag(hub, &AppSettings::revealOnHover, &AppSettings::setRevealOnHover, applyReveal), true),
         new ToggleRow(tr("Drop the strip briefly when a capture arrives"), std::nullopt,
                       flag(hub, &AppSettings::peekOnNewCapture, &AppSettings::setPeekOnNewCapture, applyReveal), true)};
@@ -99,8 +99,8 @@ QWidget* StripPane::showingSection(AppController& controller) {
                                  flag(hub, &AppSettings::revealOverFullScreen, &AppSettings::setRevealOverFullScreen,
                                       applyReveal),
                                  true));
-    rows.push_back(new ToggleRow(tr("Swipe down from the menu bar to drop the strip"),
-                                 tr("Two fingers on the trackpad, with the pointer in the menu bar; swipe up to raise it."),
+    rows.push_back(new ToggleRow(tr("Swipe down from the top of the screen to drop the strip"),
+                                 tr("Two fingers on the touchpad, with the pointer at the top of the screen; swipe up to raise it."),
                                  flag(hub, &AppSettings::swipeFromMenuBar, &AppSettings::setSwipeFromMenuBar, {}), true));
     rows.push_back(new ToggleRow(
         tr("Take a lantern off the strip after dragging it into an app"),

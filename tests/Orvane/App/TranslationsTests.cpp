@@ -260,12 +260,13 @@ TEST(Translations, EveryTrIsFiledUnderTheClassWhoseTrLooksItUp) {
 }
 
 TEST(Translations, EveryTextThatCountsHasPluralForms) {
-    // A number before a plural noun reads "1 images" unless the text has its plural forms, and a
-    // %n the tools do not see counting stays "%n". These words after a placeholder count nothing:
-    // what a named thing does ("%1 hangs it back"), a picture's size.
-    static const QRegularExpression counted(R"re(%\d\s+([A-Za-z]+s)\b)re");
-    const QStringList uncounted{"is",    "was",    "has",    "does",      "answers",
-                                "hangs", "pastes", "pixels", "megapixels"};
+    // A number before a plural noun reads "1 images" unless the text has its plural forms, as does
+    // a text that begins with the noun a number written before it counts (" lanterns."); a %n the
+    // tools do not see counting stays "%n". These words after a placeholder count nothing: what a
+    // named thing does ("%1 hangs it back"), a picture's size.
+    static const QRegularExpression counted(R"re((?:%\d|^)\s+([A-Za-z]+s)\b)re");
+    const QStringList uncounted{"is",    "was",   "has",    "does",   "answers",
+                                "hangs", "opens", "pastes", "pixels", "megapixels"};
     std::string singular;
     for (const auto& [key, message] : extracted()) {
         if (message.numerus) continue;
@@ -290,13 +291,21 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
     // English reads its own plurals: never "15 minute(s)".
     EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes");
     EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 1), "1 minute");
+    EXPECT_EQ(ClipboardTab::footer(1),
+              "Skipped 1 item from password managers · history stays on this computer");
     QCoreApplication::installTranslator(&french);
     const std::vector<std::pair<QString, QString>> read{
         {ClipboardTab::footer(0), "L’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("LanternLayer", "Pin"), "Épingler"},
         {QCoreApplication::translate("BasketTagLayer", "Basket · %1").arg(3), "Panier · 3"},
-        {QCoreApplication::translate("orvane::StripControlsView", "Search text in images"), "Rechercher le texte des images"},
+        {QCoreApplication::translate("orvane::StripControlsView", "Search text in images"),
+         "Rechercher le texte des images"},
         {QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes"},
+        // French counts none and one alike.
+        {QCoreApplication::translate("orvane::BasketView", "%n days left", nullptr, 0), "0 jour restant"},
+        {QCoreApplication::translate("orvane::BasketView", "%n days left", nullptr, 2), "2 jours restants"},
+        {ClipboardTab::footer(1),
+         "1 élément de gestionnaire de mots de passe ignoré · l’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("SettingsPane", "General"), "Général"},
     };
     for (const auto& [shown, wanted] : read) EXPECT_EQ(shown, wanted);

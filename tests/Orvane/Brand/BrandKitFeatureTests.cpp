@@ -151,7 +151,7 @@ TEST(BrandKit, BeautifyWithListsTheBuiltInLooksAndSixPresetsCheckingTheChosenLoo
     ASSERT_TRUE(submenu);
     EXPECT_EQ(menu.actions().front()->text(), "Beautify With");
     EXPECT_EQ(KitHub::titles(*submenu),
-              (std::vector<std::string>{"✓ Gradient background", "Plain background", "macOS window",
+              (std::vector<std::string>{"✓ Gradient background", "Plain background", "Window",
                                         "Rounded with shadow", "---", "Look 1", "Untitled Preset", "Look 3",
                                         "Look 4", "Look 5", "Look 6", "---", "Edit Brand Kit…"}));
 

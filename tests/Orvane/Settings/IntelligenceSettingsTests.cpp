@@ -115,7 +115,7 @@ TEST(IntelligenceSettings, PickersMarkTheStoredLookOrNoneForAValueOfElsewhere) {
     EXPECT_EQ(preset->count(), 4);
     emit preset->activated(2);
     EXPECT_EQ(h.settings->beautifyPreset(), "window");
-    EXPECT_EQ(preset->currentText(), "macOS window");
+    EXPECT_EQ(preset->currentText(), "Window");
 }
 
 TEST(IntelligenceSettings, TheShortcutNameIsKeptOnEveryEditTheEmptyOneToo) {
@@ -142,7 +142,7 @@ TEST(IntelligenceSettings, TheTitlesNoteTellsWhetherAModelCanDescribeCaptures) {
         h.hub->start();
         MacExtrasSection extras(*h.hub);
         EXPECT_TRUE(extras.titlesRow()->subtitleLabel()->text().startsWith(
-            ready ? "With Apple Intelligence, on this computer." : "From the first line of text in the image."))
+            ready ? "With the language model you set up." : "From the first line of text in the image."))
             << ready;
     }
 }

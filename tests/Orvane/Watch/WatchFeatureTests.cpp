@@ -156,9 +156,9 @@ TEST(WatchFeature, LowPowerRetimesTheRunningRegionsButLeavesOneTheSystemEnded) {
 
     f.lowPower = true;
     f.powerSource.setObjectName("power-saver");
-    EXPECT_EQ(running->panel().view().statusText(), "Watching · one frame every 2 seconds in Low Power Mode");
+    EXPECT_EQ(running->panel().view().statusText(), "Watching · one frame every 2 seconds in power saver mode");
     EXPECT_EQ(f.streams[0]->intervals, (std::vector<double>{0.2, 2.0}));
-    EXPECT_EQ(ended->panel().view().statusText(), "Stopped: macOS ended the screen recording. Close and watch again.");
+    EXPECT_EQ(ended->panel().view().statusText(), "Stopped: the screen can no longer be read. Close and watch again.");
     EXPECT_FALSE(ended->isLooking()) << "an ended region takes no more looks";
 
     f.lowPower = false;
