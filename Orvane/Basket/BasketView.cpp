@@ -1,6 +1,7 @@
 #include "Orvane/Basket/BasketView.h"
 
 #include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Symbols/Symbols.h"
@@ -194,6 +195,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    makeDarkScrollBar(*scroll_->verticalScrollBar());
     scroll_->setWidget(grid_);
     page->addWidget(scroll_, 1);
 

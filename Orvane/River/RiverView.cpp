@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverView.h"
 
 #include "Orvane/Ask/AskAnswerCard.h"
+#include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/River/RiverCard.h"
 #include "Orvane/River/RiverGrid.h"
@@ -212,6 +213,7 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    makeDarkScrollBar(*scroll_->verticalScrollBar());
     scroll_->setWidget(grid_);
     content_->addWidget(scroll_);
     page->addWidget(content_, 1);

@@ -307,6 +307,17 @@ void StripControlsView::refresh() {
         chip->setStyleSheet(buttonStyle({12, on ? 600 : 400, on ? 1.0 : 0.8, on ? 0.22 : 0, 12, 10, 0}));
         chip->setAccessibleDescription(on ? controlsText("selected") : QString());
     }
+    settleSize();
+}
+
+void StripControlsView::settleSize() {
+    // The rows shown, retitled or restyled above have only asked for a new layout so far. Their
+    // sizes are settled from the innermost out before the controls take theirs: the hub sizes the
+    // controls by it at once, and a row measured before its buttons grew would be squeezed later.
+    const QList<QWidget*> parts = findChildren<QWidget*>();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (QLayout* layout = (*part)->layout()) layout->activate();
+    if (layout()) layout()->activate();
     adjustSize();
 }
 

@@ -3486,8 +3486,8 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots. The floating thumbnail is off and captures are saved in Orvane&apos;s folder.</source>
-        <translation>Orvane garde vos captures d’écran. La vignette flottante est désactivée et les captures sont enregistrées dans le dossier d’Orvane.</translation>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
+        <translation>Orvane garde vos captures d’écran : votre outil de capture d’écran les enregistre dans le dossier d’Orvane.</translation>
     </message>
     <message>
         <source>Let Orvane keep captures instead of the Desktop</source>
@@ -3562,8 +3562,8 @@
         <translation>Rendre les réglages de capture d’origine</translation>
     </message>
     <message>
-        <source>Turns the floating thumbnail back on and saves to the Desktop as before Orvane.</source>
-        <translation>Réactive la vignette flottante et enregistre sur le Bureau comme avant Orvane.</translation>
+        <source>Your screenshot tool saves to the folder it used before Orvane again.</source>
+        <translation>Votre outil de capture d’écran enregistre de nouveau dans le dossier qu’il utilisait avant Orvane.</translation>
     </message>
     <message>
         <source>In the basket now: %1 images</source>
@@ -3915,6 +3915,11 @@
         <comment>Editor share menu</comment>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::EditorView</name>
@@ -4037,6 +4042,11 @@
         <source>Save</source>
         <comment>Editor button</comment>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -4589,16 +4599,16 @@
         <translation>Laisser Orvane garder vos captures d’écran plutôt que le Bureau ?</translation>
     </message>
     <message>
-        <source>Captures appear on the strip the moment you take them, with no floating thumbnail and no pile on the Desktop. To keep one, just drag it to a folder.</source>
-        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans vignette flottante ni pile sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
+        <source>Captures appear on the strip the moment you take them, with no pile of files on the Desktop. To keep one, just drag it to a folder.</source>
+        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
     </message>
     <message>
         <source>Now</source>
         <translation>Actuellement</translation>
     </message>
     <message>
-        <source>Wait 5 seconds, then it lands on the Desktop</source>
-        <translation>5 secondes d’attente, puis elle atterrit sur le Bureau</translation>
+        <source>It lands as one more file in a folder</source>
+        <translation>Elle atterrit comme un fichier de plus dans un dossier</translation>
     </message>
     <message>
         <source>With Orvane</source>
@@ -4609,8 +4619,8 @@
         <translation>Se suspend tout en haut de l’écran</translation>
     </message>
     <message>
-        <source>Orvane changes two of the screenshot settings. Your old settings come back when you turn this off or quit the app.</source>
-        <translation>Orvane change deux réglages des captures d’écran. Vos anciens réglages reviennent quand vous désactivez ceci ou quittez l’app.</translation>
+        <source>Orvane changes where your screenshot tool saves. Its old folder comes back when you turn this off or quit the app.</source>
+        <translation>Orvane change l’endroit où votre outil de capture d’écran enregistre. Son ancien dossier revient quand vous désactivez ceci ou quittez l’app.</translation>
     </message>
     <message>
         <source>Open at login</source>

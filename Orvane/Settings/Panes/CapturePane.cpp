@@ -94,8 +94,7 @@ CapturePane::CapturePane(AppController& controller, ConfirmRestore confirmRestor
 }
 
 QWidget* CapturePane::makeBanner() {
-    banner_ = new InboxBanner(tr("Orvane is keeping your screenshots. The floating thumbnail is off and captures are "
-                                 "saved in Orvane's folder."),
+    banner_ = new InboxBanner(tr("Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder."),
                               this);
     return banner_;
 }
@@ -191,7 +190,7 @@ QWidget* CapturePane::restoreRows() {
     return new SettingsSection(
         tr("Restore"),
         {new SettingsRow(tr("Give back the original screenshot settings"),
-                         tr("Turns the floating thumbnail back on and saves to the Desktop as before Orvane."), false,
+                         tr("Your screenshot tool saves to the folder it used before Orvane again."), false,
                          restore_)},
         this);
 }

@@ -71,6 +71,9 @@ void SettingsRow::setIcon(const QIcon& icon) {
     if (icon.isNull()) return;
     if (!icon_) {
         icon_ = new QLabel(line_->parentWidget());
+        // Every icon takes the same box, so the titles of a list line up whatever their icons' shapes.
+        icon_->setFixedSize(20, 20);
+        icon_->setAlignment(Qt::AlignCenter);
         line_->insertWidget(0, icon_, 0, Qt::AlignVCenter);
     }
     icon_->setPixmap(icon.pixmap(20, 20));
