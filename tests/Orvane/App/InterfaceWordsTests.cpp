@@ -20,7 +20,8 @@ using namespace orvane;
 
 namespace {
 
-// The other system's facility words, and the French the same facilities go by there.
+// The other system's facility words, and the French the same facilities go by there. None of them
+// is an ordinary word of this interface, so a text that names one is let through nowhere.
 const QRegularExpression& foreignWords() {
     static const QRegularExpression words(
         // Case counts: "a Focus" is the facility, "keyboard focus" is not.
@@ -31,18 +32,6 @@ const QRegularExpression& foreignWords() {
                        "barre des menus|barre de menus|Réglages Système|Préférences Système|Coup d’œil|"
                        "\\b[Cc]oncentration\\b"));
     return words;
-}
-
-// Texts that name one of those words for what it is elsewhere, each with why it may.
-const std::vector<std::pair<QString, const char*>>& allowed() {
-    static const std::vector<std::pair<QString, const char*>> texts{
-        // None yet: every hit so far was the facility and took the Linux words.
-    };
-    return texts;
-}
-
-bool isAllowed(const QString& text) {
-    return std::ranges::any_of(allowed(), [&](const auto& entry) { return entry.first == text; });
 }
 
 struct Text {
@@ -101,7 +90,7 @@ std::vector<Text> textsInTheSources() {
 std::string foreign(const std::vector<Text>& texts) {
     std::string found;
     for (const auto& [where, text] : texts)
-        if (foreignWords().match(text).hasMatch() && !isAllowed(text))
+        if (foreignWords().match(text).hasMatch())
             found += "\n  " + (where + " | " + text).toStdString();
     return found;
 }
@@ -147,9 +136,6 @@ TEST(InterfaceWords, NoTextInTheSourcesOrTheirTranslationsNamesAnotherSystemsFac
         const auto texts = readTexts(QStringLiteral(ORVANE_SOURCE_ROOT "/Orvane/translations/") + file);
         EXPECT_EQ(foreign(texts), "") << file;
     }
-    // Each exception still names a text that is there; a stale one would hide a new text of the same words.
-    for (const auto& [text, why] : allowed())
-        EXPECT_TRUE(std::ranges::any_of(sources, [&](const Text& t) { return t.text == text; })) << text.toStdString();
 }
 
 // Texts made in code rather than read from the translation files: the frame look's name, the
