@@ -106,7 +106,7 @@ void AppController::refreshCaptureSources() {
                                              folder.source};
         startIntake(services_.makeFolderSource(folder.url, options, since, originFunction(folder.source),
                                                alreadyHungFunction()),
-                    folder.url);
+                    folder);
     }
 }
 
@@ -133,7 +133,7 @@ FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
     };
 }
 
-void AppController::startIntake(const std::shared_ptr<CaptureSource>& source, const std::filesystem::path& folder) {
+void AppController::startIntake(const std::shared_ptr<CaptureSource>& source, const CaptureFolder& folder) {
     auto events = std::make_shared<AsyncStream<CaptureEvent>>(source->events());
     auto rewrites = std::make_shared<AsyncStream<std::filesystem::path>>(source->rewrites());
     auto presence = std::make_shared<AsyncStream<bool>>(source->presence());
@@ -199,15 +199,18 @@ void AppController::drainPresence(const std::shared_ptr<CaptureSource>& source) 
     const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
                                      [&](const Intake& i) { return i.source == source; });
     if (intake == captureSources_.end()) return;
-    const bool wasMissing = missingFolders_.contains(intake->folder);
+    const std::filesystem::path& folder = intake->folder.url;
+    const bool wasMissing = missingFolders_.contains(folder);
     bool missing = wasMissing;
     while (auto present = intake->presence->tryNext()) missing = !*present;
     if (missing == wasMissing) return;
-    if (missing) missingFolders_.insert(intake->folder);
-    else missingFolders_.erase(intake->folder);
-    if (services_.logNotice)
+    if (missing) missingFolders_.insert(folder);
+    else missingFolders_.erase(folder);
+    // Only a folder the person chose: the system's screenshot folder or a desktop may well not
+    // exist until something saves there.
+    if (services_.logNotice && intake->folder.source == LanternSource::watchedFolder)
         services_.logNotice((missing ? "Waiting for the missing watched folder " : "The watched folder is back: ") +
-                            intake->folder.string());
+                            folder.string());
     emit folderPresenceChanged();
 }
 

@@ -1346,7 +1346,7 @@ private:
     // sources after an unclean end the start of the runs that may have left captures unhung.
     Date capturesSince();
     FolderCaptureSource::AlreadyTaken alreadyHungFunction() const;
-    void startIntake(const std::shared_ptr<CaptureSource>& source, const std::filesystem::path& folder);
+    void startIntake(const std::shared_ptr<CaptureSource>& source, const CaptureFolder& folder);
     void drainPresence(const std::shared_ptr<CaptureSource>& source);
     void drainSource(const std::shared_ptr<CaptureSource>& source);
     void drainRewrites(const std::shared_ptr<CaptureSource>& source);
@@ -1476,7 +1476,7 @@ private:
         std::shared_ptr<AsyncStream<CaptureEvent>> events;
         std::shared_ptr<AsyncStream<std::filesystem::path>> rewrites;
         std::shared_ptr<AsyncStream<bool>> presence;
-        std::filesystem::path folder;
+        CaptureFolder folder;
     };
     std::vector<Intake> captureSources_;
     std::set<std::filesystem::path> missingFolders_;
