@@ -194,7 +194,8 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
     EXPECT_TRUE(waitUntil([&] { return w.logHas("The 20 captures that waited for the database have hung"); }));
     std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), stallLimit);
+    // Twice the 50 ms a capture may hold the main thread, a refused one's included.
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(100));
 }
 
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
