@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,11 +26,17 @@ QString fileCode(const QString& code) { return QString(code).replace('-', '_'); 
 
 QString languagePart(const QString& code) { return code.section(QRegularExpression("[-_]"), 0, 0); }
 
-bool installFile(const QString& file) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(file) && QCoreApplication::installTranslator(translator)) return true;
-    delete translator;
-    return false;
+std::unique_ptr<QTranslator> loaded(const QString& file) {
+    auto translator = std::make_unique<QTranslator>();
+    return translator->load(file) ? std::move(translator) : nullptr;
+}
+
+// Qt's own translation of a language, from the system's translations (qt6-translations-l10n).
+std::unique_ptr<QTranslator> loadedFromQt(const QString& localization) {
+    auto translator = std::make_unique<QTranslator>();
+    const bool found = translator->load(QLocale(localization), "qtbase", "_",
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return found ? std::move(translator) : nullptr;
 }
 
 } // namespace
@@ -109,14 +116,31 @@ QStringList desktopLanguages() { return QLocale::system().uiLanguages(); }
 
 QString bundleLocalization() { return running(); }
 
+std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QString& localization) {
+    std::vector<std::unique_ptr<QTranslator>> all;
+    // The source texts' own plural forms ("1 image"), under whatever translation follows.
+    if (auto english = loaded(QString(translationsFolder) + "/orvane_" + development + ".qm"))
+        all.push_back(std::move(english));
+    if (localization == development) return all;
+    // Ours follow Qt's, so a word of ours is the one read where both translate a text.
+    if (auto qt = loadedFromQt(localization)) all.push_back(std::move(qt));
+    if (auto keys = loaded(QString(translationsFolder) + "/keys_" + fileCode(localization) + ".qm"))
+        all.push_back(std::move(keys));
+    auto ours = loaded(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm");
+    if (!ours) return std::nullopt;
+    all.push_back(std::move(ours));
+    return all;
+}
+
 void installTranslation(const QSettings& defaults) {
     const AppLanguage chosen = stored(defaults);
     const QStringList preferences = chosen == AppLanguage::system ? desktopLanguages() : QStringList{code(chosen)};
-    const QString localization = preferredLocalization(preferences, shippedLocalizations());
-    // The source texts' own plural forms ("1 image"), under whatever translation follows.
-    installFile(QString(translationsFolder) + "/orvane_" + development + ".qm");
-    if (localization != development) {
-        if (!installFile(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm")) return;
+    QString localization = preferredLocalization(preferences, shippedLocalizations());
+    auto shown = translators(localization);
+    if (!shown) localization = development, shown = translators(development);
+    for (auto& translator : *shown) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.release());
     }
     running() = localization;
     // Dates and counts written by ICU (a copied text's age) speak the interface's language too.

@@ -5,10 +5,14 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QSettings;
+class QTranslator;
 
 namespace orvane {
 
@@ -65,6 +69,10 @@ QStringList desktopLanguages();
 
 // The localization the running application shows ("en" until a translation was installed).
 QString bundleLocalization();
+// What a shipped localization is shown with, in the order to install them (the last is searched
+// first): the source texts' own plural forms, Qt's own texts in that language where the system has
+// them (the key names of shortcuts), then ours. Nothing when this build lacks the localization.
+std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QString& localization);
 // At start, before any window: installs the translation the stored choice or the desktop asks
 // for, when this build ships it, and remembers which localization runs.
 void installTranslation(const QSettings& defaults);

@@ -98,8 +98,8 @@ OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnab
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addWidget(text(tr("Let Orvane keep your screenshots instead of the Desktop?"), systemFont(15, QFont::Bold),
                            Qt::black, Qt::AlignHCenter, this));
-    column->addWidget(text(tr("Captures appear on the strip the moment you take them, with no floating thumbnail and "
-                              "no pile on the Desktop. To keep one, just drag it to a folder."),
+    column->addWidget(text(tr("Captures appear on the strip the moment you take them, with no pile of files on the "
+                              "Desktop. To keep one, just drag it to a folder."),
                            systemFont(12.5), grey(0.29), Qt::AlignHCenter, this));
 
     auto* comparison = new QHBoxLayout;
@@ -108,17 +108,17 @@ OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnab
     QColor warmFill = warmColour;
     warmFill.setAlphaF(0.14f);
     comparison->addWidget(new ComparisonCard(OnboardingScene::Kind::desktop, tr("Now"),
-                                             tr("Wait 5 seconds, then it lands on the Desktop"), QColor(0, 0, 0, 10),
+                                             tr("It lands as one more file in a folder"), QColor(0, 0, 0, 10),
                                              QColor(0, 0, 0, 20), warmColour, this),
                           1);
     comparison->addWidget(new ComparisonCard(OnboardingScene::Kind::strip, tr("With Orvane"),
-                                             tr("Hangs right under the menu bar"), warmFill,
+                                             tr("Hangs right at the top of the screen"), warmFill,
                                              QColor::fromRgbF(200.0f / 255, 120.0f / 255, 40.0f / 255, 0.25f),
                                              warmColour, this),
                           1);
     column->addSpacing(2);
     column->addLayout(comparison);
-    column->addWidget(text(tr("Orvane changes two of the screenshot settings. Your old settings come back when you turn "
+    column->addWidget(text(tr("Orvane changes where your screenshot tool saves. Its old folder comes back when you turn "
                               "this off or quit the app."),
                            systemFont(11), grey(0.43), Qt::AlignHCenter, this));
 

@@ -88,11 +88,11 @@ QList<QAction*> StatusItemController::behaviourItems(QMenu& parent) {
     };
     items << submenuItem(
         parent, tr("Drop Strip When"), {},
-        {flip(tr("Pointing at the Menu Bar"), &AppSettings::revealOnHover, &AppSettings::setRevealOnHover, true),
+        {flip(tr("Pointing at the Top of the Screen"), &AppSettings::revealOnHover, &AppSettings::setRevealOnHover, true),
          flip(tr("A Capture Arrives"), &AppSettings::peekOnNewCapture, &AppSettings::setPeekOnNewCapture, true),
          flip(tr("Even Over Full-Screen Apps"), &AppSettings::revealOverFullScreen,
               &AppSettings::setRevealOverFullScreen, true),
-         flip(tr("Swiping Down From the Menu Bar"), &AppSettings::swipeFromMenuBar, &AppSettings::setSwipeFromMenuBar,
+         flip(tr("Swiping Down From the Top of the Screen"), &AppSettings::swipeFromMenuBar, &AppSettings::setSwipeFromMenuBar,
               false)});
 
     const std::int64_t capacity = settings.capacity();

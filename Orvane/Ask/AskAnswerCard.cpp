@@ -117,6 +117,20 @@ QString twoLines(const QString& text, const QFont& font, int width) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString failureText(OnDeviceAnswerer::Failure failure) {
+    using Failure = OnDeviceAnswerer::Failure;
+    switch (failure) {
+    case Failure::unreachable:
+        return AskAnswerCard::tr("The language model did not answer: nothing answers at its address.");
+    case Failure::failed: return AskAnswerCard::tr("The language model did not answer: its server reported an error.");
+    case Failure::unreadable: return AskAnswerCard::tr("The language model did not answer: its reply could not be read.");
+    case Failure::empty: return AskAnswerCard::tr("The language model did not answer: its reply was empty.");
+    case Failure::privateText:
+        return AskAnswerCard::tr("The language model was not asked: these images hold private text.");
+    }
+    return {};
+}
+
 } // namespace
 
 AskAnswerCard::AskAnswerCard(int width, QWidget* parent) : QWidget(parent), width_(width), stack_(new QVBoxLayout(this)) {
@@ -277,6 +291,12 @@ void AskAnswerCard::rebuild() {
         break;
     }
     case AskCard::Phase::possible:
+        if (card_.modelFailure) {
+            auto* why = text(failureText(*card_.modelFailure), 12, QFont::Normal, 0.75);
+            why->setObjectName(QStringLiteral("modelFailure"));
+            why->setWordWrap(true);
+            items->addWidget(why);
+        }
         items->addWidget(text(tr("Images that may hold the answer"), 12, QFont::DemiBold, 0.7));
         for (const auto& source : card_.sources) items->addWidget(sourceRow(source));
         break;

@@ -29,8 +29,8 @@ QString AskSettingsSection::subtitle(bool textRecognition, bool modelAvailable,
                   "text of those images are sent there.")
             .arg(QString::fromStdString(*remoteHost));
     if (modelAvailable)
-        return tr("Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.");
-    return tr("Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, "
+        return tr("The language model on this computer answers from up to six images and shows them. Nothing leaves this computer.");
+    return tr("Shows the images most likely to hold the answer, with the matching line. With a language model set up, "
               "it also answers in a sentence.");
 }
 

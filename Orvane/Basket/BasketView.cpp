@@ -1,6 +1,7 @@
 #include "Orvane/Basket/BasketView.h"
 
 #include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Symbols/Symbols.h"
@@ -89,13 +90,15 @@ QString BasketView::caption(const Lantern& lantern, int retentionDays, Date now,
     }
     const Date deadline = out.adding(retentionDays * basketSecondsPerDay);
     const int left = std::max(0, CalendarMath::wholeDays(now, deadline, calendar).value_or(0));
-    return tr("%1 days left").arg(left);
+    return tr("%n days left", nullptr, left);
 }
 
 QString BasketView::subtitle(std::size_t count, int retentionDays, bool leadsToRiver) {
-    const QString format = leadsToRiver ? tr("%1 images · each drifts down to the river after %2 days")
-                                        : tr("%1 images · each goes to the Trash after %2 days");
-    return format.arg(count).arg(retentionDays);
+    // Two counts, each with its own plural form.
+    const QString fate = leadsToRiver
+                             ? tr("each drifts down to the river after %n days", nullptr, retentionDays)
+                             : tr("each goes to the Trash after %n days", nullptr, retentionDays);
+    return tr("%n images", nullptr, int(count)) + QStringLiteral(" · ") + fate;
 }
 
 BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* parent)
@@ -192,6 +195,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    makeDarkScrollBar(*scroll_->verticalScrollBar());
     scroll_->setWidget(grid_);
     page->addWidget(scroll_, 1);
 

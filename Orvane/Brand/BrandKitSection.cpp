@@ -134,10 +134,10 @@ QWidget* BrandKitSection::builtInRow() {
 
 QWidget* BrandKitSection::presetRow(const BrandPreset& preset, std::size_t position) {
     const bool used = position < presetLimit;
-    const QString subtitle = used
-                                 ? BrandTitles::title(preset.background.kind) + QStringLiteral(" · ") +
-                                       BrandTitles::title(preset.aspect)
-                                 : tr("Kept, not used: only the first %1 presets are used.").arg(presetLimit);
+    const QString subtitle =
+        used ? BrandTitles::title(preset.background.kind) + QStringLiteral(" · ") +
+                   BrandTitles::title(preset.aspect)
+             : tr("Kept, not used: only the first %n presets are used.", nullptr, int(presetLimit));
     auto* buttons = new QWidget;
     auto* line = new QHBoxLayout(buttons);
     line->setContentsMargins(0, 0, 0, 0);
@@ -166,7 +166,7 @@ QWidget* BrandKitSection::countRow() {
     add->setEnabled(presets_.size() < presetLimit);
     connect(add, &QPushButton::clicked, this, &BrandKitSection::newPreset);
     auto* row = new SettingsRow(
-        tr("%1 of %2 presets").arg(presets_.size()).arg(presetLimit),
+        tr("%n of %1 presets", nullptr, int(presets_.size())).arg(presetLimit),
         tr("Shift-drag a lantern, or choose “Beautify & Copy”, to use the chosen preset."), false, add);
     row->setObjectName("BrandCountRow");
     return row;

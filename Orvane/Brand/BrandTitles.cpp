@@ -56,7 +56,7 @@ QString title(BrandWindow window) {
     case BrandWindow::none:
         return QCoreApplication::translate("BrandTitles", "None");
     case BrandWindow::macOS:
-        return QStringLiteral("macOS");
+        return QCoreApplication::translate("BrandTitles", "Window");
     case BrandWindow::browser:
         return QCoreApplication::translate("BrandTitles", "Browser");
     }

@@ -1,5 +1,8 @@
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 
+#include "Orvane/Layers/SystemFonts.h"
+#include "LayerKit/Geometry/RoundedRect.h"
+
 #include "OrvaneSystem/Capture/RegionStream.h"
 #include "OrvaneSystem/Capture/ScreenGrabber.h"
 #include "OrvaneSystem/Capture/ScrollStitcher.h"
@@ -30,7 +33,7 @@ namespace orvane {
 namespace {
 
 constexpr QSize hudSize(460, 44);
-constexpr int hudGap = 40, previewWidth = 132, previewGap = 16, previewRoom = 156;
+constexpr int hudPadding = 14, hudGap = 40, previewWidth = 132, previewGap = 16, previewRoom = 156;
 // The hot-key ids of Return and Escape while a capture runs; the hub's own ids are small numbers.
 constexpr std::uint32_t returnKey = 0x5c01, escapeKey = 0x5c02;
 
@@ -58,6 +61,12 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(28, 28, 30, testAttribute(Qt::WA_TranslucentBackground) ? 225 : 255));
         painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        // Without a compositing manager the corners outside the card would show the opaque window.
+        if (!testAttribute(Qt::WA_TranslucentBackground))
+            setMask(QRegion(layerkit::roundedRectPath(QRectF(rect()), radius_).toFillPolygon().toPolygon()));
+        QWidget::resizeEvent(event);
     }
 
 private:
@@ -209,11 +218,12 @@ void ScrollingCaptureSession::begin(const QRect& region, QScreen& screen) {
     timer_->start();
 }
 
-QRect ScrollingCaptureSession::hudFrame(const QRect& region, const QRect& visible, bool* covers) {
-    const int x = visible.center().x() + 1 - hudSize.width() / 2;
-    QRect frame(QPoint(x, visible.y() + visible.height() - hudGap - hudSize.height()), hudSize);
+QRect ScrollingCaptureSession::hudFrame(const QRect& region, const QRect& visible, int width, bool* covers) {
+    const QSize size(width, hudSize.height());
+    const int x = visible.center().x() + 1 - width / 2;
+    QRect frame(QPoint(x, visible.y() + visible.height() - hudGap - size.height()), size);
     if (frame.intersects(region)) {
-        const QRect top(QPoint(x, visible.y() + hudGap), hudSize);
+        const QRect top(QPoint(x, visible.y() + hudGap), size);
         if (!top.intersects(region)) frame = top;
     }
     if (covers) *covers = frame.intersects(region);
@@ -222,20 +232,36 @@ QRect ScrollingCaptureSession::hudFrame(const QRect& region, const QRect& visibl
 
 void ScrollingCaptureSession::showHUD(const QRect& visible) {
     auto panel = std::make_unique<CapturePanel>(12, tr("Scrolling capture"));
-    panel->setGeometry(hudFrame(region_, visible, &hudCoversRegion_));
     hudLabel_ = new QLabel(panel.get());
-    QFont font = hudLabel_->font();
-    font.setPointSizeF(13);
-    font.setWeight(QFont::Medium);
-    hudLabel_->setFont(font);
+    hudLabel_->setFont(SystemFonts::regular(13, QFont::Medium));
     hudLabel_->setAlignment(Qt::AlignCenter);
     hudLabel_->setStyleSheet(QStringLiteral("color: white;"));
-    hudLabel_->setGeometry(panel->rect().adjusted(14, 12, -14, -12));
-    hudLabel_->setText(scrolls_ ? tr("Capturing while scrolling… Return to finish, Esc to cancel")
-                                : tr("Scroll the page now… Return to finish, Esc to cancel"));
+    // As wide as the longest of the texts it may show, in the language it speaks, so none is cut
+    // and the panel keeps one size while the capture runs.
+    const QFontMetrics metrics(hudLabel_->font());
+    int widest = 0;
+    for (const QString& text : {startText(true), startText(false), progressText(999, maxLength), hintText(), stillText()})
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int width = std::min(std::max(hudSize.width(), widest + 2 * hudPadding), visible.width());
+    panel->setGeometry(hudFrame(region_, visible, width, &hudCoversRegion_));
+    hudLabel_->setGeometry(panel->rect().adjusted(hudPadding, 12, -hudPadding, -12));
+    hudLabel_->setText(startText(scrolls_));
     panel->show();
     hud_ = std::move(panel);
 }
+
+QString ScrollingCaptureSession::startText(bool scrolls) {
+    return scrolls ? tr("Capturing while scrolling… Return to finish, Esc to cancel")
+                   : tr("Scroll the page now… Return to finish, Esc to cancel");
+}
+
+QString ScrollingCaptureSession::progressText(int frames, int length) {
+    return tr("%n frames · %1 px · Return to finish, Esc to cancel", nullptr, frames).arg(QLocale().toString(length));
+}
+
+QString ScrollingCaptureSession::hintText() { return tr("Scroll a little slower so each step overlaps the last"); }
+
+QString ScrollingCaptureSession::stillText() { return tr("Nothing in the region moved as you scrolled"); }
 
 std::optional<QRect> ScrollingCaptureSession::previewFrame(const QRect& region, const QRect& visible) {
     const int right = (visible.x() + visible.width()) - (region.x() + region.width());
@@ -334,15 +360,14 @@ void ScrollingCaptureSession::updateHUD(const Stitched& result) {
                        services_.now() - *scrolledSince_ > stillDelay;
     if (!hudLabel_) return;
     if (hint) {
-        hudLabel_->setText(tr("Scroll a little slower so each step overlaps the last"));
+        hudLabel_->setText(hintText());
         return;
     }
     if (still) {
-        hudLabel_->setText(tr("Nothing in the region moved as you scrolled"));
+        hudLabel_->setText(stillText());
         return;
     }
-    hudLabel_->setText(tr("%n frames · %1 px · Return to finish, Esc to cancel", nullptr, result.progress.frames)
-                           .arg(QLocale().toString(result.progress.length)));
+    hudLabel_->setText(progressText(result.progress.frames, result.progress.length));
 }
 
 void ScrollingCaptureSession::autoScroll() {

@@ -96,9 +96,9 @@ public:
 
     // Where the preview goes beside the region within the visible frame; none without room.
     static std::optional<QRect> previewFrame(const QRect& region, const QRect& visible);
-    // The heads-up panel's frame: at the bottom of the visible frame, else at its top when the
-    // bottom would cover the region; `covers` tells when both would.
-    static QRect hudFrame(const QRect& region, const QRect& visible, bool* covers = nullptr);
+    // The heads-up panel's frame, `width` wide and centred: at the bottom of the visible frame,
+    // else at its top when the bottom would cover the region; `covers` tells when both would.
+    static QRect hudFrame(const QRect& region, const QRect& visible, int width, bool* covers = nullptr);
 
     bool isChoosing() const { return static_cast<bool>(overlay_); }
     bool isRunning() const { return static_cast<bool>(timer_) && !finishing_; }
@@ -118,6 +118,10 @@ private:
     struct Stitched;
     void chosen(std::optional<QRect> region, std::optional<std::uint32_t> formerWindow, QPointer<QScreen> screen);
     void showHUD(const QRect& visible);
+    static QString startText(bool scrolls);
+    static QString progressText(int frames, int length);
+    static QString hintText();
+    static QString stillText();
     void showPreview(const QRect& visible);
     void stitched(const Stitched& result);
     void updateHUD(const Stitched& result);

@@ -31,8 +31,8 @@ ContextSettingsSection::ContextSettingsSection(AppController& controller, QWidge
     auto* permissions = new SettingsRow(
         tr("Permissions"),
         tr("The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, "
-           "only the app is kept. Window titles and documents of other apps need Accessibility, which Orvane never "
-           "asks for here: it uses it once you allow it for auto-paste."),
+           "only the app is kept. Window titles and documents of other apps are read only once you allow auto-paste, "
+           "which Orvane never asks for here."),
         false, privacy_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -43,7 +43,10 @@ void EditorShareButton::write() {
             try {
                 file = EditorOutput::writeShared(*image, source, EditorOutput::outputType(hasLook, source), directory);
             } catch (const ImageWriteError& error) {
-                problem = QString::fromStdString(error.what());
+                // The error's own words are English; the alert names the file in the user's.
+                problem =
+                    tr("The file “%1” could not be saved.", "Alert when the edited image cannot be written")
+                        .arg(QString::fromStdString(error.file().filename().string()));
             }
         }
         QMetaObject::invokeMethod(

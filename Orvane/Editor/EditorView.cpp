@@ -36,15 +36,17 @@ namespace orvane {
 
 namespace {
 
-constexpr QSize editorButtonSize(26, 22);
+// The tools' frames; the commands at the row's end are plain symbols, narrower, so the whole row
+// fits beside the studio's sidebar in the window's width.
+constexpr QSize editorButtonSize(26, 22), editorCommandSize(22, 22);
 
 // One colour of the toolbar: a 16-point disc with a ring inside its edge, stronger when it is the
-// document's colour.
+// document's colour. The button is the disc's width: the row's spacing sets the swatches apart.
 class ColorSwatch final : public QAbstractButton {
 public:
     ColorSwatch(QColor color, QString name, EditorDocument& document, QWidget* parent)
         : QAbstractButton(parent), color_(std::move(color)), document_(document) {
-        setFixedSize(20, 22);
+        setFixedSize(16, 22);
         setAccessibleName(name);
         setCursor(Qt::PointingHandCursor);
     }
@@ -107,12 +109,12 @@ QString outputNoteOf(const EditorDocument& document) {
     return lines.join(QLatin1Char(' '));
 }
 
-QToolButton* editorSymbolButton(std::string_view symbol, const QString& help) {
+QToolButton* editorSymbolButton(std::string_view symbol, const QString& help, QSize size = editorButtonSize) {
     auto* button = new QToolButton;
     button->setAutoRaise(true);
     button->setIcon(Symbols::glyph(symbol));
     button->setIconSize(QSize(16, 16));
-    button->setFixedSize(editorButtonSize);
+    button->setFixedSize(size);
     button->setToolTip(help);
     button->setAccessibleName(help);
     return button;
@@ -218,7 +220,7 @@ QWidget* EditorView::makeToolbar() {
     row->addWidget(variations);
 
     const auto command = [&](std::string_view symbol, const QString& help, std::function<void()> action) {
-        QToolButton* button = editorSymbolButton(symbol, help);
+        QToolButton* button = editorSymbolButton(symbol, help, editorCommandSize);
         connect(button, &QToolButton::clicked, this, std::move(action));
         row->addWidget(button);
     };
@@ -492,7 +494,10 @@ void EditorView::saveNow(const std::optional<ImageFileType>& chosen) {
                 const ImageFileType type = chosen.value_or(EditorOutput::outputType(hasLook, source));
                 written = EditorOutput::save(*image, source, type, desktop);
             } catch (const ImageWriteError& error) {
-                problem = QString::fromStdString(error.what());
+                // The error's own words are English; the alert names the file in the user's.
+                problem =
+                    tr("The file “%1” could not be saved.", "Alert when the edited image cannot be written")
+                        .arg(QString::fromStdString(error.file().filename().string()));
             }
         }
         QMetaObject::invokeMethod(

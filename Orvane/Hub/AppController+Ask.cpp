@@ -92,6 +92,17 @@ std::shared_ptr<LanguageModel> AppController::askModel() const {
     return model;
 }
 
+void AppController::checkLanguageModel(std::function<void(std::optional<LanguageModelServerCheck>)> done) {
+    if (!services_.checkLanguageModel) return done(std::nullopt);
+    QPointer<AppController> self(this);
+    const LanguageModelEndpoint endpoint{settings_.languageModelAddress(), settings_.languageModelName()};
+    pools_->start(WorkPools::Kind::languageModel, [self, endpoint, check = services_.checkLanguageModel, done] {
+        auto found = check(endpoint);
+        QMetaObject::invokeMethod(
+            self.data(), [self, found = std::move(found), done] { if (self) done(found); }, Qt::QueuedConnection);
+    });
+}
+
 std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text, AskDelivery deliver) {
     auto run = std::make_shared<AskRun>();
     run->now = services_.clock->now();
@@ -188,15 +199,17 @@ void AppController::askRetrieved(std::shared_ptr<AskRun> run) {
         if (run->cancelled->load()) return;
         const std::string text = AskPrompt::sources(sources, run->query.keywords);
         const int count = int(std::min(sources.size(), AskPrompt::maxSources));
-        auto answer = OnDeviceAnswerer::answer(*model, run->query.question, text, count);
+        std::optional<OnDeviceAnswerer::Failure> failure;
+        auto answer = OnDeviceAnswerer::answer(*model, run->query.question, text, count, &failure);
         qCDebug(askSteps, "the model %s", answer ? (answer->found ? "answered" : "found no answer") : "did not answer");
         QMetaObject::invokeMethod(
             self.data(),
-            [self, run, answer = std::move(answer)] {
+            [self, run, answer = std::move(answer), failure] {
                 if (!self || run->cancelled->load()) return;
                 AskCard& card = run->card;
                 if (!answer) {
                     card.phase = AskCard::Phase::possible;
+                    card.modelFailure = failure;
                 } else if (!answer->found) {
                     card.phase = AskCard::Phase::notFound;
                 } else {

@@ -93,13 +93,20 @@ void AppController::refreshCaptureSources() {
         });
 
     watchedLocations_ = urls;
+    // A folder still watched keeps its word until its new source, which tells at its start, says otherwise.
+    const auto before = missingFolders_.size();
+    std::erase_if(missingFolders_, [&](const std::filesystem::path& folder) {
+        return std::find(urls.begin(), urls.end(), folder) == urls.end();
+    });
+    if (missingFolders_.size() != before) emit folderPresenceChanged();
     if (!services_.makeFolderSource) return;
     const Date since = capturesSince();
     for (const auto& folder : folders) {
         FolderCaptureSource::Options options{folder.requireScreenCaptureAttribute, settings_.recordingsOnStrip(),
                                              folder.source};
         startIntake(services_.makeFolderSource(folder.url, options, since, originFunction(folder.source),
-                                               alreadyHungFunction()));
+                                               alreadyHungFunction()),
+                    folder);
     }
 }
 
@@ -126,10 +133,11 @@ FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
     };
 }
 
-void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
+void AppController::startIntake(const std::shared_ptr<CaptureSource>& source, const CaptureFolder& folder) {
     auto events = std::make_shared<AsyncStream<CaptureEvent>>(source->events());
     auto rewrites = std::make_shared<AsyncStream<std::filesystem::path>>(source->rewrites());
-    captureSources_.push_back({source, events, rewrites});
+    auto presence = std::make_shared<AsyncStream<bool>>(source->presence());
+    captureSources_.push_back({source, events, rewrites, presence, folder});
     QPointer<AppController> self(this);
     std::weak_ptr<CaptureSource> weakSource = source;
     events->setOnAvailable([self, weakSource] {
@@ -145,6 +153,14 @@ void AppController::startIntake(const std::shared_ptr<CaptureSource>& source) {
             self.data(),
             [self, weakSource] {
                 if (auto source = weakSource.lock(); self && source) self->drainRewrites(source);
+            },
+            Qt::QueuedConnection);
+    });
+    presence->setOnAvailable([self, weakSource] {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, weakSource] {
+                if (auto source = weakSource.lock(); self && source) self->drainPresence(source);
             },
             Qt::QueuedConnection);
     });
@@ -177,6 +193,29 @@ void AppController::drainRewrites(const std::shared_ptr<CaptureSource>& source) 
     if (intake == captureSources_.end()) return;
     auto rewrites = intake->rewrites;
     while (auto file = rewrites->tryNext()) captureRewritten(*file);
+}
+
+void AppController::drainPresence(const std::shared_ptr<CaptureSource>& source) {
+    const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
+                                     [&](const Intake& i) { return i.source == source; });
+    if (intake == captureSources_.end()) return;
+    const std::filesystem::path& folder = intake->folder.url;
+    const bool wasMissing = missingFolders_.contains(folder);
+    bool missing = wasMissing;
+    while (auto present = intake->presence->tryNext()) missing = !*present;
+    if (missing == wasMissing) return;
+    if (missing) missingFolders_.insert(folder);
+    else missingFolders_.erase(folder);
+    // Only a folder the person chose: the system's screenshot folder or a desktop may well not
+    // exist until something saves there.
+    if (services_.logNotice && intake->folder.source == LanternSource::watchedFolder)
+        services_.logNotice((missing ? "Waiting for the missing watched folder " : "The watched folder is back: ") +
+                            folder.string());
+    emit folderPresenceChanged();
+}
+
+bool AppController::isFolderMissing(const std::filesystem::path& folder) const {
+    return missingFolders_.contains(standardized(folder));
 }
 
 void AppController::captureRewritten(const std::filesystem::path& file) {

@@ -25,6 +25,19 @@ CloudAccount& AppController::cloudAccount() {
     return *services_.cloud;
 }
 
+fs::path AppController::cloudFolder() const {
+    return CloudIdentity::folder(settings_.cloudFolder(), services_.homeFolder);
+}
+
+void AppController::chooseCloudFolder(const fs::path& folder) {
+    const fs::path chosen = folder.lexically_normal();
+    const fs::path inHome = services_.homeFolder.empty() ? fs::path() : chosen.lexically_relative(services_.homeFolder);
+    const bool underHome = !inHome.empty() && *inHome.begin() != "..";
+    std::string setting = chosen.string();
+    if (underHome) setting = inHome == "." ? "~" : "~/" + inHome.string();
+    settings_.setCloudFolder(setting);
+}
+
 Timers& AppController::timers() {
     if (!services_.timers) services_.timers = Timers::qt();
     return *services_.timers;
@@ -35,7 +48,7 @@ void AppController::updateCloudSync() {
     if (!settings_.iCloudSyncEnabled()) return;
     if (!CloudLanterns::isAvailable(cloudAccount())) {
         settings_.setICloudSyncEnabled(false);
-        showAlert(hubText("iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync.").toStdString());
+        showAlert(hubText("Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.").toStdString());
         return;
     }
     syncCloud(true);
@@ -66,7 +79,7 @@ void AppController::syncCloud(bool pushPinned) {
             for (const Lantern& lantern : pinned) cloud.savePinned(lantern);
             arrived = cloud.downloadIncoming(made);
         } catch (const std::exception& error) {
-            if (log) log(std::string("iCloud sync failed: ") + error.what());
+            if (log) log(std::string("Cloud folder sync failed: ") + error.what());
         }
         QMetaObject::invokeMethod(
             self.data(),

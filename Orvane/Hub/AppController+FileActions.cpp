@@ -42,9 +42,9 @@ void AppController::togglePin(const Lantern& lantern) {
         pushToCloud(lantern, false);
     } catch (const LanternStoreError& error) {
         if (error.kind() != LanternStoreError::Kind::tooManyPins) return showAlert(error.what());
-        showAlert(QCoreApplication::translate("AppController", "You can pin up to ", "Pin limit error").toStdString() +
-                  std::to_string(error.limit()) +
-                  QCoreApplication::translate("AppController", " lanterns. Unpin one first.", "Pin limit error")
+        showAlert(QCoreApplication::translate("AppController",
+                                              "You can pin up to %n lanterns. Unpin one first.",
+                                              "Pin limit error", int(error.limit()))
                       .toStdString());
     } catch (const std::exception& error) {
         showAlert(error.what());

@@ -62,7 +62,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     }, QKeySequence(Qt::CTRL | Qt::Key_C));
     if (clicked.kind == LanternKind::image) addCopyItems(*menu, clicked);
     add(menuText("Open"), [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(menuText("Quick Look"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
+    add(menuText("Preview"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
     if (clicked.kind != LanternKind::file) {
         add(floating_->panel(clicked.id) ? menuText("Stop Floating") : menuText("Float on Screen"), [clicked](AppController& hub) {
             if (hub.floating().panel(clicked.id)) hub.floating().close(clicked.id);
@@ -75,7 +75,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     if (clicked.kind == LanternKind::video)
         add(menuText("Trim…"), [clicked](AppController& hub) { hub.openTrimWindow(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_E));
     menu->addSeparator();
-    add(menuText("Show in Finder"), [clicked](AppController& hub) {
+    add(menuText("Show in Folder"), [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     add(menuText("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
@@ -155,7 +155,7 @@ std::shared_ptr<QMenu> AppController::sealedLanternMenu(const Lantern& lantern) 
     auto menu = std::make_shared<QMenu>();
     QPointer<AppController> self(this);
     const bool fingerprint = ownerAvailability() == OwnerAuthenticator::Availability::touchID;
-    menu->addAction(fingerprint ? menuText("Open with Touch ID") : menuText("Open with Password…"), [self] {
+    menu->addAction(fingerprint ? menuText("Open with Fingerprint") : menuText("Open with Password…"), [self] {
         if (self) self->authenticate();
     });
     if (lantern.isPrivate()) menu->addAction(privateToggleItem(*menu, {lantern}));

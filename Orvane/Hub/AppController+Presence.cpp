@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace orvane {
 
@@ -30,8 +31,17 @@ void AppController::updateStripPresence(bool makeKey) {
         if (screen) {
             surface.prepare(*screen, false);
             surface.show(*screen, true);
+            // The basket panel hangs under the same top edge, and the person is working in it: a
+            // strip dropping for what it restored stays behind it rather than over its header.
+            const auto basketInFront = [this] {
+                if (basketWindow_ && basketWindow_->isVisible()) basketWindow_->raise();
+            };
+            basketInFront();
             // Once the window is on the screen: the desktop in view may not show it.
-            QTimer::singleShot(0, this, [this] { services_.surface->rebuildPanelIfOffSpace(); });
+            QTimer::singleShot(0, this, [this, basketInFront] {
+                services_.surface->rebuildPanelIfOffSpace();
+                basketInFront();
+            });
         }
         if (makeKey) surface.setAllowsKey(true);
         pruneAfterShow();

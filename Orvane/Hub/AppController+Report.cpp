@@ -12,15 +12,6 @@
 
 namespace orvane {
 
-namespace {
-
-ClusterReport::Texts reportTexts() {
-    return {hubText("Captures", "Report heading").toStdString(), hubText("Voice note", "Report: voice note heading").toStdString(),
-            hubText("Text in the image", "Report: OCR text heading").toStdString()};
-}
-
-} // namespace
-
 std::vector<ReportEntry> AppController::reportEntries(const std::vector<Lantern>& lanterns) const {
     std::vector<LanternID> ids;
     for (const auto& lantern : lanterns) ids.push_back(lantern.id);
@@ -55,8 +46,12 @@ void AppController::exportReport(const std::vector<Lantern>& lanterns) {
     const std::string name = ClusterReport::folderName(
         hubText("Orvane Report ", "Folder name for an exported report").toStdString(), entries, services_.clock->now(), calendar);
     const auto folder = UniqueFileName::url(name, *chosen);
+    const ClusterReport::Texts headings{
+        hubText("Captures", "Report heading").toStdString(),
+        hubText("Voice note", "Report: voice note heading").toStdString(),
+        hubText("Text in the image", "Report: OCR text heading").toStdString()};
     const std::string markdown = ClusterReport::markdown(
-        entries, [calendar](Date date) { return mediumDateTimeText(date, calendar); }, reportTexts());
+        entries, [calendar](Date date) { return mediumDateTimeText(date, calendar); }, headings);
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::housekeeping, [self, entries = std::move(entries), markdown, folder] {
         bool written = true;

@@ -113,10 +113,10 @@ std::shared_ptr<QMenu> AppController::riverMenu(const LanternID& id) {
         QPointer<AppController> later(&hub);
         QMetaObject::invokeMethod(&hub, [later, targets] { if (later) later->lightAgain(targets); }, Qt::QueuedConnection);
     });
-    add(hubText("Quick Look", "Lantern menu"), [targets](AppController& hub) { hub.quickLookRiver(targets); });
+    add(hubText("Preview", "Lantern menu"), [targets](AppController& hub) { hub.quickLookRiver(targets); });
     menu->addSeparator();
     add(hubText("Copy", "Lantern menu"), [targets](AppController& hub) { hub.copyRiverLanterns(targets); }, QKeySequence::Copy);
-    add(hubText("Show in Finder", "Lantern menu"), [targets](AppController& hub) { hub.showRiverLanternsInFinder(targets); });
+    add(hubText("Show in Folder", "Lantern menu"), [targets](AppController& hub) { hub.showRiverLanternsInFinder(targets); });
     menu->addSeparator();
     add(hubText("Move to Trash", "Lantern menu"), [targets](AppController& hub) { hub.trashRiverLanterns(targets); },
         QKeySequence(Qt::CTRL | Qt::Key_Backspace));

@@ -198,7 +198,7 @@ void AppController::endShareLocally(const Strip& strip, bool wasOwner, bool anno
 void AppController::reportNoICloudAccount() {
     SharedStripsFeature* feature = sharedStrips();
     if (!feature || std::exchange(feature->reportedNoAccount, true)) return;
-    showAlert(hubText("Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.").toStdString());
+    showAlert(hubText("Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step.").toStdString());
 }
 
 void AppController::setSharedTooltips(bool on) {

@@ -341,7 +341,7 @@ void AppController::endStripShare(const Strip& strip, const SharedStripKey& key)
 void AppController::openSharedStripInvitation(const std::string& link) {
     SharedStripsFeature* feature = sharedStrips();
     const std::string noAccount =
-        text(hubText("Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step."));
+        text(hubText("Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step."));
     if (!feature || !feature->isAvailable) return showAlert(noAccount);
     const auto invitation = SharedStripInvitation::metadata(link, "");
     if (!invitation) {
@@ -397,7 +397,7 @@ void AppController::joinSharedStrip(const CloudShareMetadata& metadata) {
             accepted = service->accept(metadata);
         } catch (const std::exception& error) {
             if (sharedKind(error) == SharedStripError::Kind::noAccount)
-                return [this] { showAlert(text(hubText("Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step."))); };
+                return [this] { showAlert(text(hubText("Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step."))); };
             const std::string description = error.what();
             return [this, description] {
                 logError("Could not join a shared strip: " + description);

@@ -178,7 +178,7 @@ void AppController::confirmDeleteStrip(const StripID& id) {
     const auto found = std::find_if(strips_.begin(), strips_.end(), [&](const Strip& s) { return s.id == id; });
     if (found == strips_.end() || !services_.confirm) return;
     const Strip strip = *found;
-    const std::string message = stripsText("Delete the strip “") + strip.name + stripsText("”?");
+    const std::string message = hubText("Delete the strip “%1”?").arg(QString::fromStdString(strip.name)).toStdString();
     if (services_.confirm(message, stripsText("Its lanterns move to the Main Strip. No image is deleted."), stripsText("Delete Strip")))
         deleteStrip(strip);
 }

@@ -189,7 +189,7 @@ void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std:
             self.data(),
             [self, failure, done] {
                 if (!self) return;
-                if (failure) self->logError("Spotlight indexing failed: " + *failure);
+                if (failure) self->logError("Desktop search indexing failed: " + *failure);
                 if (done) done();
             },
             Qt::QueuedConnection);
@@ -318,7 +318,7 @@ void AppController::rebuildDamagedSpotlightIndex() {
             [self, failure] {
                 if (!self) return;
                 if (failure) {
-                    self->logError("Spotlight indexing failed: " + *failure);
+                    self->logError("Desktop search indexing failed: " + *failure);
                     return;
                 }
                 if (self->services_.logNotice)

@@ -412,6 +412,8 @@ public:
     const RefusedCaptures& refusedCaptures() const { return refused_; }
     void retryRefusedCaptures();
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
+    // Whether a folder the hub watches is missing now (its source waits for it to come back).
+    bool isFolderMissing(const std::filesystem::path& folder) const;
     RuleHooks& rules() { return rules_; }
     // The user's capture rules (AppController+Rules.cpp); none while another object holds the slot.
     RulesFeature* rulesFeature() const;
@@ -947,6 +949,9 @@ public:
     std::string askSourceCaption(const Lantern& lantern) const;
     // The model that answers questions: none without a server address.
     std::shared_ptr<LanguageModel> askModel() const;
+    // Asks the language-model server in the settings whether it answers, on a worker; `done` hears
+    // on the main thread, unless the hub is gone. None at once when there is no way to check.
+    void checkLanguageModel(std::function<void(std::optional<LanguageModelServerCheck>)> done);
     void setStripMode(StripMode mode);
     // Every copied text, or while searching those that match.
     std::vector<ClipText> visibleClips() const;
@@ -1195,6 +1200,12 @@ public:
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
     CloudAccount& cloudAccount();
+    // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
+    // when none is set or it names no absolute folder.
+    std::filesystem::path cloudFolder() const;
+    // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
+    // holds after the home folder moves, else as it is.
+    void chooseCloudFolder(const std::filesystem::path& folder);
     Timers& timers();
     // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
     // once, then a pass every minute that brings in what was sent to this user. Without a cloud
@@ -1294,6 +1305,8 @@ signals:
     void clipHistoryInMemoryChanged();
     // What roadmapAccess() answers changed.
     void roadmapChanged();
+    // A watched folder went missing or came back (isFolderMissing).
+    void folderPresenceChanged();
 
 private:
     // The editor window for an image read; its studio's work on the image; what its Save and Copy do.
@@ -1338,7 +1351,8 @@ private:
     // sources after an unclean end the start of the runs that may have left captures unhung.
     Date capturesSince();
     FolderCaptureSource::AlreadyTaken alreadyHungFunction() const;
-    void startIntake(const std::shared_ptr<CaptureSource>& source);
+    void startIntake(const std::shared_ptr<CaptureSource>& source, const CaptureFolder& folder);
+    void drainPresence(const std::shared_ptr<CaptureSource>& source);
     void drainSource(const std::shared_ptr<CaptureSource>& source);
     void drainRewrites(const std::shared_ptr<CaptureSource>& source);
     void remakeThumbnail(const Lantern& lantern);
@@ -1466,8 +1480,11 @@ private:
         std::shared_ptr<CaptureSource> source;
         std::shared_ptr<AsyncStream<CaptureEvent>> events;
         std::shared_ptr<AsyncStream<std::filesystem::path>> rewrites;
+        std::shared_ptr<AsyncStream<bool>> presence;
+        CaptureFolder folder;
     };
     std::vector<Intake> captureSources_;
+    std::set<std::filesystem::path> missingFolders_;
     std::vector<std::filesystem::path> watchedLocations_;
     Date launchedAt_;
     bool sourcesBuilt_ = false;

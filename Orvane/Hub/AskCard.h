@@ -1,4 +1,5 @@
 #pragma once
+#include "OrvaneCore/Assistant/OnDeviceAnswerer.h"
 #include "OrvaneCore/Model/LanternID.h"
 #include "OrvaneCore/Privacy/VeilLevel.h"
 
@@ -39,6 +40,8 @@ struct AskCard {
     Phase phase = Phase::working;
     std::string answer;
     std::vector<Source> sources;
+    // With `possible` after a language model was asked: why it gave no answer.
+    std::optional<OnDeviceAnswerer::Failure> modelFailure;
 
     friend bool operator==(const AskCard&, const AskCard&) = default;
 };

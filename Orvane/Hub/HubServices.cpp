@@ -354,16 +354,20 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     addArrivals(s, environment);
 
     auto modelNotices = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
-    s.languageModel = [modelNotices](const LanguageModelEndpoint& endpoint) {
+    const auto modelContact = [](const std::string& host) {
+        // Asked on a worker; the record of contacts is kept on the main thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [host] { NetworkActivity::shared().record(NetworkLog::Purpose::languageModel, host); },
+            Qt::QueuedConnection);
+    };
+    s.languageModel = [modelNotices, modelContact](const LanguageModelEndpoint& endpoint) {
         return std::make_shared<OpenAICompatibleLanguageModel>(
             endpoint, std::chrono::minutes(2), [modelNotices](const std::string& line) { (*modelNotices)(line); },
-            [](const std::string& host) {
-                // Asked on a worker; the record of contacts is kept on the main thread.
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [host] { NetworkActivity::shared().record(NetworkLog::Purpose::languageModel, host); },
-                    Qt::QueuedConnection);
-            });
+            modelContact);
+    };
+    s.checkLanguageModel = [modelContact](const LanguageModelEndpoint& endpoint) {
+        return checkLanguageModelServer(endpoint, std::chrono::seconds(10), modelContact);
     };
     s.summaries = summaries;
     s.analysis = analysis;

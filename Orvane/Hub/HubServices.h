@@ -17,6 +17,7 @@
 #include "OrvaneCore/Capture/FullScreenDetecting.h"
 #include "OrvaneCore/Input/KeyCombo.h"
 #include "OrvaneCore/Support/Rect.h"
+#include "OrvaneSystem/Assistant/LanguageModelServerCheck.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 #include "OrvaneSystem/Desktop/GlobalPointerWatch.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
@@ -227,6 +228,9 @@ struct HubServices {
     // The language model served at that address under that name (asked afresh, on the main
     // thread, whenever a summary is to be made); none leaves titles to the recognised text.
     std::function<std::shared_ptr<LanguageModel>(const LanguageModelEndpoint&)> languageModel;
+    // Whether the server at that address answers and serves that model; blocks, so it is called
+    // on a worker, and records its contact as every request to the model does. None: no check.
+    std::function<LanguageModelServerCheck(const LanguageModelEndpoint&)> checkLanguageModel;
     // Any of these missing: the hub keeps no summaries, reads no analyses or keeps no items.
     std::shared_ptr<SQLiteSummaryIndex> summaries;
     std::shared_ptr<SQLiteAnalysisIndex> analysis;

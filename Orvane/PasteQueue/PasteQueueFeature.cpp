@@ -24,7 +24,9 @@ namespace {
 
 int roundedMilliseconds(double seconds) { return int(std::lround(seconds * 1000)); }
 
-QString queueText(const char* text) { return QCoreApplication::translate("orvane::PasteQueueFeature", text); }
+QString queueText(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("orvane::PasteQueueFeature", text, comment, n);
+}
 
 std::vector<PasteQueueItem> lanternItems(std::vector<Lantern> chosen) {
     // Oldest first; equal dates keep the selection's order.
@@ -57,7 +59,9 @@ void PasteQueueFeature::start(std::vector<PasteQueueItem> items) {
     if (items.empty()) return;
     if (items.size() > std::size_t(PasteQueue::maxItems)) {
         //: The paste queue's limit.
-        if (context_.showAlert) context_.showAlert(queueText("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
+        if (context_.showAlert)
+            context_.showAlert(queueText("A paste queue holds up to %n items.", nullptr, PasteQueue::maxItems)
+                                   .toStdString());
         return;
     }
     stop(PasteQueueStop::stopped);
@@ -70,7 +74,9 @@ void PasteQueueFeature::start(std::vector<PasteQueueItem> items) {
 void PasteQueueFeature::add(std::vector<PasteQueueItem> items) {
     if (!queue_) return start(std::move(items));
     if (queue_->count() + int(items.size()) > PasteQueue::maxItems) {
-        if (context_.showAlert) context_.showAlert(queueText("A paste queue holds up to %1 items.").arg(PasteQueue::maxItems).toStdString());
+        if (context_.showAlert)
+            context_.showAlert(queueText("A paste queue holds up to %n items.", nullptr, PasteQueue::maxItems)
+                                   .toStdString());
         return;
     }
     queue_->append(items);

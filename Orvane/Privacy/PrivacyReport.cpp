@@ -71,8 +71,8 @@ std::vector<PrivacyReport::Row> featureRows(const AppController& controller) {
     return {
         {QCoreApplication::translate("PrivacyReport", "Text recognition (on this computer)"),
          onOff(settings.textRecognitionEnabled())},
-        {QCoreApplication::translate("PrivacyReport", "Spotlight"), onOff(settings.spotlightEnabled())},
-        {QCoreApplication::translate("PrivacyReport", "iCloud sync"), onOff(settings.iCloudSyncEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "Desktop search"), onOff(settings.spotlightEnabled())},
+        {QCoreApplication::translate("PrivacyReport", "Cloud folder sync"), onOff(settings.iCloudSyncEnabled())},
         {QCoreApplication::translate("PrivacyReport", "Shared strips"), onOff(shared)},
         {QCoreApplication::translate("PrivacyReport", "Where captures were taken"),
          onOff(settings.captureContextEnabled())},
@@ -119,7 +119,7 @@ QString PrivacyReport::purposeLabel(NetworkLog::Purpose purpose) {
     case NetworkLog::Purpose::updates:
         return QCoreApplication::translate("PrivacyReport", "Update check");
     case NetworkLog::Purpose::iCloud:
-        return QCoreApplication::translate("PrivacyReport", "iCloud sync");
+        return QCoreApplication::translate("PrivacyReport", "Cloud folder sync");
     case NetworkLog::Purpose::sharedStrips:
         return QCoreApplication::translate("PrivacyReport", "Shared strips");
     case NetworkLog::Purpose::roadmap:

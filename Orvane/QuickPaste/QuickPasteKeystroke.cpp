@@ -17,9 +17,9 @@ namespace {
 bool autoPasteFlag = false;
 constexpr int firstDelayMilliseconds = 80, pollMilliseconds = 20;
 
-QString tr(const char* text) {
+QString tr(const char* text, const char* comment = nullptr, int n = -1) {
     //: The label at the cursor after quick paste.
-    return QCoreApplication::translate("orvane::QuickPasteKeystroke", text);
+    return QCoreApplication::translate("orvane::QuickPasteKeystroke", text, comment, n);
 }
 
 // The picker is often chosen from with the shortcut's Ctrl and Alt still down, and Ctrl+Alt+V is no
@@ -69,7 +69,9 @@ QString defaultLabel() { return label(inForce(), std::nullopt); }
 QString secretsLabel(int count) { return label(inForce(), count); }
 
 QString label(bool pasted, std::optional<int> hidden) {
-    if (hidden) return (pasted ? tr("Pasted with %1 secrets hidden") : tr("Copied with %1 secrets hidden")).arg(*hidden);
+    if (hidden)
+        return pasted ? tr("Pasted with %n secrets hidden", nullptr, *hidden)
+                      : tr("Copied with %n secrets hidden", nullptr, *hidden);
     return pasted ? tr("Pasted") : tr("Copied · %1 to paste").arg(nativeText(QKeySequence::Paste));
 }
 

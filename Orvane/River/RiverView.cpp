@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverView.h"
 
 #include "Orvane/Ask/AskAnswerCard.h"
+#include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/River/RiverCard.h"
 #include "Orvane/River/RiverGrid.h"
@@ -68,11 +69,13 @@ QString chipStyle(bool selected) {
 
 QString RiverView::subtitle(std::size_t count, std::int64_t keepDays, bool drifting) {
     const int n = static_cast<int>(count);
-    if (!drifting) return tr("%1 images").arg(n);
-    if (keepDays == 365) return tr("%1 images · each goes to the Trash after a year").arg(n);
-    if (keepDays == 90) return tr("%1 images · each goes to the Trash after 3 months").arg(n);
-    if (keepDays == 0) return tr("%1 images · kept for ever").arg(n);
-    return tr("%1 images · each goes to the Trash after %2 days").arg(n).arg(keepDays);
+    const QString images = tr("%n images", nullptr, n);
+    if (!drifting) return images;
+    const QString dot = QStringLiteral(" · ");
+    if (keepDays == 365) return images + dot + tr("each goes to the Trash after a year");
+    if (keepDays == 90) return images + dot + tr("each goes to the Trash after 3 months");
+    if (keepDays == 0) return images + dot + tr("kept for ever");
+    return images + dot + tr("each goes to the Trash after %n days", nullptr, int(keepDays));
 }
 
 const std::vector<std::pair<const char*, std::optional<ContentTag>>>& RiverView::chips() {
@@ -210,6 +213,7 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    makeDarkScrollBar(*scroll_->verticalScrollBar());
     scroll_->setWidget(grid_);
     content_->addWidget(scroll_);
     page->addWidget(content_, 1);

@@ -420,9 +420,8 @@ void RulesList::rebuild() {
     footer->addWidget(add_);
     footer->addStretch(1);
     counter_ = SettingsStyle::label(
-        QCoreApplication::translate("Rules", "%1 of %2 rules",
-                                    "Rules list: how many rules of the most there may be")
-            .arg(rules.size())
+        QCoreApplication::translate("Rules", "%n of %1 rules",
+                                    "Rules list: how many rules of the most there may be", int(rules.size()))
             .arg(CaptureRule::limit),
         SettingsStyle::font(11), SettingsStyle::secondaryText(), this);
     footer->addWidget(counter_);

@@ -26,14 +26,38 @@ const std::map<std::string, std::string>& knownPasswordManagers() {
         {"com.1password.1password", "1Password"},  {"com.agilebits.onepassword7", "1Password 7"},
         {"com.apple.keychainaccess", "Keychain Access"}, {"com.apple.Passwords", "Passwords"},
         {"com.bitwarden.desktop", "Bitwarden"},     {"org.keepassxc.keepassxc", "KeePassXC"},
+        // The Linux builds the default private list names.
+        {"1password", "1Password"}, {"bitwarden", "Bitwarden"}, {"org.keepassxc.KeePassXC", "KeePassXC"},
+        {"keepassxc", "KeePassXC"}, {"org.gnome.World.Secrets", "Secrets"},
+        {"org.gnome.seahorse.Application", "Passwords and Keys"}, {"seahorse", "Passwords and Keys"},
+        {"org.kde.kwalletmanager5", "KWalletManager"}, {"org.kde.kwalletmanager", "KWalletManager"},
+        {"signal-desktop", "Signal"}, {"org.signal.Signal", "Signal"},
+        {"com.github.eneshecan.WhatsAppForLinux", "WhatsApp for Linux"}, {"com.rtosta.zapzap", "ZapZap"},
     };
     return table;
 }
 
-std::string appDisplayName(const std::string& id) {
-    // One reading of the application folders for the whole run, read again only after they changed.
+namespace {
+
+// One reading of the application folders for the whole run, read again only after they changed.
+const DesktopEntries& environmentEntries() {
     static const DesktopEntries entries = DesktopEntries::fromEnvironment();
-    return appDisplayName(id, entries);
+    return entries;
+}
+
+} // namespace
+
+std::string appDisplayName(const std::string& id) { return appDisplayName(id, environmentEntries()); }
+
+AppPresentation appPresentation(const std::string& id) { return appPresentation(id, environmentEntries()); }
+
+AppPresentation appPresentation(const std::string& id, const DesktopEntries& entries) {
+    AppPresentation shown{appDisplayName(id, entries), {}, false};
+    if (const auto entry = entries.entry(id)) {
+        shown.installed = true;
+        if (const auto icon = entry->keys.find("Icon"); icon != entry->keys.end()) shown.icon = icon->second;
+    }
+    return shown;
 }
 
 std::string appDisplayName(const std::string& id, const DesktopEntries& entries) {

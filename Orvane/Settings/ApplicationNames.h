@@ -12,8 +12,8 @@ class DesktopEntries;
 // Other applications are stored and compared by their desktop-entry id (where a Mac stores a
 // bundle identifier); their names are only derived for display, never stored. Main thread only.
 
-// The password managers named when they are not installed, by the identifiers lists written on a
-// Mac use. Made once, never changed.
+// The password managers and messengers named when they are not installed, by the identifiers
+// lists written on a Mac use and by those of their Linux builds. Made once, never changed.
 const std::map<std::string, std::string>& knownPasswordManagers();
 
 // The name a person knows an application by: the installed entry's Name in the messages locale
@@ -21,6 +21,16 @@ const std::map<std::string, std::string>& knownPasswordManagers();
 std::string appDisplayName(const std::string& id);
 // The same over these entries.
 std::string appDisplayName(const std::string& id, const DesktopEntries& entries);
+
+// An application as a list shows it: its name as above, the icon its entry names (a theme icon's
+// name or a file's path; empty when it names none) and whether it is installed here at all.
+struct AppPresentation {
+    std::string name;
+    std::string icon;
+    bool installed = false;
+};
+AppPresentation appPresentation(const std::string& id);
+AppPresentation appPresentation(const std::string& id, const DesktopEntries& entries);
 
 // The id of an application entry file (Type=Application) chosen by the user: its id among the
 // application folders, else its file name. Only its group is read; nothing in it is ever run.

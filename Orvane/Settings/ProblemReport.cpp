@@ -147,7 +147,7 @@ std::string ProblemReport::settingsLine(std::size_t lanterns, const AppSettings&
         {"auto paste", onOff(s.autoPaste())},
         {"capture context", onOff(s.captureContextEnabled())},
         {"river", onOff(s.riverEnabled())},
-        {"iCloud", onOff(s.iCloudSyncEnabled())},
+        {"cloud sync", onOff(s.iCloudSyncEnabled())},
         {"update checks", onOff(s.checkForUpdates())},
     };
     std::string line = "Settings: ";

@@ -31,7 +31,7 @@ ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget*
     //: Settings section.
     column->addWidget(new SettingsSection(tr("Secret shield"), {row}));
     //: Settings footnote.
-    auto* footnote = new QLabel(tr("Hold %1 while dragging to send the original. Finder, the Desktop and design apps "
+    auto* footnote = new QLabel(tr("Hold %1 while dragging to send the original. The file manager, the Desktop and design apps "
                                    "always get the original; e-mail addresses and phone numbers are never hidden.")
                                     .arg(QKeySequence(Qt::Key_Alt).toString(QKeySequence::NativeText)));
     footnote->setWordWrap(true);

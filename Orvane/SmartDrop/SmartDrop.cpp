@@ -27,7 +27,9 @@ bool isFileManager(const std::string& app) {
     return std::find(managers.begin(), managers.end(), app) != managers.end();
 }
 
-QString smartDropText(const char* text) { return QCoreApplication::translate("orvane::SmartDrop", text); }
+QString smartDropText(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("orvane::SmartDrop", text, comment, n);
+}
 
 } // namespace
 
@@ -85,7 +87,8 @@ std::string SmartDrop::planLabel(const std::string& app, const ExportPlan& plan,
         if (plan.stripsMetadata) parts << smartDropText("no metadata");
     }
     //: Smart drop: secrets hidden on the copy.
-    if (!plan.redactions.empty()) parts << smartDropText("hides %1 secrets").arg(plan.redactions.size());
+    if (!plan.redactions.empty())
+        parts << smartDropText("hides %n secrets", nullptr, int(plan.redactions.size()));
     return parts.join(QStringLiteral(" · ")).toStdString();
 }
 

@@ -5,7 +5,9 @@
 namespace orvane::ClipboardTab {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("orvane::ClipboardTab", text); }
+QString tr(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("orvane::ClipboardTab", text, comment, n);
+}
 } // namespace
 
 QString pauseTitle(bool paused) { return paused ? tr("Resume") : tr("Pause 15 minutes"); }
@@ -20,7 +22,8 @@ std::optional<QString> message(int clipCount, bool isSearching, const std::strin
 QString footer(int skippedSecrets) {
     const QString history = tr("history stays on this computer");
     if (skippedSecrets < 1) return history.isEmpty() ? history : history.left(1).toUpper() + history.mid(1);
-    return tr("Skipped %1 items from password managers").arg(skippedSecrets) + QStringLiteral(" \u00B7 ") + history;
+    return tr("Skipped %n items from password managers", nullptr, skippedSecrets) +
+           QStringLiteral(" \u00B7 ") + history;
 }
 
 } // namespace orvane::ClipboardTab

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -56,15 +57,28 @@ QString EmptyStripView::invitation() {
 }
 
 std::vector<EmptyStripView::Hint> EmptyStripView::hints() {
-    // The key caps are the same in every language; the order is the system's, not numeric.
-    return {
-        //: The empty strip's hint for the area screenshot shortcut.
-        {QStringLiteral(u"⌘⇧4"), QCoreApplication::translate("EmptyStripView", "Capture an area")},
-        //: The empty strip's hint for the full-screen screenshot shortcut.
-        {QStringLiteral(u"⌘⇧3"), QCoreApplication::translate("EmptyStripView", "Whole screen")},
-        //: The empty strip's hint for the screen recording shortcut.
-        {QStringLiteral(u"⌘⇧5"), QCoreApplication::translate("EmptyStripView", "Record the screen")},
-    };
+    static const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    return hints(desktop);
+}
+
+std::vector<EmptyStripView::Hint> EmptyStripView::hints(const QString& currentDesktop) {
+    // The keys the desktop's own screenshot tool is bound to out of the box, written as the desktop
+    // writes keys; elsewhere the print-screen keys most screenshot tools share. Orvane hangs what
+    // they save, so these are the keys that light a lantern.
+    const auto keys = [](QKeyCombination combination) { return QKeySequence(combination).toString(QKeySequence::NativeText); };
+    //: The empty strip's hint for the area screenshot shortcut.
+    const QString area = QCoreApplication::translate("EmptyStripView", "Capture an area");
+    //: The empty strip's hint for the full-screen screenshot shortcut.
+    const QString whole = QCoreApplication::translate("EmptyStripView", "Whole screen");
+    //: The empty strip's hint for the screen recording shortcut.
+    const QString record = QCoreApplication::translate("EmptyStripView", "Record the screen");
+    const QStringList desktops = currentDesktop.split(u':', Qt::SkipEmptyParts);
+    if (desktops.contains("GNOME", Qt::CaseInsensitive))
+        return {{keys(Qt::Key_Print), area}, {keys(Qt::SHIFT | Qt::Key_Print), whole},
+                {keys(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_R), record}};
+    if (desktops.contains("KDE", Qt::CaseInsensitive))
+        return {{keys(Qt::META | Qt::SHIFT | Qt::Key_Print), area}, {keys(Qt::SHIFT | Qt::Key_Print), whole}};
+    return {{keys(Qt::SHIFT | Qt::Key_Print), area}, {keys(Qt::Key_Print), whole}};
 }
 
 EmptyStripView::Layout EmptyStripView::layout() const {

@@ -24,7 +24,9 @@ public:
         QString keyCap;
         QString label;
     };
+    // The hints for the desktop this runs on (XDG_CURRENT_DESKTOP), and for a given desktop list.
     static std::vector<Hint> hints();
+    static std::vector<Hint> hints(const QString& currentDesktop);
 
     QSize sizeHint() const override;
 

@@ -20,7 +20,9 @@ namespace orvane {
 
 namespace {
 
-QString controlsText(const char* text) { return QCoreApplication::translate("orvane::StripControlsView", text); }
+QString controlsText(const char* text, const char* comment = nullptr, int n = -1) {
+    return QCoreApplication::translate("orvane::StripControlsView", text, comment, n);
+}
 
 // Everything in the controls is white at some opacity, whatever the desktop's style.
 QString whiteStyle(double alpha) { return QStringLiteral("rgba(245,245,245,%1)").arg(int(alpha * 255 + 0.5)); }
@@ -267,7 +269,7 @@ void StripControlsView::refresh() {
     field_->setPlaceholderText(model_.offersTextTab() ? controlsText("Search images and copied text")
                                                       : controlsText("Search text in images"));
     matchCount_->setVisible(!model_.query().empty() && !model_.offersTextTab());
-    matchCount_->setText(controlsText("%1 matches").arg(model_.matchCount()));
+    matchCount_->setText(controlsText("%n matches", nullptr, model_.matchCount()));
 
     const bool tabs = model_.offersTextTab() || clipboard;
     tabsRow_->setVisible(searching ? tabs : (clipboard || closedImages));
@@ -280,7 +282,7 @@ void StripControlsView::refresh() {
         button->setText(counts ? QStringLiteral("%1  %2").arg(title).arg(count) : title);
         button->setStyleSheet(buttonStyle({13, selected ? 600 : 400, selected ? 1.0 : 0.7, selected ? 0.18 : 0, 7, 14, 5}));
         button->setAccessibleName(title);
-        button->setAccessibleDescription(counts ? controlsText("%1 matches").arg(count) : QString());
+        button->setAccessibleDescription(counts ? controlsText("%n matches", nullptr, count) : QString());
     };
     tab(imagesTab_, controlsText("Images"), !clipboard, model_.matchCount());
     tab(textTab_, controlsText("Text"), clipboard, model_.clipMatchCount());
@@ -305,6 +307,17 @@ void StripControlsView::refresh() {
         chip->setStyleSheet(buttonStyle({12, on ? 600 : 400, on ? 1.0 : 0.8, on ? 0.22 : 0, 12, 10, 0}));
         chip->setAccessibleDescription(on ? controlsText("selected") : QString());
     }
+    settleSize();
+}
+
+void StripControlsView::settleSize() {
+    // The rows shown, retitled or restyled above have only asked for a new layout so far. Their
+    // sizes are settled from the innermost out before the controls take theirs: the hub sizes the
+    // controls by it at once, and a row measured before its buttons grew would be squeezed later.
+    const QList<QWidget*> parts = findChildren<QWidget*>();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (QLayout* layout = (*part)->layout()) layout->activate();
+    if (layout()) layout()->activate();
     adjustSize();
 }
 

@@ -46,6 +46,7 @@ private:
     QWidget* makeClipMessage();
     QPushButton* addChip(QWidget* row, const QString& title, std::function<bool()> selected, std::function<void()> act);
     void refresh();
+    void settleSize();
     void queryEdited(const QString& text);
     void queryChanged();
     void submit();

@@ -11,6 +11,7 @@
 #include "Orvane/Symbols/Symbols.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -72,6 +74,18 @@ private:
     LookThumbnail* thumbnail_ = nullptr;
 };
 
+// The row of tiles runs sideways while a mouse wheel turns up and down: either turn moves the row
+// along. At the row's end the turn is left to the sidebar around it.
+class LooksScroller final : public QScrollArea {
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        QScrollBar* bar = horizontalScrollBar();
+        const int before = bar->value();
+        QCoreApplication::sendEvent(bar, event);
+        event->setAccepted(bar->value() != before);
+    }
+};
+
 QToolButton* lookLinkButton(const QString& text) {
     auto* button = new QToolButton;
     button->setText(text);
@@ -114,7 +128,7 @@ StudioLooksRow::StudioLooksRow(EditorDocument& document, AppController& controll
     tileRow_->setContentsMargins(3, 3, 3, 3);
     tileRow_->setSpacing(8);
     tileRow_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* scroller = new QScrollArea;
+    auto* scroller = new LooksScroller;
     scroller->setObjectName("StudioLooksScroller");
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -39,7 +39,7 @@ QAction* WatchFeature::statusItem(QObject* parent) {
         connect(item, &QAction::triggered, this, [self] { if (self) self->watchRegion(); });
         return item;
     }
-    auto* item = new QAction(tr("Watching %1 Regions").arg(sessions_.size()), parent);
+    auto* item = new QAction(tr("Watching %n Regions", nullptr, int(sessions_.size())), parent);
     auto* menu = new QMenu();
     connect(item, &QObject::destroyed, menu, &QObject::deleteLater);
     QAction* another = menu->addAction(tr("Watch Another Region…"));
@@ -55,9 +55,9 @@ QAction* WatchFeature::statusItem(QObject* parent) {
 void WatchFeature::watchRegion() {
     if (sessions_.size() >= limit) {
         // X11 asks no permission to read the screen, so the selection follows at once below.
-        NonModalAlert::show(tr("Orvane watches up to %1 regions at once.").arg(limit).toStdString(),
-                            tr("Close a watched region first.").toStdString(), NonModalAlert::Style::informational,
-                            nullptr, {{tr("OK").toStdString(), [] {}}});
+        NonModalAlert::show(tr("Orvane watches up to %n regions at once.", nullptr, int(limit)).toStdString(),
+                            tr("Close a watched region first.").toStdString(),
+                            NonModalAlert::Style::informational, nullptr, {{tr("OK").toStdString(), [] {}}});
         return;
     }
     selectRegion();
@@ -117,7 +117,7 @@ void WatchFeature::run(WatchSession& session) {
     } catch (const std::exception& error) {
         context_.logError(std::string("Watching failed: ") + error.what());
         stopWatching(session);
-        context_.showAlert(tr("Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy & Security.")
+        context_.showAlert(tr("Orvane couldn’t watch this region: its screen could not be read. Check that the screen is still connected, then try again.")
                                .toStdString());
     }
 }
@@ -142,8 +142,9 @@ void WatchFeature::stopWatchingAll() {
 }
 
 QString WatchFeature::statusText() const {
-    if (context_.lowPower()) return tr("Watching · one frame every 2 seconds in Low Power Mode");
-    return tr("Watching · %1 frames a second · Esc to stop").arg(WatchRate::effectiveRate(int(context_.settings->watchFramesPerSecond())));
+    if (context_.lowPower()) return tr("Watching · one frame every 2 seconds in power saver mode");
+    return tr("Watching · %n frames a second · Esc to stop", nullptr,
+              WatchRate::effectiveRate(int(context_.settings->watchFramesPerSecond())));
 }
 
 void WatchFeature::retime() {

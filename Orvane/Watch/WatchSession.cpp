@@ -195,7 +195,7 @@ void WatchSession::streamStopped(std::exception_ptr error) {
     started_ = false;
     stream_.reset();
     if (error) services_.logError("Watching stopped: " + watchStopReason(error));
-    setStatus(tr("Stopped: macOS ended the screen recording. Close and watch again."));
+    setStatus(tr("Stopped: the screen can no longer be read. Close and watch again."));
 }
 
 void WatchSession::stop() {

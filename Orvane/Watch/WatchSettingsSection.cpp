@@ -30,8 +30,9 @@ WatchSettingsSection::WatchSettingsSection(AppSettings& settings, QWidget* paren
     connect(&settings_, &AppSettings::watchFramesPerSecondChanged, this,
             [this] { picker_->setCurrent(segmentFor(settings_.watchFramesPerSecond())); });
     auto* row = new SettingsRow(tr("Frames per second"),
-                                tr("Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when "
-                                   "text appears or it changes. Low Power Mode reads one frame every 2 seconds."),
+                                tr("Watch a Screen Region… in the Orvane icon’s menu mirrors part of the screen and tells "
+                                   "you when text appears or it changes. In power saver mode it reads one frame every "
+                                   "2 seconds."),
                                 false, picker_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>AppController</name>
+    <message numerus="yes">
+        <source>You can pin up to %n lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation>
+            <numerusform>You can pin up to %n lantern. Unpin it first.</numerusform>
+            <numerusform>You can pin up to %n lanterns. Unpin one first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MinuteChoice</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <extracomment>Settings choice</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotchAnnouncement</name>
+    <message numerus="yes">
+        <source>%n lanterns</source>
+        <translation>
+            <numerusform>%n lantern</numerusform>
+            <numerusform>%n lanterns</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
@@ -9,6 +41,14 @@
         <translation>
             <numerusform>%n stored rule after the first %1 was set aside: it stays stored, but only the first %1 run.</numerusform>
             <numerusform>%n stored rules after the first %1 were set aside: they stay stored, but only the first %1 run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 rules</source>
+        <comment>Rules list: how many rules of the most there may be</comment>
+        <translation>
+            <numerusform>%n of %1 rules</numerusform>
+            <numerusform>%n of %1 rules</numerusform>
         </translation>
     </message>
 </context>
@@ -48,23 +88,60 @@
     </message>
 </context>
 <context>
-    <name>orvane::CompareView</name>
+    <name>orvane::BasketView</name>
     <message numerus="yes">
-        <source>%n pixels differ</source>
-        <comment>Compare: changed pixel count</comment>
+        <source>%n days left</source>
         <translation>
-            <numerusform>%n pixel differs</numerusform>
-            <numerusform>%n pixels differ</numerusform>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each drifts down to the river after %n days</source>
+        <translation>
+            <numerusform>each drifts down to the river after %n day</numerusform>
+            <numerusform>each drifts down to the river after %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>each goes to the Trash after %n day</numerusform>
+            <numerusform>each goes to the Trash after %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
         </translation>
     </message>
 </context>
 <context>
-    <name>MinuteChoice</name>
+    <name>orvane::BrandKitSection</name>
     <message numerus="yes">
-        <source>%n minute(s)</source>
+        <source>Kept, not used: only the first %n presets are used.</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>Kept, not used: only the first preset is used.</numerusform>
+            <numerusform>Kept, not used: only the first %n presets are used.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 presets</source>
+        <translation>
+            <numerusform>%n of %1 presets</numerusform>
+            <numerusform>%n of %1 presets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CapturePane</name>
+    <message numerus="yes">
+        <source>In the basket now: %n images</source>
+        <translation>
+            <numerusform>In the basket now: %n image</numerusform>
+            <numerusform>In the basket now: %n images</numerusform>
         </translation>
     </message>
 </context>
@@ -79,6 +156,55 @@
     </message>
 </context>
 <context>
+    <name>orvane::ClipboardTab</name>
+    <message numerus="yes">
+        <source>Skipped %n items from password managers</source>
+        <translation>
+            <numerusform>Skipped %n item from password managers</numerusform>
+            <numerusform>Skipped %n items from password managers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::CompareView</name>
+    <message numerus="yes">
+        <source>%n pixels differ</source>
+        <comment>Compare: changed pixel count</comment>
+        <translation>
+            <numerusform>%n pixel differs</numerusform>
+            <numerusform>%n pixels differ</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::PasteQueueFeature</name>
+    <message numerus="yes">
+        <source>A paste queue holds up to %n items.</source>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
+        <translation>
+            <numerusform>A paste queue holds up to %n item.</numerusform>
+            <numerusform>A paste queue holds up to %n items.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::QuickPasteKeystroke</name>
+    <message numerus="yes">
+        <source>Pasted with %n secrets hidden</source>
+        <translation>
+            <numerusform>Pasted with %n secret hidden</numerusform>
+            <numerusform>Pasted with %n secrets hidden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied with %n secrets hidden</source>
+        <translation>
+            <numerusform>Copied with %n secret hidden</numerusform>
+            <numerusform>Copied with %n secrets hidden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>orvane::RiverSettingsSection</name>
     <message numerus="yes">
         <source>On the river now: %n capture(s) · %1</source>
@@ -89,12 +215,29 @@
     </message>
 </context>
 <context>
-    <name>orvane::StatusItemController</name>
+    <name>orvane::RiverView</name>
     <message numerus="yes">
-        <source>%n images on the strip</source>
+        <source>%n images</source>
         <translation>
-            <numerusform>%n image on the strip</numerusform>
-            <numerusform>%n images on the strip</numerusform>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>each goes to the Trash after %n day</numerusform>
+            <numerusform>each goes to the Trash after %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::ScrollingCaptureSession</name>
+    <message numerus="yes">
+        <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
+        <translation>
+            <numerusform>%n frame · %1 px · Return to finish, Esc to cancel</numerusform>
+            <numerusform>%n frames · %1 px · Return to finish, Esc to cancel</numerusform>
         </translation>
     </message>
 </context>
@@ -134,12 +277,88 @@
     </message>
 </context>
 <context>
-    <name>orvane::ScrollingCaptureSession</name>
+    <name>orvane::SmartDrop</name>
     <message numerus="yes">
-        <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
+        <source>hides %n secrets</source>
+        <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
         <translation>
-            <numerusform>%n frame · %1 px · Return to finish, Esc to cancel</numerusform>
-            <numerusform>%n frames · %1 px · Return to finish, Esc to cancel</numerusform>
+            <numerusform>hides %n secret</numerusform>
+            <numerusform>hides %n secrets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StatusItemController</name>
+    <message numerus="yes">
+        <source>%n images on the strip</source>
+        <translation>
+            <numerusform>%n image on the strip</numerusform>
+            <numerusform>%n images on the strip</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripControlsView</name>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripPane</name>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripTab</name>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::StripsSection</name>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::WatchFeature</name>
+    <message numerus="yes">
+        <source>Watching %n Regions</source>
+        <translation>
+            <numerusform>Watching %n Region</numerusform>
+            <numerusform>Watching %n Regions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Orvane watches up to %n regions at once.</source>
+        <translation>
+            <numerusform>Orvane watches up to %n region at once.</numerusform>
+            <numerusform>Orvane watches up to %n regions at once.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching · %n frames a second · Esc to stop</source>
+        <translation>
+            <numerusform>Watching · %n frame a second · Esc to stop</numerusform>
+            <numerusform>Watching · %n frames a second · Esc to stop</numerusform>
         </translation>
     </message>
 </context>

@@ -41,12 +41,12 @@
     <message>
         <source>You can pin up to </source>
         <comment>Pin limit error</comment>
-        <translation>Vous pouvez épingler jusqu’à </translation>
+        <translation type="vanished">Vous pouvez épingler jusqu’à </translation>
     </message>
     <message>
         <source> lanterns. Unpin one first.</source>
         <comment>Pin limit error</comment>
-        <translation> lanternes. Désépinglez-en une d’abord.</translation>
+        <translation type="vanished"> lanternes. Désépinglez-en une d’abord.</translation>
     </message>
     <message>
         <source>The system refused to move the file to the Trash.</source>
@@ -58,6 +58,14 @@
         <comment>HUD under a lantern after click-to-copy</comment>
         <translation>Copié</translation>
     </message>
+    <message numerus="yes">
+        <source>You can pin up to %n lanterns. Unpin one first.</source>
+        <comment>Pin limit error</comment>
+        <translation>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanterne. Désépinglez-la d’abord.</numerusform>
+            <numerusform>Vous pouvez épingler jusqu’à %n lanternes. Désépinglez-en une d’abord.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BasketTagLayer</name>
@@ -65,6 +73,26 @@
         <source>Basket · %1</source>
         <extracomment>The tag at the old end of the strip with the number of images put out to the basket.</extracomment>
         <translation>Panier · %1</translation>
+    </message>
+</context>
+<context>
+    <name>BeautifyPreset</name>
+    <message>
+        <source>Gradient background</source>
+        <extracomment>Beautify preset</extracomment>
+        <translation>Fond dégradé</translation>
+    </message>
+    <message>
+        <source>Plain background</source>
+        <translation>Fond uni</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Rounded with shadow</source>
+        <translation>Arrondi avec ombre</translation>
     </message>
 </context>
 <context>
@@ -115,6 +143,10 @@
 </context>
 <context>
     <name>BrandTitles</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
     <message>
         <source>Color</source>
         <translation>Couleur</translation>
@@ -394,6 +426,17 @@
     </message>
 </context>
 <context>
+    <name>EditorPicture</name>
+    <message>
+        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
+        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
+    </message>
+    <message>
+        <source>The editor could not read “%1”.</source>
+        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>EditorTool</name>
     <message>
         <source>Select</source>
@@ -494,12 +537,12 @@
 <context>
     <name>FirstRunOffers</name>
     <message>
-        <source>Opening at login and updates work reliably only from there.</source>
-        <translation>L’ouverture à la connexion et les mises à jour ne sont fiables que depuis cet endroit.</translation>
+        <source>Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.</source>
+        <translation>Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
     </message>
     <message>
-        <source>Move to Applications</source>
-        <translation>Déplacer dans Applications</translation>
+        <source>Install for This User</source>
+        <translation>Installer pour cet utilisateur</translation>
     </message>
     <message>
         <source>Not Now</source>
@@ -546,16 +589,16 @@
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
-        <source>Move Orvane to Applications first</source>
-        <translation>Déplacez d’abord Orvane dans Applications</translation>
+        <source>Install Orvane for this user first</source>
+        <translation>Installez d’abord Orvane pour cet utilisateur</translation>
     </message>
     <message>
-        <source>Move Orvane to the applications folder?</source>
-        <translation>Déplacer Orvane dans le dossier des applications ?</translation>
+        <source>Install Orvane for this user?</source>
+        <translation>Installer Orvane pour cet utilisateur ?</translation>
     </message>
     <message>
-        <source>Opening at login works reliably only from the applications folder.</source>
-        <translation>L’ouverture à la connexion n’est fiable que depuis le dossier des applications.</translation>
+        <source>Opening at login works reliably only from ~/.local/bin.</source>
+        <translation>L’ouverture à la connexion n’est fiable que depuis ~/.local/bin.</translation>
     </message>
 </context>
 <context>
@@ -594,6 +637,14 @@
     <message>
         <source>Watching a screen region</source>
         <translation type="vanished">La surveillance d’une zone de l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFiles</name>
+    <message>
+        <source>(beautified)</source>
+        <extracomment>File name suffix</extracomment>
+        <translation>(embelli)</translation>
     </message>
 </context>
 <context>
@@ -729,7 +780,14 @@
     </message>
     <message>
         <source>%1 lanterns</source>
-        <translation>%1 lanternes</translation>
+        <translation type="vanished">%1 lanternes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lanterns</source>
+        <translation>
+            <numerusform>%n lanterne</numerusform>
+            <numerusform>%n lanternes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -844,12 +902,12 @@
         <translation>Reconnaissance de texte (sur cet ordinateur)</translation>
     </message>
     <message>
-        <source>Spotlight</source>
-        <translation>Spotlight</translation>
+        <source>Desktop search</source>
+        <translation>Recherche du bureau</translation>
     </message>
     <message>
-        <source>iCloud sync</source>
-        <translation>Synchronisation iCloud</translation>
+        <source>Cloud folder sync</source>
+        <translation>Synchronisation du dossier cloud</translation>
     </message>
     <message>
         <source>Shared strips</source>
@@ -898,6 +956,7 @@
     </message>
     <message>
         <source>Language model</source>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modèle de langage</translation>
     </message>
     <message>
@@ -939,17 +998,6 @@
     <message>
         <source>Quick paste: press 1 to %1</source>
         <translation>Collage rapide : appuyez sur 1 à %1</translation>
-    </message>
-</context>
-<context>
-    <name>orvane::RoadmapPane</name>
-    <message>
-        <source>Waiting for the keyring to give this computer’s identity key…</source>
-        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
-    </message>
-    <message>
-        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
-        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1289,7 @@
     <message>
         <source>%1 of %2 rules</source>
         <comment>Rules list: how many rules of the most there may be</comment>
-        <translation>%1 règles sur %2</translation>
+        <translation type="vanished">%1 règles sur %2</translation>
     </message>
     <message numerus="yes">
         <source>%n stored rule(s) after the first %1 were set aside: they stay stored, but only the first %1 run.</source>
@@ -1253,7 +1301,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Les mots de « %1 » ont été réduits à leurs premiers %2 à la lecture des règles.</translation>
     </message>
     <message>
@@ -1511,6 +1559,14 @@
         <comment>Name of the default strip</comment>
         <translation>Fil principal</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of %1 rules</source>
+        <comment>Rules list: how many rules of the most there may be</comment>
+        <translation>
+            <numerusform>%n règle sur %1</numerusform>
+            <numerusform>%n règles sur %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Search</name>
@@ -1550,12 +1606,12 @@
         <translation>Cacher Orvane du partage d’écran et des captures</translation>
     </message>
     <message>
-        <source>Quiet during a Focus</source>
-        <translation>Silencieux pendant une concentration</translation>
+        <source>Quiet mode</source>
+        <translation>Mode silencieux</translation>
     </message>
     <message>
-        <source>Sync pinned lanterns with iCloud</source>
-        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+        <source>Sync pinned lanterns through the cloud folder</source>
+        <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -1570,8 +1626,8 @@
         <translation>Fil</translation>
     </message>
     <message>
-        <source>Drop the strip when pointing at the menu bar</source>
-        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+        <source>Drop the strip when pointing at the top of the screen</source>
+        <translation>Faire descendre le fil en pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>Drop the strip briefly when a capture arrives</source>
@@ -1726,7 +1782,7 @@
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <source>Keep Orvane out of Time Machine</source>
+        <source>Keep Orvane out of backups</source>
         <translation>Exclure Orvane des sauvegardes</translation>
     </message>
     <message>
@@ -1782,7 +1838,7 @@
         <translation>Lancer un raccourci à chaque nouvelle capture</translation>
     </message>
     <message>
-        <source>Find captures with Spotlight</source>
+        <source>Find captures in desktop search</source>
         <translation>Trouver les captures dans la recherche du bureau</translation>
     </message>
     <message>
@@ -1937,8 +1993,8 @@
         <translation>Espace</translation>
     </message>
     <message>
-        <source>Quick Look</source>
-        <translation>Aperçu rapide</translation>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Shift+Drag</source>
@@ -2007,8 +2063,8 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Screenshots hung like lanterns under the menu bar.</source>
-        <translation>Des captures suspendues comme des lanternes sous la barre des menus.</translation>
+        <source>Screenshots hung like lanterns from the top of the screen.</source>
+        <translation>Des captures suspendues comme des lanternes en haut de l’écran.</translation>
     </message>
     <message>
         <source>No account, no analytics, no crash reporter. Text recognition runs on this computer.</source>
@@ -2019,8 +2075,8 @@
         <translation>Le réseau ne sert qu’à rechercher les mises à jour</translation>
     </message>
     <message>
-        <source>, and for iCloud sync if you turn it on.</source>
-        <translation>, et à la synchronisation iCloud si vous l’activez.</translation>
+        <source>. Cloud folder sync goes through a sync service of yours, if you turn it on.</source>
+        <translation>. La synchronisation du dossier cloud passe par un service de synchronisation à vous, si vous l’activez.</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2039,8 +2095,8 @@
         <translation>Rien n’est envoyé automatiquement. Le signalement s’ouvre dans votre app de messagerie avec les versions de l’app et du système, un résumé de vos réglages et les erreurs récentes, pour que vous puissiez d’abord le lire et le modifier.</translation>
     </message>
     <message>
-        <source>The strip of lanterns follows the screenshot shelves that came before it, hanging what you capture under the menu bar. Orvane is written from scratch and uses none of their code, names or artwork.</source>
-        <translation>Le fil de lanternes suit les étagères à captures qui l’ont précédé et suspend ce que vous capturez sous la barre des menus. Orvane est écrit de zéro et n’utilise ni leur code, ni leurs noms, ni leurs images.</translation>
+        <source>The strip of lanterns follows the screenshot shelves that came before it, hanging what you capture from the top of the screen. Orvane is written from scratch and uses none of their code, names or artwork.</source>
+        <translation>Le fil de lanternes suit les étagères à captures qui l’ont précédé et suspend ce que vous capturez en haut de l’écran. Orvane est écrit de zéro et n’utilise ni leur code, ni leurs noms, ni leurs images.</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
@@ -2138,8 +2194,8 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Quick Look</source>
-        <translation>Aperçu rapide</translation>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Stop Floating</source>
@@ -2150,8 +2206,8 @@
         <translation>Faire flotter à l’écran</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Save to Desktop</source>
@@ -2198,8 +2254,8 @@
         <translation>Fil principal</translation>
     </message>
     <message>
-        <source>Open with Touch ID</source>
-        <translation>Ouvrir avec Touch ID</translation>
+        <source>Open with Fingerprint</source>
+        <translation>Ouvrir avec l’empreinte digitale</translation>
     </message>
     <message>
         <source>Open with Password…</source>
@@ -2369,9 +2425,9 @@
         <translation>Rallumer sur le fil</translation>
     </message>
     <message>
-        <source>Quick Look</source>
+        <source>Preview</source>
         <comment>Lantern menu</comment>
-        <translation>Aperçu rapide</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2379,9 +2435,9 @@
         <translation>Copier</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
+        <source>Show in Folder</source>
         <comment>Lantern menu</comment>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Move to Trash</source>
@@ -2389,8 +2445,8 @@
         <translation>Mettre à la corbeille</translation>
     </message>
     <message>
-        <source>iCloud sync needs a build signed with Orvane&apos;s iCloud entitlement. This build cannot sync.</source>
-        <translation>La synchronisation iCloud exige une version signée avec l’autorisation iCloud d’Orvane. Cette version ne peut pas synchroniser.</translation>
+        <source>Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again.</source>
+        <translation>La synchronisation a besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud, puis réactivez la synchronisation.</translation>
     </message>
     <message>
         <source>“%1” is no longer shared with you</source>
@@ -2409,8 +2465,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step.</source>
-        <translation>Les fils partagés ont besoin d’iCloud. Connectez-vous à iCloud dans les Réglages Système pour les garder à jour.</translation>
+        <source>Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step.</source>
+        <translation>Les fils partagés ont besoin d’un dossier cloud. Choisissez-en un dans Réglages › Général › Dossier cloud et laissez un service de synchronisation le partager pour les garder à jour.</translation>
     </message>
     <message>
         <source>From someone on this strip</source>
@@ -2838,9 +2894,76 @@
         <comment>Image translation</comment>
         <translation>Impossible de lire l’image originale.</translation>
     </message>
+    <message>
+        <source>Captures</source>
+        <comment>Report heading</comment>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Voice note</source>
+        <comment>Report: voice note heading</comment>
+        <translation>Note vocale</translation>
+    </message>
+    <message>
+        <source>Text in the image</source>
+        <comment>Report: OCR text heading</comment>
+        <translation>Texte dans l’image</translation>
+    </message>
+    <message>
+        <source>New Strip</source>
+        <translation>Nouveau fil</translation>
+    </message>
+    <message>
+        <source>For example “Work”, “Personal”, or a project name.</source>
+        <translation>Par exemple « Travail », « Personnel » ou le nom d’un projet.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Rename Strip</source>
+        <translation>Renommer le fil</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete the strip “%1”?</source>
+        <translation>Supprimer le fil « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Its lanterns move to the Main Strip. No image is deleted.</source>
+        <translation>Ses lanternes vont sur le fil principal. Aucune image n’est supprimée.</translation>
+    </message>
+    <message>
+        <source>Delete Strip</source>
+        <translation>Supprimer le fil</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>
+    <message>
+        <source>The language model did not answer: nothing answers at its address.</source>
+        <translation>Le modèle de langage n’a pas répondu : rien ne répond à son adresse.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its server reported an error.</source>
+        <translation>Le modèle de langage n’a pas répondu : son serveur a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply could not be read.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse est illisible.</translation>
+    </message>
+    <message>
+        <source>The language model did not answer: its reply was empty.</source>
+        <translation>Le modèle de langage n’a pas répondu : sa réponse était vide.</translation>
+    </message>
+    <message>
+        <source>The language model was not asked: these images hold private text.</source>
+        <translation>Le modèle de langage n’a pas été interrogé : ces images contiennent du texte privé.</translation>
+    </message>
     <message>
         <source>Answer</source>
         <comment>Answer card under the search: its name for assistive technology</comment>
@@ -2887,12 +3010,12 @@
         <translation>Activez d’abord la reconnaissance de texte : les réponses viennent du texte de vos images.</translation>
     </message>
     <message>
-        <source>Apple Intelligence answers from up to six images and shows them. Nothing leaves this computer.</source>
-        <translation>Apple Intelligence répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
+        <source>The language model on this computer answers from up to six images and shows them. Nothing leaves this computer.</source>
+        <translation>Le modèle de langage de cet ordinateur répond à partir de six images au plus et les affiche. Rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
-        <source>Shows the images most likely to hold the answer, with the matching line. With Apple Intelligence on, it also answers in a sentence.</source>
-        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec Apple Intelligence activé, une réponse en une phrase s’y ajoute.</translation>
+        <source>Shows the images most likely to hold the answer, with the matching line. With a language model set up, it also answers in a sentence.</source>
+        <translation>Affiche les images les plus susceptibles de contenir la réponse, avec la ligne correspondante. Avec un modèle de langage configuré, une réponse en une phrase s’y ajoute.</translation>
     </message>
     <message>
         <source>The language model at %1 answers from up to six images, which are shown. Your question and the text of those images are sent there.</source>
@@ -2940,15 +3063,15 @@
     </message>
     <message>
         <source>%1 days left</source>
-        <translation>%1 jours restants</translation>
+        <translation type="vanished">%1 jours restants</translation>
     </message>
     <message>
         <source>%1 images · each drifts down to the river after %2 days</source>
-        <translation>%1 images · chacune descend dans la rivière après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune descend dans la rivière après %2 jours</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after %2 days</source>
-        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille après %2 jours</translation>
     </message>
     <message>
         <source>Put-out images</source>
@@ -3014,6 +3137,34 @@
         <source>Delete Permanently</source>
         <translation>Supprimer définitivement</translation>
     </message>
+    <message numerus="yes">
+        <source>%n days left</source>
+        <translation>
+            <numerusform>%n jour restant</numerusform>
+            <numerusform>%n jours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each drifts down to the river after %n days</source>
+        <translation>
+            <numerusform>chacune descend dans la rivière après %n jour</numerusform>
+            <numerusform>chacune descend dans la rivière après %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>chacune part à la corbeille après %n jour</numerusform>
+            <numerusform>chacune part à la corbeille après %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::BrandKitSection</name>
@@ -3035,7 +3186,7 @@
     </message>
     <message>
         <source>Kept, not used: only the first %1 presets are used.</source>
-        <translation>Conservé, non utilisé : seuls les %1 premiers préréglages sont utilisés.</translation>
+        <translation type="vanished">Conservé, non utilisé : seuls les %1 premiers préréglages sont utilisés.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3059,7 +3210,7 @@
     </message>
     <message>
         <source>%1 of %2 presets</source>
-        <translation>%1 préréglages sur %2</translation>
+        <translation type="vanished">%1 préréglages sur %2</translation>
     </message>
     <message>
         <source>Shift-drag a lantern, or choose “Beautify &amp; Copy”, to use the chosen preset.</source>
@@ -3080,6 +3231,20 @@
     <message>
         <source>Delete the preset “%1”?</source>
         <translation>Supprimer le préréglage « %1 » ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept, not used: only the first %n presets are used.</source>
+        <translation>
+            <numerusform>Conservé, non utilisé : seul le premier préréglage est utilisé.</numerusform>
+            <numerusform>Conservé, non utilisé : seuls les %n premiers préréglages sont utilisés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 presets</source>
+        <translation>
+            <numerusform>%n préréglage sur %1</numerusform>
+            <numerusform>%n préréglages sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3321,8 +3486,8 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots. The floating thumbnail is off and captures are saved in Orvane&apos;s folder.</source>
-        <translation>Orvane garde vos captures d’écran. La vignette flottante est désactivée et les captures sont enregistrées dans le dossier d’Orvane.</translation>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
+        <translation>Orvane garde vos captures d’écran : votre outil de capture d’écran les enregistre dans le dossier d’Orvane.</translation>
     </message>
     <message>
         <source>Let Orvane keep captures instead of the Desktop</source>
@@ -3341,8 +3506,8 @@
         <translation>Choisir…</translation>
     </message>
     <message>
-        <source>Show in Finder</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Save folder</source>
@@ -3397,12 +3562,19 @@
         <translation>Rendre les réglages de capture d’origine</translation>
     </message>
     <message>
-        <source>Turns the floating thumbnail back on and saves to the Desktop as before Orvane.</source>
-        <translation>Réactive la vignette flottante et enregistre sur le Bureau comme avant Orvane.</translation>
+        <source>Your screenshot tool saves to the folder it used before Orvane again.</source>
+        <translation>Votre outil de capture d’écran enregistre de nouveau dans le dossier qu’il utilisait avant Orvane.</translation>
     </message>
     <message>
         <source>In the basket now: %1 images</source>
-        <translation>Dans le panier en ce moment : %1 images</translation>
+        <translation type="vanished">Dans le panier en ce moment : %1 images</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the basket now: %n images</source>
+        <translation>
+            <numerusform>Dans le panier en ce moment : %n image</numerusform>
+            <numerusform>Dans le panier en ce moment : %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3565,7 +3737,14 @@
     </message>
     <message>
         <source>Skipped %1 items from password managers</source>
-        <translation>%1 éléments de gestionnaires de mots de passe ignorés</translation>
+        <translation type="vanished">%1 éléments de gestionnaires de mots de passe ignorés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n items from password managers</source>
+        <translation>
+            <numerusform>%n élément de gestionnaire de mots de passe ignoré</numerusform>
+            <numerusform>%n éléments de gestionnaires de mots de passe ignorés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3573,17 +3752,17 @@
     <message>
         <source>Captures</source>
         <comment>Report heading</comment>
-        <translation>Captures</translation>
+        <translation type="vanished">Captures</translation>
     </message>
     <message>
         <source>Voice note</source>
         <comment>Report: voice note heading</comment>
-        <translation>Note vocale</translation>
+        <translation type="vanished">Note vocale</translation>
     </message>
     <message>
         <source>Text in the image</source>
         <comment>Report: OCR text heading</comment>
-        <translation>Texte dans l’image</translation>
+        <translation type="vanished">Texte dans l’image</translation>
     </message>
 </context>
 <context>
@@ -3664,8 +3843,8 @@
         <translation>Autorisations</translation>
     </message>
     <message>
-        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps need Accessibility, which Orvane never asks for here: it uses it once you allow it for auto-paste.</source>
-        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps demandent l’accessibilité, qu’Orvane ne demande jamais ici : il s’en sert une fois que vous l’autorisez pour le collage automatique.</translation>
+        <source>The first capture in each browser makes Orvane ask whether it may read its current page; if you say no, only the app is kept. Window titles and documents of other apps are read only once you allow auto-paste, which Orvane never asks for here.</source>
+        <translation>La première capture dans chaque navigateur fait demander à Orvane s’il peut lire sa page actuelle ; si vous refusez, seule l’app est gardée. Les titres de fenêtre et les documents des autres apps ne sont lus qu’une fois le collage automatique autorisé, ce qu’Orvane ne demande jamais ici.</translation>
     </message>
     <message>
         <source>Where captures were taken</source>
@@ -3735,6 +3914,11 @@
         <source>Copy</source>
         <comment>Editor share menu</comment>
         <translation>Copier</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -3859,6 +4043,11 @@
         <comment>Editor button</comment>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>The file “%1” could not be saved.</source>
+        <comment>Alert when the edited image cannot be written</comment>
+        <translation>Le fichier « %1 » n’a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::FloatingLanternPanel</name>
@@ -3920,6 +4109,11 @@
         <translation>Arrêter de surveiller</translation>
     </message>
     <message>
+        <source>%1 — missing; watched again once it is back</source>
+        <comment>Watched folder whose path holds no folder now</comment>
+        <translation>%1 — introuvable ; de nouveau surveillé dès son retour</translation>
+    </message>
+    <message>
         <source>Add Folder…</source>
         <translation>Ajouter un dossier…</translation>
     </message>
@@ -3930,6 +4124,14 @@
 </context>
 <context>
     <name>orvane::GeneralPane</name>
+    <message>
+        <source>None chosen: sync and shared strips are off.</source>
+        <translation>Aucun dossier choisi : la synchronisation et les fils partagés sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
     <message>
         <source>Open at login</source>
         <translation>Ouvrir à la connexion</translation>
@@ -3975,36 +4177,36 @@
         <translation type="vanished">Le fil et les lanternes flottantes restent hors des écrans partagés. macOS 15 et ultérieur peut encore les enregistrer dans certains types d’enregistrements.</translation>
     </message>
     <message>
-        <source>Open Focus Settings</source>
-        <translation>Ouvrir les réglages de concentration</translation>
+        <source>Open Quiet Mode Settings</source>
+        <translation>Ouvrir les réglages du mode silencieux</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
         <translation>Indisponible sur cet ordinateur</translation>
     </message>
     <message>
-        <source>Quiet during a Focus</source>
-        <translation>Silencieux pendant une concentration</translation>
+        <source>Quiet mode</source>
+        <translation>Mode silencieux</translation>
     </message>
     <message>
-        <source>Add a Orvane filter to a Focus to keep the strip up and pause the clipboard history while it is on.</source>
-        <translation>Ajoutez un filtre Orvane à une concentration pour garder le fil levé et mettre l’historique du presse-papiers en pause pendant qu’elle est active.</translation>
+        <source>When your desktop’s do-not-disturb switch or a script of yours turns on Orvane’s quiet mode, the strip stays up and the clipboard history pauses until it ends.</source>
+        <translation>Quand l’interrupteur « Ne pas déranger » de votre bureau ou l’un de vos scripts active le mode silencieux d’Orvane, le fil reste levé et l’historique du presse-papiers est en pause jusqu’à sa fin.</translation>
     </message>
     <message>
         <source>Presenting</source>
         <translation>Présentation</translation>
     </message>
     <message>
-        <source>Sync pinned lanterns with iCloud</source>
-        <translation>Synchroniser les lanternes épinglées avec iCloud</translation>
+        <source>Sync pinned lanterns through the cloud folder</source>
+        <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
-        <source>Stored in your own iCloud. Off by default; this is the one feature that uses the network.</source>
-        <translation>Stocké dans votre propre iCloud. Désactivé par défaut ; c’est la seule fonction qui utilise le réseau.</translation>
+        <source>Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default.</source>
+        <translation>Conservées dans votre dossier cloud, qu’un service de synchronisation comme Syncthing partage. Désactivé par défaut.</translation>
     </message>
     <message>
-        <source>iCloud</source>
-        <translation>iCloud</translation>
+        <source>Cloud folder</source>
+        <translation>Dossier cloud</translation>
     </message>
     <message>
         <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
@@ -4046,8 +4248,8 @@
         <translation>Fond uni</translation>
     </message>
     <message>
-        <source>macOS window</source>
-        <translation>Fenêtre macOS</translation>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Rounded with shadow</source>
@@ -4115,6 +4317,97 @@
     </message>
 </context>
 <context>
+    <name>orvane::LanguageModelSection</name>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>Model name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Does the server answer?</source>
+        <translation>Le serveur répond-il ?</translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation>Pas encore vérifié.</translation>
+    </message>
+    <message>
+        <source>Language model</source>
+        <translation>Modèle de langage</translation>
+    </message>
+    <message>
+        <source>An OpenAI-compatible server, such as llama.cpp or Ollama.</source>
+        <translation>Un serveur compatible OpenAI, comme llama.cpp ou Ollama.</translation>
+    </message>
+    <message>
+        <source>The name the server knows the model by.</source>
+        <translation>Le nom sous lequel le serveur connaît le modèle.</translation>
+    </message>
+    <message>
+        <source>Orvane takes an https address, or an http one on this computer.</source>
+        <translation>Orvane accepte une adresse https, ou http sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No address: answers come from the text in your images alone.</source>
+        <translation>Aucune adresse : les réponses viennent du seul texte de vos images.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at this address.</source>
+        <translation>Rien ne répond à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached in time.</source>
+        <translation>Le serveur n’a pas pu être joint à temps.</translation>
+    </message>
+    <message>
+        <source>The server answered with error %1.</source>
+        <translation>Le serveur a répondu par l’erreur %1.</translation>
+    </message>
+    <message>
+        <source>Something answers there, but not as an OpenAI-compatible server.</source>
+        <translation>Quelque chose répond à cette adresse, mais pas comme un serveur compatible OpenAI.</translation>
+    </message>
+    <message>
+        <source>The server answers but serves no model named “%1”.</source>
+        <translation>Le serveur répond mais ne sert aucun modèle nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers but does not serve “%1”. It serves %2.</source>
+        <translation>Le serveur répond mais ne sert pas « %1 ». Il sert %2.</translation>
+    </message>
+    <message>
+        <source>The server answers and serves “%1”.</source>
+        <translation>Le serveur répond et sert « %1 ».</translation>
+    </message>
+    <message>
+        <source>The server answers.</source>
+        <translation>Le serveur répond.</translation>
+    </message>
+    <message>
+        <source>The server answers. It serves %1.</source>
+        <translation>Le serveur répond. Il sert %1.</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>This build cannot check the server.</source>
+        <translation>Cette version ne peut pas vérifier le serveur.</translation>
+    </message>
+</context>
+<context>
     <name>orvane::LanguageRow</name>
     <message>
         <source>Language</source>
@@ -4166,8 +4459,8 @@
         </translation>
     </message>
     <message>
-        <source>Lock Orvane with Touch ID</source>
-        <translation>Verrouiller Orvane avec Touch ID</translation>
+        <source>Lock Orvane with your fingerprint</source>
+        <translation>Verrouiller Orvane avec votre empreinte digitale</translation>
     </message>
     <message>
         <source>Lock Orvane with your password</source>
@@ -4205,19 +4498,19 @@
 <context>
     <name>orvane::MacExtrasSection</name>
     <message>
-        <source>With Apple Intelligence, on this computer. Titles name exported files; search understands “yesterday” or “last week”.</source>
-        <translation>Avec Apple Intelligence, sur cet ordinateur. Les titres nomment les fichiers exportés ; la recherche comprend « hier » ou « la semaine dernière ».</translation>
+        <source>With the language model you set up. Titles name exported files; search understands “yesterday” or “last week”.</source>
+        <translation>Avec le modèle de langage que vous avez configuré. Les titres nomment les fichiers exportés ; la recherche comprend « hier » ou « la semaine dernière ».</translation>
     </message>
     <message>
-        <source>From the first line of text in the image. With Apple Intelligence on, captures also get a one-sentence description.</source>
-        <translation>D’après la première ligne de texte de l’image. Avec Apple Intelligence activé, les captures reçoivent aussi une description d’une phrase.</translation>
+        <source>From the first line of text in the image. With a language model set up, captures also get a one-sentence description.</source>
+        <translation>D’après la première ligne de texte de l’image. Avec un modèle de langage configuré, les captures reçoivent aussi une description d’une phrase.</translation>
     </message>
     <message>
         <source>Name and describe captures</source>
         <translation>Nommer et décrire les captures</translation>
     </message>
     <message>
-        <source>Find captures with Spotlight</source>
+        <source>Find captures in desktop search</source>
         <translation>Trouver les captures dans la recherche du bureau</translation>
     </message>
     <message>
@@ -4229,8 +4522,8 @@
         <translation>Glisser la bonne copie pour chaque app</translation>
     </message>
     <message>
-        <source>Smaller files without metadata for chat and e-mail, sized for AI assistants. Finder and design apps get the original.</source>
-        <translation>Des fichiers plus légers sans métadonnées pour la messagerie et l’e-mail, dimensionnés pour les assistants IA. Le Finder et les apps de design reçoivent l’original.</translation>
+        <source>Smaller files without metadata for chat and e-mail, sized for AI assistants. The file manager and design apps get the original.</source>
+        <translation>Des fichiers plus légers sans métadonnées pour la messagerie et l’e-mail, dimensionnés pour les assistants IA. Le gestionnaire de fichiers et les apps de design reçoivent l’original.</translation>
     </message>
     <message>
         <source>On this computer</source>
@@ -4306,28 +4599,28 @@
         <translation>Laisser Orvane garder vos captures d’écran plutôt que le Bureau ?</translation>
     </message>
     <message>
-        <source>Captures appear on the strip the moment you take them, with no floating thumbnail and no pile on the Desktop. To keep one, just drag it to a folder.</source>
-        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans vignette flottante ni pile sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
+        <source>Captures appear on the strip the moment you take them, with no pile of files on the Desktop. To keep one, just drag it to a folder.</source>
+        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
     </message>
     <message>
         <source>Now</source>
         <translation>Actuellement</translation>
     </message>
     <message>
-        <source>Wait 5 seconds, then it lands on the Desktop</source>
-        <translation>5 secondes d’attente, puis elle atterrit sur le Bureau</translation>
+        <source>It lands as one more file in a folder</source>
+        <translation>Elle atterrit comme un fichier de plus dans un dossier</translation>
     </message>
     <message>
         <source>With Orvane</source>
         <translation>Avec Orvane</translation>
     </message>
     <message>
-        <source>Hangs right under the menu bar</source>
-        <translation>Se suspend juste sous la barre des menus</translation>
+        <source>Hangs right at the top of the screen</source>
+        <translation>Se suspend tout en haut de l’écran</translation>
     </message>
     <message>
-        <source>Orvane changes two of the screenshot settings. Your old settings come back when you turn this off or quit the app.</source>
-        <translation>Orvane change deux réglages des captures d’écran. Vos anciens réglages reviennent quand vous désactivez ceci ou quittez l’app.</translation>
+        <source>Orvane changes where your screenshot tool saves. Its old folder comes back when you turn this off or quit the app.</source>
+        <translation>Orvane change l’endroit où votre outil de capture d’écran enregistre. Son ancien dossier revient quand vous désactivez ceci ou quittez l’app.</translation>
     </message>
     <message>
         <source>Open at login</source>
@@ -4355,7 +4648,7 @@
     <message>
         <source>A paste queue holds up to %1 items.</source>
         <extracomment>The paste queue&apos;s limit.</extracomment>
-        <translation>Une file de collage contient au plus %1 éléments.</translation>
+        <translation type="vanished">Une file de collage contient au plus %1 éléments.</translation>
     </message>
     <message>
         <source>Paste in Sequence</source>
@@ -4379,6 +4672,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <extracomment>Status menu: stop the paste queue, with the item on the clipboard of how many.</extracomment>
         <translation>Arrêter la file de collage (%1 sur %2)</translation>
     </message>
+    <message numerus="yes">
+        <source>A paste queue holds up to %n items.</source>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
+        <translation>
+            <numerusform>Une file de collage contient au plus %n élément.</numerusform>
+            <numerusform>Une file de collage contient au plus %n éléments.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::PrivacyPane</name>
@@ -4387,8 +4688,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Retirer la position et les détails de l’appareil</translation>
     </message>
     <message>
-        <source>Copies, shares and drags into other apps leave without GPS, camera model or serial numbers. Finder, the Desktop and the Trash get the original file.</source>
-        <translation>Les copies, partages et glisser-déposer vers d’autres apps partent sans GPS, modèle d’appareil photo ni numéros de série. Le Finder, le Bureau et la corbeille reçoivent le fichier original.</translation>
+        <source>Copies, shares and drags into other apps leave without GPS, camera model or serial numbers. The file manager, the Desktop and the Trash get the original file.</source>
+        <translation>Les copies, partages et glisser-déposer vers d’autres apps partent sans GPS, modèle d’appareil photo ni numéros de série. Le gestionnaire de fichiers, le Bureau et la corbeille reçoivent le fichier original.</translation>
     </message>
     <message>
         <source>Sharing</source>
@@ -4414,12 +4715,16 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::PrivateCapturesSection</name>
     <message>
+        <source>Not installed here · %1</source>
+        <translation>Pas installée ici · %1</translation>
+    </message>
+    <message>
         <source>Captures with passwords, keys or card numbers are private</source>
         <translation>Les captures contenant des mots de passe, des clés ou des numéros de carte sont privées</translation>
     </message>
     <message>
-        <source>Found by the text recognition on this computer. Private captures stay veiled, open with Touch ID, and never reach Spotlight, iCloud or the assistants.</source>
-        <translation>Trouvés par la reconnaissance de texte sur cet ordinateur. Les captures privées restent voilées, s’ouvrent avec Touch ID et n’atteignent jamais Spotlight, iCloud ni les assistants.</translation>
+        <source>Found by the text recognition on this computer. Private captures stay veiled, open only with your password or fingerprint, and never reach desktop search, the cloud folder or the assistants.</source>
+        <translation>Trouvés par la reconnaissance de texte sur cet ordinateur. Les captures privées restent voilées, ne s’ouvrent qu’avec votre mot de passe ou votre empreinte digitale et n’atteignent jamais la recherche du bureau, le dossier cloud ni les assistants.</translation>
     </message>
     <message>
         <source>Captures taken in these apps are private</source>
@@ -4454,11 +4759,25 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Pasted with %1 secrets hidden</source>
-        <translation>Collé avec %1 secrets masqués</translation>
+        <translation type="vanished">Collé avec %1 secrets masqués</translation>
     </message>
     <message>
         <source>Copied with %1 secrets hidden</source>
-        <translation>Copié avec %1 secrets masqués</translation>
+        <translation type="vanished">Copié avec %1 secrets masqués</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted with %n secrets hidden</source>
+        <translation>
+            <numerusform>Collé avec %n secret masqué</numerusform>
+            <numerusform>Collé avec %n secrets masqués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied with %n secrets hidden</source>
+        <translation>
+            <numerusform>Copié avec %n secret masqué</numerusform>
+            <numerusform>Copié avec %n secrets masqués</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4530,23 +4849,23 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::RiverView</name>
     <message>
         <source>%1 images</source>
-        <translation>%1 images</translation>
+        <translation type="vanished">%1 images</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after a year</source>
-        <translation>%1 images · chacune part à la corbeille au bout d’un an</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille au bout d’un an</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after 3 months</source>
-        <translation>%1 images · chacune part à la corbeille au bout de 3 mois</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille au bout de 3 mois</translation>
     </message>
     <message>
         <source>%1 images · kept for ever</source>
-        <translation>%1 images · gardées pour toujours</translation>
+        <translation type="vanished">%1 images · gardées pour toujours</translation>
     </message>
     <message>
         <source>%1 images · each goes to the Trash after %2 days</source>
-        <translation>%1 images · chacune part à la corbeille après %2 jours</translation>
+        <translation type="vanished">%1 images · chacune part à la corbeille après %2 jours</translation>
     </message>
     <message>
         <source>All</source>
@@ -4612,6 +4931,32 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>Questions cannot be answered on this computer.</source>
         <translation type="vanished">Les questions ne peuvent pas recevoir de réponse sur cet ordinateur.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>each goes to the Trash after a year</source>
+        <translation>chacune part à la corbeille au bout d’un an</translation>
+    </message>
+    <message>
+        <source>each goes to the Trash after 3 months</source>
+        <translation>chacune part à la corbeille au bout de 3 mois</translation>
+    </message>
+    <message>
+        <source>kept for ever</source>
+        <translation>gardées pour toujours</translation>
+    </message>
+    <message numerus="yes">
+        <source>each goes to the Trash after %n days</source>
+        <translation>
+            <numerusform>chacune part à la corbeille après %n jour</numerusform>
+            <numerusform>chacune part à la corbeille après %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::RiverWindowController</name>
@@ -4660,6 +5005,17 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Interest: %1 of 3</source>
         <translation>Intérêt : %1 sur 3</translation>
+    </message>
+</context>
+<context>
+    <name>orvane::RoadmapPane</name>
+    <message>
+        <source>Waiting for the keyring to give this computer’s identity key…</source>
+        <translation>En attente du trousseau, qui doit donner la clé d’identité de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
+        <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -4886,7 +5242,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Bouclier à secrets</translation>
     </message>
     <message>
-        <source>Hold %1 while dragging to send the original. Finder, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
+        <source>Hold %1 while dragging to send the original. The file manager, the Desktop and design apps always get the original; e-mail addresses and phone numbers are never hidden.</source>
         <extracomment>Settings footnote.</extracomment>
         <translation>Maintenez %1 en glissant pour envoyer l’original. Le gestionnaire de fichiers, le Bureau et les apps de design reçoivent toujours l’original ; les adresses e-mail et les numéros de téléphone ne sont jamais masqués.</translation>
     </message>
@@ -4955,7 +5311,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>hides %1 secrets</source>
         <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
-        <translation>masque %1 secrets</translation>
+        <translation type="vanished">masque %1 secrets</translation>
     </message>
     <message>
         <source>%1 · no location or device</source>
@@ -4966,6 +5322,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>%1 · original file</source>
         <extracomment>Smart drop: the application gets the original file.</extracomment>
         <translation>%1 · fichier d’origine</translation>
+    </message>
+    <message numerus="yes">
+        <source>hides %n secrets</source>
+        <extracomment>Smart drop: secrets hidden on the copy.</extracomment>
+        <translation>
+            <numerusform>masque %n secret</numerusform>
+            <numerusform>masque %n secrets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5106,8 +5470,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Faire descendre le fil</translation>
     </message>
     <message>
-        <source>Pointing at the Menu Bar</source>
-        <translation>En pointant la barre des menus</translation>
+        <source>Pointing at the Top of the Screen</source>
+        <translation>En pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>A Capture Arrives</source>
@@ -5118,8 +5482,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Même sur les apps en plein écran</translation>
     </message>
     <message>
-        <source>Swiping Down From the Menu Bar</source>
-        <translation>En balayant vers le bas depuis la barre des menus</translation>
+        <source>Swiping Down From the Top of the Screen</source>
+        <translation>En balayant vers le bas depuis le haut de l’écran</translation>
     </message>
     <message>
         <source>Keep on Strip</source>
@@ -5212,6 +5576,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>On the strip now</source>
         <translation>Sur le fil en ce moment</translation>
     </message>
+    <message>
+        <source>Search in Images…</source>
+        <translation>Rechercher dans les images…</translation>
+    </message>
 </context>
 <context>
     <name>orvane::StripControlsView</name>
@@ -5265,7 +5633,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation>%1 résultats</translation>
+        <translation type="vanished">%1 résultats</translation>
     </message>
     <message>
         <source>Images</source>
@@ -5279,6 +5647,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>selected</source>
         <translation>sélectionné</translation>
     </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::StripPane</name>
@@ -5291,8 +5666,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Avec les animations désactivées dans les réglages du bureau, les captures apparaissent à leur crochet et rien ne se balance. Avec le profil d’économie d’énergie, le fil reste immobile tant que vous n’y touchez pas.</translation>
     </message>
     <message>
-        <source>Drop the strip when pointing at the menu bar</source>
-        <translation>Faire descendre le fil en pointant la barre des menus</translation>
+        <source>Drop the strip when pointing at the top of the screen</source>
+        <translation>Faire descendre le fil en pointant le haut de l’écran</translation>
     </message>
     <message>
         <source>Drop the strip briefly when a capture arrives</source>
@@ -5311,12 +5686,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Afficher même par-dessus les apps en plein écran</translation>
     </message>
     <message>
-        <source>Swipe down from the menu bar to drop the strip</source>
-        <translation>Balayer vers le bas depuis la barre des menus pour faire descendre le fil</translation>
+        <source>Swipe down from the top of the screen to drop the strip</source>
+        <translation>Balayer vers le bas depuis le haut de l’écran pour faire descendre le fil</translation>
     </message>
     <message>
-        <source>Two fingers on the trackpad, with the pointer in the menu bar; swipe up to raise it.</source>
-        <translation>Deux doigts sur le pavé tactile, le pointeur dans la barre des menus ; balayez vers le haut pour le remonter.</translation>
+        <source>Two fingers on the touchpad, with the pointer at the top of the screen; swipe up to raise it.</source>
+        <translation>Deux doigts sur le pavé tactile, le pointeur en haut de l’écran ; balayez vers le haut pour le remonter.</translation>
     </message>
     <message>
         <source>Take a lantern off the strip after dragging it into an app</source>
@@ -5344,7 +5719,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1 images</source>
-        <translation>%1 images</translation>
+        <translation type="vanished">%1 images</translation>
     </message>
     <message>
         <source>Effect when capturing</source>
@@ -5389,6 +5764,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Appearance</source>
         <translation>Apparence</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5458,7 +5840,15 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>%1, %2 images</source>
         <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
-        <translation>%1, %2 images</translation>
+        <translation type="vanished">%1, %2 images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <extracomment>Accessibility label of a strip tab: its name and image count</extracomment>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5481,7 +5871,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>%1, %2 images</source>
-        <translation>%1, %2 images</translation>
+        <translation type="vanished">%1, %2 images</translation>
     </message>
     <message>
         <source>Shown</source>
@@ -5510,6 +5900,13 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>No apps assigned</source>
         <translation>Aucune app attribuée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n images</source>
+        <translation>
+            <numerusform>%1, %n image</numerusform>
+            <numerusform>%1, %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5910,8 +6307,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::VeilSection</name>
     <message>
-        <source>Shortcut %1, or Veil Captures in the menu bar.</source>
-        <translation>Raccourci %1, ou Voiler les captures dans la barre des menus.</translation>
+        <source>Shortcut %1, or Veil Captures in the Orvane icon’s menu.</source>
+        <translation>Raccourci %1, ou Voiler les captures dans le menu de l’icône Orvane.</translation>
     </message>
     <message>
         <source>Veil captures until pointed at</source>
@@ -5958,7 +6355,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Watching %1 Regions</source>
-        <translation>%1 zones surveillées</translation>
+        <translation type="vanished">%1 zones surveillées</translation>
     </message>
     <message>
         <source>Watch Another Region…</source>
@@ -5970,7 +6367,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Orvane watches up to %1 regions at once.</source>
-        <translation>Orvane surveille au plus %1 zones à la fois.</translation>
+        <translation type="vanished">Orvane surveille au plus %1 zones à la fois.</translation>
     </message>
     <message>
         <source>Close a watched region first.</source>
@@ -5981,16 +6378,16 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Orvane couldn’t watch this region. Check Screen Recording in System Settings › Privacy &amp; Security.</source>
-        <translation>Orvane n’a pas pu surveiller cette zone. Vérifiez l’enregistrement de l’écran dans Réglages Système › Confidentialité et sécurité.</translation>
+        <source>Orvane couldn’t watch this region: its screen could not be read. Check that the screen is still connected, then try again.</source>
+        <translation>Orvane n’a pas pu surveiller cette zone : son écran n’a pas pu être lu. Vérifiez que l’écran est toujours branché, puis réessayez.</translation>
     </message>
     <message>
-        <source>Watching · one frame every 2 seconds in Low Power Mode</source>
+        <source>Watching · one frame every 2 seconds in power saver mode</source>
         <translation>Surveillance · une image toutes les 2 secondes en mode économie d’énergie</translation>
     </message>
     <message>
         <source>Watching · %1 frames a second · Esc to stop</source>
-        <translation>Surveillance · %1 images par seconde · Échap pour arrêter</translation>
+        <translation type="vanished">Surveillance · %1 images par seconde · Échap pour arrêter</translation>
     </message>
     <message>
         <source>“%1” appeared</source>
@@ -6008,6 +6405,27 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>Watched Region</source>
         <translation>Zone surveillée</translation>
     </message>
+    <message numerus="yes">
+        <source>Watching %n Regions</source>
+        <translation>
+            <numerusform>%n zone surveillée</numerusform>
+            <numerusform>%n zones surveillées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Orvane watches up to %n regions at once.</source>
+        <translation>
+            <numerusform>Orvane surveille au plus %n zone à la fois.</numerusform>
+            <numerusform>Orvane surveille au plus %n zones à la fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Watching · %n frames a second · Esc to stop</source>
+        <translation>
+            <numerusform>Surveillance · %n image par seconde · Échap pour arrêter</numerusform>
+            <numerusform>Surveillance · %n images par seconde · Échap pour arrêter</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>orvane::WatchPanel</name>
@@ -6019,8 +6437,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::WatchSession</name>
     <message>
-        <source>Stopped: macOS ended the screen recording. Close and watch again.</source>
-        <translation>Arrêtée : macOS a mis fin à l’enregistrement de l’écran. Fermez et surveillez de nouveau.</translation>
+        <source>Stopped: the screen can no longer be read. Close and watch again.</source>
+        <translation>Arrêtée : l’écran ne peut plus être lu. Fermez et surveillez de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -6030,8 +6448,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Images par seconde</translation>
     </message>
     <message>
-        <source>Menu bar › Watch a Screen Region… mirrors part of the screen and tells you when text appears or it changes. Low Power Mode reads one frame every 2 seconds.</source>
-        <translation>Barre des menus › Surveiller une zone de l’écran… reproduit une partie de l’écran et vous prévient quand un texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
+        <source>Watch a Screen Region… in the Orvane icon’s menu mirrors part of the screen and tells you when text appears or it changes. In power saver mode it reads one frame every 2 seconds.</source>
+        <translation>Surveiller une zone de l’écran… dans le menu de l’icône Orvane reflète une partie de l’écran et vous prévient quand du texte apparaît ou qu’elle change. En mode économie d’énergie, une image est lue toutes les 2 secondes.</translation>
     </message>
     <message>
         <source>Watched regions</source>
@@ -6081,23 +6499,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Compté à partir du moment où une capture devient privée. Les épinglées restent.</translation>
     </message>
     <message>
-        <source>Keep Orvane out of Time Machine</source>
-        <translation>Tenir Orvane à l’écart de Time Machine</translation>
+        <source>Keep Orvane out of backups</source>
+        <translation>Exclure Orvane des sauvegardes</translation>
     </message>
     <message>
-        <source>Captures, pins, the river and the database are not backed up. The macOS screenshot folder is not affected.</source>
-        <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran de macOS n’est pas concerné.</translation>
-    </message>
-</context>
-<context>
-    <name>EditorPicture</name>
-    <message>
-        <source>“%1” is %2 × %3 pixels, larger than the editor opens: at most %4 megapixels.</source>
-        <translation>« %1 » fait %2 × %3 pixels, plus que l’éditeur n’en ouvre : %4 mégapixels au plus.</translation>
-    </message>
-    <message>
-        <source>The editor could not read “%1”.</source>
-        <translation>L’éditeur n’a pas pu lire « %1 ».</translation>
+        <source>Captures, pins, the river and the database are not backed up. The system screenshot folder is not affected.</source>
+        <translation>Les captures, les épingles, la rivière et la base de données ne sont pas sauvegardées. Le dossier de captures d’écran du système n’est pas concerné.</translation>
     </message>
 </context>
 </TS>

@@ -49,12 +49,28 @@ std::string prompt(const std::string& question, const std::string& screenshots) 
 }
 
 std::optional<Answer> answer(LanguageModel& model, const std::string& question, const std::string& screenshots,
-                             int count) {
-    if (!model.isAvailable() || count < 1) return std::nullopt;
-    auto content = askGuided(model, instructions, prompt(question, screenshots), schema());
-    if (!content) return std::nullopt;
+                             int count, std::optional<Failure>* failure) {
+    const auto failed = [&](Failure why) -> std::optional<Answer> {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (count < 1) return std::nullopt;
+    if (!model.isAvailable()) return failed(Failure::unreachable);
+    std::optional<LanguageModelError::Kind> error;
+    auto content = askGuided(model, instructions, prompt(question, screenshots), schema(), &error);
+    if (!content) {
+        if (!error) return failed(Failure::privateText);
+        switch (*error) {
+        case LanguageModelError::Kind::unavailable: return failed(Failure::unreachable);
+        case LanguageModelError::Kind::malformedAnswer:
+        case LanguageModelError::Kind::schemaMismatch: return failed(Failure::unreadable);
+        case LanguageModelError::Kind::requestFailed:
+        case LanguageModelError::Kind::unreadableImage: return failed(Failure::failed);
+        }
+        return failed(Failure::failed);
+    }
     std::string text = trimmingWhiteSpaceAndNewlines(content->text("answer"));
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) return failed(Failure::empty);
     // The flag and the numbers are kept as the model gave them, even when they disagree.
     return Answer{text, content->boolean("found"), keptSources(content->integers("sources"), count)};
 }

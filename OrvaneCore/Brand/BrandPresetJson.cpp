@@ -1,5 +1,8 @@
 #include "OrvaneCore/Brand/BrandPresetJson.h"
 
+#include "OrvaneCore/Support/Base64.h"
+#include "OrvaneCore/Support/UnicodeText.h"
+
 #include <cmath>
 
 namespace orvane::BrandPresetJson {
@@ -28,6 +31,16 @@ public:
         object_[key] = inner.object_;
     }
     template <class T> void value(const char* key, const T& value) { object_[key] = value; }
+    // A text shown to the person: an ill-formed byte sequence cannot be shown either, so it is
+    // kept as the U+FFFD the person sees in its place.
+    void text(const char* key, const std::string& value) { object_[key] = wellFormedUTF8(value); }
+    // A file's path names the file by its bytes, which need not be UTF-8: such a path is kept in
+    // full under `<key>Bytes`, beside a readable form for older versions.
+    void path(const char* key, const std::string& value) {
+        text(key, value);
+        if (!isValidUTF8(value))
+            object_[std::string(key) + "Bytes"] = base64Encoded(std::vector<std::uint8_t>(value.begin(), value.end()));
+    }
 
     std::optional<Json> result() const { return finite_ ? std::optional<Json>(object_) : std::nullopt; }
 
@@ -43,7 +56,7 @@ Writer backgroundWriter(const BrandBackground& b) {
     w.color("endColor", b.endColor);
     w.color("accentColor", b.accentColor);
     w.number("angle", b.angle);
-    if (b.imagePath) w.value("imagePath", *b.imagePath);
+    if (b.imagePath) w.path("imagePath", *b.imagePath);
     w.name("wallpaper", b.wallpaper);
     w.value("seed", b.seed);
     return w;
@@ -70,6 +83,15 @@ public:
     }
     void text(const char* key, std::optional<std::string>& field) const {
         if (const Json* v = member(key); v && v->is_string()) field = v->get<std::string>();
+    }
+    // The exact bytes where they were kept, else the text.
+    void path(const char* key, std::optional<std::string>& field) const {
+        if (const Json* v = member((std::string(key) + "Bytes").c_str()); v && v->is_string())
+            if (auto bytes = base64Decoded(v->get_ref<const std::string&>())) {
+                field = std::string(bytes->begin(), bytes->end());
+                return;
+            }
+        text(key, field);
     }
     template <class E> void name(const char* key, E& field) const {
         if (const Json* v = member(key); v && v->is_string())
@@ -115,7 +137,7 @@ BrandBackground backgroundFrom(const Json& value) {
     r.color("endColor", b.endColor);
     r.color("accentColor", b.accentColor);
     r.number("angle", b.angle);
-    r.text("imagePath", b.imagePath);
+    r.path("imagePath", b.imagePath);
     r.name("wallpaper", b.wallpaper);
     r.seed("seed", b.seed);
     return b;
@@ -126,7 +148,7 @@ BrandBackground backgroundFrom(const Json& value) {
 std::optional<Json> toJson(const BrandPreset& p) {
     Writer w;
     w.value("id", p.id.text());
-    w.value("name", p.name);
+    w.text("name", p.name);
     w.take("background", backgroundWriter(p.background));
     w.number("padding", p.padding);
     w.number("cornerRadius", p.cornerRadius);
@@ -140,11 +162,11 @@ std::optional<Json> toJson(const BrandPreset& p) {
     w.name("placement", p.placement);
     w.value("autoBalance", p.autoBalance);
     w.number("innerMargin", p.innerMargin);
-    if (p.logoPath) w.value("logoPath", *p.logoPath);
+    if (p.logoPath) w.path("logoPath", *p.logoPath);
     w.name("logoCorner", p.logoCorner);
     w.number("logoOpacity", p.logoOpacity);
     w.number("logoWidth", p.logoWidth);
-    w.value("watermark", p.watermark);
+    w.text("watermark", p.watermark);
     return w.result();
 }
 
@@ -171,7 +193,7 @@ std::optional<BrandPreset> fromJson(const Json& value) {
     r.name("placement", p.placement);
     r.boolean("autoBalance", p.autoBalance);
     r.number("innerMargin", p.innerMargin);
-    r.text("logoPath", p.logoPath);
+    r.path("logoPath", p.logoPath);
     r.name("logoCorner", p.logoCorner);
     r.number("logoOpacity", p.logoOpacity);
     r.number("logoWidth", p.logoWidth);

@@ -7,8 +7,10 @@
 
 namespace orvane::BrandPresetJson {
 
-// Every member but the old "windowFrame"; the two paths only when set. None when a number is not
-// finite, which JSON cannot hold.
+// Every member but the old "windowFrame"; the two paths only when set, and a path that is not
+// UTF-8 also as its exact bytes (`logoPathBytes`, `imagePathBytes`), which reading prefers. The
+// name and the watermark are written as well-formed UTF-8. None when a number is not finite,
+// which JSON cannot hold.
 std::optional<json::Json> toJson(const BrandPreset& preset);
 
 // Member by member: a member that is missing, null, of the wrong type or an unknown name keeps

@@ -15,6 +15,9 @@ public:
     // The files of captures it reported that their tool wrote again since (made empty first and
     // filled a moment later, say): their pictures and their reading are to be made anew.
     virtual AsyncStream<std::filesystem::path> rewrites() = 0;
+    // Whether the place it watches is there: once it first knows, then at each change. It keeps
+    // waiting for a missing place to come back.
+    virtual AsyncStream<bool> presence() = 0;
     // Begins watching.
     virtual void start() = 0;
     // Stops watching and ends the event stream, so the consumer reading it finishes.

@@ -42,7 +42,8 @@ const std::vector<std::string>& defaultPrivateApps() {
         };
         for (std::string_view id : given) {
             const auto entries = KnownApplications::desktopEntryIDs(id);
-            if (entries.empty()) add(std::string(id));
+            // An application with no Linux build here is left out: nothing on this computer
+            // could ever be it, and its identifier would only stand in the list as a stray row.
             for (const auto& entry : entries) add(entry);
         }
         return ids;

@@ -104,7 +104,7 @@ FolderCaptureSource::FolderCaptureSource(fs::path folder, Options options, Date 
                                          AlreadyTaken alreadyTaken, std::shared_ptr<WatchQueue> queue,
                                          const Clock& clock)
     : folder_(standardized(folder)), options_(options), startedAt_(startedAt), originFor_(std::move(originFor)),
-      alreadyTaken_(std::move(alreadyTaken)), queue_(std::move(queue)), clock_(clock) {
+      alreadyTaken_(std::move(alreadyTaken)), queue_(std::move(queue)), clock_(clock), listedAt_(startedAt) {
     firstStream_.emplace(publisher_.subscribe());
 }
 
@@ -116,6 +116,7 @@ FolderCaptureSource::~FolderCaptureSource() {
     });
     publisher_.finish();
     rewritten_.finish();
+    presence_.finish();
 }
 
 AsyncStream<CaptureEvent> FolderCaptureSource::events() {
@@ -130,6 +131,8 @@ AsyncStream<CaptureEvent> FolderCaptureSource::events() {
 
 AsyncStream<fs::path> FolderCaptureSource::rewrites() { return rewritten_.subscribe(); }
 
+AsyncStream<bool> FolderCaptureSource::presence() { return presence_.subscribe(); }
+
 void FolderCaptureSource::start() {
     queue_->async([this, alive = alive_] {
         if (*alive && !stopped_) beginWatching();
@@ -143,37 +146,110 @@ void FolderCaptureSource::stop() {
     });
     publisher_.finish();
     rewritten_.finish();
+    presence_.finish();
 }
 
 void FolderCaptureSource::beginWatching() {
     if (descriptor_ >= 0) return;
     int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0) return;
-    // Tools that write a file in place announce its end with a close-write; the screenshot folder
-    // reports files without a completeness check, so there the creation alone does not start a scan.
-    std::uint32_t mask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-    if (options_.source != LanternSource::screenshotFolder) mask |= IN_CREATE;
-    if (::inotify_add_watch(fd, folder_.c_str(), mask) < 0) {
-        ::close(fd);
-        return;
-    }
     descriptor_ = fd;
     queue_->watch(fd, [this, alive = alive_] {
         if (*alive) readNotifications();
     });
-    scan(true);
+    if (!takeUpFolder()) return lookForFolder();
+    report(true);
+    scan(startedAt_);
+}
+
+void FolderCaptureSource::report(bool present) {
+    if (reportedPresent_ == present) return;
+    reportedPresent_ = present;
+    presence_.publish(present);
+}
+
+bool FolderCaptureSource::takeUpFolder() {
+    // Tools that write a file in place announce its end with a close-write; the screenshot folder
+    // reports files without a completeness check, so there the creation alone does not start a scan.
+    std::uint32_t mask = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    if (options_.source != LanternSource::screenshotFolder) mask |= IN_CREATE;
+    folderWatch_ = ::inotify_add_watch(descriptor_, folder_.c_str(), mask);
+    return folderWatch_ >= 0;
 }
 
 void FolderCaptureSource::readNotifications() {
     alignas(inotify_event) char buffer[16 * 1024];
     bool changed = false;
+    bool lost = false;
+    bool lookAgain = false;
+    // The name under the watched ancestor that leads to the folder.
+    const std::string step = ancestorWatch_ >= 0 ? folder_.lexically_relative(ancestor_).begin()->string() : std::string();
     for (;;) {
-        ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
+        const ssize_t length = ::read(descriptor_, buffer, sizeof buffer);
         if (length <= 0) break;
-        changed = true;
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            const std::uint32_t mask = event->mask;
+            // Events may have been dropped: the folder's state is looked at afresh.
+            if (mask & IN_Q_OVERFLOW) {
+                changed = true;
+                lookAgain = true;
+            } else if (folderWatch_ >= 0 && event->wd == folderWatch_) {
+                if (mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) lost = true;
+                else changed = true;
+            } else if (ancestorWatch_ >= 0 && event->wd == ancestorWatch_) {
+                if ((mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) ||
+                    (event->len > 0 && step == event->name))
+                    lookAgain = true;
+            }
+            // Anything else comes from a watch given up already.
+        }
+    }
+    std::error_code error;
+    if (folderWatch_ >= 0 && lookAgain && !fs::is_directory(folder_, error)) lost = true;
+    if (lost) return loseFolder();
+    if (folderWatch_ < 0) {
+        if (lookAgain) lookForFolder();
+        return;
     }
     // Whatever the event, the listing decides what is new.
     if (changed) scheduleScan();
+}
+
+void FolderCaptureSource::loseFolder() {
+    ::inotify_rm_watch(descriptor_, folderWatch_);
+    folderWatch_ = -1;
+    if (pending_) queue_->cancel(*pending_);
+    if (recheck_) queue_->cancel(*recheck_);
+    pending_.reset();
+    recheck_.reset();
+    // Its files went with it: a folder made again under the name lists anew.
+    known_.clear();
+    unfinished_.clear();
+    unsettled_.clear();
+    lookForFolder();
+}
+
+void FolderCaptureSource::lookForFolder() {
+    if (ancestorWatch_ >= 0) ::inotify_rm_watch(descriptor_, ancestorWatch_);
+    ancestorWatch_ = -1;
+    // The ancestor is watched before the folder is tried again, so a folder made in between is
+    // seen one way or the other.
+    for (fs::path candidate = folder_.parent_path(); ancestorWatch_ < 0; candidate = candidate.parent_path()) {
+        const int watch = ::inotify_add_watch(descriptor_, candidate.c_str(),
+                                              IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (watch >= 0) {
+            ancestorWatch_ = watch;
+            ancestor_ = candidate;
+        }
+        if (candidate == candidate.parent_path()) break;
+    }
+    if (!takeUpFolder()) return report(false);
+    if (ancestorWatch_ >= 0) ::inotify_rm_watch(descriptor_, ancestorWatch_);
+    ancestorWatch_ = -1;
+    report(true);
+    scan(listedAt_);
 }
 
 void FolderCaptureSource::scheduleScan() {
@@ -190,12 +266,15 @@ void FolderCaptureSource::scheduleScan() {
     pending_ = queue_->after(std::clamp(left, 0.0, debounceInterval), [this, alive = alive_] {
         if (!*alive) return;
         pending_.reset();
-        scan(false);
+        scan(std::nullopt);
     });
 }
 
-void FolderCaptureSource::scan(bool initial) {
+void FolderCaptureSource::scan(std::optional<Date> createdSince) {
     scanning_ = true;
+    // Compared with file times, which the kernel writes from the system's clock, a tick behind:
+    // a second's margin costs nothing, as what hung already is claimed by `alreadyTaken_`.
+    const Date listing = systemClock.now().adding(-1);
     auto listed = visibleNames(folder_);
     if (!listed) {
         scanning_ = false;
@@ -205,6 +284,7 @@ void FolderCaptureSource::scan(bool initial) {
         }
         return;
     }
+    listedAt_ = listing;
     std::set<std::string> names(listed->begin(), listed->end());
     std::vector<std::string> fresh;
     std::set_difference(names.begin(), names.end(), known_.begin(), known_.end(), std::back_inserter(fresh));
@@ -215,9 +295,9 @@ void FolderCaptureSource::scan(bool initial) {
         fs::path file = folder_ / name;
         auto info = fileStatus(file);
         if (!info || !info->regular) continue;
-        if (initial && info->created < startedAt_) continue;
+        if (createdSince && info->created < *createdSince) continue;
         if (!accepts(file)) continue;
-        if (initial && alreadyTaken_ && alreadyTaken_(file, info->created)) continue;
+        if (createdSince && alreadyTaken_ && alreadyTaken_(file, info->created)) continue;
         kept.emplace_back(info->created, file);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -342,6 +422,8 @@ void FolderCaptureSource::endWatching() {
         ::close(descriptor_);
     }
     descriptor_ = -1;
+    folderWatch_ = -1;
+    ancestorWatch_ = -1;
 }
 
 void FolderCaptureSource::yield(const fs::path& file) {

@@ -21,8 +21,11 @@ namespace orvane {
 // incomplete look. In the screenshot folder a file is reported at its first look, unless it is
 // empty or cut short (some tools make the file first and fill it in place a moment later): then
 // at its next close with other bytes, and each later close with other bytes, until it is whole,
-// is reported as a rewrite; it is given up 600 s after its first look. All state lives on the
-// source's own serial queue.
+// is reported as a rewrite; it is given up 600 s after its first look. A folder that is missing
+// (deleted, moved away, not made yet) is waited for: its nearest existing ancestor is watched
+// until the folder is there again, and then the files created in it since the last listing of
+// the old one (or since `startedAt`) are new, less those `alreadyTaken` claims. All state lives on
+// the source's own serial queue.
 class FolderCaptureSource final : public CaptureSource {
 public:
     struct Options {
@@ -56,6 +59,7 @@ public:
     // subscription on later calls.
     AsyncStream<CaptureEvent> events() override;
     AsyncStream<std::filesystem::path> rewrites() override;
+    AsyncStream<bool> presence() override;
     // Submits the start of watching to the queue and returns at once. Does nothing once stopped.
     void start() override;
     // Ends watching on the queue, waiting for it (never call it from the queue), then ends `events`.
@@ -79,8 +83,14 @@ private:
     void beginWatching();
     void endWatching();
     void readNotifications();
+    bool takeUpFolder();
+    void report(bool present);
+    void loseFolder();
+    void lookForFolder();
     void scheduleScan();
-    void scan(bool initial);
+    // `createdSince`: a first listing, which takes only the files created since then that
+    // `alreadyTaken_` does not claim.
+    void scan(std::optional<Date> createdSince);
     bool accepts(const std::filesystem::path& file) const;
     void consider(const std::filesystem::path& file);
     void scheduleRecheck();
@@ -97,6 +107,7 @@ private:
     const Clock& clock_;
     AsyncStreamPublisher<CaptureEvent> publisher_;
     AsyncStreamPublisher<std::filesystem::path> rewritten_;
+    AsyncStreamPublisher<bool> presence_;
     std::optional<AsyncStream<CaptureEvent>> firstStream_;
     std::mutex streamMutex_;
 
@@ -104,6 +115,13 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool stopped_ = false;
     int descriptor_ = -1;
+    int folderWatch_ = -1;
+    // While the folder is missing: the watch on its nearest existing ancestor, and that ancestor.
+    int ancestorWatch_ = -1;
+    std::filesystem::path ancestor_;
+    std::optional<bool> reportedPresent_;
+    // When the folder was last listed: a folder made again takes what was created since.
+    Date listedAt_;
     std::set<std::string> known_;
     std::optional<WatchQueue::Token> pending_;
     // The first change of the burst the pending scan waits for.

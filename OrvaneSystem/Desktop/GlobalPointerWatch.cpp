@@ -27,7 +27,7 @@ GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::funct
     : display_(X11Display::open(display)), onClick_(std::move(onClick)), onScroll_(std::move(onScroll)),
       onMotion_(std::move(onMotion)), onWorkspaceChange_(std::move(onWorkspaceChange)) {
     if (!display_ || !selectRawEvents()) {
-        logNotice("Clicks and swipes in the menu bar are not seen: the X server offers no XInput 2.2");
+        logNotice("Clicks and swipes at the top of the screen are not seen: the X server offers no XInput 2.2");
         return;
     }
     learnScrollAxes();

@@ -25,24 +25,31 @@ std::optional<int> qtKey(std::uint32_t keysym) {
     return std::nullopt;
 }
 
+Qt::KeyboardModifiers qtModifiers(const KeyCombo& combo) {
+    Qt::KeyboardModifiers modifiers;
+    if (combo.modifiers & KeyCombo::control) modifiers |= Qt::ControlModifier;
+    if (combo.modifiers & KeyCombo::option) modifiers |= Qt::AltModifier;
+    if (combo.modifiers & KeyCombo::shift) modifiers |= Qt::ShiftModifier;
+    if (combo.modifiers & KeyCombo::command) modifiers |= Qt::MetaModifier;
+    return modifiers;
+}
+
 } // namespace
 
 QKeySequence keySequence(const KeyCombo& combo) {
     auto keysym = keysymForMacKeyCode(combo.keyCode);
     auto key = keysym ? qtKey(*keysym) : std::nullopt;
     if (!key) return {};
-    Qt::KeyboardModifiers modifiers;
-    if (combo.modifiers & KeyCombo::control) modifiers |= Qt::ControlModifier;
-    if (combo.modifiers & KeyCombo::option) modifiers |= Qt::AltModifier;
-    if (combo.modifiers & KeyCombo::shift) modifiers |= Qt::ShiftModifier;
-    if (combo.modifiers & KeyCombo::command) modifiers |= Qt::MetaModifier;
-    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(*key)));
+    return QKeySequence(QKeyCombination(qtModifiers(combo), static_cast<Qt::Key>(*key)));
 }
 
 QString nativeText(const KeyCombo& combo) {
     const QKeySequence sequence = keySequence(combo);
-    if (sequence.isEmpty()) return QString::fromStdString(combo.displayString());
-    return sequence.toString(QKeySequence::NativeText);
+    if (!sequence.isEmpty()) return sequence.toString(QKeySequence::NativeText);
+    // A key Qt cannot name keeps its stored name, after the modifiers as the desktop writes them.
+    QString modifiers = QKeySequence(QKeyCombination(qtModifiers(combo), Qt::Key_A)).toString(QKeySequence::NativeText);
+    modifiers.chop(1);
+    return modifiers + QString::fromStdString(KeyCombo::keyName(combo.keyCode));
 }
 
 QString nativeText(QKeySequence::StandardKey key) {

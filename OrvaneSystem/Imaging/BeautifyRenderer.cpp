@@ -108,7 +108,7 @@ QString title(BeautifyPreset look) {
     switch (look) {
     case BeautifyPreset::gradient: return QCoreApplication::translate("BeautifyPreset", "Gradient background");
     case BeautifyPreset::solid: return QCoreApplication::translate("BeautifyPreset", "Plain background");
-    case BeautifyPreset::window: return QCoreApplication::translate("BeautifyPreset", "macOS window");
+    case BeautifyPreset::window: return QCoreApplication::translate("BeautifyPreset", "Window");
     case BeautifyPreset::rounded: return QCoreApplication::translate("BeautifyPreset", "Rounded with shadow");
     }
     return {};

@@ -28,7 +28,7 @@ struct Geometry {
 
 Geometry geometry(BeautifyPreset look, QSize image);
 
-// "Gradient background", "Plain background", "macOS window", "Rounded with shadow", localized.
+// "Gradient background", "Plain background", "Window", "Rounded with shadow", localized.
 QString title(BeautifyPreset look);
 
 // The beautified picture (premultiplied RGBA, sRGB); none when the image is empty or the picture

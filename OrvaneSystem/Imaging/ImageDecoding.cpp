@@ -4,6 +4,7 @@
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 #include "OrvaneSystem/Support/QtPath.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -12,12 +13,29 @@
 #include <limits>
 #include <mutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orvane {
 
 namespace {
 
 QSize scaledSize(QSize size, double scale) {
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+// Qt names files by text, which cannot hold a path whose bytes are not UTF-8: such a file is
+// opened by its bytes and the reader reads the open file.
+void aim(QImageReader& reader, QFile& opened, const std::filesystem::path& file) {
+    const QString name = qtPath(file);
+    if (QFile::encodeName(name).toStdString() == file.native()) return reader.setFileName(name);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (!opened.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
+    reader.setDevice(&opened);
 }
 
 // Why a reader read nothing, in plainer words than its own where the file says more.
@@ -33,7 +51,9 @@ std::string problemOf(const QImageReader& reader, const std::filesystem::path& f
 }
 
 QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
-    QImageReader reader(qtPath(file));
+    QFile opened;
+    QImageReader reader;
+    aim(reader, opened, file);
     reader.setAutoTransform(true);
     // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
     // and a uniform scale fits the rotated image just the same.
@@ -80,7 +100,9 @@ void allowDecoding(std::int64_t pixels) {
 std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
     // libheif hands out the primary image only with its rotation applied.
     if (HeifImage::isHeif(file)) return HeifImage::decode(file);
-    QImageReader reader(qtPath(file));
+    QFile opened;
+    QImageReader reader;
+    aim(reader, opened, file);
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
@@ -89,7 +111,9 @@ std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
 
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
     if (HeifImage::isHeif(file)) return HeifImage::storedSize(file);
-    QImageReader reader(qtPath(file));
+    QFile opened;
+    QImageReader reader;
+    aim(reader, opened, file);
     reader.setAutoTransform(false);
     QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -304,6 +305,72 @@ TEST_F(FolderCaptureSourceTest, TheScreenCaptureMarkAndDateNamesFilterWhenRequir
     folder.write("clip.mp4", "x");
     queue->advance(0.2);
     EXPECT_TRUE(drain(quiet).empty());
+}
+
+// A folder deleted, moved away or not made yet is waited for through its nearest existing
+// ancestor, and what is created in it once it is back hangs.
+TEST_F(FolderCaptureSourceTest, AMissingFolderIsWatchedAgainWhenItComesBack) {
+    const fs::path shots = folder / "Deep" / "Shots";
+    const auto make = [&] {
+        return std::make_unique<FolderCaptureSource>(
+            shots, FolderCaptureSource::Options{false, true, LanternSource::screenshotFolder}, Date{0},
+            [](const fs::path&) { return CaptureOrigin::unknown(); }, FolderCaptureSource::AlreadyTaken{}, queue, *queue);
+    };
+    auto source = make();
+    auto events = source->events();
+    auto presence = source->presence();
+    const auto changes = [&] {
+        std::vector<bool> seen;
+        while (auto present = presence.tryNext()) seen.push_back(*present);
+        return seen;
+    };
+    source->start();
+    queue->runReady();
+    EXPECT_EQ(changes(), std::vector<bool>{false});
+
+    // Two levels missing: the folder's parent comes first and changes nothing.
+    fs::create_directory(folder / "Deep");
+    queue->runReady();
+    EXPECT_TRUE(changes().empty());
+    fs::create_directory(shots);
+    // Written before the source took the folder up: still new.
+    std::ofstream(shots / "first.png", std::ios::binary) << wholePng;
+    queue->advance(0.2);
+    EXPECT_EQ(changes(), std::vector<bool>{true});
+    EXPECT_EQ(drain(events), std::vector<std::string>{"first.png"});
+
+    const struct {
+        const char* how;
+        std::function<void()> remove;
+    } losses[] = {
+        {"deleted", [&] { fs::remove_all(shots); }},
+        {"moved away", [&] { fs::rename(shots, folder / "Deep" / "Old"); }},
+        {"deleted with its parent", [&] { fs::remove_all(folder / "Deep"); }},
+    };
+    for (const auto& loss : losses) {
+        loss.remove();
+        queue->advance(0.2);
+        EXPECT_EQ(changes(), std::vector<bool>{false}) << loss.how;
+        std::ofstream(folder / "elsewhere.png", std::ios::binary) << wholePng;
+        queue->advance(0.2);
+        EXPECT_TRUE(drain(events).empty()) << loss.how;
+
+        fs::create_directories(shots);
+        queue->advance(0.2);
+        EXPECT_EQ(changes(), std::vector<bool>{true}) << loss.how;
+        std::ofstream(shots / "again.png", std::ios::binary) << wholePng;
+        queue->advance(0.2);
+        EXPECT_EQ(drain(events), std::vector<std::string>{"again.png"}) << loss.how;
+        fs::remove(shots / "again.png");
+        queue->advance(0.2);
+    }
+    // A source made for a folder that is there says so at once: whoever heard "missing" from an
+    // earlier one learns that it is back.
+    auto next = make();
+    auto heard = next->presence();
+    next->start();
+    queue->runReady();
+    EXPECT_EQ(heard.tryNext(), std::optional<bool>(true));
 }
 
 TEST_F(FolderCaptureSourceTest, StopEndsTheStreamAndAStoppedSourceStaysStopped) {

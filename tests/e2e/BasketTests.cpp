@@ -82,7 +82,13 @@ TEST(Basket, ThePanelHangsUnderTheTopEdgeWithThePutOutImagesAndItsCardsRestoreAn
 
     // Drift on the card of Shot 2 (the drift button sits right of Restore): on the river, its file in Archive.
     std::this_thread::sleep_for(500ms);
-    const auto cards = boxesOf(words(screen.grab("basket-restored").copy(550, 32, 820, 310), "basket-restored-text"), "Restore");
+    const auto restored = words(screen.grab("basket-restored").copy(550, 32, 820, 310), "basket-restored-text");
+    // The strip dropped for the restored image stays behind the panel: the header is still read.
+    std::string header;
+    for (const auto& word : restored) header += word.text + " ";
+    EXPECT_NE(header.find("Put-out"), std::string::npos) << "the strip covers the basket's header: " << header;
+    EXPECT_TRUE(screen.panelShown());
+    const auto cards = boxesOf(restored, "Restore");
     ASSERT_EQ(cards.size(), 3u);
     const auto secondCard = rows(w.database(), "SELECT id FROM lantern WHERE state = 'basket' ORDER BY extinguished_at DESC, rowid DESC");
     ASSERT_EQ(secondCard.size(), 3u);

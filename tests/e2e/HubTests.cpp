@@ -67,6 +67,37 @@ TEST(Hub, EveryDoorLeadsToTheStrip) {
     EXPECT_TRUE(rows(w.database(), "SELECT id FROM clip_text WHERE instr(payload, 'lanterns') > 0").empty());
 }
 
+// A watched folder not made yet, or deleted and made again, is taken up when it is there: what is
+// saved into it then hangs, and the log says the application waited for it.
+TEST(Hub, AWatchedFolderThatComesLaterOrComesBackIsWatchedAgain) {
+    HubWorld w;
+    const fs::path exports = w.home() / "Work" / "Exports";
+    std::ofstream(w.config(), std::ios::app) << "watchedFolders=" << exports.string() << "\n";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    // The log writes the home folder as "~".
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("Waiting for the missing watched folder ~/Work/Exports"); }));
+
+    fs::create_directories(exports);
+    const auto first = exports / "first.png";
+    writeBytes(first, png);
+    ASSERT_TRUE(w.hangs(first));
+    EXPECT_EQ(w.lantern(first), std::vector<std::string>{"image|folder|lit|main"});
+
+    fs::remove_all(w.home() / "Work");
+    ASSERT_TRUE(waitUntil([&] {
+        const auto log = w.world.log();
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+                   return line.find("Waiting for the missing watched folder") != std::string::npos;
+               }) == 2;
+    }));
+    fs::create_directories(exports);
+    const auto again = exports / "again.png";
+    writeBytes(again, png);
+    ASSERT_TRUE(w.hangs(again));
+    EXPECT_TRUE(w.logHas("The watched folder is back: ~/Work/Exports"));
+}
+
 TEST(Hub, AFourthCaptureAtCapacityThreePutsTheOldestInTheBasket) {
     HubWorld w("capacity=3\n");
     auto app = w.start();

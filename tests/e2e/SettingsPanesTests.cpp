@@ -401,7 +401,7 @@ TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBac
             for (const Word& word : words(grab("root", fs::path(ORVANE_E2E_GRABS) / "settings-general-sync-refused.png"),
                                           "settings-general-sync-refused-text"))
                 said += word.text + " ";
-            return said.find("This build cannot sync.") != std::string::npos;
+            return said.find("turn sync on again.") != std::string::npos;
         }, 10s)) << said;
         EXPECT_EQ(stored(w, "iCloudSyncEnabled"), QVariant("false"));
         app->signal(SIGTERM);

@@ -539,7 +539,7 @@ TEST_F(StripTouch, ARightClickOnASelectedCardOpensTheMenuOfTheSelectionWithoutEn
     const fs::path picture = fs::path(ORVANE_E2E_GRABS) / "strip-touch-lantern-menu-alone.png";
     shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(QString::fromStdString(picture.string()));
     const std::string text = readText(picture);
-    for (const char* entry : {"Copy", "Quick Look", "Edit Image", "Show in Finder", "Light Again", "Mark as Private",
+    for (const char* entry : {"Copy", "Preview", "Edit Image", "Show in Folder", "Light Again", "Mark as Private",
                               "Combine 2 Images", "Compare", "Paste in Sequence", "Move to Trash"})
         EXPECT_NE(text.find(entry), std::string::npos) << entry << " in\n" << text;
     // Importing from a phone is not in this build.

@@ -38,7 +38,7 @@ QWidget* header(QWidget* parent) {
                           SettingsStyle::secondaryText(), header);
     version->setObjectName("Version");
     texts->addWidget(version);
-    texts->addWidget(SettingsStyle::label(AboutPane::tr("Screenshots hung like lanterns under the menu bar."), SettingsStyle::font(13),
+    texts->addWidget(SettingsStyle::label(AboutPane::tr("Screenshots hung like lanterns from the top of the screen."), SettingsStyle::font(13),
                            SettingsStyle::primaryText(), header));
     line->addLayout(texts, 1);
     return header;
@@ -47,7 +47,7 @@ QWidget* header(QWidget* parent) {
 QWidget* privacySection(QWidget* parent) {
     const QString statement = AboutPane::tr("No account, no analytics, no crash reporter. Text recognition runs on this computer.") +
                               " " + AboutPane::tr("The network is used only to check for updates") +
-                              AboutPane::tr(", and for iCloud sync if you turn it on.");
+                              AboutPane::tr(". Cloud folder sync goes through a sync service of yours, if you turn it on.");
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
 }
 
@@ -70,7 +70,7 @@ QWidget* reportSection(AppController* controller, QWidget* parent) {
 QWidget* acknowledgementsSection(QWidget* parent) {
     std::vector<QWidget*> rows{new SettingsRow(
         AboutPane::tr("The strip of lanterns follows the screenshot shelves that came before it, hanging what you "
-                      "capture under the menu bar. Orvane is written from scratch and uses none of their code, names "
+                      "capture from the top of the screen. Orvane is written from scratch and uses none of their code, names "
                       "or artwork."),
         std::nullopt, true, nullptr)};
     const auto& list = acknowledgements();

@@ -20,15 +20,16 @@ AppActionsSection::AppActionsSection(Actions actions, QWidget* parent) : QWidget
     connect(quit_, &QPushButton::clicked, this, actions.quit);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    // The status menu's own words for the same actions.
-    const auto statusMenuText = [](const char* text) { return QCoreApplication::translate("orvane::StatusItemController", text); };
-    column->addWidget(new SettingsSection(
-        QStringLiteral("Orvane"),
-        {new SettingsRow(statusMenuText("Check for Updates…"), std::nullopt, true, check_),
-         new SettingsRow(statusMenuText("Quit Orvane"),
-                         tr("While Orvane is closed, new screenshots are saved the way the desktop saved them before."),
-                         false, quit_)},
-        this));
+    const QString whileClosed =
+        tr("While Orvane is closed, new screenshots are saved the way the desktop saved them before.");
+    // The rows take the status menu's own words for the same actions.
+    const QString checkTitle =
+        QCoreApplication::translate("orvane::StatusItemController", "Check for Updates…");
+    const QString quitTitle = QCoreApplication::translate("orvane::StatusItemController", "Quit Orvane");
+    column->addWidget(new SettingsSection(QStringLiteral("Orvane"),
+                                          {new SettingsRow(checkTitle, std::nullopt, true, check_),
+                                           new SettingsRow(quitTitle, whileClosed, false, quit_)},
+                                          this));
 }
 
 } // namespace orvane

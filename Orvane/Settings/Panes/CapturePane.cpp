@@ -94,8 +94,7 @@ CapturePane::CapturePane(AppController& controller, ConfirmRestore confirmRestor
 }
 
 QWidget* CapturePane::makeBanner() {
-    banner_ = new InboxBanner(tr("Orvane is keeping your screenshots. The floating thumbnail is off and captures are "
-                                 "saved in Orvane's folder."),
+    banner_ = new InboxBanner(tr("Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder."),
                               this);
     return banner_;
 }
@@ -120,7 +119,7 @@ QWidget* CapturePane::keepRows() {
     line->setSpacing(6);
     useOwnFolder_ = new QPushButton(tr("Use Orvane's Folder"), buttons);
     auto* choose = new QPushButton(tr("Choose…"), buttons);
-    auto* show = new QPushButton(tr("Show in Finder"), buttons);
+    auto* show = new QPushButton(tr("Show in Folder"), buttons);
     for (QPushButton* button : {useOwnFolder_, choose, show}) line->addWidget(button, 0, Qt::AlignVCenter);
     connect(useOwnFolder_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->setInboxFolder(std::nullopt, std::nullopt);
@@ -191,7 +190,7 @@ QWidget* CapturePane::restoreRows() {
     return new SettingsSection(
         tr("Restore"),
         {new SettingsRow(tr("Give back the original screenshot settings"),
-                         tr("Turns the floating thumbnail back on and saves to the Desktop as before Orvane."), false,
+                         tr("Your screenshot tool saves to the folder it used before Orvane again."), false,
                          restore_)},
         this);
 }
@@ -209,7 +208,7 @@ void CapturePane::refresh() {
     // A stored number of days past the longest choice shows as that choice; one no choice names, none.
     const std::int64_t days = std::min<std::int64_t>(settings.basketDays(), 30);
     basketPicker_->setCurrentIndex(basketPicker_->findData(qint64(days)));
-    basketCount_->setText(tr("In the basket now: %1 images").arg(controller_.basket().size()));
+    basketCount_->setText(tr("In the basket now: %n images", nullptr, int(controller_.basket().size())));
 }
 
 } // namespace orvane

@@ -114,6 +114,7 @@ FoldersPane::FoldersPane(AppController& controller, ScreenshotAppsSection::FindA
     apps_ = new ScreenshotAppsSection(controller, std::move(findApps), this);
     column_->addWidget(apps_);
     connect(&controller.settings(), &AppSettings::watchedFoldersChanged, this, &FoldersPane::rebuildFolders);
+    connect(&controller, &AppController::folderPresenceChanged, this, &FoldersPane::rebuildFolders);
 }
 
 void FoldersPane::rebuildFolders() {
@@ -125,7 +126,12 @@ void FoldersPane::rebuildFolders() {
         connect(stop, &QPushButton::clicked, this, [hub, path] {
             if (hub) hub->unwatchFolder(path);
         });
-        rows.push_back(new SettingsRow(QFileInfo(QString::fromStdString(path)).fileName(), shortPath(path), true, stop));
+        const QString subtitle =
+            controller_.isFolderMissing(path)
+                ? tr("%1 — missing; watched again once it is back", "Watched folder whose path holds no folder now")
+                      .arg(shortPath(path))
+                : shortPath(path);
+        rows.push_back(new SettingsRow(QFileInfo(QString::fromStdString(path)).fileName(), subtitle, true, stop));
     }
     addFolder_ = new QPushButton(tr("Add Folder…"));
     addFolder_->setEnabled(watched.size() < mostWatchedFolders);

@@ -13,6 +13,9 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
@@ -114,28 +117,46 @@ QWidget* GeneralPane::presentingSection(AppController& controller) {
     screenSharing_->setEnabled(false);
     // The quiet mode is set by whatever keeps the desktop's do-not-disturb state, through the
     // intent; no settings page of the desktop can be opened for it.
-    focus_ = new QPushButton(tr("Open Focus Settings"));
+    focus_ = new QPushButton(tr("Open Quiet Mode Settings"));
     focus_->setEnabled(false);
     focus_->setToolTip(tr("Not available on this computer"));
     auto* quiet = new SettingsRow(
-        tr("Quiet during a Focus"),
-        tr("Add a Orvane filter to a Focus to keep the strip up and pause the clipboard history while it is on."), false,
+        tr("Quiet mode"),
+        tr("When your desktop’s do-not-disturb switch or a script of yours turns on Orvane’s quiet mode, the strip stays up and the clipboard history pauses until it ends."), false,
         focus_);
     return new SettingsSection(tr("Presenting"), {screenSharing_, quiet}, this);
 }
 
 QWidget* GeneralPane::cloudSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
-    cloud_ = new ToggleRow(tr("Sync pinned lanterns with iCloud"),
-                           tr("Stored in your own iCloud. Off by default; this is the one feature that uses the network."),
+    cloud_ = new ToggleRow(tr("Sync pinned lanterns through the cloud folder"),
+                           tr("Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default."),
                            {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
                             [hub](const bool& on) {
                                 if (!hub) return;
                                 hub->settings().setICloudSyncEnabled(on);
                                 hub->updateCloudSync();
                             }},
-                           false);
-    return new SettingsSection(tr("iCloud"), {cloud_}, this);
+                           true);
+    // Without a usable folder nothing can sync or be shared, so the row says so instead of a path.
+    const auto folderText = [hub] {
+        const auto folder = hub ? hub->cloudFolder() : std::filesystem::path();
+        return folder.empty() ? tr("None chosen: sync and shared strips are off.") : QString::fromStdString(folder.string());
+    };
+    chooseCloudFolder_ = new QPushButton(tr("Choose…"));
+    cloudFolder_ = new SettingsRow(tr("Cloud folder"), folderText(), false, chooseCloudFolder_);
+    pickFolder_ = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, tr("Cloud folder"), start);
+    };
+    connect(chooseCloudFolder_, &QPushButton::clicked, this, [this, hub] {
+        if (!hub) return;
+        const auto current = hub->cloudFolder();
+        const QString chosen = pickFolder_(this, current.empty() ? QDir::homePath() : QString::fromStdString(current.string()));
+        if (!chosen.isEmpty()) hub->chooseCloudFolder(chosen.toStdString());
+    });
+    connect(&controller.settings(), &AppSettings::cloudFolderChanged, cloudFolder_,
+            [this, folderText] { cloudFolder_->subtitleLabel()->setText(folderText()); });
+    return new SettingsSection(tr("Cloud folder"), {cloud_, cloudFolder_}, this);
 }
 
 } // namespace orvane

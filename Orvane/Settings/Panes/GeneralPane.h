@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -11,11 +12,12 @@ namespace orvane {
 
 class AppController;
 class LanguageRow;
+class SettingsRow;
 class ToggleRow;
 
 // The first page of the settings: the interface language, opening at login, the capture sound,
-// update checks, where pinned lanterns go, hiding from screen sharing, the pointer to the Focus
-// filter, iCloud sync of pinned lanterns, and the application's own actions. Each control stores
+// update checks, where pinned lanterns go, hiding from screen sharing, the pointer to the quiet
+// mode, sync of pinned lanterns and the cloud folder it goes through, and the application's own actions. Each control stores
 // its setting first and then asks the hub to apply it. Without a running hub only the language
 // can be chosen.
 class GeneralPane : public QWidget {
@@ -33,6 +35,11 @@ public:
     ToggleRow* screenSharingRow() const { return screenSharing_; }
     QPushButton* focusButton() const { return focus_; }
     ToggleRow* cloudRow() const { return cloud_; }
+    SettingsRow* cloudFolderRow() const { return cloudFolder_; }
+    QPushButton* cloudFolderButton() const { return chooseCloudFolder_; }
+    // What asks the user for a folder, given the one to start in; an empty answer is a cancel.
+    // A folder dialog unless replaced.
+    void setFolderPicker(std::function<QString(QWidget*, const QString&)> picker) { pickFolder_ = std::move(picker); }
 
 private:
     QWidget* firstSection(AppController& controller);
@@ -49,6 +56,9 @@ private:
     ToggleRow* screenSharing_ = nullptr;
     QPushButton* focus_ = nullptr;
     ToggleRow* cloud_ = nullptr;
+    SettingsRow* cloudFolder_ = nullptr;
+    QPushButton* chooseCloudFolder_ = nullptr;
+    std::function<QString(QWidget*, const QString&)> pickFolder_;
 };
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
+#include "Orvane/Settings/Panes/LanguageModelSection.h"
 #include "Orvane/Settings/Panes/MacExtrasSection.h"
 #include "Orvane/Settings/Panes/SensitiveChip.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
@@ -44,7 +45,7 @@ QString presetTitle(BeautifyPreset preset) {
     switch (preset) {
     case BeautifyPreset::gradient: return IntelligenceSettings::tr("Gradient background");
     case BeautifyPreset::solid: return IntelligenceSettings::tr("Plain background");
-    case BeautifyPreset::window: return IntelligenceSettings::tr("macOS window");
+    case BeautifyPreset::window: return IntelligenceSettings::tr("Window");
     case BeautifyPreset::rounded: return IntelligenceSettings::tr("Rounded with shadow");
     }
     return {};
@@ -83,7 +84,8 @@ std::vector<std::string> IntelligenceSettings::withKind(std::vector<std::string>
 IntelligenceSettings::IntelligenceSettings(AppController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     extras_ = new MacExtrasSection(controller, this);
-    sections_ = {textSection(), sensitiveSection(), extras_, automationSection()};
+    languageModel_ = new LanguageModelSection(controller, this);
+    sections_ = {textSection(), sensitiveSection(), extras_, languageModel_, automationSection()};
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);

@@ -43,7 +43,7 @@ QWidget* LockSection::lockRows() {
     using Availability = OwnerAuthenticator::Availability;
     const Availability availability = controller_.ownerAvailability();
     const bool available = availability != Availability::unavailable;
-    const QString title = availability == Availability::touchID ? tr("Lock Orvane with Touch ID")
+    const QString title = availability == Availability::touchID ? tr("Lock Orvane with your fingerprint")
                                                                 : tr("Lock Orvane with your password");
     const QString subtitle = available
                                  ? tr("Locks when the screen locks, the computer sleeps, the screen saver starts, and when "

@@ -15,8 +15,8 @@ MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) :
     // The model that writes descriptions is the language model the user pointed Orvane at.
     const QString titlesNote =
         controller.askModel()
-            ? tr("With Apple Intelligence, on this computer. Titles name exported files; search understands “yesterday” or “last week”.")
-            : tr("From the first line of text in the image. With Apple Intelligence on, captures also get a one-sentence description.");
+            ? tr("With the language model you set up. Titles name exported files; search understands “yesterday” or “last week”.")
+            : tr("From the first line of text in the image. With a language model set up, captures also get a one-sentence description.");
     titles_ = new ToggleRow(tr("Name and describe captures"), titlesNote,
                             {[hub] { return hub && hub->settings().smartTitlesEnabled(); },
                              // The hub follows the setting: analysis catches up, on or off.
@@ -25,7 +25,7 @@ MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) :
                              }},
                             true);
     spotlight_ = new ToggleRow(
-        tr("Find captures with Spotlight"),
+        tr("Find captures in desktop search"),
         tr("Text in images, titles and apps, in the index on this computer. Turning it off removes them."),
         {[hub] { return hub && hub->settings().spotlightEnabled(); },
          [hub](const bool& on) {
@@ -36,7 +36,7 @@ MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) :
         true);
     smartDrop_ = new ToggleRow(
         tr("Drag out the right copy for each app"),
-        tr("Smaller files without metadata for chat and e-mail, sized for AI assistants. Finder and design apps get the original."),
+        tr("Smaller files without metadata for chat and e-mail, sized for AI assistants. The file manager and design apps get the original."),
         {[hub] { return hub && hub->settings().smartDropEnabled(); },
          [hub](const bool& on) {
              if (hub) hub->settings().setSmartDropEnabled(on);

@@ -37,7 +37,7 @@ QWidget* PrivacyPane::sharingSection(AppController& controller) {
     auto* row =
         new ToggleRow(tr("Remove location and device details"),
                       tr("Copies, shares and drags into other apps leave without GPS, camera model or serial "
-                         "numbers. Finder, the Desktop and the Trash get the original file."),
+                         "numbers. The file manager, the Desktop and the Trash get the original file."),
                       privacyBinding(controller, &PrivacyChoices::scrubMetadata), false);
     scrubToggle_ = row->toggle();
     connect(&controller.settings(), &AppSettings::scrubMetadataChanged, scrubToggle_,

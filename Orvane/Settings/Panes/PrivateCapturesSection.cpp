@@ -8,6 +8,8 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,8 +49,8 @@ void PrivateCapturesSection::removePrivateApp(const std::string& app) {
 void PrivateCapturesSection::rebuild() {
     auto* content = new ToggleRow(tr("Captures with passwords, keys or card numbers are private"),
                                   tr("Found by the text recognition on this computer. Private captures stay "
-                                     "veiled, open with Touch ID, and "
-                                     "never reach Spotlight, iCloud or the assistants."),
+                                     "veiled, open only with your password or fingerprint, and "
+                                     "never reach desktop search, the cloud folder or the assistants."),
                                   privacyBinding(controller_, &PrivacyChoices::privateFromContent), true);
     auto* apps = new ToggleRow(tr("Captures taken in these apps are private"), std::nullopt,
                                privacyBinding(controller_, &PrivacyChoices::privateFromApps), true);
@@ -60,9 +62,14 @@ void PrivateCapturesSection::rebuild() {
     for (const std::string& app : controller_.settings().privateApps()) {
         auto* remove = new QPushButton(tr("Remove"));
         connect(remove, &QPushButton::clicked, this, [this, app] { removePrivateApp(app); });
-        // Names and ids are the applications' own, never translated.
-        auto* row = new SettingsRow(QString::fromStdString(appDisplayName(app)), QString::fromStdString(app),
-                                    true, remove);
+        // Names are the applications' own, never translated; the id is shown only for an application
+        // not installed here, whose name alone could stand for several builds.
+        const AppPresentation shown = appPresentation(app);
+        const std::optional<QString> note =
+            shown.installed ? std::nullopt : std::optional(tr("Not installed here · %1").arg(QString::fromStdString(app)));
+        auto* row = new SettingsRow(QString::fromStdString(shown.name), note, true, remove);
+        const QString icon = QString::fromStdString(shown.icon);
+        row->setIcon(QDir::isAbsolutePath(icon) ? QIcon(icon) : QIcon::fromTheme(icon));
         row->setEnabled(fromApps);
         appRows_.push_back(row);
         rows.push_back(row);

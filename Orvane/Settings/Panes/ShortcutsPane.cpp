@@ -70,7 +70,7 @@ const std::vector<Gesture>& stripGestureRows() {
             {t(QT_TRANSLATE_NOOP("ShortcutsPane", "Double click")), QT_TRANSLATE_NOOP("ShortcutsPane", "Open in Preview")},
             {t(QT_TRANSLATE_NOOP("ShortcutsPane", "Hold")), QT_TRANSLATE_NOOP("ShortcutsPane", "Edit or trim")},
             // No pressure reaches the strip on this desktop, so Space alone opens Quick Look.
-            {t(QT_TRANSLATE_NOOP("ShortcutsPane", "Space")), QT_TRANSLATE_NOOP("ShortcutsPane", "Quick Look")},
+            {t(QT_TRANSLATE_NOOP("ShortcutsPane", "Space")), QT_TRANSLATE_NOOP("ShortcutsPane", "Preview")},
             {t(QT_TRANSLATE_NOOP("ShortcutsPane", "Shift+Drag")),
              QT_TRANSLATE_NOOP("ShortcutsPane", "Drag a beautified copy")},
             {QStringLiteral("P"), QT_TRANSLATE_NOOP("ShortcutsPane", "Pin")},

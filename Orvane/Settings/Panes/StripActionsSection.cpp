@@ -15,18 +15,11 @@
 
 namespace orvane {
 
-namespace {
-
-// The status menu's own words for the same actions.
-QString statusMenuText(const char* text, int n = -1) {
-    return QCoreApplication::translate("orvane::StatusItemController", text, nullptr, n);
-}
-
-} // namespace
-
+// The buttons and the count take the status menu's own words for the same actions.
 StripActionsSection::StripActionsSection(AppController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), timeline_(new QTimer(this)), toggle_(new QPushButton),
-      putBack_(new QPushButton(statusMenuText("Put Back"))), removeAll_(new QPushButton(statusMenuText("Remove All"))),
+      putBack_(new QPushButton(QCoreApplication::translate("orvane::StatusItemController", "Put Back"))),
+      removeAll_(new QPushButton(QCoreApplication::translate("orvane::StatusItemController", "Remove All"))),
       search_(new QPushButton(tr("Search…"))) {
     QPointer<AppController> hub(&controller);
     connect(toggle_, &QPushButton::clicked, this, [this, hub] {
@@ -58,7 +51,7 @@ StripActionsSection::StripActionsSection(AppController& controller, QWidget* par
     column->setSpacing(14);
     column->addWidget(new SettingsSection(
         tr("On the strip now"),
-        {countRow_, new SettingsRow(statusMenuText("Search in Images…"), std::nullopt, false, search_)}, this));
+        {countRow_, new SettingsRow(tr("Search in Images…"), std::nullopt, false, search_)}, this));
     snoozed_ = new SnoozedSection(controller, this);
     column->addWidget(snoozed_);
 
@@ -73,8 +66,11 @@ StripActionsSection::StripActionsSection(AppController& controller, QWidget* par
 
 void StripActionsSection::refresh() {
     const int count = static_cast<int>(controller_.lanterns().size());
-    countRow_->titleLabel()->setText(statusMenuText("%n images on the strip", count));
-    toggle_->setText(controller_.isStripShown() ? statusMenuText("Hide Strip") : statusMenuText("Show Strip"));
+    countRow_->titleLabel()->setText(QCoreApplication::translate("orvane::StatusItemController",
+                                                                 "%n images on the strip", nullptr, count));
+    toggle_->setText(controller_.isStripShown()
+                         ? QCoreApplication::translate("orvane::StatusItemController", "Hide Strip")
+                         : QCoreApplication::translate("orvane::StatusItemController", "Show Strip"));
     putBack_->setEnabled(controller_.canPutBack());
     removeAll_->setEnabled(count > 0);
     snoozed_->refresh();

@@ -79,7 +79,7 @@ StripPane::StripPane(AppController* controller, QWidget* parent) : QWidget(paren
 QWidget* StripPane::showingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     std::vector<QWidget*> rows{
-        new ToggleRow(tr("Drop the strip when pointing at the menu bar"), std::nullopt,
+        new ToggleRow(tr("Drop the strip when pointing at the top of the screen"), std::nullopt,
                       flag(hub, &AppSettings::revealOnHover, &AppSettings::setRevealOnHover, applyReveal), true),
         new ToggleRow(tr("Drop the strip briefly when a capture arrives"), std::nullopt,
                       flag(hub, &AppSettings::peekOnNewCapture, &AppSettings::setPeekOnNewCapture, applyReveal), true)};
@@ -99,8 +99,8 @@ QWidget* StripPane::showingSection(AppController& controller) {
                                  flag(hub, &AppSettings::revealOverFullScreen, &AppSettings::setRevealOverFullScreen,
                                       applyReveal),
                                  true));
-    rows.push_back(new ToggleRow(tr("Swipe down from the menu bar to drop the strip"),
-                                 tr("Two fingers on the trackpad, with the pointer in the menu bar; swipe up to raise it."),
+    rows.push_back(new ToggleRow(tr("Swipe down from the top of the screen to drop the strip"),
+                                 tr("Two fingers on the touchpad, with the pointer at the top of the screen; swipe up to raise it."),
                                  flag(hub, &AppSettings::swipeFromMenuBar, &AppSettings::setSwipeFromMenuBar, {}), true));
     rows.push_back(new ToggleRow(
         tr("Take a lantern off the strip after dragging it into an app"),
@@ -152,7 +152,7 @@ QWidget* StripPane::appearanceSection(AppController& controller) {
     capacityPicker_->setAccessibleName(tr("Lanterns to keep"));
     capacityPicker_->addItem(tr("Fit the screen"), qint64(0));
     for (const std::int64_t count : CapacitySetting::fixedChoices())
-        capacityPicker_->addItem(tr("%1 images").arg(count), qint64(count));
+        capacityPicker_->addItem(tr("%n images", nullptr, int(count)), qint64(count));
     capacityPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(capacityPicker_, &QComboBox::activated, this, [this, hub](int index) {
         if (!hub) return;

@@ -131,7 +131,7 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
     if (count)
         nameLine->addWidget(sectionLabel(QString::number(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     nameLine->addStretch(1);
-    body->setAccessibleName(tr("%1, %2 images").arg(name).arg(count.value_or(0)));
+    body->setAccessibleName(tr("%1, %n images", nullptr, count.value_or(0)).arg(name));
     column->addLayout(nameLine);
     column->addWidget(makeAppsLine(strip, body));
     line->addLayout(column, 1);

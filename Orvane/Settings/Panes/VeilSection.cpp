@@ -23,7 +23,7 @@ VeilSection::VeilSection(AppController& controller, QWidget* parent) : QWidget(p
     auto* footnote = new QLabel;
     const auto showShortcut = [footnote, hub = &controller] {
         footnote->setText(
-            tr("Shortcut %1, or Veil Captures in the menu bar.").arg(shortcutText(hub->settings().veilShortcut())));
+            tr("Shortcut %1, or Veil Captures in the Orvane icon’s menu.").arg(shortcutText(hub->settings().veilShortcut())));
     };
     showShortcut();
     footnote->setFont(SystemFonts::regular(11));

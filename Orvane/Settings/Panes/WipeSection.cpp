@@ -70,8 +70,8 @@ QWidget* WipeSection::lifetimeRow(AppController& controller) {
 QWidget* WipeSection::backupRow(AppController& controller) {
     AppController* hub = &controller;
     auto* row =
-        new ToggleRow(tr("Keep Orvane out of Time Machine"),
-                      tr("Captures, pins, the river and the database are not backed up. The macOS screenshot "
+        new ToggleRow(tr("Keep Orvane out of backups"),
+                      tr("Captures, pins, the river and the database are not backed up. The system screenshot "
                          "folder is not affected."),
                       privacyBinding(controller, &PrivacyChoices::excludeFromBackups), false);
     backupToggle_ = row->toggle();

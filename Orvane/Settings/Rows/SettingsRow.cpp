@@ -3,6 +3,7 @@
 #include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -32,7 +33,7 @@ SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& sub
 
     auto* body = new QWidget(this);
     body->setMinimumHeight(36);
-    auto* line = new QHBoxLayout(body);
+    auto* line = line_ = new QHBoxLayout(body);
     const int vertical = subtitle ? 8 : 9;
     line->setContentsMargins(12, vertical, 12, vertical);
     line->setSpacing(12);
@@ -64,6 +65,18 @@ SettingsRow::SettingsRow(const QString& title, const std::optional<QString>& sub
         inset->addWidget(divider_);
         column->addLayout(inset);
     }
+}
+
+void SettingsRow::setIcon(const QIcon& icon) {
+    if (icon.isNull()) return;
+    if (!icon_) {
+        icon_ = new QLabel(line_->parentWidget());
+        // Every icon takes the same box, so the titles of a list line up whatever their icons' shapes.
+        icon_->setFixedSize(20, 20);
+        icon_->setAlignment(Qt::AlignCenter);
+        line_->insertWidget(0, icon_, 0, Qt::AlignVCenter);
+    }
+    icon_->setPixmap(icon.pixmap(20, 20));
 }
 
 } // namespace orvane

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+class QHBoxLayout;
+class QIcon;
 class QLabel;
 
 namespace orvane {
@@ -20,9 +22,14 @@ public:
     QLabel* titleLabel() const { return title_; }
     QLabel* subtitleLabel() const { return subtitle_; }
     QWidget* accessory() const { return accessory_; }
+    // A small picture before the title, such as an application's icon; a null icon shows none.
+    void setIcon(const QIcon& icon);
+    QLabel* iconLabel() const { return icon_; }
     bool showsDivider() const { return divider_ != nullptr; }
 
 private:
+    QHBoxLayout* line_ = nullptr;
+    QLabel* icon_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QWidget* accessory_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Layers/DarkScrollBar.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
@@ -91,12 +92,7 @@ SettingsView::SettingsView(SettingsPane pane, AppController* controller, QWidget
     detail_->setWidgetResizable(true);
     detail_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     detail_->viewport()->setAutoFillBackground(false);
-    // A slim, faint scroll bar that sits on the dark column instead of a light desktop one.
-    detail_->verticalScrollBar()->setStyleSheet(
-        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(255, 255, 255, 64); border-radius: 3px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }");
+    makeDarkScrollBar(*detail_->verticalScrollBar());
     stack->addWidget(detail_, 1);
 
     connect(search_, &QLineEdit::textChanged, this, &SettingsView::searchChanged);

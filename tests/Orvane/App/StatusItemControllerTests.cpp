@@ -187,11 +187,11 @@ TEST_F(StatusItem, BehaviourTogglesFlipTheirSettingsAndTheRevealHearsOfTheFirstT
     hub->settings().setSwipeFromMenuBar(false);
     hub->settings().setZoomOnHover(true);
     QMenu& menu = rebuilt();
-    EXPECT_EQ(joined(titles(submenu(menu, "Drop Strip When"))), joined(QStringList({"Pointing at the Menu Bar", "A Capture Arrives", "Even Over Full-Screen Apps",
-                           "Swiping Down From the Menu Bar"})));
-    EXPECT_TRUE(find(menu, "Pointing at the Menu Bar")->isChecked());
-    choose("Pointing at the Menu Bar");
-    choose("Swiping Down From the Menu Bar");
+    EXPECT_EQ(joined(titles(submenu(menu, "Drop Strip When"))), joined(QStringList({"Pointing at the Top of the Screen", "A Capture Arrives", "Even Over Full-Screen Apps",
+                           "Swiping Down From the Top of the Screen"})));
+    EXPECT_TRUE(find(menu, "Pointing at the Top of the Screen")->isChecked());
+    choose("Pointing at the Top of the Screen");
+    choose("Swiping Down From the Top of the Screen");
     choose("Zoom on Hover");
     choose("Large");
     EXPECT_FALSE(hub->settings().revealOnHover());

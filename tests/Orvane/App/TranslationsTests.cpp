@@ -1,20 +1,26 @@
-// The interface's texts in its translation files: every text the sources hand to the translation
-// tools has its French, every counting text its English plural forms, and the compiled files reach
-// the widgets a person reads.
+// The interface's texts in its translation files: every text the sources of any module hand to the
+// translation tools has its French, every counting text its plural forms, every tr() and every
+// helper that hands a text on is read by the tools under the context it looks the text up in, and
+// the compiled files reach the widgets a person reads.
+#include "Orvane/App/AppLanguage.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/ClipboardTab.h"
 #include "Orvane/WidgetApplication.h"
-#include "Support/ScratchFolder.h"
 #include "Support/ChildProcess.h"
+#include "Support/ScratchFolder.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <tuple>
 
 using namespace orvane;
@@ -68,19 +74,110 @@ std::map<Key, Message> readMessages(const QString& file) {
 
 QString translations() { return QStringLiteral(ORVANE_SOURCE_ROOT "/Orvane/translations/"); }
 
-// The texts the sources hand to the translation tools now, read as the build reads them.
-std::map<Key, Message> extracted() {
+// The modules whose texts are shown and the helpers the tools read as tr(), as the build lists them.
+QStringList translatedFolders() {
+    return QString(ORVANE_TRANSLATED_FOLDERS).split(',');
+}
+QStringList textHelpers() {
+    return QString(ORVANE_TEXT_HELPERS).split(',');
+}
+
+// The texts the sources hand to the translation tools, read with these aliases of lupdate's.
+std::map<Key, Message> extracted(const QString& aliases) {
     orvane::testing::ScratchFolder folder;
     const std::string ts = (folder / "extracted.ts").string();
-    orvane::testing::ChildProcess lupdate({ORVANE_LUPDATE, "-silent", "-locations", "none", "-I", ORVANE_SOURCE_ROOT,
-                                        "-tr-function-alias", "tr+=hubText,tr+=menuText,tr+=controlsText,tr+=queueText,tr+=smartDropText",
-                                        ORVANE_SOURCE_ROOT "/Orvane", "-ts", ts});
+    std::vector<std::string> argv{
+        ORVANE_LUPDATE, "-silent",          "-locations",         "none",
+        "-I",           ORVANE_SOURCE_ROOT, "-tr-function-alias", aliases.toStdString()};
+    for (const QString& module : translatedFolders())
+        argv.push_back(ORVANE_SOURCE_ROOT "/" + module.toStdString());
+    argv.insert(argv.end(), {"-ts", ts});
+    const std::string warnings = (folder / "lupdate.log").string();
+    orvane::testing::ChildProcess lupdate(argv, std::nullopt, nullptr, warnings.c_str());
     EXPECT_EQ(lupdate.wait(), 0);
     return readMessages(QString::fromStdString(ts));
 }
 
+// What the build hands to the tools now.
+std::map<Key, Message> extracted() {
+    QStringList aliases;
+    for (const QString& helper : textHelpers())
+        aliases << "tr+=" + helper;
+    return extracted(aliases.join(','));
+}
+
+// What the tools read through one helper alone: every other way of marking a text is renamed away.
+std::map<Key, Message> extractedThrough(const QString& helper) {
+    QStringList aliases{"tr=" + helper};
+    for (const char* marker : {"translate", "QT_TR_NOOP", "QT_TR_N_NOOP", "QT_TRANSLATE_NOOP",
+                               "QT_TRANSLATE_NOOP3", "QT_TRANSLATE_N_NOOP", "qtTrId", "QT_TRID_NOOP"})
+        aliases << QString(marker) + "=unread_" + marker;
+    return extracted(aliases.join(','));
+}
+
+// The sources of the modules whose texts are shown, by path.
+std::map<QString, QString> sources() {
+    std::map<QString, QString> files;
+    for (const QString& module : translatedFolders()) {
+        QDirIterator it(ORVANE_SOURCE_ROOT "/" + module, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly)) files[file.fileName()] = QString::fromUtf8(file.readAll());
+        }
+    }
+    return files;
+}
+
+struct Helper {
+    QString name, file; // a helper's name is its own only in the file that defines it
+    QString context;    // where it looks its texts up
+    bool operator<(const Helper& other) const {
+        return std::tie(name, file, context) < std::tie(other.name, other.file, other.context);
+    }
+};
+
+// The functions and lambdas that take a text and translate it, directly or through another such
+// helper.
+std::set<Helper> translatingHelpers(const std::map<QString, QString>& files) {
+    static const QRegularExpression definition(
+        R"re((\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*const\s+char\s*\*\s*(\w+)[^)]*\)[^;{}]*\{([^}]*)\})re");
+    std::set<Helper> helpers;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [path, text] : files) {
+            for (auto match = definition.globalMatch(text); match.hasNext();) {
+                const auto found = match.next();
+                const QString name = found.captured(1), parameter = found.captured(2),
+                              body = found.captured(3);
+                if (name == "tr") continue;
+                const auto direct =
+                    QRegularExpression(R"re(\btranslate\(\s*"([^"]+)"\s*,\s*)re" + parameter + "\\b")
+                        .match(body);
+                if (direct.hasMatch()) {
+                    grew |= helpers.insert({name, path, direct.captured(1)}).second;
+                    continue;
+                }
+                for (const Helper& helper : std::set<Helper>(helpers))
+                    if (body.contains(
+                            QRegularExpression("\\b" + helper.name + R"re(\(\s*)re" + parameter + "\\b")))
+                        grew |= helpers.insert({name, path, helper.context}).second;
+            }
+        }
+    }
+    return helpers;
+}
+
+// Whether a source can call the helper: it defines it, or includes the header of the file that does.
+bool reaches(const QString& path, const QString& text, const Helper& helper) {
+    if (path == helper.file) return true;
+    const QString stem = helper.file.mid(helper.file.lastIndexOf('/') + 1).section('.', 0, 0);
+    return text.contains(QRegularExpression("#include \"[^\"]*/" + stem + "\\.h\""));
+}
+
 std::string describe(const Key& key) {
-    return (std::get<0>(key) + " | " + std::get<1>(key) + (std::get<2>(key).isEmpty() ? "" : " (" + std::get<2>(key) + ")"))
+    return (std::get<0>(key) + " | " + std::get<1>(key) +
+            (std::get<2>(key).isEmpty() ? "" : " (" + std::get<2>(key) + ")"))
         .toStdString();
 }
 
@@ -104,6 +201,87 @@ TEST(Translations, EveryTextOfTheInterfaceHasItsFrenchAndEveryCountItsEnglishPlu
     EXPECT_TRUE(unpluralised.empty()) << "counting texts without English plural forms:" << unpluralised;
 }
 
+TEST(Translations, EveryHelperThatTranslatesATextIsReadByTheToolsUnderTheContextItLooksIn) {
+    const auto files = sources();
+    const auto helpers = translatingHelpers(files);
+    std::map<QString, QString> aliased; // a helper the tools read as tr(), and its context
+    for (const Helper& helper : helpers)
+        if (textHelpers().contains(helper.name)) aliased[helper.name] = helper.context;
+    ASSERT_TRUE(aliased.contains("hubText"));
+    std::string faults;
+    for (const QString& listed : textHelpers())
+        if (!aliased.contains(listed))
+            faults += "\n  " + listed.toStdString() + " is read as tr() but translates nothing";
+    // The tools file a tr() under the class it is written in, the helper looks in its own context.
+    for (const auto& [helper, context] : aliased)
+        for (const auto& [key, message] : extractedThrough(helper))
+            if (std::get<0>(key) != context)
+                faults += "\n  " + helper.toStdString() + " looks in " + context.toStdString() +
+                          ", the tools file " + describe(key);
+    // A helper the tools do not read: the texts handed to it are marked where they are written.
+    for (const Helper& helper : helpers) {
+        if (aliased.contains(helper.name)) continue;
+        const QRegularExpression bare("\\b" + helper.name + R"re(\(\s*"((?:[^"\\]|\\.)*)")re");
+        for (const auto& [path, text] : files)
+            for (auto match = bare.globalMatch(text); reaches(path, text, helper) && match.hasNext();)
+                faults += "\n  " + helper.name.toStdString() + "(\"" +
+                          match.next().captured(1).toStdString() + "\") in " +
+                          path.mid(path.lastIndexOf('/') + 1).toStdString();
+    }
+    EXPECT_TRUE(faults.empty()) << "texts the translation tools miss or misfile:" << faults;
+}
+
+TEST(Translations, EveryTrIsFiledUnderTheClassWhoseTrLooksItUp) {
+    // A tr() looks in its class's context: one of Q_OBJECT, one that declares its tr functions, a
+    // named class's own tr() ("QDialog::tr"), or a namespace's tr helper. The tools guess from the
+    // code around the call, and a wrong guess leaves a text English for good.
+    const auto files = sources();
+    QStringList classes;
+    static const QRegularExpression declared(
+        R"re(class\s+(\w+)[^;{]*\{\s*Q_OBJECT\b|Q_DECLARE_TR_FUNCTIONS\((\w+)\)|\b(\w+)::tr\(|)re"
+        R"re(\btr\(const char\s*\*\s*\w+[^)]*\)[^;{}]*\{[^}]*translate\(\s*"(?:\w+::)*(\w+)")re");
+    for (const auto& [path, text] : files)
+        for (auto match = declared.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            for (int group = 1; group <= 4; ++group)
+                if (found.hasCaptured(group)) classes << found.captured(group);
+        }
+    // The tr() texts are what the build reads less what it reads with tr() renamed away: the tools
+    // misread a tr() after a translate() in one expression, which they read only while both count.
+    QStringList helpersAlone;
+    for (const QString& helper : textHelpers())
+        helpersAlone << (helpersAlone.isEmpty() ? "tr=" : "tr+=") + helper;
+    const auto withoutTr = extracted(helpersAlone.join(','));
+    std::string misfiled;
+    for (const auto& [key, message] : extracted())
+        if (!withoutTr.contains(key) && !classes.contains(std::get<0>(key).section("::", -1)))
+            misfiled += "\n  " + describe(key);
+    EXPECT_TRUE(misfiled.empty()) << "tr() texts filed under a context no tr() looks in:" << misfiled;
+}
+
+TEST(Translations, EveryTextThatCountsHasPluralForms) {
+    // A number before a plural noun reads "1 images" unless the text has its plural forms, as does
+    // a text that begins with the noun a number written before it counts (" lanterns."); a %n the
+    // tools do not see counting stays "%n". These words after a placeholder count nothing: what a
+    // named thing does ("%1 hangs it back"), a picture's size.
+    static const QRegularExpression counted(R"re((?:%\d|^)\s+([A-Za-z]+s)\b)re");
+    const QStringList uncounted{"is",    "was",   "has",    "does",   "answers",
+                                "hangs", "opens", "pastes", "pixels", "megapixels"};
+    std::string singular;
+    for (const auto& [key, message] : extracted()) {
+        if (message.numerus) continue;
+        if (std::get<1>(key).contains("%n"))
+            singular += "\n  " + describe(key);
+        else
+            for (auto match = counted.globalMatch(std::get<1>(key)); match.hasNext();)
+                if (!uncounted.contains(match.next().captured(1).toLower())) {
+                    singular += "\n  " + describe(key);
+                    break;
+                }
+    }
+    EXPECT_TRUE(singular.empty()) << "counting texts without plural forms:" << singular;
+}
+
 TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
     orvane::testing::ensureWidgetApplication();
     QTranslator english, french;
@@ -113,16 +291,44 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
     // English reads its own plurals: never "15 minute(s)".
     EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes");
     EXPECT_EQ(QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 1), "1 minute");
+    EXPECT_EQ(ClipboardTab::footer(1),
+              "Skipped 1 item from password managers · history stays on this computer");
     QCoreApplication::installTranslator(&french);
     const std::vector<std::pair<QString, QString>> read{
         {ClipboardTab::footer(0), "L’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("LanternLayer", "Pin"), "Épingler"},
         {QCoreApplication::translate("BasketTagLayer", "Basket · %1").arg(3), "Panier · 3"},
-        {QCoreApplication::translate("orvane::StripControlsView", "Search text in images"), "Rechercher le texte des images"},
+        {QCoreApplication::translate("orvane::StripControlsView", "Search text in images"),
+         "Rechercher le texte des images"},
         {QCoreApplication::translate("MinuteChoice", "%n minute(s)", nullptr, 15), "15 minutes"},
+        // French counts none and one alike.
+        {QCoreApplication::translate("orvane::BasketView", "%n days left", nullptr, 0), "0 jour restant"},
+        {QCoreApplication::translate("orvane::BasketView", "%n days left", nullptr, 2), "2 jours restants"},
+        {ClipboardTab::footer(1),
+         "1 élément de gestionnaire de mots de passe ignoré · l’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("SettingsPane", "General"), "Général"},
     };
     for (const auto& [shown, wanted] : read) EXPECT_EQ(shown, wanted);
     QCoreApplication::removeTranslator(&french);
     QCoreApplication::removeTranslator(&english);
+}
+
+TEST(Translations, FrenchShortcutsNameTheirKeysAsAFrenchDesktopDoes) {
+    orvane::testing::ensureWidgetApplication();
+    const auto french = AppLanguages::translators("fr");
+    ASSERT_TRUE(french);
+    for (const auto& translator : *french)
+        QCoreApplication::installTranslator(translator.get());
+    const std::vector<std::pair<QKeySequence, QString>> keys{
+        {QKeySequence(Qt::Key_Space), "Espace"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backspace), "Ctrl+Retour arrière"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), "Ctrl+Maj+Entrée"},
+        {QKeySequence(Qt::Key_Delete), "Suppr"},
+    };
+    for (const auto& [sequence, named] : keys)
+        EXPECT_EQ(sequence.toString(QKeySequence::NativeText), named);
+    for (const auto& translator : *french)
+        QCoreApplication::removeTranslator(translator.get());
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Backspace).toString(QKeySequence::NativeText),
+              "Ctrl+Backspace");
 }

@@ -3,6 +3,7 @@
 // "Brand" folder.
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Brand/BrandTitles.h"
+#include "Orvane/Brand/StudioAssets.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
@@ -150,7 +151,7 @@ TEST(BrandKit, BeautifyWithListsTheBuiltInLooksAndSixPresetsCheckingTheChosenLoo
     ASSERT_TRUE(submenu);
     EXPECT_EQ(menu.actions().front()->text(), "Beautify With");
     EXPECT_EQ(KitHub::titles(*submenu),
-              (std::vector<std::string>{"✓ Gradient background", "Plain background", "macOS window",
+              (std::vector<std::string>{"✓ Gradient background", "Plain background", "Window",
                                         "Rounded with shadow", "---", "Look 1", "Untitled Preset", "Look 3",
                                         "Look 4", "Look 5", "Look 6", "---", "Edit Brand Kit…"}));
 
@@ -318,6 +319,39 @@ TEST(BrandKit, ImportsCopyPicturesUnderFreeNamesAndRefuseFilesThatAreNoPicture) 
                               [&](std::optional<std::string> path) { results.push_back(std::move(path)); });
     EXPECT_EQ(results.back(), std::nullopt);
     EXPECT_EQ(world.alerts.size(), 1u);
+}
+
+// A file's name need not be UTF-8: the logo imported under such a name is stored by its bytes, so
+// the next start (a settings object of its own over the same file) still finds and draws it.
+TEST(BrandKit, ALogoWhoseNameIsNotUTF8IsImportedSavedAndLoadedAtTheNextStart) {
+    KitHub world;
+    world.start();
+    const std::string name = "logo\xff.png";
+    world.nextPicture = world.writeImage(world.folder / "Pick", name, QSize(8, 4));
+    std::optional<std::string> imported;
+    world.kit().importPicture(BrandKitFeature::PictureKind::logo,
+                              [&](std::optional<std::string> path) { imported = path.value_or("none"); });
+    ASSERT_TRUE(serveUntil([&] { return imported.has_value(); }));
+    ASSERT_EQ(*imported, (world.brand() / name).string());
+    EXPECT_TRUE(world.alerts.empty());
+
+    BrandPreset look = BrandPreset::named("Signed");
+    look.logoPath = *imported;
+    look.background.kind = BrandBackground::Kind::image;
+    look.background.imagePath = *imported;
+    world.kit().save({look});
+    world.defaults->sync();
+
+    QSettings defaults(QString::fromStdString((world.folder / "Orvane.conf").string()), QSettings::IniFormat);
+    AppSettings next(defaults);
+    const auto looks = BrandPresets::decode(next.brandPresetsJSON()).presets;
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].logoPath, imported);
+    EXPECT_EQ(looks[0].background.imagePath, imported);
+    const StudioAssets assets = StudioAssets::load(looks[0], QImage());
+    ASSERT_TRUE(assets.logo);
+    EXPECT_EQ(assets.logo->size(), QSize(8, 4));
+    EXPECT_TRUE(assets.picture);
 }
 
 TEST(BrandKit, PruningTrashesWhatNoLookNamesKeepingTheStudiosRememberedAndOpenLooksPictures) {

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTranslator>
 #include <QScreen>
 #include <QWidget>
 
@@ -345,13 +347,44 @@ TEST(ScrollingCapture, ThePanelsStayClearOfTheRegion) {
         EXPECT_EQ(ScrollingCaptureSession::previewFrame(c.region, visible), c.preview) << c.region.x();
 
     bool covers = true;
-    EXPECT_EQ(ScrollingCaptureSession::hudFrame({200, 100, 600, 400}, visible, &covers), QRect(570, 916, 460, 44));
+    EXPECT_EQ(ScrollingCaptureSession::hudFrame({200, 100, 600, 400}, visible, 460, &covers), QRect(570, 916, 460, 44));
     EXPECT_FALSE(covers);
     // A region down to the bottom has the panel at the top; one as tall as the screen is covered.
-    EXPECT_EQ(ScrollingCaptureSession::hudFrame({200, 300, 600, 700}, visible, &covers), QRect(570, 70, 460, 44));
+    EXPECT_EQ(ScrollingCaptureSession::hudFrame({200, 300, 600, 700}, visible, 460, &covers), QRect(570, 70, 460, 44));
     EXPECT_FALSE(covers);
-    ScrollingCaptureSession::hudFrame({200, 30, 1000, 970}, visible, &covers);
+    ScrollingCaptureSession::hudFrame({200, 30, 1000, 970}, visible, 460, &covers);
     EXPECT_TRUE(covers);
+}
+
+// The panel reads whole in either language: it is as wide as its longest text needs, at least
+// 460 points, and stays centred on the screen; without a compositing manager its corners are cut.
+TEST(ScrollingCapture, TheHeadsUpPanelHoldsItsWholeTextInEnglishAndFrench) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        ScrollCapture c;
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        c.begin();
+        ASSERT_NE(c.session->hud(), nullptr);
+        const QWidget& hud = *c.session->hud();
+        const QLabel& label = *hud.findChild<QLabel*>();
+        const auto fits = [&] { return label.fontMetrics().horizontalAdvance(label.text()) <= label.width(); };
+        EXPECT_TRUE(fits()) << label.text().toStdString() << " in " << label.width();
+        for (int i = 0; i < 3; ++i) c.step();
+        EXPECT_TRUE(c.session->hudText().contains(" px · ")) << c.session->hudText().toStdString();
+        EXPECT_TRUE(fits()) << label.text().toStdString() << " in " << label.width();
+        EXPECT_GE(hud.width(), 460);
+        if (!hud.testAttribute(Qt::WA_TranslucentBackground)) {
+            EXPECT_FALSE(hud.mask().contains(QPoint(0, 0))) << "an opaque panel shows its square corners";
+            EXPECT_TRUE(hud.mask().contains(hud.rect().center()));
+        }
+        const QRect visible = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(std::abs(hud.geometry().center().x() - visible.center().x()), 1);
+        c.desktop.onEscape();
+        EXPECT_TRUE(c.waitForEnd());
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(ScrollingCapture, ANewCaptureEndsTheRunningOneAndTheHubSavesTheJoinedPageAsAMadeImage) {

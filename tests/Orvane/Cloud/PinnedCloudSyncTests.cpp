@@ -131,5 +131,5 @@ TEST(PinnedCloudSync, WithoutACloudFolderTheSettingTurnsItselfOffAndSaysWhy) {
     auto& hub = h.started();
     EXPECT_FALSE(h.settings->iCloudSyncEnabled());
     EXPECT_FALSE(hub.hasCloudSyncTimer());
-    EXPECT_EQ(h.alerts, std::vector<std::string>{"iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync."});
+    EXPECT_EQ(h.alerts, std::vector<std::string>{"Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again."});
 }

@@ -4,6 +4,7 @@
 #include "Orvane/Editor/EditorTextMeasuring.h"
 #include "Orvane/Editor/EditorView.h"
 #include "Orvane/Editor/EditorFixture.h"
+#include "Orvane/Studio/StudioSidebar.h"
 #include "Orvane/WidgetApplication.h"
 #include "Support/ClosedFolder.h"
 #include "Support/ServeUntil.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,44 @@ TEST_F(EditorViews, TheFooterTellsWhenTheLookMakesThePictureSmaller) {
     EXPECT_NE(v.view.outputNote().indexOf(QLocale().toString(16384)), -1) << v.view.outputNote().toStdString();
     v.document.cropTo(QRectF(0, 0, 200, 1000));
     EXPECT_TRUE(v.view.outputNote().isEmpty());
+}
+
+// At the window's size beside the studio's sidebar, in English and French, every control of the
+// toolbar has the room it asks for: none is cut and none lies over the next.
+TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        EditorDocument document(testing::plainPicture({400, 300}, Qt::red), "/tmp/Shot.png",
+                                std::make_shared<FontTextMeasuring>());
+        EditorView::StudioParts studio;
+        studio.sidebar = [](EditorDocument&) {
+            auto* sidebar = new QWidget;
+            sidebar->setFixedWidth(StudioSidebar::fixedWidth);
+            return sidebar;
+        };
+        EditorView view(document, {}, EditorColors::palette(), studio);
+        view.resize(1220, 780);
+        view.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.width(), 1220) << "the toolbar asks for more than the window";
+
+        QPushButton* variations = nullptr;
+        for (QPushButton* button : view.findChildren<QPushButton*>())
+            if (button->toolTip() == EditorView::tr("See four looks to choose from", "Editor toolbar"))
+                variations = button;
+        ASSERT_TRUE(variations);
+        EXPECT_GE(variations->width(), variations->sizeHint().width()) << variations->text().toStdString();
+        std::vector<QRect> places;
+        for (QWidget* control : variations->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisible()) places.push_back(control->geometry());
+        std::ranges::sort(places, {}, &QRect::left);
+        for (std::size_t i = 1; i < places.size(); ++i) EXPECT_LT(places[i - 1].right(), places[i].left()) << i;
+        EXPECT_LE(places.back().right(), variations->parentWidget()->width());
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "OrvaneCore/Assistant/LanguageModel.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
+#include "OrvaneSystem/FakeModelServer.h"
 
 #include <condition_variable>
 
@@ -94,6 +95,10 @@ struct AskHub : Hub {
         };
         if (withModel)
             s.languageModel = [this](const LanguageModelEndpoint&) { return std::make_shared<AnsweringModel>(model); };
+        if (realModel)
+            s.languageModel = [](const LanguageModelEndpoint& endpoint) {
+                return std::make_shared<OpenAICompatibleLanguageModel>(endpoint, std::chrono::seconds(10));
+            };
         // Asked on the ask workers: every picture is a small red square.
         s.thumbnail = [this](const fs::path&, LanternKind, int size) -> std::optional<Thumbnail> {
             pictureSize = size;
@@ -151,6 +156,8 @@ struct AskHub : Hub {
     std::shared_ptr<AnsweringModel::State> model = std::make_shared<AnsweringModel::State>();
     std::atomic<int> pictureSize = 0;
     std::vector<std::string> copied;
+    // The real client to the address in the settings, in place of the answering model.
+    bool realModel = false;
 };
 
 const std::vector<std::string> askTaxiLines{"Taxi fare to the airport", "45 dollars"};
@@ -249,6 +256,51 @@ TEST(Ask, TheModelAnswersFromTheCapturesItMayReadAndItsNamedSourcesOrderTheCard)
     h.ask("taxi fare yesterday?");
     ASSERT_TRUE(serveUntil([&] { return h.answered(); }));
     EXPECT_EQ(h.model->asked(), 2);
+}
+
+// The real client and a small server on this computer: a model that does not answer leaves the
+// likely images, with one line that says it did not answer and why.
+TEST(Ask, AModelThatDoesNotAnswerLeavesTheLikelyImagesAndSaysWhy) {
+    test::FakeModelServer server;
+    AskHub h;
+    h.realModel = true;
+    auto& hub = h.start(false);
+    const Lantern taxi = h.hangWith("taxi.png", askTaxiLines, 5);
+    hub.beginSearch(std::nullopt);
+    using Failure = OnDeviceAnswerer::Failure;
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        std::string address;
+        AskCard::Phase phase;
+        std::optional<Failure> failure;
+    } cases[] = {
+        {"nothing listens", [] {}, "http://127.0.0.1:9", AskCard::Phase::possible, Failure::unreachable},
+        {"HTTP 500", [&] { server.answer(500, R"({"error":"the model crashed"})"); }, server.address(),
+         AskCard::Phase::possible, Failure::failed},
+        {"garbage", [&] { server.answer(200, "<html>not an answer</html>"); }, server.address(),
+         AskCard::Phase::possible, Failure::unreadable},
+        {"JSON of another shape", [&] { server.answerContent(R"({"reply":"45 dollars"})"); }, server.address(),
+         AskCard::Phase::possible, Failure::unreadable},
+        {"an empty answer", [&] { server.answerContent(R"({"found":true,"answer":"  ","sources":[1]})"); },
+         server.address(), AskCard::Phase::possible, Failure::empty},
+        {"a good answer",
+         [&] { server.answerContent(R"({"found":true,"answer":"The taxi fare was 45 dollars.","sources":[1]})"); },
+         server.address(), AskCard::Phase::answered, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        c.serve();
+        h.settings->setLanguageModelAddress(c.address);
+        h.ask("how much was the taxi fare?");
+        ASSERT_TRUE(serveUntil([&] { return h.answered(); }, 15000)) << c.name;
+        const AskCard card = *hub.stripOverlay().askCard();
+        EXPECT_EQ(card.phase, c.phase) << c.name;
+        EXPECT_EQ(card.modelFailure, c.failure) << c.name;
+        ASSERT_EQ(card.sources.size(), 1u) << c.name;
+        EXPECT_EQ(card.sources[0].id, taxi.id) << c.name;
+        if (!c.failure) EXPECT_EQ(card.answer, "The taxi fare was 45 dollars.");
+    }
+    EXPECT_EQ(server.paths().back(), "/v1/chat/completions");
 }
 
 TEST(Ask, AnEditWhileTheModelThinksDropsTheCardForGoodAndAskingAgainReplacesTheFirstRun) {

@@ -1,5 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 
+#include <QBuffer>
+
 namespace orvane::testing {
 
 bool called(const std::vector<std::string>& calls, const std::string& call) {
@@ -213,6 +215,12 @@ HubServices Hub::services() {
         std::lock_guard guard(contextsLock);
         savedContexts.push_back(context);
     };
+    s.checkLanguageModel = [this](const LanguageModelEndpoint& endpoint) {
+        return checkLanguageModelServer(endpoint, std::chrono::seconds(5), [this](const std::string& host) {
+            std::lock_guard guard(modelContactsLock);
+            modelContacts.push_back(host);
+        });
+    };
     s.logError = [this](const std::string& line) { errors.push_back(line); };
     s.logNotice = [this](const std::string& line) { notices.push_back(line); };
     s.checkOwner = [this](const std::string& reason, std::function<void(bool)> done) {
@@ -303,7 +311,12 @@ fs::path Hub::writeImage(const fs::path& into, const std::string& name, QSize si
     const fs::path file = into / name;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    image.save(QString::fromStdString(file.string()), "PNG");
+    // Written by its bytes: a name need not be UTF-8, which a QString path cannot hold.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    std::ofstream(file, std::ios::binary) << bytes.toStdString();
     return file;
 }
 

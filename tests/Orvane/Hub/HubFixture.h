@@ -198,6 +198,10 @@ struct Hub {
     std::optional<std::pair<std::string, std::string>> page, window;
     std::mutex contextsLock;
     std::vector<CaptureContext> savedContexts;
+    // The real check of the language-model server; the hosts it contacted, as the network log
+    // hears them.
+    std::mutex modelContactsLock;
+    std::vector<std::string> modelContacts;
     // The Inbox: the chosen folder, the folder the next dialog answers, and what was shown.
     std::shared_ptr<ChosenFolder> inboxFolder = std::make_shared<ChosenFolder>();
     bool inboxBroken = false;

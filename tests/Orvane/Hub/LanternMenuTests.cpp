@@ -58,7 +58,7 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
     ASSERT_TRUE(menu);
     EXPECT_EQ(MenuHub::titles(*menu),
               (std::vector<std::string>{"Copy", "Copy as Image", "Copy as File", "Beautify…", "Beautify && Copy", "Open",
-                                        "Quick Look", "Float on Screen", "Edit Image…", "---", "Show in Finder",
+                                        "Preview", "Float on Screen", "Edit Image…", "---", "Show in Folder",
                                         "Save to Desktop", "Share", "---", "Light Again…", "Pin", "Mark as Private",
                                         "Combine 2 Images…", "Compare", "---", "Record Note (hold V)", "Beautify With", "Create Bug Report…",
                                         "Paste in Sequence", "---", "Remove from Strip", "Move to Trash", "---",
@@ -66,7 +66,7 @@ TEST(LanternMenu, TwoSelectedImagesGetOnlyTheEntriesThisBuildCanCarryOutActingOn
         << "no Continuity Camera entries";
     MenuHub::entry(*menu, "Copy")->trigger();
     EXPECT_EQ(world.written, std::vector<std::size_t>{2});
-    MenuHub::entry(*menu, "Show in Finder")->trigger();
+    MenuHub::entry(*menu, "Show in Folder")->trigger();
     EXPECT_EQ(world.revealed, std::vector<fs::path>{second.fileURL});
     EXPECT_EQ(world.hub->lanternContextMenu(view, LanternID::make()), nullptr);
 }
@@ -108,7 +108,7 @@ TEST(LanternMenu, ASealedLanternGetsTheShortMenuOpenedWithThePasswordWithoutAFin
     world.ownerAvailability = OwnerAuthenticator::Availability::touchID;
     // The owner check is asked again off the main thread: the menu follows once its answer is in.
     EXPECT_TRUE(serveUntil([&] {
-        return MenuHub::titles(*world.hub->lanternContextMenu(view, lantern.id)).front() == "Open with Touch ID";
+        return MenuHub::titles(*world.hub->lanternContextMenu(view, lantern.id)).front() == "Open with Fingerprint";
     }));
 }
 

@@ -2,6 +2,7 @@
 // (no X11 screen reports one).
 #include "FakeFlyIn.h"
 #include "HubFixture.h"
+#include "Orvane/Settings/EnglishTexts.h"
 #include "LayerKit/Layers/TextLayer.h"
 #include "Orvane/Strip/NotchAnnouncer.h"
 #include "Orvane/Strip/NotchPanel.h"
@@ -41,6 +42,7 @@ struct NotchHub {
 
 TEST(NotchAnnouncement, ACaptureWhileTheStripIsAwayFliesIntoTheNotchAndIsAnnouncedInsteadOfAPeek) {
     NotchHub n("");
+    useEnglishTexts();
     ASSERT_TRUE(n.hang("desk.png", LanternSource::watchedFolder));
     AppController& hub = *n.h.hub;
     ASSERT_TRUE(serveUntil([&] { return hub.notch().panel() != nullptr; }));
@@ -53,7 +55,7 @@ TEST(NotchAnnouncement, ACaptureWhileTheStripIsAwayFliesIntoTheNotchAndIsAnnounc
     const NotchPanel& panel = *hub.notch().panel();
     EXPECT_EQ(panel.geometry().size(), QSize(440, 99));
     EXPECT_EQ(panel.title()->text(), "Hung on the strip");
-    EXPECT_EQ(panel.detail()->text(), "1 lanterns");
+    EXPECT_EQ(panel.detail()->text(), "1 lantern");
     EXPECT_EQ(n.h.sounds.size(), 1u);
     // Resting the pointer on the pill opens the strip.
     hub.notch().dismissOnHover(false);

@@ -412,7 +412,7 @@ TEST(RiverActions, TheMenuActsOnItsTargetsAndCopiesLeaveScrubbedWhereAsked) {
         if (!action->isSeparator()) titles.push_back(action->text());
         EXPECT_TRUE(action->isEnabled());
     }
-    EXPECT_EQ(titles, (std::vector<QString>{"Light Again on Strip", "Quick Look", "Copy", "Show in Finder", "Move to Trash"}));
+    EXPECT_EQ(titles, (std::vector<QString>{"Light Again on Strip", "Preview", "Copy", "Show in Folder", "Move to Trash"}));
     EXPECT_EQ(h.model().selection(), std::unordered_set<LanternID>{shot.id});
     menu->actions()[3]->trigger(); // Copy
     ASSERT_EQ(h.written.size(), 1u);
@@ -434,7 +434,7 @@ TEST(RiverActions, TheMenuActsOnItsTargetsAndCopiesLeaveScrubbedWhereAsked) {
     copied->readMetadata();
     EXPECT_EQ(copied->exifData().findKey(Exiv2::ExifKey("Exif.GPSInfo.GPSLatitudeRef")), copied->exifData().end());
 
-    // Show in Finder hands every target over at once.
+    // Show in Folder hands every target over at once.
     hub.showRiverLanternsInFinder({shot.id, photo.id});
     EXPECT_EQ(h.revealed, (std::vector<std::vector<fs::path>>{{shot.fileURL, photo.fileURL}}));
 }

@@ -159,7 +159,7 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     EXPECT_FALSE(h.settings->veilWhenWatched());
     const auto labels = section.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
-    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut Ctrl+Alt+H, or Veil Captures in the menu bar."; }));
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut Ctrl+Alt+H, or Veil Captures in the Orvane icon’s menu."; }));
     WipeSection wipe(hub);
     wipe.wipeButton()->click();
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"});

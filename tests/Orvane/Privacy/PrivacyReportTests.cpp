@@ -70,8 +70,8 @@ TEST(PrivacyReport, AFreshInstallationCountsNothingMeasuresZeroAndMadeNoConnecti
                                  {"Thumbnails and temporary copies", zero}}));
     // Update checks stay off while this build has no update feed.
     EXPECT_EQ(report.features, (Rows{{"Text recognition (on this computer)", "Off"},
-                                     {"Spotlight", "On"},
-                                     {"iCloud sync", "Off"},
+                                     {"Desktop search", "On"},
+                                     {"Cloud folder sync", "Off"},
                                      {"Shared strips", "Off"},
                                      {"Where captures were taken", "On"},
                                      {"Update checks", "Off"}}));
@@ -93,7 +93,7 @@ TEST(PrivacyReport, AFreshInstallationCountsNothingMeasuresZeroAndMadeNoConnecti
             "  River: 0 bytes\n  Voice notes: 0 bytes\n  Database (text in images, history): 0 bytes\n"
             "  Thumbnails and temporary copies: 0 bytes\n\n"
             "Turned on\n"
-            "  Text recognition (on this computer): Off\n  Spotlight: On\n  iCloud sync: Off\n"
+            "  Text recognition (on this computer): Off\n  Desktop search: On\n  Cloud folder sync: Off\n"
             "  Shared strips: Off\n  Where captures were taken: On\n  Update checks: Off\n\n"
             "Connections in the last 30 days\n"
             "  Orvane made no connections in the last 30 days.");

@@ -54,7 +54,8 @@ struct Applications {
         write(folder / "org.example.Notes.desktop",
               "[Desktop Entry]\nType=Application\nName=Notes\nName[vi]=Ghi chú\nName[vi_VN]=Ghi chú Việt Nam\n"
               "Exec=sh -c 'touch " + ran.string() + "'\n");
-        write(folder / "org.keepassxc.keepassxc.desktop", "[Desktop Entry]\nType=Application\nName=KeePassXC Beta\n");
+        write(folder / "org.keepassxc.keepassxc.desktop",
+              "[Desktop Entry]\nType=Application\nName=KeePassXC Beta\nIcon=org.keepassxc.KeePassXC\n");
         write(folder / "kde" / "org.example.Viewer.desktop",
               "[Desktop Entry]\nType=Application\nName=Viewer.app Pro.app\n");
         write(folder / "web.desktop", "[Desktop Entry]\nType=Link\nName=A web page\nURL=https://example.org\n");
@@ -87,7 +88,30 @@ TEST(ApplicationNames, InstalledEntriesGiveTheirNameInTheMessagesLanguageThenThe
         Locale locale(c.lang);
         EXPECT_EQ(appDisplayName(c.id, apps.entries), c.name) << c.lang << " " << c.id;
     }
-    EXPECT_EQ(knownPasswordManagers().size(), 6u);
+    EXPECT_EQ(knownPasswordManagers().size(), 19u);
+}
+
+// A list of applications shows each by its name and icon; only an application not installed here
+// is marked so, since its name could stand for any of its builds.
+TEST(ApplicationNames, AnApplicationIsPresentedByItsEntrysNameAndIconOrAsNotInstalled) {
+    Applications apps;
+    Locale locale("C");
+    struct Case {
+        const char* id;
+        AppPresentation shown;
+    };
+    const std::vector<Case> cases{
+        {"org.keepassxc.keepassxc", {"KeePassXC Beta", "org.keepassxc.KeePassXC", true}},
+        {"org.example.Notes", {"Notes", "", true}},
+        {"signal-desktop", {"Signal", "", false}},
+        {"org.example.Missing", {"org.example.Missing", "", false}},
+    };
+    for (const auto& [id, shown] : cases) {
+        const AppPresentation got = appPresentation(id, apps.entries);
+        EXPECT_EQ(got.name, shown.name) << id;
+        EXPECT_EQ(got.icon, shown.icon) << id;
+        EXPECT_EQ(got.installed, shown.installed) << id;
+    }
 }
 
 TEST(ApplicationNames, TheEntryInXdgDataHomeIsNamedInVietnameseUnderAVietnameseLang) {

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -158,6 +159,36 @@ TEST(FoldersPane, AddFolderWaitsBelowThreeAndStopWatchingTakesAFolderOut) {
     EXPECT_EQ(h.settings->watchedFolders(),
               (std::vector<std::string>{(h.folder / "One").string(), (h.folder / "Three").string()}));
     EXPECT_TRUE(pane.addFolderButton()->isEnabled());
+}
+
+// The real folder source under the hub: a watched folder deleted shows as missing, and once made
+// again it is watched again, its row plain and a new picture in it hanging.
+TEST(FoldersPane, AWatchedFolderDeletedShowsAsMissingAndIsWatchedAgainOnceMadeAgain) {
+    Hub h;
+    auto& hub = h.started();
+    const fs::path shots = h.folder / "Shots";
+    fs::create_directories(shots);
+    hub.watchFolder(shots);
+    FoldersPane pane(hub, [] { return std::vector<ScreenshotApp>{}; });
+    const auto subtitle = [&] {
+        for (const SettingsRow* row : pane.folderSection()->findChildren<SettingsRow*>())
+            if (row->titleLabel()->text() == "Shots") return row->subtitleLabel()->text();
+        return QString("no row");
+    };
+    const QString shown = subtitle();
+    EXPECT_TRUE(shown.endsWith("Shots")) << shown.toStdString();
+
+    fs::remove_all(shots);
+    ASSERT_TRUE(serveUntil([&] { return hub.isFolderMissing(shots); }));
+    EXPECT_EQ(subtitle(), shown + " — missing; watched again once it is back");
+    EXPECT_EQ(h.settings->watchedFolders(), std::vector<std::string>{shots.string()});
+
+    fs::create_directories(shots);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isFolderMissing(shots); }));
+    EXPECT_EQ(subtitle(), shown);
+    h.writeImage(shots, "back.png");
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1; }));
+    EXPECT_EQ(hub.lanterns()[0].fileURL, shots / "back.png");
 }
 
 TEST(FoldersPane, ScreenshotAppsAreWatchedInOneClickAndOnlyTheSamePathCountsAsWatched) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -52,7 +54,41 @@ TEST(GeneralPane, SyncWithoutACloudFolderIsStoredThenTurnedBackOffWithItsReason)
     EXPECT_FALSE(h.settings->iCloudSyncEnabled());
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(h.alerts, (std::vector<std::string>{
-                            "iCloud sync needs a build signed with Orvane's iCloud entitlement. This build cannot sync."}));
+                            "Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again."}));
+}
+
+// The folder is what the alerts of sync and shared strips send the user to choose: the row shows
+// the one in force, and a choice inside the home folder is kept relative to it.
+TEST(GeneralPane, TheCloudFolderRowShowsTheFolderInForceAndStoresTheOneChosen) {
+    Hub h;
+    HubServices services = h.services();
+    services.homeFolder = h.folder.path();
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    GeneralPane pane(h.hub.get());
+    const auto shown = [&] { return pane.cloudFolderRow()->subtitleLabel()->text(); };
+    EXPECT_EQ(shown(), (h.folder / "Orvane Cloud").string().c_str()) << "the default, in the home folder";
+    QString answer, started;
+    pane.setFolderPicker([&](QWidget*, const QString& start) {
+        started = start;
+        return answer;
+    });
+    const fs::path outside = fs::path(h.folder.path()).parent_path() / "Elsewhere";
+    const std::vector<std::tuple<QString, std::string, QString>> choices{
+        {QString::fromStdString((h.folder / "Sync" / "Orvane").string()), "~/Sync/Orvane",
+         QString::fromStdString((h.folder / "Sync" / "Orvane").string())},
+        {QString::fromStdString(h.folder.path().string()), "~", QString::fromStdString(h.folder.path().string())},
+        {QString::fromStdString(outside.string()), outside.string(), QString::fromStdString(outside.string())},
+        {QString(), outside.string(), QString::fromStdString(outside.string())}, // cancelled: nothing changes
+    };
+    for (const auto& [chosen, stored, row] : choices) {
+        answer = chosen;
+        pane.cloudFolderButton()->click();
+        EXPECT_EQ(h.settings->cloudFolder(), stored) << chosen.toStdString();
+        EXPECT_EQ(shown(), row) << chosen.toStdString();
+    }
+    EXPECT_EQ(started, QString::fromStdString(outside.string())) << "the dialog opens at the folder in force";
+    h.settings->setCloudFolder("relative/folder");
+    EXPECT_EQ(shown(), "None chosen: sync and shared strips are off.");
 }
 
 TEST(GeneralPane, ThePlacementPickerReadsAnyStoredTextAndWritesItsChoice) {
@@ -80,7 +116,7 @@ TEST(GeneralPane, RowsStoreTheirSettingsAndTheFocusButtonIsNotOffered) {
     pane.updatesRow()->toggle()->click();
     EXPECT_FALSE(h.settings->soundEnabled() || h.settings->checkForUpdates());
     EXPECT_FALSE(pane.focusButton()->isEnabled());
-    EXPECT_EQ(pane.focusButton()->text(), "Open Focus Settings");
+    EXPECT_EQ(pane.focusButton()->text(), "Open Quiet Mode Settings");
     EXPECT_TRUE(pane.updatesRow()->subtitleLabel()->text().endsWith("Nothing about you is sent."));
 }
 

@@ -2,6 +2,7 @@
 // pickers that mark no item for a value of elsewhere, the shortcut name kept on every edit, and
 // the titles row's note, which depends on whether a language model can be asked.
 #include "Orvane/Settings/Panes/IntelligenceSettings.h"
+#include "Orvane/Settings/Panes/LanguageModelSection.h"
 
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Settings/Panes/MacExtrasSection.h"
@@ -10,10 +11,12 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "OrvaneCore/Assistant/LanguageModel.h"
+#include "OrvaneSystem/FakeModelServer.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -112,7 +115,7 @@ TEST(IntelligenceSettings, PickersMarkTheStoredLookOrNoneForAValueOfElsewhere) {
     EXPECT_EQ(preset->count(), 4);
     emit preset->activated(2);
     EXPECT_EQ(h.settings->beautifyPreset(), "window");
-    EXPECT_EQ(preset->currentText(), "macOS window");
+    EXPECT_EQ(preset->currentText(), "Window");
 }
 
 TEST(IntelligenceSettings, TheShortcutNameIsKeptOnEveryEditTheEmptyOneToo) {
@@ -139,9 +142,64 @@ TEST(IntelligenceSettings, TheTitlesNoteTellsWhetherAModelCanDescribeCaptures) {
         h.hub->start();
         MacExtrasSection extras(*h.hub);
         EXPECT_TRUE(extras.titlesRow()->subtitleLabel()->text().startsWith(
-            ready ? "With Apple Intelligence, on this computer." : "From the first line of text in the image."))
+            ready ? "With the language model you set up." : "From the first line of text in the image."))
             << ready;
     }
+}
+
+// The two fields store the address and the model's name, and the check asks the real server (a
+// small one on this computer here) on a worker, says what it found and is recorded as a contact;
+// an address no request may go to is judged without one.
+TEST(IntelligenceSettings, TheLanguageModelFieldsAreStoredAndTheCheckSaysWhetherTheServerAnswers) {
+    test::FakeModelServer server;
+    Hub h;
+    IntelligenceSettings pane(h.started());
+    LanguageModelSection& section = *pane.languageModel();
+    const std::string models = R"({"object":"list","data":[{"id":"tiny","object":"model"},{"id":"other"}]})";
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        QString address;
+        QString model;
+        QString verdict;
+        bool contacted;
+    } cases[] = {
+        {"no address", [] {}, "", "", "No address: answers come from the text in your images alone.", false},
+        {"plain http elsewhere", [] {}, "http://192.0.2.7:8080", "tiny",
+         "Orvane takes an https address, or an http one on this computer.", false},
+        {"nothing listens", [] {}, " http://127.0.0.1:9 ", "tiny", "Nothing answers at this address.", true},
+        {"HTTP 500", [&] { server.answer(500, "{}"); }, QString::fromStdString(server.address()), "tiny",
+         "The server answered with error 500.", true},
+        {"garbage", [&] { server.answer(200, "<html></html>"); }, QString::fromStdString(server.address()), "tiny",
+         "Something answers there, but not as an OpenAI-compatible server.", true},
+        {"served", [&] { server.answer(200, models); }, QString::fromStdString(server.address()), "tiny",
+         "The server answers and serves “tiny”.", true},
+        {"not served", [&] { server.answer(200, models); }, QString::fromStdString(server.address()), "big",
+         "The server answers but does not serve “big”. It serves tiny, other.", true},
+    };
+    for (const auto& c : cases) {
+        c.serve();
+        h.modelContacts.clear();
+        section.addressField()->setText(c.address);
+        section.modelField()->setText(c.model);
+        section.checkButton()->click();
+        EXPECT_EQ(h.settings->languageModelAddress(), c.address.trimmed().toStdString()) << c.name;
+        EXPECT_EQ(h.settings->languageModelName(), c.model.toStdString()) << c.name;
+        ASSERT_TRUE(serveUntil([&] { return section.checkButton()->isEnabled(); })) << c.name;
+        EXPECT_EQ(section.verdictLabel()->text(), c.verdict) << c.name;
+        std::lock_guard guard(h.modelContactsLock);
+        EXPECT_EQ(h.modelContacts, c.contacted ? std::vector<std::string>{"127.0.0.1"} : std::vector<std::string>{})
+            << c.name;
+    }
+    EXPECT_EQ(server.paths().back(), "/v1/models");
+
+    // A change of the settings while the server is asked drops the check's answer.
+    section.checkButton()->click();
+    EXPECT_EQ(section.verdictLabel()->text(), "Checking…");
+    h.settings->setLanguageModelName("other");
+    EXPECT_EQ(section.modelField()->text(), "other");
+    orvane::test::serveFor(300);
+    EXPECT_EQ(section.verdictLabel()->text(), "Not checked yet.");
 }
 
 TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {

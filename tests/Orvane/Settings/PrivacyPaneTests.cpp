@@ -65,12 +65,12 @@ TEST(PrivacyPane, MinuteChoicesAreNamedByTheirLength) {
 TEST(PrivacyPane, TheShortcutNotesShowTheShortcutOrAnEmDash) {
     PaneHub h;
     PrivacyPane& pane = h.open();
-    EXPECT_TRUE(showsText(*pane.veil(), "Shortcut Ctrl+Alt+H, or Veil Captures in the menu bar."));
+    EXPECT_TRUE(showsText(*pane.veil(), "Shortcut Ctrl+Alt+H, or Veil Captures in the Orvane icon’s menu."));
     ASSERT_TRUE(h.settings->wipeShortcut());
     EXPECT_TRUE(showsText(*pane.wipe(), wipeSubtitle(nativeText(*h.settings->wipeShortcut()))));
     h.settings->setVeilShortcut(std::nullopt);
     h.settings->setWipeShortcut(std::nullopt);
-    EXPECT_TRUE(showsText(*pane.veil(), "Shortcut \u2014, or Veil Captures in the menu bar."));
+    EXPECT_TRUE(showsText(*pane.veil(), "Shortcut \u2014, or Veil Captures in the Orvane icon’s menu."));
     EXPECT_TRUE(showsText(*pane.wipe(), wipeSubtitle("\u2014")));
 }
 
@@ -80,9 +80,9 @@ TEST(PrivacyPane, PrivateAppsAreAddedOnceLastRemovedEverywhereAndDisabledWithThe
     using Apps = std::vector<std::string>;
     ASSERT_EQ(h.settings->privateApps(), (Apps{"org.keepassxc.KeePassXC", "signal-desktop"}));
     ASSERT_EQ(section.appRows().size(), 2u);
-    EXPECT_EQ(section.appRows()[1]->titleLabel()->text(), "signal-desktop")
-        << "no such application here: its id";
-    EXPECT_EQ(section.appRows()[1]->subtitleLabel()->text(), "signal-desktop");
+    // No such application here: the name it is known by, and the id that tells its builds apart.
+    EXPECT_EQ(section.appRows()[1]->titleLabel()->text(), "Signal");
+    EXPECT_EQ(section.appRows()[1]->subtitleLabel()->text(), QStringLiteral(u"Not installed here · signal-desktop"));
 
     h.chosenApp = "signal-desktop";
     section.addButton()->click();

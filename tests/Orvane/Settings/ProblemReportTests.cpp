@@ -89,7 +89,7 @@ TEST(ProblemReport, SystemAndSettingsLinesReadThisMachineAndTheSettings) {
     if (settings.clipboardHistoryEnabled()) {
         EXPECT_NE(line.find("clipboard history on (memory)"), std::string::npos) << line;
     }
-    EXPECT_NE(line.find(", iCloud "), std::string::npos) << line;
+    EXPECT_NE(line.find(", cloud sync "), std::string::npos) << line;
     settings.setCapacity(25);
     EXPECT_NE(ProblemReport::settingsLine(3, settings).find("lanterns 3, keep 25, "), std::string::npos);
 }

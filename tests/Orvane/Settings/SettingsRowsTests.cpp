@@ -6,7 +6,9 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/WidgetApplication.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QLayout>
 #include <QPushButton>
 
@@ -45,6 +47,17 @@ TEST(SettingsRows, RowsPadAndWrapAndDrawTheirDividerOnlyWhenAsked) {
     EXPECT_EQ(explained.subtitleLabel()->text(), longLine) << "never truncated";
     const int wide = explained.heightForWidth(900), narrow = explained.heightForWidth(260);
     EXPECT_GT(narrow, wide) << "the subtitle grows the row instead of being cut";
+
+    // An application's icon stands before the title; a theme without it shows nothing there.
+    plain.setIcon(QIcon());
+    EXPECT_FALSE(plain.iconLabel());
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    plain.setIcon(QIcon(red));
+    ASSERT_TRUE(plain.iconLabel());
+    EXPECT_EQ(plain.iconLabel()->pixmap().deviceIndependentSize().toSize(), QSize(20, 20));
+    plain.show();
+    EXPECT_LT(plain.iconLabel()->geometry().right(), plain.titleLabel()->geometry().left());
 
     SettingsSection untitled(std::nullopt, {new SettingsRow("A", std::nullopt, false, nullptr)});
     EXPECT_FALSE(untitled.findChild<QLabel*>("SectionTitle")) << "no line is kept for a missing title";

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/Panes/StripPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/EnglishTexts.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
 #include "Orvane/Settings/Panes/SnoozedSection.h"
 #include "Orvane/Settings/Panes/StripActionsSection.h"
@@ -50,7 +51,7 @@ QString checkedSegment(const StripPane& pane) {
     return {};
 }
 
-const QString drop = "Drop the strip when pointing at the menu bar", peek = "Drop the strip briefly when a capture arrives",
+const QString drop = "Drop the strip when pointing at the top of the screen", peek = "Drop the strip briefly when a capture arrives",
               notch = "Announce new captures at the notch";
 
 } // namespace
@@ -64,7 +65,7 @@ TEST(StripPane, AFreshProfileShowsTheDefaultsAndNoNotchRowWithoutANotchedScreen)
     } rows[] = {{drop, true},
                 {peek, true},
                 {"Show even over full-screen apps", false},
-                {"Swipe down from the menu bar to drop the strip", true},
+                {"Swipe down from the top of the screen to drop the strip", true},
                 {"Take a lantern off the strip after dragging it into an app", false},
                 {"Sound when a capture arrives", true},
                 {"Zoom on hover", false},
@@ -77,7 +78,7 @@ TEST(StripPane, AFreshProfileShowsTheDefaultsAndNoNotchRowWithoutANotchedScreen)
     }
     EXPECT_EQ(pane.notchRow(), nullptr);
     EXPECT_EQ(sectionTitles(toggleRow(pane, drop)),
-              (QStringList{drop, peek, "Show even over full-screen apps", "Swipe down from the menu bar to drop the strip",
+              (QStringList{drop, peek, "Show even over full-screen apps", "Swipe down from the top of the screen to drop the strip",
                            "Take a lantern off the strip after dragging it into an app",
                            "Shortcut to show or hide the strip"}));
     EXPECT_EQ(checkedSegment(pane), "Medium");
@@ -100,7 +101,7 @@ TEST(StripPane, EachSwitchStoresItsKeyAndTheHubAppliesItAtOnce) {
         {peek, "peekOnNewCapture", [](Hub& h, bool on) { return h.hub->reveal().settings().peekOnNewCapture == on; }},
         {"Show even over full-screen apps", "revealOverFullScreen",
          [](Hub& h, bool on) { return h.hub->reveal().settings().revealOverFullScreen == on; }},
-        {"Swipe down from the menu bar to drop the strip", "swipeFromMenuBar", {}},
+        {"Swipe down from the top of the screen to drop the strip", "swipeFromMenuBar", {}},
         {"Take a lantern off the strip after dragging it into an app", "takeDownAfterDrop", {}},
         {"Sound when a capture arrives", "soundEnabled", {}},
         {"Zoom on hover", "zoomOnHover", [](Hub& h, bool on) { return h.hub->hoverZoom().isEnabled() == on; }},
@@ -175,6 +176,7 @@ TEST(StripPane, TheNotchRowStandsThirdWhereAScreenHasANotchAndIsGreyedWithoutThe
 
 TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) {
     Hub h;
+    useEnglishTexts();
     auto& hub = h.started();
     StripActionsSection section(hub);
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "0 images on the strip");
@@ -197,7 +199,7 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == 1 && !hub.isApplyingUpdates(); }));
     EXPECT_EQ(hub.lanterns().front().id, pinned.id);
     section.refresh();
-    EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 images on the strip");
+    EXPECT_EQ(section.countRow()->titleLabel()->text(), "1 image on the strip");
     EXPECT_TRUE(section.putBackButton()->isEnabled());
 
     // The new captures may have left the strip peeking: each press turns it over, the button with it.

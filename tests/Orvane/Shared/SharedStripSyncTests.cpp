@@ -176,7 +176,7 @@ TEST(SharedStripSync, WithoutAnAccountOneAlertForEveryStripAndTheLedgersKept) {
     ASSERT_TRUE(SharedHubs::settled(anna));
     s.a.timers->advance(60);
     ASSERT_TRUE(SharedHubs::settled(anna));
-    EXPECT_EQ(s.a.alerts, std::vector<std::string>{"Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step."});
+    EXPECT_EQ(s.a.alerts, std::vector<std::string>{"Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step."});
     EXPECT_EQ(anna.sharedStrips()->ledgers().size(), 2u);
 
     s.server->failAlways("zoneChanges", CloudError(CloudError::internalError, "The disk is full"));

@@ -271,7 +271,7 @@ TEST(StripSharing, InvitationsThatAreNotJoined) {
          refused + "The invitation link is incomplete."},
         {"no account", link,
          [&] { s.server->failNext("fetchShareMetadata", CloudError(CloudError::notAuthenticated, "No account")); },
-         "Shared strips need iCloud. Sign in to iCloud in System Settings to keep them in step."},
+         "Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include "Support/KeyPresses.h"
 
 #include "Orvane/WidgetApplication.h"
@@ -182,4 +183,47 @@ TEST(StripControlsView, TheStripTabsStandInTheClosedImagesRowBetweenTheSearchBut
         c.model.setMode(StripMode::images);
         EXPECT_TRUE(picker());
     }
+}
+
+// In French the controls' words are longer: in every arrangement each control has the width it
+// asks for, and no two controls of a row lie over each other.
+TEST(StripControlsView, InFrenchEveryControlHasItsWidthAndNoneOverlapsItsNeighbour) {
+    orvane::testing::ensureWidgetApplication();
+    QTranslator french;
+    ASSERT_TRUE(french.load(":/i18n/orvane_fr.qm"));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+    Controls c;
+    c.model.setStripChoices({StripChoice{StripID::main(), "Fil principal", 12, true, false},
+                             StripChoice{StripID("work"), "Travail", 3, false, true}});
+    c.model.setOffersStrips(true);
+    c.model.setOffersTextTab(true);
+    const auto check = [&](const char* arrangement) {
+        SCOPED_TRACE(arrangement);
+        QCoreApplication::processEvents();
+        for (QWidget* widget : c.view.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&c.view)) continue;
+            if (qobject_cast<QPushButton*>(widget) || qobject_cast<StripTab*>(widget))
+                EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->accessibleName().toStdString();
+            std::vector<QRect> row;
+            for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisibleTo(&c.view)) row.push_back(child->geometry());
+            for (std::size_t i = 0; i < row.size(); ++i)
+                for (std::size_t j = i + 1; j < row.size(); ++j)
+                    EXPECT_FALSE(row[i].intersects(row[j])) << widget->metaObject()->className();
+        }
+    };
+    c.model.setShowsModeSwitch(true);
+    check("closed images");
+    c.model.setMode(StripMode::clipboard);
+    c.model.setClipboardPaused(true);
+    c.model.setClipCount(4);
+    check("copied texts, paused");
+    c.model.setSearching(true);
+    c.model.setQuery("facture");
+    c.model.setClipKindFilter(ClipTextKind::link);
+    check("searching the texts");
+    c.model.setMode(StripMode::images);
+    c.model.setIncludeBasket(true);
+    check("searching the images");
+    QCoreApplication::removeTranslator(&french);
 }

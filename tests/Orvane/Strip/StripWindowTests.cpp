@@ -63,14 +63,21 @@ TEST_F(StripWindows, AnOverlayCoversItsScreenAndLetsEverythingThrough) {
     EXPECT_TRUE(serveEventsUntil([&] { return overlay.content().rootLayer()->bounds().size() == QSizeF(screen.geometry().size()); }));
 }
 
-TEST_F(StripWindows, TheEmptyCardIsAtLeastFourHundredPointsWideWithItsHintsInTheSystemsOrder) {
+TEST_F(StripWindows, TheEmptyCardIsAtLeastFourHundredPointsWideWithTheDesktopsOwnScreenshotKeys) {
     EmptyStripView dark(true);
     EXPECT_GE(dark.sizeHint().width(), 400);
     EXPECT_EQ(EmptyStripView::invitation(), "Take a screenshot, a lantern lights up here");
-    std::vector<QString> caps;
-    for (const auto& hint : EmptyStripView::hints()) caps.push_back(hint.keyCap + " " + hint.label);
-    EXPECT_EQ(caps, (std::vector<QString>{QStringLiteral(u"⌘⇧4 Capture an area"), QStringLiteral(u"⌘⇧3 Whole screen"),
-                                          QStringLiteral(u"⌘⇧5 Record the screen")}));
+    const std::vector<std::pair<QString, QStringList>> desktops{
+        {"ubuntu:GNOME", {"Print Capture an area", "Shift+Print Whole screen", "Ctrl+Alt+Shift+R Record the screen"}},
+        {"KDE", {"Meta+Shift+Print Capture an area", "Shift+Print Whole screen"}},
+        {"XFCE", {"Shift+Print Capture an area", "Print Whole screen"}},
+        {"", {"Shift+Print Capture an area", "Print Whole screen"}},
+    };
+    for (const auto& [desktop, wanted] : desktops) {
+        QStringList caps;
+        for (const auto& hint : EmptyStripView::hints(desktop)) caps << hint.keyCap + " " + hint.label;
+        EXPECT_EQ(caps, wanted) << desktop.toStdString();
+    }
     // Its text is near-black on a light menu bar.
     const auto render = [](EmptyStripView& view) {
         view.resize(view.sizeHint());

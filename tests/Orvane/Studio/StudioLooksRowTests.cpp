@@ -1,5 +1,6 @@
 // The studio's row of looks over a running hub: what Save, Update and Delete store in the brand
-// kit, which tile is marked, and that each action works on the kit as it is stored at that moment.
+// kit, which tile is marked, that each action works on the kit as it is stored at that moment, and
+// that a mouse wheel reaches every tile.
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorFixture.h"
@@ -11,7 +12,11 @@
 #include "OrvaneCore/Brand/BrandPresets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +193,37 @@ TEST(StudioLooksRow, TilesShowTheirLooksOverTheEditedImageAndAnUpdatedLookIsDraw
     world.document.changeLook(std::nullopt, [](BrandPreset& look) { look.padding = 25; });
     row->updateButton()->click();
     EXPECT_EQ(picture(2)->look()->padding, 25);
+}
+
+// A mouse wheel turns up and down; the row runs sideways. Turned over the tiles it brings the
+// looks past the third into view, and at the row's start a turn back is left to the sidebar.
+TEST(StudioLooksRow, AMouseWheelOverTheTilesMovesTheRowAlongToTheLastLook) {
+    RowWorld world;
+    std::vector<BrandPreset> six;
+    for (int i = 1; i <= 6; ++i) six.push_back(BrandPreset::named("Look " + std::to_string(i)));
+    world.storeKit(six);
+    auto row = world.show();
+    auto* scroller = row->findChild<QScrollArea*>("StudioLooksScroller");
+    ASSERT_TRUE(scroller);
+    StudioButton* last = row->tiles().back();
+    const auto lastSeen = [&] {
+        const QRect shown(last->mapTo(scroller->viewport(), QPoint(0, 0)), last->size());
+        return scroller->viewport()->rect().contains(shown);
+    };
+    ASSERT_FALSE(lastSeen()) << "eight tiles are wider than the sidebar";
+
+    // Where a turn over a tile arrives once the tile, which takes no wheel, has passed it on.
+    const auto turn = [&](int angle) {
+        QWidget* viewport = scroller->viewport();
+        const QPointF at(40, 20);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_FALSE(turn(120)) << "the row is at its start: the turn goes on to the sidebar";
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), 0);
+    for (int i = 0; i < 20 && !lastSeen(); ++i) EXPECT_TRUE(turn(-120));
+    EXPECT_TRUE(lastSeen());
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), scroller->horizontalScrollBar()->maximum());
 }

@@ -2,6 +2,7 @@
 #include "Orvane/Hub/ManualTimers.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/EnglishTexts.h"
 #include "Orvane/Watch/FakeWatchStream.h"
 #include "Orvane/Watch/WatchFeature.h"
 #include "Orvane/Watch/WatchPanel.h"
@@ -108,9 +109,10 @@ QImage flatFrame(QRgb colour) {
 
 TEST(WatchFeature, TheStatusItemCountsTheRegionsAndStopsAtThree) {
     WatchWorld f;
+    orvane::testing::useEnglishTexts();
     EXPECT_EQ(f.menuTitle(), "Watch a Screen Region…");
     f.watch();
-    EXPECT_EQ(f.menuTitle(), "Watching 1 Regions");
+    EXPECT_EQ(f.menuTitle(), "Watching 1 Region");
     f.watch();
     QObject parent;
     QAction* item = f.feature->statusItem(&parent);
@@ -142,6 +144,7 @@ TEST(WatchFeature, TheStatusItemCountsTheRegionsAndStopsAtThree) {
 
 TEST(WatchFeature, LowPowerRetimesTheRunningRegionsButLeavesOneTheSystemEnded) {
     WatchWorld f;
+    orvane::testing::useEnglishTexts();
     f.settings.setWatchFramesPerSecond(5);
     WatchSession* running = f.watch();
     WatchSession* ended = f.watch();
@@ -153,15 +156,15 @@ TEST(WatchFeature, LowPowerRetimesTheRunningRegionsButLeavesOneTheSystemEnded) {
 
     f.lowPower = true;
     f.powerSource.setObjectName("power-saver");
-    EXPECT_EQ(running->panel().view().statusText(), "Watching · one frame every 2 seconds in Low Power Mode");
+    EXPECT_EQ(running->panel().view().statusText(), "Watching · one frame every 2 seconds in power saver mode");
     EXPECT_EQ(f.streams[0]->intervals, (std::vector<double>{0.2, 2.0}));
-    EXPECT_EQ(ended->panel().view().statusText(), "Stopped: macOS ended the screen recording. Close and watch again.");
+    EXPECT_EQ(ended->panel().view().statusText(), "Stopped: the screen can no longer be read. Close and watch again.");
     EXPECT_FALSE(ended->isLooking()) << "an ended region takes no more looks";
 
     f.lowPower = false;
     f.settings.setWatchFramesPerSecond(3);
     f.feature->retime();
-    EXPECT_EQ(running->panel().view().statusText(), "Watching · 1 frames a second · Esc to stop");
+    EXPECT_EQ(running->panel().view().statusText(), "Watching · 1 frame a second · Esc to stop");
     EXPECT_EQ(f.streams[0]->intervals.back(), 1.0);
 }
 

@@ -183,7 +183,7 @@ TEST(WatchSession, TheSystemEndingTheStreamStopsTheLooksAndSaysSo) {
     w.settle();
     EXPECT_FALSE(w.session->isStreaming());
     EXPECT_FALSE(w.session->isLooking());
-    EXPECT_EQ(w.session->panel().view().statusText(), "Stopped: macOS ended the screen recording. Close and watch again.");
+    EXPECT_EQ(w.session->panel().view().statusText(), "Stopped: the screen can no longer be read. Close and watch again.");
     EXPECT_EQ(w.errors, std::vector<std::string>{"Watching stopped: display gone"});
     EXPECT_FALSE(w.session->panel().view().picture()->contents().isNull()) << "the last picture stays";
 
@@ -191,7 +191,7 @@ TEST(WatchSession, TheSystemEndingTheStreamStopsTheLooksAndSaysSo) {
     quiet.session->start(false, true, 1);
     quiet.stream->onStop(nullptr);
     quiet.settle();
-    EXPECT_EQ(quiet.session->panel().view().statusText(), "Stopped: macOS ended the screen recording. Close and watch again.");
+    EXPECT_EQ(quiet.session->panel().view().statusText(), "Stopped: the screen can no longer be read. Close and watch again.");
     EXPECT_TRUE(quiet.errors.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Brand/BrandPresets.h"
 #include "OrvaneCore/Brand/StudioLooks.h"
+#include "OrvaneCore/Support/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,44 @@ TEST(BrandPresetJson, WritingAndReadingGivesTheSameValuesBitForBit) {
     EXPECT_EQ(bare.rfind("{\"aspect\":\"natural\",\"autoBalance\":false,\"background\":{\"accentColor\":{\"alpha\":", 0), 0u);
     EXPECT_NE(bare.find("\"watermark\":\"\",\"window\":\"none\"}"), std::string::npos);
     EXPECT_EQ(BrandPresets::encode({}), "[]");
+}
+
+// A path names its file by bytes that need not be UTF-8; the texts are shown, and what cannot be
+// shown is kept as the U+FFFD shown in its place.
+TEST(BrandPresetJson, PathsComeBackByteForByteAndTextsComeBackWellFormed) {
+    const struct {
+        std::string bytes;
+        std::string readable; // what "logoPath" holds for an older version
+    } cases[] = {
+        {"/tmp/logo.png", "/tmp/logo.png"},
+        {"/tmp/ảnh.png", "/tmp/ảnh.png"},
+        {"/tmp/logo\xff.png", "/tmp/logo\uFFFD.png"},
+        {"/tmp/\xc3(\xe2\x82.png", "/tmp/\uFFFD(\uFFFD.png"},
+    };
+    for (const auto& c : cases) {
+        BrandPreset p = BrandPreset::named("Kit");
+        p.logoPath = c.bytes;
+        p.background.imagePath = c.bytes;
+        const std::string text = BrandPresets::encode({p});
+        const auto stored = json::parse(text);
+        ASSERT_TRUE(stored) << c.bytes;
+        EXPECT_EQ((*stored)[0]["logoPath"], c.readable);
+        EXPECT_EQ((*stored)[0].contains("logoPathBytes"), c.bytes != c.readable);
+        const auto read = BrandPresets::decode(text).presets;
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].logoPath, c.bytes);
+        EXPECT_EQ(read[0].background.imagePath, c.bytes);
+        EXPECT_EQ(StudioLooks::decode(StudioLooks::encode(p))->logoPath, c.bytes);
+    }
+    // Bytes that do not decode leave the readable form.
+    EXPECT_EQ(one(",\"logoPath\":\"/a.png\",\"logoPathBytes\":\"not base64!\"").logoPath, "/a.png");
+
+    BrandPreset p = BrandPreset::named("Caf\xe9");
+    p.watermark = "\xa9 2025";
+    const auto read = BrandPresets::decode(BrandPresets::encode({p})).presets;
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].name, "Caf\uFFFD");
+    EXPECT_EQ(read[0].watermark, "\uFFFD 2025");
 }
 
 TEST(StudioLooks, TheEditorsLookText) {

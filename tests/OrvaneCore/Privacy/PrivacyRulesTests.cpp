@@ -25,13 +25,13 @@ TEST(PrivacyRules, TextIsReadLineByLineForPrivateContent) {
 
 TEST(PrivacyRules, TheDefaultPrivateAppsGoByTheirDesktopEntriesWhereTheyHaveALinuxBuild) {
     // Password managers, the system's password and keychain applications, messengers; those with
-    // no Linux build keep the identifier they were given.
+    // no Linux build (the phone's Messages) are not offered at all.
     EXPECT_EQ(PrivacyRules::defaultPrivateApps(),
               (std::vector<std::string>{"1password", "bitwarden", "com.bitwarden.desktop", "org.keepassxc.KeePassXC",
                                         "keepassxc", "org.gnome.World.Secrets", "org.gnome.seahorse.Application",
                                         "seahorse", "org.kde.kwalletmanager5", "org.kde.kwalletmanager",
-                                        "com.apple.MobileSMS", "signal-desktop", "org.signal.Signal",
-                                        "net.whatsapp.WhatsApp", "desktop.WhatsApp"}));
+                                        "signal-desktop", "org.signal.Signal",
+                                        "com.github.eneshecan.WhatsAppForLinux", "com.rtosta.zapzap"}));
 }
 
 TEST(PrivacyRules, AnAppIsPrivateOnlyByItsExactID) {

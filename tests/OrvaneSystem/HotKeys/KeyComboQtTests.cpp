@@ -21,9 +21,10 @@ TEST(KeyComboQt, CombinationsReadAsTheDesktopWritesThem) {
     EXPECT_EQ(nativeText(KeyCombo{30, KeyCombo::control | KeyCombo::option}), "Ctrl+Alt+]");
     EXPECT_EQ(nativeText(KeyCombo{0, KeyCombo::shift | KeyCombo::command}), "Meta+Shift+A");
     EXPECT_EQ(nativeText(KeyCombo{122, 0}), "F1");
-    // A key Qt cannot name keeps the stored symbols rather than showing nothing.
-    const KeyCombo unnamed{52, KeyCombo::control};
-    EXPECT_EQ(nativeText(unnamed).toStdString(), unnamed.displayString());
+    // A key Qt cannot name keeps its stored name rather than showing nothing, after the modifiers
+    // as the desktop writes them.
+    const KeyCombo unnamed{52, KeyCombo::control | KeyCombo::command};
+    EXPECT_EQ(nativeText(unnamed).toStdString(), "Meta+Ctrl+" + KeyCombo::keyName(52));
     EXPECT_EQ(nativeText(QKeySequence::Paste), "Ctrl+V");
 }
 

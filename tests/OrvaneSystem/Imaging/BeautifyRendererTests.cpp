@@ -104,7 +104,7 @@ TEST_F(BeautifyLooks, ThePictureSitsUprightOnItsCardAndOnlyTheRoundedLookIsClear
 }
 
 TEST_F(BeautifyLooks, TitlesAndStoredNames) {
-    EXPECT_EQ(BeautifyRenderer::title(BeautifyPreset::window), "macOS window");
+    EXPECT_EQ(BeautifyRenderer::title(BeautifyPreset::window), "Window");
     EXPECT_EQ(BeautifyRenderer::title(BeautifyPreset::gradient), "Gradient background");
     EXPECT_EQ(BeautifyRenderer::title(BeautifyPreset::solid), "Plain background");
     EXPECT_EQ(BeautifyRenderer::title(BeautifyPreset::rounded), "Rounded with shadow");

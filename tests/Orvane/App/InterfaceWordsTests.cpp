@@ -1,0 +1,168 @@
+// The interface speaks of this computer's own parts: no text a person reads, in English or in
+// French, names a facility of another system (its file browser, its search, its cloud, its menu
+// bar, its settings app, its key glyphs) where the Linux desktop has its own.
+#include "Orvane/Brand/BrandTitles.h"
+#include "Orvane/Strip/EmptyStripView.h"
+#include "Orvane/WidgetApplication.h"
+#include "OrvaneCore/Input/KeyCombo.h"
+#include "OrvaneSystem/HotKeys/KeyComboQt.h"
+#include "OrvaneSystem/Imaging/BeautifyRenderer.h"
+#include "Support/ChildProcess.h"
+#include "Support/ScratchFolder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// The other system's facility words, and the French the same facilities go by there.
+const QRegularExpression& foreignWords() {
+    static const QRegularExpression words(
+        // Case counts: "a Focus" is the facility, "keyboard focus" is not.
+        QStringLiteral("\\bFinder\\b|Spotlight|iCloud|Touch ID|[Mm]enu [Bb]ar|System Settings|System Preferences|"
+                       "Time Machine|macOS|\\bMac\\b|\\bFocus\\b|Quick Look|Apple Intelligence|[Tt]rackpad|[⌘⌥⌃⇧]|"
+                       "floating thumbnail|vignette flottante|to Applications|applications folder|"
+                       "dans Applications|dossier des applications|"
+                       "barre des menus|barre de menus|Réglages Système|Préférences Système|Coup d’œil|"
+                       "\\b[Cc]oncentration\\b"));
+    return words;
+}
+
+// Texts that name one of those words for what it is elsewhere, each with why it may.
+const std::vector<std::pair<QString, const char*>>& allowed() {
+    static const std::vector<std::pair<QString, const char*>> texts{
+        // None yet: every hit so far was the facility and took the Linux words.
+    };
+    return texts;
+}
+
+bool isAllowed(const QString& text) {
+    return std::ranges::any_of(allowed(), [&](const auto& entry) { return entry.first == text; });
+}
+
+struct Text {
+    QString where; // the file and context, to find it again
+    QString text;
+};
+
+// The source and the translations of every live message of a translation file; a vanished or an
+// obsolete one is no longer shown.
+std::vector<Text> readTexts(const QString& file) {
+    std::vector<Text> texts, message;
+    QFile in(file);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+    QXmlStreamReader xml(&in);
+    QString context;
+    bool live = true, numerus = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"message") {
+            if (live) texts.insert(texts.end(), message.begin(), message.end());
+            message.clear(), live = true;
+        }
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        const QString where = file.section('/', -1) + " | " + context;
+        if (name == u"name") context = xml.readElementText();
+        else if (name == u"source") message.push_back({where, xml.readElementText()});
+        else if (name == u"translation") {
+            const auto type = xml.attributes().value("type");
+            live = type != u"vanished" && type != u"obsolete";
+            // Plural forms are read as their own elements.
+            if (!numerus) message.push_back({where, xml.readElementText()});
+        } else if (name == u"numerusform") message.push_back({where, xml.readElementText()});
+        else if (name == u"message") numerus = xml.attributes().value("numerus") == u"yes";
+    }
+    return texts;
+}
+
+// What the translation tools read in every folder whose texts reach the interface, translated or
+// not, with the helpers they read as tr(), as the build lists both.
+std::vector<Text> textsInTheSources() {
+    orvane::testing::ScratchFolder folder;
+    const std::string ts = (folder / "words.ts").string();
+    QStringList aliases;
+    for (const QString& helper : QString(ORVANE_TEXT_HELPERS).split(',')) aliases << "tr+=" + helper;
+    std::vector<std::string> argv{ORVANE_LUPDATE, "-silent", "-locations", "none", "-I", ORVANE_SOURCE_ROOT,
+                                  "-tr-function-alias", aliases.join(',').toStdString()};
+    for (const QString& module : QString(ORVANE_TRANSLATED_FOLDERS).split(','))
+        argv.push_back(ORVANE_SOURCE_ROOT "/" + module.toStdString());
+    argv.insert(argv.end(), {"-ts", ts});
+    orvane::testing::ChildProcess lupdate(argv);
+    EXPECT_EQ(lupdate.wait(), 0);
+    return readTexts(QString::fromStdString(ts));
+}
+
+std::string foreign(const std::vector<Text>& texts) {
+    std::string found;
+    for (const auto& [where, text] : texts)
+        if (foreignWords().match(text).hasMatch() && !isAllowed(text))
+            found += "\n  " + (where + " | " + text).toStdString();
+    return found;
+}
+
+} // namespace
+
+TEST(InterfaceWords, TheListCatchesEachForeignFacilityAndPassesTheLinuxWords) {
+    const std::vector<std::pair<QString, bool>> cases{
+        {"Show in Finder", true},
+        {"Find captures with Spotlight", true},
+        {"Sync pinned lanterns with iCloud", true},
+        {"Lock Orvane with Touch ID", true},
+        {"Pointing at the Menu Bar", true},
+        {"Check Screen Recording in System Settings › Privacy & Security.", true},
+        {"Keep Orvane out of Time Machine", true},
+        {"Stopped: macOS ended the screen recording.", true},
+        {"Quiet during a Focus", true},
+        {"With Apple Intelligence on", true},
+        {QStringLiteral(u"⌘⇧4"), true},
+        {"The floating thumbnail is off", true},
+        {"Move Orvane to the applications folder?", true},
+        {"Applications (*.desktop)", false},
+        {"Deux doigts, le pointeur dans la barre des menus", true},
+        {"Connectez-vous dans les Réglages Système", true},
+        {"Show in Folder", false},
+        {"Find captures in desktop search", false},
+        {"Pointing at the Top of the Screen", false},
+        {"Shift+Print", false},
+        // Ordinary words that only contain a facility's letters.
+        {"Machine translation of the focused window", false},
+        {"Keyboard focus stays in the field", false},
+        {"Macros and machines", false},
+    };
+    for (const auto& [text, caught] : cases)
+        EXPECT_EQ(foreignWords().match(text).hasMatch(), caught) << text.toStdString();
+}
+
+TEST(InterfaceWords, NoTextInTheSourcesOrTheirTranslationsNamesAnotherSystemsFacility) {
+    const auto sources = textsInTheSources();
+    ASSERT_GT(sources.size(), 300u);
+    EXPECT_EQ(foreign(sources), "") << "texts in the sources";
+    for (const char* file : {"orvane_en.ts", "orvane_fr.ts"}) {
+        const auto texts = readTexts(QStringLiteral(ORVANE_SOURCE_ROOT "/Orvane/translations/") + file);
+        EXPECT_EQ(foreign(texts), "") << file;
+    }
+    // Each exception still names a text that is there; a stale one would hide a new text of the same words.
+    for (const auto& [text, why] : allowed())
+        EXPECT_TRUE(std::ranges::any_of(sources, [&](const Text& t) { return t.text == text; })) << text.toStdString();
+}
+
+// Texts made in code rather than read from the translation files: the frame look's name, the
+// empty strip's keys on each desktop, and a shortcut with a key Qt cannot name.
+TEST(InterfaceWords, TextsMadeInCodeUseTheLinuxWordsAndKeys) {
+    orvane::testing::ensureWidgetApplication();
+    std::vector<Text> made{
+        {"frame look", BrandTitles::title(BrandWindow::macOS)},
+        {"beautify look", BeautifyRenderer::title(BeautifyPreset::window)},
+        {"unnamed key", nativeText(KeyCombo{52, KeyCombo::control | KeyCombo::option | KeyCombo::shift | KeyCombo::command})},
+        {"wipe shortcut", nativeText(KeyCombo::defaultWipe)},
+    };
+    for (const char* desktop : {"GNOME", "ubuntu:GNOME", "KDE", "XFCE", "X-Cinnamon", ""})
+        for (const auto& hint : EmptyStripView::hints(desktop)) made.push_back({desktop, hint.keyCap + " " + hint.label});
+    EXPECT_EQ(foreign(made), "");
+}
