@@ -1614,6 +1614,10 @@
         <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
     </message>
     <message>
+        <source>Cloud folder</source>
+        <translation>Dossier cloud</translation>
+    </message>
+    <message>
         <source>Check for Updates…</source>
         <translation>Rechercher les mises à jour…</translation>
     </message>
