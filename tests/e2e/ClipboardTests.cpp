@@ -96,7 +96,9 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
 // on a worker, is tens of megabytes and goes over X in increments, and neither the copy nor the
 // serving of both flavours keeps the main thread from answering.
 TEST(Clipboard, ATwelveMegapixelPhotoCopiedAndPastedKeepsTheMainThreadAnswering) {
-    HubWorld w;
+    // Reading the photo's text is not what is measured: a page of grain keeps a reader busy for a
+    // minute and more.
+    HubWorld w("textRecognitionEnabled=false\n");
     auto app = w.start();
     ASSERT_TRUE(app);
     // Grain as a sensor leaves it: a photo's JPEG of some megabytes, whose PNG needs increments.
