@@ -77,16 +77,6 @@ std::string_view withoutBars(std::string_view word) {
     return word;
 }
 
-std::vector<std::string_view> spaceSeparated(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 // A cell of words `first` up to `last` of the line: their text joined by spaces, the box around
 // their boxes.
 TextLine cellOf(const std::vector<std::string_view>& words, const std::vector<Rect>& boxes, std::size_t first,
@@ -121,10 +111,9 @@ bool boxesFitWords(const std::vector<std::string_view>& words, const std::vector
 
 // A line's cells: cut at ruling and at gaps wider than two of its characters.
 void appendCells(const TextLine& line, std::vector<TextLine>& out) {
-    const std::vector<std::string_view> runs = spaceSeparated(line.text);
+    const std::vector<std::string_view> runs = wordTexts(line.text);
     if (runs.empty() || runs.size() != line.words.size() || !std::all_of(line.words.begin(), line.words.end(), isPlaced)) {
-        const auto pieces = spaceSeparated(line.text);
-        if (!std::all_of(pieces.begin(), pieces.end(), isRuling)) out.push_back(line);
+        if (!std::all_of(runs.begin(), runs.end(), isRuling)) out.push_back(line);
         return;
     }
     std::vector<std::string_view> words;

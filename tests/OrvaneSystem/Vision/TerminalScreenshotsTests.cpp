@@ -22,21 +22,26 @@ const fs::path screens = ORVANE_TERMINAL_SCREENS;
 const Calendar utc{"UTC", "en_US_POSIX", std::nullopt};
 
 class TerminalScreenshots : public ::testing::Test {
-protected:
+  protected:
     static void TearDownTestSuite() { VisionAnalyzer::releaseEngines(); }
     void SetUp() override { test::ensureGuiApplication(); }
 
-    LanternAnalysis analysed(const std::string& name) { return VisionAnalyzer{}.analyze(screens / name, LanternID::make()); }
+    LanternAnalysis analysed(const std::string& name) {
+        return VisionAnalyzer{}.analyze(screens / name, LanternID::make());
+    }
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
-std::size_t indentOf(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '); }
+std::size_t indentOf(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ');
+}
 
 } // namespace
 
@@ -48,7 +53,11 @@ TEST_F(TerminalScreenshots, TablesAreRebuiltCellForCellWithoutTheirRuling) {
     };
     const std::vector<Case> cases{
         // Columns of short cells between bars and dashed rules: the layout pass reads none of it.
-        {"xterm-ruled-table.png", {{"Food", "Qty", "Price"}, {"Bread", "2", "3.50"}, {"Coffee", "1", "4.20"}, {"Apples", "6", "2.10"}}},
+        {"xterm-ruled-table.png",
+         {{"Food", "Qty", "Price"},
+          {"Bread", "2", "3.50"},
+          {"Coffee", "1", "4.20"},
+          {"Apples", "6", "2.10"}}},
         // Each row is one recognised line; its words stand apart in columns.
         {"xterm-plain-table.png",
          {{"City", "Country", "Population"},
@@ -88,17 +97,20 @@ TEST_F(TerminalScreenshots, PythonSourceIsCodeAndIsCopiedWithItsIndentation) {
         const ImageInsights insights(analysis, Date{0}, utc);
         ASSERT_TRUE(insights.code) << c.screen;
         // Nor is a menu bar over a banner a table.
-        EXPECT_FALSE(insights.table) << c.screen << ":\n" << (insights.table ? TableWriter::tsv(*insights.table) : "");
+        EXPECT_FALSE(insights.table) << c.screen << ":\n"
+                                     << (insights.table ? TableWriter::tsv(*insights.table) : "");
 
         // Every rebuilt line read right is indented as in the file, in the file's order; the engine
         // misreads a few characters (a zero, an underscore), never many lines.
-        const std::vector<std::string> source(file_.begin() + long(c.first - 1), file_.begin() + long(c.last));
+        const std::vector<std::string> source(file_.begin() + long(c.first - 1),
+                                              file_.begin() + long(c.last));
         const std::vector<std::string> rebuilt = linesOf(*insights.code);
         std::size_t next = 0, matched = 0;
         for (const std::string& line : rebuilt) {
             if (trimmingBlanks(line).empty()) continue;
             std::size_t at = next;
-            while (at < source.size() && trimmingBlanks(source[at]) != trimmingBlanks(line)) ++at;
+            while (at < source.size() && trimmingBlanks(source[at]) != trimmingBlanks(line))
+                ++at;
             if (at == source.size()) continue;
             EXPECT_EQ(indentOf(line), indentOf(source[at])) << c.screen << ": " << line;
             ++matched;
