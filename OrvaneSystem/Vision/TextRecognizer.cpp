@@ -165,8 +165,12 @@ void readUnreadAreas(tesseract::TessBaseAPI& api, const QImage& page, std::vecto
     for (QRect area : areas) {
         std::vector<RecognizedLine> across;
         const auto crosses = [&](const RecognizedLine& line) { return pixelRect(line.box).intersects(area); };
-        for (const auto& line : lines)
-            if (crosses(line)) area |= pixelRect(line.box);
+        // Grown until no line read stands half in it, which the new reading would read again.
+        for (QRect before; before != area;) {
+            before = area;
+            for (const auto& line : lines)
+                if (crosses(line)) area |= pixelRect(line.box);
+        }
         for (auto it = lines.begin(); it != lines.end();)
             if (crosses(*it)) across.push_back(std::move(*it)), it = lines.erase(it);
             else ++it;
