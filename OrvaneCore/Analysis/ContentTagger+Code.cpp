@@ -23,43 +23,37 @@ constexpr double indentCharacters = 1.5;
 
 constexpr std::string_view syntaxCharacters = "()[]{}=<>;";
 constexpr std::array<std::string_view, 31> leadingKeywords{
-    "if",     "else",  "elif",    "for",      "while",  "return", "def",      "class",   "import", "from", "try",
-    "except", "with",  "switch",  "case",     "break",  "fn",     "func",     "function", "let",   "var",  "const",
-    "pub",    "public", "private", "static",  "void",   "package", "#include", "#define", "end"};
-
-std::vector<std::string_view> spaceSeparated(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
+    "if",      "else",   "elif",     "for",     "while",    "return",  "def",  "class",
+    "import",  "from",   "try",      "except",  "with",     "switch",  "case", "break",
+    "fn",      "func",   "function", "let",     "var",      "const",   "pub",  "public",
+    "private", "static", "void",     "package", "#include", "#define", "end"};
 
 // The width of one character in each long word, from the words' own boxes where the recognizer
 // gave them, else from the line's box.
 void appendCharacterWidths(const TextLine& line, std::vector<double>& out) {
-    const auto runs = spaceSeparated(line.text);
+    const auto runs = wordTexts(line.text);
     if (!runs.empty() && runs.size() == line.words.size()) {
         for (std::size_t i = 0; i < runs.size(); ++i)
             if (const std::size_t n = characterCount(runs[i]); n >= measuredWordLength)
                 out.push_back(line.words[i].absWidth() / double(n));
         return;
     }
-    if (const std::size_t n = characterCount(line.text); n >= measuredWordLength) out.push_back(line.box.absWidth() / double(n));
+    if (const std::size_t n = characterCount(line.text); n >= measuredWordLength)
+        out.push_back(line.box.absWidth() / double(n));
 }
 
 bool hasSyntax(const std::string& row) {
     const std::string text = trimmingBlanks(row);
     if (text.find_first_of(syntaxCharacters) != std::string::npos || text.ends_with(':')) return true;
-    const auto words = spaceSeparated(text);
-    return !words.empty() && std::find(leadingKeywords.begin(), leadingKeywords.end(), words.front()) != leadingKeywords.end();
+    const auto words = wordTexts(text);
+    return !words.empty() &&
+           std::find(leadingKeywords.begin(), leadingKeywords.end(), words.front()) != leadingKeywords.end();
 }
 
 std::string rowText(const TableReconstructor::Row& row) {
     std::string text;
-    for (const auto& line : row) text += (text.empty() ? "" : " ") + line.text;
+    for (const auto& line : row)
+        text += (text.empty() ? "" : " ") + line.text;
     return text;
 }
 
@@ -71,21 +65,26 @@ bool looksLikeCode(const std::vector<TextLine>& lines) {
 
     std::vector<double> widths;
     for (const auto& row : rows)
-        for (const auto& line : row) appendCharacterWidths(line, widths);
+        for (const auto& line : row)
+            appendCharacterWidths(line, widths);
     if (widths.size() < fewestRows) return false;
     std::sort(widths.begin(), widths.end());
     const double character = widths[widths.size() / 2];
-    if (!(character > 0) || widths[widths.size() * 3 / 4] - widths[widths.size() / 4] > fixedPitchSpread * character)
+    if (!(character > 0) ||
+        widths[widths.size() * 3 / 4] - widths[widths.size() / 4] > fixedPitchSpread * character)
         return false;
 
     double margin = rows.front().front().box.minX();
-    for (const auto& row : rows) margin = std::min(margin, row.front().box.minX());
+    for (const auto& row : rows)
+        margin = std::min(margin, row.front().box.minX());
     const auto indented = std::count_if(rows.begin(), rows.end(), [&](const TableReconstructor::Row& row) {
         return row.front().box.minX() - margin >= indentCharacters * character;
     });
-    const auto syntax = std::count_if(rows.begin(), rows.end(), [](const TableReconstructor::Row& row) { return hasSyntax(rowText(row)); });
+    const auto syntax = std::count_if(
+        rows.begin(), rows.end(), [](const TableReconstructor::Row& row) { return hasSyntax(rowText(row)); });
     const double count = double(rows.size());
-    return indented >= 2 && double(indented) >= indentedShare * count && double(syntax) >= syntaxShare * count;
+    return indented >= 2 && double(indented) >= indentedShare * count &&
+           double(syntax) >= syntaxShare * count;
 }
 
 } // namespace orvane::ContentTagger

@@ -22,6 +22,9 @@ constexpr double longCellShare = 0.3;
 constexpr std::size_t medianCellLimit = 41;
 constexpr double cellGapCharacters = 2;
 constexpr std::size_t shortestRule = 3;
+constexpr std::size_t fittedWordLength = 3;
+constexpr double narrowestCharacter = 0.4;
+constexpr double widestCharacter = 2.5;
 
 // Boxes are normalized to the image; one that is not finite or lies a million image sizes away
 // comes from a damaged analysis, and left in it would turn the arithmetic below into infinities.
@@ -74,16 +77,6 @@ std::string_view withoutBars(std::string_view word) {
     return word;
 }
 
-std::vector<std::string_view> spaceSeparated(std::string_view text) {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 // A cell of words `first` up to `last` of the line: their text joined by spaces, the box around
 // their boxes.
 TextLine cellOf(const std::vector<std::string_view>& words, const std::vector<Rect>& boxes, std::size_t first,
@@ -99,12 +92,28 @@ TextLine cellOf(const std::vector<std::string_view>& words, const std::vector<Re
     return TextLine{std::move(text), Rect{minX, minY, maxX - minX, maxY - minY}, {boxes.begin() + first, boxes.begin() + last}};
 }
 
+// Whether the word boxes stand where the words are: the engine sometimes reads the words of a line
+// right and boxes them wrong (light text on a coloured banner), a long word in a sliver and a short
+// one spread wide. Characters of one line differ in width, but not by that much over three or more
+// of them.
+bool boxesFitWords(const std::vector<std::string_view>& words, const std::vector<Rect>& boxes) {
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (const std::size_t n = characterCount(words[i]); n >= fittedWordLength) widths.push_back(boxes[i].width / double(n));
+    if (widths.empty()) return true;
+    std::vector<double> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    return std::all_of(widths.begin(), widths.end(), [&](double w) {
+        return w >= narrowestCharacter * median && w <= widestCharacter * median;
+    });
+}
+
 // A line's cells: cut at ruling and at gaps wider than two of its characters.
 void appendCells(const TextLine& line, std::vector<TextLine>& out) {
-    const std::vector<std::string_view> runs = spaceSeparated(line.text);
+    const std::vector<std::string_view> runs = wordTexts(line.text);
     if (runs.empty() || runs.size() != line.words.size() || !std::all_of(line.words.begin(), line.words.end(), isPlaced)) {
-        const auto pieces = spaceSeparated(line.text);
-        if (!std::all_of(pieces.begin(), pieces.end(), isRuling)) out.push_back(line);
+        if (!std::all_of(runs.begin(), runs.end(), isRuling)) out.push_back(line);
         return;
     }
     std::vector<std::string_view> words;
@@ -128,6 +137,10 @@ void appendCells(const TextLine& line, std::vector<TextLine>& out) {
         characters += characterCount(word);
     }
     if (words.empty()) return;
+    if (!boxesFitWords(words, boxes)) {
+        out.push_back(line);
+        return;
+    }
     const double character = width / double(std::max<std::size_t>(characters, 1));
     std::size_t first = 0;
     for (std::size_t i = 1; i < words.size(); ++i)

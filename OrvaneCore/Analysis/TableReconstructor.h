@@ -19,7 +19,8 @@ std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines);
 // The cells of the lines: a line splits where a gap between its words spans more than two of its
 // characters, and at ruling (a word of bars, or of three or more dashes, equals signs or box
 // corners), which is dropped with the bars at the ends of words. A line without word boxes, or
-// whose words do not match its text, stays whole unless it is all ruling.
+// whose boxes do not match its words (in number, or in width for their characters), stays whole
+// unless it is all ruling.
 std::vector<TextLine> cells(const std::vector<TextLine>& lines);
 
 // Visual rows, top of the image first, each left to right; blank lines are dropped.

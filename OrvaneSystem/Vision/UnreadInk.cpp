@@ -50,7 +50,8 @@ std::vector<QRect> UnreadInk::areas(const QImage& page, const std::vector<QRect>
     cv::dilate(glyphs, joined, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(joinWidth, joinHeight)));
 
     cv::Mat areaLabels, areaStats, areaCentroids;
-    const int areas = cv::connectedComponentsWithStats(joined, areaLabels, areaStats, areaCentroids, 8, CV_32S);
+    const int areas =
+        cv::connectedComponentsWithStats(joined, areaLabels, areaStats, areaCentroids, 8, CV_32S);
     std::vector<QRect> out;
     for (int i = 1; i < areas; ++i) {
         const cv::Rect box(areaStats.at<int>(i, cv::CC_STAT_LEFT), areaStats.at<int>(i, cv::CC_STAT_TOP),
@@ -60,8 +61,9 @@ std::vector<QRect> UnreadInk::areas(const QImage& page, const std::vector<QRect>
         cv::findContours(inside.clone(), marks, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
         const double density = double(cv::countNonZero(ink(box))) / double(box.area());
         if (int(marks.size()) < fewestGlyphs || density > densestText) continue;
-        out.push_back(QRect(box.x, box.y, box.width, box.height).adjusted(-areaMargin, -areaMargin, areaMargin, areaMargin).intersected(
-            QRect(0, 0, page.width(), page.height())));
+        out.push_back(QRect(box.x, box.y, box.width, box.height)
+                          .adjusted(-areaMargin, -areaMargin, areaMargin, areaMargin)
+                          .intersected(QRect(0, 0, page.width(), page.height())));
     }
     std::sort(out.begin(), out.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
     return out;

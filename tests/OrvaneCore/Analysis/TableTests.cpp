@@ -99,13 +99,16 @@ TEST(TableReconstructor, ALineSplitsIntoCellsAtWideGapsAndRuling) {
         EXPECT_EQ(texts, c.cells) << c.name;
     }
 
-    // Without word boxes, or with boxes that do not match the words, a line is not cut; only a line
-    // that is all ruling goes.
+    // Without word boxes, with fewer boxes than words, or with boxes too narrow or too wide for
+    // their words, a line is not cut; only a line that is all ruling goes.
     TextLine unboxed = lineAt("| a | b |", 0.1, 0.9, 0.5);
-    TextLine mismatched = screen.line("Porto  Portugal", 0);
-    mismatched.words.pop_back();
-    EXPECT_EQ(TableReconstructor::cells({unboxed, mismatched, lineAt("+----+----+", 0.1, 0.8, 0.5)}),
-              (std::vector<TextLine>{unboxed, mismatched}));
+    TextLine fewer = screen.line("Porto  Portugal", 0);
+    fewer.words.pop_back();
+    TextLine sliver = screen.line("Warning:  you   are   using  the  root", 0);
+    sliver.words[3].width = 0.008;
+    sliver.words[4].width = 0.05;
+    EXPECT_EQ(TableReconstructor::cells({unboxed, fewer, sliver, lineAt("+----+----+", 0.1, 0.8, 0.5)}),
+              (std::vector<TextLine>{unboxed, fewer, sliver}));
 }
 
 TEST(TableReconstructor, TerminalTablesAreRebuiltFromTheirWords) {

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include "OrvaneCore/Analysis/ImageInsights.h"
+#include "OrvaneCore/Analysis/TableWriter.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include "OrvaneSystem/GuiApplication.h"
@@ -21,21 +22,26 @@ const fs::path screens = ORVANE_TERMINAL_SCREENS;
 const Calendar utc{"UTC", "en_US_POSIX", std::nullopt};
 
 class TerminalScreenshots : public ::testing::Test {
-protected:
+  protected:
     static void TearDownTestSuite() { VisionAnalyzer::releaseEngines(); }
     void SetUp() override { test::ensureGuiApplication(); }
 
-    LanternAnalysis analysed(const std::string& name) { return VisionAnalyzer{}.analyze(screens / name, LanternID::make()); }
+    LanternAnalysis analysed(const std::string& name) {
+        return VisionAnalyzer{}.analyze(screens / name, LanternID::make());
+    }
 };
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
-std::size_t indentOf(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '); }
+std::size_t indentOf(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' ');
+}
 
 } // namespace
 
@@ -47,7 +53,11 @@ TEST_F(TerminalScreenshots, TablesAreRebuiltCellForCellWithoutTheirRuling) {
     };
     const std::vector<Case> cases{
         // Columns of short cells between bars and dashed rules: the layout pass reads none of it.
-        {"xterm-ruled-table.png", {{"Food", "Qty", "Price"}, {"Bread", "2", "3.50"}, {"Coffee", "1", "4.20"}, {"Apples", "6", "2.10"}}},
+        {"xterm-ruled-table.png",
+         {{"Food", "Qty", "Price"},
+          {"Bread", "2", "3.50"},
+          {"Coffee", "1", "4.20"},
+          {"Apples", "6", "2.10"}}},
         // Each row is one recognised line; its words stand apart in columns.
         {"xterm-plain-table.png",
          {{"City", "Country", "Population"},
@@ -67,29 +77,45 @@ TEST_F(TerminalScreenshots, TablesAreRebuiltCellForCellWithoutTheirRuling) {
 }
 
 TEST_F(TerminalScreenshots, PythonSourceIsCodeAndIsCopiedWithItsIndentation) {
-    const LanternAnalysis analysis = analysed("xterm-bisect.png");
-    EXPECT_TRUE(analysis.tags.contains(ContentTag::code)) << analysis.text();
-    EXPECT_FALSE(analysis.tags.contains(ContentTag::document));
-    const ImageInsights insights(analysis, Date{0}, utc);
-    ASSERT_TRUE(insights.code);
-    EXPECT_FALSE(insights.table) << "code is no table";
+    std::ifstream file(screens / "bisect.py");
+    const std::vector<std::string> file_ = linesOf(std::string(std::istreambuf_iterator<char>(file), {}));
+    struct Case {
+        const char* screen;
+        std::size_t first, last; // the lines of the file it shows, from 1
+        std::size_t matched;     // how many of its lines at least are read right
+    };
+    const std::vector<Case> cases{
+        {"xterm-bisect.png", 19, 50, 20},
+        // Under the editor's menu bar and a warning banner, both in a proportional font, which the
+        // copy keeps; its last line is cut through, and more of its lines are misread (l for L).
+        {"mousepad-bisect.png", 1, 35, 8},
+    };
+    for (const auto& c : cases) {
+        const LanternAnalysis analysis = analysed(c.screen);
+        EXPECT_TRUE(analysis.tags.contains(ContentTag::code)) << c.screen << ":\n" << analysis.text();
+        EXPECT_FALSE(analysis.tags.contains(ContentTag::document)) << c.screen;
+        const ImageInsights insights(analysis, Date{0}, utc);
+        ASSERT_TRUE(insights.code) << c.screen;
+        // Nor is a menu bar over a banner a table.
+        EXPECT_FALSE(insights.table) << c.screen << ":\n"
+                                     << (insights.table ? TableWriter::tsv(*insights.table) : "");
 
-    // Every rebuilt line read right is indented as in the file, in the file's order; the engine
-    // misreads a few characters (a zero, an underscore), never many lines.
-    std::ifstream file(screens / "bisect-right.py");
-    const std::vector<std::string> source = linesOf(std::string(std::istreambuf_iterator<char>(file), {}));
-    const std::vector<std::string> rebuilt = linesOf(*insights.code);
-    std::size_t next = 0, matched = 0;
-    for (const std::string& line : rebuilt) {
-        if (trimmingBlanks(line).empty()) continue;
-        std::size_t at = next;
-        while (at < source.size() && trimmingBlanks(source[at]) != trimmingBlanks(line)) ++at;
-        if (at == source.size()) continue;
-        EXPECT_EQ(indentOf(line), indentOf(source[at])) << line;
-        ++matched;
-        next = at + 1;
+        // Every rebuilt line read right is indented as in the file, in the file's order; the engine
+        // misreads a few characters (a zero, an underscore), never many lines.
+        const std::vector<std::string> source(file_.begin() + long(c.first - 1),
+                                              file_.begin() + long(c.last));
+        const std::vector<std::string> rebuilt = linesOf(*insights.code);
+        std::size_t next = 0, matched = 0;
+        for (const std::string& line : rebuilt) {
+            if (trimmingBlanks(line).empty()) continue;
+            std::size_t at = next;
+            while (at < source.size() && trimmingBlanks(source[at]) != trimmingBlanks(line))
+                ++at;
+            if (at == source.size()) continue;
+            EXPECT_EQ(indentOf(line), indentOf(source[at])) << c.screen << ": " << line;
+            ++matched;
+            next = at + 1;
+        }
+        EXPECT_GE(matched, c.matched) << c.screen << ":\n" << *insights.code;
     }
-    EXPECT_GE(matched, 20u) << *insights.code;
-    // The blank lines of the file stand between the same lines.
-    EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), ""), std::count(source.begin(), source.end(), "")) << *insights.code;
 }

@@ -15,7 +15,8 @@ using namespace orvane;
 
 TEST(UnreadInk, AreasHoldTheGlyphsNoWordCoversAndNeitherPicturesNorSpecks) {
     test::ensureGuiApplication();
-    static const int family = QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    static const int family =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     ASSERT_GE(family, 0) << "fonts-dejavu-core is missing";
     QFont font(QFontDatabase::applicationFontFamilies(family).first());
     font.setPixelSize(14);
@@ -38,10 +39,18 @@ TEST(UnreadInk, AreasHoldTheGlyphsNoWordCoversAndNeitherPicturesNorSpecks) {
         {"marks as dense as a picture's",
          [](QPainter& p) {
              for (int x = 0; x < 20; ++x)
-                 for (int y = 0; y < 10; ++y) p.fillRect(40 + 10 * x, 20 + 10 * y, 8, 8, Qt::black);
+                 for (int y = 0; y < 10; ++y)
+                     p.fillRect(40 + 10 * x, 20 + 10 * y, 8, 8, Qt::black);
          },
-         {}, false},
-        {"a few specks", [](QPainter& p) { for (int x : {40, 90, 140}) p.fillRect(x, 50, 6, 6, Qt::black); }, {}, false},
+         {},
+         false},
+        {"a few specks",
+         [](QPainter& p) {
+             for (int x : {40, 90, 140})
+                 p.fillRect(x, 50, 6, 6, Qt::black);
+         },
+         {},
+         false},
         {"a rule alone", [](QPainter& p) { p.fillRect(20, 60, 300, 2, Qt::black); }, {}, false},
     };
     for (const auto& c : cases) {
