@@ -121,6 +121,32 @@ bool needsGroup(const Layer& layer, const LayerState& state) {
     return state.opacity < 1 && !layer.sublayers().empty();
 }
 
+// Whether a layer changes only its opacity now, and is drawn as one picture, fill or border at
+// that opacity: what it adds to a picture then grows in proportion to its opacity. A leaf that
+// casts no shadow and draws nothing of its own, whose running animations change its opacity alone.
+bool onlyFades(const Layer& layer, double time) {
+    if (!layer.sublayers().empty() || layer.mask() || layer.drawsContent() || !layer.isAnimating(time) ||
+        layer.animatesContent(time))
+        return false;
+    LayerState state = layer.presentation(time);
+    if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0) return false;
+    const int drawn = int(state.backgroundColor.alpha() > 0) + int(!layer.contents().isNull()) +
+                      int(state.borderWidth > 0 && state.borderColor.alpha() > 0);
+    state.opacity = layer.model().opacity;
+    return drawn <= 1 && state == layer.model();
+}
+
+// The one sublayer of a layer that moves below it, when that sublayer only fades; none otherwise.
+const Layer* onlyFadingSublayer(const Layer& layer, double time) {
+    const Layer* fading = nullptr;
+    for (const auto& sublayer : layer.sublayers()) {
+        if (sublayer->animatedLayersBelow() == 0) continue;
+        if (fading || !onlyFades(*sublayer, time)) return nullptr;
+        fading = sublayer.get();
+    }
+    return fading;
+}
+
 // What a layer and its sublayers may cover, in its bounds space.
 QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
     QRectF extent = state.bounds;
@@ -332,6 +358,10 @@ struct LayerRenderer::Group {
     QImage picture;
     bool reusable = false;
     std::uint64_t lastFrame = 0;
+    // While one sublayer only fades, the layer drawn without it and with it at full opacity, made
+    // at `transform`: every picture in between is a blend of the two.
+    const Layer* fader = nullptr;
+    QImage without, with;
 };
 
 // Where a layer and everything below it landed in the last frame, and from what.
@@ -409,6 +439,18 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
         QRegion part = damage & QRect(left, 0, right - left, frame.height());
         if (!part.isEmpty()) parts.emplace_back(i, std::move(part));
     }
+    // A repaint no wider than a column that straddles two (a breathing card on a column's edge) is
+    // painted by one renderer that keeps whole pictures: two columns would both be woken, and each
+    // would paint in full every group picture it reaches.
+    if (parts.size() > 1 && damage.boundingRect().width() <= frame.width() / count) {
+        if (!spanning_) {
+            spanning_ = std::make_unique<LayerRenderer>();
+            spanning_->sharedFootprints_ = &footprints_;
+            spanning_->pictures_ = pictures_;
+        }
+        parts.assign(1, {-1, damage});
+    }
+    const auto painter = [&](int i) { return i < 0 ? spanning_.get() : columns_[std::size_t(i)].get(); };
     // Qt's raster engine splits every blit taller than about a hundred lines across its global
     // thread pool, unless it already runs on one of that pool's threads. For card-sized pictures
     // the hand-offs cost more than they save, so each column is painted on a reserved pool thread
@@ -420,23 +462,20 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
         ++handedOff_;
         pool->reserveThread();
         pool->startOnReservedThread([&, i, &part = part] {
-            columns_[i]->paintRegion(frame, root, time, part);
+            painter(i)->paintRegion(frame, root, time, part);
             done.release();
         });
     }
     done.acquire(handedOff_);
-    sumColumnCounts(parts);
+    for (const auto& [i, part] : parts) sumCounts(painter(i)->lastCounts());
     return damage;
 }
 
-void LayerRenderer::sumColumnCounts(const std::vector<std::pair<int, QRegion>>& parts) {
-    for (const auto& [i, part] : parts) {
-        const Counts& column = columns_[std::size_t(i)]->lastCounts();
-        counts_.layersDrawn += column.layersDrawn;
-        counts_.groupsReused += column.groupsReused;
-        counts_.groupsPainted += column.groupsPainted;
-        counts_.groupPixels += column.groupPixels;
-    }
+void LayerRenderer::sumCounts(const Counts& column) {
+    counts_.layersDrawn += column.layersDrawn;
+    counts_.groupsReused += column.groupsReused;
+    counts_.groupsPainted += column.groupsPainted;
+    counts_.groupPixels += column.groupPixels;
 }
 
 void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region) {
@@ -554,6 +593,7 @@ void LayerRenderer::dropCaches() {
     pictures_ = std::make_shared<Pictures>();
     footprints_.clear();
     columns_.clear();
+    spanning_.reset();
     frameKey_ = 0;
 }
 
@@ -562,12 +602,14 @@ void LayerRenderer::dropGroupPictures() {
     stillness_.clear();
     // A column is its group pictures and little else; the next frame makes the ones it needs.
     columns_.clear();
+    spanning_.reset();
 }
 
 std::size_t LayerRenderer::groupPictureBytes() const {
     std::size_t bytes = 0;
     for (const auto& [layer, group] : groups_) bytes += group->picture.sizeInBytes();
     for (const auto& column : columns_) bytes += column->groupPictureBytes();
+    if (spanning_) bytes += spanning_->groupPictureBytes();
     return bytes;
 }
 
@@ -618,7 +660,8 @@ void LayerRenderer::drawLayer(QPainter& painter, const Layer& layer, double time
         const auto found = footprints().find(&layer);
         if (found != footprints().end() && !repaint_->intersects(found->second->area)) return;
     }
-    const LayerState state = layer.presentation(time);
+    LayerState state = layer.presentation(time);
+    if (&layer == forced_) state.opacity = forcedOpacity_;
     if (state.hidden || state.opacity <= 0) return;
     ++counts_.layersDrawn;
     moving = moving || layer.isAnimating(time);
@@ -695,9 +738,9 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     const QTransform linear = linearOf(local);
     if (sameTransform(group.lastLinear, linear)) ++group.steadyFrames;
     else group.lastLinear = linear, group.steadyFrames = 0;
-    const bool sameContent = group.reusable && !group.owner.owner_before(owner) && !owner.owner_before(group.owner) &&
-                             !owner.expired() && group.version == layer.version() &&
-                             !subtreeAnimatesContent(layer, time, true);
+    const bool current = !group.owner.owner_before(owner) && !owner.owner_before(group.owner) && !owner.expired() &&
+                         group.version == layer.version();
+    const bool sameContent = group.reusable && current && !subtreeAnimatesContent(layer, time, true);
     // While the layer moves, a picture made a fraction of a pixel away serves too (it is placed on
     // whole pixels); at rest only an exact one does.
     const QSize sizeChange = group.picture.size() - area.size();
@@ -723,47 +766,43 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         painter.restore();
         return;
     }
+    // Still but for one sublayer that only fades (a card's breathing light inside its rounded
+    // glass), and where it was: the layer's picture grows in proportion to that sublayer's
+    // opacity, so a blend of the two pictures made without it and with it at full opacity is the
+    // picture at any opacity, and no outline is filled nor gradient drawn again at every frame.
+    if (!reuse && current && sameTransform(group.transform, local) && sizeChange.isNull() && !layer.mask() &&
+        !layer.animatesContent(time))
+        if (const Layer* fader = onlyFadingSublayer(layer, time)) {
+            if (group.fader != fader) {
+                ++counts_.groupsPainted;
+                group.without = paintGroup(painter, layer, state, time, moving, area.size(), local, {fader, 0});
+                group.with = paintGroup(painter, layer, state, time, moving, area.size(), local, {fader, 1});
+                group.fader = fader;
+                counts_.groupPixels += 2 * qint64(area.width()) * area.height();
+            } else {
+                ++counts_.groupsReused;
+            }
+            const LayerState faded = fader->presentation(time);
+            QPainter blend(&group.picture);
+            blend.setCompositionMode(QPainter::CompositionMode_Source);
+            blend.drawImage(0, 0, group.without);
+            // Source at an opacity: the opacity's share of one and the rest of the other.
+            blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
+            blend.drawImage(0, 0, group.with);
+            blend.end();
+            drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+            return;
+        }
     if (reuse) {
         ++counts_.groupsReused;
     } else {
         ++counts_.groupsPainted;
-        QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter inner(&picture);
-        inner.setRenderHints(painter.renderHints());
-        inner.setTransform(local);
-        const QRegion* repaint = std::exchange(repaint_, nullptr);
-        drawBody(inner, layer, state, time, moving);
-        repaint_ = repaint;
-        if (layer.mask()) {
-            QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHints(painter.renderHints());
-            maskPainter.setTransform(local);
-            drawLayer(maskPainter, *layer.mask(), time);
-            maskPainter.end();
-            inner.resetTransform();
-            inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            inner.drawImage(0, 0, mask);
-        } else if (layer.masksToBounds() && state.cornerRadius > 0) {
-            // Everything outside the rounded bounds is wiped: a frame around them, even-odd filled,
-            // as large as the picture and no larger. A frame far beyond it, once the layer is
-            // turned (a lantern that sways while it breathes), costs the rasterizer more than the
-            // rest of the picture: four times the frame at one pixel a point.
-            const QRectF picture = local.inverted().mapRect(QRectF(QPointF(), QSizeF(area.size())));
-            QPainterPath outside;
-            outside.setFillRule(Qt::OddEvenFill);
-            outside.addRect((picture | state.bounds).adjusted(-1, -1, 1, 1));
-            outside.addPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners));
-            inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            inner.fillPath(outside, Qt::black);
-        }
-        inner.end();
+        group.fader = nullptr;
+        group.without = group.with = QImage();
         group.owner = owner;
         group.version = layer.version();
         group.transform = local;
-        group.picture = std::move(picture);
+        group.picture = paintGroup(painter, layer, state, time, moving, area.size(), local);
         group.complete = area == whole;
         group.banded = banded;
         group.area = area;
@@ -771,6 +810,47 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
     drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+}
+
+QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time,
+                                 bool moving, QSize size, const QTransform& local, Forced forced) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter inner(&picture);
+    inner.setRenderHints(painter.renderHints());
+    inner.setTransform(local);
+    const QRegion* repaint = std::exchange(repaint_, nullptr);
+    forced_ = forced.layer;
+    forcedOpacity_ = forced.opacity;
+    drawBody(inner, layer, state, time, moving);
+    forced_ = nullptr;
+    repaint_ = repaint;
+    if (layer.mask()) {
+        QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+        mask.fill(Qt::transparent);
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHints(painter.renderHints());
+        maskPainter.setTransform(local);
+        drawLayer(maskPainter, *layer.mask(), time);
+        maskPainter.end();
+        inner.resetTransform();
+        inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        inner.drawImage(0, 0, mask);
+    } else if (layer.masksToBounds() && state.cornerRadius > 0) {
+        // Everything outside the rounded bounds is wiped: a frame around them, even-odd filled,
+        // as large as the picture and no larger. A frame far beyond it, once the layer is
+        // turned (a lantern that sways while it breathes), costs the rasterizer more than the
+        // rest of the picture: four times the frame at one pixel a point.
+        const QRectF covered = local.inverted().mapRect(QRectF(QPointF(), QSizeF(size)));
+        QPainterPath outside;
+        outside.setFillRule(Qt::OddEvenFill);
+        outside.addRect((covered | state.bounds).adjusted(-1, -1, 1, 1));
+        outside.addPath(roundedRectPath(state.bounds, state.cornerRadius, state.maskedCorners));
+        inner.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        inner.fillPath(outside, Qt::black);
+    }
+    inner.end();
+    return picture;
 }
 
 bool LayerRenderer::settled(const Layer& layer, double time) {

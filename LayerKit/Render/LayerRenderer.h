@@ -37,7 +37,8 @@ public:
     // repainting only where layers changed, moved, appeared, went or animate since the previous
     // call on the same image; answers that region in device pixels, empty when nothing changed.
     // The frame is painted in columns on the global pool's threads (one column for every two it
-    // may run) while the calling thread waits, only in the columns the repaint reaches; the tree must not change meanwhile, which holds as long as it is
+    // may run) while the calling thread waits, only in the columns the repaint reaches, and a
+    // repaint no wider than a column on one thread; the tree must not change meanwhile, which holds as long as it is
     // changed on the calling thread only. What layers draw that is tied to a thread (text) is
     // prepared on the calling thread beforehand.
     QRegion renderInto(QImage& frame, const Layer& root, double time);
@@ -78,6 +79,14 @@ private:
     void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
     void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
     void drawGroup(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
+    // A layer of the group drawn at an opacity of the caller's, whatever its own.
+    struct Forced {
+        const Layer* layer;
+        double opacity;
+    };
+    // The group's picture of `size` pixels, drawn through `local`, with the painter's render hints.
+    QImage paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving,
+                      QSize size, const QTransform& local, Forced forced = {nullptr, 1});
     void collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage);
     // Drops the footprints of a layer that left the tree, and of everything that was below it.
     void forget(const Layer* layer);
@@ -109,9 +118,13 @@ private:
     qint64 frameKey_ = 0;
     QSize frameSize_;
     const QRegion* repaint_ = nullptr;
+    const Layer* forced_ = nullptr;
+    double forcedOpacity_ = 1;
     // A wide frame is painted in columns at once, each by a renderer of its own with its own
     // group pictures, reading this renderer's footprints and sharing its shadows and contents.
     std::vector<std::unique_ptr<LayerRenderer>> columns_;
+    // Paints, as a column does, a small repaint that reaches over the edge between two columns.
+    std::unique_ptr<LayerRenderer> spanning_;
     const Footprints* sharedFootprints_ = nullptr;
     // The width of the column this renderer paints, in device pixels; 0 for a whole frame.
     int columnWidth_ = 0;
@@ -119,7 +132,7 @@ private:
     QRect band_;
     const Footprints& footprints() const { return sharedFootprints_ ? *sharedFootprints_ : footprints_; }
     void paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region);
-    void sumColumnCounts(const std::vector<std::pair<int, QRegion>>& parts);
+    void sumCounts(const Counts& column);
 };
 
 } // namespace layerkit

@@ -94,10 +94,10 @@ void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
     defaults.setValue(movePromptedKey, true);
     defaults.sync();
     QPointer<FirstRunOffers> self(this);
-    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to the applications folder?")),
-                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login and updates work reliably only from there.")),
+    NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install Orvane for this user?")),
+                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.")),
                         NonModalAlert::Style::informational, nullptr,
-                        {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move to Applications")),
+                        {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install for This User")),
                           [self] {
                               if (self && self->hub_) self->moveToApplications();
                           }},
@@ -265,9 +265,9 @@ void FirstRunOffers::setOpenAtLogin() {
         }
         return;
     }
-    auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Move Orvane to Applications first"))),
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, QString(), QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install Orvane for this user first"))),
                                   QMessageBox::Ok);
-    alert->setInformativeText(QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from the applications folder."))));
+    alert->setInformativeText(QString::fromStdString(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Opening at login works reliably only from ~/.local/bin."))));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->setWindowTitle(QStringLiteral("Orvane"));
     alert->setWindowModality(Qt::ApplicationModal);

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvane {
 
 EditorWindow::EditorWindow(std::unique_ptr<EditorDocument> document, EditorView::Output output,
@@ -18,9 +20,12 @@ EditorWindow::EditorWindow(std::unique_ptr<EditorDocument> document, EditorView:
     layout->addWidget(view_);
     resize(1220, 780);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // On a screen smaller than the window, as a full-HD one scaled twice, its title bar and
+        // the start of its toolbar stay on the screen, where they can be reached.
+        const QRect room = screen->availableGeometry();
         QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        frame.moveCenter(room.center());
+        move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     }
 }
 

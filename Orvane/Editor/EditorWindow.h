@@ -10,8 +10,8 @@ namespace orvane {
 class EditorDocument;
 
 // One editor window: it owns the document of the image it edits and shows its EditorView. Titled
-// with the file's name, 1220 × 780 points, centred on the screen. Closing it discards the document,
-// its history and every unsaved change.
+// with the file's name, 1220 × 780 points, centred on the screen, its top left on it even when the
+// screen is smaller. Closing it discards the document, its history and every unsaved change.
 class EditorWindow final : public QWidget {
     Q_OBJECT
 public:

@@ -35,21 +35,27 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 // No frame of a light curve needs to move an opacity by more than this.
 constexpr double lightStep = 2.0 / 255;
 
+// A flare is over in a second or so and is drawn at up to its curve's own 30 values a second.
+constexpr double flareFrames = 30;
+// A breath takes 1.7 s from crest to crest and never ends: 15 frames a second draw 25 steps of
+// it, which read as one slow swell, at half the cost of a frame for every value of the curve.
+constexpr double breathFrames = 15;
+
 // The frames a second a light curve needs at its steepest: enough that no frame moves an opacity by
-// more than two levels of 255, at most the curve's own 30 values a second and at least 10. A
-// breathing lantern alone on a resting strip repaints that often, not at the screen's rate, and
-// less where its curve turns.
-double lightFrameRate(const std::vector<layerkit::Value>& values, double duration) {
+// more than two levels of 255, at most `most` and at least 10. A breathing lantern alone on a
+// resting strip repaints that often, not at the screen's rate, and less where its curve turns.
+double lightFrameRate(const std::vector<layerkit::Value>& values, double duration, double most) {
     double largestStep = 0;
     for (std::size_t j = 1; j < values.size(); ++j)
         largestStep = std::max(largestStep, std::abs(std::get<double>(values[j]) - std::get<double>(values[j - 1])));
     const double perSecond = largestStep * double(values.size() - 1) / duration;
-    return std::clamp(std::ceil(perSecond / lightStep), 10.0, 30.0);
+    return std::clamp(std::ceil(perSecond / lightStep), std::min(10.0, most), most);
 }
 
-layerkit::KeyframeAnimation opacityFrames(std::vector<layerkit::Value> values, double duration, bool repeating) {
+layerkit::KeyframeAnimation opacityFrames(std::vector<layerkit::Value> values, double duration, bool repeating,
+                                          double mostFrames = flareFrames) {
     layerkit::KeyframeAnimation frames{layerkit::KeyPath("opacity")};
-    frames.framesPerSecond = lightFrameRate(values, duration);
+    frames.framesPerSecond = lightFrameRate(values, duration, mostFrames);
     frames.visibleStep = lightStep;
     frames.values = std::move(values);
     frames.duration = duration;
@@ -69,7 +75,7 @@ void LanternLayer::applyLight(double level) {
 }
 
 void LanternLayer::playLight(const std::string& key, double duration, bool repeating,
-                             const std::function<double(double)>& level) {
+                             const std::function<double(double)>& level, double mostFrames) {
     if (!(duration > 0) || !std::isfinite(duration)) return;
     // About 30 values a second (a light curve never lasts long; the cap keeps a wild one small).
     const int intervals = std::max(2, int(30 * std::min(duration, 60.0)));
@@ -81,9 +87,9 @@ void LanternLayer::playLight(const std::string& key, double duration, bool repea
         wash.emplace_back(double(opacities.wash));
         dim.emplace_back(double(opacities.dim));
     }
-    glow_->addAnimation(opacityFrames(std::move(glow), duration, repeating), key);
-    frameGlass_->wash->addAnimation(opacityFrames(std::move(wash), duration, repeating), key);
-    dim_->addAnimation(opacityFrames(std::move(dim), duration, repeating), key);
+    glow_->addAnimation(opacityFrames(std::move(glow), duration, repeating, mostFrames), key);
+    frameGlass_->wash->addAnimation(opacityFrames(std::move(wash), duration, repeating, mostFrames), key);
+    dim_->addAnimation(opacityFrames(std::move(dim), duration, repeating, mostFrames), key);
 }
 
 void LanternLayer::ignite(const std::string& key, bool fadeIn, double duration, double level) {
@@ -91,19 +97,21 @@ void LanternLayer::ignite(const std::string& key, bool fadeIn, double duration, 
     playLight(key, duration, false, [=](double t) {
         const double base = fadeIn && t < 0.35 ? level * t / 0.35 : level;
         return base + GlowPolicy::igniteLevel(t);
-    });
+    }, flareFrames);
 }
 
 void LanternLayer::pulse(const std::string& key, double duration, double level) {
-    playLight(key, duration, false, [=](double t) { return level + GlowPolicy::pulseLevel(t); });
+    playLight(key, duration, false, [=](double t) { return level + GlowPolicy::pulseLevel(t); }, flareFrames);
 }
 
 void LanternLayer::extinguish(const std::string& key, double duration, double level) {
-    playLight(key, duration, false, [=](double t) { return std::max(0.0, 1 - t / 0.45) * level; });
+    playLight(
+        key, duration, false, [=](double t) { return std::max(0.0, 1 - t / 0.45) * level; }, flareFrames);
 }
 
 void LanternLayer::breathe(const std::string& key, double duration, double level, double phase, bool repeating) {
-    playLight(key, duration, repeating, [=](double t) { return level * GlowPolicy::breathLevel(t, phase); });
+    playLight(
+        key, duration, repeating, [=](double t) { return level * GlowPolicy::breathLevel(t, phase); }, breathFrames);
 }
 
 void LanternLayer::stopBreathing() {

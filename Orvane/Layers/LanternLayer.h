@@ -182,7 +182,9 @@ private:
     void applyBreathing();
     void setPillsVisible(bool visible);
     bool showsExtraPill() const;
-    void playLight(const std::string& key, double duration, bool repeating, const std::function<double(double)>& level);
+    // `mostFrames`: the most frames a second the curve asks the strip to draw.
+    void playLight(const std::string& key, double duration, bool repeating, const std::function<double(double)>& level,
+                   double mostFrames);
 
     LanternID id_;
     LanternVisual visual_;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvane {
 
@@ -44,7 +45,10 @@ struct EmptyStripView::Layout {
     double capHeight = 0;
 };
 
-EmptyStripView::EmptyStripView(bool isDark, QWidget* parent) : QWidget(parent), isDark_(isDark) {
+EmptyStripView::EmptyStripView(bool isDark, QWidget* parent) : EmptyStripView(isDark, hints(), parent) {}
+
+EmptyStripView::EmptyStripView(bool isDark, std::vector<Hint> hints, QWidget* parent)
+    : QWidget(parent), hints_(std::move(hints)), isDark_(isDark) {
     setAttribute(Qt::WA_TranslucentBackground);
     // A message, not a control: the panel decides where the pointer goes.
     setFocusPolicy(Qt::NoFocus);
@@ -86,10 +90,10 @@ EmptyStripView::Layout EmptyStripView::layout() const {
     l.invitationHeight = SystemFonts::lineHeight(invitationFont());
     l.capHeight = SystemFonts::lineHeight(keyCapFont()) + 2 * capPadY;
     l.rowHeight = std::max(l.capHeight, SystemFonts::lineHeight(labelFont()));
-    const auto all = hints();
+    const auto& all = hints_;
     for (const Hint& hint : all)
         l.rowWidth += textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX + capSpacing + textWidth(hint.label, labelFont());
-    l.rowWidth += hintSpacing * double(all.size() - 1);
+    if (!all.empty()) l.rowWidth += hintSpacing * double(all.size() - 1);
     const double content = std::max({outlineWidth, textWidth(invitation(), invitationFont()), l.rowWidth});
     l.width = std::max(leastWidth, content + 2 * padX);
     l.cardHeight = padY + outlineHeight + stackSpacing + l.invitationHeight + stackSpacing + l.rowHeight + padY;
@@ -149,7 +153,7 @@ void EmptyStripView::paintEvent(QPaintEvent*) {
     double x = cx - l.rowWidth / 2;
     QColor quiet = text;
     quiet.setAlphaF(0.7f);
-    for (const Hint& hint : hints()) {
+    for (const Hint& hint : hints_) {
         const double capWidth = textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX;
         const QRectF cap(x, y + (l.rowHeight - l.capHeight) / 2, capWidth, l.capHeight);
         painter.fillPath(layerkit::roundedRectPath(cap, 4), white(0.14));

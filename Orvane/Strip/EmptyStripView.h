@@ -9,21 +9,24 @@ namespace orvane {
 
 // What hangs from the wire while the strip holds no lantern: a card clipped to the wire by a short
 // string, with the dashed outline of an unlit lantern, the invitation to take a screenshot and the
-// three screenshot shortcuts. Its colours follow the menu bar's darkness; it has no behaviour and
+// the desktop's screenshot shortcuts. Its colours follow the menu bar's darkness; it has no behaviour and
 // sizes itself to its content (at least 400 points wide).
 class EmptyStripView final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit EmptyStripView(bool isDark, QWidget* parent = nullptr);
-
-    bool isDark() const { return isDark_; }
-    // The invitation and the shortcut hints, key cap and label, in the order shown.
-    static QString invitation();
+    // A shortcut hint, key cap and label.
     struct Hint {
         QString keyCap;
         QString label;
     };
+    // With the hints of the desktop this runs on, or with the hints given.
+    explicit EmptyStripView(bool isDark, QWidget* parent = nullptr);
+    EmptyStripView(bool isDark, std::vector<Hint> hints, QWidget* parent = nullptr);
+
+    bool isDark() const { return isDark_; }
+    // The invitation, and the shortcut hints in the order shown.
+    static QString invitation();
     // The hints for the desktop this runs on (XDG_CURRENT_DESKTOP), and for a given desktop list.
     static std::vector<Hint> hints();
     static std::vector<Hint> hints(const QString& currentDesktop);
@@ -39,6 +42,7 @@ private:
     void paintHanger(QPainter& painter, double centerX) const;
     void paintOutline(QPainter& painter, QPointF center) const;
 
+    std::vector<Hint> hints_;
     bool isDark_;
 };
 

@@ -537,12 +537,12 @@
 <context>
     <name>FirstRunOffers</name>
     <message>
-        <source>Opening at login and updates work reliably only from there.</source>
-        <translation>L’ouverture à la connexion et les mises à jour ne sont fiables que depuis cet endroit.</translation>
+        <source>Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.</source>
+        <translation>Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
     </message>
     <message>
-        <source>Move to Applications</source>
-        <translation>Déplacer dans Applications</translation>
+        <source>Install for This User</source>
+        <translation>Installer pour cet utilisateur</translation>
     </message>
     <message>
         <source>Not Now</source>
@@ -589,16 +589,16 @@
         <translation>Ouvrir à la connexion</translation>
     </message>
     <message>
-        <source>Move Orvane to Applications first</source>
-        <translation>Déplacez d’abord Orvane dans Applications</translation>
+        <source>Install Orvane for this user first</source>
+        <translation>Installez d’abord Orvane pour cet utilisateur</translation>
     </message>
     <message>
-        <source>Move Orvane to the applications folder?</source>
-        <translation>Déplacer Orvane dans le dossier des applications ?</translation>
+        <source>Install Orvane for this user?</source>
+        <translation>Installer Orvane pour cet utilisateur ?</translation>
     </message>
     <message>
-        <source>Opening at login works reliably only from the applications folder.</source>
-        <translation>L’ouverture à la connexion n’est fiable que depuis le dossier des applications.</translation>
+        <source>Opening at login works reliably only from ~/.local/bin.</source>
+        <translation>L’ouverture à la connexion n’est fiable que depuis ~/.local/bin.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1612,10 @@
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>
         <translation>Synchroniser les lanternes épinglées par le dossier cloud</translation>
+    </message>
+    <message>
+        <source>Cloud folder</source>
+        <translation>Dossier cloud</translation>
     </message>
     <message>
         <source>Check for Updates…</source>

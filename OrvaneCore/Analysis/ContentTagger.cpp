@@ -51,7 +51,8 @@ std::size_t wordCount(const std::string& text) {
 std::set<ContentTag> tags(const std::vector<TextLine>& lines, const std::set<std::string>& labels) {
     std::set<ContentTag> result;
     const auto codeLines = std::count_if(lines.begin(), lines.end(), [](const TextLine& l) { return hasCodeMarker(l.text); });
-    if (lines.size() > 2 && static_cast<double>(codeLines) / static_cast<double>(lines.size()) >= codeShare)
+    if ((lines.size() > 2 && static_cast<double>(codeLines) / static_cast<double>(lines.size()) >= codeShare) ||
+        looksLikeCode(lines))
         result.insert(ContentTag::code);
     if (looksLikeChat(lines)) result.insert(ContentTag::chat);
     if (std::any_of(chartLabels.begin(), chartLabels.end(), [&](std::string_view l) { return labels.contains(std::string(l)); }))

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace orvane::TableReconstructor {
 
@@ -18,6 +20,136 @@ constexpr int bins = 600;
 constexpr std::size_t longCell = 60;
 constexpr double longCellShare = 0.3;
 constexpr std::size_t medianCellLimit = 41;
+constexpr double cellGapCharacters = 2;
+constexpr std::size_t shortestRule = 3;
+constexpr std::size_t fittedWordLength = 3;
+constexpr double narrowestCharacter = 0.4;
+constexpr double widestCharacter = 2.5;
+
+// Boxes are normalized to the image; one that is not finite or lies a million image sizes away
+// comes from a damaged analysis, and left in it would turn the arithmetic below into infinities.
+bool isPlaced(const Rect& box) {
+    constexpr double limit = 1e6;
+    return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height) &&
+           std::fabs(box.x) <= limit && std::fabs(box.y) <= limit && std::fabs(box.width) <= limit &&
+           std::fabs(box.height) <= limit;
+}
+
+enum class Ruling { none, bar, rule };
+
+// What a character at the start of `text` draws, and its length in bytes. Box-drawing characters
+// other than the vertical ones are corners, joints and horizontal rules alike.
+std::pair<Ruling, std::size_t> rulingAt(std::string_view text) {
+    for (std::string_view bar : {"|", "\xC2\xA6", "\xE2\x94\x82", "\xE2\x94\x83", "\xE2\x95\x91"})
+        if (text.starts_with(bar)) return {Ruling::bar, bar.size()};
+    if (text.size() >= 3 && text[0] == '\xE2' && (text[1] == '\x94' || text[1] == '\x95')) return {Ruling::rule, 3};
+    if (!text.empty() && std::string_view("-=_+").find(text[0]) != std::string_view::npos) return {Ruling::rule, 1};
+    return {Ruling::none, 0};
+}
+
+// A word that only draws the table's lines: bars, or a run of rule characters long enough not to
+// be a minus, a dash or a plus sign of the content.
+bool isRuling(std::string_view word) {
+    std::size_t characters = 0;
+    bool bars = false;
+    while (!word.empty()) {
+        const auto [kind, length] = rulingAt(word);
+        if (kind == Ruling::none) return false;
+        bars = bars || kind == Ruling::bar;
+        word.remove_prefix(length);
+        ++characters;
+    }
+    return characters > 0 && (bars || characters >= shortestRule);
+}
+
+// The word without the bars a recognizer glues to its ends ("|Bread").
+std::string_view withoutBars(std::string_view word) {
+    for (bool trimmed = true; trimmed && !word.empty();) {
+        trimmed = false;
+        if (const auto [kind, length] = rulingAt(word); kind == Ruling::bar) word.remove_prefix(length), trimmed = true;
+        for (std::size_t length = 1; length <= 3 && length <= word.size(); ++length)
+            if (rulingAt(word.substr(word.size() - length)) == std::pair{Ruling::bar, length}) {
+                word.remove_suffix(length);
+                trimmed = true;
+                break;
+            }
+    }
+    return word;
+}
+
+// A cell of words `first` up to `last` of the line: their text joined by spaces, the box around
+// their boxes.
+TextLine cellOf(const std::vector<std::string_view>& words, const std::vector<Rect>& boxes, std::size_t first,
+                std::size_t last) {
+    std::string text;
+    double minX = boxes[first].minX(), maxX = boxes[first].maxX(), minY = boxes[first].minY(), maxY = boxes[first].maxY();
+    for (std::size_t i = first; i < last; ++i) {
+        if (!text.empty()) text += ' ';
+        text += words[i];
+        minX = std::min(minX, boxes[i].minX()), maxX = std::max(maxX, boxes[i].maxX());
+        minY = std::min(minY, boxes[i].minY()), maxY = std::max(maxY, boxes[i].maxY());
+    }
+    return TextLine{std::move(text), Rect{minX, minY, maxX - minX, maxY - minY}, {boxes.begin() + first, boxes.begin() + last}};
+}
+
+// Whether the word boxes stand where the words are: the engine sometimes reads the words of a line
+// right and boxes them wrong (light text on a coloured banner), a long word in a sliver and a short
+// one spread wide. Characters of one line differ in width, but not by that much over three or more
+// of them.
+bool boxesFitWords(const std::vector<std::string_view>& words, const std::vector<Rect>& boxes) {
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (const std::size_t n = characterCount(words[i]); n >= fittedWordLength) widths.push_back(boxes[i].width / double(n));
+    if (widths.empty()) return true;
+    std::vector<double> sorted = widths;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    return std::all_of(widths.begin(), widths.end(), [&](double w) {
+        return w >= narrowestCharacter * median && w <= widestCharacter * median;
+    });
+}
+
+// A line's cells: cut at ruling and at gaps wider than two of its characters.
+void appendCells(const TextLine& line, std::vector<TextLine>& out) {
+    const std::vector<std::string_view> runs = wordTexts(line.text);
+    if (runs.empty() || runs.size() != line.words.size() || !std::all_of(line.words.begin(), line.words.end(), isPlaced)) {
+        if (!std::all_of(runs.begin(), runs.end(), isRuling)) out.push_back(line);
+        return;
+    }
+    std::vector<std::string_view> words;
+    std::vector<Rect> boxes;
+    std::vector<bool> cutBefore;
+    bool afterRuling = false;
+    double width = 0;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string_view word = withoutBars(runs[i]);
+        if (isRuling(runs[i]) || word.empty()) {
+            afterRuling = true;
+            continue;
+        }
+        words.push_back(word);
+        boxes.push_back(line.words[i].standardized());
+        // A bar glued to a word parts cells as much as one standing alone.
+        cutBefore.push_back(afterRuling || word.data() != runs[i].data());
+        afterRuling = word.data() + word.size() != runs[i].data() + runs[i].size();
+        width += boxes.back().width;
+        characters += characterCount(word);
+    }
+    if (words.empty()) return;
+    if (!boxesFitWords(words, boxes)) {
+        out.push_back(line);
+        return;
+    }
+    const double character = width / double(std::max<std::size_t>(characters, 1));
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (cutBefore[i] || boxes[i].minX() - boxes[i - 1].maxX() > cellGapCharacters * character) {
+            out.push_back(cellOf(words, boxes, first, i));
+            first = i;
+        }
+    out.push_back(cellOf(words, boxes, first, words.size()));
+}
 
 double lowestMinY(const Row& row) {
     double y = std::numeric_limits<double>::infinity();
@@ -29,15 +161,6 @@ double highestMaxY(const Row& row) {
     double y = -std::numeric_limits<double>::infinity();
     for (const auto& l : row) y = std::max(y, l.box.maxY());
     return y;
-}
-
-// Boxes are normalized to the image; one that is not finite or lies a million image sizes away
-// comes from a damaged analysis, and left in it would turn the arithmetic below into infinities.
-bool isPlaced(const Rect& box) {
-    constexpr double limit = 1e6;
-    return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.width) && std::isfinite(box.height) &&
-           std::fabs(box.x) <= limit && std::fabs(box.y) <= limit && std::fabs(box.width) <= limit &&
-           std::fabs(box.height) <= limit;
 }
 
 // The coverage bin of a position, clamped to the bins; none for a position that is no number.
@@ -55,6 +178,12 @@ void close(Block& block, std::vector<Block>& out) {
 }
 
 } // namespace
+
+std::vector<TextLine> cells(const std::vector<TextLine>& lines) {
+    std::vector<TextLine> out;
+    for (const auto& line : lines) appendCells(line, out);
+    return out;
+}
 
 std::vector<Row> rows(const std::vector<TextLine>& lines) {
     std::vector<TextLine> kept;
@@ -167,7 +296,7 @@ bool cellsLookTabular(const TextTable& table) {
 std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines) {
     std::optional<TextTable> best;
     std::size_t bestCells = 0;
-    for (const auto& block : blocks(rows(lines))) {
+    for (const auto& block : blocks(rows(cells(lines)))) {
         auto candidate = table(block);
         if (!candidate || !candidate->looksLikeTable() || !cellsLookTabular(*candidate)) continue;
         const std::size_t cellCount = candidate->rows().size() * candidate->columnCount();

@@ -2,6 +2,7 @@
 #include "OrvaneCore/Support/HashCombine.h"
 #include "OrvaneCore/Support/Rect.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ struct TextLine {
 
     friend bool operator==(const TextLine&, const TextLine&) = default;
 };
+
+// The runs of a line's text between its spaces, which its `words` box one for one.
+inline std::vector<std::string_view> wordTexts(std::string_view text) {
+    std::vector<std::string_view> runs;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) runs.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return runs;
+}
 
 // The stored JSON form: {"text":…,"box":[[x,y],[w,h]],"words":[box,…]}, "words" only when there
 // are any. Readers fail the whole value on a missing key or a wrong type ("words" may be missing);

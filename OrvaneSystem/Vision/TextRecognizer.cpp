@@ -3,11 +3,13 @@
 #include "OrvaneSystem/Vision/EnginePool.h"
 #include "OrvaneSystem/Vision/GreyImage.h"
 #include "OrvaneSystem/Vision/PageBands.h"
+#include "OrvaneSystem/Vision/UnreadInk.h"
 
 #include <dlfcn.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +46,8 @@ std::string engineLanguages(const std::vector<std::string>& languages) {
 
 using Engines = EnginePool<tesseract::TessBaseAPI>;
 
+constexpr float unreadAreaConfidence = 60;
+
 // The engine would parallelise each line with OpenMP. Its teams spin while they wait, stall when the
 // cores are busy, and sizing them to the idle cores asks the kernel for the load on every line;
 // pages in flight on their own engines use the cores better. With no active parallel level, every
@@ -74,28 +78,31 @@ std::string trimmedRecognizedText(const char* text) {
     return s.substr(first, last - first + 1);
 }
 
-// The lines of one band of the page, with their boxes on the whole page.
-std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
-    readOnCallingThreadOnly();
-    api.SetImage(page.constScanLine(band.top), page.width(), band.height, 1, int(page.bytesPerLine()));
-    int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
-    api.SetSourceResolution(dpi >= 70 ? dpi : 96);
-    if (api.Recognize(nullptr) != 0) {
-        api.Clear();
-        throw TextRecognitionError("the text engine could not read the image");
-    }
+// The lines the engine read last, with their boxes on the whole page (`top` is where the image it
+// was given starts). A line whose words the engine is on average less sure of than `leastConfidence`
+// is left out.
+std::vector<RecognizedLine> readLines(tesseract::TessBaseAPI& api, int top, float leastConfidence = 0) {
     std::vector<RecognizedLine> lines;
+    std::vector<float> confidences;
     std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     const auto box = [&](tesseract::PageIteratorLevel level) -> std::optional<PixelBox> {
-        int left = 0, top = 0, right = 0, bottom = 0;
-        if (!it->BoundingBox(level, &left, &top, &right, &bottom)) return std::nullopt;
-        return PixelBox{double(left), double(band.top + top), double(right - left), double(bottom - top)};
+        int left = 0, boxTop = 0, right = 0, bottom = 0;
+        if (!it->BoundingBox(level, &left, &boxTop, &right, &bottom)) return std::nullopt;
+        return PixelBox{double(left), double(top + boxTop), double(right - left), double(bottom - boxTop)};
+    };
+    const auto confident = [&] {
+        if (lines.empty() || leastConfidence <= 0) return true;
+        float sum = 0;
+        for (float c : confidences) sum += c;
+        return !confidences.empty() && sum / float(confidences.size()) >= leastConfidence;
     };
     // Word by word, a line at the first word of each: the words tell where its characters lie.
     bool inLine = false;
     if (it) {
         do {
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                if (!confident()) lines.pop_back();
+                confidences.clear();
                 std::unique_ptr<char[]> raw(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
                 std::string text = trimmedRecognizedText(raw.get());
                 const auto lineBox = box(tesseract::RIL_TEXTLINE);
@@ -104,11 +111,77 @@ std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& 
             }
             std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
             if (!inLine || trimmedRecognizedText(word.get()).empty()) continue;
+            confidences.push_back(it->Confidence(tesseract::RIL_WORD));
             if (const auto wordBox = box(tesseract::RIL_WORD)) lines.back().words.push_back(*wordBox);
         } while (it->Next(tesseract::RIL_WORD));
     }
+    if (!confident()) lines.pop_back();
+    return lines;
+}
+
+void setPage(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
+    readOnCallingThreadOnly();
+    api.SetImage(page.constScanLine(band.top), page.width(), band.height, 1, int(page.bytesPerLine()));
+    int dpi = int(std::lround(page.dotsPerMeterX() * 0.0254));
+    api.SetSourceResolution(dpi >= 70 ? dpi : 96);
+}
+
+// The lines of one band of the page, with their boxes on the whole page.
+std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
+    setPage(api, page, band);
+    if (api.Recognize(nullptr) != 0) {
+        api.Clear();
+        throw TextRecognitionError("the text engine could not read the image");
+    }
+    std::vector<RecognizedLine> lines = readLines(api, band.top);
     api.Clear();
     return lines;
+}
+
+QRect pixelRect(const PixelBox& box) {
+    return QRect(int(std::floor(box.x)), int(std::floor(box.y)), int(std::ceil(box.width)), int(std::ceil(box.height)));
+}
+
+std::size_t wordCount(const std::vector<RecognizedLine>& lines) {
+    std::size_t count = 0;
+    for (const auto& line : lines) count += std::max<std::size_t>(line.words.size(), 1);
+    return count;
+}
+
+// The text the layout pass left unread, read again area by area as single blocks. An area takes in
+// the lines already read across it, since a table reads best whole; its new reading replaces them
+// when it holds at least as many words. Only lines the engine is fairly sure of are kept: a block
+// read where there is no text gives low-confidence noise.
+void readUnreadAreas(tesseract::TessBaseAPI& api, const QImage& page, std::vector<RecognizedLine>& lines) {
+    std::vector<QRect> read;
+    for (const auto& line : lines) {
+        if (line.words.empty()) read.push_back(pixelRect(line.box));
+        for (const auto& word : line.words) read.push_back(pixelRect(word));
+    }
+    const std::vector<QRect> areas = UnreadInk::areas(page, read);
+    if (areas.empty()) return;
+    setPage(api, page, PageBands::Band{0, page.height()});
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    for (QRect area : areas) {
+        std::vector<RecognizedLine> across;
+        const auto crosses = [&](const RecognizedLine& line) { return pixelRect(line.box).intersects(area); };
+        // Grown until no line read stands half in it, which the new reading would read again.
+        for (QRect before; before != area;) {
+            before = area;
+            for (const auto& line : lines)
+                if (crosses(line)) area |= pixelRect(line.box);
+        }
+        for (auto it = lines.begin(); it != lines.end();)
+            if (crosses(*it)) across.push_back(std::move(*it)), it = lines.erase(it);
+            else ++it;
+        api.SetRectangle(area.x(), area.y(), area.width(), area.height());
+        std::vector<RecognizedLine> again;
+        if (api.Recognize(nullptr) == 0) again = readLines(api, 0, unreadAreaConfidence);
+        std::vector<RecognizedLine>& kept = wordCount(again) >= wordCount(across) ? again : across;
+        for (auto& line : kept) lines.push_back(std::move(line));
+    }
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    api.Clear();
 }
 
 } // namespace
@@ -138,12 +211,17 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
     std::optional<Engines::Lease> spare =
         bands.size() > 1 ? Engines::shared().tryLease(models, [&models] { return newEngine(models); }, engineLimit)
                          : std::nullopt;
-    if (!spare) return readBand(*engine, page, PageBands::Band{0, page.height()});
+    if (!spare) {
+        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()});
+        readUnreadAreas(*engine, page, lines);
+        return lines;
+    }
     auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare)] {
         return readBand(*second, page, band);
     });
     std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front());
     for (auto& line : lower.get()) lines.push_back(std::move(line));
+    readUnreadAreas(*engine, page, lines);
     return lines;
 }
 

@@ -192,23 +192,7 @@ TEST(LayerRenderer, AGroupGrowingFromNothingDrawsAsAFreshRender) {
 
 namespace {
 
-// The largest difference of any channel of any pixel.
-int largestDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* a = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* b = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = a[column], q = b[column];
-            if (p == q) continue;
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
+using orvane::test::largestDifference;
 
 // The scene on a clear ground, wide enough to be painted in columns side by side.
 std::shared_ptr<Layer> wideScene() {
@@ -305,6 +289,54 @@ TEST(LayerRenderer, WhatChangesBelowALayerThatShowsNothingIsNotRepainted) {
     window.renderInto(frame, *root, time.clock().now());
     LayerRenderer fresh;
     EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, time.clock().now())), 3);
+}
+
+// A card's light breathes inside its rounded glass, under a badge and the glass's border: while
+// that one sublayer only fades, the card's picture is a blend of two made once, and each frame
+// looks as a fresh one. A light that moves as it fades, draws two things, or fades beside another
+// is painted with the rest at every frame.
+TEST(LayerRenderer, AGroupWithOneSublayerThatOnlyFadesIsABlendOfTwoPictures) {
+    orvane::test::ensureGuiApplication();
+    struct Case {
+        const char* name;
+        bool picture, fill, moves, badgeFades, blended;
+    };
+    for (const Case& c : {Case{"a picture that fades", true, false, false, false, true},
+                          Case{"a fill that fades", false, true, false, false, true},
+                          Case{"a picture that fades as it moves", true, false, true, false, false},
+                          Case{"a filled picture that fades", true, true, false, false, false},
+                          Case{"a picture that fades beside a badge that fades", true, false, false, true, false}}) {
+        orvane::test::ManualAnimationTime time;
+        const auto root = scene();
+        const auto card = root->sublayers()[1];
+        const auto light = Layer::make();
+        light->setFrame({-6, 40, 132, 56});  // over the rounded corners at the bottom
+        if (c.picture) light->setContents(checkerboard({33, 14}));
+        if (c.fill) light->setBackgroundColor(QColor(255, 170, 90, 200));
+        card->addSublayer(light);
+        const auto badge = Layer::make();
+        badge->setFrame({8, 60, 30, 14});
+        badge->setBackgroundColor(QColor(0, 0, 0, 140));
+        badge->setCornerRadius(5);
+        card->addSublayer(badge);
+        BasicAnimation breathe("opacity", 1.0, 0.45, 0.85);
+        breathe.autoreverses = true;
+        breathe.repeatCount = Animation::endless;
+        light->addAnimation(breathe, "breathe");
+        if (c.badgeFades) badge->addAnimation(breathe, "breathe");
+        if (c.moves) light->addAnimation(BasicAnimation("position.x", 60.0, 80.0, 10), "drift");
+        QImage frame = clearFrame({220, 140}, 2);
+        LayerRenderer window;
+        for (int k = 0; k < 12; ++k) {
+            window.renderInto(frame, *root, time.clock().now());
+            // The first frame paints the card as it is, the second its two pictures.
+            if (k >= 2) EXPECT_EQ(window.lastCounts().groupsPainted == 0, c.blended) << c.name << ", frame " << k;
+            LayerRenderer fresh;
+            ASSERT_LE(largestDifference(frame, fresh.renderImage(*root, {220, 140}, 2, time.clock().now())), 3)
+                << c.name << ", frame " << k;
+            time.clock().advance(1.0 / 15);
+        }
+    }
 }
 
 TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {
@@ -535,8 +567,8 @@ TEST(LayerRenderer, AFramePreparedAheadMakesNoPictureAndDrawsAsOneDrawnAtOnce) {
     EXPECT_LE(largestDifference(frame, again.renderImage(*root, size, 2, 0)), 3);
 }
 
-// A breathing glow: one small layer changes, and only its rectangle is painted again, by the
-// columns it reaches alone, wherever the columns meet.
+// A breathing glow: one small layer changes, and only its rectangle is painted again, on one
+// pool thread, inside a column or over the edge between two.
 TEST(LayerRenderer, ASmallChangeIsPaintedOnlyWhereItLiesByTheColumnsItReaches) {
     orvane::test::ensureGuiApplication();
     const QSize size(1920, 200);
@@ -556,9 +588,9 @@ TEST(LayerRenderer, ASmallChangeIsPaintedOnlyWhereItLiesByTheColumnsItReaches) {
             glow->setOpacity(opacity);
             const QRegion damage = window.renderInto(frame, *root, 0);
             EXPECT_EQ(damage.boundingRect(), QRect(int(x) - 2, 158, 44, 34)) << x;
-            EXPECT_LE(window.lastHandOffs(), x == 700 ? 1 : 2) << x;
-            // The root and the glow, in each column the glow reaches; nothing else is drawn.
-            EXPECT_LE(window.lastCounts().layersDrawn, x == 700 ? 2 : 4) << x;
+            EXPECT_EQ(window.lastHandOffs(), 1) << x;
+            // The root and the glow, once; nothing else is drawn.
+            EXPECT_EQ(window.lastCounts().layersDrawn, 2) << x;
             LayerRenderer alone;
             ASSERT_LE(largestDifference(frame, alone.renderImage(*root, size, 1, 0)), 3) << x << " " << opacity;
         }

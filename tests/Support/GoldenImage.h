@@ -10,6 +10,25 @@
 
 namespace orvane::test {
 
+// The largest difference of any channel of any pixel.
+inline int largestDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            if (p[column] == q[column]) continue;
+            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
+                                std::abs(qGreen(p[column]) - qGreen(q[column])),
+                                std::abs(qBlue(p[column]) - qBlue(q[column])),
+                                std::abs(qAlpha(p[column]) - qAlpha(q[column]))});
+        }
+    }
+    return largest;
+}
+
 // Compares a render with a golden PNG that the tests themselves drew from our own drawing code.
 // Pixels may differ by a few levels (anti-aliasing, font hinting); the render fails when more than
 // `tolerance` of its pixels differ by more than `levels` (12 unless asked) in a channel. A failing

@@ -1134,6 +1134,64 @@ TEST_F(StripTouch, ATableScreenshotCopiesAsCellsAndSavesAsTheCSVAPersonExpects) 
     EXPECT_EQ(readFile(saved), readFile(fs::path(ORVANE_E2E_GOLDEN_DIR) / "table.csv"));
 }
 
+// Screenshots of xterm, as the X server gave them: a ruled table, and Python source.
+TEST_F(StripTouch, ATerminalsRuledTableAndItsPythonSourceCopyAsCellsAndAsIndentedCode) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    const fs::path screens = ORVANE_TERMINAL_SCREENS;
+
+    // Opens the menu of the widest or the narrowest card and reads it until it offers Light Again;
+    // the words read and where the entry starting so stands.
+    const auto menuOf = [&](bool widest, const std::string& name, const std::string& start) {
+        showStrip();
+        StripScreen screen;
+        auto cards = screen.cardInput();
+        const auto frame = screen.panelFrame();
+        std::pair<std::vector<Word>, std::optional<QRect>> read;
+        if (cards.empty() || !frame) return read;
+        std::sort(cards.begin(), cards.end(), [](const QRect& a, const QRect& b) { return a.width() < b.width(); });
+        const QPoint at = (widest ? cards.back() : cards.front()).center() + QPoint(frame->x, frame->y);
+        moveTo(at.x(), at.y());
+        const std::string menu = rightClickMenu(app->pid());
+        if (menu.empty()) return read;
+        waitUntil([&] {
+            read.first = menuWords(menu, name);
+            return reading(read.first).find("Light Again") != std::string::npos;
+        });
+        read.second = wordStarting(read.first, start);
+        return read;
+    };
+
+    // The table's card copies its cells, none of its bars and dashes; it offers no code.
+    const fs::path table = w.screenshots() / "Prices.png";
+    fs::copy_file(screens / "xterm-ruled-table.png", table);
+    ASSERT_NE(analysedWith(w, table, {"Bread", "Apples"}), "") << "the table's text was not read";
+    auto [tableMenu, copyTable] = menuOf(true, "terminal-table-menu", "Table");
+    ASSERT_TRUE(copyTable) << reading(tableMenu);
+    EXPECT_FALSE(wordStarting(tableMenu, "Code")) << reading(tableMenu);
+    clickAt(copyTable->center());
+    const std::string cells = "Food\tQty\tPrice\nBread\t2\t3.50\nCoffee\t1\t4.20\nApples\t6\t2.10";
+    std::string copied;
+    EXPECT_TRUE(waitUntil([&] {
+        return (copied = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "text/tab-separated-values"}).value_or("")) == cells;
+    })) << copied;
+
+    // The source's card, the narrower, copies the code with its indentation; it offers no table.
+    const fs::path source = w.screenshots() / "bisect.png";
+    fs::copy_file(screens / "xterm-bisect.png", source);
+    ASSERT_NE(analysedWith(w, source, {"return lo"}), "") << "the source's text was not read";
+    auto [codeMenu, copyCode] = menuOf(false, "terminal-code-menu", "Code");
+    ASSERT_TRUE(copyCode) << reading(codeMenu);
+    EXPECT_FALSE(wordStarting(codeMenu, "Table")) << reading(codeMenu);
+    clickAt(copyCode->center());
+    EXPECT_TRUE(waitUntil([&] { return (copied = clipboard()).find("return lo") != std::string::npos; })) << copied;
+    EXPECT_NE(copied.find("\n    if key is None:\n        while lo < hi:\n            mid = (lo + hi) // 2\n"), std::string::npos)
+        << copied;
+    EXPECT_TRUE(copied.starts_with("def ")) << copied;
+}
+
 namespace {
 
 // The mapped windows of those titles, in that order; an empty string for a title none has.

@@ -28,6 +28,7 @@ const Look& look(SettingsPane pane) {
           QT_TRANSLATE_NOOP("SettingsPane", "Hide Orvane from screen sharing and screenshots"),
           QT_TRANSLATE_NOOP("SettingsPane", "Quiet mode"),
           QT_TRANSLATE_NOOP("SettingsPane", "Sync pinned lanterns through the cloud folder"),
+          QT_TRANSLATE_NOOP("SettingsPane", "Cloud folder"),
           QT_TRANSLATE_NOOP("SettingsPane", "Check for Updates…"), QT_TRANSLATE_NOOP("SettingsPane", "Quit Orvane")},
          "gearshape.fill",
          neutralTint()},

@@ -93,13 +93,13 @@ TEST_F(FirstRun, AFreshStartOutsideAnInstalledPlaceShowsTheOnboardingAloneAndOff
 
     static_cast<OnboardingView*>(window)->laterButton()->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Install Orvane for this user?"});
     EXPECT_TRUE(world.defaults->value("movePrompted").toBool());
     EXPECT_EQ(world.settings->copyOfferedVersion(), std::nullopt) << "the copy offer waits for the move offer";
     orvane::test::serveFor(50);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Install Orvane for this user?"});
 
-    press("Move Orvane to the applications folder?", "Not Now");
+    press("Install Orvane for this user?", "Not Now");
     ASSERT_TRUE(serveUntil([] { return !NonModalAlert::open().empty(); }));
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"Hang what you copy too?"});
     press("Hang what you copy too?", "Not Now");
@@ -110,8 +110,8 @@ TEST_F(FirstRun, TheOnboardingsCloseBoxRecordsNothingAndTheMoveOfferIsMadeOnceEv
     QWidget* window = world.hub->windows().onboarding();
     ASSERT_NE(window, nullptr);
     window->close();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Move Orvane to the applications folder?"});
-    press("Move Orvane to the applications folder?", "Not Now");
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"Install Orvane for this user?"});
+    press("Install Orvane for this user?", "Not Now");
     orvane::test::serveFor(50);
     EXPECT_TRUE(alertTexts().empty()) << "the close box schedules no copy offer";
     EXPECT_FALSE(world.settings->inboxPrompted());
@@ -222,8 +222,8 @@ TEST_F(FirstRun, TheSwitchFlipsOpeningAtLoginWhereInstalledAndOtherwiseSaysToIns
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) alert = box;
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->text(), "Move Orvane to Applications first");
-    EXPECT_EQ(alert->informativeText(), "Opening at login works reliably only from the applications folder.");
+    EXPECT_EQ(alert->text(), "Install Orvane for this user first");
+    EXPECT_EQ(alert->informativeText(), "Opening at login works reliably only from ~/.local/bin.");
     EXPECT_TRUE(alert->isModal());
 
     offers(true).setOpenAtLogin();

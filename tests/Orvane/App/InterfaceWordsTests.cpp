@@ -26,7 +26,8 @@ const QRegularExpression& foreignWords() {
         // Case counts: "a Focus" is the facility, "keyboard focus" is not.
         QStringLiteral("\\bFinder\\b|Spotlight|iCloud|Touch ID|[Mm]enu [Bb]ar|System Settings|System Preferences|"
                        "Time Machine|macOS|\\bMac\\b|\\bFocus\\b|Quick Look|Apple Intelligence|[Tt]rackpad|[⌘⌥⌃⇧]|"
-                       "floating thumbnail|vignette flottante|"
+                       "floating thumbnail|vignette flottante|to Applications|applications folder|"
+                       "dans Applications|dossier des applications|"
                        "barre des menus|barre de menus|Réglages Système|Préférences Système|Coup d’œil|"
                        "\\b[Cc]oncentration\\b"));
     return words;
@@ -121,6 +122,8 @@ TEST(InterfaceWords, TheListCatchesEachForeignFacilityAndPassesTheLinuxWords) {
         {"With Apple Intelligence on", true},
         {QStringLiteral(u"⌘⇧4"), true},
         {"The floating thumbnail is off", true},
+        {"Move Orvane to the applications folder?", true},
+        {"Applications (*.desktop)", false},
         {"Deux doigts, le pointeur dans la barre des menus", true},
         {"Connectez-vous dans les Réglages Système", true},
         {"Show in Folder", false},

@@ -6,6 +6,7 @@
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/ClipboardTab.h"
 #include "Orvane/WidgetApplication.h"
+#include "OrvaneSystem/Imaging/BeautifyRenderer.h"
 #include "Support/ChildProcess.h"
 #include "Support/ScratchFolder.h"
 
@@ -307,6 +308,10 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
         {ClipboardTab::footer(1),
          "1 élément de gestionnaire de mots de passe ignoré · l’historique reste sur cet ordinateur"},
         {QCoreApplication::translate("SettingsPane", "General"), "Général"},
+        // Texts of the platform module, as the Tools pane shows its built-in look.
+        {QCoreApplication::translate("orvane::BrandKitSection", "Built-in: %1")
+             .arg(BeautifyRenderer::title(BeautifyPreset::gradient)),
+         "Intégré : Fond dégradé"},
     };
     for (const auto& [shown, wanted] : read) EXPECT_EQ(shown, wanted);
     QCoreApplication::removeTranslator(&french);

@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -93,6 +94,10 @@ TEST(EditorWindows, OpenWithTheRememberedLookClampedAndWriteABurstOfChangesOnceW
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->windowTitle(), "Shot 0.png");
     EXPECT_EQ(plain->size(), QSize(1220, 780));
+    // The test screen is smaller than the window: its title bar and toolbar still start on it.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(plain->frameGeometry().left(), room.left());
+    EXPECT_GE(plain->frameGeometry().top(), room.top());
     EXPECT_FALSE(plain->document().state().look) << "no look stored and no beautifying";
     EXPECT_FALSE(plain->document().showsStudio());
     EXPECT_EQ(plain->document().original().size(), QSize(128, 80));

@@ -323,7 +323,7 @@ TEST_F(LanternLayers, LightCurvesIgniteWithAndWithoutTheFadeIn) {
 }
 
 // A breath's light turns slowly at its brightest and dimmest: the strip repaints less often
-// there, and no frame moves a light by more than about two levels of 255.
+// there, and where it is steepest 15 times a second, each frame a few levels of 255 from the last.
 TEST_F(LanternLayers, ABreathAsksForFramesOnlyAsOftenAsItsLightMoves) {
     const auto lantern = layer(visual(LanternKind::image, GlowPolicy::glow(9, true)));
     layerkit::FrameClock clock([] {});
@@ -337,10 +337,10 @@ TEST_F(LanternLayers, ABreathAsksForFramesOnlyAsOftenAsItsLightMoves) {
             largest = std::max(largest, std::abs(light->presentation(next).opacity - light->presentation(t).opacity));
         t = next;
     }
-    // At its steepest the light asks for 30 frames a second: 51 over a breath.
-    EXPECT_LE(frames, 42);
-    EXPECT_GE(frames, 17);
-    EXPECT_LE(largest, 3.0 / 255);
+    // At its steepest the light asks for 15 frames a second: 26 over a breath.
+    EXPECT_LE(frames, 24);
+    EXPECT_GE(frames, 12);
+    EXPECT_LE(largest, 5.0 / 255);
 }
 
 TEST_F(LanternLayers, BreathingStartsOnceAndLowPowerAtTheFirstAskKeepsItOff) {
@@ -350,11 +350,12 @@ TEST_F(LanternLayers, BreathingStartsOnceAndLowPowerAtTheFirstAskKeepsItOff) {
     ASSERT_TRUE(breath);
     EXPECT_EQ(breath->repeatCount, layerkit::Animation::endless);
     EXPECT_NEAR(breath->duration, 1.7, 1e-12);
-    // A slow curve: a strip that shows nothing else repaints at the rate it needs, not the screen's.
+    // A slow curve: a strip that shows nothing else repaints at the rate it needs, not the screen's,
+    // and a flare's.
     for (const layerkit::Layer* light : {lantern->glow().get(), lantern->dim().get()}) {
         const double rate = light->animation("breathe")->framesPerSecond;
         EXPECT_GE(rate, 10);
-        EXPECT_LE(rate, 30);
+        EXPECT_LE(rate, 15);
     }
     lantern->ignite("ignite", true, 1.6, 0.9);
     EXPECT_EQ(lantern->glow()->animation("ignite")->framesPerSecond, 30);

@@ -53,7 +53,7 @@ TEST(SettingsPane, RawValuesTitlesSymbolsAndTints) {
     EXPECT_NE(SettingsPanes::tint(strip), SettingsPanes::tint(general));
     EXPECT_TRUE(SettingsPanes::searchTerms(folders).isEmpty());
     EXPECT_TRUE(SettingsPanes::searchTerms(rules).isEmpty());
-    EXPECT_EQ(SettingsPanes::searchTerms(general).size(), 10);
+    EXPECT_EQ(SettingsPanes::searchTerms(general).size(), 11);
     EXPECT_EQ(SettingsPanes::searchTerms(strip).size(), 17);
 }
 

@@ -1,8 +1,10 @@
 // A shown strip at rest draws nothing, and while something moves only as often as it can be seen
 // to move. Frames are counted as the view draws them over a minute of animation time that the test
 // moves in small steps, serving the event loop between them as a running application would.
+#include "LayerKit/Render/LayerRenderer.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "StripFixture.h"
+#include "Support/GoldenImage.h"
 
 #include <QCoreApplication>
 
@@ -52,12 +54,35 @@ TEST_F(StripAtRest, NothingThatMovesMeansNoFrameInAMinute) {
 }
 
 // The oldest lantern of a full strip breathes: the strip is drawn as often as its light changes
-// by a level or two of 255, not at the screen's rate.
+// by a level or two of 255, at most 15 times a second, not at the screen's rate.
 TEST_F(StripAtRest, ABreathingLanternIsDrawnOnlyAsOftenAsItsLightMoves) {
     const auto view = shownStrip(GlowPolicy::glow(5, true));
     const long frames = framesOver(*view, 60);
     EXPECT_GE(frames, 5 * 60);
-    EXPECT_LE(frames, 20 * 60);
+    EXPECT_LE(frames, 15 * 60);
+}
+
+// The frames of a breathing lantern paint no picture afresh: its card's is a blend of two kept
+// since the breath began. At the view's pixels a point, each frame over a breath looks as the
+// strip painted afresh at that moment.
+TEST_F(StripAtRest, ABreathingLanternsFramesAreBlendsThatLookAsFreshPaintings) {
+    const auto view = shownStrip(GlowPolicy::glow(5, true));
+    const double scale = view->devicePixelRatioF();
+    QImage frame((QSizeF(view->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
+    frame.fill(Qt::transparent);
+    layerkit::LayerRenderer window;
+    for (int k = 0; k < 26; ++k) {  // 15 frames a second
+        const double time = now() + k / 15.0;
+        window.renderInto(frame, *view->rootLayer(), time);
+        // The first frames paint the strip and keep pictures of what stands still.
+        if (k >= 4) EXPECT_EQ(window.lastCounts().groupsPainted, 0) << "frame " << k;
+        if (k % 5 != 0) continue;
+        // A few levels of rounding apart, as any frame drawn over pictures kept of still layers.
+        layerkit::LayerRenderer fresh;
+        EXPECT_LE(largestDifference(frame, fresh.renderImage(*view->rootLayer(), view->size(), scale, time)), 6)
+            << "frame " << k;
+    }
 }
 
 // Behind a cluster's top nobody sees a light: the breathing of the oldest costs no frame.

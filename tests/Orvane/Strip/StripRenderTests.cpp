@@ -43,7 +43,7 @@ protected:
         return image;
     }
     static QImage emptyCard(bool dark) {
-        EmptyStripView view(dark);
+        EmptyStripView view(dark, EmptyStripView::hints("GNOME"));
         view.resize(view.sizeHint());
         QImage image(view.size() * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Analysis/ContentTagger.h"
 
+#include "TerminalLines.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -45,6 +47,63 @@ TEST(ContentTagger, CodeNeedsThreeLinesAndThirtyPercentMarkers) {
     EXPECT_EQ(ContentTagger::tags(three, {}), Tags{ContentTag::code});
     three[0].text = "letters";
     EXPECT_EQ(ContentTagger::tags(three, {}), Tags{});
+}
+
+TEST(ContentTagger, CodeWithoutMarkersIsToldByItsLook) {
+    // Python has none of the markers on most of its lines, and a page of it is long enough to read
+    // as a document.
+    const std::vector<std::string> python{
+        "def insort_right(a, x, lo=0, hi=None, *, key=None):",
+        "    \"\"\"Insert item x in list a, and keep it sorted assuming a is sorted.",
+        "",
+        "    If x is already in a, insert it to the right of the rightmost x.",
+        "    \"\"\"",
+        "    if key is None:",
+        "        lo = bisect_right(a, x, lo, hi)",
+        "    else:",
+        "        lo = bisect_right(a, key(x), lo, hi, key=key)",
+        "    a.insert(lo, x)",
+        "    while lo < hi:",
+        "        mid = (lo + hi) // 2",
+        "        if x < a[mid]: hi = mid",
+        "        else: lo = mid + 1",
+    };
+    const std::vector<std::string> prose{
+        "NAME",
+        "       ls - list directory contents",
+        "DESCRIPTION",
+        "       List information about the FILEs (the current directory by default).",
+        "       Sort entries alphabetically if none of the options is specified.",
+        "       Mandatory arguments to long options are mandatory for short options too.",
+    };
+    const std::vector<std::string> table{"City     Country    Population", "Porto    Portugal   231800",
+                                         "Ghent    Belgium    265000", "Lyon     France     522200"};
+    // Letters of a proportional font: narrow i, l, t and f, wide m and w, capitals wider than most.
+    const auto proportional = [](char c) {
+        if (std::string_view("iljtf.,:;'()[]").find(c) != std::string_view::npos) return 0.45;
+        if (c == 'm' || c == 'w') return 1.5;
+        return c >= 'A' && c <= 'Z' ? 1.3 : 1.0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> shown;
+        bool proportionalFont;
+        bool code;
+    };
+    const std::vector<Case> cases{
+        {"indented Python in a terminal", python, false, true},
+        {"the same in a proportional font", python, true, false},
+        {"three rows are too few", {python.begin() + 5, python.begin() + 8}, false, false},
+        {"a manual page: indented, no syntax", prose, false, false},
+        {"a table: aligned, nothing indented", table, false, false},
+    };
+    for (const auto& c : cases) {
+        test::Screen screen;
+        if (c.proportionalFont) screen.width = proportional;
+        const auto lines = screen.lines(c.shown);
+        EXPECT_EQ(ContentTagger::looksLikeCode(lines), c.code) << c.name;
+        EXPECT_EQ(ContentTagger::tags(lines, {}).contains(ContentTag::code), c.code) << c.name;
+    }
 }
 
 TEST(ContentTagger, DocumentAndPhotoByWordCount) {

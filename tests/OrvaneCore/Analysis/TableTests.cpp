@@ -1,6 +1,8 @@
 #include "OrvaneCore/Analysis/TableReconstructor.h"
 #include "OrvaneCore/Analysis/TableWriter.h"
 
+#include "TerminalLines.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -72,6 +74,64 @@ TEST(TableReconstructor, LinesOfOneColumnJoinLeftFirst) {
     auto table = TableReconstructor::reconstruct(lines);
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows()[1][0], "Tea green");
+}
+
+TEST(TableReconstructor, ALineSplitsIntoCellsAtWideGapsAndRuling) {
+    struct Case {
+        const char* name;
+        std::string shown;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases{
+        {"one blank keeps words together", "New York is big", {"New York is big"}},
+        {"two blanks part cells", "Porto  Portugal     231800", {"Porto", "Portugal", "231800"}},
+        {"bars part cells and go", "| Bread    | 2     | 3.50  |", {"Bread", "2", "3.50"}},
+        {"bars glued to words go too", "|Bread |2| 3.50|", {"Bread", "2", "3.50"}},
+        {"box drawing bars", "\u2502 Tea \u2502 1 \u2502", {"Tea", "1"}},
+        {"a rule is no cell", "+--------+-----+", {}},
+        {"a double rule neither", "========  =====", {}},
+        {"a minus or a plus is content", "- 2 + 3", {"- 2 + 3"}},
+    };
+    const test::Screen screen;
+    for (const auto& c : cases) {
+        std::vector<std::string> texts;
+        for (const auto& cell : TableReconstructor::cells({screen.line(c.shown, 0)})) texts.push_back(cell.text);
+        EXPECT_EQ(texts, c.cells) << c.name;
+    }
+
+    // Without word boxes, with fewer boxes than words, or with boxes too narrow or too wide for
+    // their words, a line is not cut; only a line that is all ruling goes.
+    TextLine unboxed = lineAt("| a | b |", 0.1, 0.9, 0.5);
+    TextLine fewer = screen.line("Porto  Portugal", 0);
+    fewer.words.pop_back();
+    TextLine sliver = screen.line("Warning:  you   are   using  the  root", 0);
+    sliver.words[3].width = 0.008;
+    sliver.words[4].width = 0.05;
+    EXPECT_EQ(TableReconstructor::cells({unboxed, fewer, sliver, lineAt("+----+----+", 0.1, 0.8, 0.5)}),
+              (std::vector<TextLine>{unboxed, fewer, sliver}));
+}
+
+TEST(TableReconstructor, TerminalTablesAreRebuiltFromTheirWords) {
+    const Cells expected{{"Food", "Qty", "Price"}, {"Bread", "2", "3.50"}, {"Ice cream", "1", "4.20"}};
+    struct Case {
+        const char* name;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"plain columns", {"Food       Qty   Price", "Bread      2     3.50", "Ice cream  1     4.20"}},
+        {"ruled",
+         {"+-----------+-----+-------+", "| Food      | Qty | Price |", "+-----------+-----+-------+",
+          "| Bread     | 2   | 3.50  |", "| Ice cream | 1   | 4.20  |", "+-----------+-----+-------+"}},
+        {"drawn with box characters",
+         {"\u250c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u252c\u2500\u2500\u2500\u2500\u2500\u2510",
+          "\u2502 Food      \u2502 Qty \u2502 Price", "\u2502 Bread     \u2502 2   \u2502 3.50",
+          "\u2502 Ice cream \u2502 1   \u2502 4.20"}},
+    };
+    for (const auto& c : cases) {
+        const auto table = TableReconstructor::reconstruct(test::Screen{}.lines(c.shown));
+        ASSERT_TRUE(table) << c.name;
+        EXPECT_EQ(table->rows(), expected) << c.name;
+    }
 }
 
 TEST(TextTable, RowsArePaddedAndPlausibilityIsChecked) {
