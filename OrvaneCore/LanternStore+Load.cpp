@@ -158,6 +158,15 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
         riverAhead_.reset();
         throw;
     }
+    if (reading->taken) {
+        // Brought in once already and the store loaded again since: this reading is spent.
+        {
+            std::lock_guard guard(aheadLock_);
+            riverAhead_.reset();
+        }
+        addRiver(riverReading());
+        return;
+    }
     if (!reading->missing.empty()) repository_->save({}, reading->missing);
     departed_.insert(reading->missing.begin(), reading->missing.end());
     std::unordered_set<LanternID> left = std::move(goneBeforeRiver_);
@@ -171,19 +180,22 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
     auto held = stored_.begin();
     std::size_t added = 0;
     // Both oldest first: the river joins the others in order of making.
-    for (const auto& l : reading->kept) {
+    // Taken out of the shared reading, not copied: the river is in once this returns, so nobody
+    // reads it after, and a year of captures is moved under the lock in a few milliseconds.
+    for (auto& l : reading->kept) {
         if (left.contains(l.id)) continue;
         for (; held != stored_.end() && held->createdAt < l.createdAt; ++held) all.push_back(std::move(*held));
-        all.push_back(l);
+        all.push_back(std::move(l));
         ++added;
     }
     std::move(held, stored_.end(), std::back_inserter(all));
     stored_ = std::move(all);
+    reading->taken = true;
     // Here, on the thread that brought the river in, not on the next one to look a lantern up.
     indexPositions();
     // The list made where the river was read holds it whole unless lanterns came to it meanwhile.
     if (heldOnRiver || added != reading->river.size()) river_.reset();
-    else river_ = reading->river;
+    else river_ = std::move(reading->river);
     riverLoaded_ = true;
     {
         std::lock_guard guard(aheadLock_);

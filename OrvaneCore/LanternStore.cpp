@@ -115,11 +115,16 @@ std::optional<Lantern> LanternStore::lantern(const LanternID& id) const {
 
 std::unordered_set<LanternID> LanternStore::allIDs() const {
     awaitRiver();
-    Turn turn(*this);
-    ensureRiver();
-    std::unordered_set<LanternID> ids;
-    for (const auto& l : stored_) ids.insert(l.id);
-    return ids;
+    std::vector<LanternID> listed;
+    {
+        Turn turn(*this);
+        ensureRiver();
+        listed.reserve(stored_.size());
+        for (const auto& l : stored_) listed.push_back(l.id);
+    }
+    // Hashed after the lock: for a year of captures the set takes a tenth of a second to build,
+    // which the main thread would otherwise wait out at its next look at the store.
+    return {listed.begin(), listed.end()};
 }
 
 std::int64_t LanternStore::pinnedCount() const {

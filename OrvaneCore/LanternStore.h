@@ -194,10 +194,14 @@ private:
     // What load() or loadRiver() reads: the stored lanterns of its part whose files are there, in
     // repository order, and the ids of those whose files are gone.
     struct Reading {
-        std::vector<Lantern> kept;
+        // A river reading is shared by whoever waited for it, and the one that brings the river in
+        // takes these out of it under the lock (addRiver), where copying a year of captures held
+        // every other caller of the store, the main thread among them, for a tenth of a second.
+        mutable std::vector<Lantern> kept;
         std::vector<LanternID> missing;
         // The river of `kept`, listed where the reading is made.
-        LanternList river;
+        mutable LanternList river;
+        mutable bool taken = false;
     };
     // A reading made ahead, and the saves counted before it began.
     struct Ahead {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Copying a phone's photo: how long the strip's main thread cannot answer while orvane://copy-latest
-# puts a 4000x3000 JPEG on the clipboard. Under Xvfb with a temporary home, a stand-in paster asks
-# the clipboard's owner (orvane, from a first copy on) for its types every 10 ms while the photo is
-# copied again, and the slowest answer is the stall; the same asking without a copy shows what an
-# answer costs on the machine anyway. Target: under 50 ms.
+# puts a 4000x3000 JPEG on the clipboard and a real paster (xclip) takes its PNG and its JPEG.
+# Under Xvfb with a temporary home. Two measures of the main thread: the longest round trip of the
+# intent GetLatestCapture asked every 20 ms (orvane_bench_round_trips), and the slowest answer to a
+# stand-in paster asking the clipboard's owner for its types every 10 ms; the same asking without a
+# copy shows what an answer costs on the machine anyway. Target: under 50 ms.
 # Usage: bench/bench_copy_photo.sh [build folder] [copies]   (needs xvfb-run, dbus-run-session,
 # sqlite3, xclip and ImageMagick's convert)
 set -euo pipefail
@@ -57,9 +58,26 @@ echo "  no copy: clipboard answers over 10 s: $(cat "$work/answers")"
 for i in $(seq "$copies"); do
     "$build/bin/orvane_bench_clipboard_answer" 10 > "$work/answers" &
     asker=$!
+    "$build/bin/orvane_bench_round_trips" 120 > "$work/trips" &
+    trips=$!
+    helpers+=("$asker" "$trips")
     sleep 1
     "$binary" "orvane://copy-latest"
-    wait "$asker"
-    echo "  copy $i: clipboard answers over the 10 s around it: $(cat "$work/answers")"
+    # The new copy replaces the last one at once; its PNG follows from a worker.
+    deadline=$(( $(now_ms) + 5000 ))
+    while offers_png && [ "$(now_ms)" -lt "$deadline" ]; do sleep 0.02; done
+    deadline=$(( $(now_ms) + 60000 ))
+    until offers_png; do
+        [ "$(now_ms)" -lt "$deadline" ] || { echo "the photo's PNG never came"; exit 1; }
+        sleep 0.05
+    done
+    # A paster takes the picture as PNG, then as the photo's own JPEG.
+    png=$(xclip -o -selection clipboard -t image/png | wc -c)
+    jpeg=$(xclip -o -selection clipboard -t image/jpeg | wc -c)
+    sleep 1
+    kill -TERM "$trips"
+    wait "$asker" "$trips"
+    echo "  copy $i (PNG of $(( png / 1024 )) KiB and JPEG of $(( jpeg / 1024 )) KiB read):" \
+        "intent round trips $(cat "$work/trips"); clipboard answers $(cat "$work/answers")"
 done
 echo "  (target: slowest answer under 50 ms)  load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -399,10 +399,11 @@ QImage LayerRenderer::renderImage(const Layer& root, QSize points, double scale,
     return image;
 }
 
-QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time) {
+QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time, QColor ground) {
     handedOff_ = 0;
     counts_ = {};
-    const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_;
+    const bool sameFrame = frame.cacheKey() == frameKey_ && frame.size() == frameSize_ && ground == ground_;
+    ground_ = ground;
     QRegion damage;
     if (!sameFrame) {
         footprints_.clear();
@@ -462,7 +463,7 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time)
         ++handedOff_;
         pool->reserveThread();
         pool->startOnReservedThread([&, i, &part = part] {
-            painter(i)->paintRegion(frame, root, time, part);
+            painter(i)->paintRegion(frame, root, time, part, ground);
             done.release();
         });
     }
@@ -478,7 +479,7 @@ void LayerRenderer::sumCounts(const Counts& column) {
     counts_.groupPixels += column.groupPixels;
 }
 
-void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region) {
+void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region, QColor ground) {
     // A device of its own over the shared pixels: one painter per paint device at a time.
     // constBits: renderInto made the pixels the frame's own already, and bits() would count as another change.
     QImage pixels(const_cast<uchar*>(frame.constBits()), frame.width(), frame.height(), frame.bytesPerLine(),
@@ -490,7 +491,7 @@ void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, c
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setClipRegion(region);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : region) painter.fillRect(rect, Qt::transparent);
+    for (const QRect& rect : region) painter.fillRect(rect, ground);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.resetTransform();
     repaint_ = &region;

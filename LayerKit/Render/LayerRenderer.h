@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QSize>
@@ -40,8 +41,9 @@ public:
     // may run) while the calling thread waits, only in the columns the repaint reaches, and a
     // repaint no wider than a column on one thread; the tree must not change meanwhile, which holds as long as it is
     // changed on the calling thread only. What layers draw that is tied to a thread (text) is
-    // prepared on the calling thread beforehand.
-    QRegion renderInto(QImage& frame, const Layer& root, double time);
+    // prepared on the calling thread beforehand. What is repainted is painted over `ground` (a
+    // window's opaque fill, or clear); a new ground repaints the whole frame.
+    QRegion renderInto(QImage& frame, const Layer& root, double time, QColor ground = Qt::transparent);
     // Drops every cached picture; the next frame paints everything afresh.
     void dropCaches();
     // Lets go of the finished pictures of groups, its columns' with them: for a window that has
@@ -117,6 +119,7 @@ private:
     std::vector<const Layer*> gone_;
     qint64 frameKey_ = 0;
     QSize frameSize_;
+    QColor ground_ = Qt::transparent;
     const QRegion* repaint_ = nullptr;
     const Layer* forced_ = nullptr;
     double forcedOpacity_ = 1;
@@ -131,7 +134,7 @@ private:
     // The part of the frame that column paints, in device pixels, with a margin.
     QRect band_;
     const Footprints& footprints() const { return sharedFootprints_ ? *sharedFootprints_ : footprints_; }
-    void paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region);
+    void paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region, QColor ground);
     void sumCounts(const Counts& column);
 };
 

@@ -28,7 +28,17 @@ EditorDocument::EditorDocument(QImage original, std::filesystem::path sourceURL,
       lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)), effects_(original_),
       background_([](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); }) {}
 
-EditorDocument::~EditorDocument() = default;
+EditorDocument::~EditorDocument() {
+    // A capture's pictures reach hundreds of megabytes (a long scroll of 1920 × 36000 is 276 MB),
+    // and giving their memory back held the main thread tens of milliseconds, a multiple of that
+    // on a busy machine: the last references go on a worker.
+    QThreadPool::globalInstance()->start(
+        [original = std::move(original_), full = std::move(fullPicture_), effects = std::move(effects_)]() mutable {
+            original = QImage();
+            full = QImage();
+            effects = EditorEffects();
+        });
+}
 
 void EditorDocument::setFullPicture(QImage picture) { fullPicture_ = SRGBBitmap::of(picture); }
 

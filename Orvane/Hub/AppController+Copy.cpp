@@ -4,13 +4,22 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+
 namespace orvane {
 
 std::optional<PasteboardItem> AppController::pasteboardItem(const Lantern& lantern, bool image, bool file,
                                                            bool firstOfCopy) const {
     const auto outgoing = outgoingFile(lantern);
     if (!outgoing) return std::nullopt;
-    const std::filesystem::path& source = *outgoing;
+    return pasteboardItem(lantern, *outgoing, image, file, firstOfCopy);
+}
+
+std::optional<PasteboardItem> AppController::pasteboardItem(const Lantern& lantern, const std::filesystem::path& source,
+                                                           bool image, bool file, bool firstOfCopy) const {
     PasteboardItem item;
     if (image && lantern.kind == LanternKind::image) item.imageFile = source;
     // Recordings and files always carry their file.
@@ -22,17 +31,52 @@ std::optional<PasteboardItem> AppController::pasteboardItem(const Lantern& lante
     return item;
 }
 
-void AppController::copyLanterns(const std::vector<Lantern>& lanterns) const {
-    if (lanterns.empty() || !services_.writePasteboard) return;
+void AppController::copyLanterns(const std::vector<Lantern>& lanterns, std::function<void()> copied) const {
+    const auto done = [&copied] {
+        if (copied) copied();
+    };
+    if (lanterns.empty() || !services_.writePasteboard) return done();
     // A single capture copied toward a chat or assistant application goes with its secrets covered.
-    if (lanterns.size() == 1 && shieldCopy(lanterns.front())) return;
+    if (lanterns.size() == 1 && shieldCopy(lanterns.front())) return done();
+    const std::uint64_t copy = ++copiesBegun_;
+    std::vector<bool> scrubs;
+    for (const auto& lantern : lanterns) scrubs.push_back(needsScrub(lantern));
+    if (std::none_of(scrubs.begin(), scrubs.end(), [](bool scrub) { return scrub; })) {
+        std::vector<std::optional<std::filesystem::path>> sources;
+        for (const auto& lantern : lanterns) sources.emplace_back(lantern.fileURL);
+        writeCopy(lanterns, sources);
+        return done();
+    }
+    QPointer<const AppController> self(this);
+    pools_->start(WorkPools::Kind::largePictures,
+                  [self, lanterns, scrubs, caches = services_.directories.caches, copy, copied = std::move(copied)] {
+                      std::vector<std::optional<std::filesystem::path>> sources;
+                      for (std::size_t i = 0; i < lanterns.size(); ++i)
+                          sources.push_back(outgoingFile(lanterns[i].fileURL, scrubs[i], caches));
+                      QMetaObject::invokeMethod(
+                          qApp,
+                          [self, lanterns, sources, copy, copied] {
+                              if (self) {
+                                  for (std::size_t i = 0; i < lanterns.size(); ++i)
+                                      if (!sources[i]) self->tellNotScrubbed(lanterns[i]);
+                                  if (copy == self->copiesBegun_) self->writeCopy(lanterns, sources);
+                              }
+                              if (copied) copied();
+                          },
+                          Qt::QueuedConnection);
+                  });
+}
+
+void AppController::writeCopy(const std::vector<Lantern>& lanterns,
+                              const std::vector<std::optional<std::filesystem::path>>& sources) const {
     PasteboardContent content;
     std::vector<LanternID> copied;
-    for (const auto& lantern : lanterns)
-        if (auto item = pasteboardItem(lantern, true, true, content.items.empty())) {
-            content.items.push_back(std::move(*item));
-            copied.push_back(lantern.id);
-        }
+    for (std::size_t i = 0; i < lanterns.size(); ++i)
+        if (sources[i])
+            if (auto item = pasteboardItem(lanterns[i], *sources[i], true, true, content.items.empty())) {
+                content.items.push_back(std::move(*item));
+                copied.push_back(lanterns[i].id);
+            }
     if (content.items.empty()) return;
     services_.writePasteboard(content);
     for (const auto& id : copied) showCopiedHUD(id);
@@ -56,6 +100,7 @@ void AppController::copyText(const Lantern& lantern) const {
 
 void AppController::copyString(const std::string& text, const std::optional<LanternID>& under, bool concealed) const {
     if (!services_.writePasteboard) return;
+    ++copiesBegun_;
     PasteboardContent content{{}, text};
     content.concealed = concealed;
     services_.writePasteboard(content);

@@ -80,14 +80,19 @@ void AppController::quickPasteChosen(const LanternID& id) {
 
 void AppController::pasteChosenLantern(const Lantern& lantern) {
     const std::optional<int> hidden = shieldCopy(lantern);
-    if (!hidden) copyLantern(lantern);
-    // "Pasted" only once the keystroke went out.
+    // "Pasted" only once the keystroke went out, and the keystroke only once the clipboard holds
+    // the copy: a photo's clean copy is made on a worker first.
     QPointer<AppController> self(this);
-    QuickPasteKeystroke::schedulePasteKeystroke([self, hidden](bool pasted) {
+    const auto paste = [self, hidden] {
         if (!self) return;
-        self->quickPaste().chosenLabel = QuickPasteKeystroke::label(pasted, hidden);
-        self->quickPaste().presentLabel();
-    });
+        QuickPasteKeystroke::schedulePasteKeystroke([self, hidden](bool pasted) {
+            if (!self) return;
+            self->quickPaste().chosenLabel = QuickPasteKeystroke::label(pasted, hidden);
+            self->quickPaste().presentLabel();
+        });
+    };
+    if (hidden) paste();
+    else copyLantern(lantern, paste);
 }
 
 } // namespace orvane

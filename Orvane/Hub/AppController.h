@@ -221,7 +221,9 @@ public:
     void copyNewScreenshot(const Lantern& lantern);
 
     // Puts the lantern's picture and file on the desktop's clipboard and confirms it on its card.
-    void copyLantern(const Lantern& lantern) const { copyLanterns({lantern}); }
+    void copyLantern(const Lantern& lantern, std::function<void()> copied = {}) const {
+        copyLanterns({lantern}, std::move(copied));
+    }
 
     // --- Copy actions (AppController+Copy.cpp) ---
     // One lantern's part of a copy: its picture (images only) and its file (always for recordings
@@ -230,7 +232,10 @@ public:
     // None when scrubbing applies and no clean copy could be made (the person is told).
     std::optional<PasteboardItem> pasteboardItem(const Lantern& lantern, bool image, bool file, bool firstOfCopy) const;
     // Every lantern's picture and file in one clipboard write, then each one's card confirms it.
-    void copyLanterns(const std::vector<Lantern>& lanterns) const;
+    // A photo's clean copy is made on a worker (rewriting megabytes under load took the main thread
+    // a tenth of a second), and the clipboard is written once it is made, unless a later copy
+    // came first; `copied` runs once the clipboard holds the copy, or it was given up.
+    void copyLanterns(const std::vector<Lantern>& lanterns, std::function<void()> copied = {}) const;
     // The recognised text (lines joined as the settings say); the image and file without one.
     void copyText(const Lantern& lantern) const;
     // The stored recognised text's lines, joined as the settings ask; none without lines.
@@ -1616,6 +1621,14 @@ private:
     mutable std::map<ExtraActionKey, std::optional<std::string>> extraActionLabels_;
     // Links to the files of the latest copy.
     CopiedFiles copiedFiles_{services_.directories.caches / "Copied"};
+    // Counts the copies begun, so one whose clean copy is still being made knows a later copy
+    // has taken the clipboard.
+    mutable std::uint64_t copiesBegun_ = 0;
+    // The clipboard write of a copy whose files are known (scrubbed where needed; none where no
+    // clean copy could be made).
+    void writeCopy(const std::vector<Lantern>& lanterns, const std::vector<std::optional<std::filesystem::path>>& sources) const;
+    std::optional<PasteboardItem> pasteboardItem(const Lantern& lantern, const std::filesystem::path& source, bool image,
+                                                 bool file, bool firstOfCopy) const;
 
     void addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targets);
     struct SharedCopy {

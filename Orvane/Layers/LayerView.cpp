@@ -74,7 +74,7 @@ void LayerView::drawFrame() {
     }
     ++framesDrawn_;
     const double start = clock_->beginFrame();
-    const QRegion damage = renderer_->renderInto(picture_, *root_, start);
+    const QRegion damage = renderer_->renderInto(picture_, *root_, start, ground_);
     if (!damage.isEmpty()) {
         // From device pixels to the widget's points, rounded outward.
         QRegion points;
@@ -94,15 +94,27 @@ void LayerView::drawFrame() {
     }
 }
 
+void LayerView::setGround(QColor ground) {
+    if (ground == ground_) return;
+    ground_ = ground;
+    setAttribute(Qt::WA_OpaquePaintEvent, ground.alpha() == 255);
+    frameWanted();
+}
+
 void LayerView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const bool opaque = ground_.alpha() == 255;
     // On a screen of another pixel density the picture is drawn again for it.
     if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()) {
         frameWanted();
-        if (picture_.isNull()) return;
+        if (picture_.isNull()) {
+            if (opaque) painter.fillRect(event->rect(), ground_);
+            return;
+        }
     }
     // Over whatever the window has under the view: clear where the window is translucent, its
-    // opaque fill where it is not.
-    QPainter painter(this);
+    // opaque fill where it is not, unless the picture holds that fill already.
+    if (opaque) painter.setCompositionMode(QPainter::CompositionMode_Source);
     const double scale = picture_.devicePixelRatio();
     for (const QRect& rect : event->region())
         painter.drawImage(QRectF(rect), picture_, QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale));

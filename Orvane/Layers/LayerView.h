@@ -35,6 +35,12 @@ public:
     // Frames drawn since the view was made, whether anything in them changed or not.
     long framesDrawn() const { return framesDrawn_; }
 
+    // What the view's pixels lie on: clear (by default) where its window is translucent, the
+    // window's own fill where it is opaque. An opaque ground is painted into the view's picture,
+    // which then covers the view and is copied onto the window rather than blended over what the
+    // window painted beneath it; nothing beneath is painted.
+    void setGround(QColor ground);
+
     // How long the view stays hidden before it gives back what only its shown frames use.
     static constexpr std::chrono::milliseconds restDelay = std::chrono::seconds(30);
     void setRestDelay(std::chrono::milliseconds delay) { rest_.setInterval(delay); }
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<layerkit::LayerRenderer> renderer_;
     std::unique_ptr<layerkit::FrameClock> clock_;
     QImage picture_;
+    QColor ground_ = Qt::transparent;
     bool frameQueued_ = false;
     long framesDrawn_ = 0;
     // A frame was asked for while the widget was hidden.

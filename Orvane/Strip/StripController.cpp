@@ -3,6 +3,7 @@
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Layers/BasketTagLayer.h"
 #include "Orvane/Layers/ClipCardLayer.h"
+#include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/HangHeight.h"
 #include "Orvane/Strip/EmptyStripView.h"
 #include "Orvane/Strip/StripControlsView.h"
@@ -59,6 +60,7 @@ StripController::StripController()
     container_->setAcceptDrops(true);
     container_->installEventFilter(this);
     view_ = new StripView(container_);
+    if (!panel_->isTranslucent()) view_->setGround(GlassBackground::fill(false));
     rebuildEmptyHost();
     rebuildControls();
     connect(view_, &StripView::laidOut, this, &StripController::updateInputRegion);

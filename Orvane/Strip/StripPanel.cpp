@@ -20,6 +20,9 @@ StripPanel::StripPanel()
       translucent_(compositingManagerRuns()) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (translucent_) setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, its own paint covers every pixel it is asked for: the window's background colour
+    // painted first would be one more pass over every repaint (a breathing card's, each frame).
+    else setAttribute(Qt::WA_OpaquePaintEvent);
     // How tools and the window manager know it; it shows in no task bar or window list.
     setWindowTitle(QStringLiteral("Orvane strip"));
 }

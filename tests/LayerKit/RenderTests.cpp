@@ -259,6 +259,23 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("a mask moved");
 }
 
+// Over a window's opaque fill the frame is the picture over that fill; another fill repaints it all.
+TEST(LayerRenderer, AFrameOverAGroundIsThePictureOverThatGround) {
+    orvane::test::ensureGuiApplication();
+    const auto root = wideScene();
+    QImage frame = clearFrame(root->frame().size().toSize(), 2);
+    LayerRenderer window;
+    for (const QColor ground : {QColor(34, 36, 52), QColor(214, 220, 232)}) {
+        EXPECT_EQ(window.renderInto(frame, *root, 0, ground).boundingRect(), QRect(QPoint(), frame.size()));
+        QImage expected = clearFrame(root->frame().size().toSize(), 2);
+        expected.fill(ground);
+        LayerRenderer fresh;
+        QPainter(&expected).drawImage(QPointF(), fresh.renderImage(*root, {600, 140}, 2, 0));
+        EXPECT_LE(largestDifference(frame, expected), 3) << ground.name().toStdString();
+        EXPECT_TRUE(window.renderInto(frame, *root, 0, ground).isEmpty());
+    }
+}
+
 // A light that breathes below a layer that shows nothing repaints nothing; once the layer shows
 // again the frame is as a fresh one.
 TEST(LayerRenderer, WhatChangesBelowALayerThatShowsNothingIsNotRepainted) {

@@ -3,12 +3,21 @@
 #include "e2e/HubWorld.h"
 #include "e2e/IntentRoundTrips.h"
 
+#include <QImage>
+
+#include <exiv2/exiv2.hpp>
+
 #include <iostream>
+#include <random>
 
 using namespace orvane::e2e;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Twice the target (the main thread answers within 50 ms, a copy's included): room for a machine
+// busy with other work, none for a stall that comes back.
+constexpr auto answerLimit = 100ms;
 
 // The process's resident memory, in MiB.
 double residentMiB(pid_t pid) {
@@ -38,7 +47,7 @@ TEST(Clipboard, AnOwnerThatNeverAnswersKeepsNoOneWaiting) {
     trips.stop();
     std::cout << "Longest intent round trip beside a silent clipboard owner: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), stallLimit);
+    EXPECT_LT(trips.longest(), answerLimit);
 }
 
 TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeftBehind) {
@@ -64,7 +73,7 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
         trips.stop();
         std::cout << "Longest intent round trip over a 50 MB copy: " << trips.longest().count() << " ms of "
                   << trips.answered() << " answered" << std::endl;
-        EXPECT_LT(trips.longest(), stallLimit);
+        EXPECT_LT(trips.longest(), answerLimit);
     }
     EXPECT_TRUE(w.logHas("A copied text of 50.0 MB is kept as its first 1.0 MB"));
     std::this_thread::sleep_for(2s);
@@ -80,5 +89,65 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
     trips.stop();
     std::cout << "Longest intent round trip over a one-word copy after it: " << trips.longest().count() << " ms"
               << std::endl;
-    EXPECT_LT(trips.longest(), stallLimit);
+    EXPECT_LT(trips.longest(), answerLimit);
+}
+
+// A phone's 12 MP photo copied with orvane://copy-latest and pasted by a real paster: its PNG, made
+// on a worker, is tens of megabytes and goes over X in increments, and neither the copy nor the
+// serving of both flavours keeps the main thread from answering.
+TEST(Clipboard, ATwelveMegapixelPhotoCopiedAndPastedKeepsTheMainThreadAnswering) {
+    // Reading the photo's text is not what is measured: a page of grain keeps a reader busy for a
+    // minute and more.
+    HubWorld w("textRecognitionEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    // Grain as a sensor leaves it: a photo's JPEG of some megabytes, whose PNG needs increments.
+    QImage pixels(4000, 3000, QImage::Format_RGB32);
+    std::mt19937 grain(12);
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const auto r = grain();
+            row[x] = qRgb(100 + int(r & 63), 110 + int((r >> 8) & 63), 120 + int((r >> 16) & 63));
+        }
+    }
+    const fs::path plain = w.home() / "Photo.jpg";
+    ASSERT_TRUE(pixels.save(QString::fromStdString(plain.string()), "JPEG", 90));
+    // Where and with what it was taken, which the copy leaves without.
+    auto tagged = Exiv2::ImageFactory::open(plain.string());
+    tagged->readMetadata();
+    Exiv2::ExifData exif;
+    exif["Exif.Image.Make"] = "Canon";
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    exif["Exif.GPSInfo.GPSLatitude"] = "48/1 8/1 0/1";
+    tagged->setExifData(exif);
+    tagged->writeMetadata();
+    const fs::path photo = w.screenshots() / "Photo.jpg";
+    fs::rename(plain, photo);
+    ASSERT_TRUE(w.hangs(photo));
+    const auto latest = [] {
+        return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path", "/app/orvane/Orvane",
+                         "--method", "app.orvane.Orvane.Intents.GetLatestCapture"})
+            .value_or("");
+    };
+    ASSERT_TRUE(waitUntil([&] { return latest().find("Photo.jpg") != std::string::npos; })) << latest();
+
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+    ASSERT_TRUE(run("orvane://copy-latest"));
+    ASSERT_TRUE(waitUntil([] { return offers({"image/jpeg", "image/png", "mellix.own"}); }, 60s)) << clipboardTargets();
+    const std::string pasted = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "image/png"}).value_or("");
+    const std::string jpeg = outputOf({"xclip", "-o", "-selection", "clipboard", "-t", "image/jpeg"}).value_or("");
+    std::this_thread::sleep_for(1s);
+    trips.stop();
+    std::cout << "Longest intent round trip while a 12 MP photo was copied and pasted as a PNG of " << pasted.size() / 1024
+              << " KiB and its JPEG: " << trips.longest().count() << " ms of " << trips.answered() << " answered" << std::endl;
+    EXPECT_LT(trips.longest(), answerLimit);
+    // The photo's own bytes, without where and with what it was taken.
+    EXPECT_EQ(QImage::fromData(reinterpret_cast<const uchar*>(jpeg.data()), int(jpeg.size()), "JPEG").size(), pixels.size());
+    EXPECT_EQ(jpeg.find("Canon"), std::string::npos);
+    QImage received;
+    ASSERT_TRUE(received.loadFromData(reinterpret_cast<const uchar*>(pasted.data()), int(pasted.size()), "PNG"));
+    EXPECT_EQ(received.size(), pixels.size());
+    EXPECT_EQ(received.pixel(1234, 2345), QImage(QString::fromStdString(photo.string())).pixel(1234, 2345));
 }

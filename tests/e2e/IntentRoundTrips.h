@@ -1,7 +1,9 @@
 #pragma once
 // Stalls of the application's main thread as a person feels them: an intent over D-Bus, answered
-// on the main thread, asked every 100 ms on a thread and a bus connection of the test's own; the
-// longest round trip is the longest the application kept someone waiting.
+// on the main thread, asked every 20 ms on a thread and a bus connection of the test's own; the
+// longest round trip is the longest the application kept someone waiting. Each case holds it to a
+// limit of its own, twice the target of what it does: room for a machine busy with other work,
+// none for a stall that comes back.
 // GLib names a structure field "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
@@ -13,13 +15,6 @@
 #include <thread>
 
 namespace orvane::e2e {
-
-// The longest round trip a case allows. The stalls the cases guard against hold the main thread for
-// seconds (a clipboard owner that never answers, 10 s; a 50 MB copy, 7 to 15 s; every one of twenty
-// captures meeting a busy database, 5 s; a one-word copy compared with a huge one, 1.2 s and up),
-// while a machine busy with other work (a build beside the tests) delays a healthy answer by some
-// hundreds of milliseconds. Each case prints its figure for the record; the benchmarks hold the targets.
-inline constexpr std::chrono::milliseconds stallLimit{1000};
 
 class IntentRoundTrips {
 public:
@@ -75,7 +70,7 @@ private:
                 if (took.count() > longestMilliseconds_) longestMilliseconds_ = took.count();
             }
             if (!reply || took >= std::chrono::milliseconds(100)) lastSlowTicks_ = asked.time_since_epoch().count();
-            std::this_thread::sleep_until(asked + std::chrono::milliseconds(100));
+            std::this_thread::sleep_until(asked + std::chrono::milliseconds(20));
         }
     }
 

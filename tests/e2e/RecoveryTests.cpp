@@ -194,7 +194,10 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
     EXPECT_TRUE(waitUntil([&] { return w.logHas("The 20 captures that waited for the database have hung"); }));
     std::cout << "Longest intent round trip over the burst: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), stallLimit);
+    // The first capture to find the database held waits out the writer's patience (250 ms) on the
+    // main thread; every later one waits with the refused captures instead. Less than two waits,
+    // with room for a loaded machine: a second capture that waits fails the case.
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(450));
 }
 
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {

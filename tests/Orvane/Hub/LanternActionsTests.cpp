@@ -152,19 +152,32 @@ TEST(LanternActions, WithScrubbingOnAPhotoLeavesAsAScrubbedCopyAndAScreenshotAsI
     h.hub->copyLantern(photo);
     EXPECT_EQ(h.written.back().items.at(0).imageFile, photo.fileURL) << "scrubbing is off";
 
+    // The clean copy is made on a worker; the clipboard is written once it is there, and then
+    // whoever waits for the copy (a quick paste's keystroke) goes on.
     h.settings->setScrubMetadata(true);
-    h.hub->copyLantern(photo);
+    bool copied = false;
+    h.hub->copyLantern(photo, [&] { copied = true; });
+    EXPECT_EQ(h.written.size(), 1u) << "nothing rewritten on the main thread";
+    ASSERT_TRUE(serveUntil([&] { return copied; }));
+    ASSERT_EQ(h.written.size(), 2u);
     const auto scrubbed = h.written.back().items.at(0).imageFile;
     ASSERT_TRUE(scrubbed);
     EXPECT_EQ(scrubbed->filename(), "Photo.jpg");
     EXPECT_EQ(scrubbed->parent_path().parent_path(), h.directories.caches / "Scrubbed");
     EXPECT_TRUE(fs::equivalent(*h.written.back().items.at(0).fileURL, *scrubbed)) << "the file handed out is the clean one";
     h.hub->copyLantern(photo);
+    ASSERT_TRUE(serveUntil([&] { return h.written.size() == 3; }));
     EXPECT_NE(h.written.back().items.at(0).imageFile->parent_path(), scrubbed->parent_path());
 
+    // A copy made while the photo's clean copy is still being made keeps the clipboard: the
+    // photo's, made later, does not take it over.
+    copied = false;
+    h.hub->copyLantern(photo, [&] { copied = true; });
     h.hub->copyLantern(shot);
+    ASSERT_TRUE(serveUntil([&] { return copied; }));
+    ASSERT_EQ(h.written.size(), 4u);
     EXPECT_EQ(h.written.back().items.at(0).imageFile, shot.fileURL);
-    EXPECT_EQ(std::distance(fs::directory_iterator(h.directories.caches / "Scrubbed"), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(h.directories.caches / "Scrubbed"), {}), 3);
     EXPECT_TRUE(h.hub->privacy().metadataChecked.at(photo.fileURL.string()));
     EXPECT_FALSE(h.hub->privacy().metadataChecked.at(shot.fileURL.string()));
 }
@@ -182,7 +195,7 @@ TEST(LanternActions, APhonesHEICPhotoLeavesWithoutItsPositionAndAPhotoThatCannot
     const Lantern photo = h.hangFile(file);
 
     h.hub->copyLantern(photo);
-    ASSERT_EQ(h.written.size(), 1u);
+    ASSERT_TRUE(serveUntil([&] { return h.written.size() == 1; }));
     const PasteboardItem& item = h.written.back().items.at(0);
     ASSERT_TRUE(item.imageFile && item.fileURL);
     EXPECT_EQ(item.imageFile->parent_path().parent_path(), h.directories.caches / "Scrubbed");
@@ -199,6 +212,7 @@ TEST(LanternActions, APhonesHEICPhotoLeavesWithoutItsPositionAndAPhotoThatCannot
     fs::remove_all(h.directories.caches / "Scrubbed");
     std::ofstream(h.directories.caches / "Scrubbed") << "in the way";
     h.hub->copyLantern(jpeg);
+    ASSERT_TRUE(serveUntil([&] { return !h.alerts.empty(); }));
     EXPECT_EQ(h.written.size(), 1u) << "the original with its position was not handed out instead";
     ASSERT_EQ(h.alerts.size(), 1u);
     EXPECT_NE(h.alerts.front().find("Photo.jpg"), std::string::npos) << h.alerts.front();

@@ -423,7 +423,7 @@ TEST(RiverActions, TheMenuActsOnItsTargetsAndCopiesLeaveScrubbedWhereAsked) {
     h.settings->setScrubMetadata(true);
     h.model().setSelection({photo.id, shot.id});
     EXPECT_TRUE(h.key(Qt::Key_C, Qt::ControlModifier));
-    ASSERT_EQ(h.written.size(), 2u);
+    ASSERT_TRUE(serveUntil([&] { return h.written.size() == 2; }));
     const auto& items = h.written.back().items;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FALSE(items[0].imageFile);

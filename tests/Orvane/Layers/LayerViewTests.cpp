@@ -4,6 +4,7 @@
 #include "LayerKit/Layers/Layer.h"
 #include "LayerKit/Render/LayerRenderer.h"
 #include "OrvaneSystem/GuiApplication.h"
+#include "Support/GoldenImage.h"
 #include "Support/ServeUntil.h"
 
 #include <QPainter>
@@ -28,7 +29,41 @@ std::shared_ptr<layerkit::Layer> card(double x) {
     return layer;
 }
 
+// A window's body that paints itself in one colour.
+class Filled : public QWidget {
+public:
+    explicit Filled(QColor colour) : colour_(colour) { resize(400, 140); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
+
+private:
+    QColor colour_;
+};
+
 } // namespace
+
+// In an opaque window the view paints the window's fill into its own picture, and shows what a
+// clear view over that fill shows, whatever lies beneath it.
+TEST(LayerView, OverAnOpaqueGroundItShowsWhatAClearViewOverThatFillShows) {
+    orvane::test::ensureGuiApplication();
+    const QColor fill(34, 36, 52);
+    Filled underClear(fill), underGrounded(Qt::red);
+    LayerView clear(&underClear), grounded(&underGrounded);
+    grounded.setGround(fill);
+    for (LayerView* view : {&clear, &grounded}) {
+        view->resize(400, 140);
+        view->rootLayer()->addSublayer(card(20));
+        view->window()->show();
+    }
+    const QRgb yellow = QColor(240, 200, 60).rgb();
+    const auto drawn = [&](QWidget& window) {
+        const QImage shown = window.grab().toImage();
+        return shown.pixelColor(QPoint(30, 30) * shown.devicePixelRatio()).rgb() == yellow;
+    };
+    ASSERT_TRUE(test::serveUntil([&] { return drawn(underClear) && drawn(underGrounded); }));
+    EXPECT_LE(test::largestDifference(underClear.grab().toImage(), underGrounded.grab().toImage()), 2);
+}
 
 TEST(LayerView, WhatChangesWhileHiddenIsMadeReadySoTheFirstFrameShownMakesNoPicture) {
     orvane::test::ensureGuiApplication();

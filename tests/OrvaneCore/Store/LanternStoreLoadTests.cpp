@@ -1,6 +1,7 @@
 // The start's load: the lanterns off the river at once, the river, a year of captures, after them.
 #include "OrvaneCore/Store/StoreFixture.h"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -16,7 +17,8 @@ public:
     explicit HeldRiverRepository(std::shared_ptr<LanternRepository> inner) : inner_(std::move(inner)) {}
     std::vector<Lantern> loadAll() override { return inner_->loadAll(); }
     std::vector<Lantern> load(Part part) override {
-        if (part == Part::river) {
+        // Only the first reading of the river is held; a later one reads at once.
+        if (part == Part::river && !heldOnce_.exchange(true)) {
             reached.set_value();
             released.wait();
         }
@@ -31,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<LanternRepository> inner_;
+    std::atomic<bool> heldOnce_{false};
 };
 
 } // namespace
@@ -108,4 +111,33 @@ TEST_F(StoreTest, WhatNeedsTheRiverBringsItInFirstAndALanternGoneMeanwhileStaysG
     EXPECT_EQ(*reopened.lantern(kept.id), keptOnRiver) << "the store's own copy";
     EXPECT_FALSE(reopened.lantern(dropped.id));
     EXPECT_FALSE(repository->row(dropped.id));
+}
+
+TEST_F(StoreTest, EveryoneWaitingForTheRiversReadingFindsItWholeAndALoadAfterItReadsTheRiverAgain) {
+    auto lit = hang("lit.png"), first = hang("first.png"), second = hang("second.png");
+    store->takeDown({first.id, second.id}, RemovalDisposition::basket, false);
+    ASSERT_EQ(store->sendToRiver({first.id, second.id}), 2);
+    const std::unordered_set<LanternID> everyone{lit.id, first.id, second.id};
+
+    auto held = std::make_shared<HeldRiverRepository>(repository);
+    std::promise<void> release;
+    held->released = release.get_future().share();
+    LanternStore reopened(held, files, config, clock);
+    std::thread reading([&] { reopened.readAhead(); });
+    held->reached.get_future().wait();
+    reopened.load();
+    // The one that brings the river in takes the reading's lanterns; the others come after it.
+    std::vector<std::future<std::unordered_set<LanternID>>> waiting;
+    for (int i = 0; i < 3; ++i) waiting.push_back(std::async(std::launch::async, [&] { return reopened.allIDs(); }));
+    auto listed = std::async(std::launch::async, [&] { return reopened.river(); });
+    auto all = std::async(std::launch::async, [&] { return reopened.allLanterns(); });
+    release.set_value();
+    reading.join();
+    for (auto& ids : waiting) EXPECT_EQ(ids.get(), everyone);
+    EXPECT_EQ(ids(listed.get()), (std::vector<LanternID>{second.id, first.id}));
+    EXPECT_EQ(all.get().size(), 3u);
+
+    reopened.load();
+    EXPECT_EQ(reopened.allIDs(), everyone) << "the river read again, not the reading already taken";
+    EXPECT_EQ(ids(reopened.river()), (std::vector<LanternID>{second.id, first.id}));
 }
