@@ -24,6 +24,8 @@
 
 #include <exception>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -70,10 +72,19 @@ void AppController::showRiver(const std::optional<LanternID>& id) {
     if (!feature) return;
     RiverWindowController* window = feature->window();
     if (!window) window = &makeRiverWindow();
-    // Read now: the lantern to show may have just come down the river, before the store's update
-    // has reached the hub. A read still on its way brings nothing newer.
-    ++riverReads_;
-    setRiverLanterns(*feature, riverLanterns());
+    // The hub's list follows the river, read on a worker once it came in and after every change.
+    // Read now only for what it may not hold yet: a list not read yet, or a lantern to show that
+    // has just come down the river before the store's update reached the hub. Ten thousand
+    // lanterns copied here took a third of the window's opening. A read still on its way brings
+    // nothing newer.
+    const auto listed = [&] {
+        return std::any_of(feature->lanterns.begin(), feature->lanterns.end(),
+                           [&](const Lantern& lantern) { return lantern.id == *id; });
+    };
+    if (feature->lanterns.empty() || (id && !listed())) {
+        ++riverReads_;
+        setRiverLanterns(*feature, riverLanterns());
+    }
     refreshRiver();
     RiverModel& model = window->model();
     if (id && model.lantern(*id)) {

@@ -41,7 +41,7 @@ struct AskCard {
     std::string answer;
     std::vector<Source> sources;
     // With `possible` after a language model was asked: why it gave no answer.
-    std::optional<OnDeviceAnswerer::Failure> modelFailure;
+    std::optional<OnDeviceAnswerer::Failure> modelFailure = std::nullopt;
 
     friend bool operator==(const AskCard&, const AskCard&) = default;
 };

@@ -301,6 +301,14 @@ TEST(Ask, AModelThatDoesNotAnswerLeavesTheLikelyImagesAndSaysWhy) {
         if (!c.failure) EXPECT_EQ(card.answer, "The taxi fare was 45 dollars.");
     }
     EXPECT_EQ(server.paths().back(), "/v1/chat/completions");
+
+    // A card number among the lines to send: nothing leaves, and the card says why.
+    h.hangWith("receipt.png", {"Taxi fare paid with 4111 1111 1111 1111"});
+    const std::size_t sent = server.paths().size();
+    h.ask("how much was the taxi fare?");
+    ASSERT_TRUE(serveUntil([&] { return h.answered(); }, 15000));
+    EXPECT_EQ(hub.stripOverlay().askCard()->modelFailure, Failure::privateText);
+    EXPECT_EQ(server.paths().size(), sent);
 }
 
 TEST(Ask, AnEditWhileTheModelThinksDropsTheCardForGoodAndAskingAgainReplacesTheFirstRun) {
