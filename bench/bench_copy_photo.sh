@@ -6,7 +6,7 @@
 # stand-in paster asking the clipboard's owner for its types every 10 ms; the same asking without a
 # copy shows what an answer costs on the machine anyway. Target: under 50 ms.
 # Usage: bench/bench_copy_photo.sh [build folder] [copies]   (needs xvfb-run, dbus-run-session,
-# sqlite3, xclip and ImageMagick's convert)
+# sqlite3, xclip, ImageMagick's convert and exiftool)
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -27,6 +27,8 @@ iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjc
 PNG
 # Noise compresses about as badly as a photo does: some 12 MP in a few megabytes of JPEG.
 convert -size 4000x3000 xc:gray50 -attenuate 0.6 +noise Gaussian -quality 90 "$work/photo.jpg"
+# Where and with what it was taken, as a phone leaves it: the copy goes out as a clean copy.
+exiftool -q -overwrite_original -Make=Canon -Model="EOS R5" -GPSLatitudeRef=N -GPSLatitude=48.1 "$work/photo.jpg"
 
 echo "bench_copy_photo: 4000x3000 JPEG of $(( $(stat -c %s "$work/photo.jpg") / 1024 )) KiB;" \
     "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
