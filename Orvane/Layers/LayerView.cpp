@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include <malloc.h>
@@ -116,8 +117,15 @@ void LayerView::paintEvent(QPaintEvent* event) {
     // opaque fill where it is not, unless the picture holds that fill already.
     if (opaque) painter.setCompositionMode(QPainter::CompositionMode_Source);
     const double scale = picture_.devicePixelRatio();
+    // Qt's raster engine hands a copy of more than about a hundred lines to its thread pool in
+    // pieces, from this thread, and for a card's rectangle the hand-offs cost more than the copy:
+    // it is copied in bands short enough to stay on this thread.
+    const int band = std::max(1, int(64 / scale));
     for (const QRect& rect : event->region())
-        painter.drawImage(QRectF(rect), picture_, QRectF(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale));
+        for (int top = rect.top(); top <= rect.bottom(); top += band) {
+            const QRect part(rect.left(), top, rect.width(), std::min(band, rect.bottom() + 1 - top));
+            painter.drawImage(QRectF(part), picture_, QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale));
+        }
 }
 
 bool LayerView::fitRootLayer() {
