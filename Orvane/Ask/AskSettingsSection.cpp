@@ -17,7 +17,10 @@ AskSettingsSection::AskSettingsSection(AppController& controller, QWidget* paren
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new SettingsSection(tr("Ask your captures"), {row_}, this));
-    connect(&controller.settings(), &AppSettings::textRecognitionEnabledChanged, this, &AskSettingsSection::refresh);
+    // The model's fields stand on the same page: an edit there changes what this says at once.
+    for (auto changed : {&AppSettings::textRecognitionEnabledChanged, &AppSettings::languageModelAddressChanged,
+                         &AppSettings::languageModelNameChanged})
+        connect(&controller.settings(), changed, this, &AskSettingsSection::refresh);
     refresh();
 }
 

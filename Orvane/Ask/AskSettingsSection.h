@@ -14,7 +14,8 @@ class SettingsRow;
 // The Tools pane's short word on asking the captures: how to ask, and what answer to expect here
 // (none without recognised text; a sentence when a language model is set up; else the likely
 // images with their matching line). No switch of its own. The subtitle follows text recognition
-// at once; the model's availability is asked again whenever the section is shown.
+// and the model's address and name at once; the model's availability is asked again whenever the
+// section is shown.
 class AskSettingsSection final : public QWidget {
     Q_OBJECT
 
