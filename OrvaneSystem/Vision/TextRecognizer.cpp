@@ -7,9 +7,11 @@
 
 #include <dlfcn.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -47,6 +49,10 @@ std::string engineLanguages(const std::vector<std::string>& languages) {
 using Engines = EnginePool<tesseract::TessBaseAPI>;
 
 constexpr float unreadAreaConfidence = 60;
+// What the areas left unread may cost in all. A table the layout pass skipped reads again in tens
+// of milliseconds; a photo's grain passes for glyphs and, read as one block, kept the engine busy
+// for minutes on one 12-megapixel picture.
+constexpr std::chrono::milliseconds unreadAreasBudget{2500};
 
 // The engine would parallelise each line with OpenMP. Its teams spin while they wait, stall when the
 // cores are busy, and sizing them to the idle cores asks the kernel for the load on every line;
@@ -162,7 +168,11 @@ void readUnreadAreas(tesseract::TessBaseAPI& api, const QImage& page, std::vecto
     if (areas.empty()) return;
     setPage(api, page, PageBands::Band{0, page.height()});
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    const auto deadline = std::chrono::steady_clock::now() + unreadAreasBudget;
     for (QRect area : areas) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
         std::vector<RecognizedLine> across;
         const auto crosses = [&](const RecognizedLine& line) { return pixelRect(line.box).intersects(area); };
         // Grown until no line read stands half in it, which the new reading would read again.
@@ -176,7 +186,11 @@ void readUnreadAreas(tesseract::TessBaseAPI& api, const QImage& page, std::vecto
             else ++it;
         api.SetRectangle(area.x(), area.y(), area.width(), area.height());
         std::vector<RecognizedLine> again;
-        if (api.Recognize(nullptr) == 0) again = readLines(api, 0, unreadAreaConfidence);
+        // An area cut short by the budget keeps what the first pass read of it.
+        tesseract::ETEXT_DESC monitor;
+        monitor.set_deadline_msecs(int(left.count()));
+        if (api.Recognize(&monitor) == 0 && !monitor.deadline_exceeded())
+            again = readLines(api, 0, unreadAreaConfidence);
         std::vector<RecognizedLine>& kept = wordCount(again) >= wordCount(across) ? again : across;
         for (auto& line : kept) lines.push_back(std::move(line));
     }

@@ -19,6 +19,9 @@ constexpr double densestText = 0.45;
 constexpr int joinWidth = 49;
 constexpr int joinHeight = 9;
 constexpr int areaMargin = 4;
+// Glyphs stand far darker than the ground between them; a photo's grain, which passes for glyphs
+// where its tones cross the ink level, differs from its surroundings by a few tens of levels.
+constexpr double faintestContrast = 80;
 
 cv::Mat greyMat(const QImage& page) {
     return cv::Mat(page.height(), page.width(), CV_8UC1, const_cast<uchar*>(page.constBits()),
@@ -29,8 +32,10 @@ cv::Mat greyMat(const QImage& page) {
 
 std::vector<QRect> UnreadInk::areas(const QImage& page, const std::vector<QRect>& read) {
     if (page.isNull() || page.format() != QImage::Format_Grayscale8) return {};
+    const cv::Mat grey = greyMat(page);
     cv::Mat ink;
-    cv::threshold(greyMat(page), ink, unreadInkLevel, 255, cv::THRESH_BINARY_INV);
+    cv::threshold(grey, ink, unreadInkLevel, 255, cv::THRESH_BINARY_INV);
+    const cv::Mat allInk = ink.clone();
     for (const QRect& word : read) {
         const QRect grown = word.adjusted(-2, -2, 2, 2).intersected(QRect(0, 0, page.width(), page.height()));
         if (!grown.isEmpty()) ink(cv::Rect(grown.x(), grown.y(), grown.width(), grown.height())).setTo(0);
@@ -61,6 +66,9 @@ std::vector<QRect> UnreadInk::areas(const QImage& page, const std::vector<QRect>
         cv::findContours(inside.clone(), marks, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
         const double density = double(cv::countNonZero(ink(box))) / double(box.area());
         if (int(marks.size()) < fewestGlyphs || density > densestText) continue;
+        const cv::Mat inkHere = allInk(box);
+        const double contrast = cv::mean(grey(box), ~inkHere)[0] - cv::mean(grey(box), inkHere)[0];
+        if (contrast < faintestContrast) continue;
         out.push_back(QRect(box.x, box.y, box.width, box.height)
                           .adjusted(-areaMargin, -areaMargin, areaMargin, areaMargin)
                           .intersected(QRect(0, 0, page.width(), page.height())));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 using namespace orvane;
 
@@ -52,6 +53,19 @@ TEST(UnreadInk, AreasHoldTheGlyphsNoWordCoversAndNeitherPicturesNorSpecks) {
          {},
          false},
         {"a rule alone", [](QPainter& p) { p.fillRect(20, 60, 300, 2, Qt::black); }, {}, false},
+        // A photo's sensor grain crosses the ink level everywhere and once made one area of the
+        // whole page, which the engine then read as a block for minutes.
+        {"a photo's grain",
+         [](QPainter& p) {
+             std::mt19937 grain(12);
+             for (int y = 0; y < 150; ++y)
+                 for (int x = 0; x < 400; ++x) {
+                     const int level = 100 + int(grain() % 84);
+                     p.fillRect(x, y, 1, 1, QColor(level, level, level));
+                 }
+         },
+         {},
+         false},
     };
     for (const auto& c : cases) {
         QImage page(400, 150, QImage::Format_Grayscale8);
