@@ -615,7 +615,9 @@ TEST_F(StripTouch, ARecordingPlaysInItsCardWhileThePointerRestsThereAndStopsWhen
 TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAndOnTheWire) {
     auto app = startEmpty();
     ASSERT_TRUE(app);
-    // A real file manager below the strip, its icons at (216, 99) and (302, 99) of its window.
+    // A real file manager below the strip, its files' names at (206, 128) and (302, 128) of its window:
+    // the names stay put, where the picture's icon shrinks to its small thumbnail once that is made
+    // and a press beside it starts a selection instead of a drag.
     const fs::path folder = w.home() / "Drag source";
     fs::create_directories(folder);
     writeBytes(folder / "A picture.png", png);
@@ -624,7 +626,20 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
     std::vector<std::string> found;
     ASSERT_TRUE(waitUntil([&] { return !(found = windowsTitled("Drag source")).empty(); }));
     xdotool({"windowmove", "--sync", found.front(), "0", "560"});
-    const int iconY = 560 + 99;
+    // Pressed before the folder is listed and its picture's thumbnail made, the press lands on the
+    // empty view and starts a selection: wait until the names are drawn and the window holds still.
+    const fs::path managerGrab = fs::path(ORVANE_E2E_GRABS) / "file-manager.png";
+    QImage before;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage now = grab(found.front(), managerGrab);
+        int ink = 0;
+        for (int y = 115; y < 160 && y < now.height(); ++y)
+            for (int x = 150; x < 350 && x < now.width(); ++x) ink += qGray(now.pixel(x, y)) < 100;
+        const bool still = !now.isNull() && now == before;
+        before = now;
+        return still && ink > 50;
+    })) << "the file manager never showed both files";
+    const int iconY = 560 + 128;
     const std::string shelved = "SELECT file_path FROM lantern WHERE source = 'shelf' AND state = 'lit' ORDER BY created_at";
     // What a hand does: press on the file, drag it to the middle of the top edge until the strip
     // comes down, then onto the strip, and let go.
@@ -641,7 +656,7 @@ TEST_F(StripTouch, FilesDraggedFromAFileManagerHangWhenDroppedOnTheEmptyStripAnd
     };
 
     // The empty strip's card takes the first.
-    dragTo(216, 640, menuBar + 60, "strip-drop-empty.png");
+    dragTo(206, 640, menuBar + 60, "strip-drop-empty.png");
     EXPECT_TRUE(waitUntil([&] { return rows(w.database(), shelved).size() == 1; }))
         << rows(w.database(), shelved).size();
 
