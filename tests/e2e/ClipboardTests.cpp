@@ -47,7 +47,7 @@ TEST(Clipboard, AnOwnerThatNeverAnswersKeepsNoOneWaiting) {
     trips.stop();
     std::cout << "Longest intent round trip beside a silent clipboard owner: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), answerLimit);
+    EXPECT_LT(trips.longest(), answerLimit) << trips.slowTrips();
 }
 
 TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeftBehind) {
@@ -73,7 +73,7 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
         trips.stop();
         std::cout << "Longest intent round trip over a 50 MB copy: " << trips.longest().count() << " ms of "
                   << trips.answered() << " answered" << std::endl;
-        EXPECT_LT(trips.longest(), answerLimit);
+        EXPECT_LT(trips.longest(), answerLimit) << trips.slowTrips();
     }
     EXPECT_TRUE(w.logHas("A copied text of 50.0 MB is kept as its first 1.0 MB"));
     std::this_thread::sleep_for(2s);
@@ -89,7 +89,7 @@ TEST(Clipboard, AFiftyMegabyteCopyKeepsItsFirstMegabyteWithoutAStallOrMemoryLeft
     trips.stop();
     std::cout << "Longest intent round trip over a one-word copy after it: " << trips.longest().count() << " ms"
               << std::endl;
-    EXPECT_LT(trips.longest(), answerLimit);
+    EXPECT_LT(trips.longest(), answerLimit) << trips.slowTrips();
 }
 
 // A phone's 12 MP photo copied with orvane://copy-latest and pasted by a real paster: its PNG, made
@@ -142,7 +142,7 @@ TEST(Clipboard, ATwelveMegapixelPhotoCopiedAndPastedKeepsTheMainThreadAnswering)
     trips.stop();
     std::cout << "Longest intent round trip while a 12 MP photo was copied and pasted as a PNG of " << pasted.size() / 1024
               << " KiB and its JPEG: " << trips.longest().count() << " ms of " << trips.answered() << " answered" << std::endl;
-    EXPECT_LT(trips.longest(), answerLimit);
+    EXPECT_LT(trips.longest(), answerLimit) << trips.slowTrips();
     // The photo's own bytes, without where and with what it was taken.
     EXPECT_EQ(QImage::fromData(reinterpret_cast<const uchar*>(jpeg.data()), int(jpeg.size()), "JPEG").size(), pixels.size());
     EXPECT_EQ(jpeg.find("Canon"), std::string::npos);

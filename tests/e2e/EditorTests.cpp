@@ -453,7 +453,7 @@ TEST(Editor, AFiveKCaptureOpensCopiesAndSavesWhileTheApplicationKeepsAnswering) 
     EXPECT_EQ(imageSize(edited), QSize(5836, 3596)) << "the default look around 5120 × 2880";
     std::cout << "Longest intent round trip while a 5120 × 2880 capture opened, was copied and saved: "
               << trips.longest().count() << " ms of " << trips.answered() << std::endl;
-    EXPECT_LT(trips.longest(), editorStallLimit);
+    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
 }
 
 // A scrolling capture far longer than a look makes: the editor opens a working copy within the
@@ -488,7 +488,7 @@ TEST(Editor, AScrollingCaptureOpensAsAWorkingCopyAndItsLookIsSavedWithinTheBound
     EXPECT_LE(qint64(saved.width()) * saved.height(), 100'000'000);
     std::cout << "Longest intent round trip while a 1920 × 36000 capture opened and was saved: " << trips.longest().count()
               << " ms of " << trips.answered() << std::endl;
-    EXPECT_LT(trips.longest(), editorStallLimit);
+    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
 }
 
 // "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written
@@ -516,5 +516,5 @@ TEST(Editor, CombiningTwoFiveKCapturesOverTheIntentLeavesTheApplicationAnswering
     EXPECT_EQ(QImageReader(QString::fromStdString(combined.string())).size(), QSize(5120, 5760));
     std::cout << "Longest intent round trip while two 5120 × 2880 captures were combined: " << trips.longest().count()
               << " ms of " << trips.answered() << std::endl;
-    EXPECT_LT(trips.longest(), editorStallLimit);
+    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
 }

@@ -12,7 +12,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace orvane::e2e {
 
@@ -53,7 +57,26 @@ public:
         const bool settled = quiet();
         answered_ = 0;
         longestMilliseconds_ = 0;
+        {
+            std::lock_guard lock(slowMutex_);
+            slow_.clear();
+            counting_ = std::chrono::steady_clock::now();
+        }
         return settled;
+    }
+    // Time since counting began, on the clock `slowTrips` reads: a case names its steps' moments by it.
+    long sinceCounting() const {
+        std::lock_guard lock(slowMutex_);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - counting_).count();
+    }
+    // The round trips of 50 ms or more since counting began, as "at 1234 ms: 87 ms", so that a case
+    // held past its limit says when, which tells one step of it from another.
+    std::string slowTrips() const {
+        std::lock_guard lock(slowMutex_);
+        std::ostringstream out;
+        out << slow_.size() << " round trips of 50 ms or more";
+        for (const auto& trip : slow_) out << "; at " << trip.at << " ms: " << trip.took << " ms";
+        return out.str();
     }
 
 private:
@@ -68,6 +91,11 @@ private:
                 g_variant_unref(reply);
                 ++answered_;
                 if (took.count() > longestMilliseconds_) longestMilliseconds_ = took.count();
+                if (took >= std::chrono::milliseconds(50)) {
+                    std::lock_guard lock(slowMutex_);
+                    slow_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(asked - counting_).count(),
+                                     took.count()});
+                }
             }
             if (!reply || took >= std::chrono::milliseconds(100)) lastSlowTicks_ = asked.time_since_epoch().count();
             std::this_thread::sleep_until(asked + std::chrono::milliseconds(20));
@@ -77,6 +105,14 @@ private:
     std::chrono::steady_clock::time_point lastSlow() const {
         return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastSlowTicks_.load()));
     }
+
+    struct SlowTrip {
+        long at;
+        long took;
+    };
+    mutable std::mutex slowMutex_;
+    std::vector<SlowTrip> slow_;
+    std::chrono::steady_clock::time_point counting_ = std::chrono::steady_clock::now();
 
     GDBusConnection* bus_ = nullptr;
     std::atomic<std::chrono::steady_clock::rep> lastSlowTicks_{std::chrono::steady_clock::now().time_since_epoch().count()};

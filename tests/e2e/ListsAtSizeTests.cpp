@@ -65,7 +65,7 @@ TEST(Basket, TwoThousandScreenshotsShowAtOnceTheirPicturesFollowNearestFirstAndT
         EXPECT_LT(cachedPictures(w), 100u) << "only the cards near the visible area";
         trips.stop();
         std::printf("main thread while the basket opened: %lld ms at most\n", static_cast<long long>(trips.longest().count()));
-        EXPECT_LT(trips.longest(), mainThreadLimit) << "opening and filling the basket";
+        EXPECT_LT(trips.longest(), mainThreadLimit) << "opening and filling the basket; " << trips.slowTrips();
     }
     const auto panel = windowsTitled("Orvane basket");
     ASSERT_FALSE(panel.empty());
@@ -79,7 +79,7 @@ TEST(Basket, TwoThousandScreenshotsShowAtOnceTheirPicturesFollowNearestFirstAndT
         std::this_thread::sleep_for(1s);
         trips.stop();
         std::printf("main thread while typing: %lld ms at most\n", static_cast<long long>(trips.longest().count()));
-        EXPECT_LT(trips.longest(), mainThreadLimit) << "typing into the basket's search";
+        EXPECT_LT(trips.longest(), mainThreadLimit) << "typing into the basket's search; " << trips.slowTrips();
     }
     const std::string found = textOf(grab(panel.front(), fs::path(ORVANE_E2E_GRABS) / "basket-2000-search.png"),
                                      "basket-2000-search-text");
@@ -100,7 +100,7 @@ TEST(River, TenThousandScreenshotsOpenPreviewMoveScrollAndSearchWithoutHoldingTh
         act();
         trips.stop();
         std::printf("main thread, %s: %lld ms at most\n", what.c_str(), static_cast<long long>(trips.longest().count()));
-        EXPECT_LT(trips.longest(), mainThreadLimit) << what;
+        EXPECT_LT(trips.longest(), mainThreadLimit) << what << "; " << trips.slowTrips();
     };
     {
         IntentRoundTrips quiet;

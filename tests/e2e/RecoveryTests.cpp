@@ -197,7 +197,7 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
     // The first capture to find the database held waits out the writer's patience (250 ms) on the
     // main thread; every later one waits with the refused captures instead. Less than two waits,
     // with room for a loaded machine: a second capture that waits fails the case.
-    EXPECT_LT(trips.longest(), std::chrono::milliseconds(450));
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(450)) << trips.slowTrips();
 }
 
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {

@@ -198,7 +198,7 @@ TEST(Roadmap, AKeyringPromptNobodyAnswersHoldsNothingAndOnceClosedThePaneSaysThe
     std::cout << "Longest intent round trip while the keyring's prompt waits: " << trips.longest().count() << " ms of "
               << trips.answered() << " answered" << std::endl;
     // 100 ms on a quiet machine; twice that leaves room for a loaded one.
-    EXPECT_LT(trips.longest(), 200ms);
+    EXPECT_LT(trips.longest(), 200ms) << trips.slowTrips();
     EXPECT_GT(trips.answered(), 20);
 
     Process({"xdotool", "windowfocus", "--sync", prompts.front()}).wait();
