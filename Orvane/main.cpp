@@ -3,6 +3,7 @@
 #include "Orvane/App/MainThreadWatchdog.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     // for tens of milliseconds, and nothing here waits for them.
     QFile icon(QStringLiteral(":/app/orvane.svg"));
     if (icon.open(QIODevice::ReadOnly)) {
-        QThreadPool::globalInstance()->start([desktop, drawing = icon.readAll().toStdString()] {
+        orvane::runInBackground([desktop, drawing = icon.readAll().toStdString()] {
             try {
                 desktop.installIcon(drawing);
             } catch (const std::exception& error) {

@@ -2,12 +2,14 @@
 
 #include "Orvane/App/MainMenu.h"
 #include "Orvane/App/Relaunch.h"
+#include "Orvane/Tools/BackgroundWork.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Symbols/Symbols.h"
 #include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
 #include "Orvane/Layers/NonModalAlert.h"
@@ -157,7 +159,7 @@ void AppDelegate::buildEnvironment() {
     std::shared_ptr<ChosenFolder> inboxFolder = inboxFolder_;
     QPointer<AppDelegate> self(this);
     // The folders and the database open never run on the main thread.
-    QThreadPool::globalInstance()->start([self, directories, placement, clipboardLimit, inboxFolder] {
+    runInBackground([self, directories, placement, clipboardLimit, inboxFolder] {
         try {
             auto environment = std::make_shared<AppEnvironment>(directories, placement, clipboardLimit, inboxFolder);
             if (self) onMain(self.data(), [self, environment] { if (self) self->environmentBuilt(environment); });
@@ -220,6 +222,8 @@ void AppDelegate::hubStarted() {
     auto files = std::move(pendingFiles_);
     pendingFiles_.clear();
     if (!files.empty()) offerFiles(files);
+    // Once the start's own work has had its turns.
+    Symbols::findInIdleTurns(2000);
 }
 
 void AppDelegate::offerFiles(const std::vector<fs::path>& files) {

@@ -2,12 +2,12 @@
 
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Settings/QuietModes.h"
+#include "Orvane/Tools/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <exception>
 #include <functional>
@@ -77,7 +77,7 @@ QString IntentsService::GetTextFromLatestCapture() {
     // Reading an image takes a while: the answer follows from a worker, and the application
     // goes on meanwhile.
     setDelayedReply(true);
-    QThreadPool::globalInstance()->start([read, request = message(), bus = connection()]() mutable {
+    runInBackground([read, request = message(), bus = connection()]() mutable {
         QDBusMessage reply;
         try {
             reply = request.createReply(QString::fromStdString(read()));
@@ -106,7 +106,7 @@ QString IntentsService::CombineLatestCaptures(int count) {
     // the new capture is hung back here, so the application goes on meanwhile.
     setDelayedReply(true);
     QPointer<IntentsService> self(this);
-    QThreadPool::globalInstance()->start([self, write, request = message(), bus = connection()] {
+    runInBackground([self, write, request = message(), bus = connection()] {
         std::optional<std::filesystem::path> file;
         // When nothing could be combined or written, this is the error the caller gets.
         const QDBusMessage failure = replyTo(request, [&] {

@@ -1,6 +1,7 @@
 #include "Orvane/BugReport/BugReportExporter.h"
 
 #include "Orvane/BugReport/BugReportModel.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/BugReport/BugReportHTML.h"
 #include "OrvaneCore/BugReport/BugReportMarkdown.h"
 #include "OrvaneCore/Support/UnicodeText.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QSaveFile>
-#include <QThreadPool>
 
 #include <cerrno>
 #include <cmath>
@@ -199,7 +199,7 @@ void BugReportExporter::run(BugReportModel& model, const Hooks& hooks, std::func
 void BugReportExporter::writeNow(BugReportModel& model, const Hooks& hooks, std::function<std::filesystem::path()> work) {
     model.setExporting(true);
     QPointer<BugReportModel> target(&model);
-    QThreadPool::globalInstance()->start([target, hooks, work = std::move(work)] {
+    runInBackground([target, hooks, work = std::move(work)] {
         std::optional<std::filesystem::path> written;
         try {
             written = work();

@@ -1,6 +1,7 @@
 #include "Orvane/BugReport/BugReportModel.h"
 
 #include "Orvane/Settings/ApplicationNames.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Assistant/BugStepDrafter.h"
 #include "OrvaneCore/Assistant/LanguageModel.h"
 #include "OrvaneCore/Support/StoreIfChanged.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
@@ -137,7 +137,7 @@ void BugReportModel::clearStatus(const std::string& message) {
 
 template <class Result> void BugReportModel::offMain(std::function<Result()> work, std::function<void(Result)> then) {
     QPointer<BugReportModel> self(this);
-    QThreadPool::globalInstance()->start([self, work = std::move(work), then = std::move(then)]() mutable {
+    runInBackground([self, work = std::move(work), then = std::move(then)]() mutable {
         auto result = std::make_shared<Result>(work());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

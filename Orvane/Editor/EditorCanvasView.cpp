@@ -5,13 +5,13 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorRendering.h"
 #include "Orvane/Editor/EditorTextMeasuring.h"
+#include "Orvane/Tools/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,7 +37,16 @@ void drawImageUpright(QPainter& painter, const QRectF& rect, const QImage& image
     painter.save();
     painter.translate(rect.left(), rect.bottom());
     painter.scale(1, -1);
-    painter.drawImage(QRectF(0, 0, rect.width(), rect.height()), image);
+    const QRectF target(0, 0, rect.width(), rect.height());
+    // A picture made for the pixels it fills (the backdrop, the shown copy of the capture) is drawn
+    // by its nearest pixels: smoothing it one pixel for one changes nothing that shows, and cost a
+    // filtered pass over every pixel of the canvas, 5 to 30 ms a paint in a large window.
+    const QTransform device = painter.deviceTransform();
+    const QRectF filled = device.mapRect(target);
+    if (device.type() <= QTransform::TxScale && std::abs(filled.width() - image.width()) <= 1 &&
+        std::abs(filled.height() - image.height()) <= 1)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, image);
     painter.restore();
 }
 
@@ -166,7 +175,12 @@ void EditorCanvasView::paintEvent(QPaintEvent*) {
         }
         painter.restore();
     }
-    drawImageUpright(painter, whole, shownOriginal(s * devicePixelRatioF()));
+    const QImage& drawn = shownOriginal(s * devicePixelRatioF());
+    // Until its smooth copy at this scale arrives, a large picture (or its preview) is drawn by its
+    // nearest pixels: smoothing a 5K capture down on the fly held its first paints 20 to 60 ms.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, &drawn == &shownOriginal_ || s * devicePixelRatioF() >= 0.75);
+    drawImageUpright(painter, whole, drawn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const auto& selection = document_.selection();
     for (const Annotation& annotation : document_.state().annotations) {
         const bool selected = selection && annotation.id == *selection;
@@ -200,11 +214,11 @@ const QImage& EditorCanvasView::shownOriginal(double scale) {
     if (scale >= 0.75) return original;
     if (!shownOriginal_.isNull() && std::abs(shownScale_ - scale) <= 1e-6) return shownOriginal_;
     // Scaling a large capture down takes tens of milliseconds: it is done on the pool while this
-    // frame, and any until it is ready, draw the full image scaled on the fly.
+    // frame, and any until it is ready, draw the preview (or the full image) scaled on the fly.
     if (!scaling_ || std::abs(*scaling_ - scale) > 1e-6) {
         scaling_ = scale;
         QPointer<EditorCanvasView> self(this);
-        QThreadPool::globalInstance()->start([self, original, scale] {
+        runInBackground([self, original, scale] {
             QImage scaled = original.scaled(QSize(std::max(1, int(std::ceil(original.width() * scale))),
                                                   std::max(1, int(std::ceil(original.height() * scale)))),
                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -218,7 +232,7 @@ const QImage& EditorCanvasView::shownOriginal(double scale) {
             }, Qt::QueuedConnection);
         });
     }
-    return original;
+    return document_.preview().isNull() ? original : document_.preview();
 }
 
 void EditorCanvasView::drawCropOverlay(QPainter& painter, double s) {
@@ -281,7 +295,7 @@ void EditorCanvasView::ensureBackdrop(const LookGeometry& shown, double fitScale
     rendersBackdrop_ = true;
     ++backdropRenders_;
     QPointer<EditorCanvasView> self(this);
-    QThreadPool::globalInstance()->start([self, key, picture] {
+    runInBackground([self, key, picture] {
         const QSize pixels(std::max(key.pixels.width(), 1), std::max(key.pixels.height(), 1));
         QImage bitmap(pixels, QImage::Format_RGBA8888_Premultiplied);
         std::optional<QImage> made;

@@ -1,10 +1,10 @@
 #include "Orvane/Editor/EditorDocument.h"
 
 #include "Orvane/Editor/EditorTextMeasuring.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Support/StoreIfChanged.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -26,16 +26,18 @@ EditorDocument::EditorDocument(QImage original, std::filesystem::path sourceURL,
       measuring_(measuring ? std::move(measuring) : std::make_shared<FontTextMeasuring>()),
       clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       lineWidth_(std::max(3.0, std::max(original_.width(), original_.height()) / 400.0)), effects_(original_),
-      background_([](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); }) {}
+      background_([](std::function<void()> job) { runInBackground(std::move(job)); }) {}
 
 EditorDocument::~EditorDocument() {
     // A capture's pictures reach hundreds of megabytes (a long scroll of 1920 × 36000 is 276 MB),
     // and giving their memory back held the main thread tens of milliseconds, a multiple of that
     // on a busy machine: the last references go on a worker.
-    QThreadPool::globalInstance()->start(
-        [original = std::move(original_), full = std::move(fullPicture_), effects = std::move(effects_)]() mutable {
+    runInBackground(
+        [original = std::move(original_), full = std::move(fullPicture_), preview = std::move(preview_),
+         effects = std::move(effects_)]() mutable {
             original = QImage();
             full = QImage();
+            preview = QImage();
             effects = EditorEffects();
         });
 }

@@ -77,6 +77,10 @@ public:
     // the marks, crop and margins scaled from the working copy's pixels.
     const QImage& fullPicture() const { return fullPicture_; }
     void setFullPicture(QImage picture);
+    // A smaller copy of `original` for the canvas to draw until it has its own at its scale; null
+    // when there is none.
+    const QImage& preview() const { return preview_; }
+    void setPreview(QImage picture) { preview_ = std::move(picture); }
     const std::filesystem::path& sourceURL() const { return sourceURL_; }
     const EditorTextMeasuring& measuring() const { return *measuring_; }
     // A number no other document of this run has, for caches that outlive a document: an address
@@ -221,6 +225,7 @@ private:
     std::uint64_t serial_;
     QImage original_;
     QImage fullPicture_;
+    QImage preview_;
     std::filesystem::path sourceURL_;
     std::shared_ptr<const EditorTextMeasuring> measuring_;
     std::shared_ptr<const Clock> clock_;

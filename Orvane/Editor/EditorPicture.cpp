@@ -12,7 +12,17 @@
 
 namespace orvane {
 
-EditorPicture EditorPicture::read(const std::filesystem::path& file) {
+namespace {
+
+QImage previewOf(const QImage& working, QSize bound) {
+    if (bound.isEmpty() || (working.width() <= bound.width() && working.height() <= bound.height())) return {};
+    return working.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+EditorPicture EditorPicture::read(const std::filesystem::path& file, QSize previewBound) {
     EditorPicture picture;
     const QLocale locale;
     const QString name = QString::fromStdString(file.filename().string());
@@ -36,6 +46,7 @@ EditorPicture EditorPicture::read(const std::filesystem::path& file) {
     const double k = BrandLayout::boundingScale({double(full->width()), double(full->height())});
     if (k >= 1) {
         picture.working = std::move(*full);
+        picture.preview = previewOf(picture.working, previewBound);
         return picture;
     }
     // Averaged, not sampled, so the copy's thin lines of text stay readable.
@@ -43,6 +54,7 @@ EditorPicture EditorPicture::read(const std::filesystem::path& file) {
                                                   std::max(1, int(std::floor(full->height() * k))), Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation));
     picture.full = std::move(*full);
+    picture.preview = previewOf(picture.working, previewBound);
     return picture;
 }
 

@@ -18,10 +18,15 @@ struct EditorPicture {
 
     QImage working; // what the window edits; null when nothing could be read
     QImage full;    // the full picture when `working` is a smaller copy of it, else null
+    // `working` within the screens' pixels, in the screen's own format, when it is larger: the
+    // canvas draws it until its copy at the canvas's scale is made. Drawn in its place, the 15
+    // megapixels of a 5K capture held the window's first paint 20 to 40 ms.
+    QImage preview;
     QString problem; // why nothing was read, as the person is told it
 
-    // Reads the file's first image. Decodes and scales: never on the main thread.
-    static EditorPicture read(const std::filesystem::path& file);
+    // Reads the file's first image, with a preview within `previewBound` (none for an empty
+    // bound). Decodes and scales: never on the main thread.
+    static EditorPicture read(const std::filesystem::path& file, QSize previewBound = {});
 };
 
 } // namespace orvane

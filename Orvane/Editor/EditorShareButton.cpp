@@ -2,12 +2,12 @@
 
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorOutput.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Imaging/ImageWriteError.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace orvane {
 
@@ -34,8 +34,8 @@ void EditorShareButton::write() {
     QPointer<EditorShareButton> self(this);
     // Drawing and encoding a large image takes a while, and the type database is read on first
     // use: all of it is done away from the window.
-    QThreadPool::globalInstance()->start([self, render = document_.renderJob(), source = document_.sourceURL(),
-                                          hasLook = document_.state().look.has_value(), directory = directory_] {
+    runInBackground([self, render = document_.renderJob(), source = document_.sourceURL(),
+                     hasLook = document_.state().look.has_value(), directory = directory_] {
         std::optional<std::filesystem::path> file;
         QString problem;
         // A final image that cannot be drawn offers nothing and says nothing.

@@ -4,6 +4,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorOutput.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Brand/BrandLayout.h"
 #include "OrvaneSystem/Imaging/ImageWriteError.h"
 
@@ -26,7 +27,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSlider>
-#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 
 #include <charconv>
@@ -132,8 +133,19 @@ EditorView::EditorView(EditorDocument& document, Output output, std::vector<std:
     sidebarHost_ = new QWidget;
     auto* sidebarLayout = new QVBoxLayout(sidebarHost_);
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
-    if (studio.sidebar)
-        if (QWidget* sidebar = studio.sidebar(document_)) sidebarLayout->addWidget(sidebar);
+    if (studio.sidebar) {
+        // The studio's column comes a turn after the window, in the place kept for it: made and
+        // shown with the rest, the two held the main thread 40 ms and more for a window opening.
+        sidebarPending_ = true;
+        sidebarHost_->setFixedWidth(studio.sidebarWidth);
+        QTimer::singleShot(0, this, [this, sidebarLayout, make = studio.sidebar] {
+            sidebarPending_ = false;
+            if (QWidget* sidebar = make(document_)) sidebarLayout->addWidget(sidebar);
+            sidebarHost_->setMinimumWidth(0);
+            sidebarHost_->setMaximumWidth(QWIDGETSIZE_MAX);
+            refresh();
+        });
+    }
     sidebarDivider_ = new QFrame;
     static_cast<QFrame*>(sidebarDivider_)->setFrameShape(QFrame::VLine);
     row->addWidget(sidebarHost_);
@@ -404,7 +416,7 @@ void EditorView::refresh() {
     for (int i = 1; i < ratio_->count(); ++i)
         if (ratio && std::abs(ratio_->itemData(i).toDouble() - *ratio) < 1e-9) chosen = i;
     ratio_->setCurrentIndex(chosen);
-    const bool studio = document_.showsStudio() && sidebarHost_->layout()->count() > 0;
+    const bool studio = document_.showsStudio() && (sidebarPending_ || sidebarHost_->layout()->count() > 0);
     sidebarHost_->setVisible(studio);
     sidebarDivider_->setVisible(studio);
     const QString note = outputNoteOf(document_);
@@ -483,8 +495,8 @@ void EditorView::saveNow(const std::optional<ImageFileType>& chosen) {
     saving_ = true;
     beginWork(tr("Saving…", "Editor footer"));
     QPointer<EditorView> self(this);
-    QThreadPool::globalInstance()->start([self, render = document_.renderJob(), source = document_.sourceURL(), chosen,
-                                          hasLook = document_.state().look.has_value(), desktop = output_.desktop] {
+    runInBackground([self, render = document_.renderJob(), source = document_.sourceURL(), chosen,
+                     hasLook = document_.state().look.has_value(), desktop = output_.desktop] {
         std::optional<std::filesystem::path> written;
         QString problem;
         // A final image that cannot be drawn saves nothing and says nothing.
@@ -528,7 +540,7 @@ void EditorView::copyNow() {
     if (!working().isEmpty()) return;
     beginWork(tr("Copying…", "Editor footer"));
     QPointer<EditorView> self(this);
-    QThreadPool::globalInstance()->start([self, render = document_.renderJob()] {
+    runInBackground([self, render = document_.renderJob()] {
         std::optional<QImage> image = render();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

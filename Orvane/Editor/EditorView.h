@@ -53,7 +53,11 @@ public:
     // The studio's pieces, each made for the document when given; a missing one leaves its place
     // empty. The tray is made with the action that closes it.
     struct StudioParts {
+        // A default argument below: a member initializer would not be read in time for it.
+        StudioParts() : sidebarWidth(0) {}
+        // Made on the event loop's next turn, in a column `sidebarWidth` wide kept for it.
         std::function<QWidget*(EditorDocument&)> sidebar;
+        int sidebarWidth;
         std::function<QWidget*(EditorDocument&)> sensitivePill;
         std::function<QWidget*(EditorDocument&, std::function<void()> close)> variationsTray;
         std::function<QWidget*(EditorDocument&)> describeField;
@@ -146,6 +150,7 @@ private:
     QWidget* workingRow_ = nullptr;
     QLabel* working_ = nullptr;
     QWidget* sidebarHost_ = nullptr;
+    bool sidebarPending_ = false;
     QWidget* sidebarDivider_ = nullptr;
     QWidget* overlays_ = nullptr;
     QWidget* tray_ = nullptr;

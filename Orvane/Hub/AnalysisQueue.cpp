@@ -8,11 +8,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <deque>
 #include <exception>
 #include <unordered_set>
@@ -45,22 +41,6 @@ struct AnalysisQueue::State {
     // In acceptance order: completions run from the front only.
     std::deque<Started> started;
 };
-
-namespace {
-
-// Threads the worker starts (a page's second half, its faces) inherit the reading niceness.
-void lowerThisThreadsPriority() {
-    thread_local bool lowered = false;
-    if (lowered) return;
-    lowered = true;
-    errno = 0;
-    // The main thread's id is the process's.
-    const int main = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
-    if (main == -1 && errno != 0) return;
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), readingNiceness(main));
-}
-
-} // namespace
 
 int AnalysisQueue::pagesInFlight(int cores, int memoryMiB) {
     return std::max(1, std::min(cores - 1, memoryMiB / pageMiB));
@@ -141,7 +121,9 @@ void AnalysisQueue::runNext(const std::shared_ptr<State>& state, const Job& job,
         ++state->onWorkers;
         std::weak_ptr<State> weak = state;
         state->pool->start([weak, lantern = std::move(lantern), job, completion, ticket] {
-            lowerThisThreadsPriority();
+            // Reading gives way to the interface; threads the worker starts (a page's second
+            // half, its faces) inherit its niceness.
+            lowerCallingThread(readingSteps);
             try {
                 job(lantern);
             } catch (...) {

@@ -13,6 +13,7 @@
 #include "Orvane/Editor/EditorWindow.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/WorkPools.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Studio/DescribeLookField.h"
 #include "Orvane/Studio/SensitivePill.h"
@@ -29,7 +30,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
-#include <QThreadPool>
+#include <QScreen>
 
 namespace orvane {
 
@@ -40,6 +41,7 @@ namespace {
 EditorView::StudioParts studioParts(AppController& controller) {
     EditorView::StudioParts parts;
     parts.sidebar = [&controller](EditorDocument& document) -> QWidget* { return new StudioSidebar(document, controller); };
+    parts.sidebarWidth = StudioSidebar::fixedWidth;
     parts.sensitivePill = [](EditorDocument& document) -> QWidget* { return new SensitivePill(document); };
     parts.variationsTray = [](EditorDocument& document, std::function<void()> close) -> QWidget* {
         return new VariationsTray(document, std::move(close));
@@ -60,9 +62,13 @@ EditorLookMemory& AppController::editorLooks() {
 
 void AppController::openEditor(const Lantern& lantern, bool beautify) {
     QPointer<AppController> self(this);
+    // The window is never larger than the largest screen.
+    QSize screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens = screens.expandedTo(screen->size() * screen->devicePixelRatio());
     // Read upright, as its text and faces were found: a photo stored sideways opens as it is seen.
-    QThreadPool::globalInstance()->start([self, lantern, beautify] {
-        EditorPicture picture = EditorPicture::read(lantern.fileURL);
+    runInBackground([self, lantern, beautify, screens] {
+        EditorPicture picture = EditorPicture::read(lantern.fileURL, screens);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, lantern, beautify, picture = std::move(picture)] {
@@ -84,6 +90,7 @@ void AppController::presentEditor(const Lantern& lantern, bool beautify, const E
     auto document = std::make_unique<EditorDocument>(picture.working, lantern.fileURL,
                                                      std::make_shared<FontTextMeasuring>(), services_.clock);
     if (!picture.full.isNull()) document->setFullPicture(picture.full);
+    document->setPreview(picture.preview);
     document->setShowsStudio(beautify);
     // The remembered look is put in place as it was, not as a change: it neither becomes an undo
     // step nor is written back.
@@ -130,7 +137,7 @@ void AppController::presentEditor(const Lantern& lantern, bool beautify, const E
 void AppController::prepareStudio(EditorDocument& document, const Lantern& lantern) {
     QPointer<EditorDocument> target(&document);
     const QImage image = document.original();
-    QThreadPool::globalInstance()->start([target, image] {
+    runInBackground([target, image] {
         ContentMargins margins = LookMeasures::marginsOfImage(image);
         std::vector<BrandColor> palette = LookMeasures::paletteOfImage(image);
         QMetaObject::invokeMethod(
@@ -191,7 +198,7 @@ void AppController::editorSaved(const LanternID& edited, const std::filesystem::
 void AppController::copyEditedImage(const LanternID& edited, const QImage& image) {
     QPointer<AppController> self(this);
     // A large image takes a while to encode: it is made away from the main thread.
-    QThreadPool::globalInstance()->start([self, edited, image] {
+    runInBackground([self, edited, image] {
         QByteArray png;
         QBuffer buffer(&png);
         const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");

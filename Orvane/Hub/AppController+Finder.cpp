@@ -3,13 +3,13 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/HubText.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Clipboard/FinderTextFile.h"
 
 #include <QCursor>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ void AppController::hangFinderFiles(const std::vector<std::filesystem::path>& fi
 
 void AppController::hangFinderTexts(const std::vector<std::filesystem::path>& files) {
     QPointer<AppController> self(this);
-    QThreadPool::globalInstance()->start([self, files] {
+    runInBackground([self, files] {
         std::vector<FinderText> read;
         for (const auto& file : files)
             if (auto text = readFinderTextFile(file)) read.push_back(std::move(*text));

@@ -1,5 +1,7 @@
 #include "Orvane/Hub/WorkPools.h"
 
+#include "OrvaneSystem/Vision/ReadingPriority.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -11,8 +13,6 @@ WorkPools::WorkPools() {
         pool->setMaxThreadCount(1);
         // The strip's question and the river's run side by side.
         if (kind == static_cast<std::size_t>(Kind::ask)) pool->setMaxThreadCount(2);
-        if (kind == static_cast<std::size_t>(Kind::housekeeping) || kind == static_cast<std::size_t>(Kind::embedding))
-            pool->setThreadPriority(QThread::LowPriority);
         if (kind == static_cast<std::size_t>(Kind::embedding)) pool->setObjectName("mellix.embedding");
         pools_[kind] = std::move(pool);
     }
@@ -21,6 +21,16 @@ WorkPools::WorkPools() {
 WorkPools::~WorkPools() { waitForDone(); }
 
 void WorkPools::start(Kind kind, std::function<void()> job) {
+    // QThread's low priority changes nothing on Linux; a nice value does. What the editor's tools
+    // look for (faces, a second of work on a 5K capture) gives way to the window being opened.
+    const int steps = kind == Kind::housekeeping || kind == Kind::embedding ? readingSteps
+                      : kind == Kind::editorStudio                          ? backgroundSteps
+                                                                            : 0;
+    if (steps > 0)
+        job = [job = std::move(job), steps] {
+            lowerCallingThread(steps);
+            job();
+        };
     pools_[static_cast<std::size_t>(kind)]->start(std::move(job));
 }
 

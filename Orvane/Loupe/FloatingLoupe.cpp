@@ -4,13 +4,13 @@
 #include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Loupe/MagnifierWindow.h"
 #include "Orvane/Loupe/RulerOverlayLayer.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Editor/PixelRuler.h"
 #include "OrvaneSystem/Imaging/PixelBitmap.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -70,7 +70,7 @@ void FloatingLoupe::loadBitmap() {
     if (!from) return;
     bitmapLoading_ = true;
     std::weak_ptr<bool> alive = alive_;
-    QThreadPool::globalInstance()->start([from = *from, shown = view_.image(), alive, this] {
+    runInBackground([from = *from, shown = view_.image(), alive, this] {
         std::shared_ptr<const PixelBitmap> made;
         if (from.isImage) made = PixelBitmap::make(from.file);
         // A recording, or an image file that cannot be read: the picture on screen, in pixels only.

@@ -4,6 +4,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ByteCountText.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Support/MediumDateText.h"
 #include "OrvaneSystem/Support/DiskUsage.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <filesystem>
@@ -90,9 +90,9 @@ void PrivacyReport::make(AppController& controller, QObject* context,
     report.features = featureRows(controller);
     report.network = controller.networkLog().recent(controller.now());
     QPointer<QObject> guard(context);
-    QThreadPool::globalInstance()->start([guard, report = std::move(report),
-                                          folders = folders(controller.directories()),
-                                          done = std::move(done)]() mutable {
+    runInBackground([guard, report = std::move(report),
+                     folders = folders(controller.directories()),
+                     done = std::move(done)]() mutable {
         std::vector<std::int64_t> sizes;
         for (const auto& folder : folders)
             sizes.push_back(DiskUsage::bytesOnDisk(folder.second));

@@ -1,11 +1,12 @@
 #include "Orvane/Roadmap/RoadmapClient.h"
 
+#include "Orvane/Tools/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -105,7 +106,7 @@ RoadmapClient::Request RoadmapClient::fetchRoadmap(std::function<void(Result<Roa
         // The reply is the service's to size: it is read on a worker and answered on the main thread.
         auto body = std::make_shared<QByteArray>(std::move(std::get<QByteArray>(result)));
         auto answer = std::make_shared<std::function<void(Result<RoadmapPayload>)>>(std::move(done));
-        QThreadPool::globalInstance()->start([body, answer] {
+        runInBackground([body, answer] {
             auto payload = std::make_shared<std::optional<RoadmapPayload>>(
                 RoadmapPayload::decode(std::string_view(body->constData(), static_cast<std::size_t>(body->size()))));
             if (*payload) (*payload)->boundTexts();

@@ -10,9 +10,10 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Symbols/Symbols.h"
-#include "OrvaneSystem/Desktop/ShortcutRunner.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Rules/RuleText.h"
 #include "OrvaneCore/Support/UnicodeText.h"
+#include "OrvaneSystem/Desktop/ShortcutRunner.h"
 
 #include <QAbstractItemModel>
 #include <QContextMenuEvent>
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -221,7 +221,7 @@ RuleEditor::Services RulesList::desktopServices(QWidget* dialogParent) {
     };
     services.rows.home = QDir::homePath().toStdString();
     services.listShortcuts = [] { return ShortcutRunner().names(); };
-    services.background = [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
+    services.background = [](std::function<void()> job) { runInBackground(std::move(job)); };
     return services;
 }
 

@@ -3,10 +3,11 @@
 #include "Orvane/App/AppLanguage.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/Log/RollingLogFile.h"
 #include "OrvaneSystem/Desktop/MacInfo.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Log/AppLog.h"
-#include "OrvaneCore/Log/RollingLogFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
-#include <QThreadPool>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -95,7 +95,7 @@ void ProblemReport::compose(const AppController* controller, Ports ports) {
     }
     // The handlers are asked of the desktop and the log is read from disk: neither on the main thread.
     QPointer<QCoreApplication> application(QCoreApplication::instance());
-    QThreadPool::globalInstance()->start([application, ports = std::move(ports), summary = std::move(summary)] {
+    runInBackground([application, ports = std::move(ports), summary = std::move(summary)] {
         auto lines = ports.recentLines(ports.mailOpensInBrowser() ? browserLogLines : mailLogLines);
         if (!application) return;
         QMetaObject::invokeMethod(

@@ -1,5 +1,6 @@
 #include "Orvane/Shared/LanternSharing.h"
 
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Support/CopiedFiles.h"
@@ -10,7 +11,6 @@
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -139,7 +139,7 @@ void LanternSharing::addApplications(QMenu& menu, QAction* before, const std::ve
     QPointer<QMenu> shown(&menu);
     QPointer<QAction> place(before);
     QPointer<LanternSharing> self(this);
-    QThreadPool::globalInstance()->start([self, shown, place, mimeTypes, chosen, find = desktop_.applications] {
+    runInBackground([self, shown, place, mimeTypes, chosen, find = desktop_.applications] {
         auto found = find(mimeTypes);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

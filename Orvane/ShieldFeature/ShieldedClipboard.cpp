@@ -1,5 +1,6 @@
 #include "Orvane/ShieldFeature/ShieldedClipboard.h"
 
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Imaging/ShieldedExport.h"
 
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace orvane {
 
@@ -54,7 +54,7 @@ ShieldedCopy* ShieldedClipboard::put(const std::filesystem::path& url, const std
     clipboard->setMimeData(copy, QClipboard::Clipboard);
     QPointer<ShieldedCopy> promised(copy);
     const ShieldedCopy::Job job = copy->job();
-    QThreadPool::globalInstance()->start([promised, job] {
+    runInBackground([promised, job] {
         auto png = ShieldedExport::pngData(job.url, job.regions, job.style);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -3,13 +3,13 @@
 
 #include "Orvane/SmartDrop/FileExtension.h"
 #include "Orvane/SmartDrop/SmartDropHUD.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Privacy/SecretShield.h"
 #include "OrvaneSystem/Imaging/MetadataScrubber.h"
 #include "OrvaneSystem/Imaging/ShieldedExport.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -146,7 +146,7 @@ void SmartDrop::prepareScrubbed(const Source& source) {
     if (ready_.contains(key) || preparing_.contains(key)) return;
     preparing_.insert(key);
     QPointer<SmartDrop> self(this);
-    QThreadPool::globalInstance()->start([self, key, url = source.url, directory = directory_] {
+    runInBackground([self, key, url = source.url, directory = directory_] {
         std::optional<std::filesystem::path> written;
         try {
             written = MetadataScrubber::scrubbedCopy(url, directory);
@@ -166,7 +166,7 @@ void SmartDrop::prepareCopy(const Source& source, const ExportPlan& plan) {
     preparing_.insert(key);
     const std::filesystem::path target = directory_ / key / source.name(plan);
     QPointer<SmartDrop> self(this);
-    QThreadPool::globalInstance()->start([self, key, target, plan, url = source.url, style = source.style] {
+    runInBackground([self, key, target, plan, url = source.url, style = source.style] {
         bool written = false;
         try {
             OwnerOnly::makeFolders(target.parent_path());

@@ -2,6 +2,7 @@
 
 #include "Orvane/Notes/NoteRenderer.h"
 #include "Orvane/Strip/FadeWindow.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/X11Windows.h"
 
@@ -10,7 +11,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTextDocument>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -175,7 +175,7 @@ void HoverZoom::showPicture(const Lantern& lantern, QScreen& screen, const QRect
     const std::string key = "l" + lantern.id.description();
     auto make = makePicture_;
     const std::filesystem::path file = lantern.fileURL;
-    QThreadPool::globalInstance()->start([self, heldScreen, make, file, maxPixels, area, scale, key, generation] {
+    runInBackground([self, heldScreen, make, file, maxPixels, area, scale, key, generation] {
         std::optional<QImage> picture;
         try {
             picture = make ? make(file, maxPixels) : std::nullopt;

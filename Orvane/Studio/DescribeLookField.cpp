@@ -3,6 +3,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Studio/StudioStyle.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Assistant/LanguageModel.h"
 #include "OrvaneCore/Assistant/OnDeviceLookDesigner.h"
 #include "OrvaneCore/Brand/LookPrompt.h"
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -133,7 +133,7 @@ void DescribeLookField::submit() {
     std::shared_ptr<LanguageModel> model = model_ ? model_() : nullptr;
     QPointer<DescribeLookField> self(this);
     QPointer<EditorDocument> document(&document_);
-    QThreadPool::globalInstance()->start([self, document, model, base, focused, words = prompt.toStdString()] {
+    runInBackground([self, document, model, base, focused, words = prompt.toStdString()] {
         const LookEdit edit = model ? OnDeviceLookDesigner::edit(*model, words, base) : LookPrompt::edit(words, base);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

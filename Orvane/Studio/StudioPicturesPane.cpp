@@ -7,6 +7,7 @@
 #include "Orvane/Studio/StudioStyle.h"
 #include "Orvane/Studio/SwatchButton.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Brand/StudioLookChanges.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneSystem/Imaging/ImagePlaygroundSceneGenerator.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -124,7 +124,7 @@ StudioPicturesPane::StudioPicturesPane(EditorDocument& document, AppController& 
 
     // Asked each time the pane is made, off the main thread: a generator may take its time to say.
     QPointer<StudioPicturesPane> self(this);
-    QThreadPool::globalInstance()->start([self, generator = generator_] {
+    runInBackground([self, generator = generator_] {
         const bool available = generator->isAvailable();
         deliverOnMain([self, available] {
             if (!self) return;
@@ -154,7 +154,7 @@ void StudioPicturesPane::choosePicture() {
 
 void StudioPicturesPane::applyPicture(const std::string& path) {
     QPointer<EditorDocument> document(&document_);
-    QThreadPool::globalInstance()->start([document, path] {
+    runInBackground([document, path] {
         std::optional<QImage> picture = loadImage(path, picturePixelBound, false);
         deliverOnMain([document, path, picture = std::move(picture)] {
             if (!document) return;
@@ -215,7 +215,7 @@ void StudioPicturesPane::runEnded(bool withError) {
 void StudioPicturesPane::useScene(const QImage& scene) {
     QPointer<StudioPicturesPane> self(this);
     const std::filesystem::path folder = controller_.brandKit().brandFolder();
-    QThreadPool::globalInstance()->start([self, scene, folder] {
+    runInBackground([self, scene, folder] {
         std::optional<std::string> path;
         try {
             OwnerOnly::makeFolders(folder);

@@ -1,10 +1,10 @@
 #include "Orvane/Studio/WallpaperThumbnails.h"
 
 #include "Orvane/Studio/WallpaperPainter.h"
+#include "Orvane/Tools/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace orvane {
 
@@ -36,7 +36,7 @@ void WallpaperThumbnails::request(BrandWallpaper wallpaper, QObject* receiver, s
     entry.painting = true;
     ++entry.paintings;
     // Behind whatever the user waits for: the swatches show their flat colour meanwhile.
-    QThreadPool::globalInstance()->start(
+    runInBackground(
         [this, wallpaper] {
             std::optional<QImage> image = paint(wallpaper);
             QMetaObject::invokeMethod(

@@ -1,8 +1,10 @@
 #include "Orvane/Symbols/Symbols.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <array>
 #include <unordered_map>
@@ -147,6 +149,20 @@ QIcon Symbols::glyph(std::string_view symbol) {
     useThemes();
     const QString name = qStringOf(entry->second);
     return found[entry->first] = QIcon::fromTheme(name + "-symbolic", QIcon::fromTheme(name));
+}
+
+void Symbols::findInIdleTurns(int delayMilliseconds) {
+    struct Next {
+        std::size_t entry = 0;
+        void operator()() {
+            while (entry < table.size() && table[entry].second.empty()) ++entry;
+            if (entry == table.size()) return;
+            // The sixteen-point picture too: the size of the toolbars' buttons.
+            (void)glyph(table[entry++].first).pixmap(QSize(16, 16));
+            QTimer::singleShot(0, QCoreApplication::instance(), *this);
+        }
+    };
+    QTimer::singleShot(delayMilliseconds, QCoreApplication::instance(), Next{});
 }
 
 QPixmap Symbols::tinted(std::string_view symbol, int points, const QColor& colour, qreal scale) {

@@ -31,6 +31,10 @@ public:
     // those are drawn to be recoloured. A null image for a symbol the table does not know or the
     // themes lack.
     static QImage image(std::string_view symbol, QSize pixels, const QColor& colour);
+    // Finds every theme symbol of the table, one an event-loop turn, from `delay` on: the first
+    // window of many buttons (the editor's forty) otherwise searched the themes' folders for all of
+    // them at once, half of the time it took to make. Main thread only.
+    static void findInIdleTurns(int delayMilliseconds);
     // Whether the table knows the symbol at all.
     static bool knows(std::string_view symbol);
     // Every symbol the table knows, in its order.

@@ -1,8 +1,9 @@
 #pragma once
+#include "Orvane/Tools/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
-#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ namespace orvane {
 template <class Result>
 void runDetached(QObject* receiver, std::function<Result()> work, std::function<void(Result)> done) {
     QPointer<QObject> guard(receiver);
-    QThreadPool::globalInstance()->start([guard, work = std::move(work), done = std::move(done)] {
+    runInBackground([guard, work = std::move(work), done = std::move(done)] {
         auto result = std::make_shared<Result>(work());
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [guard, done, result] { if (guard) done(std::move(*result)); }, Qt::QueuedConnection);

@@ -1,12 +1,12 @@
 #include "Orvane/Translate/TranslateFeature.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "Orvane/Translate/TranslationLanguageName.h"
 #include "OrvaneSystem/Assistant/LineTranslator.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 namespace orvane {
 
@@ -42,7 +42,7 @@ void TranslateFeature::loadLanguages() {
     if (!languages_.isEmpty() || loading_) return;
     loading_ = true;
     QPointer<TranslateFeature> self(this);
-    QThreadPool::globalInstance()->start([self, fetch = fetch_] {
+    runInBackground([self, fetch = fetch_] {
         QStringList sorted = sortedLanguages(fetch);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

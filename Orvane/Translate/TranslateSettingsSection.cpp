@@ -3,12 +3,12 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "Orvane/Translate/TranslationLanguageName.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -46,7 +46,7 @@ void TranslateSettingsSection::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const int fetching = ++fetching_;
     QPointer<TranslateSettingsSection> self(this);
-    QThreadPool::globalInstance()->start([self, fetching, fetch = fetch_] {
+    runInBackground([self, fetching, fetch = fetch_] {
         QStringList sorted = TranslateFeature::sortedLanguages(fetch);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -1,5 +1,6 @@
 #include "Orvane/VideoTools/TrimWindowController.h"
 
+#include "Orvane/Tools/BackgroundWork.h"
 #include "Orvane/VideoTools/TrimTimeline.h"
 #include "OrvaneCore/Layers/DurationText.h"
 #include "OrvaneSystem/Media/StreamCopyTrim.h"
@@ -16,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -189,8 +189,8 @@ void TrimWindowController::trim() {
     player_->stop();
     close();
     // The copy keeps what it needs: the window is gone by the time it ends.
-    QThreadPool::globalInstance()->start([source, destination, start, end, full, container, saved = onSaved_,
-                                          failed = onFailed_] {
+    runInBackground([source, destination, start, end, full, container, saved = onSaved_,
+                     failed = onFailed_] {
         std::optional<std::string> error;
         double trimmed = end - start;
         try {

@@ -1,16 +1,12 @@
 #pragma once
-#include <algorithm>
+#include "OrvaneSystem/Support/ThreadNiceness.h"
 
 namespace orvane {
 
-// Reading screenshots is background work: the strip's thread and the database writes of a new
-// capture go first when the cores are busy. QThread's low priority means nothing to Linux's ordinary
-// scheduling class; a nice value does. It is counted from the application's own, so an application
-// started niced never has readers that outrank it, and stays within the weakest value there is.
-inline int readingNiceness(int application) {
-    constexpr int stepsWeaker = 5;
-    constexpr int weakest = 19;
-    return std::min(application + stepsWeaker, weakest);
-}
+// Reading screenshots is background work: the strip's thread, the interface's own workers and the
+// database writes of a new capture go first when the cores are busy.
+constexpr int readingSteps = 5;
+
+inline int readingNiceness(int application) { return nicenessBelow(application, readingSteps); }
 
 } // namespace orvane

@@ -6,6 +6,7 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Tools/BackgroundWork.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QPromise>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -56,7 +56,7 @@ void ScreenshotAppsSection::search() {
         emit appsFound();
     });
     watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, find = findApps_] {
+    runInBackground([promise, find = findApps_] {
         promise->start();
         promise->addResult(find());
         promise->finish();

@@ -7,6 +7,7 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Support/DiskUsage.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -96,7 +96,7 @@ void RiverSettingsSection::measure() {
     const std::int64_t count = std::int64_t(controller_.riverLanterns().size());
     const int measuring = ++measuring_;
     QPointer<RiverSettingsSection> self(this);
-    QThreadPool::globalInstance()->start(
+    runInBackground(
         [self, measuring, count, archive = controller_.directories().archive()] {
             const std::int64_t bytes = DiskUsage::treeSize(archive);
             QMetaObject::invokeMethod(

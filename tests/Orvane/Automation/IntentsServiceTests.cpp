@@ -1,6 +1,7 @@
 #include "FakeHub.h"
 
 #include "Orvane/Automation/IntentsService.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 #include "Support/ServeUntil.h"
@@ -96,7 +97,7 @@ TEST(IntentsService, TextOfTheLatestCaptureIsAnsweredFromAWorkerWhileTheApplicat
     ASSERT_TRUE(test::serveUntil([&] { return refused.isFinished(); }));
     EXPECT_EQ(refused.error().name(), "app.orvane.Orvane.Error.Private");
     EXPECT_EQ(refused.error().message(), "The latest capture is private.");
-    QThreadPool::globalInstance()->waitForDone();
+    waitForBackgroundWork();
 }
 
 // Two captures are read, joined and written while the main thread answers other intents; only the
@@ -119,11 +120,10 @@ TEST(IntentsService, CombiningTheLatestCapturesIsMadeOnAWorkerWhileTheApplicatio
     PeerBus bus(service);
     ASSERT_TRUE(test::serveUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
     // The workers are held busy, so the combination waits on one for as long as the test says.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    pool.setMaxThreadCount(1);
+    const int threads = backgroundThreads();
+    setBackgroundThreads(1);
     std::promise<void> release;
-    pool.start([held = release.get_future().share()] { held.wait(); });
+    runInBackground([held = release.get_future().share()] { held.wait(); });
 
     QDBusMessage call = QDBusMessage::createMethodCall("", IntentsService::objectPath, "app.orvane.Orvane.Intents",
                                                        "CombineLatestCaptures");
@@ -136,7 +136,7 @@ TEST(IntentsService, CombiningTheLatestCapturesIsMadeOnAWorkerWhileTheApplicatio
     EXPECT_TRUE(hub.hung.empty());
     release.set_value();
     ASSERT_TRUE(test::serveUntil([&] { return combined.isFinished(); }));
-    pool.setMaxThreadCount(threads);
+    setBackgroundThreads(threads);
     ASSERT_FALSE(combined.isError()) << combined.error().message().toStdString();
     const std::filesystem::path file = environment.directories().made() / "Combined.png";
     EXPECT_EQ(combined.value(), QString::fromStdString(file.string()));
@@ -149,7 +149,7 @@ TEST(IntentsService, CombiningTheLatestCapturesIsMadeOnAWorkerWhileTheApplicatio
     ASSERT_TRUE(test::serveUntil([&] { return unreadable.isFinished(); }));
     EXPECT_EQ(unreadable.error().name(), "app.orvane.Orvane.Error.NothingOnStrip");
     EXPECT_EQ(hub.hung.size(), 1u);
-    QThreadPool::globalInstance()->waitForDone();
+    waitForBackgroundWork();
 }
 
 TEST(IntentsService, TheFocusFilterIsAppliedByTheRunningHubAndAnswersWhatItDoes) {

@@ -6,6 +6,7 @@
 #include "Orvane/Editor/EditorFixture.h"
 #include "Orvane/Studio/StudioSidebar.h"
 #include "Orvane/WidgetApplication.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "Support/ClosedFolder.h"
 #include "Support/ServeUntil.h"
 #include "Support/TemporaryFolder.h"
@@ -214,7 +215,7 @@ TEST_F(EditorViews, TheFooterSaysWhatIsBeingMadeAndTheCommandsWaitForIt) {
     ASSERT_TRUE(test::serveUntil([&] { return v.saved.size() == 1; }));
     EXPECT_TRUE(v.view.working().isEmpty());
     EXPECT_TRUE(v.view.shareButton()->isEnabled());
-    QThreadPool::globalInstance()->waitForDone();
+    waitForBackgroundWork();
     QCoreApplication::processEvents();
     EXPECT_EQ(v.saved.size(), 1u) << "the second Save waited and was not made";
     EXPECT_TRUE(v.copied.empty());
@@ -258,6 +259,7 @@ TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
             sidebar->setFixedWidth(StudioSidebar::fixedWidth);
             return sidebar;
         };
+        studio.sidebarWidth = StudioSidebar::fixedWidth;
         EditorView view(document, {}, EditorColors::palette(), studio);
         view.resize(1220, 780);
         view.show();

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Layers/GlowPolicy.h"
 
 #include <QThreadPool>
@@ -201,8 +202,8 @@ TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
         if (size > 1000) stall();
         return make(file, kind, size);
     };
-    const int shared = QThreadPool::globalInstance()->maxThreadCount();
-    for (int i = 0; i < shared; ++i) QThreadPool::globalInstance()->start(stall);
+    const int shared = backgroundThreads();
+    for (int i = 0; i < shared; ++i) runInBackground(stall);
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
     h.hub->start();
 
@@ -215,7 +216,7 @@ TEST(AppController, ACaptureHangsWithItsThumbnailWhileSlowWorkWaits) {
     EXPECT_TRUE(serveUntil([&] { return stalled == shared + 3; }));
     EXPECT_TRUE(serveUntil([&] { return h.hub->lanterns().size() == 2 && h.hub->thumbnails().size() == 2; }));
     release.set_value();
-    QThreadPool::globalInstance()->waitForDone();
+    waitForBackgroundWork();
 }
 
 // The hub's jobs use what the application's environment owns, and the environment goes right
