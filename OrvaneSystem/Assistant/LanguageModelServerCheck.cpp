@@ -1,15 +1,9 @@
 #include "OrvaneSystem/Assistant/LanguageModelServerCheck.h"
 
 #include "OrvaneCore/Support/Json.h"
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
+#include "OrvaneSystem/Assistant/LanguageModelExchange.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace orvane {
 namespace {
@@ -47,27 +41,13 @@ LanguageModelServerCheck checkLanguageModelServer(const LanguageModelEndpoint& e
     LanguageModelServerCheck check;
     const std::string address = modelsAddress(endpoint.address);
     if (address.empty()) return check;
-    const QUrl url(QString::fromStdString(address));
-    if (contact) contact(url.host(QUrl::FullyEncoded).toStdString());
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QNetworkReply* watched = reply.get();
-    QObject::connect(watched, &QNetworkReply::downloadProgress, watched, [watched](qint64 received, qint64) {
-        if (received > maximumListBytes) watched->abort();
-    });
-    if (!reply->isFinished()) loop.exec();
-
-    check.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const LanguageModelExchange reply = exchangeWithLanguageModel(address, std::nullopt, timeout, maximumListBytes, contact);
+    check.status = reply.status;
     if (check.status >= 400) {
         check.outcome = Outcome::error;
         return check;
     }
-    const auto error = reply->error();
+    const auto error = reply.error;
     if (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError) {
         check.outcome = Outcome::noServer;
         return check;
@@ -76,7 +56,7 @@ LanguageModelServerCheck checkLanguageModelServer(const LanguageModelEndpoint& e
         check.outcome = Outcome::noAnswer;
         return check;
     }
-    const auto names = modelNames(reply->readAll());
+    const auto names = modelNames(reply.body);
     if (!names) {
         check.outcome = Outcome::notCompatible;
         return check;

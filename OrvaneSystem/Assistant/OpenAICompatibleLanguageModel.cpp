@@ -2,14 +2,11 @@
 
 #include "OrvaneCore/Support/Json.h"
 #include "OrvaneSystem/Assistant/ImageDataURL.h"
+#include "OrvaneSystem/Assistant/LanguageModelExchange.h"
 
-#include <QEventLoop>
 #include <QImage>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace orvane {
@@ -34,37 +31,12 @@ Json optionsJson(const GenerationOptions& options) {
     return o;
 }
 
-// What came back from one request: a transport error or none, the HTTP status when the server
-// answered, and the body.
-struct Exchange {
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    int status = 0;
-    QByteArray body;
-};
-
 // Whoever keeps the record of the application's contacts hears of this one first.
 using Contact = std::function<void(const std::string& host)>;
 
-Exchange post(const std::string& address, const std::string& body, std::chrono::milliseconds timeout,
-              const Contact& contact) {
-    const QUrl url(QString::fromStdString(address));
-    if (contact) contact(url.host(QUrl::FullyEncoded).toStdString());
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    // The body holds the text of captures: a redirect may not carry it to another host, nor
-    // from https down to http.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumAnswerBytes) reply->abort();
-    });
-    if (!reply->isFinished()) loop.exec();
-    std::unique_ptr<QNetworkReply> owned(reply);
-    return {reply->error(), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+LanguageModelExchange post(const std::string& address, const std::string& body, std::chrono::milliseconds timeout,
+                           const Contact& contact) {
+    return exchangeWithLanguageModel(address, body, timeout, maximumAnswerBytes, contact);
 }
 
 std::string contentOf(const QByteArray& reply) {
@@ -141,7 +113,7 @@ private:
         body["messages"] = std::move(messages);
         body["model"] = endpoint_.model;
         body["stream"] = false;
-        Exchange exchange = post(address, json::write(body), timeout_, contact_);
+        LanguageModelExchange exchange = post(address, json::write(body), timeout_, contact_);
         if (exchange.error != QNetworkReply::NoError) {
             bool refused = exchange.error == QNetworkReply::ConnectionRefusedError ||
                            exchange.error == QNetworkReply::HostNotFoundError;
@@ -172,7 +144,7 @@ std::optional<bool> takesImages(const LanguageModelEndpoint& endpoint, std::chro
                  {"messages", Json::array({{{"role", "user"}, {"content", textAndImage("Reply with OK.", pngDataURL(blank))}}})},
                  {"max_tokens", 1},
                  {"stream", false}};
-    Exchange exchange = post(address, json::write(body), timeout, contact);
+    LanguageModelExchange exchange = post(address, json::write(body), timeout, contact);
     if (isBusy(exchange.status)) return std::nullopt;
     if (exchange.status >= 400) return false;
     if (exchange.error != QNetworkReply::NoError) return std::nullopt;
