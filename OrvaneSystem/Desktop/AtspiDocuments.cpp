@@ -170,21 +170,40 @@ std::optional<AtspiDocuments::Page> findDocument(const Bus& bus, pid_t process) 
 
 } // namespace
 
-AtspiDocuments::AtspiDocuments(std::string busAddress) : busAddress_(std::move(busAddress)) {
+namespace {
+
+std::string nextConnectionName() {
     static std::atomic<int> counter{0};
-    connectionName_ = "orvane-atspi-" + std::to_string(counter++);
+    return "orvane-atspi-" + std::to_string(counter++);
 }
+
+} // namespace
+
+AtspiDocuments::AtspiDocuments(std::string busAddress)
+    : busAddress_(std::move(busAddress)), connectionName_(nextConnectionName()) {}
 
 AtspiDocuments::~AtspiDocuments() { QDBusConnection::disconnectFromBus(QString::fromStdString(connectionName_)); }
 
 std::unique_ptr<AtspiDocuments> AtspiDocuments::onSessionBus() {
+    std::unique_ptr<AtspiDocuments> documents(new AtspiDocuments);
+    documents->fromSession_ = true;
+    documents->connectionName_ = nextConnectionName();
+    return documents;
+}
+
+std::optional<std::string> AtspiDocuments::address() const {
+    // Called with `connecting_` held.
+    if (!busAddress_.empty() || !fromSession_) return busAddress_.empty() ? std::nullopt : std::optional(busAddress_);
+    const auto now = std::chrono::steady_clock::now();
+    if (lastAsked_ && now - *lastAsked_ < busRetry) return std::nullopt;
+    lastAsked_ = now;
     QDBusMessage message =
         QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 500);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return nullptr;
-    const QString address = reply.arguments().front().toString();
-    if (address.isEmpty()) return nullptr;
-    return std::make_unique<AtspiDocuments>(address.toStdString());
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    busAddress_ = reply.arguments().front().toString().toStdString();
+    if (busAddress_.empty()) return std::nullopt;
+    return busAddress_;
 }
 
 std::string AtspiDocuments::document(pid_t process, std::chrono::milliseconds deadline) const {
@@ -199,7 +218,9 @@ std::optional<AtspiDocuments::Page> AtspiDocuments::page(pid_t process, std::chr
         std::lock_guard lock(connecting_);
         if (QDBusConnection kept(name); kept.isConnected()) return kept;
         QDBusConnection::disconnectFromBus(name);
-        return QDBusConnection::connectToBus(QString::fromStdString(busAddress_), name);
+        const auto bus = address();
+        if (!bus) return QDBusConnection(name);
+        return QDBusConnection::connectToBus(QString::fromStdString(*bus), name);
     }();
     if (!connection.isConnected()) return std::nullopt;
     return findDocument(Bus(connection, until), process);

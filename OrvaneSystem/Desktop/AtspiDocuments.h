@@ -22,8 +22,12 @@ public:
     AtspiDocuments(const AtspiDocuments&) = delete;
     AtspiDocuments& operator=(const AtspiDocuments&) = delete;
 
-    // The accessibility bus the session announces (org.a11y.Bus); none without one.
+    // On the accessibility bus the session announces (org.a11y.Bus), asked for at the first read,
+    // on the thread that reads: asked while the hub was built, the session bus's answer held the
+    // main thread tens of milliseconds. Without one every read finds nothing, and a later read
+    // asks again, at most every `busRetry`.
     static std::unique_ptr<AtspiDocuments> onSessionBus();
+    static constexpr std::chrono::seconds busRetry{30};
 
     // A slow or stuck application cannot hold a read longer than this: every request waits at
     // most `requestTimeout`, and none starts after the deadline. Blocks: call it off the main thread.
@@ -43,7 +47,13 @@ public:
     std::optional<Page> page(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
 
 private:
-    std::string busAddress_;
+    AtspiDocuments() = default;
+    // The bus's address, found from the session bus first when this reader was made without one.
+    std::optional<std::string> address() const;
+
+    mutable std::string busAddress_;
+    bool fromSession_ = false;
+    mutable std::optional<std::chrono::steady_clock::time_point> lastAsked_;
     std::string connectionName_;
     mutable std::mutex connecting_;
 };
