@@ -3,6 +3,9 @@
 // captures taken right now.
 #include "e2e/HubWorld.h"
 
+#include <cstdlib>
+#include <string>
+
 using namespace orvane::e2e;
 
 namespace {
@@ -70,6 +73,12 @@ TEST(CaptureContext, AScreenshotOverFirefoxRemembersThePageOfTheTabInFront) {
                                           "user_pref(\"toolkit.telemetry.reportingpolicy.firstRun\", false);\n";
     ::setenv("GNOME_ACCESSIBILITY", "1", 1);
     Process accessibilityBus({"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"});
+    // The bus daemon the launcher starts outlives it and would hold the case's output open: it is
+    // ended by its address, which lies in this case's own runtime folder, before the launcher.
+    struct EndsTheBusDaemon {
+        std::string folder = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/at-spi/";
+        ~EndsTheBusDaemon() { outputOf({"pkill", "-f", "--", folder}); }
+    } endsTheBusDaemon;
     auto app = w.start();
     ASSERT_TRUE(app);
     Process firefox({"firefox-esr", "--no-remote", "--profile", profile.string(), "file://" + (pages / "One.html").string(),
