@@ -98,12 +98,17 @@ std::optional<Date> AppController::riverCutoff() const {
 void AppController::trimRiver() {
     const auto cutoff = riverCutoff();
     if (!cutoff || !riverIn_) return;
-    try {
-        // The store publishes the river's change, which reaches the river through the update hook.
-        services_.store->purgeRiver(*cutoff);
-    } catch (const std::exception&) {
-        // The next purge pass tries again.
-    }
+    // A year of river is walked under the store's lock, which the river's own list holds while it
+    // is read on the river's worker: the main thread waited 100 to 230 ms for it at a start with
+    // 100,000 captures. The trim runs on that worker, after the list.
+    pools_->start(WorkPools::Kind::riverList, [store = services_.store, cutoff = *cutoff] {
+        try {
+            // The store publishes the river's change, which reaches the river through the update hook.
+            store->purgeRiver(cutoff);
+        } catch (const std::exception&) {
+            // The next purge pass tries again.
+        }
+    });
 }
 
 bool AppController::handleFeatureKey(const QKeyEvent& event, const std::optional<LanternID>& target) {

@@ -323,10 +323,11 @@ TEST(FeatureHooks, TheRiverKeepsItsDaysAndForeverAtZero) {
     hub.trimRiver();
     EXPECT_EQ(h.store->river().size(), 2u);
 
-    // Changing the retention trims at once.
+    // Changing the retention trims the river, on the river's worker.
     h.settings->setRiverDays(90);
     ASSERT_TRUE(hub.riverCutoff());
     EXPECT_EQ(hub.riverCutoff()->secondsSince(h.clock->now()), -90 * 86400.0);
+    ASSERT_TRUE(serveUntil([&] { return h.store->river().size() == 1; }));
     const auto river = h.store->river();
     ASSERT_EQ(river.size(), 1u);
     EXPECT_EQ(river.front().id, recent->id);

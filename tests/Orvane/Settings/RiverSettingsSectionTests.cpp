@@ -75,13 +75,14 @@ TEST(RiverSettings, AShorterTimeOnTheRiverTrimsAtOnceAndForeverKeepsEverything) 
     EXPECT_EQ(h.riverNames().size(), 3u) << "forever removes nothing";
     choose(picker, 90);
     EXPECT_EQ(h.settings->riverDays(), 90);
-    EXPECT_EQ(h.riverNames(), (std::vector<std::string>{"month.png", "today.png"}))
+    // On the river's worker, in the moment after the choice.
+    EXPECT_TRUE(serveUntil([&] { return h.riverNames() == std::vector<std::string>{"month.png", "today.png"}; }))
         << "120 days old goes at once";
 
     // Days the picker does not offer select no choice until one is chosen.
     h.settings->setRiverDays(30);
     EXPECT_EQ(picker.currentIndex(), -1);
-    EXPECT_EQ(h.riverNames(), (std::vector<std::string>{"today.png"}));
+    EXPECT_TRUE(serveUntil([&] { return h.riverNames() == std::vector<std::string>{"today.png"}; }));
     choose(picker, 365);
     EXPECT_EQ(picker.currentText(), "1 year");
 }
