@@ -2,7 +2,6 @@
 
 #include "OrvaneSystem/Vision/ReadingPriority.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 namespace orvane {

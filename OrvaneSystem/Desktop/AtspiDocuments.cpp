@@ -182,18 +182,18 @@ std::string nextConnectionName() {
 AtspiDocuments::AtspiDocuments(std::string busAddress)
     : busAddress_(std::move(busAddress)), connectionName_(nextConnectionName()) {}
 
+AtspiDocuments::AtspiDocuments() : fromSession_(true), connectionName_(nextConnectionName()) {}
+
 AtspiDocuments::~AtspiDocuments() { QDBusConnection::disconnectFromBus(QString::fromStdString(connectionName_)); }
 
 std::unique_ptr<AtspiDocuments> AtspiDocuments::onSessionBus() {
-    std::unique_ptr<AtspiDocuments> documents(new AtspiDocuments);
-    documents->fromSession_ = true;
-    documents->connectionName_ = nextConnectionName();
-    return documents;
+    return std::unique_ptr<AtspiDocuments>(new AtspiDocuments);
 }
 
 std::optional<std::string> AtspiDocuments::address() const {
     // Called with `connecting_` held.
-    if (!busAddress_.empty() || !fromSession_) return busAddress_.empty() ? std::nullopt : std::optional(busAddress_);
+    if (!busAddress_.empty()) return busAddress_;
+    if (!fromSession_) return std::nullopt;
     const auto now = std::chrono::steady_clock::now();
     if (lastAsked_ && now - *lastAsked_ < busRetry) return std::nullopt;
     lastAsked_ = now;

@@ -47,7 +47,8 @@ public:
     std::optional<Page> page(pid_t process, std::chrono::milliseconds deadline = readDeadline) const;
 
 private:
-    AtspiDocuments() = default;
+    // On the session's bus, whose address is asked for at the first read.
+    AtspiDocuments();
     // The bus's address, found from the session bus first when this reader was made without one.
     std::optional<std::string> address() const;
 
