@@ -85,6 +85,9 @@ void AppController::showRiver(const std::optional<LanternID>& id) {
         ++riverReads_;
         setRiverLanterns(*feature, riverLanterns());
     }
+    // Shown before it is filled: the grid then lays out its ten thousand places once, at the
+    // window's width, and not first at the width of a window not yet laid out.
+    window->showAndActivate();
     refreshRiver();
     RiverModel& model = window->model();
     if (id && model.lantern(*id)) {
@@ -98,7 +101,6 @@ void AppController::showRiver(const std::optional<LanternID>& id) {
         model.setSelection({*id});
         model.setScrollTarget(*id);
     }
-    window->showAndActivate();
 }
 
 QAction* AppController::riverMenuItem(QObject* parent) {
@@ -119,7 +121,7 @@ void AppController::readRiver() {
     // Read on a worker: a river of ten thousand copied on the main thread at every change of the
     // store would hold each capture up.
     pools_->start(WorkPools::Kind::riverList, [self, store = services_.store, read] {
-        std::vector<Lantern> lanterns;
+        LanternList lanterns;
         try {
             lanterns = store->river();
         } catch (const std::exception&) {
@@ -139,15 +141,16 @@ void AppController::readRiver() {
     });
 }
 
-void AppController::setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns) {
+void AppController::setRiverLanterns(RiverFeature& feature, LanternList lanterns) {
     std::swap(feature.lanterns, lanterns);
     riverCandidates_.reset();
     letGoOfRiverList(std::move(lanterns));
 }
 
-void AppController::letGoOfRiverList(std::vector<Lantern> lanterns) {
-    // Freed on a worker: a year of river freed here, beside the workers that made it, held the main
-    // thread for a fifth of a second.
+void AppController::letGoOfRiverList(LanternList lanterns) {
+    // Freed on a worker (unless the window's model still holds it, which lets go of it the same
+    // way): a year of river freed here, beside the workers that made it, held the main thread for
+    // a fifth of a second.
     if (!lanterns.empty()) pools_->start(WorkPools::Kind::housekeeping, [gone = std::move(lanterns)] {});
 }
 
@@ -168,14 +171,15 @@ void AppController::searchRiver() {
     const std::string trimmed = trimmingBlanks(model.query());
     auto [text, range, smartTitles] = searchTerms(trimmed);
     LanternFinder::Query query{std::move(text), range, smartTitles, model.tagFilter()};
-    // Folded once for each list the river reads, not at every key.
-    if (!riverCandidates_) riverCandidates_ = std::make_shared<const std::vector<LanternFinder::Candidate>>(searchCandidates(river()->lanterns));
     const std::uint64_t ticket = ++*newestRiverSearch_;
-    if (query.text.empty() && !query.tag) {
-        // Nothing to ask the indexes: a date alone is read from the lanterns here.
-        applyRiverSearch(ticket, query.text, lanternFinder().find(query, *riverCandidates_));
+    if (query.text.empty() && !query.tag && !query.range) {
+        // Nothing to look for: every capture is shown.
+        applyRiverSearch(ticket, query.text, std::nullopt);
         return;
     }
+    // Folded once for each list the river reads, not at every key, and on a worker: so are ten
+    // thousand file names.
+    if (!riverCandidates_) riverCandidates_ = std::make_shared<LanternFinder::FoldedList>(river()->lanterns);
     // Ten thousand analysed captures make the index query cost more than a key may hold the main
     // thread: it runs on a worker, and a key typed since makes an answer not yet begun, or not yet
     // shown, useless.
@@ -183,7 +187,7 @@ void AppController::searchRiver() {
     pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestRiverSearch_, ticket,
                                              query = std::move(query), candidates = riverCandidates_] {
         if (newest->load() != ticket) return;
-        auto matches = finder.find(query, *candidates);
+        auto matches = finder.find(query, candidates->candidates());
         QMetaObject::invokeMethod(
             self.data(),
             [self, ticket, text = query.text, matches = std::move(matches)]() mutable {

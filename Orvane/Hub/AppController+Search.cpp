@@ -191,6 +191,10 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
 
 LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }
 
+LanternFinder::Candidate AppController::searchCandidate(const Lantern& lantern) const {
+    return {lantern.id, foldedName(lantern), lantern.createdAt};
+}
+
 std::vector<LanternFinder::Candidate> AppController::searchCandidates(const std::vector<Lantern>& lanterns) const {
     forgetGoneFoldedNames();
     std::vector<LanternFinder::Candidate> candidates;
@@ -199,15 +203,10 @@ std::vector<LanternFinder::Candidate> AppController::searchCandidates(const std:
     return candidates;
 }
 
-LanternFinder::Candidate AppController::searchCandidate(const Lantern& lantern) const {
-    return {lantern.id, foldedName(lantern), lantern.createdAt};
-}
-
 void AppController::forgetGoneFoldedNames() const {
     // The names of lanterns long gone are dropped once they outnumber those still here, on the
-    // strip, in the basket or in the river.
-    const RiverFeature* feature = river();
-    const std::size_t present = lanterns_.size() + basket_.size() + (feature ? feature->lanterns.size() : 0);
+    // strip or in the basket (the river's are folded with its list, on a worker).
+    const std::size_t present = lanterns_.size() + basket_.size();
     if (foldedNames_.size() <= 2 * present + 64) return;
     std::unordered_map<LanternID, FoldedName> kept;
     const auto keep = [&](const Lantern& l) {
@@ -215,7 +214,6 @@ void AppController::forgetGoneFoldedNames() const {
     };
     std::ranges::for_each(lanterns_, keep);
     std::ranges::for_each(basket_, keep);
-    if (feature) std::ranges::for_each(feature->lanterns, keep);
     foldedNames_ = std::move(kept);
 }
 
@@ -224,7 +222,7 @@ const std::string& AppController::foldedName(const Lantern& lantern) const {
     FoldedName& name = foldedNames_[lantern.id];
     if (name.file != lantern.fileURL || name.folded.empty()) {
         name.file = lantern.fileURL;
-        name.folded = lowercased(lantern.fileURL.filename().string());
+        name.folded = LanternFinder::foldedName(lantern);
     }
     return name.folded;
 }

@@ -784,8 +784,8 @@ public:
     // the start nor a change of the river copies a year of river on the main thread.
     void readRiver();
     // The river's list as last read; what its search reads of it is folded again when asked.
-    void setRiverLanterns(RiverFeature& feature, std::vector<Lantern> lanterns);
-    void letGoOfRiverList(std::vector<Lantern> lanterns);
+    void setRiverLanterns(RiverFeature& feature, LanternList lanterns);
+    void letGoOfRiverList(LanternList lanterns);
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
@@ -1666,7 +1666,7 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> newestRiverSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredRiverSearch_ = 0;
     // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
-    std::shared_ptr<const std::vector<LanternFinder::Candidate>> riverCandidates_;
+    std::shared_ptr<LanternFinder::FoldedList> riverCandidates_;
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);

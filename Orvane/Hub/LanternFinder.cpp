@@ -17,6 +17,18 @@ std::unordered_set<LanternID> intersection(const std::unordered_set<LanternID>& 
 
 } // namespace
 
+std::string LanternFinder::foldedName(const Lantern& lantern) { return lowercased(lantern.fileURL.filename().string()); }
+
+const std::vector<LanternFinder::Candidate>& LanternFinder::FoldedList::candidates() {
+    std::call_once(folded_, [this] {
+        candidates_.reserve(lanterns_.size());
+        for (const Lantern& lantern : lanterns_) candidates_.push_back({lantern.id, foldedName(lantern), lantern.createdAt});
+        // Only the folded names are needed from here on.
+        lanterns_ = {};
+    });
+    return candidates_;
+}
+
 std::optional<std::unordered_set<LanternID>> LanternFinder::find(const Query& query,
                                                                  const std::vector<Candidate>& candidates) const {
     std::optional<std::unordered_set<LanternID>> matches;

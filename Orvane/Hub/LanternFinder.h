@@ -1,10 +1,11 @@
 #pragma once
 #include "OrvaneCore/Analysis/ContentTag.h"
-#include "OrvaneCore/Model/LanternID.h"
+#include "OrvaneCore/Model/LanternList.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/DateInterval.h"
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -40,6 +41,22 @@ public:
 
     // None when nothing constrains the query: every capture is shown as it is.
     std::optional<std::unordered_set<LanternID>> find(const Query& query, const std::vector<Candidate>& candidates) const;
+
+    // The lantern's file name as the search matches it.
+    static std::string foldedName(const Lantern& lantern);
+
+    // The candidates of one list, folded once, by whichever thread first asks: a river of ten
+    // thousand is folded on a worker, not at the first key of its search.
+    class FoldedList final {
+    public:
+        explicit FoldedList(LanternList lanterns) : lanterns_(std::move(lanterns)) {}
+        const std::vector<Candidate>& candidates();
+
+    private:
+        LanternList lanterns_;
+        std::once_flag folded_;
+        std::vector<Candidate> candidates_;
+    };
 
 private:
     TextSearch text_;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Orvane/Hub/Feature.h"
-#include "OrvaneCore/Model/Lantern.h"
+#include "OrvaneCore/Model/LanternList.h"
 
 #include <atomic>
 #include <functional>
@@ -33,8 +33,8 @@ public:
     void stripUpdated(const StripUpdate& update) override;
     QAction* statusItem(QObject* parent) override;
 
-    // Newest first, as the store lists them.
-    std::vector<Lantern> lanterns;
+    // Newest first, as the store lists them; the open window's model shares it.
+    LanternList lanterns;
     std::vector<LanternID> dragging;
     std::optional<std::string> askedQuery;
     // Raised to cancel the answer on its way; a new question gets a new flag.

@@ -96,12 +96,17 @@ RiverCard* RiverGrid::card(const LanternID& id) const {
 }
 
 QRect RiverGrid::place(const LanternID& id) const {
-    const auto found = slotOf_.find(id);
-    return found == slotOf_.end() ? QRect() : slots_[found->second].place;
+    // Asked for one card at a time: a walk of the places costs less than the map of ten thousand
+    // ids that every layout would make for it.
+    const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& slot) { return slot.lantern->id == id; });
+    return found == slots_.end() ? QRect() : found->place;
 }
 
 void RiverGrid::refresh(bool animated) {
-    std::unordered_set<LanternID> shown(model_.order().begin(), model_.order().end());
+    // The made cards are a screenful: they are looked up in the shown order, not the other way.
+    std::unordered_set<LanternID> shown;
+    for (const auto& id : model_.order())
+        if (cards_.contains(id)) shown.insert(id);
     for (auto it = cards_.begin(); it != cards_.end();) {
         if (shown.contains(it->first)) {
             ++it;
@@ -136,7 +141,7 @@ void RiverGrid::resizeEvent(QResizeEvent* event) {
 
 void RiverGrid::layoutSlots(bool animated) {
     slots_.clear();
-    slotOf_.clear();
+    slots_.reserve(model_.order().size());
     titles_.clear();
     const int perRow = columns(width());
     const int columnWidth = std::min(columnMax, std::max(1, (width() - columnSpacing * (perRow - 1)) / perRow));
@@ -144,7 +149,7 @@ void RiverGrid::layoutSlots(bool animated) {
     // The places point into the model's groups, which it replaces only with a refresh to follow.
     const auto& groups = model_.groups();
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const RiverGroup& group = groups[g];
+        const RiverGrouping::HeldGroup& group = groups[g];
         if (g > 0) y += groupSpacing;
         titles_.emplace_back(title(group.period), QRect(0, y, width(), groupTitleHeight()));
         y += groupTitleHeight() + groupSpacing;
@@ -153,17 +158,17 @@ void RiverGrid::layoutSlots(bool animated) {
             // A card stands centred in its column.
             const int x = column * (columnWidth + columnSpacing) + (columnWidth - RiverCard::width) / 2;
             const QRect where(x, y + row * (RiverCard::height + rowSpacing), RiverCard::width, RiverCard::height);
-            slotOf_[group.lanterns[i].id] = slots_.size();
-            slots_.push_back({&group.lanterns[i], group.period, where});
+            slots_.push_back({group.lanterns[i], group.period, where});
         }
         const int rows = static_cast<int>((group.lanterns.size() + perRow - 1) / perRow);
         y += rows * RiverCard::height + std::max(0, rows - 1) * rowSpacing;
     }
-    for (const Slot& slot : slots_)
-        if (RiverCard* existing = card(slot.lantern->id)) {
-            existing->setLantern(*slot.lantern, slot.period, appName_);
-            move(*existing, slot.place, animated);
-        }
+    if (!cards_.empty())
+        for (const Slot& slot : slots_)
+            if (RiverCard* existing = card(slot.lantern->id)) {
+                existing->setLantern(*slot.lantern, slot.period, appName_);
+                move(*existing, slot.place, animated);
+            }
     reveal(visible_);
     update();
 }
@@ -203,8 +208,19 @@ void RiverGrid::reveal(const QRect& visible) {
     if (visible.isNull()) return;
     const QRect near = visible.adjusted(0, -revealMargin, 0, revealMargin);
     const QRect kept = visible.adjusted(0, -keepMargin, 0, keepMargin);
+    // One walk of the places finds both the cards to keep and those to make.
+    std::unordered_set<LanternID> keep;
+    std::vector<std::pair<int, const Slot*>> arriving;
+    for (const Slot& slot : slots_) {
+        if (!slot.place.intersects(kept)) continue;
+        if (!card(slot.lantern->id)) {
+            if (slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), &slot);
+        } else {
+            keep.insert(slot.lantern->id);
+        }
+    }
     for (auto it = cards_.begin(); it != cards_.end();) {
-        if (place(it->first).intersects(kept)) {
+        if (keep.contains(it->first)) {
             ++it;
             continue;
         }
@@ -214,9 +230,6 @@ void RiverGrid::reveal(const QRect& visible) {
     }
     // Made farthest first: the pictures of the cards asked last are made first, and the nearest
     // are those the user looks at.
-    std::vector<std::pair<int, const Slot*>> arriving;
-    for (const Slot& slot : slots_)
-        if (!card(slot.lantern->id) && slot.place.intersects(near)) arriving.emplace_back(gapToVisible(slot.place, visible), &slot);
     std::stable_sort(arriving.begin(), arriving.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [away, found] : arriving) {
         const Slot& slot = *found;

@@ -1,6 +1,6 @@
 #pragma once
 #include "OrvaneCore/Model/LanternID.h"
-#include "OrvaneCore/River/RiverGroup.h"
+#include "OrvaneCore/River/RiverGrouping.h"
 
 #include <QWidget>
 
@@ -72,8 +72,8 @@ private:
     RiverModel& model_;
     bool reduceMotion_;
     std::function<std::string(const std::string&)> appName_;
+    // In the shown order.
     std::vector<Slot> slots_;
-    std::unordered_map<LanternID, std::size_t> slotOf_;
     std::vector<std::pair<QString, QRect>> titles_;
     std::unordered_map<LanternID, RiverCard*> cards_;
     QRect visible_;

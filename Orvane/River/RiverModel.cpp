@@ -1,6 +1,6 @@
 #include "Orvane/River/RiverModel.h"
 
-#include "OrvaneCore/River/RiverGrouping.h"
+#include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Support/StoreIfChanged.h"
 
 #include <algorithm>
@@ -59,26 +59,35 @@ void RiverModel::setGridWidth(double value) {
     emit gridWidthChanged();
 }
 
-void RiverModel::setLanterns(std::vector<Lantern> value) {
-    if (storeIfChanged(lanterns_, std::move(value))) emit lanternsChanged();
-    std::unordered_set<LanternID> present;
-    for (const auto& lantern : lanterns_) present.insert(lantern.id);
-    std::unordered_set<LanternID> kept;
-    for (const auto& id : selection_)
-        if (present.contains(id)) kept.insert(id);
-    setSelection(std::move(kept));
+void RiverModel::setLanterns(LanternList value) {
+    // The same lanterns keep the list they are in; the day may have turned since they were grouped.
+    if (lanterns_ == value) return apply();
+    std::swap(lanterns_, value);
+    if (!selection_.empty()) {
+        std::unordered_set<LanternID> kept;
+        for (const auto& lantern : lanterns_)
+            if (selection_.contains(lantern.id)) kept.insert(lantern.id);
+        setSelection(std::move(kept));
+    }
+    // The groups point into the list: they follow it before anyone is told of either.
     apply();
+    emit lanternsChanged();
+    // Ten thousand lanterns freed here would hold the main thread; the groups and the grid's
+    // places have all moved to the new list.
+    if (!value.empty()) runInBackground([gone = std::move(value)] {});
 }
 
 void RiverModel::apply() {
     std::vector<const Lantern*> visible;
-    visible.reserve(matches_ ? matches_->size() : lanterns_.size());
+    visible.reserve(matches_ ? std::min(matches_->size(), lanterns_.size()) : lanterns_.size());
     for (const auto& lantern : lanterns_)
         if (!matches_ || matches_->contains(lantern.id)) visible.push_back(&lantern);
+    const std::size_t shown = visible.size();
     auto groups = RiverGrouping::groupHeld(std::move(visible), now_(), Calendar::current());
     std::vector<LanternID> order;
+    order.reserve(shown);
     for (const auto& group : groups)
-        for (const auto& lantern : group.lanterns) order.push_back(lantern.id);
+        for (const Lantern* lantern : group.lanterns) order.push_back(lantern->id);
     // Both are stored before either is told: whoever hears of the groups reads the order with them.
     const bool regrouped = storeIfChanged(groups_, std::move(groups));
     const bool reordered = storeIfChanged(order_, std::move(order));

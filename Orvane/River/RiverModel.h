@@ -3,7 +3,8 @@
 #include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/River/RiverPicture.h"
 #include "OrvaneCore/Analysis/ContentTag.h"
-#include "OrvaneCore/River/RiverGroup.h"
+#include "OrvaneCore/Model/LanternList.h"
+#include "OrvaneCore/River/RiverGrouping.h"
 
 #include <QObject>
 #include <QPoint>
@@ -32,13 +33,15 @@ public:
 
     explicit RiverModel(QObject* parent = nullptr);
 
-    // Every lantern of the river, in the order the river feature gives them.
-    const std::vector<Lantern>& lanterns() const { return lanterns_; }
+    // Every lantern of the river, in the order the river feature gives them: the feature's own
+    // list, shared, not a copy.
+    const LanternList& lanterns() const { return lanterns_; }
     // The ids the search and tag filter let through; none while no filter is active.
     const std::optional<std::unordered_set<LanternID>>& matches() const { return matches_; }
     void setMatches(std::optional<std::unordered_set<LanternID>> value);
-    // The period groups shown, newest first, and every shown id in their order.
-    const std::vector<RiverGroup>& groups() const { return groups_; }
+    // The period groups shown, newest first, and every shown id in their order. The groups point
+    // into the lanterns; a new list is grouped before anyone hears of it.
+    const std::vector<RiverGrouping::HeldGroup>& groups() const { return groups_; }
     const std::vector<LanternID>& order() const { return order_; }
     const std::string& query() const { return query_; }
     void setQuery(const std::string& value);
@@ -67,8 +70,9 @@ public:
     double gridWidth() const { return gridWidth_; }
     void setGridWidth(double value);
 
-    // Replaces the lanterns, keeps only the selected ids still among them, and applies.
-    void setLanterns(std::vector<Lantern> value);
+    // Replaces the lanterns, keeps only the selected ids still among them, and applies. The list
+    // it replaces is let go of on a worker.
+    void setLanterns(LanternList value);
     // Derives the groups and the order from the lanterns and the matches, at the clock's now.
     void apply();
     // The first lantern with that id, shown or not.
@@ -119,9 +123,9 @@ signals:
     void gridWidthChanged();
 
 private:
-    std::vector<Lantern> lanterns_;
+    LanternList lanterns_;
     std::optional<std::unordered_set<LanternID>> matches_;
-    std::vector<RiverGroup> groups_;
+    std::vector<RiverGrouping::HeldGroup> groups_;
     std::vector<LanternID> order_;
     std::string query_;
     std::optional<ContentTag> tagFilter_;

@@ -220,10 +220,11 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { revealCards(); });
     scroll_->viewport()->installEventFilter(this);
 
+    // The grid follows the groups, which the model derives before it tells of new lanterns.
     connect(&model_, &RiverModel::lanternsChanged, this, [this] {
         refreshHeader();
         refreshChips();
-        refreshContent(false);
+        showContentPage();
     });
     connect(&model_, &RiverModel::driftingChanged, this, &RiverView::refreshHeader);
     connect(&model_, &RiverModel::keepDaysChanged, this, &RiverView::refreshHeader);
@@ -279,8 +280,12 @@ void RiverView::refreshChips() {
     }
 }
 
-void RiverView::refreshContent(bool animated) {
+void RiverView::showContentPage() {
     content_->setCurrentIndex(model_.lanterns().empty() ? 0 : model_.order().empty() ? 1 : 2);
+}
+
+void RiverView::refreshContent(bool animated) {
+    showContentPage();
     grid_->refresh(animated);
     revealCards();
 }

@@ -61,6 +61,7 @@ protected:
 private:
     void refreshHeader();
     void refreshChips();
+    void showContentPage();
     void refreshContent(bool animated);
     void refreshAnswer();
     void scrollToTarget();

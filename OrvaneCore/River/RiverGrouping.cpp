@@ -16,11 +16,17 @@ std::vector<RiverGroup> group(const std::vector<Lantern>& lanterns, Date now, co
     std::vector<const Lantern*> held;
     held.reserve(lanterns.size());
     for (const auto& lantern : lanterns) held.push_back(&lantern);
-    return groupHeld(std::move(held), now, calendar);
+    std::vector<RiverGroup> groups;
+    for (auto& each : groupHeld(std::move(held), now, calendar)) {
+        RiverGroup& group = groups.emplace_back(RiverGroup{each.period, {}});
+        group.lanterns.reserve(each.lanterns.size());
+        for (const Lantern* lantern : each.lanterns) group.lanterns.push_back(*lantern);
+    }
+    return groups;
 }
 
-std::vector<RiverGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date now, const Calendar& calendar) {
-    std::vector<RiverGroup> groups;
+std::vector<HeldGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date now, const Calendar& calendar) {
+    std::vector<HeldGroup> groups;
     if (newestFirst.empty()) return groups;
     DayReckoner reckoner(calendar);
     const Date today = reckoner.startOfDay(now).value_or(now);
@@ -29,8 +35,7 @@ std::vector<RiverGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date 
     const Date yesterday = reckoner.startOfDayAdding(today, -1).value_or(today);
     const Date windowStart = reckoner.startOfDayAdding(today, -30).value_or(today);
 
-    // The order is found on pointers and each lantern copied once, into its group: a river of ten
-    // thousand is regrouped at every key of its search.
+    // The order is found on pointers: a river of ten thousand is regrouped at every key of its search.
     std::stable_sort(newestFirst.begin(), newestFirst.end(),
                      [](const Lantern* a, const Lantern* b) { return a->createdAt > b->createdAt; });
     std::optional<Date> lastDay;
@@ -50,8 +55,8 @@ std::vector<RiverGroup> groupHeld(std::vector<const Lantern*> newestFirst, Date 
             else
                 period = RiverGroup::Period::day(dayStart);
         }
-        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(lantern);
-        else groups.push_back(RiverGroup{period, {lantern}});
+        if (!groups.empty() && groups.back().period == period) groups.back().lanterns.push_back(each);
+        else groups.push_back(HeldGroup{period, {each}});
     }
     return groups;
 }

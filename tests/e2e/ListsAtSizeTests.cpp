@@ -117,6 +117,11 @@ TEST(River, TenThousandScreenshotsOpenPreviewMoveScrollAndSearchWithoutHoldingTh
         std::this_thread::sleep_for(2s);
     });
     ASSERT_FALSE(window.empty());
+    // Filled in the turn it was shown: the river's header and the newest day's cards, not the
+    // empty river's words.
+    const std::string opened = textOf(grab(window, fs::path(ORVANE_E2E_GRABS) / "river-10000.png"), "river-10000-text");
+    EXPECT_NE(opened.find("Trash after a year"), std::string::npos) << opened;
+    EXPECT_NE(opened.find("Today"), std::string::npos) << opened;
     Process({"xdotool", "windowactivate", "--sync", window}).wait();
     const auto [width, height] = windowSize(window);
     Process({"xdotool", "mousemove", "--window", window, std::to_string(width / 2), std::to_string(height / 2)}).wait();

@@ -164,6 +164,36 @@ TEST(RiverModel, ApplyShowsEveryLanternWithoutMatchesNoneForAnEmptySetAndOnlyIts
     EXPECT_EQ(river.model.lantern(river.id(2))->fileURL, "/Archive/c2.png");
 }
 
+TEST(RiverModel, ANewListIsGroupedBeforeAnyoneHearsOfItAndTheGroupsPointIntoIt) {
+    TenRiverLanterns river;
+    RiverModel& model = river.model;
+    // Whoever hears of the new lanterns (the view, which lays out its places from the groups)
+    // must find groups of the new list, not of the one just let go of.
+    const auto heldByTheList = [&] {
+        std::unordered_set<const Lantern*> held;
+        for (const Lantern& lantern : model.lanterns()) held.insert(&lantern);
+        for (const auto& group : model.groups())
+            for (const Lantern* lantern : group.lanterns)
+                if (!held.contains(lantern)) return false;
+        return !model.groups().empty();
+    };
+    int heard = 0;
+    QObject context;
+    QObject::connect(&model, &RiverModel::lanternsChanged, &context, [&] {
+        ++heard;
+        EXPECT_TRUE(heldByTheList());
+        EXPECT_EQ(model.order().size(), model.lanterns().size());
+    });
+    QObject::connect(&model, &RiverModel::groupsChanged, &context, [&] { EXPECT_TRUE(heldByTheList()); });
+    auto renamed = river.lanterns;
+    renamed[3].fileURL = "/Archive/renamed.png";
+    const LanternList list(renamed);
+    model.setLanterns(list);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(&model.lanterns()[3], &list[3]) << "shared, not copied";
+    EXPECT_EQ(model.groups().front().lanterns[3]->fileURL, "/Archive/renamed.png");
+}
+
 TEST(RiverModel, AnEqualValueNotifiesNobodyButTheAnswerCardAlwaysDoes) {
     TenRiverLanterns river;
     RiverModel& model = river.model;
