@@ -59,11 +59,17 @@ std::optional<Lantern> LanternStore::ingest(const CaptureEvent& event, std::int6
 }
 
 std::vector<Lantern> LanternStore::takeHungElsewhere() {
+    std::vector<LanternID> ids;
+    {
+        std::lock_guard queue(handOverLock_);
+        ids.swap(hungElsewhereReady_);
+    }
+    // Nearly always nothing: then the store's lock is not waited for at all.
+    if (ids.empty()) return {};
     Turn turn(*this);
     std::vector<Lantern> hung;
-    for (const auto& id : hungElsewhere_)
+    for (const auto& id : ids)
         if (const Lantern* lantern = find(id)) hung.push_back(*lantern);
-    hungElsewhere_.clear();
     return hung;
 }
 

@@ -39,12 +39,21 @@ std::shared_ptr<LanternRepository> LanternStore::countSaves(std::shared_ptr<Lant
 LanternStore::Reading LanternStore::read(Part part) const {
     Reading reading;
     std::vector<Lantern> loaded = repository_->load(part);
-    reading.kept.reserve(loaded.size());
+    // The lanterns off the river join the end of the river's storage when it comes in: room for
+    // them here spares moving a year of captures into storage made for both under the lock.
+    const std::size_t room = part == Part::river ? offRiverHint_.load() + 256 : 0;
+    reading.kept.reserve(loaded.size() + room);
     for (auto& l : loaded) {
         if (fileExists(l)) reading.kept.push_back(std::move(l));
         else reading.missing.push_back(l.id);
     }
-    if (part == Part::river) reading.river = listRiver(reading.kept);
+    if (part == Part::offRiver) offRiverHint_ = reading.kept.size();
+    if (part == Part::river) {
+        reading.river = listRiver(reading.kept);
+        reading.positions.reserve(reading.kept.size() + room);
+        for (std::size_t i = 0; i < reading.kept.size(); ++i) reading.positions.emplace_back(reading.kept[i].id, i);
+        std::ranges::sort(reading.positions, {}, &Position::first);
+    }
     return reading;
 }
 
@@ -125,6 +134,11 @@ void LanternStore::load() {
     Reading reading = takeReading();
     if (!reading.missing.empty()) repository_->save({}, reading.missing);
     departed_ = {reading.missing.begin(), reading.missing.end()};
+    {
+        // A load starts the store afresh: what an earlier one left untaken is not news of it.
+        std::lock_guard queue(handOverLock_);
+        departedReady_.clear();
+    }
     stored_ = std::move(reading.kept);
     positionsKnown_ = false;
     snapshots_ = {};
@@ -175,24 +189,33 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
         left.insert(l.id);
         heldOnRiver = heldOnRiver || l.state == LanternState::archived;
     }
-    std::vector<Lantern> all;
-    all.reserve(stored_.size() + reading->kept.size());
-    auto held = stored_.begin();
-    std::size_t added = 0;
-    // Both oldest first: the river joins the others in order of making.
-    // Taken out of the shared reading, not copied: the river is in once this returns, so nobody
-    // reads it after, and a year of captures is moved under the lock in a few milliseconds.
-    for (auto& l : reading->kept) {
-        if (left.contains(l.id)) continue;
-        for (; held != stored_.end() && held->createdAt < l.createdAt; ++held) all.push_back(std::move(*held));
-        all.push_back(std::move(l));
-        ++added;
-    }
-    std::move(held, stored_.end(), std::back_inserter(all));
-    stored_ = std::move(all);
+    // The river's storage and index, made where it was read, become the store's, and the lanterns
+    // off the river join their end: taken out of the shared reading, not copied (the river is in
+    // once this returns, so nobody reads it after). Merging the two in order of making moved a year
+    // of captures into new storage and sorted their ids again, which held the lock some 40 ms.
+    std::vector<Lantern> all = std::move(reading->kept);
+    std::vector<Position> positions = std::move(reading->positions);
     reading->taken = true;
+    // A lantern the store holds already keeps the store's copy; one gone since the load stays gone.
+    const bool dropping = std::ranges::any_of(left, [&](const LanternID& id) {
+        return std::ranges::binary_search(positions, id, {}, &Position::first);
+    });
+    if (dropping) std::erase_if(all, [&](const Lantern& l) { return left.contains(l.id); });
+    const std::size_t added = all.size();
+    all.insert(all.end(), std::make_move_iterator(stored_.begin()), std::make_move_iterator(stored_.end()));
+    stored_ = std::move(all);
     // Here, on the thread that brought the river in, not on the next one to look a lantern up.
-    indexPositions();
+    if (dropping) {
+        indexPositions();
+    } else {
+        const auto river = static_cast<std::ptrdiff_t>(positions.size());
+        for (std::size_t i = added; i < stored_.size(); ++i) positions.emplace_back(stored_[i].id, i);
+        std::sort(positions.begin() + river, positions.end(), [](const Position& a, const Position& b) { return a.first < b.first; });
+        std::inplace_merge(positions.begin(), positions.begin() + river, positions.end(),
+                           [](const Position& a, const Position& b) { return a.first < b.first; });
+        positions_ = std::move(positions);
+        positionsKnown_ = true;
+    }
     // The list made where the river was read holds it whole unless lanterns came to it meanwhile.
     if (heldOnRiver || added != reading->river.size()) river_.reset();
     else river_ = std::move(reading->river);

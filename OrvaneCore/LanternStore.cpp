@@ -94,9 +94,25 @@ LanternList LanternStore::riverSnapshot() const {
 
 std::vector<Lantern> LanternStore::allLanterns() const {
     awaitRiver();
-    Turn turn(*this);
-    ensureRiver();
-    return stored_;
+    LanternList river;
+    std::vector<Lantern> others;
+    {
+        Turn turn(*this);
+        ensureRiver();
+        // The river's own list is shared, not copied: a copy of a year of captures under the lock
+        // held every other caller of the store, the main thread among them, for a tenth of a second.
+        river = riverSnapshot();
+        for (const auto& l : stored_)
+            if (l.state != LanternState::archived) others.push_back(l);
+    }
+    // The river newest first, then the others: sorted oldest first, those made at one moment keep
+    // that order, in which the river's keep the store's.
+    std::vector<const Lantern*> order;
+    order.reserve(river.size() + others.size());
+    for (const auto& l : river) order.push_back(&l);
+    for (const auto& l : others) order.push_back(&l);
+    std::ranges::stable_sort(order, {}, [](const Lantern* l) { return l->createdAt; });
+    return copies(order);
 }
 
 std::optional<Lantern> LanternStore::lantern(const LanternID& id) const {
@@ -278,7 +294,10 @@ void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
             stored_.push_back(l);
             positions_.insert(std::ranges::lower_bound(positions_, l.id, {}, &Position::first),
                               Position{l.id, stored_.size() - 1});
+            // Back before anyone forgot what belongs to it.
             departed_.erase(l.id);
+            std::lock_guard queue(handOverLock_);
+            departedReady_.erase(l.id);
         }
     }
 }
@@ -295,10 +314,19 @@ void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     });
 }
 
-std::vector<LanternID> LanternStore::takeDeparted() {
-    Turn turn(*this);
-    std::vector<LanternID> ids(departed_.begin(), departed_.end());
+void LanternStore::handOver() {
+    if (departed_.empty() && hungElsewhere_.empty()) return;
+    std::lock_guard queue(handOverLock_);
+    departedReady_.merge(departed_);
     departed_.clear();
+    hungElsewhereReady_.insert(hungElsewhereReady_.end(), hungElsewhere_.begin(), hungElsewhere_.end());
+    hungElsewhere_.clear();
+}
+
+std::vector<LanternID> LanternStore::takeDeparted() {
+    std::lock_guard queue(handOverLock_);
+    std::vector<LanternID> ids(departedReady_.begin(), departedReady_.end());
+    departedReady_.clear();
     return ids;
 }
 

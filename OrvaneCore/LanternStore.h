@@ -11,6 +11,7 @@
 #include "OrvaneCore/Support/AsyncStream.h"
 #include "OrvaneCore/Support/Date.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,7 @@ public:
     std::vector<Lantern> basket() const;
     // Newest capture first.
     std::vector<Lantern> river() const;
+    // Every lantern, oldest capture first (of those made at one moment, the river's first).
     std::vector<Lantern> allLanterns() const;
     std::optional<Lantern> lantern(const LanternID& id) const;
     std::unordered_set<LanternID> allIDs() const;
@@ -191,16 +193,21 @@ public:
     std::int64_t purgeRiver(Date olderThan);
 
 private:
+    // A lantern's id and where it stands in a list of lanterns.
+    using Position = std::pair<LanternID, std::size_t>;
     // What load() or loadRiver() reads: the stored lanterns of its part whose files are there, in
     // repository order, and the ids of those whose files are gone.
     struct Reading {
         // A river reading is shared by whoever waited for it, and the one that brings the river in
         // takes these out of it under the lock (addRiver), where copying a year of captures held
         // every other caller of the store, the main thread among them, for a tenth of a second.
+        // A river's `kept` has room for the lanterns off the river to join it.
         mutable std::vector<Lantern> kept;
         std::vector<LanternID> missing;
-        // The river of `kept`, listed where the reading is made.
+        // For a river reading, made where it is read: the river of `kept`, and where each of `kept`
+        // stands, by id (sorting a year of ids under the lock held it some 17 ms).
         mutable LanternList river;
+        mutable std::vector<Position> positions;
         mutable bool taken = false;
     };
     // A reading made ahead, and the saves counted before it began.
@@ -220,6 +227,7 @@ private:
         }
         ~Turn() {
             if (--store_.depth_ > 0) return;
+            store_.handOver();
             std::vector<StripUpdate> batch;
             batch.swap(store_.pending_);
             if (batch.empty()) return;
@@ -291,10 +299,13 @@ private:
     std::recursive_mutex publishOrder_;
     AsyncStreamPublisher<StripUpdate> publisher_;
 
+    // Once the river is in, the river as it was read, oldest first, then the lanterns off it and
+    // those that came after, in the order they came.
     std::vector<Lantern> stored_;
+    // How many lanterns the last load found off the river: the room a river reading leaves them.
+    mutable std::atomic<std::size_t> offRiverHint_{0};
     // Where each lantern stands in stored_, made again after stored_ lost or reordered lanterns: a
     // lantern is looked for by its id thousands of times a start among a year of captures.
-    using Position = std::pair<LanternID, std::size_t>;
     mutable std::vector<Position> positions_;
     mutable bool positionsKnown_ = false;
     void indexPositions() const;
@@ -314,8 +325,16 @@ private:
     // the store's other callers while it copies.
     mutable std::optional<LanternList> river_;
     std::vector<TakenDownGroup> takenDown_;
+    // The lanterns that left and those hung on another strip during the operation under way.
     std::unordered_set<LanternID> departed_;
     std::vector<LanternID> hungElsewhere_;
+    // What whole operations handed over, waiting to be taken, under a lock of its own: the main
+    // thread takes them as it applies each update, and must not wait behind a worker that holds
+    // the store's lock while it walks a year of captures.
+    void handOver();
+    std::mutex handOverLock_;
+    std::unordered_set<LanternID> departedReady_;
+    std::vector<LanternID> hungElsewhereReady_;
     StripID currentStrip_ = StripID::main();
     Configuration configuration_;
     FileWork fileWork_;

@@ -1,7 +1,67 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 
+#include <future>
+#include <thread>
+
 using namespace orvane;
 using namespace orvane::testing;
+
+namespace {
+
+// Holds the next save once armed, inside the store's operation and so under its lock, until released.
+class HeldSaveRepository final : public LanternRepository {
+public:
+    explicit HeldSaveRepository(std::shared_ptr<LanternRepository> inner) : inner_(std::move(inner)) {}
+    std::vector<Lantern> loadAll() override { return inner_->loadAll(); }
+    std::vector<Lantern> load(Part part) override { return inner_->load(part); }
+    void save(const std::vector<Lantern>& lanterns, const std::vector<LanternID>& deleting) override {
+        if (armed.exchange(false)) {
+            reached.set_value();
+            released.wait();
+        }
+        inner_->save(lanterns, deleting);
+    }
+
+    std::atomic<bool> armed{false};
+    std::promise<void> reached;
+    std::shared_future<void> released;
+
+private:
+    std::shared_ptr<LanternRepository> inner_;
+};
+
+} // namespace
+
+TEST_F(StoreTest, WhatLeftIsTakenWithoutWaitingForAnOperationUnderWay) {
+    auto held = std::make_shared<HeldSaveRepository>(repository);
+    LanternStore store(held, files, config, clock);
+    const auto hangHere = [&](const std::string& name) {
+        clock->advance(1);
+        return *store.ingest(CaptureEvent{file(name), LanternSource::screenshotFolder, CaptureOrigin::unknown(),
+                                          std::nullopt, std::nullopt},
+                             100);
+    };
+    const Lantern gone = hangHere("gone.png"), busy = hangHere("busy.png");
+    store.takeDown({gone.id}, RemovalDisposition::forget, false);
+
+    // Another thread's operation holds the store's lock, as a worker walking a year of captures does.
+    std::promise<void> release;
+    held->released = release.get_future().share();
+    held->armed = true;
+    std::thread operation([&] { store.takeDown({busy.id}, RemovalDisposition::forget, false); });
+    held->reached.get_future().wait();
+    auto departed = std::async(std::launch::async, [&] { return store.takeDeparted(); });
+    auto hung = std::async(std::launch::async, [&] { return store.takeHungElsewhere(); });
+    const bool answered = departed.wait_for(std::chrono::seconds(2)) == std::future_status::ready &&
+                          hung.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    release.set_value();
+    operation.join();
+    ASSERT_TRUE(answered) << "waited for the operation under way";
+    EXPECT_EQ(departed.get(), std::vector<LanternID>{gone.id}) << "only what whole operations let go of";
+    EXPECT_TRUE(hung.get().empty());
+    EXPECT_EQ(store.takeDeparted(), std::vector<LanternID>{busy.id});
+    EXPECT_TRUE(store.takeDeparted().empty());
+}
 
 TEST_F(StoreTest, TakingDownToTheBasketPutsOutLitLanternsOnlyAndCanBeUndone) {
     auto a = hang("a.png"), b = hang("b.png"), other = hang("o.png", 25, StripID("B"));
