@@ -108,3 +108,19 @@ TEST(Arrival, WithACompositingManagerACaptureFliesInAndUnderReduceMotionItOnlyFa
     }, 15s));
     EXPECT_FALSE(flew);
 }
+
+TEST(Arrival, ACompositingManagerStartedAfterTheApplicationMakesTheNextCaptureFlyIn) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(waitUntil([] { return !stripVisible() && !overlayVisible(); }));
+    EXPECT_TRUE(waitUntil([&] { return w.logHas("flying them in needs a compositing manager"); }));
+    // The application learns of it from the X server, without asking again.
+    Process compositor({"xcompmgr"});
+    std::this_thread::sleep_for(1s);
+    const auto shot = w.screenshots() / "Screenshot later.png";
+    writeBytes(shot, png);
+    ASSERT_TRUE(w.hangs(shot));
+    EXPECT_TRUE(waitUntil(overlayVisible, 10s)) << "the capture did not fly in";
+    EXPECT_TRUE(waitUntil([] { return !overlayVisible(); }, 10s));
+}
