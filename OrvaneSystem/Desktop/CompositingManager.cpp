@@ -51,6 +51,7 @@ xcb_atom_t selectionAtom(xcb_connection_t* connection, int screen) {
 class CompositingWatch final : public QAbstractNativeEventFilter {
 public:
     static std::unique_ptr<CompositingWatch> make(xcb_connection_t* connection, int screen) {
+        if (!connection || xcb_connection_has_error(connection)) return nullptr;
         const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
         if (!fixes || !fixes->present) return nullptr;
         xcb_xfixes_query_version_reply_t* version =
