@@ -22,7 +22,17 @@ void PictureQueue::ask(const std::string& key, Job job) {
     if (running_.contains(key)) return;
     drop(key);
     waiting_.push_front({key, std::move(job)});
-    startNext();
+    // Begun once this turn's asks are all in: cards come into reach farthest first, and idle
+    // workers started at each ask took the farthest of them.
+    if (startAsked_) return;
+    startAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            startAsked_ = false;
+            startNext();
+        },
+        Qt::QueuedConnection);
 }
 
 void PictureQueue::drop(const std::string& key) {

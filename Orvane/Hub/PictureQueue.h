@@ -26,8 +26,9 @@ public:
     explicit PictureQueue(int workers, QObject* parent = nullptr);
     ~PictureQueue() override;
 
-    // Asks ahead of everything waiting. A key already waiting moves to the front with this job in
-    // place of its own; a key whose job runs now is not asked again.
+    // Asks ahead of everything waiting, to begin on the next turn of the event loop. A key already
+    // waiting moves to the front with this job in place of its own; a key whose job runs now is not
+    // asked again.
     void ask(const std::string& key, Job job);
     // Drops the waiting job of that key; one that runs still answers.
     void drop(const std::string& key);
@@ -50,6 +51,7 @@ private:
     int workers_;
     std::deque<Entry> waiting_;
     std::unordered_set<std::string> running_;
+    bool startAsked_ = false;
 };
 
 } // namespace orvane

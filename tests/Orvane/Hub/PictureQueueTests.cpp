@@ -54,3 +54,24 @@ TEST(PictureQueue, TheLastAskedIsMadeFirstTheDroppedNeverAndARunningKeyOnce) {
     EXPECT_EQ(made, (std::vector<std::string>{"first", "far", "near"})) << "asked again, far went to the front";
     EXPECT_EQ(answered, made);
 }
+
+TEST(PictureQueue, AnIdleQueueGivenSeveralInOneTurnMakesTheLastAskedFirst) {
+    orvane::testing::ensureWidgetApplication();
+    std::mutex lock;
+    std::vector<std::string> made;
+    {
+        PictureQueue queue(1);
+        // Cards coming into reach are asked for farthest first: the nearest is the one to make first.
+        for (const char* key : {"far", "middle", "near"})
+            queue.ask(key, [&, key]() -> std::function<void()> {
+                std::lock_guard held(lock);
+                made.push_back(key);
+                return nullptr;
+            });
+        ASSERT_TRUE(serveUntil([&] {
+            std::lock_guard held(lock);
+            return made.size() == 3;
+        }));
+    }
+    EXPECT_EQ(made, (std::vector<std::string>{"near", "middle", "far"}));
+}
