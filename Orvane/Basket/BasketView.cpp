@@ -242,6 +242,14 @@ void BasketView::refreshHeader() {
 
 void BasketView::refresh(bool animated) {
     refreshHeader();
+    // A hidden basket is laid out as it shows, at the size it shows at: laid out here as well, the
+    // places of two thousand cards were made twice at every opening, and again at every change of
+    // a basket nobody looks at.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     const auto visible = model_.visibleItems();
     const bool none = visible.empty();
     message_->setVisible(none);
@@ -304,6 +312,12 @@ bool BasketView::eventFilter(QObject* watched, QEvent* event) {
 void BasketView::showEvent(QShowEvent* event) {
     // A compositing manager may have started or stopped since the panel was last shown.
     translucent_ = compositingManagerRuns();
+    if (stale_) {
+        // The scroll area gives the grid its width only after this: the cards are placed at the
+        // width they will stand at.
+        if (grid_->width() != scroll_->viewport()->width()) grid_->resize(scroll_->viewport()->width(), grid_->height());
+        refresh(false);
+    }
     QWidget::showEvent(event);
 }
 

@@ -84,6 +84,8 @@ private:
     QScrollArea* scroll_;
     BasketGrid* grid_;
     bool translucent_ = false;
+    // Changed while hidden: refreshed as it shows.
+    bool stale_ = false;
     QString subtitleText_;
 };
 
