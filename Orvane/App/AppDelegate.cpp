@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include <atomic>
@@ -197,14 +198,12 @@ void AppDelegate::environmentBuilt(std::shared_ptr<AppEnvironment> environment) 
     }
     setCurrentController(hub_.get());
     QPointer<AppDelegate> self(this);
-    // Made in this turn of the event loop and started in the next: the two together held the main
-    // thread longer than an answer to a script or a paster may wait.
-    QMetaObject::invokeMethod(
-        this,
-        [self] {
-            if (self && self->hub_) self->hub_->start([self] { if (self) self->hubStarted(); });
-        },
-        Qt::QueuedConnection);
+    // Made in this turn of the event loop and started in a later one: the two together held the
+    // main thread longer than an answer to a script or a paster may wait. On a timer, not posted:
+    // a request that came meanwhile is posted too, and would wait behind the start.
+    QTimer::singleShot(std::chrono::milliseconds(1), this, [self] {
+        if (self && self->hub_) self->hub_->start([self] { if (self) self->hubStarted(); });
+    });
 }
 
 void AppDelegate::hubStarted() {
