@@ -14,15 +14,27 @@
 
 namespace orvane {
 
-bool compositingManagerRuns(xcb_connection_t* connection, int screen) {
-    if (!connection || xcb_connection_has_error(connection)) return false;
+namespace {
+
+// The screen's selection; none when it does not exist yet and may not be made.
+xcb_atom_t selectionAtom(xcb_connection_t* connection, int screen, bool onlyIfExists) {
     const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
-    if (!atom) return false;
+        connection,
+        xcb_intern_atom(connection, onlyIfExists ? 1 : 0, static_cast<std::uint16_t>(name.size()), name.c_str()),
+        nullptr);
+    if (!atom) return XCB_ATOM_NONE;
     const xcb_atom_t selection = atom->atom;
     std::free(atom);
+    return selection;
+}
+
+} // namespace
+
+bool compositingManagerRuns(xcb_connection_t* connection, int screen) {
+    if (!connection || xcb_connection_has_error(connection)) return false;
     // An atom nobody ever made has no owner either.
+    const xcb_atom_t selection = selectionAtom(connection, screen, true);
     if (selection == XCB_ATOM_NONE) return false;
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
@@ -33,16 +45,6 @@ bool compositingManagerRuns(xcb_connection_t* connection, int screen) {
 }
 
 namespace {
-
-xcb_atom_t selectionAtom(xcb_connection_t* connection, int screen) {
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
-    if (!atom) return XCB_ATOM_NONE;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
-    return selection;
-}
 
 // Follows the owner of the screen's selection through the X server's news of it, asked once: every
 // glass, panel and strip asks whether to be see-through as it is made, a dozen times as the
@@ -58,7 +60,8 @@ public:
             xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 1, 0), nullptr);
         if (!version) return nullptr;
         std::free(version);
-        const xcb_atom_t selection = selectionAtom(connection, screen);
+        // Made if need be: a compositing manager may start later and take it.
+        const xcb_atom_t selection = selectionAtom(connection, screen, false);
         xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screen && roots.rem; ++i) xcb_screen_next(&roots);
         if (selection == XCB_ATOM_NONE || !roots.rem) return nullptr;
