@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace orvane::e2e;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -212,8 +216,15 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     moveTo(*card);
     xdotool({"keydown", "shift"});
     xdotool({"mousedown", "1"});
-    for (int step = 1; step <= 12; ++step)
+    // As a hand drags: with pauses on the way and a rest over the receiver, which must have said it
+    // takes the drop before the button goes up (a release straight after the last move could come
+    // before its answer on a busy machine, and the drop was then cancelled).
+    for (int step = 1; step <= 12; ++step) {
         moveTo(*card + (QPoint(120, 575) - *card) * step / 12);
+        std::this_thread::sleep_for(30ms);
+    }
+    moveTo(QPoint(124, 577));
+    std::this_thread::sleep_for(300ms);
     xdotool({"mouseup", "1"});
     xdotool({"keyup", "shift"});
     EXPECT_TRUE(waitUntil([&] {
