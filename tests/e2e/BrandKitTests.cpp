@@ -216,9 +216,9 @@ TEST(BrandKit, PresetsMadeInTheToolsPaneBeautifyACopyOnTheClipboardAndAShiftDrag
     moveTo(*card);
     xdotool({"keydown", "shift"});
     xdotool({"mousedown", "1"});
-    // As a hand drags: with pauses on the way and a rest over the receiver, which must have said it
-    // takes the drop before the button goes up (a release straight after the last move could come
-    // before its answer on a busy machine, and the drop was then cancelled).
+    // As a hand drags: with pauses on the way and a rest over the receiver before the button goes
+    // up. Released straight after the last move, a busy machine could hand the drag the release
+    // before it had told the receiver of itself, and nothing was dropped.
     for (int step = 1; step <= 12; ++step) {
         moveTo(*card + (QPoint(120, 575) - *card) * step / 12);
         std::this_thread::sleep_for(30ms);
