@@ -208,11 +208,11 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
     if (dropping) {
         indexPositions();
     } else {
-        const auto river = static_cast<std::ptrdiff_t>(positions.size());
+        const auto joining = positions.end() - positions.begin();
         for (std::size_t i = added; i < stored_.size(); ++i) positions.emplace_back(stored_[i].id, i);
-        std::sort(positions.begin() + river, positions.end(), [](const Position& a, const Position& b) { return a.first < b.first; });
-        std::inplace_merge(positions.begin(), positions.begin() + river, positions.end(),
-                           [](const Position& a, const Position& b) { return a.first < b.first; });
+        const auto middle = positions.begin() + joining;
+        std::ranges::sort(middle, positions.end(), {}, &Position::first);
+        std::ranges::inplace_merge(positions, middle, {}, &Position::first);
         positions_ = std::move(positions);
         positionsKnown_ = true;
     }
