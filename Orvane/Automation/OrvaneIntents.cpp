@@ -93,16 +93,22 @@ std::function<std::string()> OrvaneIntents::latestTextReading() {
 std::string OrvaneIntents::recognizeLatestText() { return latestTextReading()(); }
 
 // A failed search is reported, not answered as "nothing found": the caller could not tell the two apart.
-std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
+std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) { return captureSearch(text)(); }
+
+std::function<std::vector<fs::path>()> OrvaneIntents::captureSearch(const std::string& text) {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub);
-    auto found = hub.environment().analysis().search(text);
-    std::unordered_set<LanternID> ids(found.begin(), found.end());
-    std::vector<fs::path> files;
-    for (const auto& list : {hub.lanterns(), hub.basket()})
-        for (const auto& lantern : list)
-            if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
-    return files;
+    // A copy of the index shares its database connection: the search needs nothing of the hub.
+    return [index = hub.environment().analysis(), strip = LanternList(hub.lanterns()), basket = hub.basketList(),
+            text]() mutable {
+        auto found = index.search(text);
+        std::unordered_set<LanternID> ids(found.begin(), found.end());
+        std::vector<fs::path> files;
+        for (const LanternList* list : {&strip, &basket})
+            for (const auto& lantern : *list)
+                if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
+        return files;
+    };
 }
 
 fs::path OrvaneIntents::combineLatest(std::int64_t count) {
