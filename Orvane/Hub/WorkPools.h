@@ -55,6 +55,9 @@ public:
         // The insights of analysed images read for labels, and the files made from them (tables
         // saved as CSV, calendar events).
         insights,
+        // Captures let go of for good with their files, one batch after another: the wipe, the
+        // emptied basket, the private captures' burn (thousands of files take seconds to trash).
+        removals,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };
