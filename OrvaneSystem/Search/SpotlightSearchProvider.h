@@ -1,6 +1,7 @@
 #pragma once
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 
+#include <QDBusContext>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -15,8 +16,10 @@ namespace orvane {
 // Offers the lantern items to the desktop's search: GNOME Shell's search-provider interface
 // (org.gnome.Shell.SearchProvider2) over the indexer's items. Opening a result hands the desktop
 // the same continuation a system search result gives, an activity of `SpotlightIndexer::activityType`
-// whose user info names the item.
-class SpotlightSearchProvider : public QObject {
+// whose user info names the item. Over the bus, the items are read and searched on a worker (a
+// year of captures is an index of megabytes) and the answer follows from the main thread, where
+// what may be shown is asked.
+class SpotlightSearchProvider : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
@@ -47,6 +50,11 @@ public slots:
 
 private:
     std::vector<SpotlightIndexer::Item> shown(std::vector<SpotlightIndexer::Item> items) const;
+    // Over the bus: `read` runs on a worker (an unreadable index reads as no items), then `answer`
+    // makes the reply on the main thread from what may be shown. Else both at once, and the answer.
+    template <class Answer>
+    Answer answerLater(std::function<std::vector<SpotlightIndexer::Item>()> read,
+                       std::function<Answer(std::vector<SpotlightIndexer::Item>)> answer);
 
     SpotlightIndexer indexer_;
     Continue onContinue_;
