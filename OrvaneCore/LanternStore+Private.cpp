@@ -7,6 +7,12 @@ namespace {
 // A pinned lit lantern stays out of the private purge for as long as it stays pinned.
 bool purgeMayTake(const Lantern& l) { return !(l.state == LanternState::lit && l.isPinned()); }
 
+// What a wipe takes: everything off the river but pinned lit lanterns.
+bool wipeTakes(const Lantern& l) {
+    return (l.state == LanternState::lit && !l.isPinned()) || l.state == LanternState::basket ||
+           l.state == LanternState::snoozed;
+}
+
 // Files dropped onto the strip belong to the user: only their records go.
 bool leavesWithItsFile(const Lantern& l) { return l.source != LanternSource::shelf; }
 
@@ -60,9 +66,15 @@ std::vector<Lantern> LanternStore::privateLanterns() const {
     Turn turn(*this);
     std::vector<Lantern> out;
     for (const auto& l : stored_)
-        if ((l.state == LanternState::lit && !l.isPinned()) || l.state == LanternState::basket ||
-            l.state == LanternState::snoozed)
-            out.push_back(l);
+        if (wipeTakes(l)) out.push_back(l);
+    return out;
+}
+
+std::vector<LanternID> LanternStore::privateIDs() const {
+    Turn turn(*this);
+    std::vector<LanternID> out;
+    for (const auto& l : stored_)
+        if (wipeTakes(l)) out.push_back(l.id);
     return out;
 }
 

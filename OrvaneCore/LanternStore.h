@@ -178,8 +178,10 @@ public:
     // The lanterns purgePrivate would take now.
     std::vector<Lantern> privateDue(Date olderThan) const;
     std::optional<Date> nextPrivateDeadline(double after) const;
-    // Every lantern a wipe removes, private or not.
+    // Every lantern a wipe removes, private or not; and only their ids, for the main thread, which
+    // need not copy ten thousand lanterns to know which go.
     std::vector<Lantern> privateLanterns() const;
+    std::vector<LanternID> privateIDs() const;
     // None discards all of privateLanterns().
     std::int64_t discardPrivate(const std::optional<std::unordered_set<LanternID>>& ids);
 

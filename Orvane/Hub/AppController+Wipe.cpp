@@ -29,15 +29,14 @@ void AppController::wipe() {
     // Set before anything else runs: a second request while one is pending is ignored, so no
     // earlier timer can commit while a later wipe waits for its undo.
     if (p.pendingWipe) return;
-    std::vector<Lantern> candidates;
+    std::vector<LanternID> candidates;
     try {
-        candidates = services_.store->privateLanterns();
+        candidates = services_.store->privateIDs();
     } catch (const std::exception& error) {
         logError(std::string("Wipe not started: ") + error.what());
         return;
     }
-    p.pendingWipe.emplace();
-    for (const auto& lantern : candidates) p.pendingWipe->insert(lantern.id);
+    p.pendingWipe.emplace(candidates.begin(), candidates.end());
     if (reveal_.isVisible()) {
         reveal_.handle(RevealInput::toggle(), uptime());
         updateStripPresence(false);

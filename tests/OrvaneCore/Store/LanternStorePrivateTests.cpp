@@ -61,6 +61,7 @@ TEST_F(StoreTest, TheWipeTakesEveryUnpinnedLanternButTheRiverAndKeepsShelfFiles)
     store->sendToRiver({river.id});
     store->snooze(snoozed.id, WakeCondition::app("x"));
     EXPECT_EQ(ids(store->privateLanterns()), (std::vector<LanternID>{lit.id, out.id, snoozed.id, shelf.id}));
+    EXPECT_EQ(store->privateIDs(), ids(store->privateLanterns()));
 
     EXPECT_EQ(store->discardPrivate(std::unordered_set<LanternID>{}), 0);
     EXPECT_EQ(store->discardPrivate(std::unordered_set<LanternID>{lit.id, pinnedLit.id}), 1);
