@@ -29,14 +29,19 @@ QStringList identifiers(const std::vector<SpotlightIndexer::Item>& items) {
 } // namespace
 
 SpotlightSearchProvider::SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue,
-                                                 SearchLauncher onLaunchSearch, Shows shows, QObject* parent)
+                                                 SearchLauncher onLaunchSearch, Shows shows, Keeps keeps, QObject* parent)
     : QObject(parent), indexer_(std::move(indexer)), onContinue_(std::move(onContinue)),
-      onLaunchSearch_(std::move(onLaunchSearch)), shows_(std::move(shows)) {
+      onLaunchSearch_(std::move(onLaunchSearch)), shows_(std::move(shows)), keeps_(std::move(keeps)) {
     qDBusRegisterMetaType<QList<QVariantMap>>();
 }
 
 std::vector<SpotlightIndexer::Item> SpotlightSearchProvider::shown(std::vector<SpotlightIndexer::Item> items) const {
     std::erase_if(items, [&](const SpotlightIndexer::Item& item) { return !shows_ || !shows_(item.uniqueIdentifier); });
+    return items;
+}
+
+std::vector<SpotlightIndexer::Item> SpotlightSearchProvider::kept(std::vector<SpotlightIndexer::Item> items, const Keeps& keeps) {
+    if (keeps) std::erase_if(items, [&](const SpotlightIndexer::Item& item) { return !keeps(item.uniqueIdentifier); });
     return items;
 }
 
@@ -50,9 +55,9 @@ bool SpotlightSearchProvider::registerOnSessionBus() {
 template <class Answer>
 Answer SpotlightSearchProvider::answerLater(std::function<std::vector<SpotlightIndexer::Item>()> read,
                                             std::function<Answer(std::vector<SpotlightIndexer::Item>)> answer) {
-    const auto safely = [read] {
+    const auto safely = [read, keeps = keeps_] {
         try {
-            return read();
+            return kept(read(), keeps);
         } catch (const std::exception&) {
             return std::vector<SpotlightIndexer::Item>{};
         }
@@ -112,7 +117,7 @@ QList<QVariantMap> SpotlightSearchProvider::GetResultMetas(const QStringList& id
 }
 
 void SpotlightSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
-    if (onContinue_ && shows_ && shows_(identifier.toStdString()))
+    if (onContinue_ && shows_ && shows_(identifier.toStdString()) && (!keeps_ || keeps_(identifier.toStdString())))
         onContinue_(std::string(SpotlightIndexer::activityType),
                     {{std::string(SpotlightIndexer::activityIdentifierKey), identifier.toStdString()}});
 }

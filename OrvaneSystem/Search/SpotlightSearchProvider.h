@@ -34,9 +34,13 @@ public:
     // application keeps to itself at that moment (everything while it is locked, a private capture
     // always) is found, described or opened.
     using Shows = std::function<bool(const std::string& identifier)>;
+    // Whether the item's capture may be shown at all (kept, and not private): asked where the items
+    // are read, a worker over the bus, as it looks each one up among a year of captures.
+    using Keeps = std::function<bool(const std::string& identifier)>;
 
     SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue, SearchLauncher onLaunchSearch,
-                            Shows shows = [](const std::string&) { return true; }, QObject* parent = nullptr);
+                            Shows shows = [](const std::string&) { return true; }, Keeps keeps = {},
+                            QObject* parent = nullptr);
 
     // Puts the object on the session bus and asks for `busName`; false when either fails.
     bool registerOnSessionBus();
@@ -50,6 +54,7 @@ public slots:
 
 private:
     std::vector<SpotlightIndexer::Item> shown(std::vector<SpotlightIndexer::Item> items) const;
+    static std::vector<SpotlightIndexer::Item> kept(std::vector<SpotlightIndexer::Item> items, const Keeps& keeps);
     // Over the bus: `read` runs on a worker (an unreadable index reads as no items), then `answer`
     // makes the reply on the main thread from what may be shown. Else both at once, and the answer.
     template <class Answer>
@@ -60,6 +65,7 @@ private:
     Continue onContinue_;
     SearchLauncher onLaunchSearch_;
     Shows shows_;
+    Keeps keeps_;
 };
 
 } // namespace orvane

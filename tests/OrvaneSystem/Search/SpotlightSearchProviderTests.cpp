@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -62,8 +63,9 @@ TEST(SpotlightSearchProvider, WhatMayNotBeShownNowIsNeitherFoundNorDescribedNorO
     EXPECT_EQ(opened, std::vector<std::string>{ids[0]});
 }
 
-// Over the bus, the index (megabytes for a year of captures) is read on a worker; what may be
-// shown is still asked on the main thread, where the application's lock and marks are kept.
+// Over the bus, the index (megabytes for a year of captures) is read, and each item's capture
+// looked up, on a worker; whether anything may be shown now is still asked on the main thread,
+// where the application's lock is kept.
 TEST(SpotlightSearchProvider, OverTheBusTheIndexIsReadOffTheMainThreadAndWhatShowsIsAskedOnIt) {
     int argc = 1;
     char name[] = "tests";
@@ -83,11 +85,19 @@ TEST(SpotlightSearchProvider, OverTheBusTheIndexIsReadOffTheMainThreadAndWhatSho
         indexer.index({entry});
         ids.push_back(entry.id.description());
     }
-    std::set<std::thread::id> askedOn;
-    SpotlightSearchProvider provider(indexer, {}, {}, [&](const std::string& id) {
-        askedOn.insert(std::this_thread::get_id());
-        return id != ids[1];
-    });
+    std::set<std::thread::id> askedOn, lookedUpOn;
+    std::mutex lookups;
+    SpotlightSearchProvider provider(
+        indexer, {}, {},
+        [&](const std::string&) {
+            askedOn.insert(std::this_thread::get_id());
+            return true;
+        },
+        [&](const std::string& id) {
+            std::lock_guard lock(lookups);
+            lookedUpOn.insert(std::this_thread::get_id());
+            return id != ids[1];
+        });
     QDBusServer server;
     std::unique_ptr<QDBusConnection> serviceSide;
     QObject::connect(&server, &QDBusServer::newConnection, [&](const QDBusConnection& connection) {
@@ -122,4 +132,7 @@ TEST(SpotlightSearchProvider, OverTheBusTheIndexIsReadOffTheMainThreadAndWhatSho
     }
     QDBusConnection::disconnectFromPeer("search-provider-test");
     EXPECT_EQ(askedOn, std::set<std::thread::id>{std::this_thread::get_id()});
+    std::lock_guard lock(lookups);
+    EXPECT_FALSE(lookedUpOn.empty());
+    EXPECT_FALSE(lookedUpOn.contains(std::this_thread::get_id())) << "a year of captures looked up on the main thread";
 }
