@@ -136,20 +136,24 @@ void AppController::runSearch() {
     for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
     const std::uint64_t ticket = ++*newestSearch_;
     searchAskedAt_ = std::chrono::steady_clock::now();
+    searchedAmong_.clear();
+    for (const auto& candidate : candidates) searchedAmong_.insert(candidate.id);
     if (query.text.empty() && !query.tag) {
         // Nothing to ask the indexes: a date alone is read from the lanterns here.
-        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates));
+        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates, LanternFinder::Scope::candidates));
         return;
     }
     // A year of analysed captures makes the index query cost more than a key may hold the main
     // thread: it runs on a worker, one key after another, and a key typed since makes an answer
-    // not yet begun, or not yet shown, useless.
+    // not yet begun, or not yet shown, useless. The indexes are asked about the strip's and the
+    // basket's lanterns only: what else they hold is never shown here, and a year of ids handed
+    // back held the main thread for tens of milliseconds only to be compared and let go.
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket,
                                              query = std::move(query), candidates = std::move(candidates),
                                              trimmed = std::move(trimmed)] {
         if (newest->load() != ticket) return;
-        auto matches = finder.find(query, candidates);
+        auto matches = finder.find(query, candidates, LanternFinder::Scope::candidates);
         QMetaObject::invokeMethod(
             self.data(),
             [self, ticket, trimmed, text = query.text, matches = std::move(matches)]() mutable {
@@ -187,6 +191,12 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
     if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
     qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key", clock.nsecsElapsed() / 1e6,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - searchAskedAt_).count());
+}
+
+void AppController::searchJoinedLanterns() {
+    if (!stripOverlay_->isSearching() || !searchMatches_) return;
+    const auto unasked = [&](const Lantern& lantern) { return !searchedAmong_.contains(lantern.id); };
+    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basket_, unasked)) runSearch();
 }
 
 LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }

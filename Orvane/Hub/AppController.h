@@ -1416,6 +1416,9 @@ private:
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
     LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
+    // Searches again when a lantern the open search's indexes were not asked about has come to the
+    // strip or the basket (from the river, or back from elsewhere).
+    void searchJoinedLanterns();
     // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
     const std::string& foldedName(const Lantern& lantern) const;
     void forgetGoneFoldedNames() const;
@@ -1461,6 +1464,8 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredSearch_ = 0;
     std::chrono::steady_clock::time_point searchAskedAt_;
+    // The lanterns the newest run asked the indexes about.
+    std::unordered_set<LanternID> searchedAmong_;
     bool switchAfterSearch_ = false;
     bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
@@ -1670,6 +1675,8 @@ private:
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    // The captures the basket's newest search asked the index about.
+    std::unordered_set<LanternID> basketSearchedAmong_;
     // Made on first use, a child of the hub.
     EditorLookMemory* editorLooks_ = nullptr;
     // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.

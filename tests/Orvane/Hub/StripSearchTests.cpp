@@ -29,7 +29,7 @@ struct SearchHub : Hub {
 
     AppController& start() {
         HubServices s = services();
-        s.searchLanterns = [this](const std::string& text, bool withTitles) {
+        s.searchLanterns = [this](const std::string& text, bool withTitles, const std::vector<LanternID>* among) {
             ++queries;
             std::optional<std::shared_future<void>> wait;
             {
@@ -39,7 +39,8 @@ struct SearchHub : Hub {
             }
             if (wait) wait->wait();
             if (analysisFails) throw std::runtime_error("disk I/O error");
-            return lanternSearch.lanternsMatching(text, withTitles);
+            return among ? lanternSearch.lanternsMatching(text, withTitles, *among)
+                         : lanternSearch.lanternsMatching(text, withTitles);
         };
         s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
         // The history stays in memory: a sealed one, adopted on a worker whenever its key comes,
@@ -364,6 +365,36 @@ TEST(StripSearch, KeysNeverWaitForTheIndexesAndOnlyTheNewestKeysAnswerIsShown) {
     type("zebra");
     h.settle();
     EXPECT_EQ(h.matchNames(), NameSet{});
+}
+
+// A year of captures holds the word on every one of them, but the strip shows a few: the answer the
+// worker hands back names those of the strip and the basket only, whatever else the indexes hold,
+// and a capture that comes to the strip while the field is open is asked about too.
+TEST(StripSearch, TheAnswerNamesOnlyTheStripsAndTheBasketsLanternsAndOnesThatJoinAreAskedAbout) {
+    SearchHub h;
+    auto& hub = h.start();
+    // Captures long gone from the strip, their texts still stored.
+    h.database.writer()->write([](Database& db) {
+        for (int n = 0; n < 2000; ++n)
+            db.execute("INSERT INTO analysis (lantern_id, text, analyzed_at) VALUES (?, 'quarterly invoice', 1)",
+                       {LanternID::make().rawValue});
+    });
+    h.recognised(h.hang("a.png"), "Quarterly invoice 2024");
+    h.recognised(h.hang("b.png"), "quarterly report");
+    h.recognised(h.hang("c.png"), "boarding pass");
+    h.store->takeDown({named(hub.lanterns(), "b.png").id}, RemovalDisposition::basket, false);
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1; }));
+    hub.beginSearch(std::nullopt);
+
+    EXPECT_EQ(h.search("quarterly"), (NameSet{"a.png", "b.png"}));
+    EXPECT_EQ(hub.searchMatches()->size(), 2u);
+    EXPECT_EQ(h.search("q"), (NameSet{"a.png", "b.png"}));
+    EXPECT_EQ(hub.searchMatches()->size(), 2u);
+
+    // Hung while the field is open, found by its file name without another key.
+    h.hang("quarterly-plan.png");
+    ASSERT_TRUE(serveUntil([&] { return !hub.searchPending() && h.matchNames().contains("quarterly-plan.png"); }));
+    EXPECT_EQ(h.matchNames(), (NameSet{"a.png", "b.png", "quarterly-plan.png"}));
 }
 
 TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {
