@@ -298,7 +298,7 @@ void AppController::setStripMode(StripMode mode) {
 std::vector<ClipText> AppController::visibleClips() const {
     const StripOverlayModel& overlay = *stripOverlay_;
     if (!overlay.isSearching()) return clips_;
-    std::vector<ClipText> visible = clipTextsMatching(clips_, overlay.query());
+    std::vector<ClipText> visible = foldedClips_->matching(clips_, overlay.query());
     if (const auto kind = overlay.clipKindFilter())
         std::erase_if(visible, [&](const ClipText& clip) { return clip.kind != *kind; });
     return visible;
@@ -322,6 +322,9 @@ bool AppController::sameClips(const std::vector<ClipText>& a, const std::vector<
 
 void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
     clips_ = std::move(clips);
+    // Folded for the search ahead of its keys, off the main thread.
+    if (auto unfolded = foldedClips_->unfolded(clips_); !unfolded.empty())
+        pools_->start(WorkPools::Kind::search, [folded = foldedClips_, unfolded = std::move(unfolded)] { folded->fold(unfolded); });
     // A note follows its text: rendered again when it changed, closed when it left the history.
     if (floatingNotes_) floatingNotes_->sync(clips_);
     applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));

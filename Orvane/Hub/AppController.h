@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
@@ -1525,6 +1526,8 @@ private:
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
     std::vector<ClipText> clips_;
+    // The copied texts folded for the search, on a worker as they arrive.
+    std::shared_ptr<FoldedClipTexts> foldedClips_ = std::make_shared<FoldedClipTexts>();
     std::optional<std::string> askedQuery_;
     // Raised to cancel the strip's answer on its way; a new question gets a new flag.
     std::shared_ptr<std::atomic<bool>> askCancelled_;
