@@ -104,7 +104,7 @@ void AppController::endSearch() {
     overlay.setClipKindFilter(std::nullopt);
     clearAsk();
     // An answer still on its way belongs to a search that is over.
-    answeredSearch_ = ++*newestSearch_;
+    answeredSearch_ = shownSearch_ = ++*newestSearch_;
     switchAfterSearch_ = copyAfterSearch_ = false;
     searchMatches_.reset();
     reloadLanterns();
@@ -135,7 +135,7 @@ void AppController::runSearch() {
     auto candidates = searchCandidates(lanterns_);
     for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
     const std::uint64_t ticket = ++*newestSearch_;
-    searchAskedAt_ = std::chrono::steady_clock::now();
+    previousSearchAskedAt_ = std::exchange(searchAskedAt_, std::chrono::steady_clock::now());
     searchedAmong_.clear();
     for (const auto& candidate : candidates) searchedAmong_.insert(candidate.id);
     if (query.text.empty() && !query.tag) {
@@ -166,8 +166,15 @@ void AppController::runSearch() {
 void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
                                 std::optional<std::unordered_set<LanternID>> matches) {
     StripOverlayModel& overlay = *stripOverlay_;
-    if (ticket != newestSearch_->load() || !overlay.isSearching()) return;
-    answeredSearch_ = ticket;
+    // The newest key's answer is shown, and so is the answer of the key just before it while the
+    // newest one's is still to come: typed faster than the indexes answer, the cards still follow
+    // the words a key behind instead of waiting for the last. An answer overtaken by more keys, or
+    // by one already shown, is dropped.
+    const std::uint64_t newest = newestSearch_->load();
+    if (!overlay.isSearching() || ticket + 1 < newest || ticket <= shownSearch_) return;
+    const bool current = ticket == newest;
+    shownSearch_ = ticket;
+    if (current) answeredSearch_ = ticket;
     QElapsedTimer clock;
     clock.start();
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.
@@ -186,11 +193,16 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
     overlay.setClipMatchCount(static_cast<int>(clips.size()));
     if (!sameMatches) reloadLanterns();
     if (!sameClips(clips, shownClips_)) showClips(clips);
-    if (overlay.includeBasket()) showBasket(text);
-    if (std::exchange(switchAfterSearch_, false)) switchModeToMatches();
-    if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
-    qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key", clock.nsecsElapsed() / 1e6,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - searchAskedAt_).count());
+    const auto askedAt = current ? searchAskedAt_ : previousSearchAskedAt_;
+    // What a key or Return asked for waits for that key's own answer.
+    if (current) {
+        if (overlay.includeBasket()) showBasket(text);
+        if (std::exchange(switchAfterSearch_, false)) switchModeToMatches();
+        if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
+    }
+    qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key%s", clock.nsecsElapsed() / 1e6,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - askedAt).count(),
+            current ? "" : " (a key behind)");
 }
 
 void AppController::searchJoinedLanterns() {

@@ -1464,7 +1464,9 @@ private:
     // overtook, and the one shown; what a key or Return does once its answer is in.
     std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredSearch_ = 0;
-    std::chrono::steady_clock::time_point searchAskedAt_;
+    // The newest run whose answer was shown, the newest one's or the one's before it.
+    std::uint64_t shownSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_, previousSearchAskedAt_;
     // The lanterns the newest run asked the indexes about.
     std::unordered_set<LanternID> searchedAmong_;
     bool switchAfterSearch_ = false;

@@ -367,6 +367,41 @@ TEST(StripSearch, KeysNeverWaitForTheIndexesAndOnlyTheNewestKeysAnswerIsShown) {
     EXPECT_EQ(h.matchNames(), NameSet{});
 }
 
+// Typed faster than the indexes answer, the cards follow a key behind: the answer of the key just
+// before the newest is shown while the newest one's is still to come, but Return still copies what
+// its own key finds.
+TEST(StripSearch, TheAnswerOfTheKeyBeforeTheNewestIsShownWhileTheNewestOnesIsToCome) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("invoice.png"), "invoice");
+    h.recognised(h.hang("ink.png"), "ink stains");
+    auto& overlay = hub.stripOverlay();
+    hub.beginSearch(std::nullopt);
+    ASSERT_TRUE(serveUntil([&] { return hub.landing().empty() && !hub.isApplyingUpdates(); }));
+    auto release = h.hold("i");
+    const auto type = [&](const std::string& text) {
+        overlay.setQuery(text);
+        overlay.onQueryChange(text);
+    };
+    type("i");
+    ASSERT_TRUE(serveUntil([&] { return h.askedTexts() == std::vector<std::string>{"i"}; }));
+    type("inv");
+    overlay.onSubmitQuery("inv");
+    // The newest key's query is held in its turn, once it begins.
+    auto newest = h.hold("inv");
+    h.surface->calls.clear();
+    release.set_value();
+    ASSERT_TRUE(serveUntil([&] { return hub.searchMatches().has_value(); }));
+    EXPECT_EQ(h.matchNames(), (NameSet{"invoice.png", "ink.png"})) << "the key before the newest";
+    EXPECT_TRUE(hub.searchPending());
+    EXPECT_TRUE(h.copied.empty()) << "Return waits for its own key";
+    newest.set_value();
+    h.settle();
+    EXPECT_EQ(h.matchNames(), NameSet{"invoice.png"});
+    EXPECT_EQ(std::count(h.surface->calls.begin(), h.surface->calls.end(), "reload"), 2);
+    EXPECT_EQ(h.copied, std::vector<std::string>{"invoice.png"});
+}
+
 // A year of captures holds the word on every one of them, but the strip shows a few: the answer the
 // worker hands back names those of the strip and the basket only, whatever else the indexes hold,
 // and a capture that comes to the strip while the field is open is asked about too.
