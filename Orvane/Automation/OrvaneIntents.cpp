@@ -6,6 +6,7 @@
 #include "Orvane/Automation/StripHub.h"
 #include "Orvane/Tools/CombineImages.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
@@ -98,11 +99,15 @@ std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) { ret
 std::function<std::vector<fs::path>()> OrvaneIntents::captureSearch(const std::string& text) {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub);
-    // A copy of the index shares its database connection: the search needs nothing of the hub.
-    return [index = hub.environment().analysis(), strip = LanternList(hub.lanterns()), basket = hub.basketList(),
+    // The search needs nothing of the hub: the database's own search and the lists as they are now.
+    // Only the strip's and the basket's captures are answered, so the index is asked about them
+    // alone, not for a year of matches ranked and then mostly dropped.
+    return [database = &hub.environment().database(), strip = LanternList(hub.lanterns()), basket = hub.basketList(),
             text]() mutable {
-        auto found = index.search(text);
-        std::unordered_set<LanternID> ids(found.begin(), found.end());
+        std::vector<LanternID> listed;
+        for (const LanternList* list : {&strip, &basket})
+            for (const auto& lantern : *list) listed.push_back(lantern.id);
+        const auto ids = SQLiteLanternSearch(*database).recognizedTextMatching(text, listed);
         std::vector<fs::path> files;
         for (const LanternList* list : {&strip, &basket})
             for (const auto& lantern : *list)
