@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 
 #include "OrvaneSystem/Capture/PropertyListReader.h"
+#include "OrvaneSystem/Imaging/ImageBounds.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <mutex>
 #include <sys/xattr.h>
 
@@ -32,12 +34,39 @@ bool ScreenCaptureAttributes::isScreenCapture(const fs::path& file) {
     return exifUserComment(file) == "Screenshot";
 }
 
+namespace {
+
+// What the metadata is read from, at most: tools write it near the start, and a file that claims
+// gigabytes (or holds a hole as large) costs no more than this to ask.
+constexpr std::size_t metadataLimit = 16 << 20;
+
+// Exiv2 walks a PNG's chunks to the end of the file, and any other file as far as it says: a PNG is
+// read from its chunks before the picture data, where screenshot tools put their EXIF, and a larger
+// file of another kind from its first bytes.
+Exiv2::Image::AutoPtr openBounded(const fs::path& file, std::string& bytes) {
+    if (auto head = ImageBounds::pngHead(file, metadataLimit)) {
+        bytes = std::move(*head);
+    } else {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file, error);
+        if (error) return {};
+        if (size <= metadataLimit) return Exiv2::ImageFactory::open(file.string());
+        bytes.resize(metadataLimit);
+        std::ifstream in(file, std::ios::binary);
+        if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return {};
+    }
+    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()), long(bytes.size()));
+}
+
+} // namespace
+
 std::optional<std::string> ScreenCaptureAttributes::exifUserComment(const fs::path& file) {
     static std::once_flag quiet;
     // Exiv2 otherwise prints a warning for every file it cannot make sense of.
     std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
     try {
-        auto image = Exiv2::ImageFactory::open(file.string());
+        std::string bytes;
+        auto image = openBounded(file, bytes);
         if (image.get() == nullptr) return std::nullopt;
         image->readMetadata();
         auto& exif = image->exifData();
