@@ -1,4 +1,5 @@
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Imaging/HeifGrid.h"
 #include "OrvaneSystem/Imaging/ImageBounds.h"
 
 #include <QByteArray>
@@ -78,8 +79,8 @@ bool isHeif(const std::filesystem::path& file) {
                                heif_filetype_yes_supported;
 }
 
-// A side past which no picture is decoded, whatever its stated size: a grid's tiles, and a grid
-// itself, say their own sizes, which may be far beyond the one the file states for the picture.
+// A side up to which a tile may reach past the picture's stated size: a grid's tiles say their own
+// sizes, and an encoder may pad a small picture into a larger tile.
 constexpr int tileSideAllowance = 4096;
 
 std::optional<QImage> decode(const std::filesystem::path& file, std::string* problem) {
@@ -92,9 +93,12 @@ std::optional<QImage> decode(const std::filesystem::path& file, std::string* pro
     if (!handle) return fail("the HEIF file could not be read");
     const QSize stated(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     if (auto tooLarge = ImageBounds::sizeProblem(stated)) return fail(*tooLarge);
-    // libheif refuses a side at or past the limit, for the grid it assembles as for each tile.
-    heif_context_set_maximum_image_size_limit(context.get(),
-                                              std::max({stated.width(), stated.height(), tileSideAllowance}) + 1);
+    const QSize grid = HeifGrid::primaryGridSize(file).value_or(stated);
+    if (auto tooLarge = ImageBounds::sizeProblem(grid)) return fail(*tooLarge);
+    // libheif refuses a side at or past the limit, for the grid it assembles as for each tile: a
+    // grid header these boxes could not find still assembles no more than the square of that.
+    heif_context_set_maximum_image_size_limit(
+        context.get(), std::max({stated.width(), stated.height(), grid.width(), grid.height(), tileSideAllowance}) + 1);
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     heif_image* decoded = nullptr;
     // Default options apply the file's rotation and mirroring (irot, imir).

@@ -101,7 +101,7 @@ TEST(ImageBounds, AHeicWhoseGridClaimsMoreThanItsSizeIsRefusedBeforeItIsDecoded)
     const std::string heic = heicClaimingAHugeGrid();
     ASSERT_FALSE(heic.empty()) << "libheif wrote the small picture in another form";
     ASSERT_LT(heic.size(), 1024u);
-    expectRefused(folder.write("grid.heic", heic), "32767x32767");
+    expectRefused(folder.write("grid.heic", heic), "the image is 32767 x 32767 pixels, more than the decoder takes");
     // The same file with its grid telling the truth decodes.
     std::string sound = heic;
     sound.replace(sound.find("idat") + 8, 4, std::string("\0\x08\0\x06", 4));
