@@ -49,11 +49,11 @@ Exiv2::Image::AutoPtr openBounded(const fs::path& file, std::string& bytes) {
     } else {
         std::error_code error;
         const std::uintmax_t size = fs::file_size(file, error);
-        if (error) return {};
+        if (error) return Exiv2::Image::AutoPtr();
         if (size <= metadataLimit) return Exiv2::ImageFactory::open(file.string());
         bytes.resize(metadataLimit);
         std::ifstream in(file, std::ios::binary);
-        if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return {};
+        if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return Exiv2::Image::AutoPtr();
     }
     return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()), long(bytes.size()));
 }
