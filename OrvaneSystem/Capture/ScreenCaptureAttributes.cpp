@@ -1,12 +1,14 @@
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
 
 #include "OrvaneSystem/Capture/PropertyListReader.h"
+#include "OrvaneSystem/Imaging/HeifImage.h"
 #include "OrvaneSystem/Imaging/ImageBounds.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include <QRegularExpression>
 
 #include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -58,6 +60,32 @@ Exiv2::Image::AutoPtr openBounded(const fs::path& file, std::string& bytes) {
     return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.data()), long(bytes.size()));
 }
 
+// The kinds Exiv2 reads the comment of here. Its readers of recordings (QuickTime, RIFF, Matroska)
+// take any file of boxes, a HEIF picture too, and loop for ever on a damaged one; a HEIF file's
+// EXIF comes through libheif instead.
+bool isStillImage(int type) {
+    return type == Exiv2::ImageType::jpeg || type == Exiv2::ImageType::png || type == Exiv2::ImageType::tiff ||
+           type == Exiv2::ImageType::webp;
+}
+
+std::optional<std::string> userComment(const Exiv2::ExifData& exif) {
+    auto it = exif.findKey(Exiv2::ExifKey("Exif.Photo.UserComment"));
+    if (it == exif.end()) return std::nullopt;
+    if (auto comment = dynamic_cast<const Exiv2::CommentValue*>(&it->value())) return comment->comment();
+    return it->toString();
+}
+
+std::optional<std::string> heifUserComment(const fs::path& file) {
+    const auto metadata = HeifImage::metadata(file);
+    if (!metadata) return std::nullopt;
+    for (const std::string& tiff : metadata->exif) {
+        Exiv2::ExifData exif;
+        Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(tiff.data()), uint32_t(tiff.size()));
+        if (auto comment = userComment(exif)) return comment;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> ScreenCaptureAttributes::exifUserComment(const fs::path& file) {
@@ -65,15 +93,12 @@ std::optional<std::string> ScreenCaptureAttributes::exifUserComment(const fs::pa
     // Exiv2 otherwise prints a warning for every file it cannot make sense of.
     std::call_once(quiet, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
     try {
+        if (HeifImage::isHeif(file)) return heifUserComment(file);
         std::string bytes;
         auto image = openBounded(file, bytes);
-        if (image.get() == nullptr) return std::nullopt;
+        if (image.get() == nullptr || !isStillImage(image->imageType())) return std::nullopt;
         image->readMetadata();
-        auto& exif = image->exifData();
-        auto it = exif.findKey(Exiv2::ExifKey("Exif.Photo.UserComment"));
-        if (it == exif.end()) return std::nullopt;
-        if (auto comment = dynamic_cast<const Exiv2::CommentValue*>(&it->value())) return comment->comment();
-        return it->toString();
+        return userComment(image->exifData());
     } catch (...) {
         return std::nullopt;
     }

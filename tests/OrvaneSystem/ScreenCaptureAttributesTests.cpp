@@ -1,6 +1,8 @@
 #include "CaptureTesting.h"
 
 #include "OrvaneSystem/Capture/ScreenCaptureAttributes.h"
+#include "OrvaneSystem/Imaging/HeifImage.h"
+#include "Support/ResourceCeiling.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -139,6 +141,29 @@ TEST(ScreenCaptureAttributes, APngsCommentIsReadFromTheChunksBeforeItsPictureAlo
     const std::uint64_t again = bytesRead();
     EXPECT_EQ(ScreenCaptureAttributes::exifUserComment(large), "Screenshot");
     EXPECT_LT(bytesRead() - again, std::uint64_t(64) << 20);
+}
+
+// A HEIF picture's EXIF is read through libheif: Exiv2 takes a file of boxes for a recording, and
+// its reader of recordings loops for ever on some damaged ones.
+TEST(ScreenCaptureAttributes, AHeicsCommentIsReadAndADamagedOneAnswersAtOnce) {
+    capturetest::Folder folder;
+    QImage picture(8, 6, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    const fs::path heic = folder / "shot.heic";
+    ASSERT_TRUE(HeifImage::write(picture, heic, exifWithUserComment("Screenshot"), {}, 80));
+    EXPECT_EQ(ScreenCaptureAttributes::exifUserComment(heic), "Screenshot");
+    EXPECT_TRUE(ScreenCaptureAttributes::isScreenCapture(heic));
+    // Its first box claiming 150 MB: the file is no longer a HEIF one libheif reads, nor anything else.
+    std::string damaged = capturetest::Folder::read(heic);
+    damaged[0] = '\x09';
+    const fs::path broken = folder.write("broken.heic", damaged);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            orvane::testing::limitProcess(10, 256u << 20);
+            std::_Exit(ScreenCaptureAttributes::exifUserComment(broken) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ScreenCaptureAttributes, CaptureRectNeedsFourNumbersAndASize) {
