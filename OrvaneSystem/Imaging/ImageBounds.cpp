@@ -97,6 +97,36 @@ std::optional<std::string> pngProblem(const std::filesystem::path& path) {
     return walk(file, [](const Chunk&) { return true; });
 }
 
+std::optional<std::string> jpegProblem(const std::filesystem::path& path) {
+    const File file(path);
+    unsigned char start[2];
+    if (!file.read(0, start, 2) || start[0] != 0xff || start[1] != 0xd8) return std::nullopt;
+    // The segments before the frame header, by their lengths; a file that never says its frame is
+    // left to the decoder.
+    std::uint64_t at = 2;
+    for (int count = 0; count < 4096; ++count) {
+        unsigned char marker[4];
+        if (!file.read(at, marker, sizeof marker) || marker[0] != 0xff) return std::nullopt;
+        const unsigned char type = marker[1];
+        if (type == 0xff) {
+            ++at; // fill bytes
+            continue;
+        }
+        const bool frame = type >= 0xc0 && type <= 0xcf && type != 0xc4 && type != 0xc8 && type != 0xcc;
+        if (frame) {
+            unsigned char header[5];
+            if (!file.read(at + 4, header, sizeof header)) return std::nullopt;
+            const bool progressive = type == 0xc2 || type == 0xc6 || type == 0xca || type == 0xce;
+            const QSize size(header[3] << 8 | header[4], header[1] << 8 | header[2]);
+            if (!progressive) return std::nullopt;
+            if (auto tooLarge = sizeProblem(size)) return *tooLarge + ", stored progressively";
+            return std::nullopt;
+        }
+        at += 2 + (std::uint64_t(marker[2]) << 8 | marker[3]);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> pngHead(const std::filesystem::path& path, std::size_t limit) {
     const File file(path);
     if (!file.isPng()) return std::nullopt;
