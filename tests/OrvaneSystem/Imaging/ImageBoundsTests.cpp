@@ -167,8 +167,11 @@ TEST(ImageBounds, AProgressiveJpegIsHeldToTheDecodersSizeAndASequentialOneIsNot)
     const std::string progressive = jpegClaiming(20000, true);
     ASSERT_FALSE(progressive.empty());
     ASSERT_LT(progressive.size(), 1024u);
-    // Decoded, its coefficients alone would take over a gigabyte.
+    // Decoded, its coefficients alone would take over a gigabyte; bytes before its first segment,
+    // which the decoder passes over, hide nothing.
     expectRefused(folder.write("progressive.jpg", progressive),
+                  "the image is 20000 x 20000 pixels, more than the decoder takes");
+    expectRefused(folder.write("garbage-first.jpg", progressive.substr(0, 2) + std::string(120, 'g') + progressive.substr(2)),
                   "the image is 20000 x 20000 pixels, more than the decoder takes");
     // At its true size it decodes, and a sequential JPEG's claim is the decoder's to judge.
     const auto small = decodeScaledImage(folder.write("small.jpg", jpegClaiming(16, true)), 256);
