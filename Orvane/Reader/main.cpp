@@ -1,6 +1,8 @@
 // orvane-reader: reads screenshots for the application that started it, one request at a time on
-// its standard input, each answer on its standard output, until its input ends. The text and code
+// its standard input, each answer on its standard output, until its input ends; or, started with
+// --picture, makes one thumbnail (PictureProcess). The text and code
 // engines live here rather than in the application, so what they hold goes when reading stops.
+#include "OrvaneSystem/Thumbnails/PictureProcess.h"
 #include "OrvaneSystem/Vision/ReaderMessages.h"
 #include "OrvaneSystem/Vision/ReadingPriority.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 using namespace orvane;
 
@@ -43,9 +46,28 @@ std::string answer(const std::string& message) {
     }
 }
 
+// A hostile image can make a decoder ask for gigabytes before anything looks at what the file
+// holds: past this ceiling the allocation fails in the reader, and the page fails with it, rather
+// than the machine's memory going to one picture. Pages and engines take a small part of it.
+void limitAddressSpace() {
+#ifndef ORVANE_SANITIZED
+    // (The address checker reserves its shadow memory as address space: its builds go without.)
+    constexpr rlim_t ceiling = rlim_t(4) << 30;
+    const rlimit limit{ceiling, ceiling};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // One picture of a file another program wrote, for the application's thumbnails, under the
+    // same ceiling as the reading.
+    if (argc == 4 && std::string_view(argv[1]) == "--picture") {
+        limitAddressSpace();
+        const int status = PictureProcess::serve(argv[3], std::atoi(argv[2]), STDOUT_FILENO);
+        std::_Exit(status);
+    }
     // The requests and answers keep the channel to themselves: what a library prints goes to the
     // error output, and nothing else reads the requests.
     const int requests = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
@@ -54,6 +76,7 @@ int main() {
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
     if (const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     lowerPriority();
+    limitAddressSpace();
 
     while (const auto message = ReaderMessages::readMessage(requests)) {
         const std::string reply = answer(*message);
