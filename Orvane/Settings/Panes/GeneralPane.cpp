@@ -112,14 +112,14 @@ QWidget* GeneralPane::placementSection(AppController& controller) {
 QWidget* GeneralPane::presentingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     // X11 hands the whole screen to any program that asks, so no window can keep itself out of a
-    // shared screen or a screenshot: the row says so, off whatever is stored, and points to the veil.
-    screenSharing_ = new ToggleRow(
+    // shared screen or a screenshot: the row says so, with no switch that could never turn on, and
+    // points to the veil.
+    screenSharing_ = new SettingsRow(
         tr("Hide Orvane from screen sharing and screenshots"),
         tr("Not available on this desktop: any program can read the whole screen, so no window can keep out "
            "of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until "
            "pointed at” in Privacy; a display mirroring this one veils them by itself."),
-        {[] { return false; }, [](const bool&) {}}, true);
-    screenSharing_->setEnabled(false);
+        true, nullptr);
     // Only the intent sets the quiet mode, and no desktop calls it by itself: the row hands over the
     // command that does, for a script or a keyboard shortcut of the desktop.
     focus_ = new QPushButton(tr("Copy Command"));

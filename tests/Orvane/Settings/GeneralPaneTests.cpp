@@ -3,6 +3,7 @@
 #include "Orvane/Settings/Panes/GeneralPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
@@ -131,9 +132,10 @@ TEST(GeneralPane, RowsStoreTheirSettingsAndTheQuietModeRowCopiesTheCommandThatTu
 TEST(GeneralPane, HidingFromScreenSharingIsUnavailableHereAndSaysWhatProtectsInstead) {
     Hub h("hideFromScreenSharing=true\n");
     GeneralPane pane(&h.started());
-    ToggleRow* row = pane.screenSharingRow();
-    EXPECT_FALSE(row->isEnabled());
-    EXPECT_FALSE(row->toggle()->isChecked());
+    SettingsRow* row = pane.screenSharingRow();
+    // No switch that could never turn on.
+    EXPECT_EQ(row->accessory(), nullptr);
+    EXPECT_TRUE(row->findChildren<SwitchToggle*>().empty());
     const QString reason = row->subtitleLabel()->text();
     EXPECT_TRUE(reason.startsWith("Not available on this desktop")) << reason.toStdString();
     EXPECT_TRUE(reason.contains("“Veil captures until pointed at”")) << reason.toStdString();
