@@ -7,6 +7,7 @@
 #include "cloud/Shared/SharedStripsCloud.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -206,4 +207,27 @@ TEST(SealedSharedStrips, AnotherInstallationOfAMemberIsToldItTakesPartFromTheFir
     // Another installation of the owner's user cannot speak for the owner either.
     Installation anna(s.folder / "cloud", userA, malloryDevice, "Anna Berg");
     EXPECT_THROW(FolderSharedStrips(anna.database).lookUp(*SharedStripInvitation::metadata(s.link, userA)), CloudError);
+}
+
+TEST(SealedSharedStrips, OpenedCopiesAreTheOwnersAloneAndWhatAnEarlierRunLeftGoesAtTheFirstOpening) {
+    SharedFolder s;
+    s.post(s.owner, annasKey, "Payroll", pngBytes);
+    // A run that ended without its clean-up left a folder of opened captures behind.
+    const fs::path opened = s.b.keys / "Opened";
+    fs::create_directories(opened / "EARLIER-RUN");
+    std::ofstream(opened / "EARLIER-RUN" / "1.file") << pngBytes;
+    ASSERT_EQ(s.member.download({"Payroll"}, bosKey, s.folder / "Bo's").size(), 1u);
+
+    std::vector<fs::path> runs;
+    for (const auto& entry : fs::directory_iterator(opened)) runs.push_back(entry.path());
+    ASSERT_EQ(runs.size(), 1u) << "the earlier run's folder is gone";
+    EXPECT_NE(runs[0].filename(), "EARLIER-RUN");
+    const auto mode = [](const fs::path& path) {
+        struct stat facts {};
+        ::stat(path.c_str(), &facts);
+        return facts.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(opened), 0700u);
+    EXPECT_EQ(mode(runs[0]), 0700u);
+    for (const auto& file : fs::directory_iterator(runs[0])) EXPECT_EQ(mode(file.path()), 0600u) << file.path();
 }
