@@ -231,3 +231,29 @@ TEST(SealedSharedStrips, OpenedCopiesAreTheOwnersAloneAndWhatAnEarlierRunLeftGoe
     EXPECT_EQ(mode(runs[0]), 0700u);
     for (const auto& file : fs::directory_iterator(runs[0])) EXPECT_EQ(mode(file.path()), 0600u) << file.path();
 }
+
+TEST(SealedSharedStrips, AStripSharedAgainAfterItsShareStoppedGivesALinkThatJoinsAndReadsWhatFollows) {
+    SharedFolder s;
+    s.post(s.owner, annasKey, "Payroll", pngBytes);
+    for (int i = 0; i < 3; ++i) s.post(s.owner, annasKey, "Draft " + std::to_string(i), pngBytes);
+    s.owner.stopSharing(annasKey);
+    EXPECT_THROW(s.member.changes(bosKey, std::nullopt), std::exception) << "the first share ended for Bo";
+
+    const auto again = s.owner.itemProvider(annasKey, "Quarterly Payroll", std::nullopt, {});
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->link(), s.link) << "a new key";
+    again->prepare();
+    s.post(s.owner, annasKey, "Bonus", pngBytes);
+    Installation c(s.folder / "cloud", "C0000000-0000-4000-8000-00000000000C", malloryDevice, "Cleo");
+    FolderSharedStrips joiner(c.database);
+    const auto invitation = SharedStripInvitation::metadata(again->link(), "C0000000-0000-4000-8000-00000000000C");
+    ASSERT_TRUE(invitation);
+    const SharedStripKey cleosKey("Strip-W", userA, false);
+    try {
+        joiner.accept(joiner.lookUp(*invitation));
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(SharedFolder::names(joiner.changes(cleosKey, std::nullopt)), std::vector<std::string>{"Bonus by " + userA});
+    EXPECT_TRUE(c.refused.empty()) << c.refused.front();
+}
