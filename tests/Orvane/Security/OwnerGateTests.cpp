@@ -160,6 +160,15 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
          [&] { return !h.revealed.empty(); }},
         {GuardedAction::moveToStrip, "the lantern menu's Move to Strip › Work", [&] { return h.menuEntry(first, "Work", "Move to Strip"); },
          [&] { return stripOf(first) == workStrip; }},
+        {GuardedAction::moveToStrip, "a drag onto the Work tab",
+         [&] {
+             h.surface->dragged = {first.id};
+             return [&] {
+                 hub.dropOnStripTab(workStrip);
+                 h.surface->dragged.clear();
+             };
+         },
+         [&] { return stripOf(first) == workStrip; }},
         {GuardedAction::removeFromStrip, "the lantern menu's Remove from Strip",
          [&] { return h.menuEntry(first, "Remove from Strip"); }, [&] { return !onStrip(first); }},
         {GuardedAction::removeFromStrip, "the sealed lantern's menu",
@@ -300,4 +309,43 @@ TEST(OwnerGate, TheRuleAsksAlwaysWhileLockedAndUnlockedOnlyToHandOutASealedCaptu
         EXPECT_EQ(ownerMustConfirm(facts.action, false, true), facts.kind == GuardedActionFacts::Kind::handsOut);
         EXPECT_EQ(&factsOf(facts.action), &facts);
     }
+}
+
+// The tripwire for the next action of the kind: every place in the application's sources that
+// takes captures away, ends a share or mails a link does so right after naming itself to the
+// gate, or is one of the few the system does on its own, each listed here with why.
+TEST(OwnerGate, EveryCallThatTakesCapturesAwayEndsAShareOrMailsALinkFollowsTheGate) {
+    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    ASSERT_TRUE(fs::is_directory(root / "Orvane" / "Hub")) << root;
+    const std::vector<std::string> calls{"->takeDown(",  "->takeDownOlder(", "->takeDownNewer(", "->takeDownIfPresent(",
+                                         "->clearStrip(", "store->emptyBasket(",  "->stopSharing(",   "->leave(",
+                                         "sendMail(",     "store->move("};
+    // Where the system acts on its own, never on a person's choice.
+    const std::set<std::pair<std::string, std::string>> own{
+        // The receiver of a drag moved the file away: its lantern follows the file.
+        {"AppController+Drag.cpp", "->takeDownIfPresent("},
+        // A share that ended elsewhere takes its strip's captures to the basket.
+        {"AppController+SharedStrips.cpp", "->takeDown("},
+        // A ledger whose strip is gone ends its share.
+        {"SharedStripPass.cpp", "->stopSharing("},
+        {"SharedStripPass.cpp", "->leave("},
+    };
+    const std::vector<std::string> gates{"ownerLets(", "ownerFirst(", "guarded(", "copying("};
+    std::vector<std::string> unguarded;
+    for (const auto& file : fs::recursive_directory_iterator(root / "Orvane")) {
+        if (file.path().extension() != ".cpp") continue;
+        std::ifstream in(file.path());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            for (const std::string& call : calls) {
+                if (lines[i].find(call) == std::string::npos || lines[i].find("//") < lines[i].find(call)) continue;
+                if (own.contains({file.path().filename().string(), call})) continue;
+                bool gated = false;
+                for (std::size_t back = i >= 30 ? i - 30 : 0; back < i && !gated; ++back)
+                    gated = std::ranges::any_of(gates, [&](const std::string& g) { return lines[back].find(g) != std::string::npos; });
+                if (!gated) unguarded.push_back(file.path().filename().string() + ":" + std::to_string(i + 1) + " " + call);
+            }
+    }
+    EXPECT_TRUE(unguarded.empty()) << ::testing::PrintToString(unguarded);
 }
