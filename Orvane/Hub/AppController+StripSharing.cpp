@@ -278,8 +278,12 @@ void AppController::showParticipantsAlert(const Strip& strip, const SharedStripK
         names << (person.hasAccepted ? name : hubText("%1 (invited)").arg(name));
     }
     //: %1 is the list of people, as "A, B, and C"
-    const std::string message = names.isEmpty() ? text(hubText("Nobody has joined yet."))
-                                                : hubText("Shared with %1.").arg(QLocale().createSeparatedList(names)).toStdString();
+    std::string message = names.isEmpty() ? text(hubText("Nobody has joined yet."))
+                                          : hubText("Shared with %1.").arg(QLocale().createSeparatedList(names)).toStdString();
+    if (refusedCloudEntries_->concerns(key.zoneName))
+        //: Added to who shares a strip when files of its share in the cloud folder were refused
+        message += "\n\n" + text(hubText("Some files of this strip in the cloud folder were refused: nobody on the strip "
+                                         "wrote them, or they were changed since. Orvane's log names each one."));
     const std::string title = hubText("“%1” is shared").arg(QString::fromStdString(strip.name)).toStdString();
     QPointer<AppController> self(this);
     std::vector<NonModalAlert::Button> buttons{{text(hubText("Done")), {}}};

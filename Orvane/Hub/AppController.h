@@ -19,6 +19,7 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
+#include "Orvane/Cloud/RefusedCloudEntries.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
@@ -1211,6 +1212,8 @@ public:
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
     CloudAccount& cloudAccount();
+    // What the cloud folder's readers refused this run; a share's window says when its strip has some.
+    RefusedCloudEntries& refusedCloudEntries() { return *refusedCloudEntries_; }
     // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
     // when none is set or it names no absolute folder.
     std::filesystem::path cloudFolder() const;
@@ -1395,6 +1398,7 @@ private:
     void dropWiped();
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
+    std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;

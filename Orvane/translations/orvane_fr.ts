@@ -2524,6 +2524,11 @@
         <translation>Personne ne l’a encore rejoint.</translation>
     </message>
     <message>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
+        <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
+        <translation>Certains fichiers de ce fil dans le dossier cloud ont été refusés : personne sur le fil ne les a écrits, ou ils ont été modifiés depuis. Le journal d’Orvane les nomme un par un.</translation>
+    </message>
+    <message>
         <source>Shared with %1.</source>
         <translation>Partagé avec %1.</translation>
     </message>

@@ -402,3 +402,25 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     ASSERT_TRUE(gone);
     press(*gone, "OK");
 }
+
+TEST(StripSharing, TheSharingWindowSaysWhenFilesOfItsShareInTheCloudFolderWereRefused) {
+    TwoSides s;
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
+    auto& hub = s.a.start(s.annaCloud);
+    shareWork(s.a, hub);
+    const std::string refused = "Some files of this strip in the cloud folder were refused: nobody on the strip wrote "
+                                "them, or they were changed since. Orvane's log names each one.";
+    // Another strip's refusal is not this one's.
+    hub.refusedCloudEntries().note("Refused " + annaUser + "/Strip-OTHER/x.1.json in the cloud folder: it does not open");
+    hub.stripOverlay().onShareStrip(workStrip);
+    NonModalAlert* plain = alertSaying("“Work” is shared");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->box().informativeText().toStdString(), "Nobody has joined yet.");
+    plain->box().done(0);
+    hub.refusedCloudEntries().note("Refused " + annaUser + "/Strip-W0RK/" + boUser + ".7.asset in the cloud folder: "
+                                   "its file is not the one its entry was signed for");
+    hub.stripOverlay().onShareStrip(workStrip);
+    NonModalAlert* told = alertSaying("“Work” is shared");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->box().informativeText().toStdString(), "Nobody has joined yet.\n\n" + refused);
+}
