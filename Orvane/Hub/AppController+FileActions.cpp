@@ -79,7 +79,7 @@ void AppController::trash(const std::vector<LanternID>& ids) {
 
 void AppController::openCapturesFolder(const std::filesystem::path& folder) {
     if (!services_.openURL) return;
-    whenUnlocked([open = services_.openURL, folder] {
+    ownerFirst(GuardedAction::showInFolder, {}, [open = services_.openURL, folder] {
         open(QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString(QUrl::FullyEncoded).toStdString());
     });
 }

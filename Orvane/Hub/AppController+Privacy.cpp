@@ -188,11 +188,6 @@ void AppController::authenticate(std::function<void()> then) {
     });
 }
 
-void AppController::whenUnlocked(std::function<void()> action) {
-    if (isLocked()) authenticate(std::move(action));
-    else action();
-}
-
 void AppController::changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store) {
     if (KeepingLimit::keepsLess(now, next)) ownerFirst(GuardedAction::keepLess, {}, std::move(store));
     else store();

@@ -519,9 +519,6 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
-    // Runs the action at once, or while the application is locked after the owner's check: the
-    // settings that would show captures or take them away.
-    void whenUnlocked(std::function<void()> action);
     // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
     // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
     void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
