@@ -185,6 +185,7 @@ void AppController::driftToRiver(const LanternID& id) {
 }
 
 void AppController::emptyBasket(bool permanently) {
+    if (!ownerLets(GuardedAction::emptyBasket, {}, [this, permanently] { emptyBasket(permanently); })) return;
     // A basket of thousands takes seconds to trash: the files go on a worker, the basket's update
     // follows the store's, and what was refused is named back here.
     QPointer<AppController> self(this);

@@ -20,7 +20,10 @@ CloudAccount& AppController::cloudAccount() {
         services_.cloud = std::make_shared<CloudAccount>(CloudAccount::folder(
             [self, home] { return self ? CloudIdentity::folder(self->settings_.cloudFolder(), home) : fs::path(); },
             CloudIdentity::load(settings_.defaults(), CloudIdentity::keysFolder(services_.directories.support)),
-            services_.logError));
+            [refused = refusedCloudEntries_, log = services_.logError](const std::string& line) {
+                refused->note(line);
+                if (log) log(line);
+            }));
     }
     return *services_.cloud;
 }

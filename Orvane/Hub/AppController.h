@@ -20,6 +20,8 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
+#include "Orvane/Cloud/RefusedCloudEntries.h"
+#include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -215,8 +217,8 @@ public:
     // What follows a capture that has just hung on the strip: the user's capture shortcut runs on
     // its file, and a new screenshot goes to the clipboard when the settings ask; lanterns made
     // from other lanterns get neither. While its text may still make it private, the copy waits
-    // for the reading, `privateCheckWait` at most; one that turns private after its copy was made
-    // takes the copy back off the clipboard if it is still there.
+    // for the reading to end, however long (past `privateCheckWait` the wait is logged); one marked
+    // private after its copy was made takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
     void copyNewScreenshot(const Lantern& lantern);
@@ -518,12 +520,18 @@ public:
     // unlocks and opens private captures, then runs `then`. While a check is on screen another
     // request is dropped, its action with it; a refusal changes nothing.
     void authenticate(std::function<void()> then = {}) override;
-    // Runs the action at once, or while the application is locked after the owner's check: the
-    // settings that would show captures or take them away.
-    void whenUnlocked(std::function<void()> action);
     // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
     // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
     void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The owner gate every guarded action passes under its name (AppController+OwnerGate.cpp):
+    // true when the action may run now; otherwise the owner is asked and `again` runs once they
+    // confirmed, and nothing runs on a refusal. `concerned` are the captures it would hand out, as
+    // they were when the action was offered; each is judged as it is now.
+    // The wipe as the status menu, its key and the settings ask for it: one at a time, and while
+    // locked only once the owner confirmed.
+    void askToWipe();
+    bool ownerLets(GuardedAction action, const std::vector<Lantern>& concerned, std::function<void()> again);
+    void ownerFirst(GuardedAction action, const std::vector<Lantern>& concerned, std::function<void()> run);
     // The gate of a window that shows these captures: what it hands out waits for the owner while
     // any of them is sealed, as each is at the moment it is asked.
     OwnerGate ownerGate(std::vector<Lantern> shown);
@@ -979,10 +987,11 @@ public:
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
     // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
-    // still make it private, the copy once that is known (or the wait is over), and the copy taken
-    // back from captures that turned private.
+    // still make it private, the copy once that is known (never before, however long it takes),
+    // and the copy taken back from captures marked private after it was made.
     bool awaitsPrivateCheck(const Lantern& lantern) const;
     void endCopyWait(const LanternID& id);
+    void copyOutwaited(const LanternID& id);
     void writeNewScreenshotCopy(const Lantern& lantern);
     void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
 
@@ -1203,6 +1212,8 @@ public:
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
     CloudAccount& cloudAccount();
+    // What the cloud folder's readers refused this run; a share's window says when its strip has some.
+    RefusedCloudEntries& refusedCloudEntries() { return *refusedCloudEntries_; }
     // The folder the cloud goes through now, the setting read with "~/" as the home folder; empty
     // when none is set or it names no absolute folder.
     std::filesystem::path cloudFolder() const;
@@ -1398,6 +1409,7 @@ private:
     void dropWiped();
     void removeAllCopiedTexts();
     std::unique_ptr<PrivacyState> privacy_;
+    std::shared_ptr<RefusedCloudEntries> refusedCloudEntries_ = std::make_shared<RefusedCloudEntries>();
     // The owner check's availability, asked off the main thread.
     std::unique_ptr<KeptOwnerAvailability> ownerAvailability_;
     VeilLevel clipVeil_ = VeilLevel::clear;

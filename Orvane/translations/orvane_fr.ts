@@ -2511,13 +2511,13 @@
         <translation>Rejoignez mon fil « %1 » dans Orvane</translation>
     </message>
     <message>
-        <source>Open this link to join the strip “%1” in Orvane:
+        <source>Open the link below to join the strip “%1” in Orvane:
 
-%2</source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name, %2 the link</extracomment>
-        <translation>Ouvrez ce lien pour rejoindre le fil « %1 » dans Orvane :
+</source>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
+        <translation>Ouvrez le lien ci-dessous pour rejoindre le fil « %1 » dans Orvane :
 
-%2</translation>
+</translation>
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
@@ -2541,6 +2541,11 @@
         <source>Nobody has joined yet.</source>
         <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Personne ne l’a encore rejoint.</translation>
+    </message>
+    <message>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
+        <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
+        <translation>Certains fichiers de ce fil dans le dossier cloud ont été refusés : personne sur le fil ne les a écrits, ou ils ont été modifiés depuis. Le journal d’Orvane les nomme un par un.</translation>
     </message>
     <message>
         <source>Shared with %1.</source>
@@ -5906,6 +5911,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>E-mail Invitation… copies the link and opens a new mail without it: paste the link into the mail. The link is never handed to the mail program, whose command line other accounts on this computer can read.</source>
+        <translation>« Envoyer l’invitation par e-mail… » copie le lien et ouvre un nouveau message sans lui : collez le lien dans le message. Le lien n’est jamais remis au programme de messagerie, dont la ligne de commande est lisible par les autres comptes de cet ordinateur.</translation>
     </message>
     <message>
         <source>E-mail Invitation…</source>

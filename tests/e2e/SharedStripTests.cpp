@@ -224,7 +224,9 @@ TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthers
     EXPECT_EQ(arrivedOn(bo, strips.front(), "From Anna.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
     ASSERT_TRUE(posted("From Bo.png"));
     ASSERT_EQ(screenshot(anna, "Anna Again.png"), "main");
-    EXPECT_EQ(arrivedOn(anna, "main", "From Bo.png"), std::vector<std::string>{"sync|" + sender + "|lit"});
+    // Bo goes by the name Anna holds (one account runs both): only the owner's key vouches for a
+    // name, so at Anna's his capture is from someone on the strip, never seemingly from her.
+    EXPECT_EQ(arrivedOn(anna, "main", "From Bo.png"), std::vector<std::string>{"sync||lit"});
     EXPECT_EQ(annaApp.quit(), 0);
     boApp->signal(SIGTERM);
     EXPECT_EQ(boApp->wait(), 0);

@@ -208,7 +208,13 @@ TEST(StripSharing, TheShareWindowClosedWithoutCopyingSharesNothingAndAMailMakesT
     ASSERT_EQ(mail.size(), 4u);
     EXPECT_EQ(mail[0], "--subject");
     EXPECT_EQ(mail[2], "--body");
-    EXPECT_NE(mail[3].find(link), std::string::npos);
+    // The link holds the strip's key: no argument of the mail program carries it, or any part of
+    // it, where every account here could read it; it waits on the clipboard to be pasted in.
+    const auto at = link.find("key=");
+    const std::string key = at == std::string::npos ? link : link.substr(at);
+    for (const std::string& argument : mail) EXPECT_EQ(argument.find(key), std::string::npos) << argument;
+    EXPECT_EQ(s.a.copied, std::vector<std::string>{link});
+    EXPECT_FALSE(s.a.window()) << "sent, the window went";
     EXPECT_TRUE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)));
     ASSERT_TRUE(s.a.settled());
 }
@@ -395,4 +401,26 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     NonModalAlert* gone = alertSaying("“Work” is no longer shared with you");
     ASSERT_TRUE(gone);
     press(*gone, "OK");
+}
+
+TEST(StripSharing, TheSharingWindowSaysWhenFilesOfItsShareInTheCloudFolderWereRefused) {
+    TwoSides s;
+    s.a.strips = {Strip{workStrip, "Work", 1, {}, std::nullopt}};
+    auto& hub = s.a.start(s.annaCloud);
+    shareWork(s.a, hub);
+    const std::string refused = "Some files of this strip in the cloud folder were refused: nobody on the strip wrote "
+                                "them, or they were changed since. Orvane's log names each one.";
+    // Another strip's refusal is not this one's.
+    hub.refusedCloudEntries().note("Refused " + annaUser + "/Strip-OTHER/x.1.json in the cloud folder: it does not open");
+    hub.stripOverlay().onShareStrip(workStrip);
+    NonModalAlert* plain = alertSaying("“Work” is shared");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->box().informativeText().toStdString(), "Nobody has joined yet.");
+    plain->box().done(0);
+    hub.refusedCloudEntries().note("Refused " + annaUser + "/Strip-W0RK/" + boUser + ".7.asset in the cloud folder: "
+                                   "its file is not the one its entry was signed for");
+    hub.stripOverlay().onShareStrip(workStrip);
+    NonModalAlert* told = alertSaying("“Work” is shared");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->box().informativeText().toStdString(), "Nobody has joined yet.\n\n" + refused);
 }
