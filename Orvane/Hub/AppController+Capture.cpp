@@ -2,6 +2,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
+#include "Orvane/Hub/OutOfSpace.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Inbox/InboxFolderPolicy.h"
@@ -365,6 +366,7 @@ void AppController::keepRefused(const CaptureEvent& event, const std::optional<S
     // Told once a capture, however often it is tried again; its file (a copied image's too) stays.
     // While another process holds the database, told once for all that come meanwhile: a burst
     // would otherwise fill the log with one line a capture.
+    if (isOutOfSpace(error)) noteWaitingForSpace();
     if (refused_.add({event, chosen})) {
         const std::string told = "Could not hang " + event.fileURL.filename().string() + ": " + error.what();
         if (refusal != Refusal::busy)
@@ -378,6 +380,7 @@ void AppController::keepRefused(const CaptureEvent& event, const std::optional<S
 
 void AppController::settleRefused(const std::filesystem::path& file, bool hung) {
     refused_.remove(file);
+    if (refused_.empty()) noteKeptAfterSpace();
     if (std::erase(waitingForDatabase_, file) == 0) return;
     if (hung) ++hungAfterWaiting_;
     if (!waitingForDatabase_.empty()) return;

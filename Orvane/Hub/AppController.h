@@ -1362,6 +1362,14 @@ private:
 
     void drainClipboardImages();
     void drainClipboardTexts();
+    // Copied texts the history could not write are tried again on a timer of their own, with the
+    // captures' waits, and at once after the next text it could write.
+    void scheduleCopyRetry(bool soon);
+    void retryUnsavedCopies();
+    // While the disk is full the person hears once that captures and copies wait for space, and
+    // once more when everything that waited is kept.
+    void noteWaitingForSpace();
+    void noteKeptAfterSpace();
     void scheduleClipboardPauseEnd();
     void setOverlayPaused(bool paused);
     void refreshOffersTextTab();
@@ -1490,6 +1498,10 @@ private:
     bool sourcesBuilt_ = false;
     RefusedCaptures refused_;
     QTimer* retryTimer_ = nullptr;
+    QTimer* copyRetryTimer_ = nullptr;
+    int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
+    bool savingCopies_ = false;
+    bool toldDiskFull_ = false;
     bool retrying_ = false;
     // A write met another process's hold on the database, and no try since went through: new
     // captures wait with the refused ones rather than each waiting out the busy time.
