@@ -116,8 +116,12 @@ Date AppController::capturesSince() {
     // hung meanwhile is the store's already.
     const bool first = !sourcesBuilt_;
     sourcesBuilt_ = true;
-    if (first && services_.uncleanRunsSince && *services_.uncleanRunsSince < launchedAt_) return *services_.uncleanRunsSince;
-    return launchedAt_;
+    Date since = launchedAt_;
+    if (!first) return since;
+    // After an unclean end, the unclean runs; after any quit, what it left unreported.
+    for (const auto& earlier : {services_.uncleanRunsSince, lookBackFrom_})
+        if (earlier && *earlier < since) since = *earlier;
+    return since;
 }
 
 FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {

@@ -5,6 +5,7 @@
 #include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
+#include "Orvane/Hub/IntakeLookBack.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
 #include "Orvane/Security/KeptOwnerAvailability.h"
@@ -411,6 +412,11 @@ public:
     // that waits longer after each failed try, until they hang or their file is gone.
     const RefusedCaptures& refusedCaptures() const { return refused_; }
     void retryRefusedCaptures();
+    // At the quit: the folder sources stop, and since when the next start must look back for the
+    // files they had not reported yet (or whose report never reached the hub) is written down.
+    void finishIntake();
+    // Whether the last finishIntake could write that down.
+    bool keptLookBack() const { return lookBackKept_; }
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
     // Whether a folder the hub watches is missing now (its source waits for it to come back).
     bool isFolderMissing(const std::filesystem::path& folder) const;
@@ -1497,6 +1503,10 @@ private:
     Date launchedAt_;
     bool sourcesBuilt_ = false;
     RefusedCaptures refused_;
+    IntakeLookBack lookBack_;
+    // What the last quit left to look back over; the first sources of this run take it.
+    std::optional<Date> lookBackFrom_;
+    bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
     QTimer* copyRetryTimer_ = nullptr;
     int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;

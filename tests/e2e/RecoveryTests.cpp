@@ -383,3 +383,33 @@ TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNo
                           std::chrono::seconds(60)));
     EXPECT_TRUE(find()) << "the application still answers";
 }
+
+// A burst that ends just before a SIGTERM: the quit is clean, and what the folder's scan had not
+// reported yet hangs at the next start, every screenshot once.
+TEST(Recovery, ABurstEndingJustBeforeASigtermHangsWholeAtTheNextStart) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    std::vector<std::string> burst;
+    for (int i = 1; i <= 15; ++i) {
+        burst.push_back("Burst before the quit " + std::to_string(i) + ".png");
+        writeBytes(w.screenshots() / burst.back(), png);
+    }
+    app->signal(SIGTERM);
+    ASSERT_EQ(app->wait(), 0);
+    ASSERT_FALSE(w.world.log().empty());
+    EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
+
+    waitForTheNextSecond();
+    app = w.start();
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(waitUntil([&] { return lanternFiles(w) == filesIn(w.screenshots()); }))
+        << lanternFiles(w).size() << " of " << filesIn(w.screenshots()).size() << " hung";
+    const auto hung = lanternFiles(w);
+    for (const auto& name : burst) EXPECT_TRUE(hung.contains((w.screenshots() / name).string())) << name;
+    EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM lantern"),
+              std::vector<std::string>{std::to_string(filesIn(w.screenshots()).size())});
+    EXPECT_FALSE(w.logHas("did not quit normally"));
+    app->signal(SIGKILL);
+    app->wait();
+}
