@@ -1,5 +1,6 @@
-// What the quit leaves for the next start: the folder sources stop, and a burst they had not
-// finished with is written down, so the next start looks back far enough to hang it.
+// What the quit leaves for the next start: copied texts still on their way go into the history,
+// the folder sources stop, and a burst they had not finished with is written down, so the next
+// start looks back far enough to hang it.
 #include "Orvane/Hub/AppController.h"
 
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
@@ -7,6 +8,9 @@
 namespace orvane {
 
 void AppController::finishIntake() {
+    // Texts read off the clipboard whose notice the main thread never came to: a few, into the
+    // history before the database closes.
+    drainClipboardTexts();
     std::optional<Date> since;
     const auto take = [&](std::optional<Date> moment) {
         if (moment && (!since || *moment < *since)) since = moment;

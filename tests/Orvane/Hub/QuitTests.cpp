@@ -49,3 +49,13 @@ TEST(Quit, ABurstJustBeforeTheQuitHangsAtTheNextStartAndAQuitWithNothingLeftLook
     ASSERT_FALSE(h.sourcesSince.empty());
     EXPECT_EQ(h.sourcesSince.front(), *h.launchedAt);
 }
+
+TEST(Quit, ATextCopiedJustBeforeTheQuitGoesIntoTheHistory) {
+    Hub h;
+    auto& hub = h.started();
+    h.clipboard->texts.publish({"copied as the session ends", "org.gnome.Terminal", std::nullopt, std::nullopt});
+    // No turn of the event loop between the copy and the quit.
+    hub.finishIntake();
+    ASSERT_EQ(h.recorded.size(), 1u);
+    EXPECT_EQ(h.recorded[0].text, "copied as the session ends");
+}
