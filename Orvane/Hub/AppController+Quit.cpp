@@ -1,5 +1,5 @@
 // What the quit leaves for the next start: copied texts still on their way go into the history,
-// the folder sources stop, and a burst they had not finished with is written down, so the next
+// copied pictures join the captures still to hang, the folder sources stop, and a burst they had not finished with is written down, so the next
 // start looks back far enough to hang it.
 #include "Orvane/Hub/AppController.h"
 
@@ -11,6 +11,13 @@ void AppController::finishIntake() {
     // Texts read off the clipboard whose notice the main thread never came to: a few, into the
     // history before the database closes.
     drainClipboardTexts();
+    // Copied pictures already written as files wait with the refused captures, whose list the
+    // next start hangs: nothing of the store runs on the way out.
+    if (clipboardImages_)
+        while (const auto event = clipboardImages_->tryNext()) {
+            if (settings_.hangCopiedImages()) refused_.add({*event, std::nullopt});
+            else dropCopiedImage(*event);
+        }
     std::optional<Date> since;
     const auto take = [&](std::optional<Date> moment) {
         if (moment && (!since || *moment < *since)) since = moment;

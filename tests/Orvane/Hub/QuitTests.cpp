@@ -59,3 +59,18 @@ TEST(Quit, ATextCopiedJustBeforeTheQuitGoesIntoTheHistory) {
     ASSERT_EQ(h.recorded.size(), 1u);
     EXPECT_EQ(h.recorded[0].text, "copied as the session ends");
 }
+
+TEST(Quit, APictureCopiedJustBeforeTheQuitHangsAtTheNextStart) {
+    Hub h("hangCopiedImages=true");
+    auto& hub = h.started();
+    const auto copied = h.writeImage(h.directories.clipboard(), "copied.png");
+    h.clipboard->images.publish({copied, LanternSource::clipboard, {}, std::nullopt, "org.gimp.GIMP"});
+    hub.finishIntake();
+    EXPECT_TRUE(hub.lanterns().empty());
+    h.hub.reset();
+
+    auto& next = h.started();
+    ASSERT_TRUE(serveUntil([&] { return next.lanterns().size() == 1; }));
+    EXPECT_EQ(next.lanterns()[0].fileURL, copied);
+    EXPECT_EQ(next.lanterns()[0].source, LanternSource::clipboard);
+}
