@@ -109,14 +109,24 @@ TEST(StripControls, TheTextLineListsCopiesNewestLastInLineOverTheHistoryFooter) 
         owners.push_back(copyToClipboard(file));
         ASSERT_TRUE(waitUntil([&] { return cardsOn(screen).size() == i + 1; })) << texts[i];
     }
-    // The newest hangs at the line's newest end, the right, each older one left of it.
-    QImage shot = screen.grab("copied-texts");
-    const auto cards = cardsOn(screen);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        const QRect card = cards[i].translated(0, menuBar);
-        const std::string read = textIn(shot, card, "copied-text-" + std::to_string(i));
-        EXPECT_NE(read.find(texts[i].substr(0, texts[i].find(' '))), std::string::npos) << i << ": " << read;
-    }
+    // The newest hangs at the line's newest end, the right, each older one left of it, once the
+    // last one has come to rest: a copy read as soon as it is made hangs while the one before
+    // still settles.
+    QImage shot;
+    std::vector<std::string> read;
+    waitUntil([&] {
+        shot = screen.grab("copied-texts");
+        const auto cards = cardsOn(screen);
+        read.clear();
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            read.push_back(textIn(shot, cards[i].translated(0, menuBar), "copied-text-" + std::to_string(i)));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (i >= read.size() || read[i].find(texts[i].substr(0, texts[i].find(' '))) == std::string::npos) return false;
+        return true;
+    });
+    ASSERT_EQ(read.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_NE(read[i].find(texts[i].substr(0, texts[i].find(' '))), std::string::npos) << i << ": " << read[i];
     // Read with a margin: the footer's text runs to the very edges of the controls.
     const auto footer = [&] {
         shot = screen.grab("copied-texts-footer");
