@@ -141,6 +141,7 @@ void LanternStore::load() {
     }
     stored_ = std::move(reading.kept);
     positionsKnown_ = false;
+    pathsKnown_ = false;
     snapshots_ = {};
     river_.reset();
     riverLoaded_ = false;
@@ -204,6 +205,9 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
     const std::size_t added = all.size();
     all.insert(all.end(), std::make_move_iterator(stored_.begin()), std::make_move_iterator(stored_.end()));
     stored_ = std::move(all);
+    // The river's paths join those of the lanterns held already (which keep theirs, by id).
+    if (pathsKnown_)
+        for (std::size_t i = 0; i < added; ++i) paths_.emplace(stored_[i].fileURL.native(), stored_[i].id);
     // Here, on the thread that brought the river in, not on the next one to look a lantern up.
     if (dropping) {
         indexPositions();

@@ -121,15 +121,15 @@ Date AppController::capturesSince() {
 
 FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
     // A lantern made after the file was created is that file's, wherever it is now (the strip, the
-    // basket); a file made after its path's lantern is a new capture under an old name.
+    // basket); a file made after its path's lantern is a new capture under an old name. Asked once
+    // a file of a first scan: the store finds the path's lanterns by an index, not by a walk.
     std::weak_ptr<LanternStore> weakStore = services_.store;
     return [weakStore](const std::filesystem::path& file, Date created) {
         const auto store = weakStore.lock();
         if (!store) return false;
-        const auto lanterns = store->allLanterns();
-        return std::any_of(lanterns.begin(), lanterns.end(), [&](const Lantern& lantern) {
-            return lantern.fileURL == file && lantern.createdAt >= created;
-        });
+        const auto lanterns = store->lanternsAt(file);
+        return std::any_of(lanterns.begin(), lanterns.end(),
+                           [&](const Lantern& lantern) { return lantern.createdAt >= created; });
     };
 }
 
@@ -171,20 +171,10 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
     const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
                                      [&](const Intake& i) { return i.source == source; });
     if (intake == captureSources_.end()) return;
-    auto events = intake->events;
-    // One capture a turn of the event loop: a burst hangs as fast, and whatever else waits on the
-    // main thread is served between its captures.
-    const auto event = events->tryNext();
-    if (!event) return;
-    hangCapture(*event);
-    QPointer<AppController> self(this);
-    std::weak_ptr<CaptureSource> weakSource = source;
-    QMetaObject::invokeMethod(
-        this,
-        [self, weakSource] {
-            if (auto source = weakSource.lock(); self && source) self->drainSource(source);
-        },
-        Qt::QueuedConnection);
+    // Whatever came is taken at once; it hangs in batches, the store's work of each off this thread.
+    std::vector<Incoming> captures;
+    while (auto event = intake->events->tryNext()) captures.push_back({std::move(*event), nullptr});
+    if (!captures.empty()) takeIn(std::move(captures));
 }
 
 void AppController::drainRewrites(const std::shared_ptr<CaptureSource>& source) {

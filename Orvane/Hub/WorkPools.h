@@ -55,6 +55,8 @@ public:
         // The insights of analysed images read for labels, and the files made from them (tables
         // saved as CSV, calendar events).
         insights,
+        // The store's saves of a burst's captures, one batch after another.
+        intake,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

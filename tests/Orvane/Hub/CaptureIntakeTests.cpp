@@ -53,6 +53,24 @@ TEST(CaptureIntake, FilesInTheScreenshotAndWatchedFoldersHang) {
     EXPECT_EQ(named(hub.lanterns(), "export.png").source, LanternSource::watchedFolder);
 }
 
+// A burst renamed into the screenshot folder at once hangs in a few batches, each one save and
+// one update of the strip, not one of each a file.
+TEST(CaptureIntake, ABurstInTheScreenshotFolderHangsInBatchesOfOneSaveAndOneUpdate) {
+    Hub h("capacity=5");
+    auto& hub = h.started();
+    const auto staging = h.folder / "Staging";
+    std::vector<fs::path> files;
+    for (int i = 0; i < 450; ++i) files.push_back(h.writeImage(staging, "Shot " + std::to_string(i) + ".png"));
+    const int saves = h.repository->saves;
+    const auto applied = hub.appliedUpdates();
+    for (const auto& file : files) fs::rename(file, h.screenshots / file.filename());
+    ASSERT_TRUE(serveUntil([&] { return h.store->allLanterns().size() == files.size(); }, 20000));
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == files.size() - 5; }));
+    EXPECT_LE(h.repository->saves - saves, 6) << "a save a batch";
+    EXPECT_LE(hub.appliedUpdates() - applied, 12u) << "an update a batch, and one for the lanterns it put out";
+    EXPECT_EQ(hub.lanterns().size(), 5u);
+}
+
 TEST(CaptureIntake, TheFrontApplicationNamesTheSourceAndPicksTheStrip) {
     Hub h;
     h.strips = {{StripID::main(), "Main Strip", 0, {}, std::nullopt},
