@@ -4,6 +4,7 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
 #include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/Database/WriterPatience.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     orvane::chooseMediaBackend();
     QApplication application(argc, argv);
+    // The main thread answers the person: a write there meets another process's hold on the database
+    // as busy at once, and what it meant to write waits for a later try on a worker.
+    orvane::WriterPatience::neverWaitOnThisThread();
     application.setApplicationName("Orvane");
     // What the launch line names this build.
     application.setApplicationVersion(ORVANE_VERSION);

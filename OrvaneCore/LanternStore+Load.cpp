@@ -2,6 +2,8 @@
 // the river, a year of captures, brought in from a worker.
 #include "OrvaneCore/LanternStore.h"
 
+#include "OrvaneCore/Database/WriterPatience.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -22,6 +24,9 @@ public:
             std::atomic<std::uint64_t>& saves;
             ~Count() { ++saves; }
         } count{saves_};
+        // Every save runs under the store's lock, which the main thread takes too: none waits for
+        // another process's hold on the database, which refuses it at once, as busy, instead.
+        WriterPatience::NoWait underTheLock;
         inner_->save(lanterns, deleting);
     }
     std::uint64_t saves() const { return saves_; }

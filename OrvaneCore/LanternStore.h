@@ -32,7 +32,9 @@ namespace orvane {
 // An actor: one lock guards all state and every public operation runs whole under it, its save,
 // file moves and memory change included. Updates are published after the lock is released, in the
 // order the operations ran. Each changing operation saves once through the repository, then changes
-// memory, then publishes; a failed save leaves memory as it was (the exceptions say so).
+// memory, then publishes; a failed save leaves memory as it was (the exceptions say so). No save
+// waits for another process's hold on the database while the lock is held: it fails as busy, and
+// a caller that can wait does so outside the store.
 // Stream handlers (AsyncStream::setOnAvailable) must only schedule work, never call the store.
 class LanternStore {
 public:

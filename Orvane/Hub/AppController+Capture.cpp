@@ -173,7 +173,7 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
     if (intake == captureSources_.end()) return;
     // Whatever came is taken at once; it hangs in batches, the store's work of each off this thread.
     std::vector<Incoming> captures;
-    while (auto event = intake->events->tryNext()) captures.push_back({std::move(*event), nullptr});
+    while (auto event = intake->events->tryNext()) captures.push_back({std::move(*event), nullptr, std::nullopt, false});
     if (!captures.empty()) takeIn(std::move(captures));
 }
 
@@ -299,8 +299,12 @@ std::optional<Lantern> AppController::setAsideWhileBusy(const CaptureEvent& even
     // once for every capture of a burst. The capture waits with the refused ones instead; their
     // next try finds out when the database takes writes again, soon while captures keep coming.
     keepRefused(event, chosen, std::runtime_error(busyReason_), Refusal::busy);
-    if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds)
+    // The waits grow again from the first from here: grown by the tries of a long burst, they would
+    // leave its captures waiting a minute after the database was let go.
+    if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds) {
+        refused_.resetDelay();
         retryTimer_->start(RefusedCaptures::firstDelayMilliseconds);
+    }
     return std::nullopt;
 }
 
@@ -419,11 +423,14 @@ void AppController::retryRefusedCaptures() {
         writeUnsavedAnalyses();
         return;
     }
+    retryTimer_->stop();
+    writeUnsavedAnalyses();
+    // What is under way may be among them: the try comes once it has hung (its end asks again).
+    if (batchRunning_ || !intake_.empty()) return;
     retrying_ = true;
     // This try is what finds out whether the database still refuses writes.
     databaseBusy_ = false;
-    // Whether any capture left the list by a try: hung, or no longer wanted by the store or the rules.
-    bool settled = false;
+    std::vector<Incoming> again;
     const auto entries = refused_.entries();
     for (const auto& entry : entries) {
         std::error_code error;
@@ -432,22 +439,13 @@ void AppController::retryRefusedCaptures() {
             settleRefused(entry.event.fileURL, false);
             continue;
         }
-        Refusal refusal = Refusal::none;
-        hang(entry.event, entry.strip, refusal);
-        // One capture hung a turn of the event loop: the rest follow at once, with whatever else
-        // waits on the main thread served between them.
-        if (refusal == Refusal::none) {
-            settled = true;
-            break;
-        }
-        // Another process holds the database: every further try would only wait for it too.
-        if (refusal == Refusal::busy) break;
+        again.push_back({entry.event, nullptr, entry.strip, true});
     }
     retrying_ = false;
-    if (settled) refused_.resetDelay();
-    retryTimer_->stop();
-    writeUnsavedAnalyses();
-    scheduleRetry(settled);
+    // All of them in batches, their saves on the intake worker, as a burst: a try a capture on the
+    // main thread wrote there once for each of them, and the strip took one landing each.
+    if (again.empty()) return scheduleRetry(false);
+    takeIn(std::move(again));
 }
 
 void AppController::checkCaptureFolders() {

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace orvane {
@@ -47,7 +48,7 @@ void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>&
         const LanternKind kind = lanternKindOfFile(file).value_or(LanternKind::file);
         captures.push_back({CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()), kind,
                                          std::nullopt},
-                            tally});
+                            tally, std::nullopt, false});
     }
     takeIn(std::move(captures));
 }
@@ -88,11 +89,11 @@ void AppController::hangNextBatch() {
             !ownFront)
             event.sourceApp = front;
         if (databaseBusy_) {
-            setAsideWhileBusy(event, routed);
+            setAsideWhileBusy(event, capture.triedBefore ? capture.strip : routed);
             settleDropped(capture, std::nullopt);
             continue;
         }
-        std::optional<StripID> chosen = routed;
+        std::optional<StripID> chosen = capture.triedBefore ? capture.strip : routed;
         if (!rules_.runBeforeHanging(event, chosen, services_.logNotice)) {
             settleRefused(event.fileURL, false);
             settleDropped(capture, std::nullopt);
@@ -103,7 +104,9 @@ void AppController::hangNextBatch() {
         batch->captures.push_back(std::move(capture));
     }
     if (batch->captures.empty()) return hangNextBatch();
-    if (routed && *routed != currentStrip_) {
+    const bool anyNew = std::any_of(batch->captures.begin(), batch->captures.end(),
+                                    [](const Incoming& capture) { return !capture.triedBefore; });
+    if (anyNew && routed && *routed != currentStrip_) {
         try {
             services_.store->switchStrip(*routed);
         } catch (const std::exception& error) {
@@ -114,7 +117,8 @@ void AppController::hangNextBatch() {
     batchRunning_ = true;
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::intake, [self, batch, store = services_.store, pixelSize = services_.pixelSize,
-                                            fit = capacityFit(), fixed = settings_.capacity() != 0] {
+                                            fit = capacityFit(), fixed = settings_.capacity() != 0,
+                                            takesWrites = services_.databaseTakesWrites] {
         std::vector<LanternStore::Arrival> arrivals;
         arrivals.reserve(batch->captures.size());
         for (std::size_t i = 0; i < batch->captures.size(); ++i) {
@@ -126,10 +130,21 @@ void AppController::hangNextBatch() {
         }
         std::vector<std::optional<Lantern>> hung;
         std::exception_ptr failure;
-        try {
-            hung = store->ingest(arrivals);
-        } catch (...) {
-            failure = std::current_exception();
+        for (bool again = true;;) {
+            try {
+                // The store does not wait for another process under its lock, which the main
+                // thread takes too: the writer's patience is spent here, outside it, once.
+                hung = store->ingest(arrivals);
+                failure = nullptr;
+                break;
+            } catch (const DatabaseError& error) {
+                failure = std::current_exception();
+                if (!error.isBusy() || !again || !takesWrites || !takesWrites()) break;
+                again = false;
+            } catch (...) {
+                failure = std::current_exception();
+                break;
+            }
         }
         QMetaObject::invokeMethod(
             self.data(),
@@ -198,6 +213,8 @@ void AppController::finishBatch(const std::shared_ptr<Prepared>& batch, const st
                                    : std::string("its file could not be copied into the pinned folder"));
     }
     if (!anyHung) return;
+    // The store writes again: the next wait for what it still refuses is short.
+    refused_.resetDelay();
     if (anyPrivate) rescheduleBurn();
     if (anyElsewhere) analyzeNewLanterns();
     if (!retrying_) scheduleRetry(true);

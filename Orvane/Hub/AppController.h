@@ -1351,6 +1351,9 @@ private:
         CaptureEvent event;
         // A dropped file is pinned once it hangs, while the pin limit allows.
         std::shared_ptr<DropTally> drop;
+        // A refused capture tried again goes to the strip chosen for it the first time.
+        std::optional<StripID> strip;
+        bool triedBefore = false;
     };
     // One capture of a drop has hung or was refused; the last one tells what was not pinned.
     void settleDropped(const Incoming& capture, const std::optional<std::string>& notPinned);

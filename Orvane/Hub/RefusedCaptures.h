@@ -25,9 +25,15 @@ public:
     static constexpr int firstDelayMilliseconds = 1000;
     static constexpr int longestDelayMilliseconds = 60000;
 
+    // Runs `write` (which answers what went wrong, or nothing) away from the caller's thread, in the
+    // order asked, then `written` with its answer back on the caller's thread.
+    using WriteAside = std::function<void(std::function<std::string()> write, std::function<void(const std::string&)> written)>;
+
     // An empty `file` keeps the list in memory only. `logNotice` hears once a run that the file
-    // cannot be written.
-    RefusedCaptures(std::filesystem::path file, std::function<void(const std::string&)> logNotice);
+    // cannot be written. The file is written where `writeAside` runs it (each write is flushed to
+    // the disk, which a busy disk can take a second to do), or at once without one.
+    RefusedCaptures(std::filesystem::path file, std::function<void(const std::string&)> logNotice,
+                    WriteAside writeAside = {});
 
     // Adds what an earlier run left in the file (where on screen they were taken is not kept).
     void load();
@@ -42,14 +48,17 @@ public:
     // A try went through: the next wait is short again.
     void resetDelay() { delay_ = firstDelayMilliseconds; }
     // Whether the file holds the list as it stands (always, for a list in memory only): when it
-    // does not, the next start must look for these captures itself.
-    bool isKept() const { return kept_; }
+    // does not, or a write of it is still under way, the next start must look for these captures itself.
+    bool isKept() const { return kept_ && writing_ == 0; }
 
 private:
     void save();
+    void written(const std::string& problem);
 
     std::filesystem::path file_;
     std::function<void(const std::string&)> logNotice_;
+    WriteAside writeAside_;
+    int writing_ = 0;
     std::vector<Entry> entries_;
     int delay_ = firstDelayMilliseconds;
     bool toldUnsaved_ = false;

@@ -120,8 +120,10 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
     hub.hangCapture(h.capture("refused.png"));
     EXPECT_EQ(h.errors, std::vector<std::string>{"Could not hang refused.png: disk full"});
     ASSERT_EQ(hub.refusedCaptures().entries().size(), 1u);
-    // The timer's try fails as well: kept, and not told again.
+    // The timer's try, on the intake worker, fails as well: kept, and not told again.
     hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return h.repository->failSaves == 0; }));
+    serveUntil([] { return false; }, 50);
     EXPECT_EQ(hub.refusedCaptures().entries().size(), 1u);
     EXPECT_EQ(h.errors.size(), 1u);
 
@@ -132,8 +134,8 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
     EXPECT_EQ(h.errors.size(), 1u);
 }
 
-// A write that meets another process's hold on the database waits out the busy time on the main
-// thread; the captures after it wait with the refused ones without a try of their own, and all
+// A write that meets another process's hold on the database is refused as busy (on the main thread
+// at once); the captures after it wait with the refused ones without a try of their own, and all
 // hang, in order, once a try goes through. The log says it twice, whatever the size of the burst:
 // when the database is found busy, and when the captures that waited have hung.
 TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTakesWritesAgain) {
@@ -147,15 +149,18 @@ TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTake
     ASSERT_EQ(hub.refusedCaptures().entries().size(), 3u);
     EXPECT_EQ(h.errors, (std::vector<std::string>{"Could not hang one.png: SQLite error 5: database is locked; "
                                                   "the captures that come while it is held wait for it"}));
-    // The timer's try still finds it busy: it stops at the first capture.
+    // The timer's try still finds it busy: one try for all of them, on the intake worker.
     hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return h.repository->saves - saves == 2; }));
+    serveUntil([] { return false; }, 100);
     EXPECT_EQ(h.repository->saves - saves, 2);
+    EXPECT_EQ(hub.refusedCaptures().entries().size(), 3u);
     EXPECT_EQ(h.errors.size(), 1u);
 
     h.repository->busy = false;
     hub.retryRefusedCaptures();
-    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3; }));
-    EXPECT_TRUE(hub.refusedCaptures().empty());
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3 && hub.refusedCaptures().empty(); }));
+    EXPECT_EQ(h.repository->saves - saves, 3) << "the three in one batch";
     EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"The 3 captures that waited for the database have hung"});
     hub.hangCapture(h.capture("after.png"));
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 4; }));
@@ -218,7 +223,8 @@ TEST(CaptureIntake, RefusedCapturesWaitForTheNextStartUntilTheyHangOrTheirFileIs
     ASSERT_TRUE(serveUntil([&] { return hub.refusedCaptures().empty() && hub.lanterns().size() == 1; }));
     EXPECT_EQ(hub.lanterns()[0].fileURL, copied);
     EXPECT_EQ(hub.lanterns()[0].source, LanternSource::clipboard);
-    EXPECT_FALSE(fs::exists(h.directories.support / "refused-captures.json"));
+    // Removed on the intake worker, after the list became empty.
+    EXPECT_TRUE(serveUntil([&] { return !fs::exists(h.directories.support / "refused-captures.json"); }));
 }
 
 TEST(CaptureIntake, SourcesLookBackToTheRunsStartOrAfterAnUncleanEndToTheUncleanRuns) {
