@@ -61,21 +61,8 @@ void AppController::addFinderTexts(const std::vector<FinderText>& texts) {
 }
 
 void AppController::hangFinderCaptures(const std::vector<std::filesystem::path>& files) {
-    for (const auto& file : files) {
-        const QPoint pointer = QCursor::pos();
-        hangCapture(CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()),
-                                 lanternKindOfFile(file).value_or(LanternKind::file), std::nullopt});
-        try {
-            const auto all = services_.store->allLanterns();
-            const auto hung = std::find_if(all.begin(), all.end(), [&](const Lantern& lantern) {
-                return lantern.fileURL == file.lexically_normal() && lantern.state == LanternState::lit;
-            });
-            if (hung == all.end() || hung->isPinned()) continue;
-            pin(*hung);
-        } catch (const std::exception&) {
-            // A full set of pins leaves the file hung unpinned, and that needs no word.
-        }
-    }
+    // A full set of pins leaves a file hung unpinned, and that needs no word.
+    hangPinned(files, false);
 }
 
 } // namespace orvane

@@ -29,6 +29,7 @@ constexpr std::size_t batchLimit = 200;
 // or was refused: a drop of thousands past the pin limit said the same thing thousands of times.
 struct AppController::DropTally {
     std::size_t left = 0;
+    bool tell = true;
     std::map<std::string, int> notPinned;
 };
 
@@ -38,10 +39,13 @@ struct AppController::Prepared {
     std::vector<bool> isPrivate;
 };
 
-void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>& files) {
+void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>& files) { hangPinned(files, true); }
+
+void AppController::hangPinned(const std::vector<std::filesystem::path>& files, bool tellNotPinned) {
     const QPoint pointer = QCursor::pos();
     auto tally = std::make_shared<DropTally>();
     tally->left = files.size();
+    tally->tell = tellNotPinned;
     std::vector<Incoming> captures;
     captures.reserve(files.size());
     for (const auto& file : files) {
@@ -57,7 +61,7 @@ void AppController::settleDropped(const Incoming& capture, const std::optional<s
     const auto& tally = capture.drop;
     if (!tally) return;
     if (notPinned) ++tally->notPinned[*notPinned];
-    if (--tally->left > 0) return;
+    if (--tally->left > 0 || !tally->tell) return;
     for (const auto& [reason, count] : tally->notPinned)
         logError(count == 1 ? "A dropped file was not pinned: " + reason
                             : std::to_string(count) + " dropped files were not pinned: " + reason);
@@ -146,12 +150,25 @@ void AppController::hangNextBatch() {
                 break;
             }
         }
+        // A file to pin that is on a strip already is pinned where it hangs.
+        std::vector<LanternID> hungBefore;
+        if (!failure)
+            for (std::size_t i = 0; i < hung.size(); ++i) {
+                if (hung[i] || !batch->captures[i].drop) continue;
+                try {
+                    for (const auto& lantern : store->lanternsAt(batch->captures[i].event.fileURL))
+                        if (lantern.state == LanternState::lit && !lantern.isPinned()) hungBefore.push_back(lantern.id);
+                } catch (const std::exception&) {
+                    // Not found: nothing to pin.
+                }
+            }
         QMetaObject::invokeMethod(
             self.data(),
-            [self, batch, hung = std::move(hung), failure] {
+            [self, batch, hung = std::move(hung), failure, hungBefore = std::move(hungBefore)] {
                 if (!self) return;
                 self->batchRunning_ = false;
                 if (!failure) {
+                    self->pinHungBefore(hungBefore);
                     self->finishBatch(batch, hung);
                 } else {
                     try {
@@ -166,6 +183,17 @@ void AppController::hangNextBatch() {
             },
             Qt::QueuedConnection);
     });
+}
+
+void AppController::pinHungBefore(const std::vector<LanternID>& ids) {
+    for (const auto& id : ids) {
+        if (services_.store->pinnedCount() >= LanternStore::pinLimit) return;
+        try {
+            if (const auto lantern = services_.store->lantern(id); lantern && !lantern->isPinned()) pin(*lantern);
+        } catch (const std::exception&) {
+            // Its file went meanwhile, or the pins are full: it stays hung unpinned.
+        }
+    }
 }
 
 void AppController::refuseBatch(const std::shared_ptr<Prepared>& batch, const std::exception& error) {

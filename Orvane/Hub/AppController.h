@@ -1355,6 +1355,9 @@ private:
         std::optional<StripID> strip;
         bool triedBefore = false;
     };
+    // Hangs the files pinned while the pin limit allows, at the pointer, in batches; with
+    // `tellNotPinned` the log says once, with their count, why some were not.
+    void hangPinned(const std::vector<std::filesystem::path>& files, bool tellNotPinned);
     // One capture of a drop has hung or was refused; the last one tells what was not pinned.
     void settleDropped(const Incoming& capture, const std::optional<std::string>& notPinned);
     void takeIn(std::vector<Incoming> captures);
@@ -1362,6 +1365,7 @@ private:
     struct Prepared;
     void finishBatch(const std::shared_ptr<Prepared>& batch, const std::vector<std::optional<Lantern>>& hung);
     void refuseBatch(const std::shared_ptr<Prepared>& batch, const std::exception& error);
+    void pinHungBefore(const std::vector<LanternID>& ids);
     // Fit to the screen, the capacity for an arrival of a size as the strip stands now, to be
     // asked on any thread.
     std::function<std::int64_t(std::optional<std::pair<int, int>>)> capacityFit() const;

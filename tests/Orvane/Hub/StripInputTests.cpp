@@ -36,6 +36,17 @@ TEST(StripInput, DroppedFilesHangAsPinnedShelfCapturesOfTheirKind) {
     EXPECT_EQ(named(lanterns, "drop.png").kind, LanternKind::image);
 }
 
+// A dropped file that hangs on the strip already is pinned where it is, not hung twice.
+TEST(StripInput, AFileDroppedThatHangsAlreadyIsPinnedInItsPlace) {
+    Hub fixture;
+    AppController& hub = fixture.started();
+    const auto lantern = hub.hangCapture(fixture.capture("there.png"));
+    ASSERT_TRUE(lantern);
+    hub.shelveDroppedFiles({lantern->fileURL});
+    ASSERT_TRUE(serveUntil([&] { return fixture.store->lantern(lantern->id)->isPinned(); }));
+    EXPECT_EQ(fixture.store->allLanterns().size(), 1u);
+}
+
 // A drop of more files than may be pinned hangs them all in a few saves, pins up to the limit,
 // and tells once, with the count, what was not pinned and why.
 TEST(StripInput, ALargeDropHangsInBatchesAndTellsOnceWhatWasNotPinned) {
