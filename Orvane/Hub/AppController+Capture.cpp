@@ -431,6 +431,7 @@ void AppController::retryRefusedCaptures() {
     // This try is what finds out whether the database still refuses writes.
     databaseBusy_ = false;
     std::vector<Incoming> again;
+    const RefusedCaptures::Deferred oneWrite(refused_);
     const auto entries = refused_.entries();
     for (const auto& entry : entries) {
         std::error_code error;

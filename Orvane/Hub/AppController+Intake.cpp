@@ -80,7 +80,9 @@ void AppController::hangNextBatch() {
     const bool ownFront = front && services_.ownApplicationID && *front == *services_.ownApplicationID;
     std::optional<StripID> routed;
     if (!strips_.empty()) routed = StripRouter::route(front, strips_, currentStrip_);
-    while (!intake_.empty() && batch->captures.size() < batchLimit) {
+    const RefusedCaptures::Deferred oneWrite(refused_);
+    // Those set aside or kept off count too: a burst while the database is held is taken a batch a turn.
+    for (std::size_t taken = 0; !intake_.empty() && taken < batchLimit; ++taken) {
         Incoming capture = std::move(intake_.front());
         intake_.pop_front();
         CaptureEvent& event = capture.event;
@@ -107,7 +109,12 @@ void AppController::hangNextBatch() {
         batch->strips.push_back(chosen);
         batch->captures.push_back(std::move(capture));
     }
-    if (batch->captures.empty()) return hangNextBatch();
+    if (batch->captures.empty()) {
+        QPointer<AppController> self(this);
+        if (!intake_.empty())
+            QMetaObject::invokeMethod(this, [self] { if (self) self->hangNextBatch(); }, Qt::QueuedConnection);
+        return;
+    }
     const bool anyNew = std::any_of(batch->captures.begin(), batch->captures.end(),
                                     [](const Incoming& capture) { return !capture.triedBefore; });
     if (anyNew && routed && *routed != currentStrip_) {
@@ -197,6 +204,7 @@ void AppController::pinHungBefore(const std::vector<LanternID>& ids) {
 }
 
 void AppController::refuseBatch(const std::shared_ptr<Prepared>& batch, const std::exception& error) {
+    const RefusedCaptures::Deferred oneWrite(refused_);
     const auto* database = dynamic_cast<const DatabaseError*>(&error);
     const Refusal refusal = database && database->isBusy() ? Refusal::busy : Refusal::other;
     if (refusal == Refusal::busy) {
@@ -210,6 +218,7 @@ void AppController::refuseBatch(const std::shared_ptr<Prepared>& batch, const st
 }
 
 void AppController::finishBatch(const std::shared_ptr<Prepared>& batch, const std::vector<std::optional<Lantern>>& hung) {
+    const RefusedCaptures::Deferred oneWrite(refused_);
     databaseBusy_ = false;
     bool anyHung = false, anyPrivate = false, anyElsewhere = false;
     std::int64_t pinned = -1;

@@ -52,6 +52,7 @@ void RefusedCaptures::load() {
     if (file_.empty()) return;
     QFile in(qt(file_.string()));
     if (!in.open(QIODevice::ReadOnly)) return;
+    const Deferred once(*this);
     for (const auto& item : QJsonDocument::fromJson(in.readAll()).array())
         if (auto entry = decoded(item.toObject())) add(std::move(*entry));
 }
@@ -79,6 +80,8 @@ int RefusedCaptures::nextDelayMilliseconds() {
 
 void RefusedCaptures::save() {
     if (file_.empty()) return;
+    changed_ = deferred_ > 0;
+    if (changed_) return;
     std::optional<std::string> json;
     if (!entries_.empty()) {
         QJsonArray list;

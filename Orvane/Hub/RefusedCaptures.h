@@ -43,6 +43,21 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
 
+    // While one lives, the list is written once when it ends instead of at each change: a batch of
+    // captures set aside or settled costs one write, not one for each.
+    class Deferred {
+    public:
+        explicit Deferred(RefusedCaptures& list) : list_(list) { ++list_.deferred_; }
+        ~Deferred() {
+            if (--list_.deferred_ == 0 && list_.changed_) list_.save();
+        }
+        Deferred(const Deferred&) = delete;
+        Deferred& operator=(const Deferred&) = delete;
+
+    private:
+        RefusedCaptures& list_;
+    };
+
     // How long to wait before the next try: 1 s, then twice as long each time, at most a minute.
     int nextDelayMilliseconds();
     // A try went through: the next wait is short again.
@@ -59,6 +74,8 @@ private:
     std::function<void(const std::string&)> logNotice_;
     WriteAside writeAside_;
     int writing_ = 0;
+    int deferred_ = 0;
+    bool changed_ = false;
     std::vector<Entry> entries_;
     int delay_ = firstDelayMilliseconds;
     bool toldUnsaved_ = false;
