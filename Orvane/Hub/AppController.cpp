@@ -49,7 +49,17 @@ std::filesystem::path lookBackFile(const OrvaneDirectories& directories) {
 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
-      refused_(refusedCapturesFile(services_.directories), services_.logNotice),
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice,
+               // Each write is flushed to the disk, which a busy one can take a second to do: on the
+               // intake worker, after the batches asked before it.
+               [this](std::function<std::string()> write, std::function<void(const std::string&)> written) {
+                   QPointer<AppController> self(this);
+                   pools_->start(WorkPools::Kind::intake, [self, write = std::move(write), written = std::move(written)] {
+                       const std::string problem = write();
+                       QMetaObject::invokeMethod(
+                           self.data(), [self, written, problem] { if (self) written(problem); }, Qt::QueuedConnection);
+                   });
+               }),
       lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
       premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
       floating_(std::make_unique<FloatingLanterns>()) {

@@ -1360,6 +1360,37 @@ private:
     // A refused capture leaves the list: hung, or no longer to be hung.
     void settleRefused(const std::filesystem::path& file, bool hung);
     std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
+    // --- A burst's intake (AppController+Intake.cpp) ---
+    // The captures of the folder sources and of a drop wait here in the order they came, and hang
+    // in batches: what only the main thread may ask (the rules, the front application, the strip)
+    // is asked there for the batch, the pictures' sizes and the store's save run on the intake
+    // worker, and the strip takes the batch's lanterns in one update. One batch at a time, so they
+    // hang in order; a capture that comes meanwhile waits for the next.
+    struct DropTally;
+    struct Incoming {
+        CaptureEvent event;
+        // A dropped file is pinned once it hangs, while the pin limit allows.
+        std::shared_ptr<DropTally> drop;
+        // A refused capture tried again goes to the strip chosen for it the first time.
+        std::optional<StripID> strip;
+        bool triedBefore = false;
+    };
+    // Hangs the files pinned while the pin limit allows, at the pointer, in batches; with
+    // `tellNotPinned` the log says once, with their count, why some were not.
+    void hangPinned(const std::vector<std::filesystem::path>& files, bool tellNotPinned);
+    // One capture of a drop has hung or was refused; the last one tells what was not pinned.
+    void settleDropped(const Incoming& capture, const std::optional<std::string>& notPinned);
+    void takeIn(std::vector<Incoming> captures);
+    void hangNextBatch();
+    struct Prepared;
+    void finishBatch(const std::shared_ptr<Prepared>& batch, const std::vector<std::optional<Lantern>>& hung);
+    void refuseBatch(const std::shared_ptr<Prepared>& batch, const std::exception& error);
+    void pinHungBefore(const std::vector<LanternID>& ids);
+    // Fit to the screen, the capacity for an arrival of a size as the strip stands now, to be
+    // asked on any thread.
+    std::function<std::int64_t(std::optional<std::pair<int, int>>)> capacityFit() const;
+    std::deque<Incoming> intake_;
+    bool batchRunning_ = false;
     // What follows from a lantern's text once its analysis is in the database.
     void analysisWritten(const LanternID& id);
     void writeUnsavedAnalyses();

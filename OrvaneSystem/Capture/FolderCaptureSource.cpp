@@ -329,6 +329,9 @@ void FolderCaptureSource::scan(std::optional<Date> createdSince) {
     for (const auto& [created, file] : kept) consider(file);
     scheduleRecheck();
     revisitUnsettled();
+    // A scan's files go out together, so the hub takes a burst in batches as large as it came.
+    for (auto& event : gathered_) publisher_.publish(std::move(event));
+    gathered_.clear();
 
     scanning_ = false;
     if (missedWhileScanning_) {
@@ -452,7 +455,9 @@ void FolderCaptureSource::endWatching() {
 }
 
 void FolderCaptureSource::yield(const fs::path& file) {
-    publisher_.publish(CaptureEvent{file, options_.source, originFor_(file), std::nullopt, std::nullopt});
+    CaptureEvent event{file, options_.source, originFor_(file), std::nullopt, std::nullopt};
+    if (scanning_) gathered_.push_back(std::move(event));
+    else publisher_.publish(std::move(event));
 }
 
 } // namespace orvane

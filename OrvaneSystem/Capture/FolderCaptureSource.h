@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -136,6 +137,8 @@ private:
     Date burstStartedAt_;
     bool scanning_ = false;
     bool missedWhileScanning_ = false;
+    // What the scan under way found, published when it ends.
+    std::vector<CaptureEvent> gathered_;
     std::map<std::filesystem::path, Unfinished> unfinished_;
     std::map<std::filesystem::path, Unsettled> unsettled_;
     std::optional<WatchQueue::Token> recheck_;
