@@ -242,10 +242,11 @@ QImage scaledPicture(const QImage& image, QSize pixels) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A picture to make ahead of the frame that needs it.
+// A picture to make ahead of the frame that needs it, and what it is made from (see Pictures).
 struct PictureJob {
     std::uint64_t key;
     std::function<QImage()> make;
+    std::uint64_t source;
 };
 
 // The shadows and scaled contents drawing `layer` will need, as drawLayer meets them; its text is
@@ -260,19 +261,34 @@ void gatherPictures(const Layer& layer, const QTransform& outside, double scale,
             const double radius = state.shadowRadius;
             const QColor color = state.shadowColor;
             const std::uint64_t key = shadowKey(outline, radius, color, scale);
-            jobs.push_back({key, [outline = std::move(outline), radius, color, scale] {
+            jobs.push_back({key,
+                            [outline = std::move(outline), radius, color, scale] {
                                 return blurredShadow(outline, radius, color, scale);
-                            }});
+                            },
+                            key});
         }
     }
     if (const QImage& image = layer.contents(); !image.isNull()) {
         const QSize pixels((contentsTarget(layer, state).size() * scale).toSize());
         if (!pixels.isEmpty() && pixels != image.size())
-            jobs.push_back({contentsKey(image, pixels), [image, pixels] { return scaledPicture(image, pixels); }});
+            jobs.push_back({contentsKey(image, pixels), [image, pixels] { return scaledPicture(image, pixels); },
+                            std::uint64_t(image.cacheKey())});
     }
     if (layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
     for (const auto& sublayer : layer.sublayers()) gatherPictures(*sublayer, device, scale, time, jobs);
     if (layer.mask()) gatherPictures(*layer.mask(), device, scale, time, jobs);
+}
+
+// What every picture drawing the tree may need is made from, hidden layers' included: the key of
+// each shadow at `scale`, and the cache key of each layer's contents.
+void gatherSources(const Layer& layer, double scale, double time, std::unordered_set<std::uint64_t>& sources) {
+    const LayerState state = layer.presentation(time);
+    if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0)
+        if (const QPainterPath outline = shadowOutline(layer, state); !outline.isEmpty())
+            sources.insert(shadowKey(outline, state.shadowRadius, state.shadowColor, scale));
+    if (!layer.contents().isNull()) sources.insert(std::uint64_t(layer.contents().cacheKey()));
+    for (const auto& sublayer : layer.sublayers()) gatherSources(*sublayer, scale, time, sources);
+    if (layer.mask()) gatherSources(*layer.mask(), scale, time, sources);
 }
 
 } // namespace
@@ -281,9 +297,13 @@ void gatherPictures(const Layer& layer, const QTransform& outside, double scale,
 // pool thread at the same time. Each is made once, outside the lock: whoever asks for one that is
 // being made waits for it instead of making it again.
 struct LayerRenderer::Pictures {
+    // Each remembers what it was made from: a shadow its own key, scaled contents the cache key of
+    // the image. A picture whose source no layer of the tree holds any more goes at the next sweep,
+    // so that a day of cards that came and went leaves nothing behind.
     struct Picture {
         QImage image;
         std::uint64_t lastUse = 0;
+        std::uint64_t source = 0;
     };
     std::mutex lock;
     std::condition_variable changed;
@@ -295,7 +315,7 @@ struct LayerRenderer::Pictures {
     // Preparations started and not yet done.
     int preparing = 0;
 
-    template <class Make> QImage obtain(std::uint64_t key, const Make& make) {
+    template <class Make> QImage obtain(std::uint64_t key, const Make& make, std::uint64_t source) {
         std::unique_lock held(lock);
         for (;;) {
             if (const auto found = entries.find(key); found != entries.end()) {
@@ -320,10 +340,19 @@ struct LayerRenderer::Pictures {
         making.erase(key);
         ++made;
         bytes += image.sizeInBytes();
-        entries[key] = {image, ++uses};
+        entries[key] = {image, ++uses, source};
         trim();
         changed.notify_all();
         return image;
+    }
+
+    void sweep(const std::unordered_set<std::uint64_t>& sources) {
+        const std::scoped_lock held(lock);
+        std::erase_if(entries, [&](const auto& entry) {
+            if (sources.contains(entry.second.source)) return false;
+            bytes -= entry.second.image.sizeInBytes();
+            return true;
+        });
     }
 
     // Over the budget, the least recently used go first. Called with the lock held; a picture a
@@ -413,7 +442,10 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time,
     damage &= QRect(QPoint(), frame.size());
     // Footprints of layers that left the tree go once the walk is over: a layer met again in it
     // (moved elsewhere, or a new one where a gone one was) would lose the one it just got.
+    const bool left = !gone_.empty();
     for (const Layer* layer : std::exchange(gone_, {})) forget(layer);
+    // Layers left the tree: the pictures made for them go too.
+    if (left) sweepPictures(root, frame.devicePixelRatio(), time);
     frameSize_ = frame.size();
     if (damage.isEmpty()) return damage;
     frame.bits();  // the one copy of its pixels that every column writes into
@@ -614,7 +646,15 @@ std::size_t LayerRenderer::groupPictureBytes() const {
     return bytes;
 }
 
+void LayerRenderer::sweepPictures(const Layer& root, double scale, double time) {
+    std::unordered_set<std::uint64_t> sources;
+    gatherSources(root, scale, time, sources);
+    pictures_->sweep(sources);
+}
+
 void LayerRenderer::prepare(const Layer& root, double scale, double time) {
+    // A hidden window's cards come and go too (a day of captures with the strip away).
+    sweepPictures(root, scale, time);
     std::vector<PictureJob> jobs;
     gatherPictures(root, QTransform::fromScale(scale, scale), scale, time, jobs);
     const std::shared_ptr<Pictures> pictures = pictures_;
@@ -625,7 +665,7 @@ void LayerRenderer::prepare(const Layer& root, double scale, double time) {
         ++pictures->preparing;
     }
     QThreadPool::globalInstance()->start([pictures, jobs = std::move(jobs)] {
-        for (const PictureJob& job : jobs) pictures->obtain(job.key, job.make);
+        for (const PictureJob& job : jobs) pictures->obtain(job.key, job.make, job.source);
         const std::scoped_lock held(pictures->lock);
         --pictures->preparing;
         pictures->changed.notify_all();
@@ -635,6 +675,11 @@ void LayerRenderer::prepare(const Layer& root, double scale, double time) {
 void LayerRenderer::waitUntilPrepared() const {
     std::unique_lock held(pictures_->lock);
     pictures_->changed.wait(held, [&] { return pictures_->preparing == 0; });
+}
+
+std::size_t LayerRenderer::pictureBytes() const {
+    const std::scoped_lock held(pictures_->lock);
+    return pictures_->bytes;
 }
 
 int LayerRenderer::picturesMade() const {
@@ -886,12 +931,13 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
 QImage LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
     margin = shadowMargin(radius);
     const double scale = scale_;
-    return pictures_->obtain(shadowKey(path, radius, color, scale),
-                             [&] { return blurredShadow(path, radius, color, scale); });
+    const std::uint64_t key = shadowKey(path, radius, color, scale);
+    return pictures_->obtain(key, [&] { return blurredShadow(path, radius, color, scale); }, key);
 }
 
 QImage LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
-    return pictures_->obtain(contentsKey(image, pixels), [&] { return scaledPicture(image, pixels); });
+    return pictures_->obtain(contentsKey(image, pixels), [&] { return scaledPicture(image, pixels); },
+                             std::uint64_t(image.cacheKey()));
 }
 
 void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const LayerState& state) {
