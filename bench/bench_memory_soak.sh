@@ -4,7 +4,7 @@
 # 12), while the strip is shown and breathes. It prints the resident memory once the strip is full
 # and after every hundred captures beyond it, the growth per capture from there on, and the main
 # thread's stalls over the run (the longest round trip of GetLatestCapture, asked every 20 ms).
-# Target: flat memory once the strip is full (under 4 KB a capture), no round trip over 50 ms.
+# Target: flat memory once the strip is full (under 4 KB a capture), no strip frame over 50 ms.
 # Under Xvfb with a temporary home; the load average goes beside the figures.
 # Usage: bench/bench_memory_soak.sh [build folder]   (needs xvfb-run, dbus-run-session, sqlite3 and
 # xclip; ORVANE_BENCH_CAPTURES sets the captures, 300 by default; ORVANE_BENCH_PACE the seconds
@@ -27,6 +27,8 @@ mkdir -p "$XDG_CONFIG_HOME/Orvane"
 printf '[General]\ncapacity=%s\nclipboardStorage=memory\ninboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\n' \
     "$capacity" > "$XDG_CONFIG_HOME/Orvane/Orvane.conf"
 
+# Every frame the strip draws is logged with the time it took.
+export QT_LOGGING_RULES="orvane.frames.debug=true"
 if [ -n "${ORVANE_BENCH_WRAP:-}" ]; then
     # The application itself under the wrapper, not the launcher that becomes it.
     $ORVANE_BENCH_WRAP "${binary%/orvane}/orvane-app" > "$work/orvane.log" 2>&1 &
@@ -79,6 +81,10 @@ kill -INT "${helpers[-1]}"; wait "${helpers[-1]}" 2>/dev/null || true
 unset 'helpers[-1]'
 echo "  at the end, 5 s later: $(( last / 1024 )) MiB; growth once full: $(( (last - full) / beyond )) KiB a capture over $beyond"
 echo "  main thread: $(cat "$work/trips")"
+frame_times() { grep 'strip frame' "$work/orvane.log" | sed 's/.*frame \([0-9.]*\) ms.*/\1/' | sort -n; }
+frames=$(frame_times | wc -l)
+echo "  strip frames: $frames, median $(frame_times | sed -n "$(( (frames + 1) / 2 ))p") ms," \
+     "slowest $(frame_times | tail -3 | tr '\n' ' ')ms, $(frame_times | awk '$1 > 50' | wc -l) over 50 ms"
 echo "  lanterns stored: $(sqlite3 -readonly "$database" 'SELECT count(*) FROM lantern')"
 echo "  (target: under 4 KiB a capture once full, no round trip over 50 ms)"
 echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"

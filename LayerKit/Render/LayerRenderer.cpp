@@ -532,6 +532,7 @@ void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, c
 }
 
 void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage) {
+    ++counts_.layersExamined;
     const LayerState state = layer.presentation(time);
     const QTransform device = state.toSuperlayer() * outside;
     auto& slot = footprints_[&layer];
@@ -546,25 +547,32 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
         if (state.hidden || state.opacity <= 0) return;
         // Unchanged itself: only what changed below it is repainted.
         std::vector<const Layer*> now;
+        now.reserve(layer.sublayers().size());
         for (const auto& sublayer : layer.sublayers()) {
             now.push_back(sublayer.get());
             collectDamage(*sublayer, device, time, damage);
         }
-        for (const Layer* gone : slot->sublayers)
-            if (std::find(now.begin(), now.end(), gone) == now.end()) {
-                if (const auto found = footprints_.find(gone); found != footprints_.end() && found->second)
+        // Sublayers came, went or changed places: compared through sets, so that a layer holding
+        // hundreds (the copied texts, a long strip) costs in proportion to them, not their square.
+        if (now != slot->sublayers) {
+            const std::unordered_set<const Layer*> present(now.begin(), now.end());
+            const std::unordered_set<const Layer*> previous(slot->sublayers.begin(), slot->sublayers.end());
+            std::vector<const Layer*> before, after;
+            for (const Layer* old : slot->sublayers) {
+                if (present.contains(old)) {
+                    before.push_back(old);
+                    continue;
+                }
+                if (const auto found = footprints_.find(old); found != footprints_.end() && found->second)
                     damage += found->second->area;
-                gone_.push_back(gone);
+                gone_.push_back(old);
             }
-        // Sublayers that stayed but changed places in the drawing order overlap anew.
-        std::vector<const Layer*> before, after;
-        for (const Layer* old : slot->sublayers)
-            if (std::find(now.begin(), now.end(), old) != now.end()) before.push_back(old);
-        for (const Layer* present : now)
-            if (std::find(slot->sublayers.begin(), slot->sublayers.end(), present) != slot->sublayers.end())
-                after.push_back(present);
-        if (before != after)
-            for (const Layer* moved : after) damage += footprints_[moved]->area;
+            for (const Layer* sublayer : now)
+                if (previous.contains(sublayer)) after.push_back(sublayer);
+            // Sublayers that stayed but changed places in the drawing order overlap anew.
+            if (before != after)
+                for (const Layer* moved : after) damage += footprints_[moved]->area;
+        }
         if (layer.mask()) collectDamage(*layer.mask(), device, time, damage);
         // A sublayer may have moved beyond where the layer reached before.
         for (const Layer* sublayer : now) slot->area |= footprints_[sublayer]->area;
@@ -576,10 +584,13 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     // left it lay inside where it was; their footprints go.
     if (known) damage += slot->area;
     if (slot) {
-        for (const Layer* old : slot->sublayers)
-            if (std::find_if(layer.sublayers().begin(), layer.sublayers().end(),
-                             [&](const auto& sublayer) { return sublayer.get() == old; }) == layer.sublayers().end())
-                gone_.push_back(old);
+        if (!slot->sublayers.empty()) {
+            std::unordered_set<const Layer*> present;
+            present.reserve(layer.sublayers().size());
+            for (const auto& sublayer : layer.sublayers()) present.insert(sublayer.get());
+            for (const Layer* old : slot->sublayers)
+                if (!present.contains(old)) gone_.push_back(old);
+        }
         if (slot->mask && slot->mask != layer.mask().get()) gone_.push_back(slot->mask);
     }
     if (!slot) slot = std::make_unique<Footprint>();

@@ -69,6 +69,8 @@ public:
         int groupsPainted = 0;
         // Device pixels of the group pictures painted.
         qint64 groupPixels = 0;
+        // Layers renderInto looked at to find what changed: a still subtree is passed over whole.
+        int layersExamined = 0;
     };
     // What the last render, renderImage or renderInto (all its columns together) did.
     const Counts& lastCounts() const { return counts_; }

@@ -259,6 +259,49 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("a mask moved");
 }
 
+// A strip of many cards (a long day of copied texts, a wide strip) changes one card at a time: what
+// renderInto looks at to find the change is that card, its row and the path down to it, never the
+// whole tree, and what it repaints is where the card was and is.
+TEST(LayerRenderer, FindingWhatChangedInAManyLayeredTreeLooksOnlyAlongThePathToIt) {
+    orvane::test::ensureGuiApplication();
+    auto root = Layer::make();
+    root->setFrame({0, 0, 2000, 400});
+    constexpr int rows = 40, cards = 50;
+    for (int r = 0; r < rows; ++r) {
+        auto row = Layer::make();
+        row->setFrame({0, r * 10.0, 2000, 10});
+        for (int c = 0; c < cards; ++c) {
+            auto card = Layer::make();
+            card->setFrame({c * 40.0, 1, 30, 8});
+            card->setBackgroundColor(QColor(40, 40 + c, 60 + r));
+            row->addSublayer(card);
+        }
+        root->addSublayer(row);
+    }
+    QImage frame = clearFrame({2000, 400}, 1);
+    LayerRenderer window;
+    window.renderInto(frame, *root, 0);
+    EXPECT_EQ(window.lastCounts().layersExamined, 1 + rows + rows * cards);
+    EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
+    EXPECT_EQ(window.lastCounts().layersExamined, 1) << "nothing changed: nothing below the root is looked at";
+
+    const auto row = root->sublayers()[17];
+    const auto card = row->sublayers()[23];
+    card->setBackgroundColor(QColor(250, 0, 0));
+    const QRegion recoloured = window.renderInto(frame, *root, 0);
+    EXPECT_LE(window.lastCounts().layersExamined, 1 + rows + cards);
+    EXPECT_TRUE(recoloured.boundingRect().contains(QRect(920, 171, 30, 8))) << "where the card is";
+    EXPECT_LT(recoloured.boundingRect().width(), 60);
+
+    card->removeFromSuperlayer();
+    const QRegion removed = window.renderInto(frame, *root, 0);
+    EXPECT_LE(window.lastCounts().layersExamined, 1 + rows + cards);
+    EXPECT_TRUE(removed.boundingRect().contains(QRect(920, 171, 30, 8))) << "where the card was";
+    EXPECT_LT(removed.boundingRect().width(), 60);
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {2000, 400}, 1, 0)), 3);
+}
+
 // Over a window's opaque fill the frame is the picture over that fill; another fill repaints it all.
 TEST(LayerRenderer, AFrameOverAGroundIsThePictureOverThatGround) {
     orvane::test::ensureGuiApplication();
