@@ -50,6 +50,12 @@ bool sameTransform(const QTransform& a, const QTransform& b) {
            near(a.dx(), b.dx()) && near(a.dy(), b.dy());
 }
 
+// Whether a device transform only turns, moves and scales by the device-pixel ratio.
+bool isTurnedPlain(const QTransform& device, double scale) {
+    return device.type() <= QTransform::TxRotate && std::abs(device.m11() - device.m22()) < 1e-6 &&
+           std::abs(device.m12() + device.m21()) < 1e-6 && std::abs(std::hypot(device.m11(), device.m12()) - scale) < 1e-6;
+}
+
 // Whether a device transform only moves and scales by the device-pixel ratio, so pictures made at
 // that ratio land pixel for pixel.
 bool isPlain(const QTransform& device, double scale) {
@@ -934,7 +940,10 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
         outline.boundingRect().adjusted(-margin, -margin, margin, margin).translated(state.shadowOffset);
     painter.save();
     painter.setOpacity(painter.opacity() * state.opacity * state.shadowOpacity);
-    if (!isPlain(painter.deviceTransform(), scale_)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A blur is smooth already: turned at its own scale (a card that sways) its nearest pixels
+    // draw it as well as a resampling, at a fraction of the cost. Scaled, it is resampled.
+    const QTransform device = painter.deviceTransform();
+    if (!isPlain(device, scale_) && !isTurnedPlain(device, scale_)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     painter.restore();
 }
@@ -962,6 +971,10 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const La
     const QTransform device = painter.deviceTransform();
     if (isPlain(device, scale_)) {
         drawOnDevice(painter, device.map(target.topLeft()), source);
+        return;
+    }
+    if (layer.contentsTurnFree() && isTurnedPlain(device, scale_)) {
+        drawOnDevice(painter, device.map(target.center()) - QPointF(source.width(), source.height()) / 2, source);
         return;
     }
     painter.save();

@@ -302,6 +302,51 @@ TEST(LayerRenderer, FindingWhatChangedInAManyLayeredTreeLooksOnlyAlongThePathToI
     EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {2000, 400}, 1, 0)), 3);
 }
 
+// A soft round light that sways with its lantern is drawn upright where its centre turns to: the
+// same pixels as the light drawn unturned there, and within a level or two of the light turned.
+TEST(LayerRenderer, ContentsThatTurnFreeAreDrawnUprightWhereTheirCentreTurnsTo) {
+    orvane::test::ensureGuiApplication();
+    QImage glow(48, 48, QImage::Format_ARGB32_Premultiplied);
+    glow.fill(Qt::transparent);
+    {
+        QPainter painter(&glow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient gradient(QPointF(24, 24), 24);
+        gradient.setColorAt(0, QColor(255, 200, 120, 220));
+        gradient.setColorAt(1, QColor(255, 200, 120, 0));
+        painter.fillRect(glow.rect(), gradient);
+    }
+    const auto sceneWith = [&](bool turnFree, double degrees) {
+        auto root = Layer::make();
+        root->setFrame({0, 0, 200, 120});
+        auto hang = Layer::make();
+        hang->setAnchorPoint({0.5, 0});
+        hang->setPosition({100, 10});
+        hang->setBounds({0, 0, 120, 100});
+        hang->setTransform(Transform::makeRotation(degrees * M_PI / 180));
+        auto light = Layer::make();
+        light->setFrame({20, 10, 80, 80});
+        light->setContents(glow);
+        light->setContentsTurnFree(turnFree);
+        hang->addSublayer(light);
+        root->addSublayer(hang);
+        return root;
+    };
+    for (const double scale : {1.0, 2.0}) {
+        LayerRenderer renderer;
+        const QImage turned = renderer.renderImage(*sceneWith(false, 2), {200, 120}, scale, 0);
+        const QImage free = LayerRenderer().renderImage(*sceneWith(true, 2), {200, 120}, scale, 0);
+        EXPECT_LE(largestDifference(free, turned), 8) << scale;
+        // Upright: the light of the scene unturned, moved to where the turn takes its centre.
+        const auto upright = sceneWith(true, 0);
+        const QPointF centre(60, 50);
+        const QTransform turn = QTransform().rotate(2);
+        upright->sublayers()[0]->setPosition(upright->sublayers()[0]->position() + turn.map(centre - QPointF(60, 0)) -
+                                             (centre - QPointF(60, 0)));
+        EXPECT_LE(largestDifference(free, LayerRenderer().renderImage(*upright, {200, 120}, scale, 0)), 2) << scale;
+    }
+}
+
 // Over a window's opaque fill the frame is the picture over that fill; another fill repaints it all.
 TEST(LayerRenderer, AFrameOverAGroundIsThePictureOverThatGround) {
     orvane::test::ensureGuiApplication();
