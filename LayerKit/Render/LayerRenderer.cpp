@@ -551,7 +551,19 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
         // shows it again changes the layer itself.
         if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) return;
         if (state.hidden || state.opacity <= 0) return;
-        // Unchanged itself: only what changed below it is repainted.
+        // Unchanged itself: only what changed below it is repainted. Nothing below changed but
+        // what animates: only the sublayers that hold a running animation are looked at, so a
+        // breathing card on a long strip costs the same as on a short one.
+        if (slot->version == layer.version()) {
+            for (const auto& sublayer : layer.sublayers())
+                if (sublayer->animatedLayersBelow() > 0) {
+                    collectDamage(*sublayer, device, time, damage);
+                    slot->area |= footprints_[sublayer.get()]->area;
+                }
+            if (layer.mask() && layer.mask()->animatedLayersBelow() > 0)
+                collectDamage(*layer.mask(), device, time, damage);
+            return;
+        }
         std::vector<const Layer*> now;
         now.reserve(layer.sublayers().size());
         for (const auto& sublayer : layer.sublayers()) {

@@ -293,6 +293,20 @@ TEST(LayerRenderer, FindingWhatChangedInAManyLayeredTreeLooksOnlyAlongThePathToI
     EXPECT_TRUE(recoloured.boundingRect().contains(QRect(920, 171, 30, 8))) << "where the card is";
     EXPECT_LT(recoloured.boundingRect().width(), 60);
 
+    // A card that breathes: each frame looks at it and the path down to it alone.
+    const auto breathing = root->sublayers()[5]->sublayers()[9];
+    BasicAnimation breath(KeyPath("opacity"), 1.0, 0.3, 2);
+    breath.repeatCount = Animation::endless;
+    breathing->addAnimation(breath, "breathe");
+    window.renderInto(frame, *root, 0.1);
+    for (const double time : {0.5, 0.9}) {
+        const QRegion breathed = window.renderInto(frame, *root, time);
+        EXPECT_EQ(window.lastCounts().layersExamined, 3) << time;
+        EXPECT_LT(breathed.boundingRect().width(), 60);
+    }
+    breathing->removeAnimation("breathe");
+    window.renderInto(frame, *root, 0);
+
     card->removeFromSuperlayer();
     const QRegion removed = window.renderInto(frame, *root, 0);
     EXPECT_LE(window.lastCounts().layersExamined, 1 + rows + cards);
