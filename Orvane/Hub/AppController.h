@@ -754,7 +754,9 @@ public:
     void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
     // Past `basketPicturesKeptAtMost`, the pictures of basket lanterns whose cards are out of reach
     // go, the oldest put out first: a basket of thousands, scrolled through or filled from the
-    // strip, keeps a few screens of pictures, not all.
+    // strip, keeps a few screens of pictures, not all. While the panel is closed it keeps only
+    // `basketPicturesKeptClosed`, the top it opens on: a full strip sends one card there with
+    // every capture, and each picture is the size of a thumbnail.
     void letGoOfBasketPictures();
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
@@ -1670,6 +1672,7 @@ private:
     std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
     std::unordered_set<LanternID> basketPictureFailures_;
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
+    static constexpr std::size_t basketPicturesKeptClosed = 40;
     std::unordered_set<LanternID> basketInReach_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);

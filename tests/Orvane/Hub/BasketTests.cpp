@@ -395,9 +395,10 @@ TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOne
     for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
     h.hangAll(names);
     serveUntil([] { return false; }, 50);
-    // The strip's own, and at most 120 of the basket's (the few screens it keeps for the panel).
-    const std::size_t bound = 3 + 120;
+    // The strip's own, and with the panel closed at most 40 of the basket's: the top it opens on.
+    const std::size_t bound = 3 + 40;
     EXPECT_LE(hub.thumbnails().size(), bound);
     EXPECT_LE(hub.privacy().veils.size(), bound);
     for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
+    for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(hub.thumbnails().contains(hub.basket()[i].id)) << "the top stays";
 }
