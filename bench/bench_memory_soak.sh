@@ -42,6 +42,9 @@ pid=$(orvane_pid)
 "$binary" "orvane://show"
 
 resident_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+# The resident memory's parts: the process's own (heap, stacks) and pages of mapped files (the
+# database, the libraries), which the kernel takes back when it needs them.
+resident_parts() { awk '/^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } END { printf "own %d MiB, files %d MiB", a / 1024, f / 1024 }' "/proc/$pid/status"; }
 mapfile -t pictures < <(ls "$work/prepared"/*.png)
 hang() { # <index>
     local file="$shots/Screenshot $1.png"
@@ -69,9 +72,9 @@ for i in $(seq 1 "$captures"); do
         # Full, and its first pictures made: from here on every capture sends one to the basket.
         sleep 2
         full=$(resident_kib)
-        echo "  strip full ($i captures): $(( full / 1024 )) MiB"
+        echo "  strip full ($i captures): $(( full / 1024 )) MiB ($(resident_parts))"
     elif [ -n "$full" ] && [ $(( (i - capacity * 2) % 100 )) = 0 ]; then
-        echo "  after $i captures: $(( $(resident_kib) / 1024 )) MiB"
+        echo "  after $i captures: $(( $(resident_kib) / 1024 )) MiB ($(resident_parts))"
     fi
 done
 sleep 5
