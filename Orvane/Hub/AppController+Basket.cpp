@@ -142,12 +142,15 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
 void AppController::letGoOfBasketPictures() {
     // The basket's pictures beside those in reach, the oldest put out let go first: the top of the
     // basket is what the panel opens on.
-    std::size_t kept = 0;
-    for (const auto& lantern : basket_) kept += thumbnails_.contains(lantern.id) && !basketInReach_.contains(lantern.id);
     BasketPanelController* basket = windows_->basket();
-    for (std::size_t index = basket_.size(); kept > basketPicturesKeptAtMost && index-- > 0;) {
+    const bool open = basket && basket->isShown();
+    const std::size_t most = open ? basketPicturesKeptAtMost : basketPicturesKeptClosed;
+    const auto inReach = [&](const LanternID& id) { return open && basketInReach_.contains(id); };
+    std::size_t kept = 0;
+    for (const auto& lantern : basket_) kept += thumbnails_.contains(lantern.id) && !inReach(lantern.id);
+    for (std::size_t index = basket_.size(); kept > most && index-- > 0;) {
         const LanternID& id = basket_[index].id;
-        if (basketInReach_.contains(id) || !thumbnails_.erase(id)) continue;
+        if (inReach(id) || !thumbnails_.erase(id)) continue;
         --kept;
         privacy_->veils.erase(id);
         if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);

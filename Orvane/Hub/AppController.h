@@ -771,7 +771,9 @@ public:
     void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
     // Past `basketPicturesKeptAtMost`, the pictures of basket lanterns whose cards are out of reach
     // go, the oldest put out first: a basket of thousands, scrolled through or filled from the
-    // strip, keeps a few screens of pictures, not all.
+    // strip, keeps a few screens of pictures, not all. While the panel is closed it keeps only
+    // `basketPicturesKeptClosed`, the top it opens on: a full strip sends one card there with
+    // every capture, and each picture is the size of a thumbnail.
     void letGoOfBasketPictures();
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
@@ -857,14 +859,19 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
-    // pointer is away from the top edge.
+    // Keeps the pointer timer at 1/30 s, or 1/2 s while the strip is hidden, no dwell runs and the
+    // pointer is away from the top edge, or while the desktop reports no motion and neither a dwell
+    // nor a peek runs.
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
     void trackingTick();
     // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
     void pointerMoved();
+    // Where the pointer is for this tick. Where the desktop reports its motion, the window system
+    // is asked (a round trip) only after a motion since the last answer, or half a second after
+    // it, for a program that moved the pointer without a motion of a device; otherwise at every tick.
+    QPointF trackedPointer(double now);
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -1689,6 +1696,12 @@ private:
     QTimer* trackingTimer_ = nullptr;
     // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
     bool pointerAtTopEdge_ = false;
+    // Whether the desktop reports every pointer motion; what the last read found, and when.
+    bool motionReported_ = false;
+    bool movedSinceRead_ = true;
+    QPointF lastPointer_;
+    double lastPointerRead_ = -1e9;
+    double lastMotion_ = -1e9;
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;
@@ -1747,6 +1760,7 @@ private:
     std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
     std::unordered_set<LanternID> basketPictureFailures_;
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
+    static constexpr std::size_t basketPicturesKeptClosed = 40;
     std::unordered_set<LanternID> basketInReach_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
