@@ -166,15 +166,25 @@ auto everyLantern = [](Fixture& f, const std::vector<std::string>& words) {
 auto amongSpreadBasket = [](Fixture& f, const std::vector<std::string>& words) {
     return SQLiteLanternSearch(*f.database).lanternsMatching(joined(words), true, f.basket);
 };
-// The river's walk: stretches of its newest, each twice the one before, until a page is found.
+// The river's walk: stretches of its newest, each twice the one before, until a page is found; few
+// matches so far foretelling few in the rest, the rest is asked of every lantern at once.
 auto riverWalk = [](Fixture& f, const std::vector<std::string>& words) {
     SQLiteLanternSearch search(*f.database);
     std::unordered_set<LanternID> found;
-    for (std::size_t at = 0, stretch = 500; at < f.newestFirst.size() && found.size() < 200;
-         at += stretch, stretch = std::min<std::size_t>(stretch * 2, 16'000)) {
-        const auto end = f.newestFirst.begin() + static_cast<std::ptrdiff_t>(std::min(f.newestFirst.size(), at + stretch));
+    const std::size_t all = f.newestFirst.size();
+    for (std::size_t at = 0, stretch = 500; at < all && found.size() < 200;
+         stretch = std::min<std::size_t>(stretch * 2, 16'000)) {
+        const std::size_t end = std::min(all, at + stretch);
         found.merge(search.lanternsMatching(joined(words), true,
-                                            std::vector<LanternID>(f.newestFirst.begin() + static_cast<std::ptrdiff_t>(at), end)));
+                                            std::vector<LanternID>(f.newestFirst.begin() + static_cast<std::ptrdiff_t>(at),
+                                                                   f.newestFirst.begin() + static_cast<std::ptrdiff_t>(end))));
+        at = end;
+        if (at < all && found.size() < 200 && found.size() * (all - at) < 5'000 * at) {
+            const auto everywhere = search.lanternsMatching(joined(words), true);
+            for (std::size_t i = at; i < all; ++i)
+                if (everywhere.contains(f.newestFirst[i])) found.insert(f.newestFirst[i]);
+            break;
+        }
     }
     return found;
 };

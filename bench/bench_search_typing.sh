@@ -100,10 +100,10 @@ one_run() { # <captures>
     local vectors=$reply
     if [ "$vectors" -ge "$1" ]; then
         type_once "vectors stored" strip
-        type_once "river" river
     else
         echo "    (only $vectors vectors stored after $vector_wait s: the second typing would be inside the window too)"
     fi
+    type_once "river window" river
     kill -TERM "$app" && wait "$app" || true
     app=""
     cleanup

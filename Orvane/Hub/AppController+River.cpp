@@ -35,6 +35,9 @@ namespace {
 // The largest side of a river card's picture, in pixels.
 constexpr int riverPicturePixels = 300;
 
+// Fewer matches than this foretold in the rest of the river: it is asked of the indexes at once.
+constexpr std::size_t riverSparseMatches = 5'000;
+
 // The time each key of the river's search takes to show what it found, for the benchmarks.
 Q_LOGGING_CATEGORY(riverSearchKeys, "orvane.search.river", QtWarningMsg)
 
@@ -214,7 +217,19 @@ void AppController::walkRiver(std::uint64_t ticket, LanternFinder::Query query,
             at = end;
             stretch = std::min<std::size_t>(stretch * 2, 16'000);
             found += matches.size();
-            const bool stopped = at == all.size() || found >= wanted;
+            bool stopped = at == all.size() || found >= wanted;
+            // Few matches so far foretell few in the rest of the year: one ask of the indexes for
+            // every lantern then costs less than walking it, and its answer is small.
+            if (!stopped && found * (all.size() - at) < riverSparseMatches * (at - from)) {
+                const auto rest = std::span(all).subspan(at);
+                const auto everywhere = finder.find(query, rest, LanternFinder::Scope::everyLantern)
+                                            .value_or(std::unordered_set<LanternID>{});
+                // Those of the rest of the river only: the indexes answer for the strip too.
+                for (const auto& candidate : rest)
+                    if (everywhere.contains(candidate.id)) matches.insert(candidate.id);
+                at = all.size();
+                stopped = true;
+            }
             if (!matches.empty() || stopped)
                 QMetaObject::invokeMethod(
                     self.data(),
@@ -285,7 +300,8 @@ void AppController::showWholeRiver(std::uint64_t ticket) {
     RiverWindowController* window = riverWindow();
     if (!window) return;
     answeredRiverSearch_ = ticket;
-    riverWalk_ = RiverWalk{ticket};
+    riverWalk_ = RiverWalk{};
+    riverWalk_.ticket = ticket;
     RiverModel& model = window->model();
     model.setMoreMatches(false);
     model.setMatches(std::nullopt);
