@@ -352,6 +352,16 @@ TEST(River, AKeyShowsTheNewestPageOfAYearOfMatchesAndOlderOnesComeAsTheWindowScr
     h.search("quarterly r");
     EXPECT_LE(h.model().order().size(), 2 * std::size_t{1000});
     EXPECT_EQ(h.model().order().front(), year.front().id);
+
+    // A word on three captures of the year: none among the newest foretells few in the rest, which
+    // one ask finds at once, the oldest too.
+    {
+        std::lock_guard lock(h.searching);
+        h.recognised = {year[3].id, year[5000].id, year[count - 1].id};
+    }
+    h.search("zebra");
+    EXPECT_EQ(h.model().order(), (std::vector<LanternID>{year[3].id, year[5000].id, year[count - 1].id}));
+    EXPECT_FALSE(h.model().moreMatches());
 }
 
 TEST(River, AQuestionEditedByOneCharacterDropsItsCardAndALateAnswerIsIgnored) {
