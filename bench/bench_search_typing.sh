@@ -45,7 +45,7 @@ type_once() { # <label> <strip|river>
             sleep 0.2; waited=$(( waited + 1 )); [ "$waited" -lt 300 ] || { echo "    the river never showed"; return; }
         done
         sleep 2
-        xdotool windowactivate --sync "$window"
+        xdotool windowfocus --sync "$window" || true
         xdotool key ctrl+f
     else
         "$binary" "orvane://search"
