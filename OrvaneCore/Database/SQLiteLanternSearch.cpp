@@ -29,9 +29,18 @@ constexpr const char* titlesSQL =
 // The indexes a search reads, each over its content table; the titles' last, read only when asked.
 constexpr const char* searchedTables[] = {"analysis", "lantern_note", "capture_context", "lantern_summary"};
 
-// The rows the listed lanterns (?1, a JSON array of ids) have in a content table, found by id.
-std::string listedRowsSQL(const std::string& table) {
-    return "SELECT rowid, lantern_id FROM " + table + " WHERE lantern_id IN (SELECT value FROM json_each(?1))";
+// The rows the listed lanterns (?1, a JSON array of ids) have in the first `tables` content tables,
+// each with its table's place in the order above, found by id. The ids are read once and each
+// table looked up by them: with `lantern_id IN (SELECT ...)` for every table, SQLite put the ten
+// thousand ids of a basket into a temporary index once for each.
+std::string listedRowsSQL(std::size_t tables) {
+    std::string sql = "WITH listed(id) AS MATERIALIZED (SELECT value FROM json_each(?1))";
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::string table = searchedTables[i];
+        sql += std::string(i == 0 ? "\n" : "\nUNION ALL ") + "SELECT " + std::to_string(i) + ", " + table + ".rowid, " +
+               table + ".lantern_id FROM listed CROSS JOIN " + table + " ON " + table + ".lantern_id = listed.id";
+    }
+    return sql;
 }
 
 // The rowids a full-text index finds (?1 the expression) between two of its rowids (?2, ?3). The
@@ -80,21 +89,27 @@ std::unordered_set<LanternID> SQLiteLanternSearch::matchingAmong(std::string_vie
         // beside a lookup of its own rows. Joined in SQL, the index was walked once for every
         // listed row, or every entry it found was put in a temporary index before the listed
         // rows were looked up in it.
+        static const std::string listedRows[] = {listedRowsSQL(1), listedRowsSQL(2), listedRowsSQL(3), listedRowsSQL(4)};
+        struct Rows {
+            std::unordered_map<std::int64_t, LanternID> ids;
+            std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+            std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+        };
+        std::vector<Rows> rows(tables);
+        db.forEach(listedRows[tables - 1], {ids}, [&](const Row& row) {
+            const auto table = row.get<std::optional<std::int64_t>>(0);
+            const auto rowid = row.get<std::optional<std::int64_t>>(1);
+            const auto id = indexrows::lanternID(row[2]);
+            if (!table || *table < 0 || static_cast<std::size_t>(*table) >= tables || !rowid || !id) return;
+            Rows& those = rows[static_cast<std::size_t>(*table)];
+            those.ids.emplace(*rowid, *id);
+            those.lowest = std::min(those.lowest, *rowid);
+            those.highest = std::max(those.highest, *rowid);
+        });
         for (std::size_t i = 0; i < tables && found.size() < listed.size(); ++i) {
-            const std::string table = searchedTables[i];
-            std::unordered_map<std::int64_t, LanternID> rows;
-            std::int64_t lowest = std::numeric_limits<std::int64_t>::max(), highest = std::numeric_limits<std::int64_t>::min();
-            db.forEach(listedRowsSQL(table), {ids}, [&](const Row& row) {
-                const auto rowid = row.get<std::optional<std::int64_t>>(0);
-                const auto id = indexrows::lanternID(row[1]);
-                if (!rowid || !id || found.contains(*id)) return;
-                rows.emplace(*rowid, *id);
-                lowest = std::min(lowest, *rowid);
-                highest = std::max(highest, *rowid);
-            });
-            if (rows.empty()) continue;
-            db.forEach(foundRowsSQL(table), {*query, lowest, highest}, [&](const Row& row) {
-                if (auto hit = rows.find(row.get<std::int64_t>(0)); hit != rows.end()) found.insert(hit->second);
+            if (rows[i].ids.empty()) continue;
+            db.forEach(foundRowsSQL(searchedTables[i]), {*query, rows[i].lowest, rows[i].highest}, [&](const Row& row) {
+                if (auto hit = rows[i].ids.find(row.get<std::int64_t>(0)); hit != rows[i].ids.end()) found.insert(hit->second);
             });
         }
         return found;
