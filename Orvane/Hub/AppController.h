@@ -808,10 +808,17 @@ public:
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only. The indexes answer on a
-    // worker; only the newest key's answer is applied.
+    // are on); a sealed private capture is found by its file name only. A worker walks the river
+    // newest first, a stretch at a time, until a page of matches is found or the river ends, and
+    // hands each stretch's matches over as it goes; the window asks for the next page as it
+    // scrolls near the end of what it shows. Each key's answer is shown unless a newer key's is in.
     void searchRiver();
-    void applyRiverSearch(std::uint64_t ticket, const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
+    // The search with this ticket looks for nothing: every capture shows.
+    void showWholeRiver(std::uint64_t ticket);
+    // The river's next page of matches, asked by the window scrolled near the end of its cards.
+    void moreRiverMatches();
+    // How many matches a walk of the river's search looks for before it stops until asked again.
+    static constexpr std::size_t riverMatchesPage = 200;
     // A key of the river's search has not been answered yet.
     bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
     RiverWindowController& makeRiverWindow();
@@ -1486,9 +1493,10 @@ private:
     void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
-    // Shows what the run with this ticket found, unless a newer run was asked for since.
-    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
-                     std::optional<std::unordered_set<LanternID>> matches);
+    // Shows what the run with this ticket, asked at that time, found, unless a newer run's answer
+    // is already shown.
+    void applySearch(std::uint64_t ticket, std::chrono::steady_clock::time_point askedAt, const std::string& trimmed,
+                     const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
     LanternFinder lanternFinder() const;
     // The lanterns as the search reads them, their file names folded once and kept.
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
@@ -1541,9 +1549,8 @@ private:
     // overtook, and the one shown; what a key or Return does once its answer is in.
     std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredSearch_ = 0;
-    // The newest run whose answer was shown, the newest one's or the one's before it.
+    // The newest run whose answer was shown, the newest one's or one it overtook before it answered.
     std::uint64_t shownSearch_ = 0;
-    std::chrono::steady_clock::time_point searchAskedAt_, previousSearchAskedAt_;
     // The lanterns the newest run asked the indexes about.
     std::unordered_set<LanternID> searchedAmong_;
     bool switchAfterSearch_ = false;
@@ -1769,6 +1776,24 @@ private:
     std::uint64_t answeredRiverSearch_ = 0;
     // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
     std::shared_ptr<LanternFinder::FoldedList> riverCandidates_;
+    // The walk whose matches the window shows: its key, what it looks for, the list it walks and
+    // how far down it the indexes were asked; whether a worker is walking it now.
+    struct RiverWalk {
+        std::uint64_t ticket = 0;
+        LanternFinder::Query query;
+        std::shared_ptr<LanternFinder::FoldedList> candidates;
+        std::size_t next = 0;
+        bool walking = false;
+    };
+    RiverWalk riverWalk_;
+    // Asks a worker to walk the river's search from that place until `wanted` more matches are found.
+    void walkRiver(std::uint64_t ticket, LanternFinder::Query query, std::shared_ptr<LanternFinder::FoldedList> candidates,
+                   std::size_t from, std::size_t wanted, std::chrono::steady_clock::time_point askedAt);
+    // One stretch of a walk: the matches among the candidates [from, next), and whether it stopped.
+    void applyRiverStretch(std::uint64_t ticket, const LanternFinder::Query& query,
+                           const std::shared_ptr<LanternFinder::FoldedList>& candidates, std::size_t from,
+                           std::size_t next, bool stopped, std::unordered_set<LanternID> matches,
+                           std::chrono::steady_clock::time_point askedAt);
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
