@@ -48,14 +48,18 @@ int Database::onBusy(void* context, int count) {
         if (db.waiting_) *db.waiting_ = false;
         return 0;
     };
-    if (!WriterPatience::waits()) return done();
+    // A thread that never waits out a hold still rides out another process's reader opening or
+    // closing the file: refused over that, a pin pressed while a script read the database failed.
+    const int patience = WriterPatience::waits()
+                             ? db.busyTimeoutMilliseconds_
+                             : std::min(db.busyTimeoutMilliseconds_, WriterPatience::impatientMilliseconds);
     // SQLite's own busy timeout waits in these steps, then 100 ms at a time.
     static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
     constexpr int stepCount = sizeof steps / sizeof steps[0];
     int waited = 0;
     for (int i = 0; i < count; ++i) waited += i < stepCount ? steps[i] : 100;
-    if (waited >= db.busyTimeoutMilliseconds_) return done();
-    const int next = std::min(count < stepCount ? steps[count] : 100, db.busyTimeoutMilliseconds_ - waited);
+    if (waited >= patience) return done();
+    const int next = std::min(count < stepCount ? steps[count] : 100, patience - waited);
     if (db.waiting_) *db.waiting_ = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(next));
     return 1;

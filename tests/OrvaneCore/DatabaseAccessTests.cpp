@@ -274,7 +274,7 @@ TEST(DatabaseAccess, AWriterGivenPatienceWaitsForAnotherConnectionsLockAndReader
 }
 
 // A thread whose writes never wait (the application's main thread) finds another connection's
-// lock busy at once, and finds it busy too while a patient write of its own pool waits for that
+// lock busy after a moment, and finds it busy too while a patient write of its own pool waits for that
 // lock, instead of waiting behind it; once the lock is let go its writes go through.
 TEST(DatabaseAccess, AThreadThatNeverWaitsIsRefusedAtOnceWhileAnotherConnectionHoldsTheLock) {
     TemporaryDirectory dir;
@@ -301,7 +301,11 @@ TEST(DatabaseAccess, AThreadThatNeverWaitsIsRefusedAtOnceWhileAnotherConnectionH
     {
         WriterPatience::NoWait scope;
         EXPECT_FALSE(WriterPatience::waits());
+        const auto asked = std::chrono::steady_clock::now();
         EXPECT_TRUE(refusedAsBusy()) << "a held lock, at once, with a minute's patience configured";
+        // Not quite at once: the moment another process's reader takes to open or close the file
+        // is ridden out, so a pin made while a script reads the database goes through.
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(WriterPatience::impatientMilliseconds));
     }
     EXPECT_TRUE(WriterPatience::waits());
 
