@@ -203,13 +203,7 @@ void AppController::copyEditedImage(const LanternID& edited, const QImage& image
     QPointer<AppController> self(this);
     // A large image takes a while to encode: it is made away from the main thread.
     runInBackground([self, edited, image] {
-        QByteArray png;
-        if (BandedPng::takes(image)) {
-            png = BandedPng::encode(image).value_or(QByteArray());
-        } else {
-            QBuffer buffer(&png);
-            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return;
-        }
+        const QByteArray png = BandedPng::pngOf(image).value_or(QByteArray());
         if (png.isEmpty()) return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -1,6 +1,8 @@
 #include "OrvaneSystem/Imaging/BandedPng.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageWriter>
 
 #include <zlib.h>
 
@@ -219,6 +221,16 @@ std::optional<QByteArray> encode(const QImage& image, int threads) {
     putChunk(png, "IDAT", check.constData(), check.size());
     putChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+std::optional<QByteArray> pngOf(const QImage& image) {
+    if (takes(image)) return encode(image);
+    if (image.isNull()) return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(image)) return std::nullopt;
+    return bytes;
 }
 
 } // namespace orvane::BandedPng

@@ -20,4 +20,8 @@ std::optional<QByteArray> encode(const QImage& image, int threads = 0);
 // Whether `encode` takes the picture.
 bool takes(const QImage& image);
 
+// The picture's PNG bytes: this writer's when it takes the picture, Qt's otherwise; none when
+// neither can write it.
+std::optional<QByteArray> pngOf(const QImage& image);
+
 } // namespace orvane::BandedPng

@@ -517,11 +517,14 @@ TEST(Editor, APictureAtTheEditorsBoundOpensAndSavesInItsLookWithOneWorkingCopyWh
 
     ASSERT_TRUE(run("orvane://beautify-latest"));
     ASSERT_TRUE(waitUntil([] { return windowsTitled("Huge.png").size() == 1; }, std::chrono::seconds(120)));
+    const long shown = trips.sinceCounting();
     const std::string window = windowsTitled("Huge.png").front();
     EXPECT_TRUE(settles(window, "editor-bound-opened"));
+    const long saving = trips.sinceCounting();
     keyInto(window, "ctrl+s");
     const fs::path edited = hub.screenshots() / "Huge (edited).png";
     ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }, std::chrono::seconds(180)));
+    const long hung = trips.sinceCounting();
     trips.stop();
     const QSize saved = QImageReader(QString::fromStdString(edited.string())).size();
     EXPECT_LE(std::max(saved.width(), saved.height()), 16384) << saved.width() << " x " << saved.height();
@@ -536,7 +539,9 @@ TEST(Editor, APictureAtTheEditorsBoundOpensAndSavesInItsLookWithOneWorkingCopyWh
               << trips.answered() << std::endl;
     EXPECT_GT(peak, 0);
     EXPECT_LT(peak, std::int64_t(1800) << 20);
-    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
+    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips() << "; the window shown at " << shown
+                                                 << " ms, Save pressed at " << saving << " ms, the copy hung at "
+                                                 << hung << " ms";
 }
 
 // "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written
