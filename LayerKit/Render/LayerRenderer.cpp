@@ -445,6 +445,7 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time,
         damage = QRect(QPoint(), frame.size());
     }
     collectDamage(root, QTransform::fromScale(frame.devicePixelRatio(), frame.devicePixelRatio()), time, damage);
+    damage |= std::exchange(owed_, {});
     damage &= QRect(QPoint(), frame.size());
     // Footprints of layers that left the tree go once the walk is over: a layer met again in it
     // (moved elsewhere, or a new one where a gone one was) would lose the one it just got.
@@ -507,6 +508,7 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time,
     }
     done.acquire(handedOff_);
     for (const auto& [i, part] : parts) sumCounts(painter(i)->lastCounts());
+    owed_ = counts_.stale & QRect(QPoint(), frame.size());
     return damage;
 }
 
@@ -515,6 +517,7 @@ void LayerRenderer::sumCounts(const Counts& column) {
     counts_.groupsReused += column.groupsReused;
     counts_.groupsPainted += column.groupsPainted;
     counts_.groupPixels += column.groupPixels;
+    counts_.stale |= column.stale;
 }
 
 void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region, QColor ground) {
@@ -830,8 +833,11 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
         !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible()) {
         // Scaling or turning: the picture is drawn scaled and turned until the layer settles, then
-        // painted afresh, sharp, at its new size.
+        // painted afresh, sharp, at its new size. While an animation moves it, the animation asks
+        // for the frames (or leaves a tail too small to see); once none does, as when the scaling
+        // ended with this frame, a frame is owed for it.
         ++counts_.groupsReused;
+        if (!moving) counts_.stale |= area;
         const double ratio = painter.device()->devicePixelRatioF();
         painter.save();
         painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));

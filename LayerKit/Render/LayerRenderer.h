@@ -71,16 +71,24 @@ public:
         qint64 groupPixels = 0;
         // Layers renderInto looked at to find what changed: a still subtree is passed over whole.
         int layersExamined = 0;
+        // Where a group's picture made at another scale was drawn stretched, as a layer that just
+        // stopped scaling is: the next frame paints it afresh.
+        QRect stale;
     };
     // What the last render, renderImage or renderInto (all its columns together) did.
     const Counts& lastCounts() const { return counts_; }
     // How many columns of the last renderInto were painted on pool threads.
     int lastHandOffs() const { return handedOff_; }
+    // Whether the last renderInto left a picture drawn stretched that the next frame repaints
+    // sharp: a frame is owed even when no animation asks for one (the scaling that ended).
+    bool owesFrame() const { return !owed_.isEmpty(); }
 
 private:
     struct Group;
     struct Pictures;
     struct Footprint;
+    // The stale pictures' area of the last renderInto, repainted by the next.
+    QRect owed_;
 
     void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
     void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);

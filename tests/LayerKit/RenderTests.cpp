@@ -762,3 +762,48 @@ TEST(LayerRenderer, AWholeStripSlidingInPaintsNoPictureOfItselfInEveryColumn) {
     LayerRenderer alone;
     EXPECT_LE(largestDifference(frame, alone.renderImage(*root, size, 2, time.clock().now())), 3);
 }
+
+// A rounded card that springs open from a fifth of its size, as a floating lantern does: while it
+// scales it is drawn from the picture made when it was small, stretched. The frame that ends the
+// scaling draws that stretched picture too, and no animation asks for another: the renderer owes
+// one, which paints the card sharp at its size.
+TEST(LayerRenderer, ACardThatStopsScalingIsPaintedSharpByTheFrameItsRendererOwes) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const QSize size(960, 320); // two columns
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    const auto card = Layer::make();
+    card->setFrame({20, 20, 920, 280});
+    card->setCornerRadius(10);
+    card->setMasksToBounds(true);
+    const auto picture = Layer::make();
+    picture->setFrame(card->bounds());
+    QImage columns(920, 280, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < columns.height(); ++y)
+        for (int x = 0; x < columns.width(); ++x) columns.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    picture->setContents(columns);
+    card->addSublayer(picture);
+    root->addSublayer(card);
+    QImage frame = clearFrame(size, 1);
+    LayerRenderer window;
+    card->addAnimation(BasicAnimation("transform", Transform::makeScale(0.2), Transform::identity(), 0.3), "open");
+    for (double t = 0; t < 0.3 + 1e-9; t += 1.0 / 30) {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 30);
+    }
+    window.renderInto(frame, *root, time.clock().now()); // the scaling's end
+    LayerRenderer fresh;
+    const QImage sharp = fresh.renderImage(*root, size, 1, time.clock().now());
+    // The columns, away from the rounded edge (a picture of a group and a drawing straight onto the
+    // frame smooth that edge a little apart).
+    const QRect inside(40, 40, 880, 240);
+    ASSERT_GT(largestDifference(frame.copy(inside), sharp.copy(inside)), 3) << "the last frame of the scaling is drawn stretched";
+    EXPECT_TRUE(window.owesFrame());
+    for (int owed = 0; owed < 4 && window.owesFrame(); ++owed) {
+        time.clock().advance(1.0 / 30);
+        window.renderInto(frame, *root, time.clock().now());
+    }
+    EXPECT_FALSE(window.owesFrame());
+    EXPECT_LE(largestDifference(frame.copy(inside), sharp.copy(inside)), 3);
+}

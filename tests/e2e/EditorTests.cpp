@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 using namespace orvane::e2e;
@@ -489,6 +490,58 @@ TEST(Editor, AScrollingCaptureOpensAsAWorkingCopyAndItsLookIsSavedWithinTheBound
     std::cout << "Longest intent round trip while a 1920 × 36000 capture opened and was saved: " << trips.longest().count()
               << " ms of " << trips.answered() << std::endl;
     EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
+}
+
+// The largest resident size the process reached, from the kernel's own count.
+std::int64_t peakResidentBytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    return -1;
+}
+
+// A picture at the editor's bound, 16000 × 16000 (a gigabyte of pixels), opened in its look and
+// saved: the editor keeps one working copy within the look's bound, never several full-size
+// copies, and nothing of the open or the save holds the main thread.
+TEST(Editor, APictureAtTheEditorsBoundOpensAndSavesInItsLookWithOneWorkingCopyWhileTheApplicationAnswers) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Huge.png";
+    writePicture(shot, {16000, 16000});
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(shot, "source").size() == 1; }, std::chrono::seconds(120)));
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Huge.png").size() == 1; }, std::chrono::seconds(120)));
+    const long shown = trips.sinceCounting();
+    const std::string window = windowsTitled("Huge.png").front();
+    EXPECT_TRUE(settles(window, "editor-bound-opened"));
+    const long saving = trips.sinceCounting();
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Huge (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }, std::chrono::seconds(180)));
+    const long hung = trips.sinceCounting();
+    trips.stop();
+    const QSize saved = QImageReader(QString::fromStdString(edited.string())).size();
+    EXPECT_LE(std::max(saved.width(), saved.height()), 16384) << saved.width() << " x " << saved.height();
+    EXPECT_LE(qint64(saved.width()) * saved.height(), 100'000'000) << saved.width() << " x " << saved.height();
+    EXPECT_GT(qint64(saved.width()) * saved.height(), 90'000'000) << "the look at its bound, not a smaller copy";
+    // The picture decoded once (1 GB, for a moment) and the working copy at the look's bound (400
+    // MB), with its look made and encoded, beside the application's own few hundred megabytes:
+    // each further full-size copy is a gigabyte more (3.1 GB were held before the mend).
+    const std::int64_t peak = peakResidentBytes(app->pid());
+    std::cout << "Peak resident size of the application with a 16000 × 16000 picture opened and saved in its look: "
+              << peak / (1 << 20) << " MB; longest intent round trip: " << trips.longest().count() << " ms of "
+              << trips.answered() << std::endl;
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, std::int64_t(1800) << 20);
+    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips() << "; the window shown at " << shown
+                                                 << " ms, Save pressed at " << saving << " ms, the copy hung at "
+                                                 << hung << " ms";
 }
 
 // "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written
