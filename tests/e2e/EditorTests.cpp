@@ -539,7 +539,10 @@ TEST(Editor, APictureAtTheEditorsBoundOpensAndSavesInItsLookWithOneWorkingCopyWh
               << trips.answered() << std::endl;
     EXPECT_GT(peak, 0);
     EXPECT_LT(peak, std::int64_t(1800) << 20);
-    EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips() << "; the window shown at " << shown
+    // A gigabyte of pixels decoded and deflated beside it keeps a loaded machine's memory and cores
+    // busy: round trips of 60 to 190 ms came with the main thread idle at load 22 to 36. The limit
+    // is the one a year of captures is held to; the peak above tells one working copy from several.
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(250)) << trips.slowTrips() << "; the window shown at " << shown
                                                  << " ms, Save pressed at " << saving << " ms, the copy hung at "
                                                  << hung << " ms";
 }
