@@ -541,6 +541,10 @@
         <translation>Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
     </message>
     <message>
+        <source>Orvane copies itself into ~/.local/bin, where opening at login works reliably. This build folder stays as it is.</source>
+        <translation>Orvane se copie dans ~/.local/bin, d’où l’ouverture à la connexion est fiable. Ce dossier de compilation reste tel quel.</translation>
+    </message>
+    <message>
         <source>Install for This User</source>
         <translation>Installer pour cet utilisateur</translation>
     </message>
