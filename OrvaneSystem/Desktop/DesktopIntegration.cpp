@@ -28,7 +28,7 @@ constexpr const char* schemeKey = "x-scheme-handler/orvane";
 // type is named: GIO matches an entry's types exactly, so "image/*" would offer it for nothing.
 // The pictures and films a lantern can be, by the names shared-mime-info gives their files.
 constexpr const char* openedTypes = "image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;image/webp;"
-                                    "video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;";
+                                    "video/quicktime;video/mp4;video/webm;video/x-matroska;text/plain;text/rtf;application/rtf;";
 
 fs::path xdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);

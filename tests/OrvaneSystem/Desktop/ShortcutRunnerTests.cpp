@@ -77,7 +77,7 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     auto entry = contents(integration.desktopEntry());
     EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;"
-                         "image/webp;video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;\n"),
+                         "image/webp;video/quicktime;video/mp4;video/webm;video/x-matroska;text/plain;text/rtf;application/rtf;\n"),
               std::string::npos) << entry;
     // The folder's index of types names the entry, so file managers find it.
     EXPECT_NE(contents(integration.mimeIndex()).find("x-scheme-handler/orvane=orvane.desktop;\n"), std::string::npos)
