@@ -507,6 +507,10 @@
 <context>
     <name>EmptyStripView</name>
     <message>
+        <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
+        <translation>Aucun outil de capture d’écran n’est configuré ici · Orvane accroche ce qui est enregistré dans %1</translation>
+    </message>
+    <message>
         <source>Take a screenshot, a lantern lights up here</source>
         <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Prenez une capture, une lanterne s’allume ici</translation>
