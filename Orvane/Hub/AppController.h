@@ -1240,6 +1240,9 @@ public:
     // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
     // holds after the home folder moves, else as it is.
     void chooseCloudFolder(const std::filesystem::path& folder);
+    // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
+    // pin never makes it, since a missing one is a disk or a sync folder not there now.
+    void makeCloudFolder();
     Timers& timers();
     // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
     // once, then a pass every minute that brings in what was sent to this user. Without a cloud

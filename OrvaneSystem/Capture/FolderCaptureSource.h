@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,6 +133,10 @@ private:
     // When the folder was last listed: a folder made again takes what was created since.
     Date listedAt_;
     std::set<std::string> known_;
+    // The order in which names were first reported since the last scan, which tells apart files
+    // created within one tick of the file times.
+    std::map<std::string, std::uint64_t> seenOrder_;
+    std::uint64_t nextSeen_ = 0;
     std::optional<WatchQueue::Token> pending_;
     // The first change of the burst the pending scan waits for.
     Date burstStartedAt_;

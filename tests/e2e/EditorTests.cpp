@@ -213,15 +213,37 @@ TEST(Editor, CtrlZUndoesAMarkInTheWindowCtrlShiftZRedoesItAndCapsLockLeavesUndoO
     const std::string window = windowsTitled("Shot 0.png").front();
     ASSERT_TRUE(settles(window, "editor-undo-before"));
 
+    // The canvas is looked at after each step, so a step that did nothing is seen: the pixels of a
+    // band along the arrow's line that differ from the canvas before it was drawn.
+    const QImage before = grab(window, fs::path(ORVANE_E2E_GRABS) / "editor-undo-canvas.png");
+    int step = 0;
+    const auto arrowPixels = [&] {
+        const QImage now = grab(window, fs::path(ORVANE_E2E_GRABS) / ("editor-undo-step-" + std::to_string(++step) + ".png"));
+        int differing = 0;
+        for (int y = 370; y <= 450; ++y)
+            for (int x = 612; x <= 872; ++x) {
+                const QColor a = before.pixelColor(x, y), b = now.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60) ++differing;
+            }
+        return differing;
+    };
+    const auto drawn = [&] { return arrowPixels() > 250; };
+    const auto gone = [&] { return arrowPixels() < 20; };
+    ASSERT_TRUE(gone()) << "the band differs before anything is drawn";
+
     // An arrow across the middle of the canvas, right of the studio's sidebar.
     Process({"xdotool", "windowactivate", "--sync", window}).wait();
     const QPoint middle = windowOrigin(window) + QPoint(742, 400);
     dragWithButton(middle - QPoint(150, 0), middle + QPoint(150, 0));
+    ASSERT_TRUE(waitUntil(drawn)) << "the arrow is not on the canvas";
     keyInto(window, "ctrl+z");
+    EXPECT_TRUE(waitUntil(gone)) << "Ctrl+Z left the arrow";
     keyInto(window, "ctrl+shift+z");
+    EXPECT_TRUE(waitUntil(drawn)) << "Ctrl+Shift+Z did not bring the arrow back";
     // Caps Lock on: xdotool's --clearmodifiers would lift it, so the keys go without it.
     pointerAndKeys({"key", "Caps_Lock"});
     pointerAndKeys({"key", "ctrl+z"});
+    EXPECT_TRUE(waitUntil(gone)) << "Ctrl+Z with Caps Lock on left the arrow";
     pointerAndKeys({"key", "Caps_Lock"});
     keyInto(window, "ctrl+s");
 

@@ -212,7 +212,11 @@ HubServices Hub::services() {
         return std::nullopt;
     };
     s.frontProcess = [this] { return frontProcess; };
-    s.browserPage = [this](pid_t) { return page; };
+    s.browserPage = [this](pid_t) -> std::optional<std::pair<std::string, std::string>> {
+        // The first `untitledReads` readings have the address without its title yet, as Firefox's do.
+        if (page && pageReads++ < untitledReads) return std::pair(page->first, std::string());
+        return page;
+    };
     s.windowContext = [this](pid_t) { return window; };
     s.saveContext = [this](const CaptureContext& context) {
         std::lock_guard guard(contextsLock);

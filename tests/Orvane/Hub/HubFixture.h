@@ -196,6 +196,8 @@ struct Hub {
     // The place in front when a capture is taken; contexts are saved off the main thread.
     std::optional<pid_t> frontProcess = 4242;
     std::optional<std::pair<std::string, std::string>> page, window;
+    std::atomic<int> pageReads{0};
+    int untitledReads = 0;
     std::mutex contextsLock;
     std::vector<CaptureContext> savedContexts;
     // The real check of the language-model server; the hosts it contacted, as the network log
