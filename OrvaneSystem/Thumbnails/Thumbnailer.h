@@ -20,9 +20,9 @@ namespace orvane {
 class Thumbnailer {
 public:
     static constexpr std::size_t memoryLimit = 160;
-    // A strip-sized picture of a screenshot is some half a megabyte: the cache keeps the last
-    // thirty or so, what a full strip and the basket cards in reach ask again, not one for every
-    // capture of the day. The hub holds the pictures of the lanterns in reach itself; one asked
+    // A strip-sized picture of a screenshot is a quarter of a megabyte to a megabyte, by the
+    // screen's scale: the cache keeps the last twenty to seventy, what a full strip and the basket
+    // cards in reach ask again, not one for every capture of the day. The hub holds the pictures of the lanterns in reach itself; one asked
     // again later comes from the disk cache.
     static constexpr qsizetype memoryByteLimit = 16 * 1024 * 1024;
 
