@@ -247,11 +247,39 @@ TEST_F(ThumbnailerTest, MemoryEvictsTheOldestRememberedEvenWhenReadRecently) {
     EXPECT_EQ(order.back(), "key160");
     EXPECT_FALSE(thumbnailer.memory().count("key0"));
 
-    // A key remembered twice goes, with its entry, when its first copy reaches the front.
-    thumbnailer.remember(blank(), "key1");
-    EXPECT_EQ(thumbnailer.order().size(), 160u);
-    EXPECT_FALSE(thumbnailer.memory().count("key1"));
-    EXPECT_EQ(thumbnailer.order().back(), "key1");
+    // A key remembered again (two workers made one file's picture) becomes the newest and keeps
+    // its fresh picture: its older place does not take it along when it reaches the front.
+    thumbnailer.remember(blank(8), "key1");
+    order = thumbnailer.order();
+    EXPECT_EQ(order.size(), 160u);
+    EXPECT_EQ(order.front(), "key2");
+    EXPECT_EQ(order.back(), "key1");
+    ASSERT_TRUE(thumbnailer.memory().count("key1"));
+    EXPECT_EQ(thumbnailer.memory().at("key1").image.width(), 8);
+    EXPECT_EQ(thumbnailer.memoryBytes(), 159 * blank().image.sizeInBytes() + blank(8).image.sizeInBytes());
+}
+
+TEST_F(ThumbnailerTest, MemoryHoldsAtMostItsBytesOfPicturesHoweverManyWereMade) {
+    // Strip-sized pictures of a day of screenshots: the cache keeps the newest that fit in its
+    // bytes, not one for each.
+    Thumbnailer thumbnailer(cache());
+    const Thumbnail large = blank(400); // 640,000 bytes
+    const auto fit = static_cast<std::size_t>(Thumbnailer::memoryByteLimit / large.image.sizeInBytes());
+    ASSERT_LT(fit, Thumbnailer::memoryLimit);
+    for (int i = 0; i < 200; ++i) thumbnailer.remember(large, "shot" + std::to_string(i));
+    EXPECT_EQ(thumbnailer.memory().size(), fit);
+    EXPECT_LE(thumbnailer.memoryBytes(), Thumbnailer::memoryByteLimit);
+    const auto order = thumbnailer.order();
+    EXPECT_EQ(order.back(), "shot199");
+    EXPECT_EQ(order.front(), "shot" + std::to_string(200 - fit));
+    // Forgetting gives the bytes back.
+    const fs::path file = writeImage("Screenshot.png", 10, 10);
+    thumbnailer.remember(large, *Thumbnailer::cacheKey(file, 100));
+    thumbnailer.forget(file);
+    EXPECT_EQ(thumbnailer.memoryBytes(), static_cast<qsizetype>(fit - 1) * large.image.sizeInBytes());
+    // One picture larger than the whole budget is still kept, alone, as the newest.
+    thumbnailer.remember(blank(2100), "huge");
+    EXPECT_EQ(thumbnailer.order(), std::vector<std::string>{"huge"});
 }
 
 TEST_F(ThumbnailerTest, ForgetDropsEveryEntryWhoseKeyStartsWithThePath) {

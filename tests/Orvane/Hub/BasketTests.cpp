@@ -11,6 +11,7 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
+#include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
 #include <QToolButton>
 #include <QLabel>
@@ -36,7 +37,7 @@ struct BasketHub : Hub {
 
     // The hub with the recognised-text search answering from `recognised`, the captures' folder its
     // own, and a river folder when asked.
-    AppController& start(bool withRiver = false) {
+    AppController& start(bool withRiver = false, const std::function<void(HubServices&)>& adjust = {}) {
         store = std::make_shared<LanternStore>(
             repository, files,
             LanternStore::Configuration({folder / "Incoming"}, folder / "support" / "Pinned", PinnedPlacement::front,
@@ -49,6 +50,7 @@ struct BasketHub : Hub {
             searched.push_back(text);
             return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
         };
+        if (adjust) adjust(s);
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -405,4 +407,47 @@ TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOne
     EXPECT_LE(hub.privacy().veils.size(), bound);
     for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
     for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(hub.thumbnails().contains(hub.basket()[i].id)) << "the top stays";
+}
+
+TEST(Basket, AStripThatStaysFullHoldsAFewPicturesOfTheCapturesThatLeftNotOneForEach) {
+    // The application's own thumbnailer makes the pictures, of screenshots whose strip-sized
+    // picture is some half a megabyte. Whoever keeps them (the hub for the lanterns in reach, the
+    // thumbnailer for those asked again), a day of captures past a full strip must not leave one
+    // in memory for each.
+    BasketHub h("capacity=3\n");
+    const auto thumbnailer = std::make_shared<Thumbnailer>(h.folder / "Thumbnails");
+    auto& hub = h.start(false, [thumbnailer](HubServices& s) {
+        s.thumbnail = [thumbnailer](const fs::path& file, LanternKind kind, int size) {
+            return thumbnailer->thumbnail(file, kind, size);
+        };
+        s.pixelSize = [](const fs::path& file) -> std::optional<std::pair<int, int>> {
+            const auto size = Thumbnailer::pixelSize(file);
+            if (!size) return std::nullopt;
+            return std::pair(size->width(), size->height());
+        };
+    });
+    h.captureSize = {800, 500};
+    std::vector<std::string> names;
+    for (int i = 1; i <= 150; ++i) names.push_back("Screenshot " + std::to_string(i) + ".png");
+    h.hangAll(names);
+    ASSERT_TRUE(serveUntil([&] {
+        return std::ranges::all_of(hub.lanterns(), [&](const Lantern& l) { return hub.thumbnails().contains(l.id); });
+    }));
+    serveUntil([] { return false; }, 50);
+
+    // The pictures held, each once however many hold it.
+    std::set<qint64> held;
+    qsizetype pictureBytes = 0;
+    for (const auto& [id, thumbnail] : hub.thumbnails()) {
+        held.insert(thumbnail.image.cacheKey());
+        pictureBytes = std::max(pictureBytes, thumbnail.image.sizeInBytes());
+    }
+    const std::size_t hubs = held.size();
+    for (const auto& [key, thumbnail] : thumbnailer->memory()) held.insert(thumbnail.image.cacheKey());
+    ASSERT_GT(pictureBytes, 400'000) << "strip-sized pictures of screenshots";
+    EXPECT_LE(hubs, 3u + 120u);
+    // The hub's, and the few newest the thumbnailer's memory has room for.
+    const auto cached = static_cast<std::size_t>(Thumbnailer::memoryByteLimit / pictureBytes);
+    EXPECT_LE(held.size(), hubs + cached) << "of " << names.size() << " captures";
+    EXPECT_LT(held.size(), names.size() / 2);
 }

@@ -329,7 +329,7 @@ fs::path Hub::writeImage(const fs::path& into, const std::string& name, QSize si
 
 CaptureEvent Hub::capture(const std::string& name, LanternSource source) {
     // Outside every watched folder, so only this call hangs it.
-    return CaptureEvent{writeImage(folder / "Incoming", name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+    return CaptureEvent{writeImage(folder / "Incoming", name, captureSize), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
 }
 
 void Hub::answerOwner(bool confirmed) {

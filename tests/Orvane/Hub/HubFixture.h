@@ -174,6 +174,8 @@ struct Hub {
     FileScreenshotPreferences preferences{"com.apple.screencapture", folder / "Domains"};
     JSONInboxBackupStorage backups{folder / "support" / "screencapture-backup.json"};
     std::map<std::string, QSize> pictureSizes;
+    // The pixel size of the files `capture` writes.
+    QSize captureSize{40, 30};
     std::vector<int> askedSizes;
     std::mutex picturesLock;
     std::vector<AppController::CaptureFolder> madeSources;
