@@ -30,8 +30,9 @@ void FullTextTable::create(Database& db) const {
     const std::string& content = plainIdentifier(contentTable);
     const std::string& rowid = plainIdentifier(contentRowID);
     const std::string cols = joinedColumns(columns);
+    const std::string prefix = prefixes.empty() ? std::string() : ", prefix=" + quotedText(prefixes);
     db.execute("CREATE VIRTUAL TABLE " + fts + " USING fts5(" + cols + ", content=" + quotedText(content) +
-               ", content_rowid=" + quotedText(rowid) + ", tokenize=" + quotedText(tokenizer) + ")");
+               ", content_rowid=" + quotedText(rowid) + ", tokenize=" + quotedText(tokenizer) + prefix + ")");
 
     const std::string insertNew =
         "INSERT INTO " + fts + " (rowid, " + cols + ") VALUES (new." + rowid + ", " + joinedColumns(columns, "new.") + ");";
@@ -42,6 +43,13 @@ void FullTextTable::create(Database& db) const {
     db.execute(trigger + "_ad AFTER DELETE ON " + content + " BEGIN " + deleteOld + " END");
     db.execute(trigger + "_au AFTER UPDATE ON " + content + " BEGIN " + deleteOld + " " + insertNew + " END");
     rebuildFullTextTable(db, fts);
+}
+
+void FullTextTable::recreate(Database& db) const {
+    const std::string& fts = plainIdentifier(name);
+    for (const char* suffix : {"_ai", "_ad", "_au"}) db.execute("DROP TRIGGER IF EXISTS __" + fts + suffix);
+    db.execute("DROP TABLE IF EXISTS " + fts);
+    create(db);
 }
 
 void rebuildFullTextTable(Database& db, std::string_view name) {

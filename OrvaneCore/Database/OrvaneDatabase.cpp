@@ -12,6 +12,9 @@ namespace {
 // which rides out a moment's lock (a backup, a checkpoint) without stalling the caller for long.
 constexpr int writerPatienceMilliseconds = 250;
 
+// The prefix lengths every searched full-text index keeps as terms of their own.
+constexpr std::string_view searchPrefixLengths = "1 2 3";
+
 DatabaseConfiguration configuration() {
     DatabaseConfiguration c;
     c.label = "Orvane";
@@ -97,6 +100,21 @@ void v7(Database& db) {
 // index holds both, so that no large analysis row is read for it.
 void v8(Database& db) { db.execute("CREATE INDEX analysis_on_rowid_lantern_id ON analysis (rowid, lantern_id)"); }
 
+// The first keys of a search are one to three letters, each a prefix that begins thousands of words
+// in a year of recognised text: merged term by term, one such key read every word's list. The
+// indexes now keep those prefixes as terms of their own, and are read again from their rows.
+void v9(Database& db) {
+    const auto prefixed = [&](std::string name, std::string content, std::vector<std::string> columns) {
+        FullTextTable{std::move(name), std::move(content), std::move(columns), "unicode61 remove_diacritics 2", "rowid",
+                      std::string(searchPrefixLengths)}
+            .recreate(db);
+    };
+    prefixed("analysis_fts", "analysis", {"text", "tags"});
+    prefixed("lantern_summary_fts", "lantern_summary", {"title", "alt_text"});
+    prefixed("capture_context_fts", "capture_context", {"window_title", "url", "document_path"});
+    prefixed("lantern_note_fts", "lantern_note", {"text"});
+}
+
 } // namespace
 
 OrvaneDatabase OrvaneDatabase::open(const std::filesystem::path& path) {
@@ -128,7 +146,8 @@ DatabaseMigrator OrvaneDatabase::migrator() {
         .registerMigration("v5", v5)
         .registerMigration("v6", v6)
         .registerMigration("v7", v7)
-        .registerMigration("v8", v8);
+        .registerMigration("v8", v8)
+        .registerMigration("v9", v9);
     return m;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace orvane {
 
@@ -20,6 +21,11 @@ public:
 
     // The lanterns whose text holds every word typed, each as a prefix; none for text without a word.
     std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles);
+    // The same, answered only for the lanterns listed: a strip and its basket are searched among a
+    // year of captures without turning the year's matches into ids, and each index is read only
+    // over the rows of those lanterns. No lanterns, none found.
+    std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles,
+                                                   const std::vector<LanternID>& among);
 
 private:
     std::shared_ptr<DatabaseWriter> writer_;

@@ -54,3 +54,55 @@ TEST(LanternSearch, FindsLanternsByAnyOfTheirTextsEveryWordAsAPrefix) {
     analyses.remove({invoice});
     EXPECT_EQ(search.lanternsMatching("quarterly", true), Found{});
 }
+
+// Asked among some lanterns only, the search finds exactly those of them the whole search finds:
+// whichever of their texts holds the words, wherever their rows lie among the others', and none
+// for lanterns without a row or for no lanterns.
+TEST(LanternSearch, AmongListedLanternsFindsWhatTheWholeSearchFindsOfThem) {
+    auto db = OrvaneDatabase::inMemory();
+    SQLiteAnalysisIndex analyses(db);
+    SQLiteSummaryIndex summaries(db);
+    SQLiteNoteIndex notes(db);
+    SQLiteContextIndex contexts(db);
+    std::vector<LanternID> ids;
+    // Rows of 300 lanterns, their texts of every kind taking turns, so that the listed ones have
+    // rows spread over every table with other lanterns' rows between them.
+    for (int n = 0; n < 300; ++n) {
+        const auto id = LanternID::make();
+        ids.push_back(id);
+        const std::string text = (n % 2 ? "quarterly invoice " : "monthly receipt ") + std::to_string(n);
+        switch (n % 4) {
+        case 0: analyses.save(LanternAnalysis{id, {TextLine{text, {}}}, {}, {}, Date{1}}); break;
+        case 1: notes.save(LanternNote{id, text, LanternNote::audioFileName(id), 2, Date{1}}); break;
+        case 2: contexts.save(CaptureContext(id, text, "", "")); break;
+        case 3: summaries.save(LanternSummary{id, text, "", LanternSummary::Origin::text}); break;
+        }
+    }
+    SQLiteLanternSearch search(db);
+    const auto pick = [&](std::initializer_list<int> numbers) {
+        std::vector<LanternID> picked;
+        for (int n : numbers) picked.push_back(ids[static_cast<std::size_t>(n)]);
+        return picked;
+    };
+    const std::vector<LanternID> lists[] = {
+        pick({299, 298, 297, 296}),              // the newest, one of each kind
+        pick({0, 1, 2, 3, 150, 151, 297, 298}),  // far apart
+        pick({5}),
+        {LanternID::make(), LanternID::make()},  // no rows at all
+        {},
+        ids,
+    };
+    for (const char* text : {"quarterly", "q", "inv 29", "monthly rec", "invoice 5", "zebra", ""}) {
+        for (bool withTitles : {true, false}) {
+            const auto whole = search.lanternsMatching(text, withTitles);
+            for (const auto& among : lists) {
+                std::unordered_set<LanternID> expected;
+                for (const auto& id : among)
+                    if (whole.contains(id)) expected.insert(id);
+                EXPECT_EQ(search.lanternsMatching(text, withTitles, among), expected)
+                    << "\"" << text << "\" among " << among.size() << (withTitles ? " with titles" : "");
+            }
+        }
+    }
+    EXPECT_EQ(search.lanternsMatching("invoice 299", true, pick({299, 0})), std::unordered_set<LanternID>{ids[299]});
+}

@@ -31,13 +31,13 @@ index sqlite_autoindex_lantern_summary_1 ON lantern_summary: (automatic)
 index sqlite_autoindex_photo_link_1 ON photo_link: (automatic)
 index sqlite_autoindex_strip_1 ON strip: (automatic)
 table analysis ON analysis: CREATE TABLE analysis (rowid INTEGER PRIMARY KEY AUTOINCREMENT, lantern_id TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', lines_json TEXT NOT NULL DEFAULT '[]', codes_json TEXT NOT NULL DEFAULT '[]', tags TEXT NOT NULL DEFAULT '', analyzed_at DOUBLE NOT NULL)
-table analysis_fts ON analysis_fts: CREATE VIRTUAL TABLE analysis_fts USING fts5(text, tags, content='analysis', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2')
+table analysis_fts ON analysis_fts: CREATE VIRTUAL TABLE analysis_fts USING fts5(text, tags, content='analysis', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')
 table analysis_fts_config ON analysis_fts_config: CREATE TABLE 'analysis_fts_config'(k PRIMARY KEY, v) WITHOUT ROWID
 table analysis_fts_data ON analysis_fts_data: CREATE TABLE 'analysis_fts_data'(id INTEGER PRIMARY KEY, block BLOB)
 table analysis_fts_docsize ON analysis_fts_docsize: CREATE TABLE 'analysis_fts_docsize'(id INTEGER PRIMARY KEY, sz BLOB)
 table analysis_fts_idx ON analysis_fts_idx: CREATE TABLE 'analysis_fts_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID
 table capture_context ON capture_context: CREATE TABLE capture_context (rowid INTEGER PRIMARY KEY AUTOINCREMENT, lantern_id TEXT NOT NULL UNIQUE, window_title TEXT NOT NULL DEFAULT '', url TEXT NOT NULL DEFAULT '', document_path TEXT NOT NULL DEFAULT '')
-table capture_context_fts ON capture_context_fts: CREATE VIRTUAL TABLE capture_context_fts USING fts5(window_title, url, document_path, content='capture_context', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2')
+table capture_context_fts ON capture_context_fts: CREATE VIRTUAL TABLE capture_context_fts USING fts5(window_title, url, document_path, content='capture_context', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')
 table capture_context_fts_config ON capture_context_fts_config: CREATE TABLE 'capture_context_fts_config'(k PRIMARY KEY, v) WITHOUT ROWID
 table capture_context_fts_data ON capture_context_fts_data: CREATE TABLE 'capture_context_fts_data'(id INTEGER PRIMARY KEY, block BLOB)
 table capture_context_fts_docsize ON capture_context_fts_docsize: CREATE TABLE 'capture_context_fts_docsize'(id INTEGER PRIMARY KEY, sz BLOB)
@@ -49,13 +49,13 @@ table expense ON expense: CREATE TABLE expense (lantern_id TEXT NOT NULL PRIMARY
 table lantern ON lantern: CREATE TABLE lantern (id TEXT NOT NULL PRIMARY KEY, file_path TEXT NOT NULL UNIQUE, kind TEXT NOT NULL, source TEXT NOT NULL, created_at DOUBLE NOT NULL, state TEXT NOT NULL DEFAULT 'lit', pinned_at DOUBLE, extinguished_at DOUBLE, strip_id TEXT NOT NULL DEFAULT 'main', source_app TEXT, wake_at DOUBLE, wake_app TEXT, expires_at DOUBLE, shared_by TEXT, private_at DOUBLE)
 table lantern_embedding ON lantern_embedding: CREATE TABLE lantern_embedding (lantern_id TEXT NOT NULL PRIMARY KEY, model TEXT NOT NULL, vector BLOB NOT NULL)
 table lantern_note ON lantern_note: CREATE TABLE lantern_note (rowid INTEGER PRIMARY KEY AUTOINCREMENT, lantern_id TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', audio_file TEXT NOT NULL, duration DOUBLE NOT NULL DEFAULT 0, created_at DOUBLE NOT NULL)
-table lantern_note_fts ON lantern_note_fts: CREATE VIRTUAL TABLE lantern_note_fts USING fts5(text, content='lantern_note', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2')
+table lantern_note_fts ON lantern_note_fts: CREATE VIRTUAL TABLE lantern_note_fts USING fts5(text, content='lantern_note', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')
 table lantern_note_fts_config ON lantern_note_fts_config: CREATE TABLE 'lantern_note_fts_config'(k PRIMARY KEY, v) WITHOUT ROWID
 table lantern_note_fts_data ON lantern_note_fts_data: CREATE TABLE 'lantern_note_fts_data'(id INTEGER PRIMARY KEY, block BLOB)
 table lantern_note_fts_docsize ON lantern_note_fts_docsize: CREATE TABLE 'lantern_note_fts_docsize'(id INTEGER PRIMARY KEY, sz BLOB)
 table lantern_note_fts_idx ON lantern_note_fts_idx: CREATE TABLE 'lantern_note_fts_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID
 table lantern_summary ON lantern_summary: CREATE TABLE lantern_summary (rowid INTEGER PRIMARY KEY AUTOINCREMENT, lantern_id TEXT NOT NULL UNIQUE, title TEXT NOT NULL DEFAULT '', alt_text TEXT NOT NULL DEFAULT '', generated_by TEXT NOT NULL)
-table lantern_summary_fts ON lantern_summary_fts: CREATE VIRTUAL TABLE lantern_summary_fts USING fts5(title, alt_text, content='lantern_summary', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2')
+table lantern_summary_fts ON lantern_summary_fts: CREATE VIRTUAL TABLE lantern_summary_fts USING fts5(title, alt_text, content='lantern_summary', content_rowid='rowid', tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')
 table lantern_summary_fts_config ON lantern_summary_fts_config: CREATE TABLE 'lantern_summary_fts_config'(k PRIMARY KEY, v) WITHOUT ROWID
 table lantern_summary_fts_data ON lantern_summary_fts_data: CREATE TABLE 'lantern_summary_fts_data'(id INTEGER PRIMARY KEY, block BLOB)
 table lantern_summary_fts_docsize ON lantern_summary_fts_docsize: CREATE TABLE 'lantern_summary_fts_docsize'(id INTEGER PRIMARY KEY, sz BLOB)
@@ -77,7 +77,7 @@ trigger __lantern_summary_fts_ai ON lantern_summary: CREATE TRIGGER __lantern_su
 trigger __lantern_summary_fts_au ON lantern_summary: CREATE TRIGGER __lantern_summary_fts_au AFTER UPDATE ON lantern_summary BEGIN INSERT INTO lantern_summary_fts (lantern_summary_fts, rowid, title, alt_text) VALUES ('delete', old.rowid, old.title, old.alt_text); INSERT INTO lantern_summary_fts (rowid, title, alt_text) VALUES (new.rowid, new.title, new.alt_text); END
 )";
 
-const std::vector<std::string> allMigrations{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8"};
+const std::vector<std::string> allMigrations{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9"};
 
 std::string schemaOf(DatabaseWriter& writer) {
     auto rows = writer.read([](Database& db) {
@@ -196,6 +196,52 @@ TEST(OrvaneDatabase, AFileLeftAtAnyEarlierMigrationGainsOnlyTheRestAndKeepsItsRo
                       (std::vector<int>{1, 2}));
         });
     }
+}
+
+// The indexes were made again with their prefixes: what a file held before is found by its first
+// letters through the new terms, and what is written afterwards joins them.
+TEST(OrvaneDatabase, TheFullTextIndexesOfAnOlderFileGainTheirPrefixesAndKeepEveryEntry) {
+    TemporaryDirectory dir;
+    {
+        auto pool = DatabasePool::open(dir / "orvane.sqlite");
+        OrvaneDatabase::migrator().migrate(*pool, "v8");
+        pool->write([](Database& db) {
+            db.execute("INSERT INTO analysis (lantern_id, text, tags, analyzed_at) VALUES ('A', 'Quarterly invoice', 'receipt', 1)");
+            db.execute("INSERT INTO lantern_summary (lantern_id, title, generated_by) VALUES ('B', 'Quarterly plan', 'x')");
+            db.execute("INSERT INTO capture_context (lantern_id, window_title) VALUES ('C', 'Quarterly review')");
+            db.execute("INSERT INTO lantern_note (lantern_id, text, audio_file, created_at) VALUES ('D', 'quarterly call', 'd.m4a', 1)");
+        });
+    }
+    auto database = OrvaneDatabase::open(dir / "orvane.sqlite");
+    auto& writer = *database.writer();
+    const char* tables[] = {"analysis", "lantern_summary", "capture_context", "lantern_note"};
+    const auto found = [&](const std::string& table, const std::string& expression) {
+        return writer.read([&](Database& db) {
+            return db.fetchValues<std::string>("SELECT lantern_id FROM " + table + " WHERE rowid IN (SELECT rowid FROM " +
+                                               table + "_fts WHERE " + table + "_fts MATCH ?) ORDER BY lantern_id",
+                                               {expression});
+        });
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        const std::string sql = writer.read([&](Database& db) {
+            return *db.fetchValue<std::string>("SELECT sql FROM sqlite_master WHERE name = ?", {std::string(table) + "_fts"});
+        });
+        EXPECT_NE(sql.find("prefix='1 2 3'"), std::string::npos) << sql;
+        for (const char* prefix : {"q*", "qu*", "qua*", "quar*", "quarterly"}) EXPECT_EQ(found(table, prefix).size(), 1u) << prefix;
+        // The index is whole: its own check finds nothing amiss.
+        writer.write([&](Database& db) {
+            db.execute("INSERT INTO " + std::string(table) + "_fts (" + table + "_fts) VALUES ('integrity-check')");
+        });
+    }
+    EXPECT_EQ(found("analysis", "r*"), std::vector<std::string>{"A"}); // the tags too
+    // The triggers were made again with their tables.
+    writer.write([](Database& db) {
+        db.execute("INSERT INTO analysis (lantern_id, text, analyzed_at) VALUES ('E', 'quarterly report', 2)");
+        db.execute("UPDATE analysis SET text = 'monthly' WHERE lantern_id = 'A'");
+    });
+    EXPECT_EQ(found("analysis", "q*"), std::vector<std::string>{"E"});
+    EXPECT_EQ(found("analysis", "mo*"), std::vector<std::string>{"A"});
 }
 
 TEST(OrvaneDatabase, ReopeningAnUpToDateFileChangesNothing) {
