@@ -22,11 +22,14 @@ namespace {
 
 bool isShownPhase(const RevealController& reveal) { return reveal.isVisible(); }
 
-// The pointer is read at the frame rate while the strip is out, a dwell or a put-away runs, or it
-// is at the top edge. Otherwise a few reads a second are enough: the pointer's own motion brings
-// the next read forward, and a hidden strip waits for nothing else.
+// The pointer is followed at the frame rate while the strip is out, a dwell or a put-away runs, or
+// it is at the top edge. Otherwise a few ticks a second are enough: the pointer's own motion brings
+// the next one forward, and a hidden strip waits for nothing else. Where the desktop reports every
+// motion, a pointer that rests costs no more than those few ticks, shown strip or not: a tick
+// without a motion before it reuses the last answer, and after this long without one the ticks rest.
 constexpr int trackingInterval = 1000 / 30;
 constexpr int restingTrackingInterval = 1000 / 2;
+constexpr double stillSeconds = 0.5;
 
 // The screen whose frame holds the point, else the primary screen; none without screens.
 QScreen* screenAt(QPointF point) {
@@ -72,7 +75,7 @@ void AppController::peek() {
 void AppController::installRevealMonitors() {
     if (services_.watchPointer) {
         QPointer<AppController> self(this);
-        services_.watchPointer(
+        motionReported_ = services_.watchPointer(
             [self] {
                 if (self) self->revealFromMenuBar(self->services_.pointer ? self->services_.pointer() : QCursor::pos());
             },
@@ -90,8 +93,12 @@ void AppController::installRevealMonitors() {
 }
 
 void AppController::restartTrackingTimer() {
-    const bool resting = !services_.surface->isShown() && reveal_.phase().kind == RevealController::Phase::Kind::hidden &&
-                         !pointerAtTopEdge_;
+    using Kind = RevealController::Phase::Kind;
+    const Kind kind = reveal_.phase().kind;
+    const bool timed = kind == Kind::dwelling || kind == Kind::peeking;
+    const bool still = motionReported_ && uptime() - lastMotion_ > stillSeconds;
+    const bool resting = (!services_.surface->isShown() && kind == Kind::hidden && !pointerAtTopEdge_) ||
+                         (still && !timed);
     const int interval = resting ? restingTrackingInterval : trackingInterval;
     if (trackingTimer_ && trackingTimer_->interval() == interval) return;
     if (!trackingTimer_) {
@@ -104,13 +111,24 @@ void AppController::restartTrackingTimer() {
 }
 
 void AppController::pointerMoved() {
+    movedSinceRead_ = true;
+    lastMotion_ = uptime();
     // The next read comes at the frame rate; it slows down again unless the pointer is at the top.
     if (trackingTimer_ && trackingTimer_->interval() != trackingInterval) trackingTimer_->start(trackingInterval);
 }
 
+QPointF AppController::trackedPointer(double now) {
+    if (!motionReported_ || movedSinceRead_ || now - lastPointerRead_ >= 0.9 * restingTrackingInterval / 1000.0) {
+        movedSinceRead_ = false;
+        lastPointerRead_ = now;
+        lastPointer_ = services_.pointer ? services_.pointer() : QPointF(QCursor::pos());
+    }
+    return lastPointer_;
+}
+
 void AppController::trackingTick() {
     const double now = uptime();
-    const QPointF point = services_.pointer ? services_.pointer() : QPointF(QCursor::pos());
+    const QPointF point = trackedPointer(now);
     QScreen* screen = screenAt(point);
     if (!screen) return;
     // Read before the full-screen input too: a full-screen display that ends a peek must also

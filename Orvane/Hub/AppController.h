@@ -840,14 +840,19 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
-    // pointer is away from the top edge.
+    // Keeps the pointer timer at 1/30 s, or 1/2 s while the strip is hidden, no dwell runs and the
+    // pointer is away from the top edge, or while the desktop reports no motion and neither a dwell
+    // nor a peek runs.
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
     void trackingTick();
     // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
     void pointerMoved();
+    // Where the pointer is for this tick. Where the desktop reports its motion, the window system
+    // is asked (a round trip) only after a motion since the last answer, or half a second after
+    // it, for a program that moved the pointer without a motion of a device; otherwise at every tick.
+    QPointF trackedPointer(double now);
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -1625,6 +1630,12 @@ private:
     QTimer* trackingTimer_ = nullptr;
     // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
     bool pointerAtTopEdge_ = false;
+    // Whether the desktop reports every pointer motion; what the last read found, and when.
+    bool motionReported_ = false;
+    bool movedSinceRead_ = true;
+    QPointF lastPointer_;
+    double lastPointerRead_ = -1e9;
+    double lastMotion_ = -1e9;
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;

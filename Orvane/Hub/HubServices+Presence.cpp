@@ -44,6 +44,7 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
                              std::function<void()> moved, std::function<void()> workspaceChanged) {
         *watch = std::make_unique<GlobalPointerWatch>(std::move(click), std::move(scroll), std::move(moved),
                                                       std::move(workspaceChanged));
+        return (*watch)->isAvailable();
     };
     s.lowPower = [] { return MotionPreferences::shared().lowPower(); };
     s.watchMotion = [](std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged) {

@@ -316,8 +316,8 @@ struct HubServices {
     std::function<void(std::uint32_t)> unregisterHotKey;
     // Starts handing every left or right button press, every scroll step and every pointer motion
     // anywhere on the desktop, and every change of the workspace in view, to these for the life of
-    // the hub; none sees nothing.
-    std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
+    // the hub, and answers whether they will come (the window system reports them); none sees nothing.
+    std::function<bool(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
                        std::function<void()> moved, std::function<void()> workspaceChanged)>
         watchPointer;
     // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of

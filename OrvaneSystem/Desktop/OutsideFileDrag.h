@@ -15,7 +15,9 @@ class X11Display;
 // selection, it is a drag of files only when the source offers them (text/uri-list in its
 // XdndTypeList; a source that lists no types there is taken at its word, and the drop refuses what
 // is no file). Opening the strip to a held button that is no drag changes nothing: the press
-// belongs to the window where it began until it is let go. Main thread only.
+// belongs to the window where it began until it is let go. The buttons are asked of the X server
+// only after XInput2 reported a press, a release or a motion since they were last asked (or at
+// every question without XInput 2.2): a pointer at rest costs no round trip. Main thread only.
 class OutsideFileDrag {
 public:
     // On the default display; inert without an X server.
@@ -28,7 +30,8 @@ public:
     bool isActive();
 
 private:
-    void countTakes();
+    // Counts the selection's takes and learns whether the pointer did anything since last asked.
+    void readEvents();
     bool offersFiles();
 
     std::shared_ptr<X11Display> display_;
@@ -36,6 +39,11 @@ private:
     std::uint32_t selection_ = 0;
     std::uint64_t takes_ = 0;
     std::uint64_t remembered_ = 0;
+    // XInput2's opcode when raw button and motion events are selected; 0 when they are not.
+    std::uint8_t inputOpcode_ = 0;
+    // Whether the pointer may have done something since the buttons were last asked, and their answer.
+    bool stale_ = true;
+    std::uint16_t buttons_ = 0;
 };
 
 } // namespace orvane

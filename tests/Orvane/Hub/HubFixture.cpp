@@ -237,7 +237,12 @@ HubServices Hub::services() {
     };
     s.notchRect = [this](const QScreen&) { return notch; };
     s.uptime = [this] { return now; };
-    s.pointer = [this] { return pointer; };
+    s.pointer = [this] {
+        ++pointerReads;
+        return pointer;
+    };
+    s.watchPointer = [this](std::function<void()>, std::function<void(const GlobalScroll&)>, std::function<void()>,
+                            std::function<void()>) { return reportsMotion; };
     s.fullScreen = fullScreen;
     s.displayID = [this](const QScreen&) {
         ++displayReads;

@@ -232,6 +232,10 @@ struct Hub {
     };
     double now = 100;
     QPointF pointer{10, 300};
+    // How often the pointer was read (a round trip each), and whether the desktop's pointer watch
+    // reports every motion (set before the hub starts; the test reports them by pointerMoved).
+    int pointerReads = 0;
+    bool reportsMotion = false;
     // How often the display under the pointer was asked for (round trips to the X server).
     int displayReads = 0;
     std::shared_ptr<FullScreen> fullScreen = std::make_shared<FullScreen>();

@@ -276,6 +276,50 @@ TEST(Reveal, ThePointerTimerRestsWhileTheStripIsHiddenAndThePointerAwayFromTheTo
     EXPECT_EQ(hub.trackingTimer()->interval(), resting);
 }
 
+TEST(Reveal, WhereTheDesktopReportsMotionAPointerAtRestIsNotAskedForAtEveryTick) {
+    const int resting = 1000 / 2, tracking = 1000 / 30;
+    for (const bool reported : {true, false}) {
+        SCOPED_TRACE(reported ? "motion reported" : "no motion reported");
+        Hub h;
+        h.reportsMotion = reported;
+        auto& hub = h.started();
+        const auto lantern = hub.hangCapture(h.capture("one.png"));
+        ASSERT_TRUE(lantern);
+        ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + lantern->id.description()); }));
+        h.now += 3;
+        h.pointer = elsewhere;
+        hub.trackingTick();
+        hub.toggleStrip();
+        hub.pointerMoved();
+        hub.trackingTick();
+        ASSERT_TRUE(h.surface->shown);
+        // A tenth of a second of frame-rate ticks after a motion: without another, one read serves them.
+        const int before = h.pointerReads;
+        for (int tick = 0; tick < 3; ++tick, h.now += 1.0 / 30) hub.trackingTick();
+        EXPECT_EQ(h.pointerReads - before, reported ? 0 : 3);
+        EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+        // Still for more than half a second: the shown strip's ticks rest too, each one reading.
+        h.now += 0.6;
+        hub.trackingTick();
+        EXPECT_EQ(hub.trackingTimer()->interval(), reported ? resting : tracking);
+        EXPECT_EQ(h.pointerReads - before, reported ? 1 : 4);
+        // A motion is read at the next tick, at the frame rate: the pointer on the menu bar starts a dwell.
+        hub.toggleStrip();
+        h.pointer = menuBarMiddle;
+        hub.pointerMoved();
+        EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+        h.now += 1.0 / 30;
+        hub.trackingTick();
+        EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::dwelling);
+        // A dwell is timed: its ticks stay at the frame rate with the pointer at rest, and it drops the strip.
+        for (int tick = 0; tick < 30 && !h.surface->shown; ++tick, h.now += 1.0 / 30) {
+            hub.trackingTick();
+            if (!h.surface->shown) EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+        }
+        EXPECT_TRUE(h.surface->shown);
+    }
+}
+
 TEST(Reveal, TheBasketSweepKeepsAtLeastADayWhateverIsStored) {
     for (const std::string stored : {"0", "-5"}) {
         Hub h("basketDays=" + stored);
