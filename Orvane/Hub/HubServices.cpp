@@ -78,7 +78,11 @@ constexpr int analysisPixelSize = 4096;
 class DesktopClipboard final : public ClipboardWatching {
 public:
     DesktopClipboard()
-        : watcher_(std::make_shared<SystemPasteboard>(),
+        : watcher_(std::make_shared<SystemPasteboard>(nullptr,
+                                                      [entries = DesktopEntries::fromEnvironment()](
+                                                          const std::vector<std::string>& windowClass) {
+                                                          return entries.idForWindowClass(windowClass);
+                                                      }),
                    std::make_shared<EwmhFrontApplication>(X11Display::open(), DesktopEntries::fromEnvironment(),
                                                           getpid(), "orvane"),
                    {}, ClipboardWatcher::Environment{}) {}

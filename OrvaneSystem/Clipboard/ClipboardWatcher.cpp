@@ -23,7 +23,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 
 namespace orvane {
 namespace fs = std::filesystem;
@@ -130,6 +132,19 @@ std::optional<QByteArray> ClipboardWatcher::pngData(const QByteArray& bytes) {
     return png;
 }
 
+struct ClipboardWatcher::Listening {
+    // Which start the listening belongs to: a stop, or a later start, ends it.
+    std::atomic<int> generation = 0;
+    // Whether changes are announced and heard: the poll then has nothing to do.
+    std::atomic<bool> heard = false;
+    // Whether an announced change is being read.
+    std::atomic<bool> reading = false;
+    std::mutex mutex;
+    // Given by the GUI thread: what to take, and whom a copy belongs to when its owner has no name.
+    Configuration configuration;
+    std::optional<std::string> lastOtherApp;
+};
+
 struct ClipboardWatcher::Copy {
     // Asked on the GUI thread when the change was seen.
     std::int64_t change = 0;
@@ -209,8 +224,8 @@ ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::
     : pasteboard_(std::move(pasteboard)), front_(std::move(front)), configuration_(std::move(configuration)),
       environment_(std::move(environment)), outputs_(std::make_shared<Outputs>()),
       images_(outputs_->images.subscribe()), texts_(outputs_->texts.subscribe()),
-      lastChangeCount_(pasteboard_->changeCount()), conversions_(std::make_unique<QThreadPool>()),
-      reads_(std::make_unique<QThreadPool>()) {
+      lastChangeCount_(pasteboard_->changeCount()), listening_(std::make_shared<Listening>()),
+      conversions_(std::make_unique<QThreadPool>()), reads_(std::make_unique<QThreadPool>()) {
     // One at a time, in the order copied: images are written in the order they came.
     conversions_->setMaxThreadCount(1);
     reads_->setMaxThreadCount(1);
@@ -222,13 +237,27 @@ ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::
     if (!environment_.secureInputActive) environment_.secureInputActive = [] { return false; };
     if (!environment_.clock) environment_.clock = std::make_shared<SystemClock>();
     if (environment_.home.empty()) environment_.home = QDir::homePath().toStdString();
+    shareConfiguration();
 }
 
 ClipboardWatcher::~ClipboardWatcher() {
     stop();
+    // The reading thread stops listening at once; the pools' ends wait for it.
+    pasteboard_->wake();
     // Work still running may finish, but yields nothing more.
     outputs_->images.finish();
     outputs_->texts.finish();
+}
+
+void ClipboardWatcher::setConfiguration(Configuration configuration) {
+    configuration_ = std::move(configuration);
+    shareConfiguration();
+}
+
+void ClipboardWatcher::shareConfiguration() {
+    std::lock_guard lock(listening_->mutex);
+    listening_->configuration = configuration_;
+    listening_->lastOtherApp = lastOtherApp_;
 }
 
 void ClipboardWatcher::start() {
@@ -238,20 +267,72 @@ void ClipboardWatcher::start() {
     lastOtherApp_ = front && *front != environment_.ownID ? front : std::nullopt;
     if (front_)
         front_->observeActivations([this](std::optional<std::string> app) {
-            if (app && *app != environment_.ownID) lastOtherApp_ = std::move(app);
+            if (!app || *app == environment_.ownID) return;
+            lastOtherApp_ = std::move(app);
+            shareConfiguration();
         });
+    shareConfiguration();
     timer_ = new QTimer(this);
     timer_->setInterval(static_cast<int>(pollInterval * 1000));
     timer_->setTimerType(Qt::CoarseTimer);
     connect(timer_, &QTimer::timeout, this, &ClipboardWatcher::poll);
     timer_->start();
+    listen();
 }
 
 void ClipboardWatcher::stop() {
     if (!timer_) return;
     delete timer_;
     timer_ = nullptr;
+    ++listening_->generation;
+    listening_->heard = false;
+    pasteboard_->wake();
     if (front_) front_->observeActivations(nullptr);
+}
+
+// Runs on the reading thread for as long as this start lasts, reading each announced change at
+// once: the application that made it may give the clipboard to the next copy within milliseconds,
+// and what it offered goes with it.
+void ClipboardWatcher::listen() {
+    const int generation = listening_->generation;
+    QPointer<ClipboardWatcher> self(this);
+    reads_->start([self, pasteboard = pasteboard_, listening = listening_, generation, clock = environment_.clock,
+                   home = environment_.home] {
+        while (listening->generation == generation) {
+            if (!pasteboard->announcesChanges()) break;
+            listening->heard = true;
+            const auto change = pasteboard->awaitChange(std::chrono::seconds(1));
+            if (!change || listening->generation != generation) continue;
+            // A later owner already holds the clipboard: its own change is read next.
+            if (!pasteboard->stillHolds(*change)) continue;
+            listening->reading = true;
+            Copy copy;
+            copy.change = change->count;
+            Configuration configuration;
+            {
+                std::lock_guard lock(listening->mutex);
+                configuration = listening->configuration;
+                copy.app = change->owner ? change->owner : listening->lastOtherApp;
+            }
+            readCopy(*pasteboard, copy, configuration, clock->now(), home);
+            onGuiThread(self.data(), [self, copy = std::move(copy)]() mutable {
+                if (self) self->takeAnnounced(std::move(copy));
+            });
+            listening->reading = false;
+        }
+        // No announcements (or none any more): the change count is looked at instead.
+        listening->heard = false;
+    });
+}
+
+bool ClipboardWatcher::isReading() const { return reading_ || listening_->reading; }
+
+void ClipboardWatcher::takeAnnounced(Copy copy) {
+    if (!timer_) return;
+    copy.mouse = environment_.mouseLocation();
+    copy.secureInput = environment_.secureInputActive();
+    lastChangeCount_ = pasteboard_->changeCount();
+    take(copy);
 }
 
 std::optional<std::string> ClipboardWatcher::sourceApp() {
@@ -261,6 +342,7 @@ std::optional<std::string> ClipboardWatcher::sourceApp() {
 }
 
 void ClipboardWatcher::poll() {
+    if (listening_->heard) return;
     const std::int64_t change = pasteboard_->changeCount();
     if (change == lastChangeCount_) return;
     lastChangeCount_ = change;
@@ -299,21 +381,20 @@ void ClipboardWatcher::take(const Copy& copy) {
         return;
     }
     if (copy.files) return takeFiles(copy);
-    if (copy.image) return takeImageData(*copy.image, copy.change, copy.mouse);
+    if (copy.image) return takeImageData(*copy.image, copy.mouse);
     if (copy.text) takeText(copy);
 }
 
 void ClipboardWatcher::takeFiles(const Copy& copy) {
     if (copy.urls.empty()) {
-        if (copy.image) takeImageData(*copy.image, copy.change, copy.mouse);
+        if (copy.image) takeImageData(*copy.image, copy.mouse);
         return;
     }
     std::string ownFolder = configuration_.imageDirectory.parent_path().lexically_normal().string();
     if (!ownFolder.ends_with('/')) ownFolder += '/';
     const auto clock = environment_.clock;
     QPointer<ClipboardWatcher> self(this);
-    conversions_->start([self, urls = copy.urls, ownFolder, app = copy.app, change = copy.change, mouse = copy.mouse,
-                         clock] {
+    conversions_->start([self, urls = copy.urls, ownFolder, app = copy.app, mouse = copy.mouse, clock] {
         const Date started = clock->now();
         std::vector<QByteArray> pngs;
         for (const fs::path& url : urls) {
@@ -329,29 +410,27 @@ void ClipboardWatcher::takeFiles(const Copy& copy) {
             if (auto png = pngData(file.readAll())) pngs.push_back(std::move(*png));
         }
         if (pngs.empty() || !self) return;
-        onGuiThread(self.data(), [self, pngs, change, mouse] {
-            if (self) self->storeImages(pngs, change, mouse);
+        onGuiThread(self.data(), [self, pngs, mouse] {
+            if (self) self->storeImages(pngs, mouse);
         });
     });
 }
 
-void ClipboardWatcher::takeImageData(const PasteboardBytes& data, std::int64_t change, CaptureOrigin::Cursor mouse) {
+void ClipboardWatcher::takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse) {
     if (data.offeredSize > static_cast<std::uint64_t>(maxImageBytes)) return;
     QPointer<ClipboardWatcher> self(this);
-    conversions_->start([self, data = data.bytes, change, mouse] {
+    conversions_->start([self, data = data.bytes, mouse] {
         auto png = pngData(data);
         if (!png || !self) return;
-        onGuiThread(self.data(), [self, png = std::move(*png), change, mouse] {
-            if (self) self->storeImages({png}, change, mouse);
+        onGuiThread(self.data(), [self, png = std::move(*png), mouse] {
+            if (self) self->storeImages({png}, mouse);
         });
     });
 }
 
-void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, std::int64_t change,
-                                   CaptureOrigin::Cursor mouse) {
+void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse) {
     std::vector<QByteArray> accepted;
     for (const QByteArray& png : pngs) {
-        if (pasteboard_->changeCount() != change) return; // a newer copy arrived meanwhile
         const QByteArray hash = QCryptographicHash::hash(png, QCryptographicHash::Sha256);
         Digest digest{};
         std::copy_n(reinterpret_cast<const std::uint8_t*>(hash.constData()), digest.size(), digest.begin());

@@ -22,14 +22,17 @@ class QTimer;
 
 namespace orvane {
 
-// Polls the clipboard and turns each new copy made in another application into one of two outputs:
+// Watches the clipboard and turns each new copy made in another application into one of two outputs:
 // copied images and fresh image files become PNG files in the clipboard folder, announced as capture
 // events on `images`; copied texts, links and colours are announced on `texts`, with an RTF flavour
 // when their styling means something. It never changes the clipboard, reports nothing and logs
-// nothing: a copy it cannot take is dropped. Lives on the GUI thread, which only sees the change
-// count: the clipboard is read on a thread of its own (the copying application decides how long
-// that takes), one copy at a time, and conversions and writes run on another, so neither a slow
-// owner nor a large picture holds up any other work; what they found comes back to it.
+// nothing: a copy it cannot take is dropped. Lives on the GUI thread, which never reads the
+// clipboard: it is read on a thread of its own (the copying application decides how long that
+// takes), one copy at a time, and conversions and writes run on another, so neither a slow owner
+// nor a large picture holds up any other work; what they found comes back to it. Where the
+// clipboard announces its changes, that thread reads each one as it is announced, in order, and
+// names the application that made it by its owner; elsewhere the GUI thread looks at the change
+// count every 0.5 s and has the newest copy read.
 class ClipboardWatcher final : public QObject {
 public:
     struct Configuration {
@@ -74,13 +77,14 @@ public:
     void stop();
     bool isRunning() const { return timer_ != nullptr; }
     // One look at the change count, and a read of the clipboard when it moved; the timer calls it
-    // every 0.5 s. A change while a read is under way is read once that read is done.
+    // every 0.5 s where changes are not announced (and then it does nothing). A change while a
+    // read is under way is read once that read is done.
     void poll();
     // Whether a read of the clipboard is under way or waiting.
-    bool isReading() const { return reading_; }
+    bool isReading() const;
 
     const Configuration& configuration() const { return configuration_; }
-    void setConfiguration(Configuration configuration) { configuration_ = std::move(configuration); }
+    void setConfiguration(Configuration configuration);
     void setOnIgnored(std::function<void()> onIgnored) { onIgnored_ = std::move(onIgnored); }
 
     AsyncStream<CaptureEvent>& images() { return images_; }
@@ -99,13 +103,19 @@ private:
     };
     using Digest = std::array<std::uint8_t, 32>;
 
+    // What the reading thread shares with the GUI thread while it listens for announced changes.
+    struct Listening;
+
     std::optional<std::string> sourceApp();
+    void listen();
+    void takeAnnounced(Copy copy);
+    void shareConfiguration();
     void read(std::int64_t change);
     void take(const Copy& copy);
     void takeFiles(const Copy& copy);
-    void takeImageData(const PasteboardBytes& data, std::int64_t change, CaptureOrigin::Cursor mouse);
+    void takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse);
     void takeText(const Copy& copy);
-    void storeImages(const std::vector<QByteArray>& pngs, std::int64_t change, CaptureOrigin::Cursor mouse);
+    void storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse);
 
     std::shared_ptr<Pasteboard> pasteboard_;
     std::shared_ptr<FrontApplication> front_;
@@ -121,6 +131,7 @@ private:
     std::optional<std::string> lastOtherApp_;
     bool reading_ = false;
     bool readAgain_ = false;
+    std::shared_ptr<Listening> listening_;
     // Last: their ends wait for the read and the conversion under way while everything they
     // report to still exists.
     std::unique_ptr<QThreadPool> conversions_;

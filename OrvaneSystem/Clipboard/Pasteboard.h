@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,13 @@ struct PasteboardText {
     bool cut = false;
 };
 
+// A change of the clipboard as the desktop announced it: its place in the change count, and the
+// application whose window took the clipboard then, when it can be named.
+struct PasteboardChange {
+    std::int64_t count = 0;
+    std::optional<std::string> owner;
+};
+
 // The clipboard as the watcher reads it: a change count that grows with every change (read on
 // the GUI thread), the formats on offer (MIME types) and their data. Everything else is read on
 // the watcher's reading thread, one call at a time: another application answers these, and each
@@ -36,6 +44,17 @@ public:
     virtual std::optional<PasteboardText> string(std::size_t limit) = 0;
     // The local files on offer, in their order.
     virtual std::vector<std::filesystem::path> fileURLs() = 0;
+
+    // Where the desktop announces each change (X11 with XFixes), the watcher reads every one as it
+    // comes instead of looking for the newest now and then. Both on the reading thread: the next
+    // change, waiting at most `patience` (none when none came or `wake` was called); the reads
+    // that follow read the clipboard as that change left it, and `stillHolds` says afterwards
+    // whether what they read was that change's (no later owner answered for it).
+    virtual bool announcesChanges() { return false; }
+    virtual std::optional<PasteboardChange> awaitChange(std::chrono::milliseconds) { return std::nullopt; }
+    virtual bool stillHolds(const PasteboardChange&) { return true; }
+    // From any thread: an awaitChange under way returns at once.
+    virtual void wake() {}
 };
 
 } // namespace orvane

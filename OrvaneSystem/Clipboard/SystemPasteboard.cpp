@@ -37,7 +37,8 @@ std::string latin1ToUTF8(const QByteArray& bytes) {
 
 } // namespace
 
-SystemPasteboard::SystemPasteboard(QObject* parent) : QObject(parent) {
+SystemPasteboard::SystemPasteboard(QObject* parent, ApplicationNamer nameApplication)
+    : QObject(parent), nameApplication_(std::move(nameApplication)), reader_(std::make_unique<X11ClipboardReader>()) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
             if (mode == QClipboard::Clipboard) ++changeCount_;
@@ -46,10 +47,29 @@ SystemPasteboard::SystemPasteboard(QObject* parent) : QObject(parent) {
 
 SystemPasteboard::~SystemPasteboard() = default;
 
-X11ClipboardReader& SystemPasteboard::reader() {
-    if (!reader_) reader_ = std::make_unique<X11ClipboardReader>();
-    return *reader_;
+X11ClipboardReader& SystemPasteboard::reader() { return *reader_; }
+
+bool SystemPasteboard::announcesChanges() { return reader().announceChanges(); }
+
+std::optional<PasteboardChange> SystemPasteboard::awaitChange(std::chrono::milliseconds patience) {
+    const auto change = reader().awaitChange(patience);
+    // A clipboard let go of holds nothing to read.
+    if (!change || change->owner == 0) return std::nullopt;
+    announcedOwner_ = change->owner;
+    PasteboardChange announced{++announced_, std::nullopt};
+    if (nameApplication_)
+        if (const auto application = reader().application(change->owner); !application.windowClass.empty())
+            announced.owner = nameApplication_(application.windowClass);
+    return announced;
 }
+
+bool SystemPasteboard::stillHolds(const PasteboardChange& change) {
+    // An owner that answers for the clipboard without looking at when it took it may be a later
+    // one: what was read is that change's only while its owner still holds the clipboard.
+    return change.count == announced_ && reader().owner() == announcedOwner_;
+}
+
+void SystemPasteboard::wake() { reader_->wake(); }
 
 std::vector<std::string> SystemPasteboard::types() {
     targets_ = reader().targets().value_or(std::vector<std::string>{});

@@ -151,3 +151,28 @@ TEST(Clipboard, ATwelveMegapixelPhotoCopiedAndPastedKeepsTheMainThreadAnswering)
     EXPECT_EQ(received.size(), pixels.size());
     EXPECT_EQ(received.pixel(1234, 2345), QImage(QString::fromStdString(photo.string())).pixel(1234, 2345));
 }
+
+// Five texts copied 50 ms apart, each by another application: every one is kept, in order, and
+// belongs to the application whose window took the clipboard, whatever window is in front.
+TEST(Clipboard, FiveCopiesFiftyMillisecondsApartAreFiveEntriesWithTheirOwners) {
+    HubWorld w("clipboardStorage=encrypted\n");
+    Process keyring({"sh", "-c", "printf test | exec gnome-keyring-daemon --foreground --unlock --components=secrets"});
+    Process secrets({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"});
+    ASSERT_EQ(secrets.wait(std::chrono::seconds(25)), 0);
+    const std::vector<std::string> owners{"org.example.Notes", "org.example.Browser", "org.example.Mail",
+                                          "org.example.Editor", "org.example.Chat"};
+    const fs::path applications = w.home() / "data" / "applications";
+    fs::create_directories(applications);
+    for (const auto& owner : owners)
+        std::ofstream(applications / (owner + ".desktop"))
+            << "[Desktop Entry]\nType=Application\nName=" << owner << "\nExec=true\nStartupWMClass=" << owner << "\n";
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(waitUntil([&] { return clipCount(w) == "0"; }));
+    std::vector<std::string> command{ORVANE_CLIPBOARD_COPIER, "50", "5"};
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        command.push_back(owners[i] + "=copied text number " + std::to_string(i + 1));
+    Process copier(command);
+    EXPECT_TRUE(waitUntil([&] { return clipCount(w) == "5"; }, 20s)) << clipCount(w) << " of 5 kept";
+    EXPECT_EQ(rows(w.database(), "SELECT source_app FROM clip_text ORDER BY created_at"), owners);
+}

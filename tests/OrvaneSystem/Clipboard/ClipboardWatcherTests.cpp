@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -360,4 +361,102 @@ TEST_F(WatcherTest, AHugeCopiedTextKeepsItsFirstMegabyte) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].text, whole);
     EXPECT_FALSE(got[0].cutFrom);
+}
+
+namespace {
+
+// A clipboard that announces each change, as X11 does with XFixes: each copy is on offer only
+// until the next one takes the clipboard, and its owner is named with it.
+class AnnouncingPasteboard final : public Pasteboard {
+public:
+    struct Copied {
+        std::map<std::string, QByteArray> items;
+        std::optional<std::string> owner;
+    };
+
+    std::int64_t changeCount() const override { return 0; }
+    std::vector<std::string> types() override {
+        std::vector<std::string> out;
+        for (const auto& [type, data] : reading.items) out.push_back(type);
+        return out;
+    }
+    std::optional<PasteboardBytes> data(const std::string& type, std::size_t limit) override {
+        const auto it = reading.items.find(type);
+        if (it == reading.items.end()) return std::nullopt;
+        return PasteboardBytes{it->second.left(qsizetype(limit)), std::uint64_t(it->second.size())};
+    }
+    std::optional<PasteboardText> string(std::size_t limit) override {
+        const auto text = data("text/plain", limit);
+        if (!text) return std::nullopt;
+        return PasteboardText{text->bytes.toStdString(), text->offeredSize, false};
+    }
+    std::vector<fs::path> fileURLs() override { return {}; }
+    bool announcesChanges() override { return true; }
+    std::optional<PasteboardChange> awaitChange(std::chrono::milliseconds patience) override {
+        std::unique_lock lock(mutex);
+        if (!changed.wait_for(lock, patience, [&] { return !queue.empty() || woken; }) || queue.empty()) {
+            woken = false;
+            return std::nullopt;
+        }
+        reading = queue.front();
+        queue.pop_front();
+        return PasteboardChange{++count, reading.owner};
+    }
+    void wake() override {
+        std::lock_guard lock(mutex);
+        woken = true;
+        changed.notify_all();
+    }
+    // Copies made one after the other faster than anyone looks at a change count.
+    void copy(std::vector<Copied> copies) {
+        std::lock_guard lock(mutex);
+        for (auto& copied : copies) queue.push_back(std::move(copied));
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Copied> queue;
+    bool woken = false;
+    std::int64_t count = 0;
+    Copied reading; // on the reading thread
+};
+
+} // namespace
+
+TEST_F(WatcherTest, EveryAnnouncedCopyIsReadInOrderAndBelongsToTheApplicationThatOwnedIt) {
+    auto announcing = std::make_shared<AnnouncingPasteboard>();
+    ClipboardWatcher::Configuration configuration = watcher->configuration();
+    ClipboardWatcher::Environment environment;
+    environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
+    environment.clock = clock;
+    environment.home = folder / "home";
+    watcher = std::make_unique<ClipboardWatcher>(announcing, front, configuration, environment);
+    watcher->start();
+    announcing->copy({{{{"text/plain", "one"}}, "org.gnome.Terminal"},
+                      {{{"text/plain", "two"}}, "org.mozilla.firefox"},
+                      // An owner that cannot be named: the application in front made it.
+                      {{{"text/plain", "three"}}, std::nullopt},
+                      {{{"image/png", png(2, 3, Qt::red)}}, "org.gimp.GIMP"},
+                      {{{"text/plain", "five"}}, "org.gnome.Terminal"}});
+    std::vector<ClipboardWatcher::CopiedText> got;
+    std::vector<CaptureEvent> pictures;
+    orvane::testing::processEventsUntil([&] {
+        while (auto t = watcher->texts().tryNext()) got.push_back(*t);
+        while (auto e = watcher->images().tryNext()) pictures.push_back(*e);
+        return got.size() >= 4 && !pictures.empty();
+    }, 15000);
+    ASSERT_EQ(got.size(), 4u);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> expected{
+        {"one", "org.gnome.Terminal"}, {"two", "org.mozilla.firefox"}, {"three", "org.gnome.TextEditor"},
+        {"five", "org.gnome.Terminal"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(got[i].text, expected[i].first);
+        EXPECT_EQ(got[i].sourceApp, expected[i].second) << got[i].text;
+    }
+    // A picture followed at once by a text is kept all the same.
+    EXPECT_EQ(pictures.size(), 1u);
+    // Nothing looks at the change count where changes are announced.
+    watcher->poll();
+    EXPECT_FALSE(watcher->isReading());
 }

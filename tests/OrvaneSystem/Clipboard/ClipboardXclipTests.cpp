@@ -165,7 +165,8 @@ TEST_F(XclipClipboard, AnOwnerThatNeverAnswersHoldsUpOnlyTheRead) {
     ASSERT_TRUE(orvane::testing::processEventsUntil([&] { return pasteboard->changeCount() > before; }))
         << "the silent owner never took the clipboard";
     watcher->poll();
-    EXPECT_TRUE(watcher->isReading());
+    // Announced to the reading thread, which reads it as soon as it hears of it.
+    EXPECT_TRUE(orvane::testing::processEventsUntil([&] { return watcher->isReading(); }, 2000));
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
     EXPECT_TRUE(orvane::testing::processEventsUntil([&] { return ran; }, 1000)) << "the event loop waited";
