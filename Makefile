@@ -36,17 +36,26 @@ check-sanitized: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZED_BUILD) -E '^e2e\.' --output-on-failure -j $(JOBS)
 
-# The cloud folder's reader under libFuzzer for FUZZ_SECONDS, from the corpus in the source tree, in
-# a clang build folder of its own; not part of make test (which replays the corpus). What it finds is
-# left in $(FUZZ_BUILD)/findings; replay one with the target from the usual build.
+# Every fuzz target under libFuzzer for FUZZ_SECONDS each, from its corpus in the source tree, in a
+# clang build folder of its own; not part of make test (which replays the corpora). A blow-up in
+# memory is a finding as a crash is: each runs under a limit of resident memory and of any one
+# allocation. What they find is left in $(FUZZ_BUILD)/findings/<target>; replay one with the target
+# from the usual build.
 FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 300
+FUZZ_SECONDS ?= 120
+FUZZ_TARGETS ?= cloud_folder:cloud-folder image_readers:image-readers rich_text:rich-text \
+  desktop_entries:desktop-entries markdown_notes:markdown-notes rules:rules roadmap_payload:roadmap-payload
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
-	@nice -n 10 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_cloud_folder
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
-	@ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/fuzz_cloud_folder -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	  -max_len=4096 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus/cloud-folder
+	@nice -n 10 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),fuzz_$(firstword $(subst :, ,$(t))))
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  target=$${t%%:*}; corpus=$${t#*:}; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$corpus $(FUZZ_BUILD)/findings/$$target; \
+	  echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len=16384 \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$target/ $(FUZZ_BUILD)/corpus/$$corpus tests/fuzz/corpus/$$corpus; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -38,8 +38,10 @@ target_include_directories(OrvaneEngines PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(OrvaneEngines SYSTEM PRIVATE ${OPENCV_INCLUDE_DIR})
 target_link_libraries(OrvaneEngines PRIVATE Qt6::Gui PkgConfig::TESSERACT PkgConfig::FFMPEG ZXing::ZXing PkgConfig::GD ${OPENCV_LIBRARIES})
 orvane_glue_build(OrvaneEngines)
-if(NOT ORVANE_SANITIZE)
-  # A symbol the module expects from the application would only fail when it is opened.
+if(NOT ORVANE_SANITIZE AND NOT ORVANE_FUZZ)
+  # A symbol the module expects from the application would only fail when it is opened. (The
+  # checkers' and the fuzzer's runtimes are linked into the programs alone, so their builds go
+  # without.)
   target_link_options(OrvaneEngines PRIVATE -Wl,--no-undefined)
 endif()
 # Whatever links the platform module can open the engines.

@@ -10,6 +10,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,9 @@ namespace orvane::NoteRenderer {
 namespace {
 
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+void renderSpans(QTextCursor& cursor, const std::vector<MarkdownSpan>& spans, const QFont& font, const QColor& colour,
+                 const Style& style);
 
 std::unique_ptr<QTextDocument> newDocument(const Style& style) {
     auto document = std::make_unique<QTextDocument>();
@@ -68,7 +72,7 @@ void appendHeading(QTextCursor& cursor, const MarkdownBlock& block, const Style&
     const double scale = block.level >= 1 && block.level <= 3 ? scales[block.level - 1] : 1.0;
     const QFont font = SystemFonts::regular(roundedHalfAway(style.size * scale),
                                             block.level <= 2 ? QFont::Bold : QFont::DemiBold);
-    renderInline(cursor, block.text, font, style.ink, style);
+    renderSpans(cursor, block.spans, font, style.ink, style);
 }
 
 QString markerText(const MarkdownMarker& marker) {
@@ -85,7 +89,7 @@ void appendItem(QTextCursor& cursor, const MarkdownBlock& block, const Style& st
     cursor.insertText(markerText(block.marker) + QChar(0x2009), characters(body, style.secondary));
     const bool done = block.marker.kind == MarkdownMarker::Kind::task && block.marker.done;
     const int start = cursor.position();
-    renderInline(cursor, block.text, body, done ? style.secondary : style.ink, style);
+    renderSpans(cursor, block.spans, body, done ? style.secondary : style.ink, style);
     if (!done) return;
     QTextCursor struck(cursor.document());
     struck.setPosition(start);
@@ -115,26 +119,49 @@ QTextBlockFormat blockParagraph(const MarkdownBlock& block, const Style& style) 
     case MarkdownBlock::Kind::item: return itemParagraph(block, style);
     case MarkdownBlock::Kind::quote: return quoteParagraph(style);
     case MarkdownBlock::Kind::code: return paragraphWithSpacing(0.15 * style.size);
-    case MarkdownBlock::Kind::rule: return QTextBlockFormat();
+    case MarkdownBlock::Kind::rule:
+    case MarkdownBlock::Kind::table: return QTextBlockFormat();
     case MarkdownBlock::Kind::heading:
     case MarkdownBlock::Kind::paragraph: break;
     }
     return standardParagraph(style);
 }
 
+// A grid of thin rules, the header row in bold; the cursor ends in the paragraph after it.
+void appendTable(QTextCursor& cursor, const MarkdownBlock& block, const Style& style) {
+    const int columns = block.rows.empty() ? 0 : int(block.rows.front().size());
+    if (columns == 0) return;
+    QTextTableFormat format;
+    format.setBorder(0.5);
+    format.setBorderBrush(style.secondary);
+    format.setBorderCollapse(true);
+    format.setCellPadding(0.25 * style.size);
+    format.setHeaderRowCount(1);
+    QTextTable* table = cursor.insertTable(int(block.rows.size()), columns, format);
+    const QFont body = SystemFonts::regular(style.size), header = SystemFonts::regular(style.size, QFont::DemiBold);
+    for (int row = 0; row < int(block.rows.size()); ++row)
+        for (int column = 0; column < columns && column < int(block.rows[std::size_t(row)].size()); ++column) {
+            QTextCursor inCell = table->cellAt(row, column).firstCursorPosition();
+            renderSpans(inCell, block.rows[std::size_t(row)][std::size_t(column)], row == 0 ? header : body, style.ink, style);
+        }
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+}
+
 void appendBlock(QTextCursor& cursor, const MarkdownBlock& block, const Style& style) {
     switch (block.kind) {
     case MarkdownBlock::Kind::heading: appendHeading(cursor, block, style); return;
     case MarkdownBlock::Kind::paragraph:
-        renderInline(cursor, block.text, SystemFonts::regular(style.size), style.ink, style);
+        renderSpans(cursor, block.spans, SystemFonts::regular(style.size), style.ink, style);
         return;
     case MarkdownBlock::Kind::item: appendItem(cursor, block, style); return;
     case MarkdownBlock::Kind::quote: {
         QFont italic = SystemFonts::regular(style.size);
         italic.setItalic(true);
-        renderInline(cursor, block.text, italic, style.secondary, style);
+        renderSpans(cursor, block.spans, italic, style.secondary, style);
         return;
     }
+    case MarkdownBlock::Kind::table: appendTable(cursor, block, style); return;
     case MarkdownBlock::Kind::code: {
         QTextCharFormat format = characters(SystemFonts::monospaced(std::floor(0.9 * style.size)), style.ink);
         format.setBackground(style.codeBackground);
@@ -256,7 +283,8 @@ std::unique_ptr<QTextDocument> renderMarkdown(std::string_view text, const Style
     for (const MarkdownBlock& block : Markdown::parse(text)) {
         beginBlock(cursor, first, blockParagraph(block, style), style);
         appendBlock(cursor, block, style);
-        first = false;
+        // A table leaves an empty paragraph after it, where the next block begins.
+        first = block.kind == MarkdownBlock::Kind::table;
     }
     return document;
 }
@@ -277,13 +305,20 @@ std::unique_ptr<QTextDocument> renderPlain(std::string_view text, const Style& s
 
 void renderInline(QTextCursor& cursor, std::string_view text, const QFont& font, const QColor& colour,
                   const Style& style) {
-    const QTextCharFormat base = characters(font, colour);
     const auto spans = MarkdownInline::parse(text);
     if (!spans) {
-        cursor.insertText(qText(text), base);
+        cursor.insertText(qText(text), characters(font, colour));
         return;
     }
-    for (const MarkdownSpan& span : *spans) {
+    renderSpans(cursor, *spans, font, colour, style);
+}
+
+namespace {
+
+void renderSpans(QTextCursor& cursor, const std::vector<MarkdownSpan>& spans, const QFont& font, const QColor& colour,
+                 const Style& style) {
+    const QTextCharFormat base = characters(font, colour);
+    for (const MarkdownSpan& span : spans) {
         QTextCharFormat format = base;
         QFont spanFont = font;
         if (span.code) {
@@ -300,5 +335,7 @@ void renderInline(QTextCursor& cursor, std::string_view text, const QFont& font,
         cursor.insertText(qText(span.text), format);
     }
 }
+
+} // namespace
 
 } // namespace orvane::NoteRenderer

@@ -43,6 +43,18 @@ std::string answer(const std::string& message) {
     }
 }
 
+// A hostile image can make a decoder ask for gigabytes before anything looks at what the file
+// holds: past this ceiling the allocation fails in the reader, and the page fails with it, rather
+// than the machine's memory going to one picture. Pages and engines take a small part of it.
+void limitAddressSpace() {
+#ifndef ORVANE_SANITIZED
+    // (The address checker reserves its shadow memory as address space: its builds go without.)
+    constexpr rlim_t ceiling = rlim_t(4) << 30;
+    const rlimit limit{ceiling, ceiling};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 } // namespace
 
 int main() {
@@ -54,6 +66,7 @@ int main() {
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
     if (const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     lowerPriority();
+    limitAddressSpace();
 
     while (const auto message = ReaderMessages::readMessage(requests)) {
         const std::string reply = answer(*message);

@@ -1,5 +1,7 @@
 #include "OrvaneCore/Notes/Markdown.h"
 
+#include "OrvaneCore/Notes/MarkdownReader.h"
+
 #include "OrvaneCore/Support/IcuConversion.h"
 #include "OrvaneCore/Support/IcuRegex.h"
 #include "OrvaneCore/Support/UnicodeText.h"
@@ -85,18 +87,6 @@ bool hasLink(const icu::UnicodeString& text) {
     return false;
 }
 
-// A line ends at any of these: a block's text runs to the end of its line and holds none.
-bool isLineTerminator(UChar32 c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
-
-bool holdsLineTerminator(std::string_view text) {
-    for (int32_t i = 0; i < int32_t(text.size());) {
-        UChar32 c;
-        U8_NEXT(text.data(), i, int32_t(text.size()), c);
-        if (isLineTerminator(c)) return true;
-    }
-    return false;
-}
-
 // A prefix counts only when it ends on a character boundary: "```" followed by a combining mark
 // does not begin with three backticks.
 bool beginsWith(std::string_view text, std::string_view prefix) {
@@ -112,9 +102,21 @@ bool beginsWith(std::string_view text, std::string_view prefix) {
 
 bool isFence(std::string_view trimmed) { return beginsWith(trimmed, "```") || beginsWith(trimmed, "~~~"); }
 
+// "|:---|---:|" under a table's header: dashes in cells between pipes, a colon at either end of a
+// cell for its alignment.
+bool isTableDelimiterRow(std::string_view trimmed) {
+    bool pipe = false, dash = false;
+    for (const char c : trimmed) {
+        if (c == '|') pipe = true;
+        else if (c == '-') dash = true;
+        else if (c != ':' && c != ' ' && c != '\t') return false;
+    }
+    return pipe && dash;
+}
+
 int score(std::string_view taken, const std::vector<std::string>& trimmedLines) {
     const icu::UnicodeString text = unicode(taken);
-    bool heading = false, fence = false, task = false, quote = false, rule = false;
+    bool heading = false, fence = false, task = false, quote = false, rule = false, table = false;
     int listLines = 0;
     for (const std::string& line : trimmedLines) {
         const icu::UnicodeString u = unicode(line);
@@ -124,166 +126,11 @@ int score(std::string_view taken, const std::vector<std::string>& trimmedLines) 
         quote = quote || beginsWith(line, "> ");
         rule = rule || ruleSign().matchesWhole(u);
         if (listLines < 2 && listSign().matchesWhole(u)) ++listLines;
+        table = table || isTableDelimiterRow(line);
     }
-    return 2 * (heading + fence + task + hasLink(text)) +
+    return 2 * (heading + fence + task + table + hasLink(text)) +
            (listLines >= 2) + quote + boldSign().found(text) + codeSpanSign().found(text) + rule;
 }
-
-int itemDepth(std::string_view line) {
-    int indent = 0;
-    for (char c : line) {
-        if (c == ' ') indent += 1;
-        else if (c == '\t') indent += 4;
-        else break;
-    }
-    return std::min(indent / 2, 4);
-}
-
-bool isRule(std::string_view trimmed) {
-    std::string marks(trimmed);
-    std::erase(marks, ' ');
-    if (marks.size() <= 2 || std::string_view("-*_").find(marks.front()) == std::string_view::npos) return false;
-    return std::all_of(marks.begin(), marks.end(), [&](char c) { return c == marks.front(); });
-}
-
-// Digits of other scripts do not read as a number; such an item counts as number 1.
-std::int64_t writtenNumber(const std::string& digits) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() ? value : 1;
-}
-
-// The text after a line's marker and the spaces that follow it (at least one).
-std::optional<std::string_view> afterSpaces(std::string_view line, std::size_t marker) {
-    if (marker >= line.size() || line[marker] != ' ') return std::nullopt;
-    return line.substr(std::min(line.find_first_not_of(' ', marker), line.size()));
-}
-
-// The blocks a line can open, each read by hand in one pass over the line (patterns would take
-// time that grows with the square of a long line of spaces or marks). Each takes a trimmed line
-// that holds no line terminator.
-
-// "## Title ##": the level, and the title without its closing marks.
-std::optional<MarkdownBlock> headingLine(std::string_view line) {
-    const std::size_t level = std::min(line.find_first_not_of('#'), line.size());
-    if (level < 1 || level > 6) return std::nullopt;
-    auto title = afterSpaces(line, level);
-    if (!title) return std::nullopt;
-    // Closing marks are a run of "#" after spaces, at the very end.
-    const std::size_t marks = title->find_last_not_of('#') + 1;
-    if (marks < title->size() && marks > 0 && (*title)[marks - 1] == ' ')
-        title = title->substr(0, title->find_last_not_of(' ', marks - 1) + 1);
-    return MarkdownBlock::heading(int(level), std::string(*title));
-}
-
-bool isBulletMark(char c) { return c == '-' || c == '*' || c == '+'; }
-
-// "- [x] done"
-std::optional<MarkdownBlock> taskLine(std::string_view line, int depth) {
-    if (line.size() < 5 || !isBulletMark(line[0]) || line.substr(1, 2) != " [" || line[4] != ']') return std::nullopt;
-    const char mark = line[3];
-    if (mark != ' ' && mark != 'x' && mark != 'X') return std::nullopt;
-    const auto text = afterSpaces(line, 5);
-    if (!text) return std::nullopt;
-    return MarkdownBlock::item(MarkdownMarker::task(mark != ' '), depth, std::string(*text));
-}
-
-// "- item"
-std::optional<MarkdownBlock> bulletLine(std::string_view line, int depth) {
-    if (line.empty() || !isBulletMark(line[0])) return std::nullopt;
-    const auto text = afterSpaces(line, 1);
-    if (!text) return std::nullopt;
-    return MarkdownBlock::item(MarkdownMarker::bullet(), depth, std::string(*text));
-}
-
-// "12) step": one to nine decimal digits of any script.
-std::optional<MarkdownBlock> numberLine(std::string_view line, int depth) {
-    int32_t end = 0;
-    int digits = 0;
-    while (end < int32_t(line.size())) {
-        int32_t next = end;
-        UChar32 c;
-        U8_NEXT(line.data(), next, int32_t(line.size()), c);
-        if (c < 0 || u_charType(c) != U_DECIMAL_DIGIT_NUMBER) break;
-        end = next;
-        ++digits;
-    }
-    if (digits < 1 || digits > 9 || std::size_t(end) >= line.size() || (line[end] != '.' && line[end] != ')'))
-        return std::nullopt;
-    const auto text = afterSpaces(line, std::size_t(end) + 1);
-    if (!text) return std::nullopt;
-    return MarkdownBlock::item(MarkdownMarker::numbered(writtenNumber(std::string(line.substr(0, end)))), depth,
-                               std::string(*text));
-}
-
-// "> quoted", ">> quoted", ">quoted"
-std::optional<MarkdownBlock> quoteLine(std::string_view line) {
-    std::size_t start = std::min(line.find_first_not_of('>'), line.size());
-    if (start == 0) return std::nullopt;
-    if (start < line.size() && line[start] == ' ') ++start;
-    return MarkdownBlock::quote(std::string(line.substr(start)));
-}
-
-struct Parser {
-    std::vector<MarkdownBlock> blocks;
-    std::vector<std::string> paragraph;
-    std::optional<std::string> fence; // the three characters that opened the open fence
-    std::optional<std::string> language;
-    std::vector<std::string> code;
-
-    void flushParagraph() {
-        if (paragraph.empty()) return;
-        blocks.push_back(MarkdownBlock::paragraph(joined(paragraph)));
-        paragraph.clear();
-    }
-
-    void closeFence() {
-        blocks.push_back(MarkdownBlock::code(language, joined(code)));
-        fence.reset();
-        language.reset();
-        code.clear();
-    }
-
-    void openFence(const std::string& trimmed) {
-        flushParagraph();
-        fence = trimmed.substr(0, 3);
-        const std::string rest = trimmingBlanks(std::string_view(trimmed).substr(3));
-        language = rest.empty() ? std::nullopt : std::optional(rest);
-    }
-
-    // Quote lines join the quote before them, even across blank lines.
-    void add(MarkdownBlock block) {
-        flushParagraph();
-        if (block.kind == MarkdownBlock::Kind::quote && !blocks.empty() &&
-            blocks.back().kind == MarkdownBlock::Kind::quote) {
-            blocks.back().text += "\n" + block.text;
-            return;
-        }
-        blocks.push_back(std::move(block));
-    }
-
-    void take(const std::string& line) {
-        const std::string trimmed = trimmingBlanks(line);
-        if (fence) {
-            if (beginsWith(trimmed, *fence)) closeFence();
-            else code.push_back(line);
-        } else if (isFence(trimmed)) {
-            openFence(trimmed);
-        } else if (trimmed.empty()) {
-            flushParagraph();
-        } else if (auto block = lineBlock(line, trimmed)) {
-            add(std::move(*block));
-        } else {
-            paragraph.push_back(trimmed);
-        }
-    }
-
-    std::vector<MarkdownBlock> finish() {
-        flushParagraph();
-        if (fence) closeFence();
-        return std::move(blocks);
-    }
-};
 
 } // namespace
 
@@ -296,22 +143,8 @@ bool looksLikeMarkdown(std::string_view text) {
 }
 
 std::vector<MarkdownBlock> parse(std::string_view text) {
-    Parser parser;
-    for (const std::string& line : lines(replacingCRLF(text))) parser.take(line);
-    return parser.finish();
-}
-
-std::optional<MarkdownBlock> lineBlock(std::string_view line, std::string_view trimmed) {
-    if (isRule(trimmed)) return MarkdownBlock::rule();
-    // Read as Unicode text: bytes that are not UTF-8 read as U+FFFD.
-    const std::string text = wellFormedUTF8(trimmed);
-    if (holdsLineTerminator(text)) return std::nullopt;
-    const int depth = itemDepth(line);
-    if (auto block = headingLine(text)) return block;
-    if (auto block = taskLine(text, depth)) return block;
-    if (auto block = bulletLine(text, depth)) return block;
-    if (auto block = numberLine(text, depth)) return block;
-    return quoteLine(text);
+    // Bytes that are not UTF-8 read as U+FFFD.
+    return MarkdownReader::blocks(wellFormedUTF8(replacingCRLF(text)));
 }
 
 std::pair<std::optional<std::string>, std::string> titleAndBody(std::string_view text) {

@@ -14,12 +14,9 @@ namespace orvane::Markdown {
 // Weighs the signs of Markdown in the first 20,000 characters; two points or more say yes.
 bool looksLikeMarkdown(std::string_view text);
 
-// The blocks in document order; an empty text has none.
+// The blocks in document order, read as CommonMark with GitHub's tables, task lists and
+// strikethrough; an empty text has none.
 std::vector<MarkdownBlock> parse(std::string_view text);
-
-// The block a non-blank line opens, or none for a paragraph line. `trimmed` is `line` without
-// white space at its ends.
-std::optional<MarkdownBlock> lineBlock(std::string_view line, std::string_view trimmed);
 
 // A short first line over more lines is a title; the body follows it without the blank lines
 // right after it. Otherwise no title, and the whole text trimmed is the body.

@@ -1,8 +1,11 @@
 #pragma once
+#include "OrvaneCore/Notes/MarkdownSpan.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orvane {
 
@@ -21,16 +24,19 @@ struct MarkdownMarker {
     friend bool operator==(const MarkdownMarker&, const MarkdownMarker&) = default;
 };
 
-// One block of a note written in Markdown. Inline syntax inside the text is left to the renderer.
+// One block of a note written in Markdown, its inline Markdown read.
 struct MarkdownBlock {
-    enum class Kind { heading, paragraph, item, quote, code, rule };
+    enum class Kind { heading, paragraph, item, quote, code, rule, table };
+    using Cell = std::vector<MarkdownSpan>;
 
     Kind kind = Kind::paragraph;
-    std::string text;                    // every kind but `rule`
-    int level = 0;                       // `heading`: the number of hash signs, 1 to 6
+    std::string text;                    // `code` as written; the other kinds' spans as plain text
+    std::vector<MarkdownSpan> spans;     // heading, paragraph, item, quote
+    int level = 0;                       // `heading`: 1 to 6
     MarkdownMarker marker;               // `item`
-    int depth = 0;                       // `item`: 0 to 4
+    int depth = 0;                       // `item`: how many lists it is nested in, 0 to 4
     std::optional<std::string> language; // `code`
+    std::vector<std::vector<Cell>> rows; // `table`: its header row first, every row as wide
 
     static MarkdownBlock heading(int level, std::string text) {
         MarkdownBlock block = of(Kind::heading, std::move(text));
@@ -51,14 +57,21 @@ struct MarkdownBlock {
         return block;
     }
     static MarkdownBlock rule() { return of(Kind::rule, {}); }
+    static MarkdownBlock table(std::vector<std::vector<Cell>> rows) {
+        MarkdownBlock block = of(Kind::table, {});
+        block.rows = std::move(rows);
+        return block;
+    }
 
     friend bool operator==(const MarkdownBlock&, const MarkdownBlock&) = default;
 
 private:
+    // The text as one plain stretch, for the kinds that hold stretches.
     static MarkdownBlock of(Kind kind, std::string text) {
         MarkdownBlock block;
         block.kind = kind;
         block.text = std::move(text);
+        if (kind != Kind::code && kind != Kind::rule && !block.text.empty()) block.spans = {MarkdownSpan{block.text}};
         return block;
     }
 };

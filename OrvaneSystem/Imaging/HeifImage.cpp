@@ -1,4 +1,6 @@
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Imaging/HeifGrid.h"
+#include "OrvaneSystem/Imaging/ImageBounds.h"
 
 #include <QByteArray>
 #include <QColorSpace>
@@ -77,24 +79,41 @@ bool isHeif(const std::filesystem::path& file) {
                                heif_filetype_yes_supported;
 }
 
-std::optional<QImage> decode(const std::filesystem::path& file) {
+// A side up to which a tile may reach past the picture's stated size: a grid's tiles say their own
+// sizes, and an encoder may pad a small picture into a larger tile.
+constexpr int tileSideAllowance = 4096;
+
+std::optional<QImage> decode(const std::filesystem::path& file, std::string* problem) {
+    const auto fail = [&](std::string why) -> std::optional<QImage> {
+        if (problem) *problem = std::move(why);
+        return std::nullopt;
+    };
     Context context;
     Handle handle = primaryImage(file, context);
-    if (!handle) return std::nullopt;
+    if (!handle) return fail("the HEIF file could not be read");
+    const QSize stated(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    if (auto tooLarge = ImageBounds::sizeProblem(stated)) return fail(*tooLarge);
+    const QSize grid = HeifGrid::primaryGridSize(file).value_or(stated);
+    if (auto tooLarge = ImageBounds::sizeProblem(grid)) return fail(*tooLarge);
+    // libheif refuses a side at or past the limit, for the grid it assembles as for each tile: a
+    // grid header these boxes could not find still assembles no more than the square of that.
+    heif_context_set_maximum_image_size_limit(
+        context.get(), std::max({stated.width(), stated.height(), grid.width(), grid.height(), tileSideAllowance}) + 1);
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     heif_image* decoded = nullptr;
     // Default options apply the file's rotation and mirroring (irot, imir).
-    if (heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr)
-            .code != heif_error_Ok)
-        return std::nullopt;
+    if (const heif_error error = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                                                   alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                                                   nullptr);
+        error.code != heif_error_Ok)
+        return fail(std::string("the HEIF image could not be decoded: ") + error.message);
     Image image(decoded);
     int stride = 0;
     const std::uint8_t* pixels =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (!pixels || width <= 0 || height <= 0) return std::nullopt;
+    if (!pixels || width <= 0 || height <= 0) return fail("the HEIF image could not be decoded");
     QImage copy =
         QImage(pixels, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888).copy();
     if (copy.isNull()) return std::nullopt;
@@ -120,8 +139,13 @@ std::optional<Metadata> metadata(const std::filesystem::path& file) {
     const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr);
     std::vector<heif_item_id> ids(static_cast<std::size_t>(std::max(count, 0)));
     heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), nullptr, ids.data(), count);
+    std::error_code error;
+    const std::uintmax_t fileSize = std::filesystem::file_size(file, error);
     for (const heif_item_id id : ids) {
-        std::string block(heif_image_handle_get_metadata_size(handle.get(), id), '\0');
+        // A block is read from the file: one that claims more than it holds is not made room for.
+        const std::size_t size = heif_image_handle_get_metadata_size(handle.get(), id);
+        if (error || size > fileSize) return std::nullopt;
+        std::string block(size, '\0');
         if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok) return std::nullopt;
         const std::string type = heif_image_handle_get_metadata_type(handle.get(), id);
         if (type == "Exif") {

@@ -15,8 +15,10 @@ namespace orvane::HeifImage {
 bool isHeif(const std::filesystem::path& file);
 
 // The primary image at full size with the file's rotation and mirroring applied, tagged with its
-// colour space; none when the file cannot be read or decoded.
-std::optional<QImage> decode(const std::filesystem::path& file);
+// colour space; none when the file cannot be read or decoded, or its picture is larger than the
+// decoders make (its stated size, or a grid's that claims more than it states); then `problem`,
+// when given, says why.
+std::optional<QImage> decode(const std::filesystem::path& file, std::string* problem = nullptr);
 
 // The primary image's size as stored, before its rotation; none when the file cannot be read.
 std::optional<QSize> storedSize(const std::filesystem::path& file);

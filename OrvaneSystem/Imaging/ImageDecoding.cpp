@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Imaging/ImageBounds.h"
 #include "OrvaneSystem/Imaging/SRGBBitmap.h"
 #include "OrvaneSystem/Support/QtPath.h"
 
@@ -42,15 +43,20 @@ void aim(QImageReader& reader, QFile& opened, const std::filesystem::path& file)
 std::string problemOf(const QImageReader& reader, const std::filesystem::path& file, QSize stored) {
     std::error_code error;
     if (std::filesystem::file_size(file, error) == 0 && !error) return "the file is empty";
-    const qint64 bytes = qint64(std::max(stored.width(), 0)) * std::max(stored.height(), 0) * 4;
-    const int limit = QImageReader::allocationLimit();
-    if (limit > 0 && bytes > qint64(limit) * 1024 * 1024)
-        return "the image is " + std::to_string(stored.width()) + " x " + std::to_string(stored.height()) +
-               " pixels, more than the decoder takes (" + std::to_string(limit) + " MB)";
+    if (auto tooLarge = ImageBounds::sizeProblem(stored)) return *tooLarge;
     return reader.errorString().toStdString();
 }
 
+// Qt's PNG reader hands every chunk to libpng, which allocates what the chunk claims before it
+// reads it, the text after the picture too: the chunks are walked by their headers first.
+bool readable(const std::filesystem::path& file, std::string* problem) {
+    const auto unsound = ImageBounds::pngProblem(file);
+    if (unsound && problem) *problem = *unsound;
+    return !unsound;
+}
+
 QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
+    if (!readable(file, problem)) return QImage();
     QFile opened;
     QImageReader reader;
     aim(reader, opened, file);
@@ -71,7 +77,8 @@ QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::stri
 
 std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
     if (maxPixelSize <= 0) return std::nullopt;
-    QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file).value_or(QImage()) : readWithQt(file, maxPixelSize, problem);
+    QImage image = HeifImage::isHeif(file) ? HeifImage::decode(file, problem).value_or(QImage())
+                                            : readWithQt(file, maxPixelSize, problem);
     if (image.isNull()) {
         if (problem && problem->empty()) *problem = "the HEIF image could not be decoded";
         return std::nullopt;
@@ -100,6 +107,7 @@ void allowDecoding(std::int64_t pixels) {
 std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
     // libheif hands out the primary image only with its rotation applied.
     if (HeifImage::isHeif(file)) return HeifImage::decode(file);
+    if (!readable(file, nullptr)) return std::nullopt;
     QFile opened;
     QImageReader reader;
     aim(reader, opened, file);
@@ -111,6 +119,7 @@ std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
 
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
     if (HeifImage::isHeif(file)) return HeifImage::storedSize(file);
+    if (!readable(file, nullptr)) return std::nullopt;
     QFile opened;
     QImageReader reader;
     aim(reader, opened, file);

@@ -142,42 +142,46 @@ TEST(Basket, OpensOnceUnderTheMenuBarWithEveryPutOutImageAndReopensOnANewSearch)
 
 TEST(Basket, ThePanelShowsAtOnceAndItsPicturesComeFromWorkersNearestFirstOnlyForCardsInReach) {
     BasketHub h("capacity=1\n");
-    // The pictures wait behind a gate the test opens, as a slow decoder of real screenshots would.
-    std::mutex gate;
-    std::condition_variable opened;
-    bool shut = true;
-    std::vector<std::string> madeFor;
     h.start();
     std::vector<std::string> names;
     for (int i = 1; i <= 41; ++i) names.push_back("shot " + std::to_string(i) + ".png");
     for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
     h.hangAll(names);
-    std::set<std::string> outside;
-    for (const auto& lantern : h.hub->basket()) outside.insert(lantern.fileURL.filename().string());
+    // The pictures wait behind a gate the test opens, as a slow decoder of real screenshots would.
+    // The fake owns the gate with what it saw: a worker of the hub may still ask it after this case's
+    // own variables are gone, since the hub outlives them.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool shut = true;
+        std::vector<std::string> madeFor;
+        std::set<std::string> outside;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (const auto& lantern : h.hub->basket()) gate->outside.insert(lantern.fileURL.filename().string());
     HubServices s = h.services();
-    auto made = s.thumbnail;
-    s.thumbnail = [&, made](const fs::path& file, LanternKind kind, int size) {
-        if (outside.contains(file.filename().string())) {
-            std::unique_lock lock(gate);
-            madeFor.push_back(file.filename().string());
-            opened.wait(lock, [&] { return !shut; });
+    s.thumbnail = [gate, made = s.thumbnail](const fs::path& file, LanternKind kind, int size) {
+        if (gate->outside.contains(file.filename().string())) {
+            std::unique_lock lock(gate->mutex);
+            gate->madeFor.push_back(file.filename().string());
+            gate->opened.wait(lock, [&] { return !gate->shut; });
         }
         return made(file, kind, size);
     };
-    const auto open = [&] {
-        std::lock_guard lock(gate);
-        shut = false;
-        opened.notify_all();
+    const auto open = [gate] {
+        std::lock_guard lock(gate->mutex);
+        gate->shut = false;
+        gate->opened.notify_all();
     };
     // However the case ends, the workers are let through before the hub waits for them.
-    const std::shared_ptr<void> letThrough(nullptr, [&](void*) { open(); });
+    const std::shared_ptr<void> letThrough(nullptr, [open](void*) { open(); });
     h.hub.reset();
     h.hub = std::make_unique<AppController>(*h.settings, std::move(s));
     h.hub->start();
     ASSERT_TRUE(serveUntil([&] { return h.hub->basket().size() == 40; }));
-    const auto asked = [&] {
-        std::lock_guard lock(gate);
-        return madeFor;
+    const auto asked = [gate] {
+        std::lock_guard lock(gate->mutex);
+        return gate->madeFor;
     };
 
     h.hub->showBasket("");

@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <QTextTable>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -90,20 +92,46 @@ TEST(NoteRenderer, MarkdownBlocksTakeTheirSizesIndentsAndSpacing) {
     EXPECT_NEAR(code.block.lineHeight(), 2.1, 1e-9);
     EXPECT_EQ(find(all, " ").format.background().color(), noteStyle().codeBackground); // an empty code block
 
-    // Items: depth 0 starts at 0 and wraps at 18.2; depth 2 (eight spaces) at 33.6 and 51.8.
+    // Items: depth 0 starts at 0 and wraps at 18.2; depth 1 (a list in the item) at 16.8 and 35.
     const Fragment& top = find(all, "top");
     EXPECT_NEAR(top.block.leftMargin() + top.block.textIndent(), 0, 1e-9);
     EXPECT_NEAR(top.block.leftMargin(), 18.2, 1e-9);
-    // Four spaces make depth 2.
     const Fragment& deep = find(all, "deep");
-    EXPECT_NEAR(deep.block.leftMargin() + deep.block.textIndent(), 33.6, 1e-9);
-    EXPECT_NEAR(deep.block.leftMargin(), 51.8, 1e-9);
+    EXPECT_NEAR(deep.block.leftMargin() + deep.block.textIndent(), 16.8, 1e-9);
+    EXPECT_NEAR(deep.block.leftMargin(), 35, 1e-9);
     EXPECT_NEAR(find(all, "quoted").block.leftMargin(), 11.2, 1e-9);
     EXPECT_TRUE(find(all, "quoted").format.font().italic());
     EXPECT_EQ(find(all, "quoted").format.foreground().color(), noteStyle().secondary);
 
     // At size 15 a level-1 heading is 20 points (19.5 goes up).
     EXPECT_EQ(find(fragments(*NoteRenderer::renderMarkdown("# Big", noteStyle(false, 15))), "Big").points(), 20);
+}
+
+// A table is a grid of its cells, the header row in the heavier weight, and what follows it
+// begins on its own line after the grid.
+TEST(NoteRenderer, ATableIsAGridOfItsCells) {
+    orvane::test::ensureGuiApplication();
+    const auto document = NoteRenderer::renderMarkdown("Caf&eacute;\n\n| Name | Price |\n|---|--:|\n| Tea | *3* |\n\nafter", noteStyle());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* found = qobject_cast<QTextTable*>(frame)) table = found;
+    ASSERT_NE(table, nullptr) << document->toPlainText().toStdString();
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const auto cellText = [&](int row, int column) {
+        QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+        cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 0), "Name");
+    EXPECT_EQ(cellText(1, 1), "3");
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().begin().fragment().charFormat().font().weight(),
+              QFont::DemiBold);
+    EXPECT_TRUE(table->cellAt(1, 1).firstCursorPosition().block().begin().fragment().charFormat().font().italic());
+    const QString plain = document->toPlainText();
+    EXPECT_TRUE(plain.startsWith(QString::fromUtf8("Caf\u00e9\n"))) << plain.toStdString();
+    EXPECT_TRUE(plain.endsWith("\nafter")) << plain.toStdString();
+    EXPECT_FALSE(plain.contains("|"));
 }
 
 TEST(NoteRenderer, TasksNumbersAndLinks) {

@@ -66,9 +66,11 @@ TEST(MarkdownInline, ReadsEmphasisCodeStrikethroughAndLinks) {
         {"<not a link> a<b", {plain("<not a link> a<b")}},
         {R"(\*not em\* and \\ and \q)", {plain(R"(*not em* and \ and \q)")}},
         {"&amp; &copy; &#35; &#x1F600; &nosuch;", {plain("& © # 😀 &nosuch;")}},
-        // White space and line breaks stay as written; a backslash break keeps only the break.
-        {"line one  \n   line *two*\\\nthree", {plain("line one  \n   line "), em("two"), plain("\nthree")}},
-        {"# not a heading\n- not an item", {plain("# not a heading\n- not an item")}},
+        // Breaks, hard and soft, are line breaks; a line's indent and the spaces that break it go.
+        {"line one  \n   line *two*\\\nthree", {plain("line one\nline "), em("two"), plain("\nthree")}},
+        // Blocks follow one another a line apart, their marks gone.
+        {"# a heading\n- an item\n\n| a | b |\n|---|---|\n| 1 | *2* |",
+         {plain("a heading\nan item\na b\n1 "), em("2")}},
     };
     for (const Case& c : cases) {
         const auto spans = MarkdownInline::parse(c.markdown);

@@ -15,7 +15,7 @@ using Blocks = std::vector<MarkdownBlock>;
 
 namespace orvane {
 void PrintTo(const MarkdownBlock& block, std::ostream* os) {
-    static const char* kinds[]{"heading", "paragraph", "item", "quote", "code", "rule"};
+    static const char* kinds[]{"heading", "paragraph", "item", "quote", "code", "rule", "table"};
     *os << kinds[static_cast<int>(block.kind)] << "(level " << block.level << ", depth " << block.depth << ", marker "
         << static_cast<int>(block.marker.kind) << "/" << block.marker.number << "/" << block.marker.done << ", language "
         << block.language.value_or("-") << ", \"" << block.text << "\")";
@@ -24,9 +24,11 @@ void PrintTo(const MarkdownBlock& block, std::ostream* os) {
 
 namespace {
 
+// The block a line alone opens; none for a paragraph.
 std::optional<Block> parsedLine(const std::string& raw) {
-    const auto start = raw.find_first_not_of(" \t"), end = raw.find_last_not_of(" \t");
-    return Markdown::lineBlock(raw, raw.substr(start, end - start + 1));
+    const Blocks blocks = Markdown::parse(raw);
+    if (blocks.size() != 1 || blocks.front().kind == Block::Kind::paragraph) return std::nullopt;
+    return blocks.front();
 }
 
 } // namespace
@@ -38,7 +40,7 @@ TEST(Markdown, LineClassification) {
         {"###### six", Block::heading(6, "six")},
         {"####### seven", std::nullopt},
         {"#Title", std::nullopt},
-        {"#", std::nullopt},
+        {"#", Block::heading(1, "")},
         {"- - -", Block::rule()},
         {"***", Block::rule()},
         {"___", Block::rule()},
@@ -48,20 +50,21 @@ TEST(Markdown, LineClassification) {
         {"- [x] done", Block::item(Marker::task(true), 0, "done")},
         {"* [ ] milk", Block::item(Marker::task(false), 0, "milk")},
         {"+ [X] Done", Block::item(Marker::task(true), 0, "Done")},
-        {"-  [ ] x", Block::item(Marker::bullet(), 0, "[ ] x")},
+        {"-  [ ] x", Block::item(Marker::task(false), 0, "x")},
         {"- a", Block::item(Marker::bullet(), 0, "a")},
-        {"  - a", Block::item(Marker::bullet(), 1, "a")},
-        {"\t- a", Block::item(Marker::bullet(), 2, "a")},
-        {" \t- a", Block::item(Marker::bullet(), 2, "a")},
-        {"          - a", Block::item(Marker::bullet(), 4, "a")},
+        {"  - a", Block::item(Marker::bullet(), 0, "a")},
+        // Four columns in, a line is code.
+        {"\t- a", Block::code(std::nullopt, "- a")},
+        {"    - a", Block::code(std::nullopt, "- a")},
+        {"- a\n  - b\n    - c\n      - d\n        - e\n          - f", std::nullopt},
         {"12) step", Block::item(Marker::numbered(12), 0, "step")},
         {"0. zero", Block::item(Marker::numbered(0), 0, "zero")},
         {"123456789. nine", Block::item(Marker::numbered(123456789), 0, "nine")},
         {"1234567890. ten", std::nullopt},
-        {"\u0663. three", Block::item(Marker::numbered(1), 0, "three")}, // an Arabic-Indic digit
+        {"\u0663. three", std::nullopt}, // an Arabic-Indic digit numbers nothing
         {"> quote", Block::quote("quote")},
         {">> nested", Block::quote("nested")},
-        {"> > nested", Block::quote("> nested")},
+        {"> > nested", Block::quote("nested")},
         {">tight", Block::quote("tight")},
         {"plain words", std::nullopt},
     };
@@ -72,19 +75,48 @@ TEST(Markdown, ParsingBlocks) {
     const std::vector<std::pair<std::string, Blocks>> cases{
         {"", {}},
         {"one\ntwo  \n\nthree", {Block::paragraph("one\ntwo"), Block::paragraph("three")}},
-        {"Title\n---", {Block::paragraph("Title"), Block::rule()}},
+        {"Title\n---", {Block::heading(2, "Title")}},
+        {"Title\n\n---", {Block::paragraph("Title"), Block::rule()}},
         {"> a\n\n> b", {Block::quote("a\nb")}},
-        {"> a\nmiddle\n> b", {Block::quote("a"), Block::paragraph("middle"), Block::quote("b")}},
-        {"- a\nafter", {Block::item(Marker::bullet(), 0, "a"), Block::paragraph("after")}},
+        // A line that is not a block's own continues the paragraph before it.
+        {"> a\nmiddle\n> b", {Block::quote("a\nmiddle\nb")}},
+        {"- a\nafter", {Block::item(Marker::bullet(), 0, "a\nafter")}},
+        {"- a\n\nafter", {Block::item(Marker::bullet(), 0, "a"), Block::paragraph("after")}},
         {"```json\n{\n  \"a\": 1\n\n# not a heading", {Block::code("json", "{\n  \"a\": 1\n\n# not a heading")}},
-        {"~~~\n```\ncode\n~~~ trailing\nafter", {Block::code(std::nullopt, "```\ncode"), Block::paragraph("after")}},
-        {"text\n  ``` swift  \n  let a\n```", {Block::paragraph("text"), Block::code("swift", "  let a")}},
-        {"```\u0301\nnot a fence", {Block::paragraph("```\u0301\nnot a fence")}},
+        {"~~~\n```\ncode\n~~~\nafter", {Block::code(std::nullopt, "```\ncode"), Block::paragraph("after")}},
+        // A closing fence has no words after it.
+        {"~~~\ncode\n~~~ trailing\nafter", {Block::code(std::nullopt, "code\n~~~ trailing\nafter")}},
+        {"text\n  ``` swift  \n  let a\n```", {Block::paragraph("text"), Block::code("swift", "let a")}},
+        {"```\u0301\nnot a fence", {Block::code("\u0301", "not a fence")}},
         {"# Head\npara\n1. one\n2) two\n***", {Block::heading(1, "Head"), Block::paragraph("para"),
                                                Block::item(Marker::numbered(1), 0, "one"),
                                                Block::item(Marker::numbered(2), 0, "two"), Block::rule()}},
     };
     for (const auto& [text, blocks] : cases) EXPECT_EQ(Markdown::parse(text), blocks) << text;
+}
+
+// What HTML names, tables, task lists and nesting, as CommonMark and GitHub read them.
+TEST(Markdown, ReferencesTablesTasksAndNesting) {
+    const MarkdownSpan bold{"2", false, true};
+    const std::vector<std::pair<std::string, Blocks>> cases{
+        {"# Caf&eacute; &amp; bar", {Block::heading(1, "Caf\u00e9 & bar")}},
+        {"&hellip; &nbsp;&Aring;&#x263A;&#0; &unknown;", {Block::paragraph("\u2026 \u00a0\u00c5\u263a\ufffd &unknown;")}},
+        {"| Name | Price |\n|:-----|------:|\n| Tea | **2** |",
+         {Block::table({{{MarkdownSpan{"Name"}}, {MarkdownSpan{"Price"}}}, {{MarkdownSpan{"Tea"}}, {bold}}})}},
+        {"| a |\n|---|\n| 1 | 2 |\n\nafter",
+         {Block::table({{{MarkdownSpan{"a"}}}, {{MarkdownSpan{"1"}}}}), Block::paragraph("after")}},
+        {"- [x] done\n- [ ] to do\n  1. first\n  1. second\n     - deep",
+         {Block::item(Marker::task(true), 0, "done"), Block::item(Marker::task(false), 0, "to do"),
+          Block::item(Marker::numbered(1), 1, "first"), Block::item(Marker::numbered(2), 1, "second"),
+          Block::item(Marker::bullet(), 2, "deep")}},
+        {"3. three\n4. four", {Block::item(Marker::numbered(3), 0, "three"), Block::item(Marker::numbered(4), 0, "four")}},
+        {"-\n- b", {Block::item(Marker::bullet(), 0, ""), Block::item(Marker::bullet(), 0, "b")}},
+    };
+    for (const auto& [text, blocks] : cases) EXPECT_EQ(Markdown::parse(text), blocks) << text;
+    const Blocks struck = Markdown::parse("~~gone~~ kept");
+    ASSERT_EQ(struck.size(), 1u);
+    EXPECT_EQ(struck[0].spans, (std::vector<MarkdownSpan>{{"gone", false, false, false, true}, {" kept"}}));
+    EXPECT_EQ(struck[0].text, "gone kept");
 }
 
 TEST(Markdown, DetectionScore) {
@@ -103,6 +135,8 @@ TEST(Markdown, DetectionScore) {
         {"> quoted", false},
         {"1. one\n2. two\n> q", true},               // list and quote
         {"plain text, nothing else", false},
+        {"| a | b |\n|---|:-:|\n| 1 | 2 |", true}, // a table's delimiter row: 2
+        {"a | b", false},
     };
     for (const auto& [text, markdown] : cases) EXPECT_EQ(Markdown::looksLikeMarkdown(text), markdown) << text;
 

@@ -138,6 +138,20 @@ TEST_F(ScreenshotReadersTest, AReaderReadsTheTextKeepsWarmAtTheReadingPriorityAn
     const auto alive = children();
     ASSERT_EQ(alive.size(), 1u);
     EXPECT_EQ(alive[0].second, std::min(::getpriority(PRIO_PROCESS, 0) + 5, 19)) << "the reader outranks nothing";
+    // A decoder that asks for gigabytes meets the reader's ceiling, far above what a page takes.
+    const std::string limits = readAll(fs::path("/proc") / std::to_string(alive[0].first) / "limits");
+    const auto line = limits.find("Max address space");
+    ASSERT_NE(line, std::string::npos);
+    std::istringstream ceiling(limits.substr(line + std::string("Max address space").size()));
+    std::string soft;
+    ceiling >> soft;
+#ifndef ORVANE_SANITIZED
+    ASSERT_NE(soft, "unlimited");
+    const std::string status = readAll(fs::path("/proc") / std::to_string(alive[0].first) / "status");
+    const auto peak = status.find("VmPeak:");
+    ASSERT_NE(peak, std::string::npos);
+    EXPECT_LT(std::stoull(status.substr(peak + 7)) * 1024 * 2, std::stoull(soft)) << status.substr(peak, 30);
+#endif
 
     readers.closeIdle();
     EXPECT_EQ(readers.running(), 0);
