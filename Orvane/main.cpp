@@ -3,9 +3,11 @@
 #include "Orvane/App/MainThreadWatchdog.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/Hub/RunningHub.h"
+#include "Orvane/Launcher/CommandLine.h"
 #include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
+#include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Media/MediaBackend.h"
 
@@ -15,6 +17,8 @@
 #include <QSettings>
 #include <QThreadPool>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include <malloc.h>
@@ -22,6 +26,21 @@
 int main(int argc, char** argv) {
     // A restarted copy waits here until the copy before it has quit.
     orvane::Relaunch::waitIfAsked(argc, argv);
+    // Started on its own, the application answers the terminal as the launcher does.
+    const auto command = orvane::CommandLine::parse(argc, argv);
+    if (command.request != orvane::CommandLine::Request::run)
+        return orvane::CommandLine::answer(command, ORVANE_VERSION, ORVANE_BUILD);
+    // Qt would abort with a page about its platform plugins; one line says what is missing.
+    const auto noDisplay = orvane::CommandLine::displayProblem(
+        [](const char* name) {
+            const char* value = std::getenv(name);
+            return std::string(value ? value : "");
+        },
+        [](const std::string& display) { return orvane::X11Display::open(display) != nullptr; });
+    if (noDisplay) {
+        std::fprintf(stderr, "%s\n", noDisplay->c_str());
+        return 1;
+    }
     // Every thread that reads text would otherwise get an allocator arena of its own, which keeps
     // the peak of that thread's engine after the reading: two arenas hold a burst's analysis
     // some 50 MiB lower and read it as fast.
@@ -32,7 +51,10 @@ int main(int argc, char** argv) {
     // rest after three readings the process's own memory is some 16 MiB lower with it fixed.
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     orvane::chooseMediaBackend();
-    QApplication application(argc, argv);
+    // Qt is handed the program's name alone: every argument is a file or a link, read above, and
+    // one after "--" that looks like Qt's own option must not change how the application runs.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     application.setApplicationName("Orvane");
     // What the launch line names this build.
     application.setApplicationVersion(ORVANE_VERSION);
@@ -60,7 +82,8 @@ int main(int argc, char** argv) {
         alert.exec();
     };
     orvane::AppDelegate delegate(std::move(options));
-    QStringList arguments = application.arguments().mid(1);
+    QStringList arguments;
+    for (const auto& operand : command.operands) arguments << QString::fromLocal8Bit(operand.c_str());
     if (!delegate.launch(arguments)) return 0;
 
     const auto desktop = orvane::DesktopIntegration::forCurrentUser(

@@ -1,5 +1,6 @@
 #include "Orvane/App/InstanceHandOff.h"
 #include "Orvane/App/Relaunch.h"
+#include "Orvane/Launcher/CommandLine.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
 
 #include <cerrno>
@@ -15,8 +16,13 @@ int main(int argc, char** argv) {
     // the application waits for that one to end itself.
     const bool restart = argc > 1 && std::strcmp(argv[1], orvane::Relaunch::afterQuitFlag) == 0;
     if (!restart) {
+        // Help, the version and a mistyped option are answered here, with no display and whether or
+        // not a copy runs: none of them is handed over as a file to open.
+        const auto parsed = orvane::CommandLine::parse(argc, argv);
+        if (parsed.request != orvane::CommandLine::Request::run)
+            return orvane::CommandLine::answer(parsed, ORVANE_VERSION, ORVANE_BUILD);
         QStringList arguments;
-        for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        for (const auto& operand : parsed.operands) arguments << QString::fromLocal8Bit(operand.c_str());
         if (orvane::InstanceHandOff::handOff(orvane::InstanceHandOff::defaultFolder(), arguments)) return 0;
     }
     std::error_code error;

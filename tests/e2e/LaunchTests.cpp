@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <poll.h>
 
 using namespace orvane;
 using namespace orvane::e2e;
@@ -56,6 +57,88 @@ std::string levelOf(const std::string& line) {
     std::string date, time, level;
     in >> date >> time >> level;
     return level;
+}
+
+// What a command typed at a terminal printed, and how it ended.
+struct Typed {
+    std::optional<int> status;
+    std::string out;
+    std::string errors;
+};
+
+// Runs `argv` with the given variables removed from its environment; killed when it has not ended
+// within the limit (a launcher that started the application instead of answering).
+Typed typed(std::vector<std::string> argv, const std::vector<std::string>& unset = {}) {
+    std::vector<std::string> command{"env"};
+    for (const auto& name : unset) command.insert(command.end(), {"-u", name});
+    command.insert(command.end(), argv.begin(), argv.end());
+    int out[2], err[2];
+    if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (int fd : {out[0], err[0]}) posix_spawn_file_actions_addclose(&actions, fd);
+    std::vector<char*> args;
+    for (auto& a : command) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, "env", &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(err[1]);
+    Typed result;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    pollfd ends[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[2] = {&result.out, &result.errors};
+    for (int open = 2; started && open > 0 && std::chrono::steady_clock::now() < end;) {
+        if (::poll(ends, 2, 200) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (ends[i].fd < 0 || !(ends[i].revents & (POLLIN | POLLHUP))) continue;
+            char buffer[4096];
+            const ssize_t n = ::read(ends[i].fd, buffer, sizeof buffer);
+            if (n > 0) texts[i]->append(buffer, std::size_t(n));
+            else ends[i].fd = -1, --open;
+        }
+    }
+    ::close(out[0]);
+    ::close(err[0]);
+    if (!started) return result;
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) != pid) {
+        if (!waitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(5))) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return result;
+        }
+    }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
+
+std::size_t countOf(const World& world, const std::string& text) {
+    const auto log = world.log();
+    return std::size_t(std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+// What the terminal's first questions get, the same whether or not a copy runs.
+void expectTheTerminalsAnswers(const std::vector<std::string>& unset) {
+    for (const char* help : {"--help", "-h"}) {
+        const auto answer = typed(orvaneCommand({help}), unset);
+        EXPECT_EQ(answer.status, 0) << help << answer.errors;
+        EXPECT_EQ(answer.out.rfind("Usage: orvane [FILE | LINK]...\n", 0), 0u) << answer.out;
+        EXPECT_NE(answer.out.find("--method app.orvane.Orvane.Intents.SetFocusFilter true true"), std::string::npos);
+        EXPECT_EQ(answer.errors, "");
+    }
+    const auto version = typed(orvaneCommand({"--version"}), unset);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Orvane " ORVANE_VERSION " (" ORVANE_BUILD ")\n");
+    for (const char* mistyped : {"--frobnicate", "-x", "--help=me"}) {
+        const auto refused = typed(orvaneCommand({"orvane://settings", mistyped}), unset);
+        EXPECT_EQ(refused.status, 2) << mistyped;
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.errors, "orvane: unknown option '" + std::string(mistyped) + "'\nTry 'orvane --help' for more.\n");
+    }
 }
 
 } // namespace
@@ -169,4 +252,37 @@ TEST(Launch, SigtermQuitsThroughTheNormalPathAndGivesTheScreenshotSettingsBack) 
     ASSERT_TRUE(waitForEnvironment());
     ASSERT_TRUE(waitUntil([&] { return world.log().size() >= 3; }));
     EXPECT_FALSE(logHas(world, "did not quit normally"));
+}
+
+TEST(Launch, TheTerminalsFirstQuestionsAreAnsweredWithoutADisplayAndNeverHandedToTheRunningCopy) {
+    World world;
+    // No display at all: the answers all the same, and a start says in one line why it cannot.
+    expectTheTerminalsAnswers({"DISPLAY"});
+    const auto start = typed(orvaneCommand(), {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(start.status, 1);
+    EXPECT_EQ(start.errors, "orvane: no X display to show the strip on (DISPLAY is not set)\n");
+    const auto wayland = typed({"env", "WAYLAND_DISPLAY=wayland-0", ORVANE_BINARY}, {"DISPLAY"});
+    EXPECT_EQ(wayland.status, 1);
+    EXPECT_NE(wayland.errors.find("this Wayland session runs no XWayland"), std::string::npos) << wayland.errors;
+    const auto gone = typed({"env", "DISPLAY=:97", ORVANE_BINARY}, {"WAYLAND_DISPLAY"});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_EQ(gone.errors, "orvane: no X display to show the strip on (cannot reach DISPLAY :97)\n");
+    EXPECT_FALSE(fs::exists(world.support())) << "nothing was started";
+
+    // With a copy running: the same answers, and none of them reaches it.
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    expectTheTerminalsAnswers({});
+    expectTheTerminalsAnswers({"DISPLAY"});
+    // After "--" a name that looks like an option is a file, and the running copy is handed it
+    // (and finds no such file): the one file that reached it.
+    const auto handed = typed(orvaneCommand({"--", "--help"}), {"DISPLAY"});
+    EXPECT_EQ(handed.status, 0) << handed.errors;
+    ASSERT_TRUE(waitUntil([&] { return countOf(world, "No file to hang among the 1 opened with Orvane") == 1; }));
+    // A link still reaches it from a terminal without a display.
+    EXPECT_EQ(typed(orvaneCommand({"orvane://launch"}), {"DISPLAY"}).status, 0);
+    ASSERT_TRUE(waitUntil([&] { return logHas(world, "Unknown URL command launch"); }));
+    EXPECT_EQ(countOf(world, "No file to hang"), 1u);
+    EXPECT_EQ(countOf(world, "frobnicate"), 0u);
+    EXPECT_TRUE(windowsTitled("Orvane Settings").empty()) << "a refused line opened nothing";
 }

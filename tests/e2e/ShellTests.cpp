@@ -215,6 +215,15 @@ TEST(Shell, CmakeInstallGivesARunnableOrvaneWithAValidDesktopEntryThatOffersOpen
     EXPECT_TRUE(fs::exists(OrvanePrograms::reader(installed))) << "and with the program that reads its screenshots";
     EXPECT_EQ(Process({"desktop-file-validate", (prefix / "share" / "applications" / "orvane.desktop").string()}).wait(), 0);
     EXPECT_TRUE(fs::exists(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "orvane.svg"));
+    // Its manual page reads as --help does, and groff finds nothing to warn of in it.
+    const fs::path manual = prefix / "share" / "man" / "man1" / "orvane.1";
+    const auto page = outputOf({"groff", "-man", "-Tascii", "-P", "-cbou", manual.string()}).value_or("");
+    for (const char* said : {"User Commands", "-h, --help", "--version",
+                             "orvane://search?q=WORDS", "--method app.orvane.Orvane.Intents.SetFocusFilter true true"})
+        EXPECT_NE(page.find(said), std::string::npos) << said << "\n" << page;
+    Process lint({"groff", "-man", "-z", "-ww", manual.string()}, true);
+    EXPECT_EQ(lint.wait(), 0);
+    EXPECT_EQ(lint.errors(), "");
 
     // Installed, the choice made and the copy offer made: the login offer is due for this version.
     writeSettings(world, "inboxPrompted=true\ncopyOfferedVersion=0\n");
