@@ -2,10 +2,13 @@
 // the full-text index, and the same queries as a LIKE scan of the text for comparison. Prints the
 // median and the 95th percentile of one search as counters (milliseconds). The cost of a ranked
 // full-text search grows with the number of captures it finds, so a word found on 5-20% of the
-// captures is measured apart.
+// captures is measured apart. The strip's search is timed key by key as a person types a common
+// word and a rarer one: asked about the ten newest captures (the strip, as the application asks
+// it), and about every capture (what it asked before, and what the river still asks).
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "bench/tools/ScreenWords.h"
 
 #include <algorithm>
@@ -32,6 +35,9 @@ struct Fixture {
     std::unique_ptr<OrvaneDatabase> database;
     // Searches a person makes: words they saw on one capture, which are not on most captures.
     std::vector<std::vector<std::string>> oneWord, twoWords, commonWord;
+    // Every key of a common word and a rarer one typed one after the other, and the strip's lanterns.
+    std::vector<std::vector<std::string>> typedKeys;
+    std::vector<LanternID> newest;
 
     Fixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
@@ -51,6 +57,7 @@ struct Fixture {
                 used.erase(std::unique(used.begin(), used.end()), used.end());
                 for (const auto& w : used) ++documentFrequency[w];
                 if (i % 997 == 0) sampled.push_back(used);
+                if (i >= analysisCount - 10) newest.push_back(a.lanternID);
                 db.execute("INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) "
                            "VALUES (?, ?, ?, ?, ?, ?)",
                            {a.lanternID.rawValue, a.text(), toJson(a.lines), toJson(a.codes),
@@ -76,6 +83,11 @@ struct Fixture {
                 twoWords.push_back({distinctive[0], distinctive[1]});
             }
             if (!common.empty()) commonWord.push_back({common[0]});
+        }
+        if (!commonWord.empty() && !oneWord.empty()) {
+            const std::string typed = commonWord[0][0] + " " + oneWord[0][0];
+            for (std::size_t length = 1; length <= typed.size(); ++length)
+                if (typed[length - 1] != ' ') typedKeys.push_back({typed.substr(0, length)});
         }
     }
     ~Fixture() {
@@ -137,6 +149,15 @@ auto fullText = [](Fixture& f, const std::vector<std::string>& words) {
 };
 auto like = [](Fixture& f, const std::vector<std::string>& words) { return likeScan(*f.database->writer(), words); };
 
+auto amongNewest = [](Fixture& f, const std::vector<std::string>& words) {
+    return SQLiteLanternSearch(*f.database).lanternsMatching(joined(words), true, f.newest);
+};
+auto everyLantern = [](Fixture& f, const std::vector<std::string>& words) {
+    return SQLiteLanternSearch(*f.database).lanternsMatching(joined(words), true);
+};
+
+void BM_StripSearchTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, amongNewest); }
+void BM_EveryLanternTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, everyLantern); }
 void BM_FullTextOneWord(benchmark::State& s) { timed(s, &Fixture::oneWord, fullText); }
 void BM_FullTextTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, fullText); }
 void BM_FullTextCommonWord(benchmark::State& s) { timed(s, &Fixture::commonWord, fullText); }
@@ -145,6 +166,8 @@ void BM_LikeScanTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, lik
 
 } // namespace
 
+BENCHMARK(BM_StripSearchTypedKeys)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryLanternTypedKeys)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextOneWord)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextTwoWords)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextCommonWord)->Iterations(50)->Unit(benchmark::kMillisecond);

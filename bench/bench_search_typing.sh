@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Typing in the strip's search with many analysed captures: for 10,000 and 100,000 captures (ten on
-# the strip, the rest on the river, each with recognised text), a person types two words into the
-# search field, a key every 250 ms, under Xvfb with a temporary home. Printed per run: the time the
-# application logs for each key (search and reload, "orvane.search"), and the slowest answer of
-# the main thread to a paster's clipboard request while typing (the stall a person feels).
-# Target: every key under 30 ms at 10,000 captures.
+# the strip, the rest on the river, each with recognised text holding "quarterly"), a person types
+# two words into the search field, a key every 250 ms, under Xvfb with a temporary home. Each run
+# types twice: right after the start, while the application computes the sentence vectors the
+# seeded captures lack (a long spell of one busy core at 100,000), and again once they are all
+# stored. Printed per typing: how many keys had their answer shown, the time from each key to its
+# answer applied to the strip (drawn at the next frame), the main-thread cost of applying it, the
+# hand-off of a key to the worker, and the longest main-thread stall while typing (the round trip of
+# the intent GetLatestCapture, asked every 20 ms).
+# Target: each key's answer applied under 50 ms after the key at 100,000 on a quiet machine, and
+# applying it under 10 ms.
 # Usage: bench/bench_search_typing.sh [build folder] [counts...]   (needs xvfb-run, dbus-run-session,
-# sqlite3, xclip and xdotool)
+# sqlite3 and xdotool; ORVANE_BENCH_VECTOR_WAIT: the longest wait in seconds for the vectors, 600)
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -21,7 +26,39 @@ fi
 
 binary=$build/bin/orvane
 typed="quarterly invoice"
+vector_wait=${ORVANE_BENCH_VECTOR_WAIT:-600}
 echo "bench_search_typing: \"$typed\", a key every 250 ms; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# The median and the largest of the numbers on standard input.
+median_max() {
+    sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "- / -"; else printf "%s / %s", v[int((NR+1)/2)], v[NR]}'
+}
+
+# Types the words into a newly opened search field and prints what the log says of its keys.
+type_once() { # <label>
+    local from=$(( $(wc -l < "$work/orvane.log") + 1 ))
+    "$binary" "orvane://search"
+    sleep 2
+    "$build/bin/orvane_bench_round_trips" 3600 > "$work/trips" &
+    local trips=$!
+    sleep 0.5
+    xdotool type --delay 250 "$typed"
+    sleep 2
+    kill -TERM "$trips" && wait "$trips" || true
+    xdotool key Escape
+    sleep 1
+    local log
+    log=$(tail -n "+$from" "$work/orvane.log")
+    local keys answers
+    keys=$(echo "$log" | grep -c 'search key' || true)
+    answers=$(echo "$log" | grep -c 'search answer' || true)
+    printf '    %-16s %2d keys, %2d answers shown; key to answer (median / max) %s ms, applying %s ms, key %s ms; %s; load %s\n' \
+        "$1" "$keys" "$answers" \
+        "$(echo "$log" | grep -o '[0-9.]* ms after its key' | awk '{print $1}' | median_max)" \
+        "$(echo "$log" | grep -o 'search answer [0-9.]*' | awk '{print $3}' | median_max)" \
+        "$(echo "$log" | grep -o 'search key [0-9.]*' | awk '{print $3}' | median_max)" \
+        "$(cat "$work/trips")" "$(cut -d' ' -f1 /proc/loadavg)"
+}
 
 one_run() { # <captures>
     source "$here/tools/running_app.sh"
@@ -30,29 +67,26 @@ one_run() { # <captures>
     local seeded=$(now_ms)
     "$build/bin/orvane_seed_lanterns" "$XDG_DATA_HOME/Orvane" "$1"
     seeded=$(( $(now_ms) - seeded ))
-    QT_LOGGING_RULES="orvane.search.debug=true;orvane.frames.debug=true" "$binary" >> "$work/orvane.log" 2>&1 &
+    local started=$(now_ms)
+    QT_LOGGING_RULES="orvane.search.debug=true" "$binary" >> "$work/orvane.log" 2>&1 &
     app=$!
-    gdbus wait --session --timeout 60 app.orvane.Orvane.SearchProvider
-    # Orvane owns the clipboard from here on, so the paster's requests reach its main thread.
-    "$binary" "orvane://copy-latest"
-    local deadline=$(( $(now_ms) + 30000 ))
-    until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx 'mellix.own'; do
-        [ "$(now_ms)" -lt "$deadline" ] || { echo "nothing was copied"; tail -20 "$work/orvane.log"; exit 1; }
-        sleep 0.1
+    gdbus wait --session --timeout 600 app.orvane.Orvane.SearchProvider
+    printf '  %6d captures (seeded in %d s, answering %d s after its start)\n' "$1" $(( seeded / 1000 )) \
+        $(( ($(now_ms) - started) / 1000 ))
+    open_database
+    type_once "computing vectors"
+    local deadline=$(( $(now_ms) + vector_wait * 1000 ))
+    while ask "SELECT count(*) >= $1 FROM lantern_embedding"; [ "$reply" != 1 ]; do
+        [ "$(now_ms)" -lt "$deadline" ] || break
+        sleep 2
     done
-    "$binary" "orvane://search"
-    sleep 3
-    "$build/bin/orvane_bench_clipboard_answer" $(( ${#typed} / 4 + 3 )) > "$work/answers" &
-    local asker=$!
-    sleep 1
-    xdotool type --delay 250 "$typed"
-    wait "$asker"
-    local keys
-    keys=$(grep -o 'search key [0-9.]*' "$work/orvane.log" | awk '{print $3}' | sort -n)
-    local count=$(echo "$keys" | grep -c . || true)
-    printf '  %6d captures (seeded in %d s): %d keys, median %s ms, slowest %s ms; main thread while typing: %s\n' \
-        "$1" $(( seeded / 1000 )) "$count" "$(echo "$keys" | sed -n "$(( (count + 1) / 2 ))p")" \
-        "$(echo "$keys" | tail -1)" "$(cat "$work/answers")"
+    ask "SELECT count(*) FROM lantern_embedding"
+    local vectors=$reply
+    if [ "$vectors" -ge "$1" ]; then
+        type_once "vectors stored"
+    else
+        echo "    (only $vectors vectors stored after $vector_wait s: the second typing would be inside the window too)"
+    fi
     kill -TERM "$app" && wait "$app" || true
     app=""
     cleanup
@@ -60,4 +94,5 @@ one_run() { # <captures>
 }
 
 for count in "${counts[@]}"; do (one_run "$count"); done
-echo "  (target: every key under 30 ms at 10,000)  load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "  (target: each key's answer under 50 ms after it at 100,000 on a quiet machine, applied in under 10 ms)"
+echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"

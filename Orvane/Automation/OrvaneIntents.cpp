@@ -6,6 +6,7 @@
 #include "Orvane/Automation/StripHub.h"
 #include "Orvane/Tools/CombineImages.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
+#include "OrvaneCore/Database/SQLiteLanternSearch.h"
 #include "OrvaneCore/LanternStore.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
@@ -96,10 +97,15 @@ std::string OrvaneIntents::recognizeLatestText() { return latestTextReading()();
 std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub);
-    auto found = hub.environment().analysis().search(text);
-    std::unordered_set<LanternID> ids(found.begin(), found.end());
+    const auto lists = {hub.lanterns(), hub.basket()};
+    // Only the strip's and the basket's captures are answered: the index is asked about them alone,
+    // not for a year of matches ranked and then mostly dropped.
+    std::vector<LanternID> listed;
+    for (const auto& list : lists)
+        for (const auto& lantern : list) listed.push_back(lantern.id);
+    const auto ids = SQLiteLanternSearch(hub.environment().database()).recognizedTextMatching(text, listed);
     std::vector<fs::path> files;
-    for (const auto& list : {hub.lanterns(), hub.basket()})
+    for (const auto& list : lists)
         for (const auto& lantern : list)
             if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
     return files;

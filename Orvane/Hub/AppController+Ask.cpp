@@ -118,14 +118,6 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
 
     AskRetrieval::Inputs inputs;
     inputs.query = query;
-    // Captures whose voice note or window context holds the words (the one text search of the
-    // strip; its recognised-text hits are text hits of retrieval anyway).
-    if (!query.keywords.empty() && services_.searchLanterns) {
-        try {
-            inputs.extra = services_.searchLanterns(spaced(query.keywords), false);
-        } catch (const std::exception&) {
-        }
-    }
     for (const auto& [id, summary] : summaries_)
         if (!summary.title.empty()) inputs.titles.emplace(id, summary.title);
     inputs.readers = AskRetrieval::Readers::over(services_.analysis, services_.embeddings);
@@ -137,7 +129,17 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
     inputs.useMeaning = feature && feature->embedderReady;
 
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::ask, [self, run, inputs = std::move(inputs), store = services_.store] {
+    pools_->start(WorkPools::Kind::ask, [self, run, inputs = std::move(inputs), store = services_.store,
+                                          search = services_.searchLanterns]() mutable {
+        // Captures whose voice note or window context holds the words (the one text search of the
+        // strip; its recognised-text hits are text hits of retrieval anyway). Asked here: over a
+        // year of captures it costs more than the main thread may be held.
+        if (!run->query.keywords.empty() && search) {
+            try {
+                inputs.extra = search(spaced(run->query.keywords), false, nullptr);
+            } catch (const std::exception&) {
+            }
+        }
         // Every capture but the snoozed and the private ones may answer, wherever it lies.
         std::vector<Lantern> candidates;
         try {

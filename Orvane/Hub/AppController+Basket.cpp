@@ -84,6 +84,10 @@ void AppController::updateBasketPanel() {
     if (!basket) return;
     basket->update(basket_.toVector(), basketPictures(), basketReveals(),
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
+    // A capture put out while the basket's search is open is asked about too.
+    const std::string query = basket->model().query();
+    if (!query.empty() && std::ranges::any_of(basket_, [&](const Lantern& l) { return !basketSearchedAmong_.contains(l.id); }))
+        searchBasket(query);
 }
 
 void AppController::makeBasketPictures(const std::vector<LanternID>& inReach) {
@@ -201,15 +205,23 @@ void AppController::searchBasket(const std::string& text) {
         return;
     }
     // The index is asked on a worker, as every key is typed; a key typed since makes this one's
-    // answer, begun or not, of no use.
+    // answer, begun or not, of no use. It is asked about the basket's own captures: the rest of a
+    // year is never shown here.
+    std::vector<LanternID> among;
+    among.reserve(basket_.size());
+    basketSearchedAmong_.clear();
+    for (const auto& lantern : basket_) {
+        among.push_back(lantern.id);
+        basketSearchedAmong_.insert(lantern.id);
+    }
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::search, [self, search = services_.searchRecognizedText, newest = newestBasketSearch_,
-                                             asked, text] {
+                                             asked, text, among = std::move(among)] {
         if (newest->load() != asked) return;
         std::unordered_set<LanternID> found;
         if (search) {
             try {
-                for (const auto& id : search(text)) found.insert(id);
+                found = search(text, among);
             } catch (const std::exception&) {
                 // Only the file names match then.
             }

@@ -104,7 +104,7 @@ void AppController::endSearch() {
     overlay.setClipKindFilter(std::nullopt);
     clearAsk();
     // An answer still on its way belongs to a search that is over.
-    answeredSearch_ = ++*newestSearch_;
+    answeredSearch_ = shownSearch_ = ++*newestSearch_;
     switchAfterSearch_ = copyAfterSearch_ = false;
     searchMatches_.reset();
     reloadLanterns();
@@ -135,21 +135,25 @@ void AppController::runSearch() {
     auto candidates = searchCandidates(lanterns_);
     for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
     const std::uint64_t ticket = ++*newestSearch_;
-    searchAskedAt_ = std::chrono::steady_clock::now();
+    previousSearchAskedAt_ = std::exchange(searchAskedAt_, std::chrono::steady_clock::now());
+    searchedAmong_.clear();
+    for (const auto& candidate : candidates) searchedAmong_.insert(candidate.id);
     if (query.text.empty() && !query.tag) {
         // Nothing to ask the indexes: a date alone is read from the lanterns here.
-        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates));
+        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates, LanternFinder::Scope::candidates));
         return;
     }
     // A year of analysed captures makes the index query cost more than a key may hold the main
     // thread: it runs on a worker, one key after another, and a key typed since makes an answer
-    // not yet begun, or not yet shown, useless.
+    // not yet begun, or not yet shown, useless. The indexes are asked about the strip's and the
+    // basket's lanterns only: what else they hold is never shown here, and a year of ids handed
+    // back held the main thread for tens of milliseconds only to be compared and let go.
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket,
                                              query = std::move(query), candidates = std::move(candidates),
                                              trimmed = std::move(trimmed)] {
         if (newest->load() != ticket) return;
-        auto matches = finder.find(query, candidates);
+        auto matches = finder.find(query, candidates, LanternFinder::Scope::candidates);
         QMetaObject::invokeMethod(
             self.data(),
             [self, ticket, trimmed, text = query.text, matches = std::move(matches)]() mutable {
@@ -162,8 +166,15 @@ void AppController::runSearch() {
 void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
                                 std::optional<std::unordered_set<LanternID>> matches) {
     StripOverlayModel& overlay = *stripOverlay_;
-    if (ticket != newestSearch_->load() || !overlay.isSearching()) return;
-    answeredSearch_ = ticket;
+    // The newest key's answer is shown, and so is the answer of the key just before it while the
+    // newest one's is still to come: typed faster than the indexes answer, the cards still follow
+    // the words a key behind instead of waiting for the last. An answer overtaken by more keys, or
+    // by one already shown, is dropped.
+    const std::uint64_t newest = newestSearch_->load();
+    if (!overlay.isSearching() || ticket + 1 < newest || ticket <= shownSearch_) return;
+    const bool current = ticket == newest;
+    shownSearch_ = ticket;
+    if (current) answeredSearch_ = ticket;
     QElapsedTimer clock;
     clock.start();
     // A veiled capture is never found by what is typed; a tag chip alone still counts it.
@@ -182,11 +193,22 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
     overlay.setClipMatchCount(static_cast<int>(clips.size()));
     if (!sameMatches) reloadLanterns();
     if (!sameClips(clips, shownClips_)) showClips(clips);
-    if (overlay.includeBasket()) showBasket(text);
-    if (std::exchange(switchAfterSearch_, false)) switchModeToMatches();
-    if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
-    qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key", clock.nsecsElapsed() / 1e6,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - searchAskedAt_).count());
+    const auto askedAt = current ? searchAskedAt_ : previousSearchAskedAt_;
+    // What a key or Return asked for waits for that key's own answer.
+    if (current) {
+        if (overlay.includeBasket()) showBasket(text);
+        if (std::exchange(switchAfterSearch_, false)) switchModeToMatches();
+        if (std::exchange(copyAfterSearch_, false)) copyTopSearchResult();
+    }
+    qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key%s", clock.nsecsElapsed() / 1e6,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - askedAt).count(),
+            current ? "" : " (a key behind)");
+}
+
+void AppController::searchJoinedLanterns() {
+    if (!stripOverlay_->isSearching() || !searchMatches_) return;
+    const auto unasked = [&](const Lantern& lantern) { return !searchedAmong_.contains(lantern.id); };
+    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basket_, unasked)) runSearch();
 }
 
 LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }
@@ -288,7 +310,7 @@ void AppController::setStripMode(StripMode mode) {
 std::vector<ClipText> AppController::visibleClips() const {
     const StripOverlayModel& overlay = *stripOverlay_;
     if (!overlay.isSearching()) return clips_;
-    std::vector<ClipText> visible = clipTextsMatching(clips_, overlay.query());
+    std::vector<ClipText> visible = foldedClips_->matching(clips_, overlay.query());
     if (const auto kind = overlay.clipKindFilter())
         std::erase_if(visible, [&](const ClipText& clip) { return clip.kind != *kind; });
     return visible;
@@ -312,6 +334,9 @@ bool AppController::sameClips(const std::vector<ClipText>& a, const std::vector<
 
 void AppController::applyClipSnapshot(std::vector<ClipText> clips) {
     clips_ = std::move(clips);
+    // Folded for the search ahead of its keys, off the main thread.
+    if (auto unfolded = foldedClips_->unfolded(clips_); !unfolded.empty())
+        pools_->start(WorkPools::Kind::search, [folded = foldedClips_, unfolded = std::move(unfolded)] { folded->fold(unfolded); });
     // A note follows its text: rendered again when it changed, closed when it left the history.
     if (floatingNotes_) floatingNotes_->sync(clips_);
     applyClipSnapshot(std::any_of(clips_.begin(), clips_.end(), [](const ClipText& c) { return c.isPinned; }));

@@ -317,6 +317,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     checkMetadata(lanterns_);
     closeFloatingFor(update);
     updateFeatures(update);
+    searchJoinedLanterns();
     updateBasketCount();
     letGoOfBasketPictures();
     updateBasketPanel();

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/AutomaticCopies.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
 #include "Orvane/Hub/RefusedCaptures.h"
@@ -1445,6 +1446,9 @@ private:
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
     LanternFinder::Candidate searchCandidate(const Lantern& lantern) const;
     std::unordered_set<LanternID> veiledLanternIDs() const;
+    // Searches again when a lantern the open search's indexes were not asked about has come to the
+    // strip or the basket (from the river, or back from elsewhere).
+    void searchJoinedLanterns();
     // The lantern's file name lower-cased, as the search matches it; kept from one key to the next.
     const std::string& foldedName(const Lantern& lantern) const;
     void forgetGoneFoldedNames() const;
@@ -1489,7 +1493,11 @@ private:
     // overtook, and the one shown; what a key or Return does once its answer is in.
     std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredSearch_ = 0;
-    std::chrono::steady_clock::time_point searchAskedAt_;
+    // The newest run whose answer was shown, the newest one's or the one's before it.
+    std::uint64_t shownSearch_ = 0;
+    std::chrono::steady_clock::time_point searchAskedAt_, previousSearchAskedAt_;
+    // The lanterns the newest run asked the indexes about.
+    std::unordered_set<LanternID> searchedAmong_;
     bool switchAfterSearch_ = false;
     bool copyAfterSearch_ = false;
     bool canPutBack_ = false;
@@ -1549,6 +1557,8 @@ private:
     // Strip search.
     std::unique_ptr<StripOverlayModel> stripOverlay_ = std::make_unique<StripOverlayModel>();
     std::vector<ClipText> clips_;
+    // The copied texts folded for the search, on a worker as they arrive.
+    std::shared_ptr<FoldedClipTexts> foldedClips_ = std::make_shared<FoldedClipTexts>();
     std::optional<std::string> askedQuery_;
     // Raised to cancel the strip's answer on its way; a new question gets a new flag.
     std::shared_ptr<std::atomic<bool>> askCancelled_;
@@ -1705,6 +1715,8 @@ private:
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    // The captures the basket's newest search asked the index about.
+    std::unordered_set<LanternID> basketSearchedAmong_;
     // Made on first use, a child of the hub.
     EditorLookMemory* editorLooks_ = nullptr;
     // Set as the hub ends: long housekeeping stops between its batches instead of holding the end up.

@@ -155,11 +155,13 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     auto notes = std::make_shared<SQLiteNoteIndex>(database);
     auto contexts = std::make_shared<SQLiteContextIndex>(database);
     auto search = std::make_shared<SQLiteLanternSearch>(database);
-    s.searchLanterns = [search](const std::string& text, bool withTitles) {
-        return search->lanternsMatching(text, withTitles);
+    s.searchLanterns = [search](const std::string& text, bool withTitles, const std::vector<LanternID>* among) {
+        return among ? search->lanternsMatching(text, withTitles, *among) : search->lanternsMatching(text, withTitles);
     };
     s.lanternsTagged = [analysis](ContentTag tag) { return analysis->lanternIDs(tag); };
-    s.searchRecognizedText = [analysis](const std::string& text) { return analysis->search(text); };
+    s.searchRecognizedText = [search](const std::string& text, const std::vector<LanternID>& among) {
+        return search->recognizedTextMatching(text, among);
+    };
     s.writePasteboard = LanternPasteboard::write;
     s.withdrawPasteboard = LanternPasteboard::withdraw;
     s.clipboardFileURL = offeredFile;

@@ -134,10 +134,16 @@ struct HubServices {
     // Strip search: the full-text indexes of the captures' text, read in one query on every key
     // (recognised text, notes, window context and, when asked, titles; it may throw, and then no
     // lantern is found by its text), and the tagged lanterns. The basket's search reads the
-    // recognised text alone (it may throw too).
-    std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles)> searchLanterns;
+    // recognised text alone (it may throw too). `among` lists the only lanterns the answer may
+    // hold (a strip and its basket, found among a year of captures without reading the year's
+    // matches); none for every lantern stored.
+    std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles,
+                                                const std::vector<LanternID>* among)>
+        searchLanterns;
     std::function<std::unordered_set<LanternID>(ContentTag)> lanternsTagged;
-    std::function<std::vector<LanternID>(const std::string&)> searchRecognizedText;
+    // The basket's: those of the lanterns listed (its own) whose recognised text holds the words.
+    std::function<std::unordered_set<LanternID>(const std::string& text, const std::vector<LanternID>& among)>
+        searchRecognizedText;
     // Starts the user's shortcut of that name with the file as its input and returns without
     // waiting for it; false when it cannot be started. None runs no shortcut.
     std::function<bool(const std::string& name, const std::filesystem::path& file)> runShortcut;

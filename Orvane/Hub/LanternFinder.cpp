@@ -30,13 +30,19 @@ const std::vector<LanternFinder::Candidate>& LanternFinder::FoldedList::candidat
 }
 
 std::optional<std::unordered_set<LanternID>> LanternFinder::find(const Query& query,
-                                                                 const std::vector<Candidate>& candidates) const {
+                                                                 const std::vector<Candidate>& candidates,
+                                                                 Scope scope) const {
+    std::vector<LanternID> among;
+    if (scope == Scope::candidates) {
+        among.reserve(candidates.size());
+        for (const auto& candidate : candidates) among.push_back(candidate.id);
+    }
     std::optional<std::unordered_set<LanternID>> matches;
     if (!query.text.empty()) {
         std::unordered_set<LanternID> found;
         if (text_) {
             try {
-                found = text_(query.text, query.smartTitles);
+                found = text_(query.text, query.smartTitles, scope == Scope::candidates ? &among : nullptr);
             } catch (const std::exception&) {
                 // The indexes failing leaves the file names to find by.
             }
@@ -60,6 +66,10 @@ std::optional<std::unordered_set<LanternID>> LanternFinder::find(const Query& qu
                 tagged = tag_(*query.tag);
             } catch (const std::exception&) {
             }
+        }
+        if (scope == Scope::candidates) {
+            const std::unordered_set<LanternID> listed(among.begin(), among.end());
+            std::erase_if(tagged, [&](const LanternID& id) { return !listed.contains(id); });
         }
         matches = matches ? intersection(*matches, tagged) : std::move(tagged);
     }

@@ -32,15 +32,24 @@ public:
         std::optional<ContentTag> tag;
         friend bool operator==(const Query&, const Query&) = default;
     };
-    // The full-text indexes (titles too when asked) and the tag index; either may throw, and a
-    // failing one only leaves its own ids out. Called on the thread that calls find().
-    using TextSearch = std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles)>;
+    // The full-text indexes (titles too when asked; among the listed lanterns only, or every one
+    // for none) and the tag index; either may throw, and a failing one only leaves its own ids
+    // out. Called on the thread that calls find().
+    using TextSearch = std::function<std::unordered_set<LanternID>(const std::string& text, bool withTitles,
+                                                                   const std::vector<LanternID>* among)>;
     using TagSearch = std::function<std::unordered_set<LanternID>(ContentTag)>;
 
     LanternFinder(TextSearch text, TagSearch tag) : text_(std::move(text)), tag_(std::move(tag)) {}
 
+    // Which lanterns an answer may hold: every one the indexes find, or the candidates alone. A
+    // strip of a few dozen and its basket are searched among their own (the indexes read only their
+    // rows, and the answer handed back to the main thread is no larger than what it shows); a
+    // river of a year asks for every lantern, which costs less than listing them.
+    enum class Scope { everyLantern, candidates };
+
     // None when nothing constrains the query: every capture is shown as it is.
-    std::optional<std::unordered_set<LanternID>> find(const Query& query, const std::vector<Candidate>& candidates) const;
+    std::optional<std::unordered_set<LanternID>> find(const Query& query, const std::vector<Candidate>& candidates,
+                                                      Scope scope = Scope::everyLantern) const;
 
     // The lantern's file name as the search matches it.
     static std::string foldedName(const Lantern& lantern);

@@ -246,17 +246,23 @@ void ClipTextStore::setLimit(int limit) {
     publish();
 }
 
-std::vector<ClipText> clipTextsMatching(const std::vector<ClipText>& texts, std::string_view query) {
+std::vector<std::string> foldedClipQuery(std::string_view query) {
     std::vector<std::string> folded;
     for (const std::string& word : queryWords(query)) folded.push_back(foldText(word));
+    return folded;
+}
+
+bool foldedClipTextHolds(std::string_view foldedText, const std::vector<std::string>& foldedWords) {
+    return std::all_of(foldedWords.begin(), foldedWords.end(),
+                       [&](const std::string& w) { return foldedText.find(w) != std::string_view::npos; });
+}
+
+std::vector<ClipText> clipTextsMatching(const std::vector<ClipText>& texts, std::string_view query) {
+    const std::vector<std::string> folded = foldedClipQuery(query);
     if (folded.empty()) return texts;
     std::vector<ClipText> matches;
-    for (const ClipText& c : texts) {
-        const std::string haystack = foldText(c.text);
-        if (std::all_of(folded.begin(), folded.end(),
-                        [&](const std::string& w) { return haystack.find(w) != std::string::npos; }))
-            matches.push_back(c);
-    }
+    for (const ClipText& c : texts)
+        if (foldedClipTextHolds(foldText(c.text), folded)) matches.push_back(c);
     return matches;
 }
 

@@ -94,5 +94,10 @@ private:
 // The texts holding every word of the query (split at white space) under case- and diacritic-insensitive
 // comparison, in their order; a query without words keeps every text.
 std::vector<ClipText> clipTextsMatching(const std::vector<ClipText>& texts, std::string_view query);
+// The same match in two halves, for a caller that keeps the folded texts from one query to the
+// next: the query's words folded (none for a query without words), and whether a text folded with
+// foldText holds every one of them.
+std::vector<std::string> foldedClipQuery(std::string_view query);
+bool foldedClipTextHolds(std::string_view foldedText, const std::vector<std::string>& foldedWords);
 
 } // namespace orvane

@@ -27,10 +27,12 @@ constexpr const char* titlesSQL =
 constexpr const char* searchedTables[] = {"analysis", "lantern_note", "capture_context", "lantern_summary"};
 
 // The rowids the listed lanterns (?1, a JSON array of ids) have in each content table, lowest and
-// highest, one row per table in the order above; NULLs where none of them has a row.
-std::string boundsSQL() {
+// highest, one row for each of the first `tables` in the order above; NULLs where none of them has
+// a row.
+std::string boundsSQL(std::size_t tables) {
     std::string sql;
-    for (const char* table : searchedTables) {
+    for (std::size_t i = 0; i < tables; ++i) {
+        const char* table = searchedTables[i];
         if (!sql.empty()) sql += "\nUNION ALL ";
         sql += std::string("SELECT min(rowid), max(rowid) FROM ") + table +
                " WHERE lantern_id IN (SELECT value FROM json_each(?1))";
@@ -64,18 +66,28 @@ std::unordered_set<LanternID> SQLiteLanternSearch::lanternsMatching(std::string_
 
 std::unordered_set<LanternID> SQLiteLanternSearch::lanternsMatching(std::string_view text, bool withTitles,
                                                                     const std::vector<LanternID>& among) {
+    return matchingAmong(text, among, withTitles ? std::size(searchedTables) : std::size(searchedTables) - 1);
+}
+
+std::unordered_set<LanternID> SQLiteLanternSearch::recognizedTextMatching(std::string_view text,
+                                                                          const std::vector<LanternID>& among) {
+    return matchingAmong(text, among, 1);
+}
+
+std::unordered_set<LanternID> SQLiteLanternSearch::matchingAmong(std::string_view text,
+                                                                 const std::vector<LanternID>& among,
+                                                                 std::size_t tables) {
     if (among.empty()) return {};
     const auto query = fullTextQuery(text);
     if (!query) return {};
-    static const std::string bounds = boundsSQL();
+    static const std::string bounds[] = {boundsSQL(1), boundsSQL(2), boundsSQL(3), boundsSQL(4)};
     const DatabaseValue ids = indexrows::idArray(among);
     return writer_->read([&](Database& db) {
-        const auto spans = db.fetchAll(bounds, {ids});
+        const auto spans = db.fetchAll(bounds[tables - 1], {ids});
         // One statement over the indexes the lanterns have rows in; its text is one of a few, each
         // prepared once.
         std::string sql;
         StatementArguments arguments{*query, ids};
-        const std::size_t tables = withTitles ? std::size(searchedTables) : std::size(searchedTables) - 1;
         for (std::size_t i = 0; i < tables && i < spans.size(); ++i) {
             const auto lowest = spans[i].get<std::optional<std::int64_t>>(0);
             const auto highest = spans[i].get<std::optional<std::int64_t>>(1);

@@ -26,8 +26,15 @@ public:
     // over the rows of those lanterns. No lanterns, none found.
     std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles,
                                                    const std::vector<LanternID>& among);
+    // Those of the lanterns listed whose recognised text or tags hold every word, each as a prefix
+    // (the basket's search and the shortcut's, which read nothing else).
+    std::unordered_set<LanternID> recognizedTextMatching(std::string_view text, const std::vector<LanternID>& among);
 
 private:
+    // The listed lanterns found in the first `tables` indexes of the search.
+    std::unordered_set<LanternID> matchingAmong(std::string_view text, const std::vector<LanternID>& among,
+                                                std::size_t tables);
+
     std::shared_ptr<DatabaseWriter> writer_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace orvane;
 
 // One statement over every index a capture's text is in; a lantern is found when one of its texts
@@ -102,6 +104,14 @@ TEST(LanternSearch, AmongListedLanternsFindsWhatTheWholeSearchFindsOfThem) {
                 EXPECT_EQ(search.lanternsMatching(text, withTitles, among), expected)
                     << "\"" << text << "\" among " << among.size() << (withTitles ? " with titles" : "");
             }
+        }
+        // The recognised text alone, as the analysis index's own search reads it.
+        const auto recognized = analyses.search(text);
+        for (const auto& among : lists) {
+            std::unordered_set<LanternID> expected;
+            for (const auto& id : recognized)
+                if (std::find(among.begin(), among.end(), id) != among.end()) expected.insert(id);
+            EXPECT_EQ(search.recognizedTextMatching(text, among), expected) << "\"" << text << "\" among " << among.size();
         }
     }
     EXPECT_EQ(search.lanternsMatching("invoice 299", true, pick({299, 0})), std::unordered_set<LanternID>{ids[299]});

@@ -511,8 +511,8 @@ TEST(AnalysisQueueHub, ARealScreenshotIsReadStoredAndJoinsTheOpenSearch) {
     s.analysis = index;
     s.saveAnalysis = [index](const LanternAnalysis& analysis) { index->save(analysis); };
     auto search = std::make_shared<SQLiteLanternSearch>(database);
-    s.searchLanterns = [search](const std::string& text, bool withTitles) {
-        return search->lanternsMatching(text, withTitles);
+    s.searchLanterns = [search](const std::string& text, bool withTitles, const std::vector<LanternID>* among) {
+        return among ? search->lanternsMatching(text, withTitles, *among) : search->lanternsMatching(text, withTitles);
     };
     auto& hub = startHub(h, std::move(s));
     // A search already open when the capture comes finds it once its text is read.

@@ -89,7 +89,10 @@ struct AskHub : Hub {
         HubServices s = services();
         s.analysis = analysis;
         s.embeddings = embeddings;
-        s.searchRecognizedText = [this](const std::string& text) { return analysis->search(text); };
+        s.searchRecognizedText = [this](const std::string& text, const std::vector<LanternID>&) {
+            const auto found = analysis->search(text);
+            return std::unordered_set<LanternID>(found.begin(), found.end());
+        };
         s.writePasteboard = [this](const PasteboardContent& content) {
             copied.push_back(content.items.front().fileURL->filename().string());
         };

@@ -43,10 +43,10 @@ struct BasketHub : Hub {
             clock);
         HubServices s = services();
         // Asked on a worker, as the real index is.
-        s.searchRecognizedText = [this](const std::string& text) {
+        s.searchRecognizedText = [this](const std::string& text, const std::vector<LanternID>&) {
             std::lock_guard lock(searching);
             searched.push_back(text);
-            return recognised;
+            return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
         };
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();

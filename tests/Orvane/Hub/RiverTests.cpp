@@ -46,7 +46,7 @@ struct RiverHub : Hub {
             clock);
         HubServices s = services();
         // Asked on a worker, as the real indexes are.
-        s.searchLanterns = [this](const std::string& text, bool) {
+        s.searchLanterns = [this](const std::string& text, bool, const std::vector<LanternID>*) {
             std::lock_guard lock(searching);
             searched.push_back(text);
             return std::unordered_set<LanternID>(recognised.begin(), recognised.end());

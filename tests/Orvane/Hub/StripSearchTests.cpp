@@ -29,7 +29,7 @@ struct SearchHub : Hub {
 
     AppController& start() {
         HubServices s = services();
-        s.searchLanterns = [this](const std::string& text, bool withTitles) {
+        s.searchLanterns = [this](const std::string& text, bool withTitles, const std::vector<LanternID>* among) {
             ++queries;
             std::optional<std::shared_future<void>> wait;
             {
@@ -39,7 +39,8 @@ struct SearchHub : Hub {
             }
             if (wait) wait->wait();
             if (analysisFails) throw std::runtime_error("disk I/O error");
-            return lanternSearch.lanternsMatching(text, withTitles);
+            return among ? lanternSearch.lanternsMatching(text, withTitles, *among)
+                         : lanternSearch.lanternsMatching(text, withTitles);
         };
         s.lanternsTagged = [this](ContentTag tag) { return analysis.lanternIDs(tag); };
         // The history stays in memory: a sealed one, adopted on a worker whenever its key comes,
@@ -364,6 +365,71 @@ TEST(StripSearch, KeysNeverWaitForTheIndexesAndOnlyTheNewestKeysAnswerIsShown) {
     type("zebra");
     h.settle();
     EXPECT_EQ(h.matchNames(), NameSet{});
+}
+
+// Typed faster than the indexes answer, the cards follow a key behind: the answer of the key just
+// before the newest is shown while the newest one's is still to come, but Return still copies what
+// its own key finds.
+TEST(StripSearch, TheAnswerOfTheKeyBeforeTheNewestIsShownWhileTheNewestOnesIsToCome) {
+    SearchHub h;
+    auto& hub = h.start();
+    h.recognised(h.hang("invoice.png"), "invoice");
+    h.recognised(h.hang("ink.png"), "ink stains");
+    auto& overlay = hub.stripOverlay();
+    hub.beginSearch(std::nullopt);
+    ASSERT_TRUE(serveUntil([&] { return hub.landing().empty() && !hub.isApplyingUpdates(); }));
+    auto release = h.hold("i");
+    const auto type = [&](const std::string& text) {
+        overlay.setQuery(text);
+        overlay.onQueryChange(text);
+    };
+    type("i");
+    ASSERT_TRUE(serveUntil([&] { return h.askedTexts() == std::vector<std::string>{"i"}; }));
+    type("inv");
+    overlay.onSubmitQuery("inv");
+    // The newest key's query is held in its turn, once it begins.
+    auto newest = h.hold("inv");
+    h.surface->calls.clear();
+    release.set_value();
+    ASSERT_TRUE(serveUntil([&] { return hub.searchMatches().has_value(); }));
+    EXPECT_EQ(h.matchNames(), (NameSet{"invoice.png", "ink.png"})) << "the key before the newest";
+    EXPECT_TRUE(hub.searchPending());
+    EXPECT_TRUE(h.copied.empty()) << "Return waits for its own key";
+    newest.set_value();
+    h.settle();
+    EXPECT_EQ(h.matchNames(), NameSet{"invoice.png"});
+    EXPECT_EQ(std::count(h.surface->calls.begin(), h.surface->calls.end(), "reload"), 2);
+    EXPECT_EQ(h.copied, std::vector<std::string>{"invoice.png"});
+}
+
+// A year of captures holds the word on every one of them, but the strip shows a few: the answer the
+// worker hands back names those of the strip and the basket only, whatever else the indexes hold,
+// and a capture that comes to the strip while the field is open is asked about too.
+TEST(StripSearch, TheAnswerNamesOnlyTheStripsAndTheBasketsLanternsAndOnesThatJoinAreAskedAbout) {
+    SearchHub h;
+    auto& hub = h.start();
+    // Captures long gone from the strip, their texts still stored.
+    h.database.writer()->write([](Database& db) {
+        for (int n = 0; n < 2000; ++n)
+            db.execute("INSERT INTO analysis (lantern_id, text, analyzed_at) VALUES (?, 'quarterly invoice', 1)",
+                       {LanternID::make().rawValue});
+    });
+    h.recognised(h.hang("a.png"), "Quarterly invoice 2024");
+    h.recognised(h.hang("b.png"), "quarterly report");
+    h.recognised(h.hang("c.png"), "boarding pass");
+    h.store->takeDown({named(hub.lanterns(), "b.png").id}, RemovalDisposition::basket, false);
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == 1; }));
+    hub.beginSearch(std::nullopt);
+
+    EXPECT_EQ(h.search("quarterly"), (NameSet{"a.png", "b.png"}));
+    EXPECT_EQ(hub.searchMatches()->size(), 2u);
+    EXPECT_EQ(h.search("q"), (NameSet{"a.png", "b.png"}));
+    EXPECT_EQ(hub.searchMatches()->size(), 2u);
+
+    // Hung while the field is open, found by its file name without another key.
+    h.hang("quarterly-plan.png");
+    ASSERT_TRUE(serveUntil([&] { return !hub.searchPending() && h.matchNames().contains("quarterly-plan.png"); }));
+    EXPECT_EQ(h.matchNames(), (NameSet{"a.png", "b.png", "quarterly-plan.png"}));
 }
 
 TEST(StripSearch, CopiedTextsMatchEveryWordAndTheStripFollowsTheSideThatMatches) {
