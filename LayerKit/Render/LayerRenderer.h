@@ -52,6 +52,8 @@ public:
     void dropGroupPictures();
     // Bytes of the finished group pictures held, its columns' included.
     std::size_t groupPictureBytes() const;
+    // Bytes of the blurred shadows and scaled contents held.
+    std::size_t pictureBytes() const;
     // Makes the blurred shadows and scaled contents that drawing `root` at `scale` pixels per point
     // will need on a pool thread, and prepares its text on this one; returns at once. For a window
     // that cannot draw now (hidden), so that its first frame once shown finds them made.
@@ -67,6 +69,8 @@ public:
         int groupsPainted = 0;
         // Device pixels of the group pictures painted.
         qint64 groupPixels = 0;
+        // Layers renderInto looked at to find what changed: a still subtree is passed over whole.
+        int layersExamined = 0;
     };
     // What the last render, renderImage or renderInto (all its columns together) did.
     const Counts& lastCounts() const { return counts_; }
@@ -98,6 +102,8 @@ private:
     QImage shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
     QImage scaledContents(const QImage& image, QSize pixels);
     void trim();
+    // Drops the shadows and scaled contents that no layer of the tree is drawn from any more.
+    void sweepPictures(const Layer& root, double scale, double time);
 
     double scale_ = 1;
     std::uint64_t frame_ = 0;

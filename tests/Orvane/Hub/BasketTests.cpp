@@ -2,6 +2,7 @@
 // filled after every store update, the owner asked first while locked, and its four actions
 // (restore, drift, empty, search) with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PrivacyState.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
@@ -386,4 +387,21 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     // Locking puts the open basket away.
     hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(h.shown());
+}
+
+TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOnePerCapture) {
+    // Every capture past the strip's capacity sends one to the basket; a day of them must not
+    // hold a thumbnail and a veil for each in memory while the basket is closed.
+    BasketHub h("capacity=3\n");
+    auto& hub = h.start();
+    std::vector<std::string> names;
+    for (int i = 1; i <= 200; ++i) names.push_back("shot " + std::to_string(i) + ".png");
+    for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
+    h.hangAll(names);
+    serveUntil([] { return false; }, 50);
+    // The strip's own, and at most 120 of the basket's (the few screens it keeps for the panel).
+    const std::size_t bound = 3 + 120;
+    EXPECT_LE(hub.thumbnails().size(), bound);
+    EXPECT_LE(hub.privacy().veils.size(), bound);
+    for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
 }
