@@ -344,6 +344,7 @@ void AppDelegate::willTerminate(bool closeWindows) {
     // place; what a window does about it no longer holds the end back.
     if (closeWindows && qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::closeAllWindows();
     if (hub_) hub_->removeSharedFiles();
+    if (hub_) hub_->finishIntake();
     if (hub_ && environment_ && settings_ && settings_->inboxEnabled()) {
         try {
             environment_->makeInboxController()->restore();

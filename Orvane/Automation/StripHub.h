@@ -74,8 +74,12 @@ public:
     virtual void commitWipe(std::function<void()> done) = 0;
     // Empties the sharing folder at termination.
     virtual void removeSharedFiles() = 0;
+    // At termination, before keptEverything is asked: capture intake stops, and what it had not
+    // finished with is written down for the next start.
+    virtual void finishIntake() {}
     // Whether what the run took in is all kept where the next start finds it. When it is not (the
-    // captures still to hang could not be written down), the run ends without its quit line, so
+    // captures still to hang, or since when to look back for them, could not be written down),
+    // the run ends without its quit line, so
     // the next start looks back over it as after a crash.
     virtual bool keptEverything() const { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Hub/ChosenFolder.h"
+#include "Orvane/Hub/OutOfSpace.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneCore/Inbox/InboxFolderPolicy.h"
@@ -115,8 +116,12 @@ Date AppController::capturesSince() {
     // hung meanwhile is the store's already.
     const bool first = !sourcesBuilt_;
     sourcesBuilt_ = true;
-    if (first && services_.uncleanRunsSince && *services_.uncleanRunsSince < launchedAt_) return *services_.uncleanRunsSince;
-    return launchedAt_;
+    Date since = launchedAt_;
+    if (!first) return since;
+    // After an unclean end, the unclean runs; after any quit, what it left unreported.
+    for (const auto& earlier : {services_.uncleanRunsSince, lookBackFrom_})
+        if (earlier && *earlier < since) since = *earlier;
+    return since;
 }
 
 FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
@@ -355,6 +360,7 @@ void AppController::keepRefused(const CaptureEvent& event, const std::optional<S
     // Told once a capture, however often it is tried again; its file (a copied image's too) stays.
     // While another process holds the database, told once for all that come meanwhile: a burst
     // would otherwise fill the log with one line a capture.
+    if (isOutOfSpace(error)) noteWaitingForSpace();
     if (refused_.add({event, chosen})) {
         const std::string told = "Could not hang " + event.fileURL.filename().string() + ": " + error.what();
         if (refusal != Refusal::busy)
@@ -368,6 +374,7 @@ void AppController::keepRefused(const CaptureEvent& event, const std::optional<S
 
 void AppController::settleRefused(const std::filesystem::path& file, bool hung) {
     refused_.remove(file);
+    if (refused_.empty()) noteKeptAfterSpace();
     if (std::erase(waitingForDatabase_, file) == 0) return;
     if (hung) ++hungAfterWaiting_;
     if (!waitingForDatabase_.empty()) return;

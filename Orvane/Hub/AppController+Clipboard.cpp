@@ -130,8 +130,58 @@ void AppController::drainClipboardTexts() {
         if (copied->cutFrom && services_.logNotice)
             services_.logNotice("A copied text of " + megabytes(*copied->cutFrom) + " is kept as its first " +
                                 megabytes(ClipText::maximumBytes));
-        services_.recordCopiedText(*copied);
+        if (const auto unsaved = services_.recordCopiedText(*copied)) {
+            if (unsaved->outOfSpace) noteWaitingForSpace();
+            scheduleCopyRetry(false);
+        } else if (services_.clips && services_.clips->hasUnsaved()) {
+            // The history writes again: what it refused may go through now.
+            scheduleCopyRetry(true);
+        }
     }
+}
+
+void AppController::scheduleCopyRetry(bool soon) {
+    if (!copyRetryTimer_) {
+        copyRetryTimer_ = new QTimer(this);
+        copyRetryTimer_->setSingleShot(true);
+        connect(copyRetryTimer_, &QTimer::timeout, this, &AppController::retryUnsavedCopies);
+    }
+    if (soon) {
+        copyRetryTimer_->start(0);
+    } else if (!copyRetryTimer_->isActive()) {
+        copyRetryTimer_->start(copyRetryDelay_);
+        copyRetryDelay_ = std::min(copyRetryDelay_ * 2, RefusedCaptures::longestDelayMilliseconds);
+    }
+}
+
+void AppController::retryUnsavedCopies() {
+    if (savingCopies_ || !services_.clips) return;
+    savingCopies_ = true;
+    // The write waits on the database: on a worker, and the answer comes back here.
+    std::weak_ptr<ClipTextStore> clips = services_.clips;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::housekeeping, [clips, self] {
+        bool kept = true;
+        if (auto store = clips.lock()) {
+            try {
+                store->saveUnsaved();
+            } catch (const std::exception&) {
+                kept = false;
+            }
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, kept] {
+                if (!self) return;
+                self->savingCopies_ = false;
+                if (!kept) return self->scheduleCopyRetry(false);
+                self->copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
+                // Copied again while this try ran: the next one writes it.
+                if (self->services_.clips->hasUnsaved()) return self->scheduleCopyRetry(true);
+                self->noteKeptAfterSpace();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void AppController::toggleHangCopiedImages() {

@@ -40,11 +40,17 @@ std::filesystem::path refusedCapturesFile(const OrvaneDirectories& directories) 
     return directories.support.empty() ? std::filesystem::path() : directories.support / "refused-captures.json";
 }
 
+// Since when the next start looks back for captures a quit left unreported.
+std::filesystem::path lookBackFile(const OrvaneDirectories& directories) {
+    return directories.support.empty() ? std::filesystem::path() : directories.support / "intake-look-back.json";
+}
+
 } // namespace
 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
-      refused_(refusedCapturesFile(services_.directories), services_.logNotice), reveal_(revealSettings(settings)),
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice),
+      lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
       premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
       floating_(std::make_unique<FloatingLanterns>()) {
     if (!services_.clock) services_.clock = std::make_shared<SystemClock>();
@@ -143,6 +149,7 @@ void AppController::start() {
     // Links a share of the last run handed out are no longer anyone's.
     sharing().removeOldFiles(0);
     applyPinnedPlacement();
+    lookBackFrom_ = lookBack_.load();
     refreshCaptureSources();
     // What an earlier run could not hang is tried again once the start is through.
     refused_.load();

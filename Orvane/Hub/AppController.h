@@ -6,6 +6,7 @@
 #include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
 #include "Orvane/Hub/HubServices.h"
+#include "Orvane/Hub/IntakeLookBack.h"
 #include "Orvane/Hub/RefusedCaptures.h"
 #include "Orvane/Hub/UnsavedAnalyses.h"
 #include "Orvane/Security/KeptOwnerAvailability.h"
@@ -412,6 +413,11 @@ public:
     // that waits longer after each failed try, until they hang or their file is gone.
     const RefusedCaptures& refusedCaptures() const { return refused_; }
     void retryRefusedCaptures();
+    // At the quit: the folder sources stop, and since when the next start must look back for the
+    // files they had not reported yet (or whose report never reached the hub) is written down.
+    void finishIntake();
+    // Whether the last finishIntake could write that down.
+    bool keptLookBack() const { return lookBackKept_; }
     const std::vector<std::filesystem::path>& watchedLocations() const { return watchedLocations_; }
     // Whether a folder the hub watches is missing now (its source waits for it to come back).
     bool isFolderMissing(const std::filesystem::path& folder) const;
@@ -1392,6 +1398,14 @@ private:
 
     void drainClipboardImages();
     void drainClipboardTexts();
+    // Copied texts the history could not write are tried again on a timer of their own, with the
+    // captures' waits, and at once after the next text it could write.
+    void scheduleCopyRetry(bool soon);
+    void retryUnsavedCopies();
+    // While the disk is full the person hears once that captures and copies wait for space, and
+    // once more when everything that waited is kept.
+    void noteWaitingForSpace();
+    void noteKeptAfterSpace();
     void scheduleClipboardPauseEnd();
     void setOverlayPaused(bool paused);
     void refreshOffersTextTab();
@@ -1526,7 +1540,15 @@ private:
     Date launchedAt_;
     bool sourcesBuilt_ = false;
     RefusedCaptures refused_;
+    IntakeLookBack lookBack_;
+    // What the last quit left to look back over; the first sources of this run take it.
+    std::optional<Date> lookBackFrom_;
+    bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
+    QTimer* copyRetryTimer_ = nullptr;
+    int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
+    bool savingCopies_ = false;
+    bool toldDiskFull_ = false;
     bool retrying_ = false;
     // A write met another process's hold on the database, and no try since went through: new
     // captures wait with the refused ones rather than each waiting out the busy time.

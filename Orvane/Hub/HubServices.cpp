@@ -2,6 +2,7 @@
 #include "Orvane/Hub/HubServices.h"
 
 #include "Orvane/Hub/AnalysisQueue.h"
+#include "Orvane/Hub/OutOfSpace.h"
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Layers/NonModalAlert.h"
@@ -31,6 +32,7 @@
 #include "OrvaneSystem/Desktop/AtspiDocuments.h"
 #include "OrvaneSystem/Desktop/ApplicationLauncher.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Desktop/DesktopNotifications.h"
 #include "OrvaneSystem/Clipboard/ClipTextPasteboard.h"
 #include "OrvaneSystem/Desktop/EwmhFrontApplication.h"
 #include "OrvaneSystem/Desktop/ShortcutRunner.h"
@@ -129,13 +131,17 @@ std::optional<std::filesystem::path> offeredFile() {
 
 } // namespace
 
-void HubServices::recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved) {
+std::optional<HubServices::UnsavedCopy> HubServices::recordCopy(ClipTextStore& clips, const CopiedText& text,
+                                                                 OnceLog& unsaved) {
     try {
         clips.add(text.text, text.rich, text.sourceApp, false);
+        return std::nullopt;
     } catch (const std::exception& error) {
-        // The history still offers the copy until the application quits.
-        unsaved(std::string("A copied text could not be saved; it is kept until Orvane quits: ") + error.what());
+        // The history still offers the copy, and writes it once it can.
+        unsaved(std::string("A copied text could not be saved; it is tried again while Orvane runs: ") +
+                error.what());
         clips.addUnsaved(text.text, text.rich, text.sourceApp, false);
+        return UnsavedCopy{error.what(), isOutOfSpace(error)};
     }
 }
 
@@ -278,8 +284,15 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.clips = environment.sharedClips();
     std::weak_ptr<ClipTextStore> clips = s.clips;
     auto unsaved = std::make_shared<OnceLog>([](const std::string& line) { orvane::logError(line); });
-    s.recordCopiedText = [clips, unsaved](const CopiedText& text) {
-        if (auto store = clips.lock()) recordCopy(*store, text, *unsaved);
+    s.recordCopiedText = [clips, unsaved](const CopiedText& text) -> std::optional<UnsavedCopy> {
+        if (auto store = clips.lock()) return recordCopy(*store, text, *unsaved);
+        return std::nullopt;
+    };
+    auto notifications = std::make_shared<DesktopNotifications>();
+    s.notify = [notifications](const std::string& summary, const std::string& body) {
+        notifications->notify(summary, body, [summary](std::optional<std::string> error) {
+            if (error) orvane::logNotice("Could not show the notification “" + summary + "”: " + *error);
+        });
     };
     auto inMemory = std::make_shared<OnceLog>([](const std::string& line) { orvane::logNotice(line); });
     auto fellBack = std::make_shared<std::atomic<bool>>(false);

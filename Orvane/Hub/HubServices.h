@@ -125,11 +125,19 @@ struct HubServices {
 
     // The pasteboard watcher, made once on first use; none where there is no pasteboard.
     std::function<std::unique_ptr<ClipboardWatching>()> makeClipboardWatcher;
-    // Records one copied text in the history; errors are the recorder's to absorb.
-    std::function<void(const CopiedText&)> recordCopiedText;
-    // The desktop's recorder: a copy the history cannot save stays in its list until the
-    // application quits, and `unsaved` tells the log once for each cause.
-    static void recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved);
+    // Why a copied text could not be written, and whether the disk was full.
+    struct UnsavedCopy {
+        std::string reason;
+        bool outOfSpace = false;
+    };
+    // Records one copied text in the history; errors are the recorder's to absorb, and it says
+    // when the text waits in the list alone (`clips` then holds it unsaved, for its next try).
+    std::function<std::optional<UnsavedCopy>(const CopiedText&)> recordCopiedText;
+    // The desktop's recorder: a copy the history cannot save stays in its list until it is
+    // written or the application quits, and `unsaved` tells the log once for each cause.
+    static std::optional<UnsavedCopy> recordCopy(ClipTextStore& clips, const CopiedText& text, OnceLog& unsaved);
+    // Shows a notification through the desktop's notification server.
+    std::function<void(const std::string& summary, const std::string& body)> notify;
 
     // Strip search: the full-text indexes of the captures' text, read in one query on every key
     // (recognised text, notes, window context and, when asked, titles; it may throw, and then no

@@ -117,7 +117,11 @@ void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {
 
 void RunningHub::authenticate(std::function<void()> then) { controller_->authenticate(std::move(then)); }
 
-bool RunningHub::keptEverything() const { return controller_->refusedCaptures().isKept(); }
+void RunningHub::finishIntake() { controller_->finishIntake(); }
+
+bool RunningHub::keptEverything() const {
+    return controller_->refusedCaptures().isKept() && controller_->keptLookBack();
+}
 
 void RunningHub::removeSharedFiles() {
     // Files handed to other applications for sharing live only for the run.

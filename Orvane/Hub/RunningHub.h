@@ -65,6 +65,7 @@ public:
     bool hasPendingWipe() const override { return controller_->hasPendingWipe(); }
     void commitWipe(std::function<void()> done) override { controller_->commitWipe(std::move(done)); }
     void removeSharedFiles() override;
+    void finishIntake() override;
     bool keptEverything() const override;
 
 private:

@@ -2945,6 +2945,26 @@
         <source>Delete Strip</source>
         <translation>Supprimer le fil</translation>
     </message>
+    <message>
+        <source>The disk is full</source>
+        <comment>Notification</comment>
+        <translation>Le disque est plein</translation>
+    </message>
+    <message>
+        <source>New captures and copied texts wait for space on the disk. They are kept as soon as there is room again.</source>
+        <comment>Notification</comment>
+        <translation>Les nouvelles captures et les textes copiés attendent de la place sur le disque. Ils seront gardés dès qu’il y aura de nouveau de la place.</translation>
+    </message>
+    <message>
+        <source>Captures and copied texts are kept</source>
+        <comment>Notification</comment>
+        <translation>Les captures et les textes copiés sont gardés</translation>
+    </message>
+    <message>
+        <source>There is room on the disk again: what waited for it is kept.</source>
+        <comment>Notification</comment>
+        <translation>Il y a de nouveau de la place sur le disque : ce qui l’attendait est gardé.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::AskAnswerCard</name>

@@ -87,6 +87,38 @@ const ClipTextKey& ClipTextStore::keyOf(const ClipText& clip) {
 
 void ClipTextStore::publish() { subscribers_.publish(items()); }
 
+void ClipTextStore::saved(const std::vector<ClipText>& texts, const std::vector<Uuid>& deleted) {
+    std::lock_guard guard(state_);
+    for (const ClipText& c : texts) unsaved_.erase(c.id);
+    for (const Uuid& id : deleted) unsaved_.erase(id);
+}
+
+void ClipTextStore::savedAll() {
+    std::lock_guard guard(state_);
+    unsaved_.clear();
+    unsavedRemovals_.clear();
+}
+
+bool ClipTextStore::hasUnsaved() const {
+    std::lock_guard guard(state_);
+    return !unsaved_.empty() || !unsavedRemovals_.empty();
+}
+
+void ClipTextStore::saveUnsaved() {
+    std::lock_guard op(operation_);
+    std::vector<ClipText> waiting;
+    std::vector<Uuid> removals;
+    {
+        std::lock_guard guard(state_);
+        for (const ClipText& c : items_)
+            if (unsaved_.contains(c.id)) waiting.push_back(c);
+        removals = unsavedRemovals_;
+    }
+    // Texts no longer listed (reloaded away) have nothing left to write.
+    if (!waiting.empty() || !removals.empty()) repository_->save(waiting, removals);
+    savedAll();
+}
+
 void ClipTextStore::reload() {
     std::lock_guard op(operation_);
     setList(repository_->all());
@@ -97,6 +129,7 @@ void ClipTextStore::moveToRepository(std::shared_ptr<ClipTextRepository> reposit
     std::lock_guard op(operation_);
     if (repository == repository_) return;
     repository->save(items_, {});
+    savedAll();
     const auto old = std::exchange(repository_, std::move(repository));
     // A new object over the same table: emptying the old one would empty the new one too.
     if (old->storage() != repository_->storage()) old->removeAll();
@@ -105,6 +138,7 @@ void ClipTextStore::moveToRepository(std::shared_ptr<ClipTextRepository> reposit
 void ClipTextStore::adoptRepository(std::shared_ptr<ClipTextRepository> repository) {
     std::lock_guard op(operation_);
     repository->save(items_, {});
+    savedAll();
     repository_ = std::move(repository);
     std::vector<ClipText> stored = repository_->all();
     const std::vector<Uuid> cut = overflow(stored, limit_);
@@ -118,6 +152,7 @@ void ClipTextStore::replaceRepository(std::shared_ptr<ClipTextRepository> reposi
     repository_ = std::move(repository);
     setList(without(items_, overflow(items_, limit_)));
     repository_->save(items_, {});
+    savedAll();
     publish();
 }
 
@@ -163,7 +198,15 @@ void ClipTextStore::insertLocked(const ClipText& entry, const std::vector<Uuid>&
     const std::vector<Uuid> cut = overflow(list, limit_);
     std::vector<Uuid> deleting = removing;
     deleting.insert(deleting.end(), cut.begin(), cut.end());
-    if (save) repository_->save({entry}, deleting);
+    if (save) {
+        repository_->save({entry}, deleting);
+        saved({entry}, deleting);
+    } else {
+        std::lock_guard guard(state_);
+        unsaved_.insert(entry.id);
+        for (const Uuid& id : deleting)
+            if (unsaved_.erase(id) == 0) unsavedRemovals_.push_back(id);
+    }
     setList(without(std::move(list), cut));
     publish();
 }
@@ -184,6 +227,7 @@ std::optional<ClipText> ClipTextStore::updateText(const Uuid& id, const std::str
         updated.isPinned = updated.isPinned || c.isPinned;
     }
     repository_->save({updated}, others);
+    saved({updated}, others);
     keys_.insert_or_assign(id, key);
     std::vector<ClipText> list;
     for (const ClipText& c : items_) {
@@ -205,6 +249,7 @@ void ClipTextStore::setPinned(const std::unordered_set<Uuid>& ids, bool pinned) 
         }
     if (changed.empty()) return;
     repository_->save(changed, {});
+    saved(changed);
     std::vector<ClipText> list = items_;
     for (ClipText& c : list)
         if (ids.contains(c.id)) c.isPinned = pinned;
@@ -212,6 +257,7 @@ void ClipTextStore::setPinned(const std::unordered_set<Uuid>& ids, bool pinned) 
     const std::vector<Uuid> cut = overflow(list, limit_);
     if (!cut.empty()) {
         repository_->save({}, cut);
+        saved({}, cut);
         setList(without(std::move(list), cut));
     }
     publish();
@@ -222,6 +268,7 @@ void ClipTextStore::remove(const Uuid& id) { remove(std::vector<Uuid>{id}); }
 void ClipTextStore::remove(const std::vector<Uuid>& ids) {
     std::lock_guard op(operation_);
     repository_->save({}, ids);
+    saved({}, ids);
     setList(without(items_, ids));
     publish();
 }
@@ -229,6 +276,7 @@ void ClipTextStore::remove(const std::vector<Uuid>& ids) {
 void ClipTextStore::removeAll() {
     std::lock_guard op(operation_);
     repository_->removeAll();
+    savedAll();
     setList({});
     publish();
 }
@@ -242,6 +290,7 @@ void ClipTextStore::setLimit(int limit) {
     const std::vector<Uuid> cut = overflow(items_, limit_);
     if (cut.empty()) return;
     repository_->save({}, cut);
+    saved({}, cut);
     setList(without(items_, cut));
     publish();
 }

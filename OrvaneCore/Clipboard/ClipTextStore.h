@@ -53,10 +53,14 @@ public:
     std::optional<ClipText> add(const std::string& text, std::optional<Bytes> rich,
                                 std::optional<std::string> sourceApp, bool pinned);
     // Records it as `add` does, in the list only: for a copy the repository refused, which the run
-    // still offers. Nothing is written; what it pushes out of the list stays stored until the
-    // stored history is next cut to the limit.
+    // still offers until `saveUnsaved` writes it. Nothing is written now.
     std::optional<ClipText> addUnsaved(const std::string& text, std::optional<Bytes> rich,
                                        std::optional<std::string> sourceApp, bool pinned);
+    // Whether texts recorded with addUnsaved still wait to be written.
+    bool hasUnsaved() const;
+    // Writes the texts still unsaved, and deletes what they pushed out of the list; throws as the
+    // repository does, and then they still wait. Publishes nothing: the list stays as it is.
+    void saveUnsaved();
     // Replaces one entry's text in place; none when there is no such entry or the text is blank.
     std::optional<ClipText> updateText(const Uuid& id, const std::string& text, std::optional<Bytes> rich);
     void setPinned(const std::unordered_set<Uuid>& ids, bool pinned);
@@ -76,6 +80,9 @@ private:
                                    std::optional<std::string> sourceApp, bool pinned, bool save);
     void insertLocked(const ClipText& entry, const std::vector<Uuid>& removing, bool save = true);
     void setList(std::vector<ClipText> list);
+    // These texts were written (or deleted): they no longer wait.
+    void saved(const std::vector<ClipText>& texts, const std::vector<Uuid>& deleted = {});
+    void savedAll();
     void publish();
     // The key of a listed text, made at its first comparison.
     const ClipTextKey& keyOf(const ClipText& clip);
@@ -83,6 +90,10 @@ private:
     mutable std::mutex operation_; // one operation at a time, publishing included
     mutable std::mutex state_;     // the fields below, never held while publishing
     std::vector<ClipText> items_;
+    // The listed texts the repository has not taken yet, and the ids it still holds that they
+    // pushed out of the list.
+    std::unordered_set<Uuid> unsaved_;
+    std::vector<Uuid> unsavedRemovals_;
     // Guarded by `operation_`: the keys of listed texts compared so far.
     std::unordered_map<Uuid, ClipTextKey> keys_;
     std::shared_ptr<ClipTextRepository> repository_;

@@ -35,4 +35,6 @@ bool DatabaseError::isBusy() const {
     return kind_ == DatabaseErrorKind::sqlite && (resultCode() == SQLITE_BUSY || resultCode() == SQLITE_LOCKED);
 }
 
+bool DatabaseError::isFull() const { return kind_ == DatabaseErrorKind::sqlite && resultCode() == SQLITE_FULL; }
+
 } // namespace orvane

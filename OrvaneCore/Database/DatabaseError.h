@@ -29,6 +29,8 @@ public:
     bool isConstraintViolation() const;
     // The file is locked by another connection or process; with no busy timeout this fails at once.
     bool isBusy() const;
+    // The disk (or the database's size limit) refused more: SQLITE_FULL.
+    bool isFull() const;
 
 private:
     DatabaseErrorKind kind_;

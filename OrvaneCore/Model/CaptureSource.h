@@ -1,8 +1,10 @@
 #pragma once
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Support/AsyncStream.h"
+#include "OrvaneCore/Support/Date.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace orvane {
 
@@ -22,6 +24,10 @@ public:
     virtual void start() = 0;
     // Stops watching and ends the event stream, so the consumer reading it finishes.
     virtual void stop() = 0;
+    // Once stopped: the earliest creation time of a file it may have left unreported (changes
+    // still to look at, a file still being written); none when it reported all it saw. A later
+    // run that looks back to it loses nothing this one was about to find.
+    virtual std::optional<Date> unreportedSince() const { return std::nullopt; }
 };
 
 } // namespace orvane

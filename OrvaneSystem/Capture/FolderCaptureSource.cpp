@@ -141,12 +141,36 @@ void FolderCaptureSource::start() {
 
 void FolderCaptureSource::stop() {
     queue_->sync([this] {
+        if (!stopped_) unreportedSince_ = earliestUnreported();
         endWatching();
         stopped_ = true;
     });
     publisher_.finish();
     rewritten_.finish();
     presence_.finish();
+}
+
+std::optional<Date> FolderCaptureSource::unreportedSince() const { return unreportedSince_; }
+
+std::optional<Date> FolderCaptureSource::createdAt(const fs::path& file) {
+    const auto status = fileStatus(file);
+    if (!status) return std::nullopt;
+    return status->created;
+}
+
+std::optional<Date> FolderCaptureSource::earliestUnreported() const {
+    std::optional<Date> earliest;
+    const auto take = [&](std::optional<Date> moment) {
+        if (moment && (!earliest || *moment < *earliest)) earliest = moment;
+    };
+    // Never looked at (stopped before its start ran): everything since the start is still to see.
+    if (!listedOnce_ && !reportedPresent_) take(startedAt_);
+    // Changes came after the last listing; the files they brought were created since it.
+    if (folderWatch_ >= 0 && (pending_ || missedWhileScanning_)) take(listedAt_);
+    for (const auto& [file, entry] : unfinished_) take(createdAt(file));
+    for (const auto& [file, entry] : unsettled_)
+        if (!entry.reported) take(createdAt(file));
+    return earliest;
 }
 
 void FolderCaptureSource::beginWatching() {
@@ -285,6 +309,7 @@ void FolderCaptureSource::scan(std::optional<Date> createdSince) {
         return;
     }
     listedAt_ = listing;
+    listedOnce_ = true;
     std::set<std::string> names(listed->begin(), listed->end());
     std::vector<std::string> fresh;
     std::set_difference(names.begin(), names.end(), known_.begin(), known_.end(), std::back_inserter(fresh));

@@ -64,7 +64,13 @@ public:
     // Submits the start of watching to the queue and returns at once. Does nothing once stopped.
     void start() override;
     // Ends watching on the queue, waiting for it (never call it from the queue), then ends `events`.
+    // A scan still to run is not run: `unreportedSince` says since when its files were created.
     void stop() override;
+    std::optional<Date> unreportedSince() const override;
+
+    // When the file was created, as the scans judge it: its birth time where the file system keeps
+    // one, else its last change; none when it cannot be looked at.
+    static std::optional<Date> createdAt(const std::filesystem::path& file);
 
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -98,6 +104,8 @@ private:
     void recheckUnfinished();
     void revisitUnsettled();
     void yield(const std::filesystem::path& file);
+    // On the queue, as watching ends.
+    std::optional<Date> earliestUnreported() const;
 
     const std::filesystem::path folder_;
     const Options options_;
@@ -134,6 +142,9 @@ private:
     std::map<std::filesystem::path, Unfinished> unfinished_;
     std::map<std::filesystem::path, Unsettled> unsettled_;
     std::optional<WatchQueue::Token> recheck_;
+    bool listedOnce_ = false;
+    // Written by `stop` on the queue, read after it.
+    std::optional<Date> unreportedSince_;
 };
 
 } // namespace orvane

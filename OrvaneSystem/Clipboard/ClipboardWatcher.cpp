@@ -381,13 +381,13 @@ void ClipboardWatcher::take(const Copy& copy) {
         return;
     }
     if (copy.files) return takeFiles(copy);
-    if (copy.image) return takeImageData(*copy.image, copy.mouse);
+    if (copy.image) return takeImageData(*copy.image, copy.mouse, copy.app);
     if (copy.text) takeText(copy);
 }
 
 void ClipboardWatcher::takeFiles(const Copy& copy) {
     if (copy.urls.empty()) {
-        if (copy.image) takeImageData(*copy.image, copy.mouse);
+        if (copy.image) takeImageData(*copy.image, copy.mouse, copy.app);
         return;
     }
     std::string ownFolder = configuration_.imageDirectory.parent_path().lexically_normal().string();
@@ -410,25 +410,27 @@ void ClipboardWatcher::takeFiles(const Copy& copy) {
             if (auto png = pngData(file.readAll())) pngs.push_back(std::move(*png));
         }
         if (pngs.empty() || !self) return;
-        onGuiThread(self.data(), [self, pngs, mouse] {
-            if (self) self->storeImages(pngs, mouse);
+        onGuiThread(self.data(), [self, pngs, mouse, app] {
+            if (self) self->storeImages(pngs, mouse, app);
         });
     });
 }
 
-void ClipboardWatcher::takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse) {
+void ClipboardWatcher::takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse,
+                                     const std::optional<std::string>& app) {
     if (data.offeredSize > static_cast<std::uint64_t>(maxImageBytes)) return;
     QPointer<ClipboardWatcher> self(this);
-    conversions_->start([self, data = data.bytes, mouse] {
+    conversions_->start([self, data = data.bytes, mouse, app] {
         auto png = pngData(data);
         if (!png || !self) return;
-        onGuiThread(self.data(), [self, png = std::move(*png), mouse] {
-            if (self) self->storeImages({png}, mouse);
+        onGuiThread(self.data(), [self, png = std::move(*png), mouse, app] {
+            if (self) self->storeImages({png}, mouse, app);
         });
     });
 }
 
-void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse) {
+void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse,
+                                   const std::optional<std::string>& app) {
     std::vector<QByteArray> accepted;
     for (const QByteArray& png : pngs) {
         const QByteArray hash = QCryptographicHash::hash(png, QCryptographicHash::Sha256);
@@ -442,11 +444,12 @@ void ClipboardWatcher::storeImages(const std::vector<QByteArray>& pngs, CaptureO
     const auto outputs = outputs_;
     const fs::path folder = configuration_.imageDirectory;
     const auto clock = environment_.clock;
-    conversions_->start([outputs, accepted, folder, mouse, clock] {
+    // The application that copied it, not whichever is in front once it hangs.
+    conversions_->start([outputs, accepted, folder, mouse, clock, app] {
         for (const QByteArray& png : accepted)
             if (auto file = writeClipboardImage(png, folder, clock->now()))
                 outputs->images.publish(CaptureEvent{*file, LanternSource::clipboard,
-                                                     CaptureOrigin::cursor(mouse.x, mouse.y), std::nullopt, std::nullopt});
+                                                     CaptureOrigin::cursor(mouse.x, mouse.y), std::nullopt, app});
     });
 }
 

@@ -113,9 +113,10 @@ private:
     void read(std::int64_t change);
     void take(const Copy& copy);
     void takeFiles(const Copy& copy);
-    void takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse);
+    void takeImageData(const PasteboardBytes& data, CaptureOrigin::Cursor mouse, const std::optional<std::string>& app);
     void takeText(const Copy& copy);
-    void storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse);
+    void storeImages(const std::vector<QByteArray>& pngs, CaptureOrigin::Cursor mouse,
+                     const std::optional<std::string>& app);
 
     std::shared_ptr<Pasteboard> pasteboard_;
     std::shared_ptr<FrontApplication> front_;

@@ -420,3 +420,44 @@ TEST(FolderCaptureSource, AFolderThatCannotBeWatchedReportsNothing) {
     source.stop();
     EXPECT_FALSE(events.next());
 }
+
+// A stop with a scan still to run (a burst just before the quit) or a file still being written
+// says since when the files it had not reported were created; one with nothing left says none.
+TEST_F(FolderCaptureSourceTest, AStopBeforeThePendingScanSaysSinceWhenItsFilesWereCreated) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    folder.write("reported.png", wholePng);
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), std::vector<std::string>{"reported.png"});
+    const auto pending = folder.write("pending.png", wholePng);
+    queue->advance(0.1);
+    source->stop();
+    EXPECT_TRUE(drain(events).empty());
+    ASSERT_TRUE(source->unreportedSince());
+    EXPECT_LE(*source->unreportedSince(), birthTime(pending));
+    EXPECT_EQ(FolderCaptureSource::createdAt(pending), birthTime(pending));
+
+    auto watched = makeSource(LanternSource::watchedFolder);
+    auto watchedEvents = watched->events();
+    watched->start();
+    queue->runReady();
+    EXPECT_EQ(drain(watchedEvents).size(), 2u); // the first scan's
+    const auto half = folder.write("half.png", pngStart);
+    queue->advance(0.2);
+    watched->stop();
+    EXPECT_TRUE(drain(watchedEvents).empty());
+    EXPECT_EQ(watched->unreportedSince(), birthTime(half));
+    fs::remove(half);
+
+    auto done = makeSource(LanternSource::screenshotFolder);
+    auto doneEvents = done->events();
+    done->start();
+    queue->runReady();
+    folder.write("whole.png", wholePng);
+    queue->advance(0.2);
+    done->stop();
+    EXPECT_FALSE(drain(doneEvents).empty());
+    EXPECT_FALSE(done->unreportedSince());
+}

@@ -383,3 +383,79 @@ TEST(Recovery, AnalysesLeftByAHundredThousandGoneCapturesNeitherHoldUpTheStartNo
                           std::chrono::seconds(60)));
     EXPECT_TRUE(find()) << "the application still answers";
 }
+
+// A burst that ends just before a SIGTERM: the quit is clean, and what the folder's scan had not
+// reported yet hangs at the next start, every screenshot once.
+TEST(Recovery, ABurstEndingJustBeforeASigtermHangsWholeAtTheNextStart) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    std::vector<std::string> burst;
+    for (int i = 1; i <= 15; ++i) {
+        burst.push_back("Burst before the quit " + std::to_string(i) + ".png");
+        writeBytes(w.screenshots() / burst.back(), png);
+    }
+    app->signal(SIGTERM);
+    ASSERT_EQ(app->wait(), 0);
+    ASSERT_FALSE(w.world.log().empty());
+    EXPECT_NE(w.world.log().back().find(" quit "), std::string::npos) << w.world.log().back();
+
+    waitForTheNextSecond();
+    app = w.start();
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(waitUntil([&] { return lanternFiles(w) == filesIn(w.screenshots()); }))
+        << lanternFiles(w).size() << " of " << filesIn(w.screenshots()).size() << " hung";
+    const auto hung = lanternFiles(w);
+    for (const auto& name : burst) EXPECT_TRUE(hung.contains((w.screenshots() / name).string())) << name;
+    EXPECT_EQ(rows(w.database(), "SELECT count(*) FROM lantern"),
+              std::vector<std::string>{std::to_string(filesIn(w.screenshots()).size())});
+    EXPECT_FALSE(w.logHas("did not quit normally"));
+    app->signal(SIGKILL);
+    app->wait();
+}
+
+// Texts copied and a screenshot taken while the disk is full wait for space and are kept once
+// there is room, without a restart; the person hears once that they wait and once that they are kept.
+TEST(Recovery, TextsAndCapturesAFullDiskRefusedAreKeptWhenSpaceComesBackAndThePersonIsTold) {
+    using namespace std::chrono_literals;
+    HubWorld w("clipboardStorage=encrypted\n");
+    SmallFileSystem disk(w.world.support());
+    if (disk.error()) GTEST_SKIP() << "a tmpfs cannot be mounted here: " << std::strerror(disk.error());
+    Process keyring({"sh", "-c", "printf test | exec gnome-keyring-daemon --foreground --unlock --components=secrets"});
+    ASSERT_EQ(Process({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"}).wait(), 0);
+    const fs::path told = w.home() / "notifications.txt";
+    Process notifications({ORVANE_FAKE_NOTIFICATION_SERVER, told.string()});
+    ASSERT_EQ(Process({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.Notifications"}).wait(), 0);
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const auto texts = [&] { return rows(w.database(), "SELECT count(*) FROM clip_text"); };
+    const auto copy = [&](const std::string& text) {
+        writeBytes(w.home() / "copied.txt", text);
+        return copyToClipboard(w.home() / "copied.txt", "UTF8_STRING");
+    };
+    auto copied = copy("copied with room to spare");
+    ASSERT_TRUE(waitUntil([&] { return texts() == std::vector<std::string>{"1"}; }, 20s));
+
+    disk.fill();
+    for (int i = 1; i <= 3; ++i) {
+        copied = copy("copied on a full disk " + std::to_string(i));
+        ASSERT_TRUE(waitUntil([&] { return w.logHas("A copied text could not be saved"); })) << i;
+        std::this_thread::sleep_for(300ms);
+    }
+    const auto refused = w.screenshots() / "Taken on a full disk.png";
+    writeBytes(refused, png);
+    ASSERT_TRUE(waitUntil([&] { return w.logHas("error Could not hang Taken on a full disk.png: "); }));
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(told) && !readFile(told).empty(); }));
+    EXPECT_EQ(lines(readFile(told)),
+              std::vector<std::string>{"Orvane|The disk is full|New captures and copied texts wait for space on the "
+                                       "disk. They are kept as soon as there is room again."});
+
+    disk.free();
+    EXPECT_TRUE(w.hangs(refused));
+    EXPECT_TRUE(waitUntil([&] { return texts() == std::vector<std::string>{"4"}; }, 30s)) << texts().front() << " of 4";
+    EXPECT_TRUE(waitUntil([&] { return lines(readFile(told)).size() == 2; }));
+    EXPECT_EQ(lines(readFile(told)).back(),
+              "Orvane|Captures and copied texts are kept|There is room on the disk again: what waited for it is kept.");
+    app->signal(SIGKILL);
+    app->wait();
+}

@@ -28,8 +28,9 @@ struct World {
         HubServices services = h.services();
         if (tellsStoredTexts) {
             services.clipTextsStored = [this] { return tableRows() > 0; };
-            services.recordCopiedText = [this](const CopiedText& text) {
+            services.recordCopiedText = [this](const CopiedText& text) -> std::optional<HubServices::UnsavedCopy> {
                 h.clips->add(text.text, text.rich, text.sourceApp, false);
+                return std::nullopt;
             };
         }
         services.makeClipRepository = [this](ClipboardStorage storage) -> std::shared_ptr<ClipTextRepository> {

@@ -1,7 +1,12 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Rules/RulesFeature.h"
 
+#include "OrvaneCore/Database/DatabaseError.h"
 #include "OrvaneSystem/Log/OnceLog.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -63,9 +68,64 @@ TEST(CopiedContent, ACopyTheHistoryCannotSaveIsKeptForTheRunAndToldOncePerCause)
     EXPECT_EQ(clips.items()[0].text, "third");
     EXPECT_EQ(clips.items()[1].sourceApp, "org.gnome.Terminal");
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "A copied text could not be saved; it is kept until Orvane quits: database or disk is full",
-                         "A copied text could not be saved; it is kept until Orvane quits: attempt to write a readonly "
-                         "database"}));
+                         "A copied text could not be saved; it is tried again while Orvane runs: database or disk is full",
+                         "A copied text could not be saved; it is tried again while Orvane runs: attempt to write a "
+                         "readonly database"}));
+}
+
+// A full disk refuses the captures' store and the history's table alike. Both wait and are tried
+// again; the person hears once that they wait for space, and once when they are kept.
+TEST(CopiedContent, TextsAndCapturesAFullDiskRefusedAreKeptOnceThereIsSpaceAndThePersonIsToldBoth) {
+    struct FullDisk final : ClipTextRepository {
+        std::atomic<bool> full = false;
+        InMemoryClipTextRepository rows;
+        std::vector<ClipText> all() override { return rows.all(); }
+        void save(const std::vector<ClipText>& texts, const std::vector<Uuid>& removing) override {
+            if (full) throw DatabaseError(DatabaseErrorKind::sqlite, "database or disk is full", {}, SQLITE_FULL);
+            rows.save(texts, removing);
+        }
+        void removeAll() override { rows.removeAll(); }
+    };
+    Hub h("clipboardStorage=encrypted\n");
+    auto disk = std::make_shared<FullDisk>();
+    auto services = h.services();
+    services.makeClipRepository = [disk](ClipboardStorage) -> std::shared_ptr<ClipTextRepository> { return disk; };
+    services.clipTextsStored = nullptr;
+    auto unsaved = std::make_shared<OnceLog>([&](const std::string& line) { h.errors.push_back(line); });
+    services.recordCopiedText = [&h, unsaved](const CopiedText& text) { return HubServices::recordCopy(*h.clips, text, *unsaved); };
+    std::vector<std::pair<std::string, std::string>> told;
+    services.notify = [&](const std::string& summary, const std::string& body) { told.emplace_back(summary, body); };
+    h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
+    h.hub->start();
+    auto& hub = *h.hub;
+    // The history is kept in the table once it is opened.
+    h.clipboard->texts.publish({"copied before", std::nullopt, std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return disk->rows.all().size() == 1; }));
+
+    disk->full = true;
+    h.repository->full = true;
+    for (const std::string text : {"copied while full", "copied again while full"})
+        h.clipboard->texts.publish({text, "org.gnome.Terminal", std::nullopt, std::nullopt});
+    ASSERT_TRUE(serveUntil([&] { return h.clips->items().size() == 3; }));
+    hub.hangCapture(h.capture("refused.png"));
+    EXPECT_EQ(hub.refusedCaptures().entries().size(), 1u);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, "The disk is full");
+    EXPECT_EQ(told[0].second, "New captures and copied texts wait for space on the disk. They are kept as soon as "
+                              "there is room again.");
+    EXPECT_EQ(disk->rows.all().size(), 1u);
+
+    // Space again: the retries keep both, with nothing copied or captured to set them off.
+    disk->full = false;
+    h.repository->full = false;
+    ASSERT_TRUE(serveUntil([&] { return disk->rows.all().size() == 3 && hub.refusedCaptures().empty(); }, 15000))
+        << disk->rows.all().size() << " of 3 texts kept";
+    EXPECT_EQ(hub.lanterns().size(), 1u);
+    EXPECT_EQ(disk->rows.all()[0].sourceApp, "org.gnome.Terminal");
+    ASSERT_TRUE(serveUntil([&] { return told.size() == 2; }));
+    EXPECT_EQ(told[1].first, "Captures and copied texts are kept");
+    serveUntil([] { return false; }, 200);
+    EXPECT_EQ(told.size(), 2u);
 }
 
 TEST(CopiedContent, ACopiedImageThatDoesNotHangLeavesNoFileBehind) {

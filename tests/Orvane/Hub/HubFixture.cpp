@@ -207,7 +207,10 @@ HubServices Hub::services() {
     s.launchedAt = launchedAt;
     s.uncleanRunsSince = uncleanRunsSince;
     s.makeClipboardWatcher = [this] { return std::make_unique<FakeClipboard>(clipboard); };
-    s.recordCopiedText = [this](const CopiedText& text) { recorded.push_back(text); };
+    s.recordCopiedText = [this](const CopiedText& text) -> std::optional<HubServices::UnsavedCopy> {
+        recorded.push_back(text);
+        return std::nullopt;
+    };
     s.frontProcess = [this] { return frontProcess; };
     s.browserPage = [this](pid_t) { return page; };
     s.windowContext = [this](pid_t) { return window; };

@@ -158,6 +158,40 @@ TEST_F(ClipTextStoreTest, ACopyTheRepositoryRefusesCanStillBeKeptInTheListAlone)
     EXPECT_EQ(texts(repository->inner.all()), (Strings{"b", "a"}));
 }
 
+// Texts copied while the disk was full are written once it takes writes again, in their place,
+// and what they pushed out of the list goes from the repository with them; a failed try keeps
+// them waiting, and a text deleted meanwhile is not written at all.
+TEST_F(ClipTextStoreTest, TextsKeptInTheListAloneAreWrittenWhenTheRepositoryTakesWritesAgain) {
+    store.add("old", std::nullopt, std::nullopt, false);
+    store.add("repeated", std::nullopt, std::nullopt, false);
+    repository->failWrites = true;
+    EXPECT_FALSE(store.hasUnsaved());
+    // The limit is 3: "old" and the first of these are pushed out, and the stored "repeated" gives
+    // way to its repeat.
+    store.addUnsaved("first while full", std::nullopt, std::nullopt, false);
+    store.addUnsaved("repeated", std::nullopt, "org.gnome.Terminal", false);
+    store.addUnsaved("deleted meanwhile", std::nullopt, std::nullopt, false);
+    store.addUnsaved("last while full", std::nullopt, std::nullopt, false);
+    EXPECT_TRUE(store.hasUnsaved());
+    EXPECT_THROW(store.saveUnsaved(), std::runtime_error);
+    EXPECT_TRUE(store.hasUnsaved());
+    repository->failWrites = false;
+    ASSERT_EQ(store.items()[1].text, "deleted meanwhile");
+    store.remove(store.items()[1].id);
+
+    auto updates = store.updates();
+    updates.tryNext();
+    store.saveUnsaved();
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_FALSE(updates.tryNext());
+    EXPECT_EQ(texts(store.items()), (Strings{"last while full", "repeated"}));
+    EXPECT_EQ(repository->inner.all(), store.items());
+    EXPECT_EQ(repository->inner.all().back().sourceApp, "org.gnome.Terminal");
+    const int saves = repository->saves;
+    store.saveUnsaved();
+    EXPECT_EQ(repository->saves, saves);
+}
+
 TEST_F(ClipTextStoreTest, EditingKeepsThePlaceAndAbsorbsAnEqualText) {
     const auto a = store.add("a", std::nullopt, std::nullopt, true);
     const auto b = store.add("b", std::nullopt, std::nullopt, false);

@@ -44,6 +44,8 @@ public:
         ++saves;
         // As SQLite answers while another process holds the write lock.
         if (busy) throw DatabaseError(DatabaseErrorKind::sqlite, "database is locked", {}, SQLITE_BUSY);
+        // As SQLite answers on a full disk.
+        if (full) throw DatabaseError(DatabaseErrorKind::sqlite, "database or disk is full", {}, SQLITE_FULL);
         if (failSaves > 0) {
             --failSaves;
             throw std::runtime_error("disk full");
@@ -60,6 +62,7 @@ public:
     int saves = 0;
     int failSaves = 0;
     bool busy = false;
+    bool full = false;
     bool failLoads = false;
 
 private:

@@ -454,8 +454,9 @@ TEST_F(WatcherTest, EveryAnnouncedCopyIsReadInOrderAndBelongsToTheApplicationTha
         EXPECT_EQ(got[i].text, expected[i].first);
         EXPECT_EQ(got[i].sourceApp, expected[i].second) << got[i].text;
     }
-    // A picture followed at once by a text is kept all the same.
-    EXPECT_EQ(pictures.size(), 1u);
+    // A picture followed at once by a text is kept all the same, as the copying application's.
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].sourceApp, "org.gimp.GIMP");
     // Nothing looks at the change count where changes are announced.
     watcher->poll();
     EXPECT_FALSE(watcher->isReading());
