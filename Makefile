@@ -48,14 +48,15 @@ FUZZ_TARGETS ?= cloud_folder:cloud-folder image_readers:image-readers rich_text:
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 	@nice -n 10 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),fuzz_$(firstword $(subst :, ,$(t))))
-	@set -e; for t in $(FUZZ_TARGETS); do \
+	@found=0; for t in $(FUZZ_TARGETS); do \
 	  target=$${t%%:*}; corpus=$${t#*:}; \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$corpus $(FUZZ_BUILD)/findings/$$target; \
 	  echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
 	  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
 	    -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len=16384 \
-	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$target/ $(FUZZ_BUILD)/corpus/$$corpus tests/fuzz/corpus/$$corpus; \
-	done
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$target/ $(FUZZ_BUILD)/corpus/$$corpus tests/fuzz/corpus/$$corpus \
+	    || found=1; \
+	done; exit $$found
 
 clean:
 	rm -rf $(BUILD)

@@ -1,5 +1,7 @@
 #include "Orvane/App/AppEnvironment.h"
 
+#include "OrvaneSystem/Desktop/OrvanePrograms.h"
+
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 #include "OrvaneCore/Clipboard/InMemoryClipTextRepository.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -94,7 +96,10 @@ AppEnvironment::AppEnvironment(OrvaneDirectories directories, PinnedPlacement pi
     analysis_ = std::make_unique<SQLiteAnalysisIndex>(database_);
     summaries_ = std::make_unique<SQLiteSummaryIndex>(database_);
     strips_ = std::make_unique<SQLiteStripRepository>(database_);
-    thumbnailer_ = std::make_unique<Thumbnailer>(directories_.thumbnails());
+    // Pictures of files other programs wrote are decoded beside the application, in the reader.
+    std::error_code noProgram;
+    thumbnailer_ = std::make_unique<Thumbnailer>(directories_.thumbnails(),
+                                                 OrvanePrograms::reader(OrvanePrograms::running(noProgram)));
 }
 
 AppEnvironment::~AppEnvironment() = default;

@@ -1,6 +1,8 @@
 // orvane-reader: reads screenshots for the application that started it, one request at a time on
-// its standard input, each answer on its standard output, until its input ends. The text and code
+// its standard input, each answer on its standard output, until its input ends; or, started with
+// --picture, makes one thumbnail (PictureProcess). The text and code
 // engines live here rather than in the application, so what they hold goes when reading stops.
+#include "OrvaneSystem/Thumbnails/PictureProcess.h"
 #include "OrvaneSystem/Vision/ReaderMessages.h"
 #include "OrvaneSystem/Vision/ReadingPriority.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 using namespace orvane;
 
@@ -57,7 +60,14 @@ void limitAddressSpace() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // One picture of a file another program wrote, for the application's thumbnails, under the
+    // same ceiling as the reading.
+    if (argc == 4 && std::string_view(argv[1]) == "--picture") {
+        limitAddressSpace();
+        const int status = PictureProcess::serve(argv[3], std::atoi(argv[2]), STDOUT_FILENO);
+        std::_Exit(status);
+    }
     // The requests and answers keep the channel to themselves: what a library prints goes to the
     // error output, and nothing else reads the requests.
     const int requests = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);

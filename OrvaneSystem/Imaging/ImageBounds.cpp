@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,6 +96,50 @@ std::optional<std::string> pngProblem(const std::filesystem::path& path) {
     const File file(path);
     if (!file.isPng()) return std::nullopt;
     return walk(file, [](const Chunk&) { return true; });
+}
+
+std::optional<std::string> jpegProblem(const std::filesystem::path& path) {
+    const File file(path);
+    unsigned char start[2];
+    if (!file.read(0, start, 2) || start[0] != 0xff || start[1] != 0xd8) return std::nullopt;
+    // The markers in turn as the decoder finds them: past any bytes that are not a marker, by the
+    // lengths of the segments, to the frame header. Encoders put it in the first kilobytes; a file
+    // that keeps it further than any segments could is not decoded.
+    constexpr std::uint64_t frameLimit = 16u << 20;
+    const std::uint64_t readable = std::min<std::uint64_t>(file.size, frameLimit);
+    // Read as far as the walk goes, from 64 KiB on, doubling.
+    std::vector<unsigned char> head;
+    const auto byte = [&](std::uint64_t at) {
+        if (at >= readable) return -1;
+        if (at >= head.size()) {
+            const std::size_t had = head.size();
+            head.resize(std::size_t(std::min(readable, std::max<std::uint64_t>(at + 1, std::max<std::size_t>(had * 2, 64u << 10)))));
+            if (!file.read(had, head.data() + had, head.size() - had)) return head.resize(had), -1;
+        }
+        return int(head[std::size_t(at)]);
+    };
+    for (std::uint64_t at = 2; at < readable;) {
+        while (byte(at) >= 0 && byte(at) != 0xff) ++at;
+        while (byte(at) == 0xff) ++at;
+        const int type = byte(at);
+        if (type < 0) break;
+        ++at;
+        if (type == 0 || type == 0x01 || (type >= 0xd0 && type <= 0xd8)) continue; // no segment follows
+        if (type == 0xd9) return std::nullopt;                                      // the end, and no frame
+        const bool frame = type >= 0xc0 && type <= 0xcf && type != 0xc4 && type != 0xc8 && type != 0xcc;
+        if (frame) {
+            if (byte(at + 6) < 0) break;
+            const bool progressive = type == 0xc2 || type == 0xc6 || type == 0xca || type == 0xce;
+            if (!progressive) return std::nullopt;
+            const QSize size(byte(at + 5) << 8 | byte(at + 6), byte(at + 3) << 8 | byte(at + 4));
+            if (auto tooLarge = sizeProblem(size)) return *tooLarge + ", stored progressively";
+            return std::nullopt;
+        }
+        if (byte(at + 1) < 0) break;
+        at += std::uint64_t(byte(at) << 8 | byte(at + 1));
+    }
+    if (file.size < frameLimit) return std::nullopt;
+    return "the JPEG file says its size no sooner than " + std::to_string(frameLimit >> 20) + " MB in";
 }
 
 std::optional<std::string> pngHead(const std::filesystem::path& path, std::size_t limit) {

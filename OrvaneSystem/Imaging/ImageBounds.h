@@ -22,6 +22,12 @@ std::optional<std::string> sizeProblem(QSize stored);
 // that is not four letters, or no end. None for a sound PNG, and for a file that is not a PNG.
 std::optional<std::string> pngProblem(const std::filesystem::path& file);
 
+// Why a JPEG file's picture is not decoded: stored progressively, it is decoded into coefficients
+// for the whole picture at full size (some six bytes a pixel) however small the picture wanted, so
+// its stated size is held to what the decoders make. None for a sequential JPEG, whose decoder
+// scales as it goes, and for a file that is not a JPEG.
+std::optional<std::string> jpegProblem(const std::filesystem::path& file);
+
 // The chunks of a PNG file before its picture data, with the file's signature, closed by an end
 // chunk: what its metadata can be read from without walking the rest. None when the file is not
 // a PNG, or its chunks before the picture data hold more than `limit` bytes or are not sound.

@@ -48,9 +48,11 @@ std::string problemOf(const QImageReader& reader, const std::filesystem::path& f
 }
 
 // Qt's PNG reader hands every chunk to libpng, which allocates what the chunk claims before it
-// reads it, the text after the picture too: the chunks are walked by their headers first.
+// reads it, the text after the picture too: the chunks are walked by their headers first. A
+// progressive JPEG is decoded at full size whatever size is asked: its stated size is checked.
 bool readable(const std::filesystem::path& file, std::string* problem) {
-    const auto unsound = ImageBounds::pngProblem(file);
+    auto unsound = ImageBounds::pngProblem(file);
+    if (!unsound) unsound = ImageBounds::jpegProblem(file);
     if (unsound && problem) *problem = *unsound;
     return !unsound;
 }
@@ -119,7 +121,8 @@ std::optional<QImage> decodeStoredImage(const std::filesystem::path& file) {
 
 std::optional<QSize> storedPixelSize(const std::filesystem::path& file) {
     if (HeifImage::isHeif(file)) return HeifImage::storedSize(file);
-    if (!readable(file, nullptr)) return std::nullopt;
+    // Reading the size, libpng reads every chunk before the picture data.
+    if (ImageBounds::pngProblem(file)) return std::nullopt;
     QFile opened;
     QImageReader reader;
     aim(reader, opened, file);

@@ -4,6 +4,7 @@
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Media/VideoFrames.h"
 #include "OrvaneSystem/Support/QtPath.h"
+#include "OrvaneSystem/Thumbnails/PictureProcess.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -33,7 +34,18 @@ bool startsWith(const std::string& text, const std::string& prefix) { return tex
 
 } // namespace
 
-Thumbnailer::Thumbnailer(std::filesystem::path cacheDirectory) : cacheDirectory_(std::move(cacheDirectory)) {}
+Thumbnailer::Thumbnailer(std::filesystem::path cacheDirectory, std::filesystem::path pictureProgram)
+    : cacheDirectory_(std::move(cacheDirectory)), pictureProgram_([&] {
+          // Where the program is missing (a build run without it), pictures are made here.
+          std::error_code error;
+          return std::filesystem::is_regular_file(pictureProgram, error) ? std::move(pictureProgram)
+                                                                         : std::filesystem::path();
+      }()) {}
+
+std::optional<Thumbnail> Thumbnailer::madeImage(const std::filesystem::path& file, int maxPixelSize) const {
+    if (pictureProgram_.empty()) return imageThumbnail(file, maxPixelSize);
+    return PictureProcess::make(pictureProgram_, file, maxPixelSize);
+}
 
 std::optional<std::string> Thumbnailer::cacheKey(const std::filesystem::path& file, int maxPixelSize) {
     struct stat info {};
@@ -63,7 +75,7 @@ std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& fil
     switch (kind) {
     case LanternKind::image:
         if (key) made = diskThumbnail(*key, file);
-        if (!made) made = imageThumbnail(file, maxPixelSize);
+        if (!made) made = madeImage(file, maxPixelSize);
         break;
     case LanternKind::video: made = videoThumbnail(file, maxPixelSize); break;
     case LanternKind::file: {
@@ -84,7 +96,7 @@ std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& fil
 std::optional<Thumbnail> Thumbnailer::makeThumbnail(const std::filesystem::path& file, LanternKind kind,
                                                     int maxPixelSize) {
     switch (kind) {
-    case LanternKind::image: return imageThumbnail(file, maxPixelSize);
+    case LanternKind::image: return madeImage(file, maxPixelSize);
     case LanternKind::video: return videoThumbnail(file, maxPixelSize);
     case LanternKind::file: return std::nullopt;
     }

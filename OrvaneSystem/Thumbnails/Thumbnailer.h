@@ -21,7 +21,9 @@ class Thumbnailer {
 public:
     static constexpr std::size_t memoryLimit = 160;
 
-    explicit Thumbnailer(std::filesystem::path cacheDirectory);
+    // With a picture program, image thumbnails are made in a process of that program's
+    // (PictureProcess); without one, here.
+    explicit Thumbnailer(std::filesystem::path cacheDirectory, std::filesystem::path pictureProgram = {});
 
     // The cached thumbnail of a lantern file, made and cached on a miss.
     std::optional<Thumbnail> thumbnail(const std::filesystem::path& file, LanternKind kind, int maxPixelSize);
@@ -50,8 +52,10 @@ public:
 
 private:
     void rememberLocked(const Thumbnail& thumbnail, const std::string& key);
+    std::optional<Thumbnail> madeImage(const std::filesystem::path& file, int maxPixelSize) const;
 
     const std::filesystem::path cacheDirectory_;
+    const std::filesystem::path pictureProgram_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Thumbnail> memory_;
     std::vector<std::string> order_;

@@ -2,6 +2,7 @@
 // reader read them: each is refused, in a child held to a fraction of what it claims, with a line
 // that says why, and the sound files beside them still decode.
 #include "OrvaneSystem/Imaging/HeifImage.h"
+#include "OrvaneSystem/Imaging/ImageBounds.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
@@ -11,6 +12,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,23 @@ void expectRefused(const fs::path& file, const std::string& why) {
         << file.filename();
 }
 
+// A 16 × 16 JPEG as Qt writes it, progressively or not, its frame header then claiming a side
+// of `side` pixels.
+std::string jpegClaiming(int side, bool progressive) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    const auto frame = bytes.indexOf(progressive ? "\xff\xc2" : "\xff\xc0");
+    if (frame < 0) return {};
+    for (const int at : {5, 7}) bytes[frame + at] = char(side >> 8), bytes[frame + at + 1] = char(side & 0xff);
+    return bytes.toStdString();
+}
+
 } // namespace bounds_fixture
 
 using namespace bounds_fixture;
@@ -140,4 +159,24 @@ TEST(ImageBounds, APngChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeQtReadsI
     const auto thumbnail = Thumbnailer::imageThumbnail(sound, 256);
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->image.size(), QSize(8, 6));
+}
+
+TEST(ImageBounds, AProgressiveJpegIsHeldToTheDecodersSizeAndASequentialOneIsNot) {
+    orvane::test::ensureGuiApplication();
+    orvane::testing::TemporaryFolder folder;
+    const std::string progressive = jpegClaiming(20000, true);
+    ASSERT_FALSE(progressive.empty());
+    ASSERT_LT(progressive.size(), 1024u);
+    // Decoded, its coefficients alone would take over a gigabyte; bytes before its first segment,
+    // which the decoder passes over, hide nothing.
+    expectRefused(folder.write("progressive.jpg", progressive),
+                  "the image is 20000 x 20000 pixels, more than the decoder takes");
+    expectRefused(folder.write("garbage-first.jpg", progressive.substr(0, 2) + std::string(120, 'g') + progressive.substr(2)),
+                  "the image is 20000 x 20000 pixels, more than the decoder takes");
+    // At its true size it decodes, and a sequential JPEG's claim is the decoder's to judge.
+    const auto small = decodeScaledImage(folder.write("small.jpg", jpegClaiming(16, true)), 256);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), QSize(16, 16));
+    EXPECT_FALSE(ImageBounds::jpegProblem(folder.write("sequential.jpg", jpegClaiming(20000, false))));
+    EXPECT_FALSE(ImageBounds::jpegProblem(folder.write("not-a-jpeg.jpg", "text")));
 }
