@@ -1,4 +1,5 @@
 #include "Orvane/App/AppDelegate.h"
+#include "Orvane/Security/PrivateSettingsFile.h"
 
 #include "Orvane/App/MainMenu.h"
 #include "Orvane/App/Relaunch.h"
@@ -137,6 +138,7 @@ bool AppDelegate::launch(const QStringList& arguments) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         mainMenu_ = MainMenu::build([this] { requestQuit(); });
 
+    keepSettingsPrivate(options_.settingsFile);
     defaults_ = std::make_unique<QSettings>(QString::fromStdString(options_.settingsFile.string()), QSettings::IniFormat);
     settings_ = std::make_unique<AppSettings>(*defaults_);
     // Before the restorer: a signal during start-up must give back settings that name this folder.

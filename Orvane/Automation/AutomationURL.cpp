@@ -1,6 +1,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 
 #include "Orvane/Automation/StripHub.h"
+#include "Orvane/Security/GuardedAction.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
@@ -32,10 +33,11 @@ constexpr std::array knownCommands = {"show", "hide", "toggle", "clipboard", "se
                                       "pin-latest", "beautify-latest", "basket", "river", "settings",
                                       "roadmap", "scroll-capture", "paste-queue", "join", "watch-region"};
 
-// Runs `act` at once, or after the owner check when the application is locked or the lantern is
-// private: these commands hand a capture to whoever sent the URL.
-void handOut(StripHub& hub, const Lantern& lantern, std::function<void()> act) {
-    if (hub.isLocked() || lantern.isPrivate())
+// Runs `act` through the owner gate under the action's name: these commands hand captures to
+// whoever sent the URL, so a private one counts as sealed whatever the screen shows.
+void handOut(StripHub& hub, GuardedAction action, const std::vector<Lantern>& lanterns, std::function<void()> act) {
+    const bool anyPrivate = std::any_of(lanterns.begin(), lanterns.end(), [](const Lantern& l) { return l.isPrivate(); });
+    if (ownerMustConfirm(action, hub.isLocked(), anyPrivate))
         hub.authenticate(std::move(act));
     else
         act();
@@ -57,10 +59,7 @@ void pasteNewest(StripHub& hub, const std::optional<std::string>& count) {
     if (newest.size() > std::size_t(wanted)) newest.resize(std::size_t(wanted));
     if (newest.empty()) return;
     StripHub* target = &hub;
-    auto start = [target, newest] { target->pasteInSequence(newest); };
-    const bool anyPrivate = std::any_of(newest.begin(), newest.end(), [](const Lantern& l) { return l.isPrivate(); });
-    if (hub.isLocked() || anyPrivate) hub.authenticate(start);
-    else start();
+    handOut(hub, GuardedAction::pasteInSequence, newest, [target, newest] { target->pasteInSequence(newest); });
 }
 
 } // namespace
@@ -133,10 +132,14 @@ void handleAutomationURL(const std::string& url, StripHub& hub) {
         if (!latest) return;
         Lantern lantern = *latest;
         StripHub* target = &hub;
-        if (command == "copy-latest") handOut(hub, lantern, [target, lantern] { target->copyLantern(lantern); });
-        else if (command == "look") handOut(hub, lantern, [target, lantern] { target->quickLook(lantern); });
-        else if (command == "pin-latest") handOut(hub, lantern, [target, lantern] { target->togglePin(lantern); });
-        else handOut(hub, lantern, [target, lantern] { target->openEditor(lantern, true); });
+        if (command == "copy-latest")
+            handOut(hub, GuardedAction::copyCaptures, {lantern}, [target, lantern] { target->copyLantern(lantern); });
+        else if (command == "look")
+            handOut(hub, GuardedAction::actOnLatest, {lantern}, [target, lantern] { target->quickLook(lantern); });
+        else if (command == "pin-latest")
+            handOut(hub, GuardedAction::actOnLatest, {lantern}, [target, lantern] { target->togglePin(lantern); });
+        else
+            handOut(hub, GuardedAction::actOnLatest, {lantern}, [target, lantern] { target->openEditor(lantern, true); });
     } else if (command == "paste-queue") {
         pasteNewest(hub, parsed->query);
     } else if (command == "basket") {

@@ -4,6 +4,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/StripHub.h"
+#include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Tools/CombineImages.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteLanternSearch.h"
@@ -41,8 +42,9 @@ StripHub& OrvaneIntents::runningHub(bool startingMeansEmpty) {
     return *hub;
 }
 
-void OrvaneIntents::refuseWhileLocked(StripHub& hub) {
-    if (hub.isLocked()) throw OrvaneIntentError(OrvaneIntentError::Kind::locked);
+// An intent's caller cannot be the owner at the screen, so where the gate would ask, it refuses.
+void OrvaneIntents::refuseWhileLocked(StripHub& hub, GuardedAction action) {
+    if (ownerMustConfirm(action, hub.isLocked(), false)) throw OrvaneIntentError(OrvaneIntentError::Kind::locked);
 }
 
 Lantern OrvaneIntents::latestForCaller(StripHub& hub) {
@@ -58,13 +60,13 @@ void OrvaneIntents::toggleStrip() {
 
 fs::path OrvaneIntents::latestCapture() {
     StripHub& hub = runningHub(true);
-    refuseWhileLocked(hub);
+    refuseWhileLocked(hub, GuardedAction::copyCaptures);
     return latestForCaller(hub).fileURL;
 }
 
 void OrvaneIntents::pinLatest() {
     StripHub& hub = runningHub(true);
-    refuseWhileLocked(hub);
+    refuseWhileLocked(hub, GuardedAction::actOnLatest);
     Lantern latest = latestForCaller(hub);
     if (latest.isPinned()) return;
     hub.pin(latest);
@@ -83,7 +85,7 @@ OrvaneIntents::Recognizer OrvaneIntents::visionRecognizer() {
 
 std::function<std::string()> OrvaneIntents::latestTextReading() {
     StripHub& hub = runningHub(false);
-    refuseWhileLocked(hub);
+    refuseWhileLocked(hub, GuardedAction::copyCaptures);
     Lantern latest = latestForCaller(hub);
     if (latest.kind != LanternKind::image) throw OrvaneIntentError(OrvaneIntentError::Kind::nothingOnStrip);
     if (!recognizer_) throw std::runtime_error("Text recognition is not available.");
@@ -96,7 +98,7 @@ std::string OrvaneIntents::recognizeLatestText() { return latestTextReading()();
 // A failed search is reported, not answered as "nothing found": the caller could not tell the two apart.
 std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
     StripHub& hub = runningHub(false);
-    refuseWhileLocked(hub);
+    refuseWhileLocked(hub, GuardedAction::copyCaptures);
     const auto lists = {hub.lanterns(), hub.basket()};
     // Only the strip's and the basket's captures are answered: the index is asked about them alone,
     // not for a year of matches ranked and then mostly dropped.
@@ -119,7 +121,7 @@ fs::path OrvaneIntents::combineLatest(std::int64_t count) {
 
 std::function<fs::path()> OrvaneIntents::latestCombination(std::int64_t count) {
     StripHub& hub = runningHub(false);
-    refuseWhileLocked(hub);
+    refuseWhileLocked(hub, GuardedAction::copyCaptures);
     count = std::clamp<std::int64_t>(count, 2, 20);
     std::vector<Lantern> images;
     for (const auto& lantern : hub.lanterns())

@@ -1,5 +1,6 @@
 #pragma once
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
+#include "Orvane/Security/GuardedAction.h"
 #include "OrvaneCore/Model/Lantern.h"
 
 #include <cstdint>
@@ -61,7 +62,7 @@ private:
     // The newest capture, for an outside caller: a private one is refused, never replaced by an
     // older one.
     Lantern latestForCaller(StripHub& hub);
-    void refuseWhileLocked(StripHub& hub);
+    void refuseWhileLocked(StripHub& hub, GuardedAction action);
 
     std::function<StripHub*()> hub_;
     Recognizer recognizer_;

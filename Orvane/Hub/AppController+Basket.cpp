@@ -185,6 +185,7 @@ void AppController::driftToRiver(const LanternID& id) {
 }
 
 void AppController::emptyBasket(bool permanently) {
+    if (!ownerLets(GuardedAction::emptyBasket, {}, [this, permanently] { emptyBasket(permanently); })) return;
     try {
         services_.store->emptyBasket(permanently);
     } catch (const LanternStoreError& error) {

@@ -57,6 +57,7 @@ void AppController::pin(const Lantern& lantern) {
 }
 
 bool AppController::putOut(const std::vector<LanternID>& ids) {
+    if (!ownerLets(GuardedAction::removeFromStrip, {}, [this, ids] { putOut(ids); })) return false;
     try {
         services_.store->takeDown(ids, RemovalDisposition::basket, true);
         return false;
@@ -66,6 +67,7 @@ bool AppController::putOut(const std::vector<LanternID>& ids) {
 }
 
 void AppController::trash(const std::vector<LanternID>& ids) {
+    if (!ownerLets(GuardedAction::moveToTrash, {}, [this, ids] { trash(ids); })) return;
     try {
         services_.store->takeDown(ids, RemovalDisposition::trash, true);
     } catch (const std::exception&) {
@@ -83,6 +85,7 @@ void AppController::openCapturesFolder(const std::filesystem::path& folder) {
 }
 
 void AppController::confirmClearClipboardHistory() {
+    if (!ownerLets(GuardedAction::clearCopiedTexts, {}, [this] { confirmClearClipboardHistory(); })) return;
     const auto tr = [](const char* text, const char* comment) { return hubText(text, comment).toStdString(); };
     if (!services_.confirm ||
         !services_.confirm(tr("Clear the clipboard history?", "Alert title"),

@@ -49,6 +49,7 @@ void AppController::putBack() {
 }
 
 void AppController::removeAllFromStrip() {
+    if (!ownerLets(GuardedAction::removeAllFromStrip, {}, [this] { removeAllFromStrip(); })) return;
     try {
         services_.store->clearStrip();
     } catch (const std::exception&) {
@@ -110,7 +111,7 @@ void AppController::registerHotKeys() {
         }), true);
     put(settings_.quickPasteShortcut(), quickPasteKey, later(&AppController::showQuickPaste), true);
     put(settings_.veilShortcut(), veilKey, later(&AppController::toggleVeil), true);
-    put(settings_.wipeShortcut(), wipeKey, later(&AppController::wipe), false);
+    put(settings_.wipeShortcut(), wipeKey, later(&AppController::askToWipe), false);
     if (refused && services_.logNotice) services_.logNotice("A shortcut is taken by another app");
 }
 

@@ -67,7 +67,7 @@ bool AppController::handleLanternKey(StripView& view, const QKeyEvent& event, co
         const auto chosen = selected.size() >= 2 ? selected : found ? std::vector<Lantern>{*found} : std::vector<Lantern>{};
         if (!chosen.empty()) {
             QPointer<AppController> self(this);
-            withOwnerFor(chosen, [self, chosen] { if (self) self->copyLanterns(chosen); });
+            ownerFirst(GuardedAction::copyCaptures, chosen, [self, chosen] { if (self) self->copyLanterns(chosen); });
         }
         return true;
     }

@@ -36,10 +36,8 @@ std::vector<Lantern> AppController::menuTargets(const StripView& view, const Lan
 }
 
 void AppController::withOwnerFor(const std::vector<Lantern>& lanterns, std::function<void()> action) {
-    const bool sealed = std::ranges::any_of(lanterns, [&](const Lantern& l) { return veilLevel(l) == VeilLevel::sealed; });
     // A selection made before the lock may hold sealed captures: they leave only after the owner's check.
-    if (sealed) authenticate(std::move(action));
-    else action();
+    ownerFirst(GuardedAction::openCaptures, lanterns, std::move(action));
 }
 
 std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const LanternID& id) {
@@ -56,29 +54,36 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
         item->setShortcut(keys);
         return item;
     };
+    // A menu opened before the lock, or on a capture made private since, acts only through the
+    // owner gate: each entry that hands a capture out or takes one away names itself to it.
+    const auto guarded = [&](const QString& title, GuardedAction what, std::function<void(AppController&)> action,
+                             QKeySequence keys = {}) {
+        return add(title, [what, targets, action](AppController& hub) {
+            hub.ownerFirst(what, targets, [self = QPointer(&hub), action] { if (self) action(*self); });
+        }, keys);
+    };
 
-    add(menuText("Copy"), [targets](AppController& hub) {
-        hub.withOwnerFor(targets, [self = QPointer(&hub), targets] { if (self) self->copyLanterns(targets); });
-    }, QKeySequence(Qt::CTRL | Qt::Key_C));
+    guarded(menuText("Copy"), GuardedAction::copyCaptures, [targets](AppController& hub) { hub.copyLanterns(targets); },
+            QKeySequence(Qt::CTRL | Qt::Key_C));
     if (clicked.kind == LanternKind::image) addCopyItems(*menu, clicked);
-    add(menuText("Open"), [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-    add(menuText("Preview"), [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
+    guarded(menuText("Open"), GuardedAction::openCaptures, [clicked](AppController& hub) { hub.openInPreview(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+    guarded(menuText("Preview"), GuardedAction::openCaptures, [clicked](AppController& hub) { hub.quickLook(clicked); }, QKeySequence(Qt::Key_Space));
     if (clicked.kind != LanternKind::file) {
-        add(floating_->panel(clicked.id) ? menuText("Stop Floating") : menuText("Float on Screen"), [clicked](AppController& hub) {
+        guarded(floating_->panel(clicked.id) ? menuText("Stop Floating") : menuText("Float on Screen"), GuardedAction::openCaptures, [clicked](AppController& hub) {
             if (hub.floating().panel(clicked.id)) hub.floating().close(clicked.id);
             else hub.floatLantern(clicked);
         }, QKeySequence(Qt::Key_F));
     }
     if (clicked.kind == LanternKind::image)
-        add(menuText("Edit Image…"), [clicked](AppController& hub) { hub.openEditor(clicked, false); },
+        guarded(menuText("Edit Image…"), GuardedAction::openCaptures, [clicked](AppController& hub) { hub.openEditor(clicked, false); },
             QKeySequence(Qt::CTRL | Qt::Key_E));
     if (clicked.kind == LanternKind::video)
-        add(menuText("Trim…"), [clicked](AppController& hub) { hub.openTrimWindow(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+        guarded(menuText("Trim…"), GuardedAction::openCaptures, [clicked](AppController& hub) { hub.openTrimWindow(clicked); }, QKeySequence(Qt::CTRL | Qt::Key_E));
     menu->addSeparator();
-    add(menuText("Show in Folder"), [clicked](AppController& hub) {
+    guarded(menuText("Show in Folder"), GuardedAction::showInFolder, [clicked](AppController& hub) {
         if (hub.services_.revealFile) hub.services_.revealFile(clicked.fileURL);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(menuText("Save to Desktop"), [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
+    guarded(menuText("Save to Desktop"), GuardedAction::saveCaptures, [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
     if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
     if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
@@ -115,13 +120,13 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     add(menuText("Move to Trash"), [ids](AppController& hub) { if (!ids.empty()) hub.trash(ids); },
         QKeySequence(Qt::CTRL | Qt::Key_Backspace));
     menu->addSeparator();
-    add(menuText("Remove All on the Left"), [id](AppController& hub) {
+    guarded(menuText("Remove All on the Left"), GuardedAction::removeAllBeside, [id](AppController& hub) {
         try {
             hub.services_.store->takeDownOlder(id);
         } catch (const std::exception&) {
         }
     });
-    add(menuText("Remove All on the Right"), [id](AppController& hub) {
+    guarded(menuText("Remove All on the Right"), GuardedAction::removeAllBeside, [id](AppController& hub) {
         try {
             hub.services_.store->takeDownNewer(id);
         } catch (const std::exception&) {
@@ -139,7 +144,7 @@ void AppController::addMoveToStrip(QMenu& menu, const std::vector<Lantern>& targ
         const QString title = strip.id == StripID::main() ? menuText("Main Strip") : QString::fromStdString(strip.name);
         submenu->addAction(title, [self, targets, ids, to = strip.id] {
             if (!self) return;
-            self->withOwnerFor(targets, [self, ids, to] {
+            self->ownerFirst(GuardedAction::moveToStrip, targets, [self, ids, to] {
                 if (!self) return;
                 try {
                     self->services_.store->move(ids, to);
@@ -168,6 +173,12 @@ std::shared_ptr<QMenu> AppController::sealedLanternMenu(const Lantern& lantern) 
 
 void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     QPointer<AppController> self(this);
+    // Each copy passes the owner gate as the capture is when it is chosen.
+    const auto copying = [self, lantern](std::function<void(AppController&)> copy) {
+        return [self, lantern, copy] {
+            if (self) self->ownerFirst(GuardedAction::copyCaptures, {lantern}, [self, copy] { if (self) copy(*self); });
+        };
+    };
     const auto copyOne = [self, lantern](bool image, bool file) {
         if (!self || !self->services_.writePasteboard) return;
         auto item = self->pasteboardItem(lantern, image, file, true);
@@ -177,8 +188,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
         self->services_.writePasteboard(content);
         self->showCopiedHUD(lantern.id);
     };
-    menu.addAction(menuText("Copy as Image"), [copyOne] { copyOne(true, false); });
-    menu.addAction(menuText("Copy as File"), [copyOne] { copyOne(false, true); });
+    menu.addAction(menuText("Copy as Image"), copying([copyOne](AppController&) { copyOne(true, false); }));
+    menu.addAction(menuText("Copy as File"), copying([copyOne](AppController&) { copyOne(false, true); }));
     bool hasLines = false;
     try {
         if (services_.analysis)
@@ -186,24 +197,26 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
     } catch (const std::exception&) {
     }
     if (hasLines) {
-        menu.addAction(menuText("Copy Text"), [self, lantern] { if (self) self->copyText(lantern); })
+        menu.addAction(menuText("Copy Text"), copying([lantern](AppController& hub) { hub.copyText(lantern); }))
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
     const auto summary = summaries_.find(lantern.id);
     if (summary != summaries_.end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
-        menu.addAction(menuText("Copy Description"), [self, lantern, description = summary->second.altText] {
-            if (self) self->copyString(description, lantern.id);
-        });
+        menu.addAction(menuText("Copy Description"), copying([lantern, description = summary->second.altText](AppController& hub) {
+            hub.copyString(description, lantern.id);
+        }));
     }
     // Faces are looked for only once the copy is made: finding them would hold the menu up.
     if (!sensitiveTextRegions(lantern).empty())
-        menu.addAction(menuText("Hide & Copy").replace('&', "&&"), [self, lantern] { if (self) self->copyRedacted(lantern); });
+        menu.addAction(menuText("Hide & Copy").replace('&', "&&"), copying([lantern](AppController& hub) { hub.copyRedacted(lantern); }));
     if (lantern.kind == LanternKind::image) {
-        menu.addAction(menuText("Beautify…"), [self, lantern] { if (self) self->openEditor(lantern, true); });
-        // Doubled, the ampersand is shown rather than taken for a mnemonic.
-        menu.addAction(menuText("Beautify & Copy").replace('&', "&&"), [self, lantern] {
-            if (self) self->brandKit().beautify(lantern, self->brandKit().choice());
+        menu.addAction(menuText("Beautify…"), [self, lantern] {
+            if (self) self->ownerFirst(GuardedAction::openCaptures, {lantern}, [self, lantern] { if (self) self->openEditor(lantern, true); });
         });
+        // Doubled, the ampersand is shown rather than taken for a mnemonic.
+        menu.addAction(menuText("Beautify & Copy").replace('&', "&&"), copying([lantern](AppController& hub) {
+            hub.brandKit().beautify(lantern, hub.brandKit().choice());
+        }));
     }
 }
 

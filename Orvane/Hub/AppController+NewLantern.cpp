@@ -37,7 +37,7 @@ void AppController::copyNewScreenshot(const Lantern& lantern) {
     const LanternID id = lantern.id;
     const double seconds = std::chrono::duration<double>(services_.privateCheckWait).count();
     automaticCopies_.wait(id, timers().after(seconds, [self, id] {
-        if (self) self->endCopyWait(id);
+        if (self) self->copyOutwaited(id);
     }));
 }
 
@@ -59,6 +59,15 @@ void AppController::endCopyWait(const LanternID& id) {
     }
     // One that left the strip while it waited is copied no more.
     if (now && now->state == LanternState::lit) writeNewScreenshotCopy(*now);
+}
+
+void AppController::copyOutwaited(const LanternID& id) {
+    // A copy taken back later would stay with every other clipboard keeper: past its bound, the
+    // copy still waits for the check, and goes only once the capture is known not to be private.
+    if (!automaticCopies_.outwaited(id) || !services_.logNotice) return;
+    const auto lantern = this->lantern(id);
+    services_.logNotice("The copy of " + (lantern ? lantern->fileURL.filename().string() : id.description()) +
+                        " waits for its private check, which is taking longer than usual");
 }
 
 void AppController::writeNewScreenshotCopy(const Lantern& lantern) {

@@ -2,7 +2,12 @@
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
+#include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Loupe/FloatingLoupe.h"
+#include "Orvane/Watch/WatchFeature.h"
+#include "Orvane/Watch/WatchPanel.h"
+#include "Orvane/Watch/WatchSession.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/CaptureTools/SearchPreviewController.h"
 #include "Orvane/Preview/PreviewPanel.h"
@@ -11,6 +16,8 @@
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
+#include "Orvane/Shared/SharedStripsFeature.h"
+#include "Orvane/Shared/StripShareWindow.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Database/SQLiteEmbeddingIndex.h"
 #include "OrvaneCore/Database/SQLiteSummaryIndex.h"
@@ -138,12 +145,17 @@ void AppController::lock(LockTrigger trigger) {
     if (!privacy_->lock.lock(trigger)) return;
     privacy_->screen.lock();
     if (privacy_->resealTimer) privacy_->resealTimer->stop();
-    // Every window that shows a capture clear goes with the lock.
+    // Every window that shows a capture clear goes with the lock, and so does every watch panel,
+    // which shows its region of the screen live.
+    if (WatchFeature* watch = watchFeature())
+        for (const auto& session : watch->sessions()) windows_->addCaptureWindow(&session->panel(), WindowRegistry::AfterUnlock::comesBack);
     windows_->hideForLock();
     if (quickPaste_) quickPaste_->close(false);
     if (preview_ && preview_->isVisible()) preview_->close();
     if (SearchPreviewController* open = searchPreview()) open->window().close();
     if (stripOverlay_->isSearching()) endSearch();
+    // The share window shows the invitation's link, key and all.
+    if (SharedStripsFeature* shared = sharedStrips(); shared && shared->picker) shared->picker->close();
     hideFloatingForLock();
     refreshPrivacy();
 }
@@ -151,6 +163,8 @@ void AppController::lock(LockTrigger trigger) {
 void AppController::hideFloatingForLock() {
     auto& hidden = privacy_->hiddenFloating;
     for (const LanternID& id : floating_->visible()) {
+        // The loupe's magnifier is a window of its own, showing the capture's pixels.
+        floating_->panel(id)->content().loupe().setMode(LoupeMode::off);
         floating_->panel(id)->hide();
         if (std::ranges::find(hidden, id) == hidden.end()) hidden.push_back(id);
     }
@@ -180,7 +194,7 @@ void AppController::whenUnlocked(std::function<void()> action) {
 }
 
 void AppController::changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store) {
-    if (KeepingLimit::keepsLess(now, next)) whenUnlocked(std::move(store));
+    if (KeepingLimit::keepsLess(now, next)) ownerFirst(GuardedAction::keepLess, {}, std::move(store));
     else store();
 }
 
@@ -325,14 +339,9 @@ PrivacyChoices AppController::privacyChoices() const {
 }
 
 void AppController::changePrivacy(const PrivacyChoices& next) {
-    if (!isLocked() || !PrivacyChoices::weakens(privacyChoices(), next)) {
-        writePrivacyChoices(next);
-        return;
-    }
-    QPointer<AppController> self(this);
-    authenticate([self, next] {
-        if (self) self->writePrivacyChoices(next);
-    });
+    const PrivacyChoices now = privacyChoices();
+    if (!PrivacyChoices::weakens(now, next) && !PrivacyChoices::destroysSooner(now, next)) return writePrivacyChoices(next);
+    ownerFirst(GuardedAction::protectLess, {}, [this, next] { writePrivacyChoices(next); });
 }
 
 void AppController::writePrivacyChoices(const PrivacyChoices& choices) {

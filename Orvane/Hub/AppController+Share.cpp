@@ -77,7 +77,7 @@ QAction* AppController::shareMenuItem(QMenu& menu, const std::vector<Lantern>& l
     QMenu* picker = sharing().picker(&menu, names, [self, lanterns](auto share) {
         if (!self) return;
         // A sealed capture leaves only after the owner's check; one that needs scrubbing as its copy.
-        self->withOwnerFor(lanterns, [self, lanterns, share] {
+        self->ownerFirst(GuardedAction::shareCaptures, lanterns, [self, lanterns, share] {
             if (!self) return;
             std::vector<std::filesystem::path> files;
             for (const auto& lantern : lanterns)

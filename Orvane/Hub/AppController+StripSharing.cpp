@@ -78,6 +78,8 @@ void AppController::onCloudWorker(std::function<std::function<void()>()> work) {
 void AppController::shareStrip(const StripID& id) {
     SharedStripsFeature* feature = sharedStrips();
     if (!feature || !feature->isAvailable) return;
+    // The invitation's link carries the key that reads every capture of the strip.
+    if (!ownerLets(GuardedAction::shareStrip, {}, [this, id] { shareStrip(id); })) return;
     const auto strip = stripWithID(strips_, id);
     if (!strip) return;
     if (const auto key = strip->shareID ? SharedStripKey::fromShareID(*strip->shareID) : std::nullopt)
@@ -173,6 +175,7 @@ void AppController::showStripSharingPicker(const SharedStripInvitation& invitati
     };
     const std::string link = invitation.link();
     window->onCopy = [self, share, link] {
+        if (!self || !self->ownerLets(GuardedAction::shareStrip, {}, {})) return;
         share([self, link] {
             PasteboardContent content;
             content.text = link;
@@ -181,15 +184,19 @@ void AppController::showStripSharingPicker(const SharedStripInvitation& invitati
         });
     };
     window->onMail = [self, share, link, title] {
+        if (!self || !self->ownerLets(GuardedAction::shareStrip, {}, {})) return;
         share([self, link, title] {
             if (!self || !self->services_.sendMail) return false;
+            // The link holds the strip's key and never goes on the mail program's command line:
+            // it waits on the clipboard for the person to paste into the mail.
+            PasteboardContent content;
+            content.text = link;
+            if (self->services_.writePasteboard) self->services_.writePasteboard(content);
             const QString name = QString::fromStdString(title);
             //: Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name
             const std::string subject = hubText("Join my strip “%1” in Orvane").arg(name).toStdString();
-            //: Body of the e-mail that invites someone to a shared strip; %1 is the strip's name, %2 the link
-            const std::string body = hubText("Open this link to join the strip “%1” in Orvane:\n\n%2")
-                                         .arg(name, QString::fromStdString(link))
-                                         .toStdString();
+            //: Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name
+            const std::string body = hubText("Open the link below to join the strip “%1” in Orvane:\n\n").arg(name).toStdString();
             return self->services_.sendMail({"--subject", subject, "--body", body});
         });
     };
@@ -323,6 +330,8 @@ void AppController::confirmLeaveStrip(const Strip& strip, const SharedStripKey& 
 void AppController::endStripShare(const Strip& strip, const SharedStripKey& key) {
     SharedStripsFeature* feature = sharedStrips();
     if (!feature) return;
+    // Ending a share sends everyone else's copies to their basket.
+    if (!ownerLets(GuardedAction::stopSharing, {}, [this, strip, key] { endStripShare(strip, key); })) return;
     auto service = feature->service();
     onCloudWorker([this, service, strip, key]() -> std::function<void()> {
         try {

@@ -77,11 +77,19 @@ bool AppController::dropOnStripTab(const StripID& id) {
     const auto dragged = services_.surface->draggedLanterns();
     if (dragged.empty()) return false;
     if (id == currentStrip_) return true;
-    try {
-        services_.store->move(dragged, id);
-    } catch (const std::exception& error) {
-        showAlert(error.what());
-    }
+    // Onto a shared strip's tab, the captures go to everyone on it.
+    std::vector<Lantern> moving;
+    for (const LanternID& each : dragged)
+        if (const auto found = lantern(each)) moving.push_back(*found);
+    QPointer<AppController> self(this);
+    ownerFirst(GuardedAction::moveToStrip, moving, [self, dragged, id] {
+        if (!self) return;
+        try {
+            self->services_.store->move(dragged, id);
+        } catch (const std::exception& error) {
+            self->showAlert(error.what());
+        }
+    });
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
+#include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Strip/StripViewDelegate.h"
@@ -216,8 +217,8 @@ public:
     // What follows a capture that has just hung on the strip: the user's capture shortcut runs on
     // its file, and a new screenshot goes to the clipboard when the settings ask; lanterns made
     // from other lanterns get neither. While its text may still make it private, the copy waits
-    // for the reading, `privateCheckWait` at most; one that turns private after its copy was made
-    // takes the copy back off the clipboard if it is still there.
+    // for the reading to end, however long (past `privateCheckWait` the wait is logged); one marked
+    // private after its copy was made takes the copy back off the clipboard if it is still there.
     void followNewLantern(const LanternID& id);
     void runCaptureShortcut(const Lantern& lantern) const;
     void copyNewScreenshot(const Lantern& lantern);
@@ -530,6 +531,15 @@ public:
     // Stores a keeping limit (`store`) going from `now` to `next`: one that keeps less takes what
     // lies past it away at once, so while locked it waits for the owner; one that keeps more, at once.
     void changeKeepingLimit(std::int64_t now, std::int64_t next, std::function<void()> store);
+    // The owner gate every guarded action passes under its name (AppController+OwnerGate.cpp):
+    // true when the action may run now; otherwise the owner is asked and `again` runs once they
+    // confirmed, and nothing runs on a refusal. `concerned` are the captures it would hand out, as
+    // they were when the action was offered; each is judged as it is now.
+    // The wipe as the status menu, its key and the settings ask for it: one at a time, and while
+    // locked only once the owner confirmed.
+    void askToWipe();
+    bool ownerLets(GuardedAction action, const std::vector<Lantern>& concerned, std::function<void()> again);
+    void ownerFirst(GuardedAction action, const std::vector<Lantern>& concerned, std::function<void()> run);
     // The gate of a window that shows these captures: what it hands out waits for the owner while
     // any of them is sealed, as each is at the moment it is asked.
     OwnerGate ownerGate(std::vector<Lantern> shown);
@@ -988,10 +998,11 @@ public:
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
     // The automatic copy of a new screenshot (AppController+NewLantern.cpp): whether its reading may
-    // still make it private, the copy once that is known (or the wait is over), and the copy taken
-    // back from captures that turned private.
+    // still make it private, the copy once that is known (never before, however long it takes),
+    // and the copy taken back from captures marked private after it was made.
     bool awaitsPrivateCheck(const Lantern& lantern) const;
     void endCopyWait(const LanternID& id);
+    void copyOutwaited(const LanternID& id);
     void writeNewScreenshotCopy(const Lantern& lantern);
     void withdrawNewScreenshotCopies(const std::vector<LanternID>& ids);
 

@@ -8,6 +8,14 @@ void AutomaticCopies::wait(const LanternID& id, std::unique_ptr<Timers::Handle> 
 
 bool AutomaticCopies::endWait(const LanternID& id) { return waiting_.erase(id) > 0; }
 
+bool AutomaticCopies::outwaited(const LanternID& id) {
+    const auto found = waiting_.find(id);
+    if (found == waiting_.end() || !found->second) return false;
+    // The timer is spent; the copy keeps its place in the wait.
+    found->second.reset();
+    return true;
+}
+
 void AutomaticCopies::copied(const LanternID& id, PasteboardContent content) { last_.emplace(id, std::move(content)); }
 
 std::optional<PasteboardContent> AutomaticCopies::takeCopy(const LanternID& id) {

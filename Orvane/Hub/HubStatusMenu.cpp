@@ -167,7 +167,7 @@ void HubStatusMenu::lockNow() {
 }
 bool HubStatusMenu::hasPendingWipe() const { return hub_ && hub_->hasPendingWipe(); }
 void HubStatusMenu::wipe() {
-    if (hub_ && !hub_->hasPendingWipe()) hub_->wipe();
+    if (hub_) hub_->askToWipe();
 }
 
 bool HubStatusMenu::isOpenAtLogin() const { return offers_.isOpenAtLogin(); }

@@ -131,6 +131,12 @@ void FloatingLoupe::update() {
 }
 
 void FloatingLoupe::showPicker(const Located& at) {
+    // The magnifier is a window of its own: it never shows the capture while its lantern is off
+    // the screen (taken away by the lock, or closing).
+    if (!view_.isVisible()) {
+        if (magnifier_) magnifier_->hide();
+        return;
+    }
     if (!magnifier_) magnifier_ = std::make_unique<MagnifierWindow>();
     const auto [x, y] = at.pixel;
     magnifier_->showColours(MagnifierWindow::pixelImage(at.bitmap->neighbourhood(x, y, magnifierRadius)),

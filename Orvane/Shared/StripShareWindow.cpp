@@ -25,6 +25,7 @@ StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& lin
                           this);
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
+    message_->setMinimumWidth(420);
     layout->addWidget(message_);
     link_ = new QLineEdit(link, this);
     link_->setReadOnly(true);
@@ -36,6 +37,17 @@ StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& lin
     failure_->setStyleSheet(QStringLiteral("color: #c0392b"));
     failure_->hide();
     layout->addWidget(failure_);
+    if (offersMail) {
+        // The link carries the strip's key: on a mail program's command line every account of this
+        // computer could read it, so the mail goes without it and the person pastes it in.
+        mailNote_ = new QLabel(tr("E-mail Invitation… copies the link and opens a new mail without it: paste the link "
+                                  "into the mail. The link is never handed to the mail program, whose command line "
+                                  "other accounts on this computer can read."),
+                               this);
+        mailNote_->setTextFormat(Qt::PlainText);
+        mailNote_->setWordWrap(true);
+        layout->addWidget(mailNote_);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -55,7 +67,9 @@ StripShareWindow::StripShareWindow(const QString& stripTitle, const QString& lin
     connect(copy_, &QPushButton::clicked, this, [this] { onCopy(); });
     buttons->addWidget(copy_);
     layout->addLayout(buttons);
-    setMinimumWidth(440);
+    // Sized to its wrapped texts, the failure's too once it shows: a window manager that keeps the
+    // first size it was given would otherwise cut the buttons off.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void StripShareWindow::setBusy(bool busy) {
@@ -71,6 +85,7 @@ void StripShareWindow::showFailure(const QString& description) {
 
 QString StripShareWindow::link() const { return link_->text(); }
 QString StripShareWindow::message() const { return message_->text(); }
+QString StripShareWindow::mailNote() const { return mailNote_ ? mailNote_->text() : QString(); }
 QString StripShareWindow::failure() const { return !failure_->isHidden() ? failure_->text() : QString(); }
 
 } // namespace orvane

@@ -31,6 +31,8 @@ public:
     QString link() const;
     QString message() const;
     QString failure() const;
+    // What the e-mail does with the link; empty without the e-mail button.
+    QString mailNote() const;
     QPushButton* copyButton() const { return copy_; }
     QPushButton* mailButton() const { return mail_; }
 
@@ -42,6 +44,7 @@ private:
     QLabel* message_;
     QLineEdit* link_;
     QLabel* failure_;
+    QLabel* mailNote_ = nullptr;
     QPushButton* copy_;
     QPushButton* mail_ = nullptr;
     QPushButton* cancel_;

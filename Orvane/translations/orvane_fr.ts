@@ -2492,13 +2492,13 @@
         <translation>Rejoignez mon fil « %1 » dans Orvane</translation>
     </message>
     <message>
-        <source>Open this link to join the strip “%1” in Orvane:
+        <source>Open the link below to join the strip “%1” in Orvane:
 
-%2</source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name, %2 the link</extracomment>
-        <translation>Ouvrez ce lien pour rejoindre le fil « %1 » dans Orvane :
+</source>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
+        <translation>Ouvrez le lien ci-dessous pour rejoindre le fil « %1 » dans Orvane :
 
-%2</translation>
+</translation>
     </message>
     <message>
         <source>Orvane could not share this strip. </source>
@@ -5844,6 +5844,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>E-mail Invitation… copies the link and opens a new mail without it: paste the link into the mail. The link is never handed to the mail program, whose command line other accounts on this computer can read.</source>
+        <translation>« Envoyer l’invitation par e-mail… » copie le lien et ouvre un nouveau message sans lui : collez le lien dans le message. Le lien n’est jamais remis au programme de messagerie, dont la ligne de commande est lisible par les autres comptes de cet ordinateur.</translation>
     </message>
     <message>
         <source>E-mail Invitation…</source>

@@ -37,4 +37,8 @@ bool PrivacyChoices::weakens(const PrivacyChoices& before, const PrivacyChoices&
     });
 }
 
+bool PrivacyChoices::destroysSooner(const PrivacyChoices& before, const PrivacyChoices& after) {
+    return lifetimeSeconds(after.privateLifetimeMinutes) < lifetimeSeconds(before.privateLifetimeMinutes);
+}
+
 } // namespace orvane

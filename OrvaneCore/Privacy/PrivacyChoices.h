@@ -25,6 +25,9 @@ struct PrivacyChoices {
     // the scrubbing or the backup exclusion switched off, the idle time or the private lifetime made
     // longer (never is the longest), or a private app removed.
     static bool weakens(const PrivacyChoices& before, const PrivacyChoices& after);
+    // Whether `after` burns private captures sooner than `before` (from never to any time counts):
+    // captures that would have stayed go, so while locked it waits for the owner as well.
+    static bool destroysSooner(const PrivacyChoices& before, const PrivacyChoices& after);
 
     friend bool operator==(const PrivacyChoices&, const PrivacyChoices&) = default;
 };

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Shared/SharedStripPlan.h"
 
+#include "OrvaneCore/Support/TextFolding.h"
 #include "OrvaneCore/Support/UnicodeText.h"
 
 #include <algorithm>
@@ -57,9 +58,9 @@ std::vector<SharedCapture> SharedStripPlan::downloads(const std::vector<SharedCa
     return wanted;
 }
 
-std::optional<std::string> SharedStripPlan::senderName(const SharedCapture& capture,
-                                                       const std::vector<SharedParticipant>& participants) {
-    if (!capture.creator) return std::nullopt;
+namespace {
+
+std::optional<std::string> givenSenderName(const SharedCapture& capture, const std::vector<SharedParticipant>& participants) {
     const auto isCreator = [&](const SharedParticipant& p) { return p.userRecordName == capture.creator; };
     for (const SharedParticipant& participant : participants) {
         if (!isCreator(participant) || participant.isCurrentUser) continue;
@@ -71,6 +72,27 @@ std::optional<std::string> SharedStripPlan::senderName(const SharedCapture& capt
     std::string trimmed = trimmingBlanks(*capture.senderName);
     if (trimmed.empty()) return std::nullopt;
     return trimmed;
+}
+
+} // namespace
+
+std::optional<std::string> SharedStripPlan::senderName(const SharedCapture& capture,
+                                                       const std::vector<SharedParticipant>& participants) {
+    if (!capture.creator) return std::nullopt;
+    auto name = givenSenderName(capture, participants);
+    if (!name) return std::nullopt;
+    // Only the owner's key vouches for who they are: any other participant names themselves, so
+    // a name someone else on the strip goes by (the owner's, or this user's) is never theirs.
+    const auto byOwner = std::any_of(participants.begin(), participants.end(), [&](const SharedParticipant& p) {
+        return p.isOwner && p.userRecordName == capture.creator;
+    });
+    if (byOwner) return name;
+    const std::string folded = foldText(*name);
+    for (const SharedParticipant& other : participants) {
+        if (other.userRecordName == capture.creator) continue;
+        if (const auto taken = other.shortName(); taken && foldText(*taken) == folded) return std::nullopt;
+    }
+    return name;
 }
 
 std::optional<std::string> SharedStripPlan::ownName(const std::vector<SharedParticipant>& participants) {

@@ -30,7 +30,8 @@ struct SharedStripPlan {
                                                 const std::string& deviceID, bool firstFetch);
     // The creator's short name among the other participants; else the sender text the record
     // carries, but only when its creator takes part in the share (anyone else's text could claim
-    // any name); else none.
+    // any name); else none. A participant other than the owner never goes by a name (folded)
+    // that another participant of the share holds: the owner's, this user's or anyone's.
     static std::optional<std::string> senderName(const SharedCapture& capture,
                                                  const std::vector<SharedParticipant>& participants);
     // The current user's short name, sent with every post.

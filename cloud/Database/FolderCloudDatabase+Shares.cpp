@@ -3,8 +3,11 @@
 #include "cloud/Database/FolderCloudDatabase.h"
 
 #include "cloud/Security/Sodium.h"
+#include "cloud/Support/AsideFile.h"
 #include "cloud/Security/ZoneCipher.h"
 #include "OrvaneCore/Support/UnicodeText.h"
+
+#include <unistd.h>
 
 namespace orvane {
 
@@ -100,13 +103,34 @@ void FolderCloudDatabase::saveShare(CloudScope scope, const CloudZoneID& zoneID,
 CloudShareAccess FolderCloudDatabase::shareAccess(const CloudZoneID& zoneID) {
     std::lock_guard lock(mutex_);
     const CloudZoneID own{zoneID.zoneName, ownerOf(CloudScope::privateDatabase, zoneID)};
-    if (const auto kept = keyring().access(own)) {
-        // A zone deleted when its sharing stopped is shared anew under another key.
-        if (zoneAt(usableRoot(), own.ownerName, own.zoneName).state() != FolderZone::State::deleted) return *kept;
+    const auto kept = keyring().access(own);
+    std::optional<std::uint64_t> ended;
+    if (kept) {
+        const FolderZone& zone = zoneAt(usableRoot(), own.ownerName, own.zoneName);
+        if (zone.state() != FolderZone::State::deleted) return *kept;
+        ended = zone.lastCounter(identity_.deviceID);
     }
+    // A zone deleted when its sharing stopped is shared anew under another key.
     const CloudShareAccess made{ZoneCipher::newKey(), identity_.deviceID, keyring().installationKey().publicKey};
     keyring().keep(own, made);
+    if (ended) restartOwnEntries(own, *ended);
     return made;
+}
+
+void FolderCloudDatabase::restartOwnEntries(const CloudZoneID& own, std::uint64_t through) {
+    // What this installation wrote under the ended share's key (its entries, their files and its
+    // compaction mark) no reader with the new key could open, and the first of them would hold
+    // that reader back for good: the new share starts clean, its counters past the old ones.
+    FolderZone& old = zoneAt(usableRoot(), own.ownerName, own.zoneName);
+    const std::filesystem::path folder = old.folder();
+    const std::string prefix = identity_.deviceID + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with(prefix)) ::unlink(it->path().c_str());
+    zones_.erase(folder);
+    FolderZone& zone = zoneAt(usableRoot(), own.ownerName, own.zoneName);
+    AsideFile::replace(folder / FolderZone::compactedName(identity_.deviceID), zone.encodeCompacted(identity_.deviceID, through));
+    zone.dropped(identity_.deviceID, {}, through);
 }
 
 FolderZone& FolderCloudDatabase::invitedZone(const CloudShareMetadata& invitation, bool mine) {

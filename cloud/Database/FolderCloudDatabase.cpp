@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,27 @@ namespace {
 constexpr std::string_view reservedPrefix = "cloudkit.";
 
 bool isReserved(const std::string& recordType) { return recordType.starts_with(reservedPrefix); }
+
+// A folder for opened copies: the owner's alone from the moment it exists, never widened afterwards.
+void makePrivateFolder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0) return;
+    if (errno != EEXIST) AsideFile::failWriting(folder, errno);
+    ::chmod(folder.c_str(), 0700);
+}
+
+// Opened copies live for one run: the first one a run opens clears what earlier runs left, which a
+// run that ended without its own clean-up (a crash, a kill) would otherwise keep in clear for good.
+void clearEarlierRuns(const fs::path& opened) {
+    static std::mutex mutex;
+    static std::set<fs::path> cleared;
+    std::lock_guard lock(mutex);
+    if (!cleared.insert(opened).second) return;
+    std::error_code error;
+    for (fs::directory_iterator it(opened, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+    }
+}
 
 
 } // namespace
@@ -228,10 +251,16 @@ void FolderCloudDatabase::forgetOwnFiles(FolderZone& zone) {
 fs::path FolderCloudDatabase::opened(const FolderZone& zone, const FolderZone::Entry& entry) {
     const fs::path sealed = zone.folder() / FolderZone::assetName(entry.device, entry.counter);
     if (const auto known = opened_.find(sealed); known != opened_.end()) return known->second;
-    if (openedFolder_.empty()) openedFolder_ = keyring().openedFolder() / Uuid::random().text();
-    std::error_code error;
-    fs::create_directories(openedFolder_, error);
-    if (error) AsideFile::failWriting(openedFolder_, error.value());
+    if (openedFolder_.empty()) {
+        const fs::path all = keyring().openedFolder();
+        std::error_code error;
+        fs::create_directories(all.parent_path().parent_path(), error);
+        makePrivateFolder(all.parent_path());
+        makePrivateFolder(all);
+        clearEarlierRuns(all);
+        openedFolder_ = all / Uuid::random().text();
+        makePrivateFolder(openedFolder_);
+    }
     const fs::path plain = openedFolder_ / (std::to_string(opened_.size() + 1) + ".file");
     try {
         if (!zone.seal()->openAsset(sealed, entry.device, plain)) return {};

@@ -82,6 +82,8 @@ private:
     // The owner's installation takes new participants into its roster.
     void admitJoins(FolderZone& zone);
     // The zone an invitation names, read with its key (the cloud's errors when there is none to join).
+    // Starts this installation's entries of an ended share of its own anew, past `through`.
+    void restartOwnEntries(const CloudZoneID& own, std::uint64_t through);
     FolderZone& invitedZone(const CloudShareMetadata& invitation, bool mine);
     // The zone, readable by this user in that scope (else the cloud's errors).
     FolderZone& open(CloudScope scope, const CloudZoneID& zone);

@@ -166,6 +166,10 @@ FolderZone::Listing FolderZone::list() {
             else refuse(std::string(name), "its counter is out of range");
         } else if (const auto asset = numbered(name, assetSuffix)) {
             if (asset->second <= maxCounter) counters(listing.assets, asset->first).insert(asset->second);
+        } else if (name.size() > 37 && name[36] == '.' && isDevice(name.substr(0, 36)) &&
+                   (name.ends_with(entrySuffix) || name.ends_with(assetSuffix))) {
+            // An installation's name with a counter no writer makes: said once, never read.
+            refuse(std::string(name), "its counter is not one Orvane writes");
         }
     }
     ::closedir(dir);
@@ -340,8 +344,8 @@ void FolderZone::refresh(const AssetCheck& check) {
 
 bool FolderZone::readDevice(const std::string& device, const std::set<std::uint64_t>& counters,
                             const std::set<std::uint64_t>* assets, const AssetCheck& check) {
-    auto& highest = highest_[device];
-    highest = std::max(highest, *counters.rbegin());
+    // A name alone never moves a writer's counter: only entries that read (add) do, so a file
+    // planted under a high counter can neither open a gap for readers nor use up the names.
     std::uint64_t done = readThrough_[device];
     const std::uint64_t compacted = compactedThrough(device);
     bool waits = false;
@@ -366,15 +370,27 @@ bool FolderZone::readDevice(const std::string& device, const std::set<std::uint6
         }
         auto& entry = reading.entry;
         if (entry && entry->assetField) {
-            const bool arrived = assets && assets->contains(next) &&
-                                 check(folder_ / assetName(device, next), entry->assetSize, entry->assetSHA256);
+            const bool present = assets && assets->contains(next);
+            const bool arrived = present && check(folder_ / assetName(device, next), entry->assetSize, entry->assetSHA256);
             if (!arrived) {
-                // Its file went with a newer entry, or is still on its way: then wait for it.
+                // Its file went with a newer entry: nothing to wait for.
                 if (supersededByLoaded(*entry) || next <= compacted || supersededLater(*entry, counters)) {
                     done = next;
                     continue;
                 }
-                break;
+                // A file that is there and not the one signed for never becomes it; one still on its
+                // way gets its time. Either way the writer's later entries are not held back for good.
+                const std::string file = assetName(device, next);
+                if (present) {
+                    refuse(file, "its file is not the one its entry was signed for");
+                    done = next;
+                    continue;
+                }
+                const double since = missingSince_.try_emplace(file, now_()).first->second;
+                if (now_() - since < missingAssetWait) break;
+                refuse(file, "its file did not arrive");
+                done = next;
+                continue;
             }
         }
         // A file that does not read as an entry never will: it holds nothing back.

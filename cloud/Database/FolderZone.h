@@ -2,6 +2,7 @@
 #include "cloud/Database/CloudRecord.h"
 #include "cloud/Database/ZoneSeal.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,11 @@ public:
 
     FolderZone(std::filesystem::path folder, bool alwaysExists, std::shared_ptr<const ZoneSeal> seal = nullptr,
                Log log = {});
+
+    // How long an entry waits for a file still on its way before the reader goes on without it.
+    static constexpr double missingAssetWait = 600;
+    // The clock of that wait, in seconds; tests set their own.
+    void setClock(std::function<double()> now) { now_ = std::move(now); }
 
     const std::filesystem::path& folder() const { return folder_; }
     // None for a zone in the clear.
@@ -177,6 +183,11 @@ private:
     std::map<std::string, std::uint64_t> readThrough_;
     std::map<std::string, std::uint64_t> compacted_;
     std::map<std::string, std::uint64_t> highest_;
+    // When each entry's missing file was first looked for, and the clock (seconds) that says so.
+    std::map<std::string, double> missingSince_;
+    std::function<double()> now_ = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
 };
 
 } // namespace orvane

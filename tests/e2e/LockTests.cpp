@@ -245,3 +245,34 @@ TEST(Lock, TheLockTakesTheZoomThePreviewAndTheFloatingLanternOffTheScreenAndAWip
     ASSERT_EQ(Process({"xdotool", "key", "ctrl+alt+super+BackSpace"}).wait(), 0);
     EXPECT_TRUE(waitUntil([&] { return clearPixels(screen.grab("lock-wiped")) == 0; }, 15s));
 }
+
+// A watched region's panel shows that part of the screen live: it leaves with the lock, as the
+// windows that show captures do, and the owner's password brings it back.
+TEST(Lock, TheWatchPanelLeavesTheScreenAtTheLockAndTheOwnersPasswordBringsItBack) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("appLockEnabled=true\nappLockIdleMinutes=0\n");
+    FakeOwner owner(w.home() / "pam");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(ownerUnlocks());
+    const fs::path shot = w.screenshots() / "Stripes.png";
+    writeStripes(shot);
+    ASSERT_TRUE(waitUntil([&] { return w.lantern(shot).size() == 1; }));
+    const auto panels = [] {
+        return lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^Watched screen region$"}).value_or(""));
+    };
+    const auto selecting = [] {
+        return !lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "^Orvane region selection$"}).value_or("")).empty();
+    };
+    ASSERT_TRUE(tell({"orvane://watch-region"}));
+    ASSERT_TRUE(waitUntil(selecting));
+    dragWithButton({160, 215}, {560, 515});
+    ASSERT_TRUE(waitUntil([&] { return panels().size() == 1; }));
+
+    screensaverStarts();
+    EXPECT_TRUE(waitUntil([&] { return panels().empty(); }, 10s)) << "the panel stayed on screen at the lock";
+    EXPECT_FALSE(waitUntil([&] { return !panels().empty(); }, 2s));
+    ASSERT_TRUE(ownerUnlocks());
+    EXPECT_TRUE(waitUntil([&] { return panels().size() == 1; }, 10s));
+}

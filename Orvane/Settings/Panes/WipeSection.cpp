@@ -30,7 +30,7 @@ QWidget* WipeSection::wipeRow(AppController& controller) {
     wipeButton_ = new QPushButton(tr("Wipe Now"));
     AppController* hub = &controller;
     // A wipe still inside its undo time ignores the press.
-    connect(wipeButton_, &QPushButton::clicked, this, [hub] { hub->wipe(); });
+    connect(wipeButton_, &QPushButton::clicked, this, [hub] { hub->askToWipe(); });
     const auto subtitle = [hub] {
         return tr("Sends the strips, the basket and snoozed captures to the Trash and clears the copied "
                   "text. Pinned "

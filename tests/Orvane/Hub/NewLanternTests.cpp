@@ -187,22 +187,35 @@ TEST(NewLantern, TheCopyWaitsForTheReadingThatMayMakeTheScreenshotPrivate) {
     EXPECT_FALSE(h.isPrivate(invoice));
 }
 
-// A reading slower than the wait: the copy goes when the wait is over, and the capture takes it
-// back once the reading marks it private. Without text that can make it private, nothing waits.
-TEST(NewLantern, AScreenshotFoundPrivateAfterItsCopyTakesTheCopyBack) {
+// A reading slower than the wait's bound (a large screenshot on a busy machine): nothing is
+// copied when the bound is over, since any other clipboard keeper would keep a copy taken back
+// later; the end of the reading decides, the private one is never copied and the plain one is.
+// Without text that can make it private, nothing waits; one marked private by hand after its
+// copy takes the copy back.
+TEST(NewLantern, AReadingSlowerThanTheBoundCopiesNothingBeforeItEndsAndThePrivateScreenshotNever) {
     ReadingHub h;
     h.start();
     const Lantern terminal = h.hangShot("terminal.png");
-    h.timers->advance(10);
-    ASSERT_EQ(h.copiedNames(), std::vector<std::string>{"terminal.png"});
+    const Lantern invoice = h.hangShot("invoice.png");
+    h.timers->advance(60);
+    orvane::test::serveFor(100);
+    EXPECT_TRUE(h.written.empty()) << "copied before its private check";
+    EXPECT_EQ(h.otherNotices(), (std::vector<std::string>{
+                                    "The copy of terminal.png waits for its private check, which is taking longer than usual",
+                                    "The copy of invoice.png waits for its private check, which is taking longer than usual"}));
     h.release();
-    ASSERT_TRUE(serveUntil([&] { return h.isPrivate(terminal); }));
-    ASSERT_EQ(h.withdrawn.size(), 1u);
-    EXPECT_EQ(h.withdrawn.front(), h.written.front());
+    ASSERT_TRUE(serveUntil([&] { return h.isPrivate(terminal) && !h.written.empty(); }));
+    orvane::test::serveFor(100);
+    EXPECT_EQ(h.copiedNames(), std::vector<std::string>{"invoice.png"});
+    EXPECT_TRUE(h.withdrawn.empty());
 
     h.settings->setPrivateFromContent(false);
-    h.hangShot("invoice.png");
+    const Lantern plain = h.hangShot("plain.png");
     ASSERT_TRUE(serveUntil([&] { return h.written.size() == 2; }));
-    EXPECT_EQ(h.copiedNames(), (std::vector<std::string>{"terminal.png", "invoice.png"}));
+    EXPECT_EQ(h.copiedNames(), (std::vector<std::string>{"invoice.png", "plain.png"}));
     EXPECT_EQ(h.timers->pending(), 0u);
+    h.hub->togglePrivate({plain});
+    ASSERT_TRUE(serveUntil([&] { return h.withdrawn.size() == 1; }));
+    EXPECT_EQ(h.withdrawn.front(), h.written.back());
+    EXPECT_FALSE(h.isPrivate(invoice));
 }

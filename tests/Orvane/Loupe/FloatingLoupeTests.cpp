@@ -302,3 +302,14 @@ TEST_F(LoupeOnAPanel, TheTickTurnsTheToolOnOverTheLanternOnceItsBitmapCameAndClo
     EXPECT_FALSE(tool.magnifier());
     EXPECT_FALSE(magnifier);
 }
+
+TEST_F(LoupeOnAPanel, ALanternTakenOffTheScreenNeverShowsItsPixelsInTheMagnifierTheTickLeftOn) {
+    source = FloatingLoupe::Source{file.toStdString(), true};
+    pointAt(40, 20);
+    turnOn(LoupeMode::picker);
+    ASSERT_TRUE(loupe().magnifier() && loupe().magnifier()->isVisible());
+    // The lock hides the lantern's panel; Super still held, the tool keeps up with the pointer.
+    panel->hide();
+    loupe().update();
+    EXPECT_FALSE(loupe().magnifier()->isVisible());
+}

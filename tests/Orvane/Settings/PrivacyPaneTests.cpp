@@ -148,7 +148,8 @@ TEST(PrivacyPane, LockedTheGuardsThatProtectLessWaitForTheOwnerAndStricterOnesDo
     EXPECT_FALSE(h.settings->scrubMetadata());
     EXPECT_FALSE(pane.scrubToggle()->isChecked());
 
-    // The owner confirmed unlocks; locked again, a shorter lifetime applies at once, a longer one waits.
+    // The owner confirmed unlocks; locked again, a shorter lifetime waits (it burns captures
+    // sooner), and so does a longer one (it protects less); refused, the picker shows what holds.
     h.hub->lock(LockTrigger::of(LockTrigger::Kind::manual));
     QComboBox& lifetime = *pane.wipe()->lifetimePicker();
     EXPECT_EQ(lifetime.currentText(), "1 hour");
@@ -158,20 +159,22 @@ TEST(PrivacyPane, LockedTheGuardsThatProtectLessWaitForTheOwnerAndStricterOnesDo
         emit lifetime.activated(index);
     };
     choose(15);
-    EXPECT_EQ(h.settings->privateLifetimeMinutes(), 15);
-    EXPECT_EQ(h.ownerAsked.size(), 2u) << "a shorter lifetime protects more";
-    choose(0);
-    ASSERT_EQ(h.ownerAsked.size(), 3u);
+    ASSERT_EQ(h.ownerAsked.size(), 3u) << "a shorter lifetime destroys sooner";
     h.answerOwner(false);
-    EXPECT_EQ(h.settings->privateLifetimeMinutes(), 15);
-    EXPECT_EQ(lifetime.currentText(), "15 minutes");
+    EXPECT_EQ(h.settings->privateLifetimeMinutes(), 60);
+    EXPECT_EQ(lifetime.currentText(), "1 hour");
+    choose(0);
+    ASSERT_EQ(h.ownerAsked.size(), 4u);
+    h.answerOwner(false);
+    EXPECT_EQ(h.settings->privateLifetimeMinutes(), 60);
+    EXPECT_EQ(lifetime.currentText(), "1 hour");
 
     // Letting backups in again waits too; keeping them out does not.
     pane.wipe()->backupToggle()->click();
     EXPECT_TRUE(h.settings->excludeFromBackups());
-    EXPECT_EQ(h.ownerAsked.size(), 3u);
+    EXPECT_EQ(h.ownerAsked.size(), 4u);
     pane.wipe()->backupToggle()->click();
-    ASSERT_EQ(h.ownerAsked.size(), 4u);
+    ASSERT_EQ(h.ownerAsked.size(), 5u);
     h.answerOwner(false);
     EXPECT_TRUE(h.settings->excludeFromBackups());
     EXPECT_TRUE(pane.wipe()->backupToggle()->isChecked());

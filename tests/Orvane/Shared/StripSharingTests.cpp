@@ -208,7 +208,13 @@ TEST(StripSharing, TheShareWindowClosedWithoutCopyingSharesNothingAndAMailMakesT
     ASSERT_EQ(mail.size(), 4u);
     EXPECT_EQ(mail[0], "--subject");
     EXPECT_EQ(mail[2], "--body");
-    EXPECT_NE(mail[3].find(link), std::string::npos);
+    // The link holds the strip's key: no argument of the mail program carries it, or any part of
+    // it, where every account here could read it; it waits on the clipboard to be pasted in.
+    const auto at = link.find("key=");
+    const std::string key = at == std::string::npos ? link : link.substr(at);
+    for (const std::string& argument : mail) EXPECT_EQ(argument.find(key), std::string::npos) << argument;
+    EXPECT_EQ(s.a.copied, std::vector<std::string>{link});
+    EXPECT_FALSE(s.a.window()) << "sent, the window went";
     EXPECT_TRUE(FolderSharedStrips(s.annaCloud).existingShare(SharedStripKey(workStrip, SharedStripsCloud::currentUserName)));
     ASSERT_TRUE(s.a.settled());
 }

@@ -287,3 +287,91 @@ TEST(FolderCloudDatabase, NumbersOutOfRangeAndForeignEntriesAreRefusedOnceEachAn
                 << name;
     }
 }
+
+// What anyone who can write in the synced folder can do to a writer's stream: swap two of its
+// files, plant an empty entry under a high counter, or a name past every counter. Each is said
+// once; none holds back the writer's later entries, nor moves the counter its next entry takes.
+TEST(FolderCloudDatabase, SwappedFilesAndPlantedNamesAreRefusedOnceAndNeitherHoldBackNorRenumberTheWritersEntries) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna");
+    a.database->saveZone(CloudScope::privateDatabase, ownZone);
+    for (const std::string name : {"R1", "R2", "R3"}) {
+        a.clock->time += 1;
+        a.database->saveRecord(CloudScope::privateDatabase, captureRecord(name, ownZone, folder.write(name, name + " bytes")));
+    }
+    const fs::path zone = folder / "cloud" / "zones" / userA / "Strip-W";
+    std::vector<fs::path> assets;
+    for (const auto& file : fs::directory_iterator(zone))
+        if (file.path().extension() == ".asset") assets.push_back(file.path());
+    std::sort(assets.begin(), assets.end());
+    ASSERT_EQ(assets.size(), 3u);
+    // The first two files swapped: both still there, neither the one its entry signed for.
+    fs::rename(assets[0], zone / "swap");
+    fs::rename(assets[1], assets[0]);
+    fs::rename(zone / "swap", assets[1]);
+    // An empty entry far ahead, and a name past every counter.
+    std::ofstream(zone / FolderZone::entryName(deviceA, 100));
+    std::ofstream(zone / (deviceA + ".18446744073709551615.json")) << "{}";
+
+    Installation reader(folder / "cloud", userA, deviceB, "Anna");
+    const auto read = [&] { return names(reader.database->zoneChanges(CloudScope::privateDatabase, ownZone, std::nullopt, std::nullopt).changed); };
+    EXPECT_EQ(read(), std::vector<std::string>{"R3"}) << "the swapped ones are refused, the next one is read";
+    read();
+    const auto saying = [&](const std::string& name) {
+        return std::count_if(reader.refused.begin(), reader.refused.end(),
+                             [&](const std::string& line) { return line.find("/Strip-W/" + name + " ") != std::string::npos; });
+    };
+    EXPECT_EQ(saying(assets[0].filename().string()), 1);
+    EXPECT_EQ(saying(assets[1].filename().string()), 1);
+    EXPECT_EQ(saying(deviceA + ".18446744073709551615.json"), 1);
+    EXPECT_EQ(saying(FolderZone::entryName(deviceA, 100)), 1);
+
+    // The writer's next entry follows its own last one, so readers meet no gap before it.
+    Installation writer(folder / "cloud", userA, deviceA, "Anna");
+    writer.clock->time = a.clock->time + 1;
+    writer.database->saveRecord(CloudScope::privateDatabase, captureRecord("R4", ownZone, folder.write("R4", "R4 bytes")));
+    EXPECT_FALSE(fs::exists(zone / FolderZone::entryName(deviceA, 101)));
+    Installation later(folder / "cloud", userA, deviceB, "Anna");
+    EXPECT_EQ(names(later.database->zoneChanges(CloudScope::privateDatabase, ownZone, std::nullopt, std::nullopt).changed),
+              (std::vector<std::string>{"R3", "R4"}));
+}
+
+// A file still on its way gets its time; once that is over, the writer's later entries are read
+// without it, and its absence is said once.
+TEST(FolderCloudDatabase, AnEntryWhoseFileNeverArrivesHoldsTheWritersLaterOnesOnlyForItsTime) {
+    TemporaryFolder folder;
+    Installation a(folder / "cloud", userA, deviceA, "Anna");
+    a.database->saveZone(CloudScope::privateDatabase, ownZone);
+    for (const std::string name : {"R1", "R2"}) {
+        a.clock->time += 1;
+        a.database->saveRecord(CloudScope::privateDatabase, captureRecord(name, ownZone, folder.write(name, name + " bytes")));
+    }
+    const fs::path zone = folder / "cloud" / "zones" / userA / "Strip-W";
+    // R2's file, the newest: the sync service brought its entry and not yet the file.
+    fs::path late;
+    for (const auto& file : fs::directory_iterator(zone))
+        if (file.path().extension() == ".asset" &&
+            (late.empty() || std::stoull(file.path().stem().extension().string().substr(1)) >
+                                 std::stoull(late.stem().extension().string().substr(1))))
+            late = file.path();
+    ASSERT_TRUE(fs::remove(late));
+    std::vector<std::string> said;
+    FolderZone reader(zone, false, nullptr, [&](const std::string& line) { said.push_back(line); });
+    double now = 1000;
+    reader.setClock([&] { return now; });
+    const auto anyFile = [](const fs::path&, std::uint64_t, const std::string&) { return true; };
+    reader.refresh(anyFile);
+    EXPECT_FALSE(reader.winner("R2"));
+    now += FolderZone::missingAssetWait - 1;
+    reader.refresh(anyFile);
+    EXPECT_FALSE(reader.winner("R2")) << "still on its way";
+    EXPECT_TRUE(said.empty());
+    a.clock->time += 1;
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("R3", ownZone, folder.write("R3", "R3 bytes")));
+    now += 2;
+    reader.refresh(anyFile);
+    EXPECT_FALSE(reader.winner("R2"));
+    EXPECT_TRUE(reader.winner("R3")) << "the later entry is not held back for good";
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find(late.filename().string() + " in the cloud folder: its file did not arrive"), std::string::npos) << said.front();
+}

@@ -7,6 +7,7 @@
 #include "cloud/Shared/SharedStripsCloud.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -206,4 +207,53 @@ TEST(SealedSharedStrips, AnotherInstallationOfAMemberIsToldItTakesPartFromTheFir
     // Another installation of the owner's user cannot speak for the owner either.
     Installation anna(s.folder / "cloud", userA, malloryDevice, "Anna Berg");
     EXPECT_THROW(FolderSharedStrips(anna.database).lookUp(*SharedStripInvitation::metadata(s.link, userA)), CloudError);
+}
+
+TEST(SealedSharedStrips, OpenedCopiesAreTheOwnersAloneAndWhatAnEarlierRunLeftGoesAtTheFirstOpening) {
+    SharedFolder s;
+    s.post(s.owner, annasKey, "Payroll", pngBytes);
+    // A run that ended without its clean-up left a folder of opened captures behind.
+    const fs::path opened = s.b.keys / "Opened";
+    fs::create_directories(opened / "EARLIER-RUN");
+    std::ofstream(opened / "EARLIER-RUN" / "1.file") << pngBytes;
+    ASSERT_EQ(s.member.download({"Payroll"}, bosKey, s.folder / "Bo's").size(), 1u);
+
+    std::vector<fs::path> runs;
+    for (const auto& entry : fs::directory_iterator(opened)) runs.push_back(entry.path());
+    ASSERT_EQ(runs.size(), 1u) << "the earlier run's folder is gone";
+    EXPECT_NE(runs[0].filename(), "EARLIER-RUN");
+    const auto mode = [](const fs::path& path) {
+        struct stat facts {};
+        ::stat(path.c_str(), &facts);
+        return facts.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(opened), 0700u);
+    EXPECT_EQ(mode(runs[0]), 0700u);
+    for (const auto& file : fs::directory_iterator(runs[0])) EXPECT_EQ(mode(file.path()), 0600u) << file.path();
+}
+
+TEST(SealedSharedStrips, AStripSharedAgainAfterItsShareStoppedGivesALinkThatJoinsAndReadsWhatFollows) {
+    SharedFolder s;
+    s.post(s.owner, annasKey, "Payroll", pngBytes);
+    for (int i = 0; i < 3; ++i) s.post(s.owner, annasKey, "Draft " + std::to_string(i), pngBytes);
+    s.owner.stopSharing(annasKey);
+    EXPECT_THROW(s.member.changes(bosKey, std::nullopt), std::exception) << "the first share ended for Bo";
+
+    const auto again = s.owner.itemProvider(annasKey, "Quarterly Payroll", std::nullopt, {});
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->link(), s.link) << "a new key";
+    again->prepare();
+    s.post(s.owner, annasKey, "Bonus", pngBytes);
+    Installation c(s.folder / "cloud", "C0000000-0000-4000-8000-00000000000C", malloryDevice, "Cleo");
+    FolderSharedStrips joiner(c.database);
+    const auto invitation = SharedStripInvitation::metadata(again->link(), "C0000000-0000-4000-8000-00000000000C");
+    ASSERT_TRUE(invitation);
+    const SharedStripKey cleosKey("Strip-W", userA, false);
+    try {
+        joiner.accept(joiner.lookUp(*invitation));
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(SharedFolder::names(joiner.changes(cleosKey, std::nullopt)), std::vector<std::string>{"Bonus by " + userA});
+    EXPECT_TRUE(c.refused.empty()) << c.refused.front();
 }

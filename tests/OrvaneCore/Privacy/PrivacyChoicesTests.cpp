@@ -51,3 +51,23 @@ TEST(PrivacyChoices, AChangeWeakensWhenItLowersAnyProtection) {
     unburnt.privateLifetimeMinutes = 0;
     EXPECT_FALSE(PrivacyChoices::weakens(unburnt, base)) << "from never burning to an hour protects more";
 }
+
+TEST(PrivacyChoices, APrivateLifetimeMadeShorterDestroysSoonerAndNoOtherChangeDoes) {
+    PrivacyChoices base;
+    base.privateLifetimeMinutes = 60;
+    const struct {
+        std::int64_t from, to;
+        bool sooner;
+    } cases[] = {{60, 15, true}, {0, 15, true}, {-5, 1440, true}, {60, 60, false}, {15, 60, false},
+                 {60, 0, false}, {0, -1, false}};
+    for (const auto& c : cases) {
+        PrivacyChoices before = base, after = base;
+        before.privateLifetimeMinutes = c.from;
+        after.privateLifetimeMinutes = c.to;
+        EXPECT_EQ(PrivacyChoices::destroysSooner(before, after), c.sooner) << c.from << " to " << c.to;
+    }
+    PrivacyChoices lockOff = base;
+    lockOff.appLockEnabled = !base.appLockEnabled;
+    lockOff.privateApps = {"signal-desktop"};
+    EXPECT_FALSE(PrivacyChoices::destroysSooner(base, lockOff));
+}

@@ -148,3 +148,30 @@ TEST(SharedStripPlan, OwnNameAndStaleLedgers) {
     EXPECT_EQ(SharedStripPlan::staleStrips(ledgers, strips), (std::vector<StripID>{StripID("a"), StripID("d")}));
     EXPECT_TRUE(SharedStripPlan::staleStrips({}, strips).empty());
 }
+
+TEST(SharedStripPlan, OnlyTheOwnersKeyGoesByTheOwnersNameAndNoParticipantByANameAnotherHolds) {
+    SharedParticipant owner = participant("u1", "Anna");
+    owner.isOwner = true;
+    const std::vector<SharedParticipant> people{owner, participant("u3", "ANNA "), participant("u4", "Bo"),
+                                                participant("me", "Cleo", true), participant("u5", "cleo"),
+                                                participant("u6", std::nullopt)};
+    const struct {
+        const char* what;
+        std::string creator;
+        std::optional<std::string> text;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"the owner, by the owner's key", "u1", std::nullopt, "Anna"},
+        {"someone who joined under the owner's name", "u3", std::nullopt, std::nullopt},
+        {"someone under this user's own name", "u5", std::nullopt, std::nullopt},
+        {"a name nobody else holds", "u4", std::nullopt, "Bo"},
+        {"a nameless participant whose text claims the owner's name", "u6", "Anna", std::nullopt},
+        {"a nameless participant with a name of its own", "u6", "Dana", "Dana"},
+    };
+    for (const auto& c : cases) {
+        SharedCapture incoming = capture("R", 1);
+        incoming.creator = c.creator;
+        incoming.senderName = c.text;
+        EXPECT_EQ(SharedStripPlan::senderName(incoming, people), c.expected) << c.what;
+    }
+}
