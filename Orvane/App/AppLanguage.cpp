@@ -154,6 +154,11 @@ bool isPending(AppLanguage language, const QStringList& desktop, const QStringLi
     return preferredLocalization(preferences, shipped) != runningNow;
 }
 
+bool ships(AppLanguage language, const QStringList& shipped) {
+    if (language == AppLanguage::system || code(language) == QLatin1String(development)) return true;
+    return preferredLocalization({code(language)}, shipped) != QLatin1String(development);
+}
+
 bool isPending(AppLanguage language) {
     return isPending(language, desktopLanguages(), shippedLocalizations(), bundleLocalization());
 }

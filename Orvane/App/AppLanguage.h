@@ -82,5 +82,9 @@ void installTranslation(const QSettings& defaults);
 bool isPending(AppLanguage language, const QStringList& desktop, const QStringList& shipped, const QString& running);
 bool isPending(AppLanguage language);
 
+// Whether the language is shown in its own texts: the desktop's choice and the development
+// language always are, any other only with its translation among `shipped`.
+bool ships(AppLanguage language, const QStringList& shipped);
+
 } // namespace AppLanguages
 } // namespace orvane

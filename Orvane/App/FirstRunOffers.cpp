@@ -95,7 +95,7 @@ void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
     defaults.sync();
     QPointer<FirstRunOffers> self(this);
     NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install Orvane for this user?")),
-                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.")),
+                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane moves itself into ~/.local/bin, where opening at login works reliably.")),
                         NonModalAlert::Style::informational, nullptr,
                         {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install for This User")),
                           [self] {

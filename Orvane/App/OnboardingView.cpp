@@ -96,10 +96,10 @@ OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnab
     iconShadow->setOffset(0, 3);
     icon->setGraphicsEffect(iconShadow);
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    column->addWidget(text(tr("Let Orvane keep your screenshots instead of the Desktop?"), systemFont(15, QFont::Bold),
+    column->addWidget(text(tr("Let Orvane keep your screenshots in a folder of its own?"), systemFont(15, QFont::Bold),
                            Qt::black, Qt::AlignHCenter, this));
-    column->addWidget(text(tr("Captures appear on the strip the moment you take them, with no pile of files on the "
-                              "Desktop. To keep one, just drag it to a folder."),
+    column->addWidget(text(tr("Captures appear on the strip the moment you take them, with no pile of files in your "
+                              "screenshots folder. To keep one, just drag it to a folder."),
                            systemFont(12.5), grey(0.29), Qt::AlignHCenter, this));
 
     auto* comparison = new QHBoxLayout;

@@ -175,8 +175,8 @@ QList<QAction*> StatusItemController::screenshotItems(QMenu& parent) {
     QAction* keep = toggleItem(&parent, tr("Keep Screenshots"), settings.inboxEnabled(), [weak] {
         if (const auto hub = weak.lock()) hub->setInboxEnabled(!hub->settings().inboxEnabled());
     });
-    // The second line of the Mac's two-line title: menus here show one line, so it is the item's tip.
-    keep->setToolTip(tr("Captures appear at once, never on the Desktop"));
+    // A second line of the title: menus here show one line, so it is the item's tip.
+    keep->setToolTip(tr("Captures appear at once and stay in Orvane's own folder, not the screenshots folder"));
     items << keep;
 
     items << actionItem(&parent, tr("Open Captures Folder"), [weak] {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,6 +85,8 @@ void BasketPanelController::show(QScreen& screen) {
         daySizes.push_back(day.items.size());
     panel_->setGeometry(frame(screen.geometry(), screen.availableGeometry(), ScreenUtilities::menuBarHeight(screen), daySizes));
     panel_->makeKeyAndOrderFront();
+    // Typing goes to the search at once, as the panel opens.
+    view_->searchField().setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void BasketPanelController::hide() { panel_->orderOut(); }

@@ -140,12 +140,11 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     title_->setFont(SystemFonts::regular(20, QFont::Bold));
     subtitle_->setFont(SystemFonts::regular(12.5));
     subtitle_->setStyleSheet(basketSecondaryStyle());
-    // The panel's width is set by its frame; a long count line is cut rather than widening it.
+    // The panel's width is set by its frame; a count line longer than it is cut rather than widening it.
     subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     subtitle_->setMinimumWidth(0);
     subtitle_->installEventFilter(this);
     titles->addWidget(title_);
-    titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
 
     auto* box = new BasketSearchBox(this);
@@ -161,7 +160,15 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     search_->setFont(SystemFonts::regular(13));
     field->addWidget(search_);
     header->addWidget(box, 0, Qt::AlignTop);
-    for (QPushButton* button : {river_, empty_}) button->setFont(SystemFonts::regular(12));
+    // On the panel's dark glass, as its close button: the style's own buttons are a light page's.
+    for (QPushButton* button : {river_, empty_}) {
+        button->setFont(SystemFonts::regular(12));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { background: rgba(255, 255, 255, 26); color: white; border: none; border-radius: 6px; "
+            "padding: 4px 10px; } QPushButton:hover { background: rgba(255, 255, 255, 44); } "
+            "QPushButton:pressed { background: rgba(255, 255, 255, 64); } "
+            "QPushButton:disabled { color: rgba(255, 255, 255, 90); }"));
+    }
     header->addWidget(river_, 0, Qt::AlignTop);
     header->addWidget(empty_, 0, Qt::AlignTop);
 
@@ -172,7 +179,13 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     close_->setToolTip(tr("Close"));
     close_->setAccessibleName(tr("Close"));
     header->addWidget(close_, 0, Qt::AlignTop);
-    page->addLayout(header);
+    // The count line runs under the whole header, not only beside the search and the buttons,
+    // where the retention it ends with was cut.
+    auto* heading = new QVBoxLayout;
+    heading->setSpacing(3);
+    heading->addLayout(header);
+    heading->addWidget(subtitle_);
+    page->addLayout(heading);
 
     auto* bannerRow = new QHBoxLayout(banner_);
     bannerRow->setContentsMargins(0, 0, 0, 0);

@@ -15,6 +15,7 @@
 #include "OrvaneSystem/HotKeys/HotKeyCenter.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -250,13 +251,22 @@ void ScrollingCaptureSession::showHUD(const QRect& visible) {
     hud_ = std::move(panel);
 }
 
+namespace {
+
+// The two keys as the shortcuts of the language shown name them.
+QString shortcutKeyName(Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+
+} // namespace
+
 QString ScrollingCaptureSession::startText(bool scrolls) {
-    return scrolls ? tr("Capturing while scrolling… Return to finish, Esc to cancel")
-                   : tr("Scroll the page now… Return to finish, Esc to cancel");
+    return (scrolls ? tr("Capturing while scrolling… %1 to finish, %2 to cancel")
+                    : tr("Scroll the page now… %1 to finish, %2 to cancel"))
+        .arg(shortcutKeyName(Qt::Key_Return), shortcutKeyName(Qt::Key_Escape));
 }
 
 QString ScrollingCaptureSession::progressText(int frames, int length) {
-    return tr("%n frames · %1 px · Return to finish, Esc to cancel", nullptr, frames).arg(QLocale().toString(length));
+    return tr("%n frames · %1 px · %2 to finish, %3 to cancel", nullptr, frames)
+        .arg(QLocale().toString(length), shortcutKeyName(Qt::Key_Return), shortcutKeyName(Qt::Key_Escape));
 }
 
 QString ScrollingCaptureSession::hintText() { return tr("Scroll a little slower so each step overlaps the last"); }

@@ -107,6 +107,8 @@ public:
     bool scrollsByItself() const { return scrolls_; }
     QWidget* hud() const;
     QString hudText() const;
+    // The first words of the HUD, naming its keys as the shortcuts of the language shown do.
+    static QString startText(bool scrolls);
     QWidget* previewPanel() const;
     QImage previewImage() const;
     const ScrollPace& pace() const { return pace_; }
@@ -118,7 +120,6 @@ private:
     struct Stitched;
     void chosen(std::optional<QRect> region, std::optional<std::uint32_t> formerWindow, QPointer<QScreen> screen);
     void showHUD(const QRect& visible);
-    static QString startText(bool scrolls);
     static QString progressText(int frames, int length);
     static QString hintText();
     static QString stillText();

@@ -311,7 +311,8 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
 
     s.chooseFolder = [](const std::string& prompt, const std::string& message,
                         bool canCreateFolders) -> std::optional<std::filesystem::path> {
-        QFileDialog dialog(nullptr, QString::fromStdString(message));
+        // Dialogs open in the home folder: left alone they open in whatever folder Orvane was started from.
+        QFileDialog dialog(nullptr, QString::fromStdString(message), QDir::homePath());
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
         dialog.setOption(QFileDialog::ReadOnly, !canCreateFolders);
@@ -322,7 +323,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };
     s.choosePicture = [](const QStringList& nameFilters, const QString& message) -> std::optional<std::filesystem::path> {
-        QFileDialog dialog(nullptr, message);
+        QFileDialog dialog(nullptr, message, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters(nameFilters);
         dialog.activateWindow();
@@ -331,7 +332,7 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     };
     s.chooseSaveFile = [](const QString& title, const QString& proposedName,
                           const QString& nameFilter) -> std::optional<std::filesystem::path> {
-        QFileDialog dialog(nullptr, title);
+        QFileDialog dialog(nullptr, title, QDir::homePath());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(nameFilter);

@@ -156,6 +156,11 @@ Parsed parse(int argc, char** argv) {
     return parse(arguments);
 }
 
+std::string quietModeCommand() {
+    return "gdbus call --session --dest app.orvane.Orvane --object-path /app/orvane/Orvane "
+           "--method app.orvane.Orvane.Intents.SetFocusFilter true true";
+}
+
 std::string versionLine(const std::string& version, const std::string& build) {
     return "Orvane " + version + " (" + build + ")";
 }

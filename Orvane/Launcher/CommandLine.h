@@ -31,6 +31,10 @@ Parsed parse(int argc, char** argv);
 // "Orvane 1.2 (34)", as the log's start line names the build.
 std::string versionLine(const std::string& version, const std::string& build);
 
+// The command that turns the quiet mode on (keeping the strip up and pausing the clipboard
+// history), on one line, for a script or a keyboard shortcut of the desktop.
+std::string quietModeCommand();
+
 // The usage printed by --help.
 std::string helpText();
 

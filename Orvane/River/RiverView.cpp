@@ -198,7 +198,13 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     quietText->setAlignment(Qt::AlignHCenter);
     quietText->setWordWrap(true);
     quietText->setMaximumWidth(380);
-    quietColumn->addWidget(quietText, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by an alignment: a layout gives an aligned item its one-line size
+    // hint, and the wrapped lines below the first would be cut off.
+    auto* quietLine = new QHBoxLayout;
+    quietLine->addStretch(1);
+    quietLine->addWidget(quietText, 100);
+    quietLine->addStretch(1);
+    quietColumn->addLayout(quietLine);
     quietColumn->addStretch(1);
     content_->addWidget(quiet);
 

@@ -1,11 +1,15 @@
 #include "Orvane/Roadmap/RoadmapPane.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Roadmap/RoadmapClient.h"
+#include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Roadmap/RoadmapView.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -37,8 +41,8 @@ void RoadmapPane::rebuild() {
     QWidget* body = nullptr;
     switch (hub_.roadmapAccess()) {
     case AppController::RoadmapAccess::unavailable:
-        // Without a roadmap service there is nothing to show below the title.
-        return;
+        body = unavailable();
+        break;
     case AppController::RoadmapAccess::askingKey:
         body = waiting();
         break;
@@ -51,6 +55,30 @@ void RoadmapPane::rebuild() {
     }
     body_ = body;
     layout()->addWidget(body);
+}
+
+// No roadmap service is part of this build: the pane says so, and where its address goes.
+QWidget* RoadmapPane::unavailable() {
+    auto* holder = new QWidget(this);
+    holder->setObjectName("RoadmapUnavailable");
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(40, 60, 40, 0);
+    const std::string& address = hub_.settings().roadmapServer();
+    const QString file = hub_.settings().defaults().fileName();
+    QString text;
+    if (address.empty())
+        text = tr("No roadmap service is set up. Its address goes in %1, as the line roadmapServer=https://… under "
+                  "[General] (plain http only on this computer); the roadmap shows once Orvane opens again.")
+                   .arg(file);
+    else if (!RoadmapClient::isTrustedServer(QUrl(QString::fromStdString(address), QUrl::StrictMode)))
+        text = tr("The roadmap address %1 is refused: only https, or plain http on this computer, may carry this "
+                  "computer’s identity key. It is set in %2.")
+                   .arg(QString::fromStdString(address), file);
+    else
+        text = tr("The roadmap needs a keyring to keep this computer’s identity key, and none answers here.");
+    addLine(holder, text);
+    column->addStretch(1);
+    return holder;
 }
 
 QWidget* RoadmapPane::waiting() {

@@ -309,6 +309,13 @@ void RuleEditor::fitHeight() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() - 40 : contentHeight + buttons;
     setFixedSize(560, std::min(contentHeight + buttons, room));
+    // Grown in place its bottom would pass the screen's, with Cancel and Add Rule below it: it
+    // moves up as far as it must.
+    if (isVisible() && screen) {
+        const QRect frame = frameGeometry();
+        const QRect area = screen->availableGeometry();
+        if (frame.bottom() > area.bottom()) move(frame.left(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    }
 }
 
 void RuleEditor::confirm() {

@@ -215,7 +215,7 @@ RuleEditor::Services RulesList::desktopServices(QWidget* dialogParent) {
             QFileDialog::Accept,
             QCoreApplication::translate("Rules", "Copy Here",
                                         "Open panel button: the rule copies captures into this folder"));
-        if (!start.empty()) dialog.setDirectory(QString::fromStdString(start.string()));
+        dialog.setDirectory(start.empty() ? QDir::homePath() : QString::fromStdString(start.string()));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return std::filesystem::path(dialog.selectedFiles().front().toStdString());
     };

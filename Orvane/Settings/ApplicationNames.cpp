@@ -1,9 +1,11 @@
 #include "Orvane/Settings/ApplicationNames.h"
 
+#include "OrvaneCore/Support/KnownApplications.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 
 #include <QFileDialog>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace orvane {
@@ -58,6 +60,49 @@ AppPresentation appPresentation(const std::string& id, const DesktopEntries& ent
         if (const auto icon = entry->keys.find("Icon"); icon != entry->keys.end()) shown.icon = icon->second;
     }
     return shown;
+}
+
+namespace {
+
+// Whether the table knows the id only as a Mac's bundle identifier.
+bool isOnlyAMacID(const std::string& id) {
+    bool mac = false;
+    for (const auto& application : KnownApplications::all()) {
+        if (std::find(application.linuxIDs.begin(), application.linuxIDs.end(), id) != application.linuxIDs.end())
+            return false;
+        mac = mac || std::find(application.macOSIDs.begin(), application.macOSIDs.end(), id) != application.macOSIDs.end();
+    }
+    return mac;
+}
+
+} // namespace
+
+std::vector<ListedApplication> listedApplications(const std::vector<std::string>& ids) {
+    return listedApplications(ids, environmentEntries());
+}
+
+std::vector<ListedApplication> listedApplications(const std::vector<std::string>& ids, const DesktopEntries& entries) {
+    std::vector<ListedApplication> listed;
+    // Builds of one application are told by the table's name for them, which an installed entry's
+    // own name ("KeePassXC Beta") may not be.
+    std::vector<std::string> keys;
+    const auto& known = knownPasswordManagers();
+    for (const std::string& id : ids) {
+        const AppPresentation shown = appPresentation(id, entries);
+        if (!shown.installed && isOnlyAMacID(id)) continue;
+        const auto name = known.find(id);
+        const std::string key = name == known.end() ? shown.name : name->second;
+        const auto at = std::find(keys.begin(), keys.end(), key);
+        if (at == keys.end()) {
+            keys.push_back(key);
+            listed.push_back({shown, {id}});
+            continue;
+        }
+        const auto same = listed.begin() + (at - keys.begin());
+        if (std::find(same->ids.begin(), same->ids.end(), id) == same->ids.end()) same->ids.push_back(id);
+        if (shown.installed && !same->shown.installed) same->shown = shown;
+    }
+    return listed;
 }
 
 std::string appDisplayName(const std::string& id, const DesktopEntries& entries) {

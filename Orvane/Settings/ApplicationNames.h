@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +32,18 @@ struct AppPresentation {
 };
 AppPresentation appPresentation(const std::string& id);
 AppPresentation appPresentation(const std::string& id, const DesktopEntries& entries);
+
+// One application of a stored list as the list shows it, with every id of the list it stands for.
+struct ListedApplication {
+    AppPresentation shown;
+    std::vector<std::string> ids;
+};
+// The applications of a stored list, each once, in the order of its first id: the ids that bear the
+// same name are one application (a distribution package and a Flatpak of it), shown installed when
+// any of them is. An id that names only a Mac's build of an application, and no entry here, is kept
+// in the list but not shown: nothing on this computer can ever be it.
+std::vector<ListedApplication> listedApplications(const std::vector<std::string>& ids);
+std::vector<ListedApplication> listedApplications(const std::vector<std::string>& ids, const DesktopEntries& entries);
 
 // The id of an application entry file (Type=Application) chosen by the user: its id among the
 // application folders, else its file name. Only its group is read; nothing in it is ever run.

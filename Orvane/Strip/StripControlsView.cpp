@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,8 +144,9 @@ QWidget* StripControlsView::makeSearchBar() {
     layout->addWidget(field_, 1);
     matchCount_ = controlLabel({}, 12, 400, 0.6);
     layout->addWidget(matchCount_);
-    // The key's name, the same in every language.
-    QPushButton* esc = plainButton(bar, QStringLiteral("esc"), {11, 600, 1, 0.14, 6, 7, 3});
+    // The key's name as the shortcuts of this language name it.
+    QPushButton* esc = plainButton(bar, QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
+                                   {11, 600, 1, 0.14, 6, 7, 3});
     connect(esc, &QPushButton::clicked, this, [this] { model_.onCloseSearch(); });
     layout->addWidget(esc);
     auto* glass = onGlass(bar, 19, 0);

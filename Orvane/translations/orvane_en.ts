@@ -235,9 +235,16 @@
     <name>orvane::ScrollingCaptureSession</name>
     <message numerus="yes">
         <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n frame · %1 px · Return to finish, Esc to cancel</numerusform>
             <numerusform>%n frames · %1 px · Return to finish, Esc to cancel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames · %1 px · %2 to finish, %3 to cancel</source>
+        <translation>
+            <numerusform>%n frame · %1 px · %2 to finish, %3 to cancel</numerusform>
+            <numerusform>%n frames · %1 px · %2 to finish, %3 to cancel</numerusform>
         </translation>
     </message>
 </context>

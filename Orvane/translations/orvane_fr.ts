@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationRow</name>
+    <message>
+        <source>Not installed here</source>
+        <translation>Pas installée ici</translation>
+    </message>
+</context>
+<context>
     <name>BasketTagLayer</name>
     <message>
         <source>Basket · %1</source>
@@ -538,7 +545,7 @@
     <name>FirstRunOffers</name>
     <message>
         <source>Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.</source>
-        <translation>Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
+        <translation type="vanished">Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
     </message>
     <message>
         <source>Install for This User</source>
@@ -599,6 +606,10 @@
     <message>
         <source>Opening at login works reliably only from ~/.local/bin.</source>
         <translation>L’ouverture à la connexion n’est fiable que depuis ~/.local/bin.</translation>
+    </message>
+    <message>
+        <source>Orvane moves itself into ~/.local/bin, where opening at login works reliably.</source>
+        <translation>Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion est fiable.</translation>
     </message>
 </context>
 <context>
@@ -1699,7 +1710,7 @@
     </message>
     <message>
         <source>Let Orvane keep captures instead of the Desktop</source>
-        <translation>Laisser Orvane garder les captures plutôt que le Bureau</translation>
+        <translation type="vanished">Laisser Orvane garder les captures plutôt que le Bureau</translation>
     </message>
     <message>
         <source>Save folder</source>
@@ -1908,6 +1919,10 @@
     <message>
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep captures instead of the screenshots folder</source>
+        <translation>Laisser Orvane garder les captures plutôt que le dossier des captures d’écran</translation>
     </message>
 </context>
 <context>
@@ -3515,7 +3530,7 @@
     </message>
     <message>
         <source>Let Orvane keep captures instead of the Desktop</source>
-        <translation>Laisser Orvane garder les captures plutôt que le Bureau</translation>
+        <translation type="vanished">Laisser Orvane garder les captures plutôt que le Bureau</translation>
     </message>
     <message>
         <source>Captures appear instantly on the strip</source>
@@ -3599,6 +3614,10 @@
             <numerusform>Dans le panier en ce moment : %n image</numerusform>
             <numerusform>Dans le panier en ce moment : %n images</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Let Orvane keep captures instead of the screenshots folder</source>
+        <translation>Laisser Orvane garder les captures plutôt que le dossier des captures d’écran</translation>
     </message>
 </context>
 <context>
@@ -4143,7 +4162,11 @@
     </message>
     <message>
         <source>Up to 3 folders, such as CleanShot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
-        <translation>Jusqu’à 3 dossiers, comme celui de CleanShot ou un dossier d’export. Retirer une lanterne ne supprime jamais le fichier qui s’y trouve.</translation>
+        <translation type="vanished">Jusqu’à 3 dossiers, comme celui de CleanShot ou un dossier d’export. Retirer une lanterne ne supprime jamais le fichier qui s’y trouve.</translation>
+    </message>
+    <message>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
+        <translation>Jusqu’à 3 dossiers, comme celui de Flameshot ou un dossier d’export. Retirer une lanterne ne supprime jamais le fichier qui s’y trouve.</translation>
     </message>
 </context>
 <context>
@@ -4202,11 +4225,11 @@
     </message>
     <message>
         <source>Open Quiet Mode Settings</source>
-        <translation>Ouvrir les réglages du mode silencieux</translation>
+        <translation type="vanished">Ouvrir les réglages du mode silencieux</translation>
     </message>
     <message>
         <source>Not available on this computer</source>
-        <translation>Indisponible sur cet ordinateur</translation>
+        <translation type="vanished">Indisponible sur cet ordinateur</translation>
     </message>
     <message>
         <source>Quiet mode</source>
@@ -4214,7 +4237,7 @@
     </message>
     <message>
         <source>When your desktop’s do-not-disturb switch or a script of yours turns on Orvane’s quiet mode, the strip stays up and the clipboard history pauses until it ends.</source>
-        <translation>Quand l’interrupteur « Ne pas déranger » de votre bureau ou l’un de vos scripts active le mode silencieux d’Orvane, le fil reste levé et l’historique du presse-papiers est en pause jusqu’à sa fin.</translation>
+        <translation type="vanished">Quand l’interrupteur « Ne pas déranger » de votre bureau ou l’un de vos scripts active le mode silencieux d’Orvane, le fil reste levé et l’historique du presse-papiers est en pause jusqu’à sa fin.</translation>
     </message>
     <message>
         <source>Presenting</source>
@@ -4235,6 +4258,14 @@
     <message>
         <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
         <translation>Indisponible sur ce bureau : tout programme peut lire l’écran entier, aucune fenêtre ne peut donc échapper à un écran partagé ni à une capture d’écran. Avant de partager votre écran, activez « Voiler les captures jusqu’à ce qu’on les pointe » dans Confidentialité ; un écran qui reflète celui-ci les voile de lui-même.</translation>
+    </message>
+    <message>
+        <source>Copy Command</source>
+        <translation>Copier la commande</translation>
+    </message>
+    <message>
+        <source>Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the same command ending in false false. While it lasts, the strip stays up and the clipboard history pauses.</source>
+        <translation>Rien ici ne suit de lui-même l’interrupteur « Ne pas déranger » du bureau : un script ou un raccourci clavier à vous active le mode silencieux d’Orvane avec la commande que ce bouton copie, et le termine avec la même commande finissant par false false. Tant qu’il dure, le fil reste levé et l’historique du presse-papiers est en pause.</translation>
     </message>
 </context>
 <context>
@@ -4337,7 +4368,11 @@
     </message>
     <message>
         <source>The capture is passed as input, for example to rename it or send its text to Notes.</source>
-        <translation>La capture est transmise en entrée, par exemple pour la renommer ou envoyer son texte vers Notes.</translation>
+        <translation type="vanished">La capture est transmise en entrée, par exemple pour la renommer ou envoyer son texte vers Notes.</translation>
+    </message>
+    <message>
+        <source>The name of a program in ~/.local/share/Orvane/Shortcuts, run with the capture as its input: to rename it, for example, or add its text to a notes file.</source>
+        <translation>Le nom d’un programme de ~/.local/share/Orvane/Shortcuts, lancé avec la capture en entrée : pour la renommer, par exemple, ou ajouter son texte à un fichier de notes.</translation>
     </message>
 </context>
 <context>
@@ -4460,6 +4495,10 @@
     <message>
         <source>Same as the computer</source>
         <translation>Comme l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Not translated yet: Orvane shows its texts in English.</source>
+        <translation>Pas encore traduite : Orvane affiche ses textes en anglais.</translation>
     </message>
 </context>
 <context>
@@ -4620,11 +4659,11 @@
     </message>
     <message>
         <source>Let Orvane keep your screenshots instead of the Desktop?</source>
-        <translation>Laisser Orvane garder vos captures d’écran plutôt que le Bureau ?</translation>
+        <translation type="vanished">Laisser Orvane garder vos captures d’écran plutôt que le Bureau ?</translation>
     </message>
     <message>
         <source>Captures appear on the strip the moment you take them, with no pile of files on the Desktop. To keep one, just drag it to a folder.</source>
-        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
+        <translation type="vanished">Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers sur le Bureau. Pour en garder une, glissez-la simplement vers un dossier.</translation>
     </message>
     <message>
         <source>Now</source>
@@ -4649,6 +4688,14 @@
     <message>
         <source>Open at login</source>
         <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Let Orvane keep your screenshots in a folder of its own?</source>
+        <translation>Laisser Orvane garder vos captures d’écran dans un dossier à lui ?</translation>
+    </message>
+    <message>
+        <source>Captures appear on the strip the moment you take them, with no pile of files in your screenshots folder. To keep one, just drag it to a folder.</source>
+        <translation>Les captures apparaissent sur le fil dès que vous les prenez, sans pile de fichiers dans votre dossier des captures d’écran. Pour en garder une, glissez-la simplement vers un dossier.</translation>
     </message>
 </context>
 <context>
@@ -4740,7 +4787,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::PrivateCapturesSection</name>
     <message>
         <source>Not installed here · %1</source>
-        <translation>Pas installée ici · %1</translation>
+        <translation type="vanished">Pas installée ici · %1</translation>
     </message>
     <message>
         <source>Captures with passwords, keys or card numbers are private</source>
@@ -5041,6 +5088,18 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <source>The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed or left unanswered, or the keyring stayed locked.</source>
         <translation>Le trousseau n’a donné aucune clé d’identité pour cet ordinateur : la feuille de route ne peut pas s’afficher. Sa demande a été fermée ou laissée sans réponse, ou le trousseau est resté verrouillé.</translation>
     </message>
+    <message>
+        <source>No roadmap service is set up. Its address goes in %1, as the line roadmapServer=https://… under [General] (plain http only on this computer); the roadmap shows once Orvane opens again.</source>
+        <translation>Aucun service de feuille de route n’est configuré. Son adresse se met dans %1, sur la ligne roadmapServer=https://… sous [General] (http simple seulement sur cet ordinateur) ; la feuille de route s’affiche quand Orvane s’ouvre de nouveau.</translation>
+    </message>
+    <message>
+        <source>The roadmap address %1 is refused: only https, or plain http on this computer, may carry this computer’s identity key. It is set in %2.</source>
+        <translation>L’adresse de feuille de route %1 est refusée : seul https, ou http simple sur cet ordinateur, peut porter la clé d’identité de cet ordinateur. Elle se règle dans %2.</translation>
+    </message>
+    <message>
+        <source>The roadmap needs a keyring to keep this computer’s identity key, and none answers here.</source>
+        <translation>La feuille de route a besoin d’un trousseau de clés pour garder la clé d’identité de cet ordinateur, et aucun ne répond ici.</translation>
+    </message>
 </context>
 <context>
     <name>orvane::RoadmapSuggestView</name>
@@ -5167,11 +5226,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Capturing while scrolling… Return to finish, Esc to cancel</source>
-        <translation>Capture pendant le défilement… Retour pour terminer, Échap pour annuler</translation>
+        <translation type="vanished">Capture pendant le défilement… Retour pour terminer, Échap pour annuler</translation>
     </message>
     <message>
         <source>Scroll the page now… Return to finish, Esc to cancel</source>
-        <translation>Faites défiler la page maintenant… Retour pour terminer, Échap pour annuler</translation>
+        <translation type="vanished">Faites défiler la page maintenant… Retour pour terminer, Échap pour annuler</translation>
     </message>
     <message>
         <source>Scrolling capture preview</source>
@@ -5183,7 +5242,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message numerus="yes">
         <source>%n frames · %1 px · Return to finish, Esc to cancel</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n image · %1 px · Retour pour terminer, Échap pour annuler</numerusform>
             <numerusform>%n images · %1 px · Retour pour terminer, Échap pour annuler</numerusform>
         </translation>
@@ -5191,6 +5250,21 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Orvane couldn’t read this part of the screen, so the scrolling capture ended.</source>
         <translation>Orvane n’a pas pu lire cette partie de l’écran ; la capture défilante s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Capturing while scrolling… %1 to finish, %2 to cancel</source>
+        <translation>Capture pendant le défilement… %1 pour terminer, %2 pour annuler</translation>
+    </message>
+    <message>
+        <source>Scroll the page now… %1 to finish, %2 to cancel</source>
+        <translation>Faites défiler la page maintenant… %1 pour terminer, %2 pour annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames · %1 px · %2 to finish, %3 to cancel</source>
+        <translation>
+            <numerusform>%n image · %1 px · %2 pour terminer, %3 pour annuler</numerusform>
+            <numerusform>%n images · %1 px · %2 pour terminer, %3 pour annuler</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5419,7 +5493,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Captures appear at once, never on the Desktop</source>
-        <translation>Les captures apparaissent aussitôt, jamais sur le Bureau</translation>
+        <translation type="vanished">Les captures apparaissent aussitôt, jamais sur le Bureau</translation>
     </message>
     <message>
         <source>Open Captures Folder</source>
@@ -5588,6 +5662,10 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Quit Orvane</source>
         <translation>Quitter Orvane</translation>
+    </message>
+    <message>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
+        <translation>Les captures apparaissent aussitôt et restent dans le dossier d’Orvane, pas dans le dossier des captures d’écran</translation>
     </message>
 </context>
 <context>

@@ -61,15 +61,6 @@ std::string KeyCombo::keyName(std::uint32_t keyCode) {
     return "?";
 }
 
-std::string KeyCombo::displayString() const {
-    std::string out;
-    if (modifiers & control) out += "⌃";
-    if (modifiers & option) out += "⌥";
-    if (modifiers & shift) out += "⇧";
-    if (modifiers & command) out += "⌘";
-    return out + keyName(keyCode);
-}
-
 std::string KeyCombo::keyEquivalent() const {
     if (specialKeyName(keyCode)) return {};
     if (auto c = character(keyCode)) return std::string(1, static_cast<char>(std::tolower(*c)));

@@ -34,8 +34,6 @@ struct KeyCombo {
     // control, while the function and navigation keys (96 to 122) stand alone too.
     static std::optional<KeyCombo> fromKeyPress(std::uint32_t keyCode, std::uint32_t modifiers);
 
-    // The modifier symbols ⌃⌥⇧⌘ in that order, then the key's name.
-    std::string displayString() const;
     // The menu key equivalent: empty for the named special keys, else the key's character in lower case.
     std::string keyEquivalent() const;
     // A fixed name for the special keys, else the key's character (US layout) in upper case, else "?".

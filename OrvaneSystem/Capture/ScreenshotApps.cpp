@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Capture/ScreenshotApps.h"
 
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
+#include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Inbox/ScreenshotToolMirror.h"
 
 #include <algorithm>
@@ -47,6 +48,14 @@ std::vector<ScreenshotApp> ScreenshotApps::installed(const fs::path& configHome,
                     if (fs::path(*saved).is_absolute() && fs::is_directory(*saved, error)) folder = fs::path(*saved).lexically_normal();
                 }
         if (folder && folder->has_relative_path() && folder->filename().empty()) folder = folder->parent_path();
+        // GNOME Screenshot saves to the pictures folder (the home folder without one) while its
+        // setting names no folder that is there.
+        if (!folder && tool.tool == "gnome-screenshot") {
+            std::error_code error;
+            const fs::path pictures = ScreenshotLocation::picturesFolder();
+            const char* home = std::getenv("HOME");
+            folder = fs::is_directory(pictures, error) ? pictures : fs::path(home && *home == '/' ? home : "/");
+        }
         apps.push_back({entry->id, DesktopEntries::displayName(*entry, locale), entry->path, folder});
     }
     return apps;

@@ -19,7 +19,8 @@ struct ScreenshotApp {
 // Which of the usual screenshot tools are installed (one of their desktop entries is found) and
 // where each saves. The folder is read from the tool's own settings, in the form
 // ScreenshotToolMirror reads and writes them (Flameshot, Spectacle, GNOME Screenshot); a tool whose
-// settings name no existing folder, or whose settings Orvane does not read, has none.
+// settings name no existing folder, or whose settings Orvane does not read, has none, but for GNOME
+// Screenshot, which then saves to the pictures folder.
 struct ScreenshotApps {
     struct Known {
         std::string tool;                  // ScreenshotToolMirror's name for it

@@ -54,8 +54,8 @@ fs::path ScreenshotLocation::recordingFolder(ScreenshotPreferencesStore& prefere
 
 fs::path ScreenshotLocation::desktopFolder() { return standardFolder(QStandardPaths::DesktopLocation, "Desktop"); }
 
-fs::path ScreenshotLocation::systemScreenshotFolder() {
-    return standardFolder(QStandardPaths::PicturesLocation, "Pictures") / "Screenshots";
-}
+fs::path ScreenshotLocation::picturesFolder() { return standardFolder(QStandardPaths::PicturesLocation, "Pictures"); }
+
+fs::path ScreenshotLocation::systemScreenshotFolder() { return picturesFolder() / "Screenshots"; }
 
 } // namespace orvane

@@ -13,6 +13,8 @@ struct ScreenshotLocation {
     static std::filesystem::path recordingFolder(ScreenshotPreferencesStore& preferences);
     // The user's desktop folder (xdg-user-dirs), else "Desktop" in the home folder.
     static std::filesystem::path desktopFolder();
+    // The user's pictures folder (xdg-user-dirs), else "Pictures" in the home folder.
+    static std::filesystem::path picturesFolder();
     // The Pictures folder's "Screenshots", where desktop screenshot tools save by default.
     static std::filesystem::path systemScreenshotFolder();
 };

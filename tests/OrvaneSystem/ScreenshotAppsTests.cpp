@@ -2,6 +2,7 @@
 
 #include "OrvaneSystem/Capture/PropertyListReader.h"
 #include "OrvaneSystem/Capture/ScreenshotApps.h"
+#include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 
 #include <QProcess>
@@ -43,8 +44,11 @@ TEST(ScreenshotApps, ListsTheInstalledToolsByTheirEntriesWithTheFolderTheirOwnSe
     ASSERT_EQ(apps.size(), 3u);
     EXPECT_EQ(apps[0], (ScreenshotApp{"org.kde.spectacle", "Spectacle", folder / "local/applications/org.kde.spectacle.desktop",
                                       folder / "Pictures/Shots here"}));
-    // GNOME Screenshot's folder lives in GSettings, which this test's world leaves at its default.
+    // GNOME Screenshot's folder lives in GSettings, which this test's world leaves at its default:
+    // then it saves to the pictures folder, or to the home folder where there is none.
     EXPECT_EQ(apps[1].bundleID, "org.gnome.Screenshot");
+    const fs::path pictures = ScreenshotLocation::picturesFolder();
+    EXPECT_EQ(apps[1].folder, fs::is_directory(pictures) ? pictures : fs::path(std::getenv("HOME")));
     EXPECT_EQ(apps[2], (ScreenshotApp{"ksnip", "ksnip", folder / "share/applications/ksnip.desktop", std::nullopt}));
 
     // A folder that is not there is none.

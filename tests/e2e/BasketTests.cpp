@@ -57,6 +57,16 @@ TEST(Basket, ThePanelHangsUnderTheTopEdgeWithThePutOutImagesAndItsCardsRestoreAn
     for (const char* expected : {"Put-out", "3 images", "drifts", "river", "after 7 days", "Today", "strip is full"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in: " << text;
     EXPECT_EQ(boxesOf(read, "Restore").size(), 3u) << text;
+    // Typing goes to its search at once, with no click on the field first.
+    Process({"xdotool", "type", "--delay", "60", "zzz"}).wait();
+    std::string searched;
+    EXPECT_TRUE(waitUntil([&] {
+        searched.clear();
+        for (const auto& word : words(screen.grab("basket-typed").copy(550, 32, 820, 310), "basket-typed-text"))
+            searched += word.text + " ";
+        return searched.find("Nothing matches") != std::string::npos;
+    }, 10s)) << searched;
+    Process({"xdotool", "key", "--delay", "60", "BackSpace", "BackSpace", "BackSpace"}).wait();
 
     // Escape hides it; the link shows the same window again.
     Process({"xdotool", "key", "Escape"}).wait();

@@ -103,7 +103,7 @@ QWidget* CapturePane::keepRows() {
     QPointer<AppController> hub(&controller_);
     // The hub takes the screenshot settings over (or gives them back) and stores the switch only
     // when that worked; the switch then shows what holds.
-    auto* inbox = new ToggleRow(tr("Let Orvane keep captures instead of the Desktop"),
+    auto* inbox = new ToggleRow(tr("Let Orvane keep captures instead of the screenshots folder"),
                                 tr("Captures appear instantly on the strip"),
                                 {[hub] { return hub && hub->settings().inboxEnabled(); },
                                  [hub](const bool& on) {

@@ -5,6 +5,7 @@
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/ClipboardActionsSection.h"
 #include "Orvane/Settings/Panes/ShortcutText.h"
+#include "Orvane/Settings/Rows/ApplicationRow.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -169,17 +170,16 @@ void ClipboardPane::showChoices() {
 void ClipboardPane::rebuildExcluded() {
     QPointer<AppController> hub(&controller_);
     std::vector<QWidget*> rows;
-    for (const std::string& id : controller_.settings().excludedApps()) {
+    for (const ListedApplication& app : listedApplications(controller_.settings().excludedApps())) {
         auto* remove = new QPushButton(tr("Remove"));
-        connect(remove, &QPushButton::clicked, this, [hub, id] {
+        connect(remove, &QPushButton::clicked, this, [hub, ids = app.ids] {
             if (!hub) return;
             std::vector<std::string> apps = hub->settings().excludedApps();
-            std::erase(apps, id);
+            for (const auto& id : ids) std::erase(apps, id);
             hub->settings().setExcludedApps(apps);
             hub->updateClipboardWatcher();
         });
-        rows.push_back(new SettingsRow(QString::fromStdString(appDisplayName(id)), QString::fromStdString(id), true,
-                                       remove));
+        rows.push_back(applicationRow(app.shown, remove));
     }
     addApp_ = new QPushButton(tr("Add App…"));
     connect(addApp_, &QPushButton::clicked, this, [this, hub] {

@@ -139,7 +139,7 @@ void FoldersPane::rebuildFolders() {
         if (hub) hub->chooseFolderToWatch();
     });
     rows.push_back(new SettingsRow(
-        tr("Up to 3 folders, such as CleanShot's or an export folder. Removing a lantern never deletes the file there."),
+        tr("Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there."),
         std::nullopt, false, addFolder_));
     auto* section = new SettingsSection(std::nullopt, rows, this);
     if (folders_) {

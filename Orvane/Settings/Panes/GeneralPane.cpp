@@ -4,6 +4,7 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Launcher/CommandLine.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/AppActionsSection.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
@@ -12,7 +13,9 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -37,8 +40,10 @@ GeneralPane::GeneralPane(AppController* controller, QWidget* parent)
     : QWidget(parent),
       defaults_(std::make_unique<QSettings>(QString::fromStdString(AppDelegate::defaultSettingsFile().string()),
                                             QSettings::IniFormat)) {
-    language_ = new LanguageRow(*defaults_, [](AppLanguage language) { return AppLanguages::isPending(language); },
-                                &relaunchApp);
+    language_ = new LanguageRow(
+        *defaults_, [](AppLanguage language) { return AppLanguages::isPending(language); },
+        [](AppLanguage language) { return AppLanguages::ships(language, AppLanguages::shippedLocalizations()); },
+        &relaunchApp);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -107,23 +112,27 @@ QWidget* GeneralPane::placementSection(AppController& controller) {
 QWidget* GeneralPane::presentingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     // X11 hands the whole screen to any program that asks, so no window can keep itself out of a
-    // shared screen or a screenshot: the row says so, off whatever is stored, and points to the veil.
-    screenSharing_ = new ToggleRow(
+    // shared screen or a screenshot: the row says so, with no switch that could never turn on, and
+    // points to the veil.
+    screenSharing_ = new SettingsRow(
         tr("Hide Orvane from screen sharing and screenshots"),
         tr("Not available on this desktop: any program can read the whole screen, so no window can keep out "
            "of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until "
            "pointed at” in Privacy; a display mirroring this one veils them by itself."),
-        {[] { return false; }, [](const bool&) {}}, true);
-    screenSharing_->setEnabled(false);
-    // The quiet mode is set by whatever keeps the desktop's do-not-disturb state, through the
-    // intent; no settings page of the desktop can be opened for it.
-    focus_ = new QPushButton(tr("Open Quiet Mode Settings"));
-    focus_->setEnabled(false);
-    focus_->setToolTip(tr("Not available on this computer"));
+        true, nullptr);
+    // Only the intent sets the quiet mode, and no desktop calls it by itself: the row hands over the
+    // command that does, for a script or a keyboard shortcut of the desktop.
+    focus_ = new QPushButton(tr("Copy Command"));
+    focus_->setToolTip(QString::fromStdString(CommandLine::quietModeCommand()));
+    connect(focus_, &QPushButton::clicked, this,
+            [] { QGuiApplication::clipboard()->setText(QString::fromStdString(CommandLine::quietModeCommand())); });
     auto* quiet = new SettingsRow(
         tr("Quiet mode"),
-        tr("When your desktop’s do-not-disturb switch or a script of yours turns on Orvane’s quiet mode, the strip stays up and the clipboard history pauses until it ends."), false,
-        focus_);
+        tr("Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut "
+           "of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the "
+           "same command ending in false false. While it lasts, the strip stays up and the clipboard history "
+           "pauses."),
+        false, focus_);
     return new SettingsSection(tr("Presenting"), {screenSharing_, quiet}, this);
 }
 

@@ -32,7 +32,7 @@ public:
     ToggleRow* soundRow() const { return sound_; }
     ToggleRow* updatesRow() const { return updates_; }
     QComboBox* placementPicker() const { return placement_; }
-    ToggleRow* screenSharingRow() const { return screenSharing_; }
+    SettingsRow* screenSharingRow() const { return screenSharing_; }
     QPushButton* focusButton() const { return focus_; }
     ToggleRow* cloudRow() const { return cloud_; }
     SettingsRow* cloudFolderRow() const { return cloudFolder_; }
@@ -53,7 +53,7 @@ private:
     ToggleRow* sound_ = nullptr;
     ToggleRow* updates_ = nullptr;
     QComboBox* placement_ = nullptr;
-    ToggleRow* screenSharing_ = nullptr;
+    SettingsRow* screenSharing_ = nullptr;
     QPushButton* focus_ = nullptr;
     ToggleRow* cloud_ = nullptr;
     SettingsRow* cloudFolder_ = nullptr;

@@ -192,7 +192,9 @@ QWidget* IntelligenceSettings::automationSection() {
         tr("Beautify and automation"),
         {new SettingsRow(tr("Preset for Shift-drag and “Beautify & Copy”"), std::nullopt, true, preset_),
          new SettingsRow(tr("Run a shortcut for every new capture"),
-                         tr("The capture is passed as input, for example to rename it or send its text to Notes."), false,
+                         tr("The name of a program in ~/.local/share/Orvane/Shortcuts, run with the capture as its input: to "
+                            "rename it, for example, or add its text to a notes file."),
+                         false,
                          shortcut_)},
         this);
 }

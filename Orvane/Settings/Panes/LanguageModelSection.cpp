@@ -110,6 +110,9 @@ void LanguageModelSection::forgetCheck() {
 void LanguageModelSection::startCheck() {
     storeFields();
     const int asked = ++checks_;
+    // A disabled button that had the keyboard hands it to the pane's first control, and the pane
+    // scrolls up to that one, away from the answer: the section holds it while the check runs.
+    if (check_->hasFocus()) setFocus(Qt::OtherFocusReason);
     check_->setEnabled(false);
     verdict_->setText(tr("Checking…"));
     const std::string model = controller_.settings().languageModelName();
@@ -118,6 +121,7 @@ void LanguageModelSection::startCheck() {
     controller_.checkLanguageModel([self, asked, model, hasAddress](std::optional<LanguageModelServerCheck> found) {
         if (!self || asked != self->checks_) return;
         self->check_->setEnabled(true);
+        if (self->hasFocus()) self->check_->setFocus(Qt::OtherFocusReason);
         self->verdict_->setText(found ? verdict(*found, model, hasAddress) : tr("This build cannot check the server."));
     });
 }

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/PrivacyBinding.h"
+#include "Orvane/Settings/Rows/ApplicationRow.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -40,9 +41,9 @@ void PrivateCapturesSection::addPrivateApp() {
     controller_.changePrivacy(next);
 }
 
-void PrivateCapturesSection::removePrivateApp(const std::string& app) {
+void PrivateCapturesSection::removePrivateApps(const std::vector<std::string>& ids) {
     PrivacyChoices next = controller_.privacyChoices();
-    std::erase(next.privateApps, app);
+    for (const auto& id : ids) std::erase(next.privateApps, id);
     controller_.changePrivacy(next);
 }
 
@@ -59,17 +60,10 @@ void PrivateCapturesSection::rebuild() {
     std::vector<QWidget*> rows{content, apps};
     appRows_.clear();
     const bool fromApps = controller_.settings().privateFromApps();
-    for (const std::string& app : controller_.settings().privateApps()) {
+    for (const ListedApplication& app : listedApplications(controller_.settings().privateApps())) {
         auto* remove = new QPushButton(tr("Remove"));
-        connect(remove, &QPushButton::clicked, this, [this, app] { removePrivateApp(app); });
-        // Names are the applications' own, never translated; the id is shown only for an application
-        // not installed here, whose name alone could stand for several builds.
-        const AppPresentation shown = appPresentation(app);
-        const std::optional<QString> note =
-            shown.installed ? std::nullopt : std::optional(tr("Not installed here · %1").arg(QString::fromStdString(app)));
-        auto* row = new SettingsRow(QString::fromStdString(shown.name), note, true, remove);
-        const QString icon = QString::fromStdString(shown.icon);
-        row->setIcon(QDir::isAbsolutePath(icon) ? QIcon(icon) : QIcon::fromTheme(icon));
+        connect(remove, &QPushButton::clicked, this, [this, ids = app.ids] { removePrivateApps(ids); });
+        auto* row = applicationRow(app.shown, remove);
         row->setEnabled(fromApps);
         appRows_.push_back(row);
         rows.push_back(row);

@@ -30,7 +30,7 @@ class PrivateCapturesSection : public QWidget {
     // Adds the application chosen by the user at the end of the list, unless it is listed already.
     void addPrivateApp();
     // Removes every entry of the application, the others kept in their order.
-    void removePrivateApp(const std::string& app);
+    void removePrivateApps(const std::vector<std::string>& ids);
 
     SwitchToggle* contentToggle() const { return contentToggle_; }
     SwitchToggle* appsToggle() const { return appsToggle_; }

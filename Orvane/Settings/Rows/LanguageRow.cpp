@@ -1,5 +1,7 @@
 #include "Orvane/Settings/Rows/LanguageRow.h"
 
+#include "Orvane/Settings/Window/SettingsStyle.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,19 +13,21 @@
 namespace orvane {
 
 LanguageRow::LanguageRow(QSettings& defaults, std::function<bool(AppLanguage)> isPending,
-                         std::function<void()> relaunch, QWidget* parent)
-    : QWidget(parent), defaults_(defaults), isPending_(std::move(isPending)), relaunch_(std::move(relaunch)),
+                         std::function<bool(AppLanguage)> ships, std::function<void()> relaunch, QWidget* parent)
+    : QWidget(parent), defaults_(defaults), isPending_(std::move(isPending)), ships_(std::move(ships)),
+      relaunch_(std::move(relaunch)),
       language_(AppLanguages::stored(defaults)), picker_(new QComboBox(this)), note_(new QLabel(this)),
       restart_(new QPushButton(tr("Restart Now"), this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(new QLabel(tr("Language"), this));
-    note_->setText(tr("Orvane switches when it opens again."));
+    // The settings page's own colours, as every row's: the palette's are a light page's.
+    texts->addWidget(SettingsStyle::label(tr("Language"), SettingsStyle::font(13), SettingsStyle::primaryText(), this));
+    note_->setFont(SettingsStyle::font(11));
     note_->setWordWrap(true);
     QPalette secondary = note_->palette();
-    secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
+    secondary.setColor(QPalette::WindowText, SettingsStyle::secondaryText());
     note_->setPalette(secondary);
     texts->addWidget(note_);
     row->addLayout(texts, 1);
@@ -44,7 +48,12 @@ LanguageRow::LanguageRow(QSettings& defaults, std::function<bool(AppLanguage)> i
 
 void LanguageRow::refresh() {
     const bool pending = isPending();
-    note_->setVisible(pending);
+    const bool ships = !ships_ || ships_(language_);
+    QStringList note;
+    if (!ships) note << tr("Not translated yet: Orvane shows its texts in English.");
+    if (pending) note << tr("Orvane switches when it opens again.");
+    note_->setText(note.join(QLatin1Char(' ')));
+    note_->setVisible(!note.isEmpty());
     restart_->setVisible(pending);
     const int index = picker_->findData(static_cast<int>(language_));
     if (picker_->currentIndex() != index) picker_->setCurrentIndex(index);

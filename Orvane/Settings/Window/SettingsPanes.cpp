@@ -49,7 +49,7 @@ const Look& look(SettingsPane pane) {
          "lightbulb.fill",
          paneColour(1.0f, 0.6f, 0.2f)},
         {QT_TRANSLATE_NOOP("SettingsPane", "Screenshots"),
-         {QT_TRANSLATE_NOOP("SettingsPane", "Let Orvane keep captures instead of the Desktop"),
+         {QT_TRANSLATE_NOOP("SettingsPane", "Let Orvane keep captures instead of the screenshots folder"),
           QT_TRANSLATE_NOOP("SettingsPane", "Save folder"),
           QT_TRANSLATE_NOOP("SettingsPane", "Screen recordings hang on the strip too"),
           QT_TRANSLATE_NOOP("SettingsPane", "Keep in the basket"), QT_TRANSLATE_NOOP("SettingsPane", "River"),

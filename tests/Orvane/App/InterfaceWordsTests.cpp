@@ -30,7 +30,15 @@ const QRegularExpression& foreignWords() {
                        "floating thumbnail|vignette flottante|to Applications|applications folder|"
                        "dans Applications|dossier des applications|"
                        "barre des menus|barre de menus|Réglages Système|Préférences Système|Coup d’œil|"
-                       "\\b[Cc]oncentration\\b"));
+                       "\\b[Cc]oncentration\\b|"
+                       // Its places: the Desktop where its screenshots land, its Keychain, its bundle ids.
+                       "(instead of|never on|off|on) the Desktop|(plutôt que|au lieu) (le|du) Bureau|"
+                       "(jamais sur le|hors du) Bureau|fichiers sur le Bureau|Keychain|com\\.apple\\.|"
+                       // Its programs named as examples where a program of this desktop does the job.
+                       "CleanShot|(to|in|into|vers|dans) Notes\\b|Notes app|TextEdit|Preview\\.app|Automator|"
+                       "Shortcuts app|app Raccourcis|AirDrop|\\bSafari\\b|"
+                       // Its key names where this desktop's differ: Qt's are Enter in French and Esc.
+                       "\\bRetour\\b(?! arrière)|\\besc\\b"));
     return words;
 }
 
@@ -123,6 +131,23 @@ TEST(InterfaceWords, TheListCatchesEachForeignFacilityAndPassesTheLinuxWords) {
         {"Machine translation of the focused window", false},
         {"Keyboard focus stays in the field", false},
         {"Macros and machines", false},
+        // A Mac's places and programs, and its key names.
+        {"Let Orvane keep captures instead of the Desktop", true},
+        {"Captures appear at once, never on the Desktop", true},
+        {"Laisser Orvane garder les captures plutôt que le Bureau", true},
+        {"Keychain Access · com.apple.keychainaccess", true},
+        {"Up to 3 folders, such as CleanShot's", true},
+        {"or send its text to Notes.", true},
+        {QStringLiteral(u"Capture pendant le défilement… Retour pour terminer"), true},
+        {"esc", true},
+        {"Save to Desktop", false},
+        {"The file manager, the Desktop and the Trash get the original file.", false},
+        {"Voice notes", false},
+        {QStringLiteral(u"Ctrl+Retour arrière"), false},
+        {"Retourner horizontalement", false},
+        {"Esc to cancel", false},
+        {"Floating Notes", false},
+        {QStringLiteral(u"le trousseau de clés"), false},
     };
     for (const auto& [text, caught] : cases)
         EXPECT_EQ(foreignWords().match(text).hasMatch(), caught) << text.toStdString();

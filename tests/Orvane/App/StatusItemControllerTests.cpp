@@ -222,7 +222,7 @@ TEST_F(StatusItem, WatchMoreFoldersListsAStopItemPerFolderAndStopsAddingAtThree)
 TEST_F(StatusItem, KeepScreenshotsAndTheCapturesFolderFollowTheInbox) {
     QMenu& menu = rebuilt();
     EXPECT_FALSE(find(menu, "Keep Screenshots")->isChecked());
-    EXPECT_EQ(find(menu, "Keep Screenshots")->toolTip(), "Captures appear at once, never on the Desktop");
+    EXPECT_EQ(find(menu, "Keep Screenshots")->toolTip(), "Captures appear at once and stay in Orvane's own folder, not the screenshots folder");
     choose("Open Captures Folder");
     choose("Keep Screenshots");
     hub->settings().setInboxEnabled(true);

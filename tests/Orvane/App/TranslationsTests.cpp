@@ -3,6 +3,7 @@
 // helper that hands a text on is read by the tools under the context it looks the text up in, and
 // the compiled files reach the widgets a person reads.
 #include "Orvane/App/AppLanguage.h"
+#include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 #include "Orvane/Layers/ClipCardLayer.h"
 #include "Orvane/Strip/ClipboardTab.h"
 #include "Orvane/WidgetApplication.h"
@@ -332,6 +333,9 @@ TEST(Translations, FrenchShortcutsNameTheirKeysAsAFrenchDesktopDoes) {
     };
     for (const auto& [sequence, named] : keys)
         EXPECT_EQ(sequence.toString(QKeySequence::NativeText), named);
+    // Texts that name a key take the same words.
+    EXPECT_EQ(ScrollingCaptureSession::startText(false),
+              QStringLiteral(u"Faites défiler la page maintenant… Entrée pour terminer, Échap pour annuler"));
     for (const auto& translator : *french)
         QCoreApplication::removeTranslator(translator.get());
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Backspace).toString(QKeySequence::NativeText),

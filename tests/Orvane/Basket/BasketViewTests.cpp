@@ -1,6 +1,7 @@
 #include "Orvane/Basket/BasketCard.h"
 #include "Orvane/Basket/BasketChipButton.h"
 #include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
 #include "Orvane/CaptureTools/VeiledPicture.h"
@@ -9,6 +10,7 @@
 #include "Orvane/WidgetApplication.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QCheckBox>
 #include <QEnterEvent>
@@ -211,6 +213,14 @@ TEST(BasketPanelController, ThePanelIsSizedByItsDaysAndRowsAndHangsUnderTheMenuB
                                                c.days),
                   c.frame)
             << c.name;
+}
+
+TEST(BasketPanelController, ThePanelOpensWithTheKeyboardInItsSearch) {
+    orvane::testing::ensureWidgetApplication();
+    BasketPanelController controller([] { return Date{1'700'000'000}; });
+    controller.show(*QGuiApplication::primaryScreen());
+    EXPECT_EQ(controller.panel().focusWidget(), &controller.view().searchField());
+    controller.hide();
 }
 
 TEST(BasketView, AnEmptyBasketSaysSoAndNothingMatchingSaysThatWithTheCountOfAll) {

@@ -50,6 +50,13 @@ TEST(CommandLine, TheHelpFitsATerminalAndTheManualPageSaysTheSame) {
                              "--method app.orvane.Orvane.Intents.SetFocusFilter true true"})
         EXPECT_NE(help.find(said), std::string::npos) << said;
 
+    // The help's example is the command the settings copy, broken over lines.
+    const auto example = help.find("gdbus call");
+    std::string command = help.substr(example, help.find("true true", example) + 9 - example);
+    for (std::size_t at; (at = command.find(" \\\n")) != std::string::npos;)
+        command.replace(at, command.find_first_not_of(' ', at + 3) - at, " ");
+    EXPECT_EQ(command, quietModeCommand());
+
     // The page in roff, read back as plain words: every line of the help's lists is in it.
     std::string page = manualPage("1.2");
     std::string plain;

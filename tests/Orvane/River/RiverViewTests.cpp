@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +255,16 @@ TEST(RiverView, EmptyQuietNothingMatchingAndTheChipsAndFieldCallTheSearchOnChang
     EXPECT_TRUE(view.chipRow().isHidden());
     EXPECT_FALSE(view.banner().isHidden()) << "a new model's river is off";
     EXPECT_EQ(view.subtitleLabel().text(), "0 images");
+    // The quiet river's text is drawn whole, every wrapped line of it.
+    QApplication::processEvents();
+    bool sawQuietText = false;
+    for (const QLabel* label : view.findChildren<QLabel*>())
+        if (label->text().startsWith("Images leaving the basket drift down here")) {
+            sawQuietText = true;
+            EXPECT_GT(label->heightForWidth(label->width()), QFontMetrics(label->font()).height()) << "wraps";
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+    EXPECT_TRUE(sawQuietText);
 
     const Date now{1'700'000'000};
     model.setClock([&] { return now; });

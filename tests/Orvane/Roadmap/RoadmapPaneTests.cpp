@@ -3,6 +3,7 @@
 #include "Orvane/Roadmap/RoadmapFeatureRow.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
 #include "Orvane/Roadmap/RoadmapView.h"
+#include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QScrollBar>
 #include <QApplication>
 #include <QMouseEvent>
@@ -132,15 +134,25 @@ TEST(RoadmapPane, AKeyringThatGivesNoKeyIsSaidAndTryAgainAsksItAgain) {
     EXPECT_EQ(hub.world.hub->roadmapModel()->client().key(), "given-at-last");
 }
 
-TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThereIsNothingBelowTheTitle) {
+TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThePaneSaysWhereTheAddressGoes) {
     ensureApplication();
-    for (const char* server : {"", "http://roadmap.example.org", "ftp://127.0.0.1/"}) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"", "No roadmap service is set up. Its address goes in "},
+        {"http://roadmap.example.org", "The roadmap address http://roadmap.example.org is refused"},
+        {"ftp://127.0.0.1/", "The roadmap address ftp://127.0.0.1/ is refused"}};
+    for (const auto& [server, said] : cases) {
         RoadmapHub hub(server);
         EXPECT_EQ(hub.world.hub->roadmapModel(), nullptr) << server;
         SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
         EXPECT_FALSE(view.detail()->findChild<RoadmapView*>()) << server;
         EXPECT_FALSE(view.detail()->findChild<UnavailablePane*>()) << server;
         EXPECT_FALSE(view.detail()->findChild<QWidget*>("RoadmapKeyWait")) << server;
+        const auto* unavailable = view.detail()->findChild<QWidget*>("RoadmapUnavailable");
+        ASSERT_TRUE(unavailable) << server;
+        const auto* line = unavailable->findChild<QLabel*>();
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->text().startsWith(QString::fromUtf8(said))) << line->text().toStdString();
+        EXPECT_TRUE(line->text().contains(hub.world.hub->settings().defaults().fileName())) << line->text().toStdString();
         EXPECT_EQ(hub.askCount(), 0) << "no keyring is asked for a key that could go nowhere";
         EXPECT_TRUE(hub.contacts.empty());
     }

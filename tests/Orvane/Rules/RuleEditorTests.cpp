@@ -296,7 +296,10 @@ TEST(RuleEditor, TheSheetGrowsWithItsRowsUpToTheScreenAndScrollsPastIt) {
         return content->height() >= content->layout()->totalHeightForWidth(content->width());
     };
     settle();
-    const int screen = editor->screen()->availableGeometry().height();
+    const QRect available = editor->screen()->availableGeometry();
+    const int screen = available.height();
+    // Opened low on the screen, it grows upwards once its bottom would pass the screen's.
+    editor->move(editor->x(), available.bottom() - editor->frameGeometry().height() - 30);
     int last = editor->height();
     EXPECT_TRUE(nothingCut());
     for (const char* title : {"Text Contains", "Label", "Source", "Kind", "Has a Secret"}) {
@@ -306,11 +309,20 @@ TEST(RuleEditor, TheSheetGrowsWithItsRowsUpToTheScreenAndScrollsPastIt) {
         settle();
         EXPECT_TRUE(nothingCut()) << "a row is cut after adding " << title;
         EXPECT_LE(editor->height(), screen);
+        EXPECT_TRUE(available.contains(editor->frameGeometry())) << "off the screen after adding " << title;
         if (last < screen - 40) EXPECT_GT(editor->height(), last) << "the sheet did not grow for " << title;
         last = editor->height();
     }
     EXPECT_EQ(editor->conditionRows().size(), 6u) << "rows of the last rebuild are not counted twice";
     EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0) << "past the screen the rows scroll";
     EXPECT_TRUE(editor->rect().contains(editor->confirmButton()->geometry())) << "the buttons stay in view";
+
+    // As rows go, it shrinks again.
+    for (int i = 0; i < 4; ++i) {
+        editor->conditionRows().back()->removeButton()->click();
+        settle();
+    }
+    EXPECT_LT(editor->height(), last);
+    EXPECT_TRUE(available.contains(editor->frameGeometry()));
 }
 

@@ -40,7 +40,7 @@ const std::set<std::string> notShipped{
     "qt6-base-dev-tools", "xvfb", "xauth", "dbus-daemon", "dbus-bin", "xclip", "sqlite3", "openbox", "xterm",
     "x11-utils", "libglib2.0-bin", "gnome-keyring", "xdotool", "imagemagick", "ffmpeg", "tesseract-ocr",
     "fonts-dejavu-core", "attr", "xcompmgr", "qt6-tools-dev", "qt6-tools-dev-tools", "qt6-l10n-tools",
-    "desktop-file-utils", "gdb",
+    "desktop-file-utils", "gdb", "groff-base",
     // A photo's metadata read by a reader of another make than the application's own.
     "libimage-exiftool-perl",
     // A file manager and a status area of another desktop, for the tests' drags and right clicks.

@@ -1,4 +1,6 @@
 #include "Orvane/Settings/ApplicationNames.h"
+#include "Orvane/Settings/AppSettings.h"
+#include "OrvaneCore/Privacy/PrivacyRules.h"
 #include "Orvane/WidgetApplication.h"
 #include "OrvaneSystem/Desktop/DesktopEntries.h"
 #include "Support/ScratchFolder.h"
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -164,4 +167,26 @@ TEST(ApplicationNames, AChosenEntryGivesItsIDAndNothingInItRuns) {
     dataHome ? (void)::setenv("XDG_DATA_HOME", saved.c_str(), 1) : (void)::unsetenv("XDG_DATA_HOME");
     QCoreApplication::processEvents();
     EXPECT_FALSE(fs::exists(apps.ran)) << "an entry's Exec is never run";
+}
+
+// The lists as they ship name each application once, by its Linux builds alone.
+TEST(ApplicationNames, TheDefaultListsShowEachApplicationOnceAndNoMacBuild) {
+    Applications apps;
+    Locale locale("C");
+    for (const auto* list : {&AppSettings::defaultExcludedApps(), &PrivacyRules::defaultPrivateApps()}) {
+        const auto listed = listedApplications(*list, apps.entries);
+        ASSERT_FALSE(listed.empty());
+        std::set<std::string> names;
+        for (const auto& app : listed) {
+            EXPECT_TRUE(names.insert(app.shown.name).second) << app.shown.name << " twice";
+            for (const auto& id : app.ids) EXPECT_EQ(id.rfind("com.apple.", 0), std::string::npos) << id;
+        }
+        for (const char* mac : {"Keychain Access", "Passwords", "1Password 7"}) EXPECT_EQ(names.count(mac), 0u) << mac;
+    }
+    // Installed under a name of its own, an application's builds are still one row, shown as installed.
+    const auto keepass = listedApplications({"keepassxc", "org.keepassxc.keepassxc", "org.keepassxc.KeePassXC"}, apps.entries);
+    ASSERT_EQ(keepass.size(), 1u);
+    EXPECT_EQ(keepass[0].shown.name, "KeePassXC Beta");
+    EXPECT_TRUE(keepass[0].shown.installed);
+    EXPECT_EQ(keepass[0].ids.size(), 3u);
 }

@@ -145,7 +145,7 @@ TEST(FoldersPane, AddFolderWaitsBelowThreeAndStopWatchingTakesAFolderOut) {
     auto& hub = h.started();
     FoldersPane pane(hub, [] { return std::vector<ScreenshotApp>{}; });
     const QString note =
-        "Up to 3 folders, such as CleanShot's or an export folder. Removing a lantern never deletes the file there.";
+        "Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.";
     EXPECT_EQ(rowsOf(*pane.folderSection()), (std::vector<std::pair<QString, QString>>{{note, "Add Folder…"}}));
     EXPECT_TRUE(pane.addFolderButton()->isEnabled());
     for (const char* name : {"One", "Two", "Three"}) {

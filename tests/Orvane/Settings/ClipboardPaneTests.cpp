@@ -1,6 +1,7 @@
 // The Clipboard settings over a running hub: the pickers show and write only their choices, the
 // pause, the applications never recorded, the actions that follow a paste queue, and the note when
 // the copied texts they asked to keep sealed are kept in memory only, for want of a keyring.
+#include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/HubFixture.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -34,16 +37,19 @@ bool saysInMemory(const SettingsView& view) {
 }
 
 // The titles and subtitles of the applications' rows, the closing row left out.
+// The applications' rows: each one's name and its note.
 std::vector<std::pair<QString, QString>> excludedRows(const ClipboardPane& pane) {
     std::vector<std::pair<QString, QString>> rows;
     for (const SettingsRow* row : pane.excludedSection()->findChildren<SettingsRow*>())
-        if (row->subtitleLabel()) rows.emplace_back(row->titleLabel()->text(), row->subtitleLabel()->text());
+        if (row->accessory() && row->accessory() != pane.addAppButton())
+            rows.emplace_back(row->titleLabel()->text(), row->subtitleLabel() ? row->subtitleLabel()->text() : QString());
     return rows;
 }
 
-QPushButton* removeButton(const ClipboardPane& pane, const QString& id) {
+QPushButton* removeButton(const ClipboardPane& pane, const QString& name) {
     for (const SettingsRow* row : pane.excludedSection()->findChildren<SettingsRow*>())
-        if (row->subtitleLabel() && row->subtitleLabel()->text() == id) return static_cast<QPushButton*>(row->accessory());
+        if (row->accessory() != pane.addAppButton() && row->titleLabel()->text() == name)
+            return static_cast<QPushButton*>(row->accessory());
     return nullptr;
 }
 
@@ -116,12 +122,18 @@ TEST(ClipboardPane, ApplicationsNeverRecordedAreNamedAddedAndRemovedEverywhere) 
     ClipboardPane pane(h.started(), [&] { return chosen; });
     const auto rows = excludedRows(pane);
     const std::size_t stored = h.settings->excludedApps().size();
-    ASSERT_EQ(rows.size(), stored);
-    EXPECT_EQ(rows[0].second.toStdString(), h.settings->excludedApps()[0]);
-    // A password manager that is not installed is named by the known names.
-    EXPECT_NE(std::find(rows.begin(), rows.end(),
-                        std::make_pair(QString("Keychain Access"), QString("com.apple.keychainaccess"))),
+    // Each application once, however many of its builds the list names, and none by a Mac's id.
+    ASSERT_EQ(rows.size(), listedApplications(h.settings->excludedApps()).size());
+    ASSERT_LT(rows.size(), stored);
+    std::set<QString> names;
+    for (const auto& [name, note] : rows) {
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+        EXPECT_FALSE(name.contains("com.apple") || note.contains("com.apple")) << name.toStdString();
+    }
+    // A password manager that is not installed is named by the known names, and says so.
+    EXPECT_NE(std::find(rows.begin(), rows.end(), std::make_pair(QString("Bitwarden"), QString("Not installed here"))),
               rows.end());
+    EXPECT_EQ(names.count("Keychain Access"), 0u);
 
     // A cancelled chooser changes nothing; a chosen application comes last, even twice.
     pane.addAppButton()->click();
@@ -129,7 +141,7 @@ TEST(ClipboardPane, ApplicationsNeverRecordedAreNamedAddedAndRemovedEverywhere) 
     chosen = "org.example.Notes";
     pane.addAppButton()->click();
     pane.addAppButton()->click();
-    EXPECT_EQ(excludedRows(pane).back(), std::make_pair(QString("org.example.Notes"), QString("org.example.Notes")));
+    EXPECT_EQ(excludedRows(pane).back(), std::make_pair(QString("org.example.Notes"), QString("Not installed here")));
     EXPECT_EQ(h.settings->excludedApps().size(), stored + 2);
     removeButton(pane, "org.example.Notes")->click();
     EXPECT_EQ(h.settings->excludedApps().size(), stored);

@@ -3,10 +3,13 @@
 #include "Orvane/Settings/Panes/GeneralPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -108,15 +111,19 @@ TEST(GeneralPane, ThePlacementPickerReadsAnyStoredTextAndWritesItsChoice) {
     EXPECT_EQ(h.defaults->value("pinnedPlacement").toString(), "inPlace");
 }
 
-TEST(GeneralPane, RowsStoreTheirSettingsAndTheFocusButtonIsNotOffered) {
+TEST(GeneralPane, RowsStoreTheirSettingsAndTheQuietModeRowCopiesTheCommandThatTurnsItOn) {
     Hub h;
     GeneralPane pane(&h.started());
     EXPECT_TRUE(pane.soundRow()->toggle()->isChecked());
     pane.soundRow()->toggle()->click();
     pane.updatesRow()->toggle()->click();
     EXPECT_FALSE(h.settings->soundEnabled() || h.settings->checkForUpdates());
-    EXPECT_FALSE(pane.focusButton()->isEnabled());
-    EXPECT_EQ(pane.focusButton()->text(), "Open Quiet Mode Settings");
+    EXPECT_TRUE(pane.focusButton()->isEnabled());
+    EXPECT_EQ(pane.focusButton()->text(), "Copy Command");
+    pane.focusButton()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "gdbus call --session --dest app.orvane.Orvane --object-path /app/orvane/Orvane "
+              "--method app.orvane.Orvane.Intents.SetFocusFilter true true");
     EXPECT_TRUE(pane.updatesRow()->subtitleLabel()->text().endsWith("Nothing about you is sent."));
 }
 
@@ -125,9 +132,10 @@ TEST(GeneralPane, RowsStoreTheirSettingsAndTheFocusButtonIsNotOffered) {
 TEST(GeneralPane, HidingFromScreenSharingIsUnavailableHereAndSaysWhatProtectsInstead) {
     Hub h("hideFromScreenSharing=true\n");
     GeneralPane pane(&h.started());
-    ToggleRow* row = pane.screenSharingRow();
-    EXPECT_FALSE(row->isEnabled());
-    EXPECT_FALSE(row->toggle()->isChecked());
+    SettingsRow* row = pane.screenSharingRow();
+    // No switch that could never turn on.
+    EXPECT_EQ(row->accessory(), nullptr);
+    EXPECT_TRUE(row->findChildren<SwitchToggle*>().empty());
     const QString reason = row->subtitleLabel()->text();
     EXPECT_TRUE(reason.startsWith("Not available on this desktop")) << reason.toStdString();
     EXPECT_TRUE(reason.contains("“Veil captures until pointed at”")) << reason.toStdString();

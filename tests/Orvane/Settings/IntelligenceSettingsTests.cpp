@@ -202,6 +202,26 @@ TEST(IntelligenceSettings, TheLanguageModelFieldsAreStoredAndTheCheckSaysWhether
     EXPECT_EQ(section.verdictLabel()->text(), "Not checked yet.");
 }
 
+// The answer shows below the button: pressing it leaves the pane where it was and the keyboard on it.
+TEST(IntelligenceSettings, CheckingTheServerKeepsThePaneWhereItWasAndTheKeyboardOnTheButton) {
+    Hub h;
+    SettingsView view(SettingsPane::tools, &h.started());
+    view.resize(860, 620);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(serveUntil([&] { return view.isActiveWindow(); }));
+    LanguageModelSection& section = *view.findChild<IntelligenceSettings*>()->languageModel();
+    QScrollBar* scroll = view.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    scroll->setValue(scroll->maximum());
+    section.checkButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(section.checkButton()->hasFocus());
+    section.checkButton()->click();
+    serveUntil([&] { return section.checkButton()->isEnabled(); });
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_TRUE(section.checkButton()->hasFocus());
+}
+
 TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {
     Hub h;
     IntelligenceSettings settings(h.started());

@@ -1,4 +1,5 @@
 #include "Orvane/Settings/Rows/LanguageRow.h"
+#include "Orvane/Settings/Window/SettingsStyle.h"
 
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
@@ -29,7 +30,7 @@ protected:
         if (!row_)
             row_ = std::make_unique<LanguageRow>(
                 settings, [](AppLanguage language) { return AppLanguages::isPending(language, {"en-US"}, {"en", "fr"}, "en"); },
-                [this] { ++relaunches; });
+                [](AppLanguage language) { return AppLanguages::ships(language, {"en", "fr"}); }, [this] { ++relaunches; });
         return *row_;
     }
     static QMessageBox* openAlert() {
@@ -65,6 +66,8 @@ TEST_F(LanguageRows, ChoosingFrenchWritesTheOverrideShowsTheNoteAndAsksToRestart
     EXPECT_EQ(settings.value(AppLanguages::key).toStringList(), QStringList{"fr"});
     EXPECT_FALSE(row().note()->isHidden());
     EXPECT_EQ(row().note()->text(), "Orvane switches when it opens again.");
+    // Drawn in the settings page's own secondary colour, which reads on its dark page too.
+    EXPECT_EQ(row().note()->palette().color(QPalette::WindowText), SettingsStyle::secondaryText());
     EXPECT_FALSE(row().restartButton()->isHidden());
     QMessageBox* alert = openAlert();
     ASSERT_NE(alert, nullptr);
@@ -94,9 +97,14 @@ TEST_F(LanguageRows, LaterKeepsTheOverrideAndChoosingBackAsksNothing) {
     EXPECT_FALSE(settings.contains(AppLanguages::key));
     EXPECT_TRUE(row().restartButton()->isHidden());
 
-    // A language without a translation would run in English: nothing waits, nothing is promised.
+    // A language without a translation would run in English: nothing waits, and the row says so.
     pick(AppLanguage::japanese);
     EXPECT_EQ(openAlert(), nullptr);
     EXPECT_EQ(settings.value(AppLanguages::key).toStringList(), QStringList{"ja"});
-    EXPECT_TRUE(row().note()->isHidden());
+    EXPECT_FALSE(row().note()->isHidden());
+    EXPECT_EQ(row().note()->text(), "Not translated yet: Orvane shows its texts in English.");
+    EXPECT_TRUE(row().restartButton()->isHidden());
+    for (AppLanguage shipped : {AppLanguage::system, AppLanguage::english, AppLanguage::french})
+        EXPECT_TRUE(AppLanguages::ships(shipped, {"en", "fr"})) << int(shipped);
+    EXPECT_FALSE(AppLanguages::ships(AppLanguage::chinese, {"en", "fr"}));
 }

@@ -80,9 +80,9 @@ TEST(PrivacyPane, PrivateAppsAreAddedOnceLastRemovedEverywhereAndDisabledWithThe
     using Apps = std::vector<std::string>;
     ASSERT_EQ(h.settings->privateApps(), (Apps{"org.keepassxc.KeePassXC", "signal-desktop"}));
     ASSERT_EQ(section.appRows().size(), 2u);
-    // No such application here: the name it is known by, and the id that tells its builds apart.
+    // No such application here: the name it is known by, marked so.
     EXPECT_EQ(section.appRows()[1]->titleLabel()->text(), "Signal");
-    EXPECT_EQ(section.appRows()[1]->subtitleLabel()->text(), QStringLiteral(u"Not installed here · signal-desktop"));
+    EXPECT_EQ(section.appRows()[1]->subtitleLabel()->text(), "Not installed here");
 
     h.chosenApp = "signal-desktop";
     section.addButton()->click();
@@ -111,9 +111,21 @@ TEST(PrivacyPane, PrivateAppsAreAddedOnceLastRemovedEverywhereAndDisabledWithThe
     EXPECT_EQ(h.settings->privateApps().back(), "org.example.Chat");
 
     ASSERT_TRUE(serveUntil([&] { return section.appRows().size() == 4; }));
-    section.removePrivateApp("signal-desktop");
+    section.removePrivateApps({"signal-desktop"});
     EXPECT_EQ(h.settings->privateApps(),
               (Apps{"org.keepassxc.KeePassXC", "org.gnome.Evince", "org.example.Chat"}));
+}
+
+TEST(PrivacyPane, EachPrivateAppIsOneRowWhateverItsBuildsAndItsRemoveTakesThemAll) {
+    PaneHub h("privateApps=bitwarden, com.bitwarden.desktop, com.apple.Passwords, signal-desktop, org.signal.Signal\n");
+    PrivateCapturesSection& section = *h.open().privateCaptures();
+    ASSERT_EQ(section.appRows().size(), 2u);
+    EXPECT_EQ(section.appRows()[0]->titleLabel()->text(), "Bitwarden");
+    EXPECT_EQ(section.appRows()[1]->titleLabel()->text(), "Signal");
+    static_cast<QPushButton*>(section.appRows()[0]->accessory())->click();
+    // A Mac's id stays in what is stored; nothing here can be it.
+    EXPECT_EQ(h.settings->privateApps(),
+              (std::vector<std::string>{"com.apple.Passwords", "signal-desktop", "org.signal.Signal"}));
 }
 
 TEST(PrivacyPane, WithNobodyToConfirmTheOwnerTheLockSwitchIsOffAndDisabled) {

@@ -148,7 +148,7 @@ TEST(StripControlsView, EscapeEmptiesTheQueryThenClosesAndReturnReportsBeforeSub
     EXPECT_EQ(field.text(), "");
     EXPECT_EQ(c.calls, (std::vector<std::string>{"query:"}));
     test::pressKey(field, Qt::Key_Escape);
-    c.click("esc");
+    c.click("Esc");
     EXPECT_EQ(c.calls, (std::vector<std::string>{"query:", "close", "close"}));
 }
 

@@ -19,14 +19,12 @@ TEST(KeyCombo, KeyPressNeedsACommandKeyExceptForFunctionAndNavigationKeys) {
     for (const auto& c : cases) EXPECT_EQ(KeyCombo::fromKeyPress(c.code, c.mods), c.expected) << c.code << "/" << c.mods;
 }
 
-TEST(KeyCombo, DisplaysModifierSymbolsInFixedOrderThenTheKeyName) {
-    EXPECT_EQ(KeyCombo::defaultWipe.displayString(), "⌃⌥⌘⌫");
-    EXPECT_EQ(KeyCombo::defaultToggle.displayString(), "⌃⌥L");
-    EXPECT_EQ(KeyCombo::defaultClipboard.displayString(), "⌃⌥V");
-    EXPECT_EQ((KeyCombo{0, KeyCombo::command | KeyCombo::shift | KeyCombo::control}.displayString()), "⌃⇧⌘A");
-    EXPECT_EQ((KeyCombo{49, KeyCombo::option}.displayString()), "⌥Space");
-    EXPECT_EQ((KeyCombo{111, 0}.displayString()), "F12");
-    EXPECT_EQ((KeyCombo{27, KeyCombo::command}.displayString()), "⌘-");
+TEST(KeyCombo, NamesTheSpecialKeysThenTheCharacterInUpperCase) {
+    EXPECT_EQ(KeyCombo::keyName(KeyCombo::defaultToggle.keyCode), "L");
+    EXPECT_EQ(KeyCombo::keyName(0), "A");
+    EXPECT_EQ(KeyCombo::keyName(49), "Space");
+    EXPECT_EQ(KeyCombo::keyName(111), "F12");
+    EXPECT_EQ(KeyCombo::keyName(27), "-");
     EXPECT_EQ(KeyCombo::keyName(52), "?"); // no key sits there
 }
 
