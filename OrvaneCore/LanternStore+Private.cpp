@@ -7,6 +7,15 @@ namespace {
 // A pinned lit lantern stays out of the private purge for as long as it stays pinned.
 bool purgeMayTake(const Lantern& l) { return !(l.state == LanternState::lit && l.isPinned()); }
 
+// What a wipe takes: everything off the river but pinned lit lanterns.
+bool wipeTakes(const Lantern& l) {
+    return (l.state == LanternState::lit && !l.isPinned()) || l.state == LanternState::basket ||
+           l.state == LanternState::snoozed;
+}
+
+// Files dropped onto the strip belong to the user: only their records go.
+bool leavesWithItsFile(const Lantern& l) { return l.source != LanternSource::shelf; }
+
 } // namespace
 
 void LanternStore::markPrivate(const std::vector<LanternID>& ids, bool isPrivate) {
@@ -37,13 +46,10 @@ std::vector<Lantern> LanternStore::privateDue(Date olderThan) const {
 }
 
 std::vector<LanternID> LanternStore::purgePrivate(Date olderThan) {
-    awaitRiver();
-    Turn turn(*this);
     const std::vector<Lantern> due = privateDue(olderThan);
-    if (due.empty()) return {};
-    discard(due);
     std::vector<LanternID> out;
     for (const auto& l : due) out.push_back(l.id);
+    letGo(due, leavesWithItsFile, false);
     return out;
 }
 
@@ -60,21 +66,23 @@ std::vector<Lantern> LanternStore::privateLanterns() const {
     Turn turn(*this);
     std::vector<Lantern> out;
     for (const auto& l : stored_)
-        if ((l.state == LanternState::lit && !l.isPinned()) || l.state == LanternState::basket ||
-            l.state == LanternState::snoozed)
-            out.push_back(l);
+        if (wipeTakes(l)) out.push_back(l);
+    return out;
+}
+
+std::vector<LanternID> LanternStore::privateIDs() const {
+    Turn turn(*this);
+    std::vector<LanternID> out;
+    for (const auto& l : stored_)
+        if (wipeTakes(l)) out.push_back(l.id);
     return out;
 }
 
 std::int64_t LanternStore::discardPrivate(const std::optional<std::unordered_set<LanternID>>& ids) {
-    Turn turn(*this);
     std::vector<Lantern> chosen;
     for (const auto& l : privateLanterns())
         if (!ids || ids->contains(l.id)) chosen.push_back(l);
-    if (chosen.empty()) return 0;
-    discard(chosen);
-    publish(StripChange::basketChanged());
-    return static_cast<std::int64_t>(chosen.size());
+    return letGo(chosen, leavesWithItsFile, false);
 }
 
 } // namespace orvane

@@ -157,29 +157,14 @@ std::int64_t LanternStore::sweepBasket(Date olderThan, bool toRiver, bool perman
 }
 
 void LanternStore::emptyBasket(bool permanently) {
-    Turn turn(*this);
-    std::vector<Lantern> gone;
-    std::vector<std::filesystem::path> refused;
-    for (const auto& l : stored_) {
-        if (l.state != LanternState::basket) continue;
-        // Only the application's own files: a file elsewhere was only ever borrowed.
-        if (isOwned(l.fileURL) && fileExists(l)) {
-            try {
-                if (permanently) fileSystem_->remove(l.fileURL);
-                else fileSystem_->trash(l.fileURL);
-            } catch (...) {
-                // Its lantern stays in the basket, where the user still finds the file.
-                refused.push_back(l.fileURL);
-                continue;
-            }
-        }
-        gone.push_back(l);
+    std::vector<Lantern> basket;
+    {
+        Turn turn(*this);
+        for (const auto& l : stored_)
+            if (l.state == LanternState::basket) basket.push_back(l);
     }
-    if (!gone.empty()) {
-        forget(gone);
-        publish(StripChange::basketChanged());
-    }
-    if (!refused.empty()) throw LanternStoreError::trashFailed(std::move(refused));
+    // Only the application's own files: a file elsewhere was only ever borrowed.
+    letGo(basket, [this](const Lantern& l) { return isOwned(l.fileURL); }, permanently);
 }
 
 void LanternStore::discard(const std::vector<Lantern>& lanterns) {

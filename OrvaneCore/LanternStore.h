@@ -89,6 +89,13 @@ public:
     std::unordered_set<LanternID> allIDs() const;
     // Lit pinned lanterns over all strips.
     std::int64_t pinnedCount() const;
+    // How many lanterns stand in each state and how many are private, counted where they are held:
+    // no lantern is copied. Waits for the river like allLanterns().
+    struct Counts {
+        std::int64_t lit = 0, basket = 0, snoozed = 0, archived = 0, privateOnes = 0;
+        friend bool operator==(const Counts&, const Counts&) = default;
+    };
+    Counts counts() const;
     // In wake order: date wakes by date first, then the others by age.
     std::vector<Lantern> snoozed() const;
     Configuration configuration() const;
@@ -191,8 +198,10 @@ public:
     // The lanterns purgePrivate would take now.
     std::vector<Lantern> privateDue(Date olderThan) const;
     std::optional<Date> nextPrivateDeadline(double after) const;
-    // Every lantern a wipe removes, private or not.
+    // Every lantern a wipe removes, private or not; and only their ids, for the main thread, which
+    // need not copy ten thousand lanterns to know which go.
     std::vector<Lantern> privateLanterns() const;
+    std::vector<LanternID> privateIDs() const;
     // None discards all of privateLanterns().
     std::int64_t discardPrivate(const std::optional<std::unordered_set<LanternID>>& ids);
 
@@ -289,6 +298,15 @@ private:
     // The application's own files of lanterns already forgotten, to the trash or deleted, through
     // the file work; a file that is gone or refuses is left alone.
     void letGoOfFiles(const std::vector<Lantern>& forgotten, bool permanently);
+    // Lets go of the chosen lanterns for good, out of the undo history too, without holding the lock
+    // while their files move: thousands of files take seconds to trash, and the store's other
+    // callers, the main thread among them, would wait them out. The files `movesFile` names go to
+    // the trash (or are deleted) first, through the file port only; then, under the lock, every
+    // lantern whose file went, was gone, or stays where it is goes in one save (a failed save brings
+    // back what the trash took, and throws). A file refused keeps its lantern, named by the error
+    // thrown once the rest are gone. Called at the outermost level, never inside another operation.
+    std::int64_t letGo(const std::vector<Lantern>& chosen, const std::function<bool(const Lantern&)>& movesFile,
+                       bool permanently);
     // Only the repository and the file port: may run on any thread.
     Reading read(LanternRepository::Part part) const;
     // The lanterns off the river as read ahead when that is still true to the table, else afresh.

@@ -265,7 +265,14 @@ void AppDelegate::offerDesktopServices() {
             url.setQuery("q=" + QString::fromStdString(text).toUtf8().toPercentEncoding());
             self->openURLs({url.toString(QUrl::FullyEncoded).toStdString()});
         },
-        [self](const std::string& identifier) { return self && self->desktopSearchShows(identifier); });
+        [self](const std::string& identifier) { return self && self->desktopSearchShows(identifier); },
+        // On the provider's worker: the store is looked up there, never on the main thread.
+        [environment = environment_](const std::string& identifier) {
+            const auto uuid = Uuid::parse(identifier);
+            if (!uuid) return false;
+            const auto lantern = environment->store().lantern(LanternID{*uuid});
+            return lantern && !lantern->isPrivate();
+        });
     if (!searchProvider_->registerOnSessionBus())
         logNotice("The desktop search provider is not offered: no session bus answered");
 }
@@ -299,13 +306,9 @@ void AppDelegate::openURLs(const std::vector<std::string>& urls) {
     if (phase_ == Phase::running) handleWithoutHub();
 }
 
-bool AppDelegate::desktopSearchShows(const std::string& identifier) const {
+bool AppDelegate::desktopSearchShows(const std::string&) const {
     // Until the hub has started, whether it locks at launch is not known yet.
-    if (hub_ && (phase_ != Phase::running || hub_->isLocked())) return false;
-    const auto uuid = Uuid::parse(identifier);
-    if (!uuid || !environment_) return false;
-    const auto lantern = environment_->store().lantern(LanternID{*uuid});
-    return lantern && !lantern->isPrivate();
+    return !(hub_ && (phase_ != Phase::running || hub_->isLocked())) && environment_;
 }
 
 bool AppDelegate::continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo) {

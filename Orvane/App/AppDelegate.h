@@ -70,8 +70,9 @@ public:
     void openURLs(const std::vector<std::string>& urls);
     // A continued activity (a search result opened): whether it was taken.
     bool continueActivity(const std::string& type, const std::map<std::string, std::string>& userInfo);
-    // Whether the desktop's search may find, describe or open this lantern item now: never while
-    // Orvane is (or may be about to start) locked, never for a private capture or one it no longer has.
+    // Whether the desktop's search may find, describe or open lantern items now: never while Orvane
+    // is (or may be about to start) locked. A private capture, or one Orvane no longer has, is left
+    // out where the items are read (offerDesktopServices).
     bool desktopSearchShows(const std::string& identifier) const;
     // The termination gate: a pending wipe is carried out first.
     void requestQuit();

@@ -90,11 +90,28 @@ QString IntentsService::GetTextFromLatestCapture() {
 }
 
 QStringList IntentsService::FindCapturesWithText(const QString& text) {
-    return answer([&] {
-        QStringList files;
-        for (const auto& file : intents_.findCaptures(text.toStdString())) files << path(file);
-        return files;
+    const auto files = [](const std::vector<std::filesystem::path>& found) {
+        QStringList out;
+        for (const auto& file : found) out << path(file);
+        return out;
+    };
+    if (!calledFromDBus()) return answer([&] { return files(intents_.findCaptures(text.toStdString())); });
+    std::function<std::vector<std::filesystem::path>()> search;
+    answer([&] { search = intents_.captureSearch(text.toStdString()); });
+    if (!search) return {};
+    // A year of read captures takes the full-text query a good part of a second: it runs on a
+    // worker, and the intents asked meanwhile are answered.
+    setDelayedReply(true);
+    runInBackground([search, files, request = message(), bus = connection()]() mutable {
+        QDBusMessage reply;
+        try {
+            reply = request.createReply(files(search()));
+        } catch (const std::exception& error) {
+            reply = request.createErrorReply("app.orvane.Orvane.Error.Failed", QString::fromStdString(error.what()));
+        }
+        bus.send(reply);
     });
+    return {};
 }
 
 QString IntentsService::CombineLatestCaptures(int count) {

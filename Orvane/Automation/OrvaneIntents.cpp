@@ -96,21 +96,26 @@ std::function<std::string()> OrvaneIntents::latestTextReading() {
 std::string OrvaneIntents::recognizeLatestText() { return latestTextReading()(); }
 
 // A failed search is reported, not answered as "nothing found": the caller could not tell the two apart.
-std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) {
+std::vector<fs::path> OrvaneIntents::findCaptures(const std::string& text) { return captureSearch(text)(); }
+
+std::function<std::vector<fs::path>()> OrvaneIntents::captureSearch(const std::string& text) {
     StripHub& hub = runningHub(false);
     refuseWhileLocked(hub, GuardedAction::copyCaptures);
-    const auto lists = {hub.lanterns(), hub.basket()};
-    // Only the strip's and the basket's captures are answered: the index is asked about them alone,
-    // not for a year of matches ranked and then mostly dropped.
-    std::vector<LanternID> listed;
-    for (const auto& list : lists)
-        for (const auto& lantern : list) listed.push_back(lantern.id);
-    const auto ids = SQLiteLanternSearch(hub.environment().database()).recognizedTextMatching(text, listed);
-    std::vector<fs::path> files;
-    for (const auto& list : lists)
-        for (const auto& lantern : list)
-            if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
-    return files;
+    // The search needs nothing of the hub: a search of the database's own and the lists as they are
+    // now. Only the strip's and the basket's captures are answered, so the index is asked about them
+    // alone, not for a year of matches ranked and then mostly dropped.
+    return [database = &hub.environment().database(), strip = LanternList(hub.lanterns()), basket = hub.basketList(),
+            text]() mutable {
+        std::vector<LanternID> listed;
+        for (const LanternList* list : {&strip, &basket})
+            for (const auto& lantern : *list) listed.push_back(lantern.id);
+        const auto ids = SQLiteLanternSearch(*database).recognizedTextMatching(text, listed);
+        std::vector<fs::path> files;
+        for (const LanternList* list : {&strip, &basket})
+            for (const auto& lantern : *list)
+                if (!lantern.isPrivate() && ids.contains(lantern.id)) files.push_back(lantern.fileURL);
+        return files;
+    };
 }
 
 fs::path OrvaneIntents::combineLatest(std::int64_t count) {

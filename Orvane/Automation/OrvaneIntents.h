@@ -44,6 +44,11 @@ public:
     std::function<std::string()> latestTextReading();
     // "Find Captures with Text": current strip first, then the basket, in their order.
     std::vector<std::filesystem::path> findCaptures(const std::string& text);
+    // The same in two halves, so the full-text query, which grows with every capture read, runs off
+    // the main thread: this half throws as the intent does and takes the strip and the basket as the
+    // hub shows them (shared, not copied); the search it answers runs on any thread and throws when
+    // the query fails.
+    std::function<std::vector<std::filesystem::path>()> captureSearch(const std::string& text);
     // "Combine Latest Captures": the newest `count` images (2 to 20), oldest on top, hung as a new
     // capture and answered as its file; refused when one of them is private.
     std::filesystem::path combineLatest(std::int64_t count);

@@ -3,6 +3,7 @@
 #include "Orvane/Automation/StripMode.h"
 #include "OrvaneCore/Model/CaptureEvent.h"
 #include "OrvaneCore/Model/Lantern.h"
+#include "OrvaneCore/Model/LanternList.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     // The current strip's lit lanterns in strip order, and the basket's lanterns.
     virtual std::vector<Lantern> lanterns() const = 0;
     virtual std::vector<Lantern> basket() const = 0;
+    // The basket as the hub holds it, for a worker to read without a copy on the main thread.
+    virtual LanternList basketList() const { return LanternList(basket()); }
 
     // Peeking, summoned or hovering.
     virtual bool isStripShown() const = 0;

@@ -186,15 +186,24 @@ void AppController::driftToRiver(const LanternID& id) {
 
 void AppController::emptyBasket(bool permanently) {
     if (!ownerLets(GuardedAction::emptyBasket, {}, [this, permanently] { emptyBasket(permanently); })) return;
-    try {
-        services_.store->emptyBasket(permanently);
-    } catch (const LanternStoreError& error) {
-        std::string files;
-        for (const auto& url : error.urls()) files += (files.empty() ? "" : ", ") + url.string();
-        logError("Emptying the basket left these files in the basket: " + files);
-    } catch (const std::exception& error) {
-        logError(std::string("Emptying the basket failed: ") + error.what());
-    }
+    // A basket of thousands takes seconds to trash: the files go on a worker, the basket's update
+    // follows the store's, and what was refused is named back here.
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::removals, [self, store = services_.store, permanently] {
+        std::string failure;
+        try {
+            store->emptyBasket(permanently);
+        } catch (const LanternStoreError& error) {
+            std::string files;
+            for (const auto& url : error.urls()) files += (files.empty() ? "" : ", ") + url.string();
+            failure = "Emptying the basket left these files in the basket: " + files;
+        } catch (const std::exception& error) {
+            failure = std::string("Emptying the basket failed: ") + error.what();
+        }
+        if (failure.empty()) return;
+        QMetaObject::invokeMethod(
+            self.data(), [self, failure] { if (self) self->logError(failure); }, Qt::QueuedConnection);
+    });
 }
 
 void AppController::searchBasket(const std::string& text) {

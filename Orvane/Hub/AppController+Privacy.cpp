@@ -321,12 +321,14 @@ void AppController::applyBackupExclusion() {
     });
 }
 
-std::vector<Lantern> AppController::allLanterns() const {
-    try {
-        return services_.store->allLanterns();
-    } catch (const std::exception&) {
-        return {};
-    }
+std::function<LanternStore::Counts()> AppController::lanternCounter() const {
+    return [store = services_.store] {
+        try {
+            return store->counts();
+        } catch (const std::exception&) {
+            return LanternStore::Counts{};
+        }
+    };
 }
 
 NetworkLog AppController::networkLog() const { return services_.networkLog ? services_.networkLog() : NetworkLog{}; }
@@ -392,24 +394,55 @@ void AppController::rescheduleBurn() {
 }
 
 void AppController::burnPrivate(double lifetime) {
+    // A burn under way plans the next itself once it is done.
+    if (privacy_->burning) return;
     auto& store = *services_.store;
-    const Date cutoff = services_.clock->now().adding(-lifetime);
-    bool failed = false;
-    try {
-        const auto due = store.privateDue(cutoff);
-        if (!due.empty()) discardThumbnails(due);
-        store.purgePrivate(cutoff);
-    } catch (const std::exception& error) {
-        failed = true;
-        // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
-        if (!privacy_->burnFailed) logError(std::string("Private captures not burnt: ") + error.what());
-    }
-    privacy_->burnFailed = failed;
+    const Date now = services_.clock->now();
     std::optional<Date> deadline;
     try {
         deadline = store.nextPrivateDeadline(lifetime);
     } catch (const std::exception&) {
     }
+    if (!deadline || *deadline > now) return planBurn(lifetime, deadline, false);
+    // What is due may be thousands of files, after a day away: they go to the trash on a worker.
+    privacy_->burning = true;
+    QPointer<AppController> self(this);
+    pools_->start(WorkPools::Kind::removals, [self, store = services_.store, discard = services_.discardThumbnails,
+                                              cutoff = now.adding(-lifetime), lifetime] {
+        std::vector<LanternID> burnt;
+        std::optional<std::string> failure;
+        try {
+            const auto due = store->privateDue(cutoff);
+            std::vector<std::filesystem::path> files;
+            for (const auto& lantern : due) files.push_back(lantern.fileURL);
+            if (discard && !files.empty()) discard(files);
+            burnt = store->purgePrivate(cutoff);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        std::optional<Date> next;
+        try {
+            next = store->nextPrivateDeadline(lifetime);
+        } catch (const std::exception&) {
+        }
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, burnt, failure, next, lifetime] {
+                if (!self) return;
+                self->privacy_->burning = false;
+                self->forgetPictures({burnt.begin(), burnt.end()});
+                // A file the Trash refuses would fail every second for ever: said once, tried after a pause.
+                if (failure && !self->privacy_->burnFailed) self->logError("Private captures not burnt: " + *failure);
+                self->planBurn(lifetime, next, failure.has_value());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppController::planBurn(double lifetime, std::optional<Date> deadline, bool failed) {
+    privacy_->burnFailed = failed;
+    // The lifetime may have changed while the burn went on.
+    if (PrivacyRules::lifetime(settings_.privateLifetimeMinutes()) != lifetime) return rescheduleBurn();
     if (!deadline) return;
     if (!burnTimer_) {
         burnTimer_ = new QTimer(this);

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace orvane {
 
@@ -27,15 +29,14 @@ void AppController::wipe() {
     // Set before anything else runs: a second request while one is pending is ignored, so no
     // earlier timer can commit while a later wipe waits for its undo.
     if (p.pendingWipe) return;
-    std::vector<Lantern> candidates;
+    std::vector<LanternID> candidates;
     try {
-        candidates = services_.store->privateLanterns();
+        candidates = services_.store->privateIDs();
     } catch (const std::exception& error) {
         logError(std::string("Wipe not started: ") + error.what());
         return;
     }
-    p.pendingWipe.emplace();
-    for (const auto& lantern : candidates) p.pendingWipe->insert(lantern.id);
+    p.pendingWipe.emplace(candidates.begin(), candidates.end());
     if (reveal_.isVisible()) {
         reveal_.handle(RevealInput::toggle(), uptime());
         updateStripPresence(false);
@@ -53,6 +54,8 @@ void AppController::wipe() {
 
 void AppController::undoWipe() {
     PrivacyState& p = *privacy_;
+    // Once committed, the files are already on their way: nothing is left to undo.
+    if (p.wipeCommitting) return;
     if (p.wipeTimer) p.wipeTimer->stop();
     p.pendingWipe.reset();
     dismissWipeHUD();
@@ -65,27 +68,50 @@ void AppController::commitWipe(std::function<void()> done) {
         if (done) done();
         return;
     }
+    if (done) p.wipeWaiters.push_back(std::move(done));
+    if (p.wipeCommitting) return;
+    p.wipeCommitting = true;
     if (p.wipeTimer) p.wipeTimer->stop();
     dismissWipeHUD();
-    std::unordered_set<LanternID> ids = std::move(*p.pendingWipe);
+    const std::unordered_set<LanternID>& ids = *p.pendingWipe;
     // A wiped capture must not stay floating over the screen.
     for (const LanternID& id : ids) floating_->close(id, false);
-    try {
-        std::vector<Lantern> going;
-        for (const auto& lantern : services_.store->privateLanterns())
-            if (ids.contains(lantern.id)) going.push_back(lantern);
-        discardThumbnails(going);
-        services_.store->discardPrivate(ids);
-        keepWipedOut(std::move(ids));
-    } catch (const std::exception& error) {
-        logError(std::string("Wipe incomplete: ") + error.what());
-    }
+    forgetPictures(ids);
     removeAllCopiedTexts();
+    // Thousands of files take seconds to reach the trash: they go on a worker while the lanterns
+    // stay pending, out of sight; the capsule says so when it takes a while, and when it is done.
+    QPointer<AppController> self(this);
+    QTimer::singleShot(wipeProgressDelayMilliseconds, this, [self] {
+        if (self && self->privacy_->wipeCommitting) self->showWipeProgress();
+    });
+    pools_->start(WorkPools::Kind::removals, [self, store = services_.store, discard = services_.discardThumbnails, ids] {
+        std::optional<std::string> failure;
+        try {
+            std::vector<std::filesystem::path> files;
+            for (const auto& lantern : store->privateLanterns())
+                if (ids.contains(lantern.id)) files.push_back(lantern.fileURL);
+            if (discard && !files.empty()) discard(files);
+            store->discardPrivate(ids);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        QMetaObject::invokeMethod(
+            self.data(), [self, ids, failure] { if (self) self->finishWipe(ids, failure); }, Qt::QueuedConnection);
+    });
+}
+
+void AppController::finishWipe(std::unordered_set<LanternID> ids, const std::optional<std::string>& failure) {
+    PrivacyState& p = *privacy_;
+    if (failure) logError("Wipe incomplete: " + *failure);
+    keepWipedOut(std::move(ids));
     p.pendingWipe.reset();
+    p.wipeCommitting = false;
     reloadLanterns();
+    if (p.wipeProgressShown) showWipeDone();
+    p.wipeProgressShown = false;
     QPointer<AppController> self(this);
     QMetaObject::invokeMethod(this, [self] { if (self) self->forgetLanternData(); }, Qt::QueuedConnection);
-    if (done) done();
+    for (auto& waiter : std::exchange(p.wipeWaiters, {})) waiter();
 }
 
 // The hub's lists are the last store update it applied, made before the removal: without this, the
@@ -117,12 +143,20 @@ void AppController::dropWiped() {
 
 void AppController::discardThumbnails(const std::vector<Lantern>& lanterns) {
     std::vector<std::filesystem::path> files;
+    std::unordered_set<LanternID> ids;
     for (const auto& lantern : lanterns) {
         files.push_back(lantern.fileURL);
-        thumbnails_.erase(lantern.id);
-        privacy_->veils.erase(lantern.id);
+        ids.insert(lantern.id);
     }
+    forgetPictures(ids);
     if (services_.discardThumbnails && !files.empty()) services_.discardThumbnails(files);
+}
+
+void AppController::forgetPictures(const std::unordered_set<LanternID>& ids) {
+    for (const LanternID& id : ids) {
+        thumbnails_.erase(id);
+        privacy_->veils.erase(id);
+    }
 }
 
 void AppController::showWipeHUD() {
@@ -137,6 +171,24 @@ void AppController::showWipeHUD() {
 
 void AppController::dismissWipeHUD() {
     if (privacy_->wipeHUD) privacy_->wipeHUD->dismiss(MotionPreferences::shared().reduceMotion());
+}
+
+void AppController::showWipeProgress() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (!privacy_->wipeHUD) privacy_->wipeHUD = std::make_shared<WipeHUD>();
+    privacy_->wipeHUD->show(tr("Wiping…"), {}, settings_.hideFromScreenSharing(), MotionPreferences::shared().reduceMotion(), {});
+    privacy_->wipeProgressShown = true;
+}
+
+// The capsule that said the wipe was under way says it is done, for a moment.
+void AppController::showWipeDone() {
+    if (!privacy_->wipeHUD) return;
+    const bool instantly = MotionPreferences::shared().reduceMotion();
+    privacy_->wipeHUD->show(tr("Wiped"), {}, settings_.hideFromScreenSharing(), instantly, {});
+    QPointer<AppController> self(this);
+    QTimer::singleShot(wipeDoneMilliseconds, this, [self, instantly] {
+        if (self && !self->privacy_->pendingWipe && self->privacy_->wipeHUD) self->privacy_->wipeHUD->dismiss(instantly);
+    });
 }
 
 // Texts an earlier run kept on disk go too while the history is kept in memory, whichever step fails.

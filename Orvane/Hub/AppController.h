@@ -188,11 +188,11 @@ public:
     bool isApplyingUpdates() const { return applying_ || !pendingUpdates_.empty(); }
 
     const std::vector<Strip>& strips() const { return strips_; }
-    // The application's folders, and every lantern the store keeps whatever its state or strip
-    // (none when the store cannot be read).
+    // The application's folders, and what counts every lantern the store keeps by its state, for a
+    // worker: a year of captures is no walk for the main thread (all zero when the store cannot be read).
     const OrvaneDirectories& directories() const { return services_.directories; }
     Date now() const { return services_.clock->now(); }
-    std::vector<Lantern> allLanterns() const;
+    std::function<LanternStore::Counts()> lanternCounter() const;
     // The application's own network contacts as recorded; empty where none are recorded.
     NetworkLog networkLog() const;
     // Announces stripsDidChange only when the list differs.
@@ -625,7 +625,9 @@ public:
     // while a wipe is pending is ignored.
     void wipe();
     void undoWipe();
-    // Removes the pending wipe's lanterns, their thumbnails and the copied texts; `done` runs after.
+    // Removes the pending wipe's lanterns, their thumbnails and the copied texts; the files go on a
+    // worker, and `done` runs on the main thread once they are gone (at once with nothing pending).
+    // The lanterns stay out of sight until then, and a second commit only waits for the first.
     void commitWipe(std::function<void()> done = {});
     bool hasPendingWipe() const;
     static constexpr double undoSeconds = 5;
@@ -1430,10 +1432,21 @@ private:
     void recoverVoiceNoteIDs(const LanternID& id);
     void explainMicrophoneDenial();
     void burnPrivate(double lifetime);
+    // The burn timer set for the next deadline (the pause after a refusal when `failed`).
+    void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
     void writePrivacyChoices(const PrivacyChoices& choices);
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
     void showWipeHUD();
     void dismissWipeHUD();
+    // A capsule without Undo while a committed wipe's files still go, and one that says it is done.
+    void showWipeProgress();
+    void showWipeDone();
+    static constexpr int wipeProgressDelayMilliseconds = 300;
+    static constexpr int wipeDoneMilliseconds = 1500;
+    // On the main thread once the worker let go of the wipe's lanterns and files.
+    void finishWipe(std::unordered_set<LanternID> ids, const std::optional<std::string>& failure);
+    // The thumbnails and veil pictures held in memory.
+    void forgetPictures(const std::unordered_set<LanternID>& ids);
     void keepWipedOut(std::unordered_set<LanternID> ids);
     void leaveOutWiped();
     void dropWiped();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,9 +54,16 @@ struct PrivacyState {
     // the removal, the `wipedUntil`th applied, is in: updates made before it still hold them.
     std::unordered_set<LanternID> wiped;
     std::size_t wipedUntil = 0;
+    // A committed wipe whose files are still going on a worker (its lanterns stay pending, out of
+    // sight and beyond an undo), what waits for its end, and whether the capsule said it is under way.
+    bool wipeCommitting = false;
+    std::vector<std::function<void()>> wipeWaiters;
+    bool wipeProgressShown = false;
 
     // A burn the store refused is tried again after a pause, and said once until one succeeds.
     bool burnFailed = false;
+    // A burn's files are going on a worker; the next is planned once it is done.
+    bool burning = false;
     // Whether each image file carries metadata the scrub removes, as read once this run.
     std::unordered_map<std::string, bool> metadataChecked;
 };

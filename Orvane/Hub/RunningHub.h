@@ -31,6 +31,7 @@ public:
     AppEnvironment& environment() override { return environment_; }
     std::vector<Lantern> lanterns() const override { return controller_->lanterns(); }
     std::vector<Lantern> basket() const override { return controller_->basket().toVector(); }
+    LanternList basketList() const override { return controller_->basket(); }
 
     bool isStripShown() const override { return controller_->isStripShown(); }
     void toggleStrip() override;

@@ -57,6 +57,9 @@ public:
         insights,
         // The store's saves of a burst's captures, one batch after another.
         intake,
+        // Captures let go of for good with their files, one batch after another: the wipe, the
+        // emptied basket, the private captures' burn (thousands of files take seconds to trash).
+        removals,
         // Stopping capture sources and clearing what gone lanterns left, below everything else.
         housekeeping,
     };

@@ -5,6 +5,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Support/MediumDateText.h"
 #include "OrvaneSystem/Support/DiskUsage.h"
 
@@ -26,26 +27,20 @@ QString onOff(bool on) {
               : QCoreApplication::translate("PrivacyReport", "Off");
 }
 
-std::vector<PrivacyReport::Row> storedRows(const AppController& controller) {
-    const std::vector<Lantern> lanterns = controller.allLanterns();
-    const auto privateCount =
-        std::count_if(lanterns.begin(), lanterns.end(), [](const Lantern& l) { return l.isPrivate(); });
-    const QString storage = controller.settings().clipboardStorage() == ClipboardStorage::memory
+// The copied texts are the hub's, read here; the lanterns are counted on the worker.
+std::vector<PrivacyReport::Row> storedRows(const LanternStore::Counts& lanterns, std::size_t clips, ClipboardStorage where) {
+    const QString storage = where == ClipboardStorage::memory
                                 ? QCoreApplication::translate("PrivacyReport", "in memory only")
                                 : QCoreApplication::translate("PrivacyReport", "encrypted on this computer");
     // Privacy report rows.
     return {
-        {QCoreApplication::translate("PrivacyReport", "Captures on strips"),
-         PrivacyReport::lanternCount(LanternState::lit, lanterns)},
-        {QCoreApplication::translate("PrivacyReport", "In the basket"),
-         PrivacyReport::lanternCount(LanternState::basket, lanterns)},
-        {QCoreApplication::translate("PrivacyReport", "Snoozed"),
-         PrivacyReport::lanternCount(LanternState::snoozed, lanterns)},
-        {QCoreApplication::translate("PrivacyReport", "On the river"),
-         PrivacyReport::lanternCount(LanternState::archived, lanterns)},
-        {QCoreApplication::translate("PrivacyReport", "Private"), QString::number(privateCount)},
+        {QCoreApplication::translate("PrivacyReport", "Captures on strips"), QString::number(lanterns.lit)},
+        {QCoreApplication::translate("PrivacyReport", "In the basket"), QString::number(lanterns.basket)},
+        {QCoreApplication::translate("PrivacyReport", "Snoozed"), QString::number(lanterns.snoozed)},
+        {QCoreApplication::translate("PrivacyReport", "On the river"), QString::number(lanterns.archived)},
+        {QCoreApplication::translate("PrivacyReport", "Private"), QString::number(lanterns.privateOnes)},
         {QCoreApplication::translate("PrivacyReport", "Copied texts"),
-         QString::number(controller.clips().size()) + QStringLiteral(" \u00B7 ") + storage},
+         QString::number(clips) + QStringLiteral(" \u00B7 ") + storage},
     };
 }
 
@@ -86,13 +81,15 @@ std::vector<PrivacyReport::Row> featureRows(const AppController& controller) {
 void PrivacyReport::make(AppController& controller, QObject* context,
                          std::function<void(PrivacyReport)> done) {
     PrivacyReport report;
-    report.stored = storedRows(controller);
     report.features = featureRows(controller);
     report.network = controller.networkLog().recent(controller.now());
     QPointer<QObject> guard(context);
-    runInBackground([guard, report = std::move(report),
-                     folders = folders(controller.directories()),
-                     done = std::move(done)]() mutable {
+    // A year of captures is counted on the worker that measures the folders: the main thread
+    // neither walks nor waits for the river.
+    runInBackground([guard, report = std::move(report), count = controller.lanternCounter(),
+                     clips = controller.clips().size(), where = controller.settings().clipboardStorage(),
+                     folders = folders(controller.directories()), done = std::move(done)]() mutable {
+        report.stored = storedRows(count(), clips, where);
         std::vector<std::int64_t> sizes;
         for (const auto& folder : folders)
             sizes.push_back(DiskUsage::bytesOnDisk(folder.second));
@@ -107,11 +104,6 @@ void PrivacyReport::make(AppController& controller, QObject* context,
             },
             Qt::QueuedConnection);
     });
-}
-
-QString PrivacyReport::lanternCount(LanternState state, const std::vector<Lantern>& lanterns) {
-    return QString::number(std::count_if(lanterns.begin(), lanterns.end(),
-                                         [state](const Lantern& l) { return l.state == state; }));
 }
 
 QString PrivacyReport::purposeLabel(NetworkLog::Purpose purpose) {

@@ -18,7 +18,8 @@ class AppController;
 
 // What Orvane keeps on this computer, the room it takes, which features that index content or
 // leave the computer are on, and every network contact of the last 30 days, built afresh each time
-// it is shown and never written anywhere. Main thread, but for the folders' sizes.
+// it is shown and never written anywhere. Main thread, but for the lanterns' counts and the
+// folders' sizes.
 struct PrivacyReport {
     struct Row {
         QString title; // translated
@@ -31,13 +32,11 @@ struct PrivacyReport {
     std::vector<Row> features;              // on or off
     std::vector<NetworkLog::Entry> network; // newest first
 
-    // Builds the report of the running hub: the counts and features now, the folders measured on a
-    // worker. `done` runs on the main thread with the report unless `context` is gone by then.
+    // Builds the report of the running hub: the features now, the lanterns counted and the folders
+    // measured on a worker. `done` runs on the main thread with the report unless `context` is gone by then.
     // Never fails: whatever cannot be read counts as zero or empty.
     static void make(AppController& controller, QObject* context, std::function<void(PrivacyReport)> done);
 
-    // The number of lanterns in that state, as decimal text.
-    static QString lanternCount(LanternState state, const std::vector<Lantern>& lanterns);
     static QString purposeLabel(NetworkLog::Purpose purpose);
     // A date as the report writes it: the medium date with the short time.
     static QString dateText(Date date, const Calendar& calendar);

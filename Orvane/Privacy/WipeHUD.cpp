@@ -109,7 +109,7 @@ void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hi
     capsule->setWindowTitle(message);
     const QLabel* symbol = addSymbol(*capsule);
     addMessage(*capsule, *symbol, message);
-    connect(addButton(*capsule, buttonTitle), &QPushButton::clicked, this, &WipeHUD::undoClicked);
+    if (!buttonTitle.isEmpty()) connect(addButton(*capsule, buttonTitle), &QPushButton::clicked, this, &WipeHUD::undoClicked);
     capsule->setGeometry(frame(screen->geometry(), ScreenUtilities::menuBarHeight(*screen)));
     capsule->setWindowOpacity(instantly ? 1 : 0);
     capsule->show();

@@ -29,7 +29,7 @@ public:
     // Replaces any shown capsule (and one still fading out) by a new one on the screen under the pointer (else the primary
     // screen) and fades it in; with no screen nothing is shown and the action is not kept. An X
     // server lets every client read the screen, so `hideFromCapture` cannot keep it out of
-    // recordings here: the capsule is always readable.
+    // recordings here: the capsule is always readable. Without a button title it has no button.
     void show(const QString& message, const QString& buttonTitle, bool hideFromCapture, bool instantly,
               std::function<void()> undo);
     // Lets the shown capsule go at once (a second dismiss does nothing) and fades it out.

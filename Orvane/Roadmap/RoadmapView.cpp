@@ -3,6 +3,7 @@
 #include "Orvane/Roadmap/RoadmapFeatureRow.h"
 #include "Orvane/Roadmap/RoadmapModel.h"
 #include "Orvane/Roadmap/RoadmapRichText.h"
+#include "Orvane/Roadmap/RoadmapRowStack.h"
 #include "Orvane/Roadmap/RoadmapSectionTitle.h"
 #include "Orvane/Roadmap/RoadmapStyle.h"
 #include "Orvane/Roadmap/RoadmapSuggestView.h"
@@ -31,14 +32,17 @@ namespace {
 using Tab = RoadmapModel::Tab;
 using Kind = RoadmapModel::Phase::Kind;
 
-// Rows made at a time: enough to fill a screen, few enough never to hold the main thread.
-constexpr std::size_t rowSlice = 40;
+// Rows made at a time, each slice laid out before the next is made: a row's word-wrapped labels
+// cost milliseconds to lay out on a busy machine, and forty at once held the main thread half a
+// second. A screen fills in a few turns of the event loop.
+constexpr std::size_t rowSlice = 8;
 
 // The features of the sections in order, as ids: a vote or an opened row leaves them as they were.
-std::vector<std::int64_t> featureOrder(const std::vector<RoadmapSection>& sections) {
+std::vector<std::int64_t> featureOrder(const std::vector<RoadmapSection::Positions>& sections,
+                                       const std::vector<RoadmapFeature>& features) {
     std::vector<std::int64_t> ids;
-    for (const RoadmapSection& section : sections)
-        for (const RoadmapFeature& feature : section.features) ids.push_back(feature.id);
+    for (const auto& section : sections)
+        for (const std::size_t at : section.features) ids.push_back(features[at].id);
     return ids;
 }
 
@@ -206,9 +210,10 @@ void RoadmapView::rebuildBody() {
     }
     suggest_ = nullptr;
     list_ = nullptr;
-    listStack_ = groupRows_ = nullptr;
+    rows_ = nullptr;
     entries_.clear();
     sections_.clear();
+    order_.clear();
     shownRows_.clear();
     built_ = 0;
     QWidget* body = nullptr;
@@ -307,7 +312,9 @@ QWidget* RoadmapView::roadmapTab() {
                                        SettingsStyle::font(12), SettingsStyle::secondaryText(), tab);
     intro->setWordWrap(true);
     stack->addWidget(intro);
-    sections_ = RoadmapSection::sections(model_.payload().features);
+    // Positions, not copies: thousands of described features are megabytes.
+    sections_ = RoadmapSection::positions(model_.payload().features);
+    order_ = featureOrder(sections_, model_.payload().features);
     if (sections_.empty()) stack->addWidget(empty(tr("Nothing on the roadmap yet."), tab));
     for (std::size_t section = 0; section < sections_.size(); ++section) {
         entries_.push_back({section, std::nullopt});
@@ -315,7 +322,8 @@ QWidget* RoadmapView::roadmapTab() {
             entries_.push_back({section, feature});
     }
     list_ = tab;
-    listStack_ = stack;
+    rows_ = new RoadmapRowStack(tab);
+    stack->addWidget(rows_);
     return tab;
 }
 
@@ -325,11 +333,12 @@ QWidget* RoadmapView::devLogTab() {
     if (model_.payload().posts.empty()) stack->addWidget(empty(tr("No posts yet."), tab));
     for (std::size_t post = 0; post < model_.payload().posts.size(); ++post) entries_.push_back({post, std::nullopt});
     list_ = tab;
-    listStack_ = stack;
+    rows_ = new RoadmapRowStack(tab);
+    stack->addWidget(rows_);
     return tab;
 }
 
-QWidget* RoadmapView::makeFeatureRow(const RoadmapFeature& feature) {
+QWidget* RoadmapView::makeFeatureRow(const RoadmapFeature& feature, std::size_t position) {
     const std::int64_t id = feature.id;
     auto toggle = [this, id] {
         auto expanded = model_.expanded();
@@ -340,7 +349,7 @@ QWidget* RoadmapView::makeFeatureRow(const RoadmapFeature& feature) {
     const bool expanded = model_.expanded().contains(id);
     const bool pending = model_.pendingVotes().contains(id);
     auto* row = new RoadmapFeatureRow(feature, expanded, pending, toggle, vote);
-    shownRows_[id] = {feature, expanded, pending, row};
+    shownRows_[id] = {feature, position, expanded, pending, row};
     return row;
 }
 
@@ -350,15 +359,14 @@ void RoadmapView::appendRows(std::size_t count) {
     const std::size_t end = std::min(entries_.size(), built_ + count);
     for (; built_ < end; ++built_) {
         const Entry& entry = entries_[built_];
+        // Twenty points between posts and between sections, eight under a title and between its rows.
         if (devLog) {
-            listStack_->addWidget(new PostView(model_.payload().posts[entry.section], list_));
+            rows_->append(new PostView(model_.payload().posts[entry.section], rows_), 20);
         } else if (!entry.feature) {
-            auto* group = new QWidget(list_);
-            groupRows_ = column(group, 8);
-            groupRows_->addWidget(new RoadmapSectionTitle(sections_[entry.section].kind, group));
-            listStack_->addWidget(group);
+            rows_->append(new RoadmapSectionTitle(sections_[entry.section].kind, rows_), 20);
         } else {
-            groupRows_->addWidget(makeFeatureRow(sections_[entry.section].features[*entry.feature]));
+            const std::size_t at = sections_[entry.section].features[*entry.feature];
+            rows_->append(makeFeatureRow(model_.payload().features[at], at), 8);
         }
     }
 }
@@ -401,26 +409,24 @@ void RoadmapView::fillView() {
 }
 
 void RoadmapView::refreshRows() {
-    std::vector<RoadmapSection> sections = RoadmapSection::sections(model_.payload().features);
-    if (featureOrder(sections) != featureOrder(sections_)) return scheduleRebuild();
-    sections_ = std::move(sections);
-    for (const RoadmapSection& section : sections_)
-        for (const RoadmapFeature& feature : section.features) {
-            auto shown = shownRows_.find(feature.id);
-            if (shown == shownRows_.end() || !shown->second.row) continue;
-            const bool expanded = model_.expanded().contains(feature.id);
-            const bool pending = model_.pendingVotes().contains(feature.id);
-            if (shown->second.feature == feature && shown->second.expanded == expanded && shown->second.pending == pending)
-                continue;
-            // The row clicked may be the one going: it is deleted once its click is over.
-            QWidget* old = shown->second.row;
-            QWidget* group = old->parentWidget();
-            QWidget* row = makeFeatureRow(feature);
-            delete group->layout()->replaceWidget(old, row);
-            row->show();
-            old->hide();
-            old->deleteLater();
-        }
+    const std::vector<RoadmapFeature>& features = model_.payload().features;
+    std::vector<RoadmapSection::Positions> sections = RoadmapSection::positions(features);
+    // The rows made hold their features' positions: a payload of other lengths is another list.
+    if (sections != sections_ || featureOrder(sections, features) != order_) return scheduleRebuild();
+    // Only the rows made are looked at, never every feature.
+    for (auto& [id, shown] : shownRows_) {
+        if (!shown.row) continue;
+        const RoadmapFeature& feature = features[shown.position];
+        const bool expanded = model_.expanded().contains(id);
+        const bool pending = model_.pendingVotes().contains(id);
+        if (shown.feature == feature && shown.expanded == expanded && shown.pending == pending) continue;
+        // The row clicked may be the one going: it is deleted once its click is over.
+        QWidget* old = shown.row;
+        QWidget* row = makeFeatureRow(feature, shown.position);
+        rows_->replace(old, row);
+        old->hide();
+        old->deleteLater();
+    }
 }
 
 } // namespace orvane

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace orvane {
 
 class RoadmapModel;
+class RoadmapRowStack;
 class RoadmapSuggestView;
 
 // The settings window's roadmap pane: the roadmap by section, the dev log and the suggestion
@@ -59,7 +60,8 @@ private:
     void appendRows(std::size_t count);
     void fillView();
     void scheduleFill();
-    QWidget* makeFeatureRow(const RoadmapFeature& feature);
+    // The row of the feature at that position of the payload's features.
+    QWidget* makeFeatureRow(const RoadmapFeature& feature, std::size_t position);
     // The roadmap's rows follow a vote or an opened row in place; any other change rebuilds.
     void refreshRows();
 
@@ -71,6 +73,7 @@ private:
     };
     struct ShownRow {
         RoadmapFeature feature;
+        std::size_t position = 0;
         bool expanded = false;
         bool pending = false;
         QPointer<QWidget> row;
@@ -87,12 +90,13 @@ private:
     bool rebuildScheduled_ = false;
     bool fillScheduled_ = false;
 
-    std::vector<RoadmapSection> sections_;
+    std::vector<RoadmapSection::Positions> sections_;
+    // The features' ids in the order shown, to tell a change in place from a new list.
+    std::vector<std::int64_t> order_;
     std::vector<Entry> entries_;
     std::size_t built_ = 0;
     QPointer<QWidget> list_;
-    QVBoxLayout* listStack_ = nullptr;
-    QVBoxLayout* groupRows_ = nullptr;
+    RoadmapRowStack* rows_ = nullptr;
     std::unordered_map<std::int64_t, ShownRow> shownRows_;
     QPointer<QAbstractScrollArea> watchedScroller_;
 };

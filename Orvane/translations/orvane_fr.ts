@@ -2416,6 +2416,10 @@
         <translation>Effacé</translation>
     </message>
     <message>
+        <source>Wiping…</source>
+        <translation>Effacement…</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>

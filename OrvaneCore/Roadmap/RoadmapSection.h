@@ -2,6 +2,7 @@
 #include "OrvaneCore/Roadmap/RoadmapPayload.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +21,15 @@ struct RoadmapSection {
     // The non-empty sections of the features, in the order of `Kind`. Declined features are in
     // none; a shipped one is in `newForYou` when voted, else in `shipped`.
     static std::vector<RoadmapSection> sections(const std::vector<RoadmapFeature>& features);
+
+    // The same sections as positions in `features`, copying none: a roadmap of thousands of
+    // described features is megabytes, which a view that shows a screen of them need not copy.
+    struct Positions {
+        Kind kind = Kind::idea;
+        std::vector<std::size_t> features;
+        friend bool operator==(const Positions&, const Positions&) = default;
+    };
+    static std::vector<Positions> positions(const std::vector<RoadmapFeature>& features);
 };
 
 template <> struct RawCases<RoadmapSection::Kind> {

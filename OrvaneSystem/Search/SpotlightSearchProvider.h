@@ -1,6 +1,7 @@
 #pragma once
 #include "OrvaneSystem/Search/SpotlightIndexer.h"
 
+#include <QDBusContext>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -15,8 +16,10 @@ namespace orvane {
 // Offers the lantern items to the desktop's search: GNOME Shell's search-provider interface
 // (org.gnome.Shell.SearchProvider2) over the indexer's items. Opening a result hands the desktop
 // the same continuation a system search result gives, an activity of `SpotlightIndexer::activityType`
-// whose user info names the item.
-class SpotlightSearchProvider : public QObject {
+// whose user info names the item. Over the bus, the items are read and searched on a worker (a
+// year of captures is an index of megabytes) and the answer follows from the main thread, where
+// what may be shown is asked.
+class SpotlightSearchProvider : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
 
@@ -31,9 +34,13 @@ public:
     // application keeps to itself at that moment (everything while it is locked, a private capture
     // always) is found, described or opened.
     using Shows = std::function<bool(const std::string& identifier)>;
+    // Whether the item's capture may be shown at all (kept, and not private): asked where the items
+    // are read, a worker over the bus, as it looks each one up among a year of captures.
+    using Keeps = std::function<bool(const std::string& identifier)>;
 
     SpotlightSearchProvider(SpotlightIndexer indexer, Continue onContinue, SearchLauncher onLaunchSearch,
-                            Shows shows = [](const std::string&) { return true; }, QObject* parent = nullptr);
+                            Shows shows = [](const std::string&) { return true; }, Keeps keeps = {},
+                            QObject* parent = nullptr);
 
     // Puts the object on the session bus and asks for `busName`; false when either fails.
     bool registerOnSessionBus();
@@ -47,11 +54,18 @@ public slots:
 
 private:
     std::vector<SpotlightIndexer::Item> shown(std::vector<SpotlightIndexer::Item> items) const;
+    static std::vector<SpotlightIndexer::Item> kept(std::vector<SpotlightIndexer::Item> items, const Keeps& keeps);
+    // Over the bus: `read` runs on a worker (an unreadable index reads as no items), then `answer`
+    // makes the reply on the main thread from what may be shown. Else both at once, and the answer.
+    template <class Answer>
+    Answer answerLater(std::function<std::vector<SpotlightIndexer::Item>()> read,
+                       std::function<Answer(std::vector<SpotlightIndexer::Item>)> answer);
 
     SpotlightIndexer indexer_;
     Continue onContinue_;
     SearchLauncher onLaunchSearch_;
     Shows shows_;
+    Keeps keeps_;
 };
 
 } // namespace orvane

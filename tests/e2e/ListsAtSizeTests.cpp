@@ -164,3 +164,53 @@ TEST(River, TenThousandScreenshotsOpenPreviewMoveScrollAndSearchWithoutHoldingTh
     EXPECT_NE(found.find("invoice"), std::string::npos) << found;
     EXPECT_EQ(found.find("Nothing matches"), std::string::npos) << found;
 }
+
+// Ten thousand put-out screenshots, searched for by the intent and then wiped by the shortcut:
+// the search answers from a worker, the ten thousand files go to the trash from one while the
+// capsule says so, and the main thread keeps answering throughout.
+TEST(Wipe, TenThousandPutOutScreenshotsAreFoundByTheIntentAndWipedWithoutHoldingTheMainThread) {
+    HubWorld w;
+    seedScreenshots(w, 10000, false);
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    ASSERT_TRUE(hangShot(w, "Latest", Qt::darkCyan));
+    {
+        IntentRoundTrips quiet;
+        ASSERT_TRUE(quiet.settle());
+    }
+    {
+        IntentRoundTrips trips;
+        const auto found = outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane", "--object-path",
+                                     "/app/orvane/Orvane", "--method", "app.orvane.Orvane.Intents.FindCapturesWithText",
+                                     "invoice"});
+        std::this_thread::sleep_for(500ms);
+        trips.stop();
+        std::printf("main thread while the intent searched 10,000: %lld ms at most\n", static_cast<long long>(trips.longest().count()));
+        ASSERT_TRUE(found);
+        EXPECT_NE(found->find("Screenshot "), std::string::npos) << *found;
+        EXPECT_LT(trips.longest(), mainThreadLimit) << "FindCapturesWithText; " << trips.slowTrips();
+    }
+    const fs::path captures = w.world.support() / "Captures";
+    const auto screenshotsLeft = [&] {
+        std::size_t count = 0;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(captures, error))
+            count += entry.path().filename().string().starts_with("Screenshot ");
+        return count;
+    };
+    ASSERT_EQ(screenshotsLeft(), 10000u);
+    IntentRoundTrips trips;
+    ASSERT_EQ(Process({"xdotool", "key", "ctrl+alt+super+BackSpace"}).wait(), 0);
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("Wiped").empty(); }, 5s)) << "no capsule after the wipe shortcut";
+    // Past the undo time the files go, and the capsule says so until they are gone.
+    EXPECT_TRUE(waitUntil([] { return !windowsTitled("Wiping.*").empty(); }, 10s)) << "no word while the files go";
+    ASSERT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT count(*) FROM lantern WHERE state = 'basket'") ==
+                                       std::vector<std::string>{"0"}; },
+                          90s));
+    EXPECT_TRUE(waitUntil([] { return !windowsTitled("Wiped").empty(); }, 5s)) << "nothing said the wipe was done";
+    EXPECT_TRUE(waitUntil([] { return windowsTitled("Wiped").empty() && windowsTitled("Wiping.*").empty(); }, 10s));
+    trips.stop();
+    std::printf("main thread while 10,000 were wiped: %lld ms at most\n", static_cast<long long>(trips.longest().count()));
+    EXPECT_EQ(screenshotsLeft(), 0u) << "every wiped file went to the trash";
+    EXPECT_LT(trips.longest(), mainThreadLimit) << "the wipe's commit; " << trips.slowTrips();
+}

@@ -208,3 +208,66 @@ TEST(Roadmap, AKeyringPromptNobodyAnswersHoldsNothingAndOnceClosedThePaneSaysThe
     EXPECT_TRUE(service.requests().empty()) << "a request went out without the key";
     EXPECT_TRUE(waitUntil([&] { return w.logHas("No roadmap identity key"); }));
 }
+
+namespace {
+
+// Six thousand planned features, each described in some 1,300 characters of prose and markup, as
+// a service that has kept every idea for years sends them (8 MB).
+std::string yearsOfIdeas() {
+    const std::string paragraph =
+        "Captures of a **long** session would group by the window they came from, so that a person who "
+        "took forty screenshots of one report finds them side by side, in the order they were taken. "
+        "The group keeps its own name and its `first` and last capture's dates.\n"
+        "• grouping happens as captures hang, never as a sweep over everything kept\n"
+        "• a group can be renamed, pinned or put out whole\n"
+        "• groups follow the strip's order and the river's\n";
+    std::string body;
+    while (body.size() < 1300) body += paragraph;
+    body.resize(1300);
+    std::string escaped;
+    for (const char c : body) escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+    std::string json = R"({"features":[)";
+    for (int id = 1; id <= 6000; ++id)
+        json += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"title":"Idea )" +
+                std::to_string(id) + R"( for the strip and the river, at some length","body":")" + escaped +
+                R"(","status":"planned","heat":)" + std::to_string(id % 5) + R"(,"voted":false})";
+    return json + R"(],"posts":[],"suggestions":[],"suggestionsLeft":3})";
+}
+
+} // namespace
+
+// The pane over a roadmap of six thousand described features, opened, scrolled and one row
+// opened, never holds the main thread: what the service sent is read and grouped off it, and the
+// rows are made and laid out as they come into view.
+TEST(Roadmap, SixThousandDescribedFeaturesOpenScrollAndOpenARowWithoutHoldingTheMainThread) {
+    FakeRoadmapService service;
+    service.answer("/roadmap", 200, yearsOfIdeas());
+    HubWorld w("roadmapServer=" + service.address() + "\n");
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    Process keyring({"sh", "-c", "printf test | exec gnome-keyring-daemon --foreground --unlock --components=secrets"});
+    Process secrets({"gdbus", "wait", "--session", "--timeout", "20", "org.freedesktop.secrets"});
+    ASSERT_EQ(secrets.wait(25s), 0);
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    auto pane = openRoadmap();
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->waitFor("Planned", "roadmap-6000")) << "no roadmap read in the pane";
+    const long shown = trips.sinceCounting();
+    std::this_thread::sleep_for(2s);
+    // Down the list with the wheel, a screen at a time, then a row opened where the pointer is.
+    Process({"xdotool", "mousemove", "--window", pane->window, "500", "400"}).wait();
+    for (int i = 0; i < 6; ++i) Process({"xdotool", "click", "--repeat", "10", "--delay", "40", "5"}).wait();
+    const long scrolled = trips.sinceCounting();
+    pane->click(QPoint(400, 300));
+    std::this_thread::sleep_for(2s);
+    trips.stop();
+    std::cout << "Longest intent round trip with 6,000 described features: " << trips.longest().count()
+              << " ms (shown at " << shown << " ms, scrolled by " << scrolled << " ms); load "
+              << readFile("/proc/loadavg") << std::endl;
+    pane->read("roadmap-6000-scrolled");
+    EXPECT_LT(trips.longest(), 100ms) << "opening, scrolling and opening a row; " << trips.slowTrips();
+}

@@ -2,6 +2,8 @@
 
 #include "Orvane/Automation/IntentsService.h"
 #include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/Database/Database.h"
+#include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 #include "Support/ServeUntil.h"
@@ -149,6 +151,59 @@ TEST(IntentsService, CombiningTheLatestCapturesIsMadeOnAWorkerWhileTheApplicatio
     ASSERT_TRUE(test::serveUntil([&] { return unreadable.isFinished(); }));
     EXPECT_EQ(unreadable.error().name(), "app.orvane.Orvane.Error.NothingOnStrip");
     EXPECT_EQ(hub.hung.size(), 1u);
+    waitForBackgroundWork();
+}
+
+// The full-text query grows with every capture read: it runs on a worker, so the intents asked
+// meanwhile are answered, and a query the database cannot run answers its error from there.
+TEST(IntentsService, FindingCapturesWithTextQueriesOnAWorkerWhileTheApplicationGoesOn) {
+    orvane::test::ensureGuiApplication();
+    orvane::testing::ScratchFolder folder;
+    AppEnvironment environment{OrvaneDirectories(folder / "support", folder / "caches"), PinnedPlacement::front, 100};
+    FakeHub hub(&environment);
+    const Lantern shown = lanternAt("invoice.png", 10), put = lanternAt("old invoice.png", 5),
+                  other = lanternAt("holiday.png", 20);
+    for (const auto& [lantern, text] : {std::pair{shown, "invoice 42"}, {put, "invoice 7"}, {other, "beach"}}) {
+        LanternAnalysis analysis;
+        analysis.lanternID = lantern.id;
+        analysis.lines = {TextLine{text, {}}};
+        environment.analysis().save(analysis);
+    }
+    hub.strip = {shown, other};
+    hub.basketLanterns = {put};
+    IntentsService service(OrvaneIntents([&] { return &hub; }));
+    PeerBus bus(service);
+    ASSERT_TRUE(test::serveUntil([&] { return bus.serviceSide && bus.caller->isConnected(); }));
+    const int threads = backgroundThreads();
+    setBackgroundThreads(1);
+    std::promise<void> release;
+    runInBackground([held = release.get_future().share()] { held.wait(); });
+
+    QDBusMessage call = QDBusMessage::createMethodCall("", IntentsService::objectPath, "app.orvane.Orvane.Intents",
+                                                       "FindCapturesWithText");
+    call << QString("invoice");
+    QDBusPendingReply<QStringList> found = bus.caller->asyncCall(call);
+    QDBusPendingReply<QString> latest = bus.call("GetLatestCapture");
+    ASSERT_TRUE(test::serveUntil([&] { return latest.isFinished(); }));
+    EXPECT_EQ(latest.value(), "/captures/holiday.png");
+    EXPECT_FALSE(found.isFinished()) << "the query waits for a worker";
+    release.set_value();
+    ASSERT_TRUE(test::serveUntil([&] { return found.isFinished(); }));
+    setBackgroundThreads(threads);
+    ASSERT_FALSE(found.isError()) << found.error().message().toStdString();
+    EXPECT_EQ(found.value(), (QStringList{"/captures/invoice.png", "/captures/old invoice.png"}));
+
+    environment.database().writer()->write([](Database& db) {
+        db.executeScript("DROP TRIGGER __analysis_fts_ai; DROP TRIGGER __analysis_fts_ad; "
+                         "DROP TRIGGER __analysis_fts_au; DROP TABLE analysis_fts");
+    });
+    QDBusPendingReply<QStringList> failed = bus.caller->asyncCall(call);
+    ASSERT_TRUE(test::serveUntil([&] { return failed.isFinished(); }));
+    EXPECT_EQ(failed.error().name(), "app.orvane.Orvane.Error.Failed");
+    hub.locked = true;
+    QDBusPendingReply<QStringList> locked = bus.caller->asyncCall(call);
+    ASSERT_TRUE(test::serveUntil([&] { return locked.isFinished(); }));
+    EXPECT_EQ(locked.error().name(), "app.orvane.Orvane.Error.Locked");
     waitForBackgroundWork();
 }
 

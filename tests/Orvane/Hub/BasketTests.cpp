@@ -325,7 +325,7 @@ TEST(Basket, EmptyingLeavesRefusedFilesInTheBasketAndNamesThemInTheLog) {
     const Lantern refused = named(hub.basket().toVector(), "1.png");
     h.files->refuseTrash.insert(refused.fileURL);
     h.basket()->model().onEmpty()(false);
-    ASSERT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"1.png"}; }));
+    ASSERT_TRUE(serveUntil([&] { return h.basketNames() == std::vector<std::string>{"1.png"} && !h.errors.empty(); }));
     ASSERT_EQ(h.errors.size(), 1u);
     EXPECT_EQ(h.errors.front(), "Emptying the basket left these files in the basket: " + refused.fileURL.string());
     EXPECT_TRUE(h.alerts.empty());

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PrivacyState.h"
 #include <QTimer>
 
 using namespace orvane;
@@ -333,6 +334,7 @@ TEST(CaptureIntake, PrivateCapturesBurnAfterTheirLifetimeButPinnedOnesStay) {
 
     h.clock->advance(61);
     hub.rescheduleBurn();
+    ASSERT_TRUE(serveUntil([&] { return h.store->allLanterns().size() == 1 && !hub.privacy().burning; }));
 
     const auto left = h.store->allLanterns();
     ASSERT_EQ(left.size(), 1u);

@@ -55,6 +55,8 @@ TEST(PrivateCaptures, ABurnTheStoreRefusesIsLoggedOnceAndTriedAgainAfterAMinute)
     h.repository->failSaves = 2;
     for (int attempt = 0; attempt < 2; ++attempt) {
         hub.rescheduleBurn();
+        // The burn's files go on a worker; the timer is set again once it is back.
+        ASSERT_TRUE(serveUntil([&] { return hub.burnTimer() && hub.burnTimer()->isActive(); }));
         EXPECT_EQ(hub.burnTimer()->interval(), 60'000) << "no retry every second";
     }
     EXPECT_EQ(std::ranges::count_if(h.errors, [](const std::string& e) { return e.starts_with("Private captures not burnt"); }), 1);

@@ -44,6 +44,13 @@ struct WipeHub : PrivacyFixture {
     }
 };
 
+// Commits as the timer would and waits until the files are gone, which a worker does.
+bool commit(AppController& hub) {
+    bool done = false;
+    hub.commitWipe([&] { done = true; });
+    return serveUntil([&] { return done; });
+}
+
 } // namespace
 
 TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit) {
@@ -59,7 +66,7 @@ TEST(Wipe, EverythingUnpinnedLeavesTheScreenAtOnceAndGoesForGoodOnlyAtTheCommit)
     EXPECT_EQ(h.clips->items().size(), 2u);
 
     const std::size_t applied = hub.appliedUpdates();
-    hub.commitWipe(); // as the timer would
+    ASSERT_TRUE(commit(hub));
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"}) << "what the wipe took does not come back on the strip";
     EXPECT_EQ(h.storedNames(), NameList{"kept.png"});
     EXPECT_TRUE(h.clips->items().empty()) << "the pinned text included";
@@ -80,20 +87,26 @@ TEST(Wipe, AStoreUpdateMadeBeforeTheCommitAndAppliedAfterItBringsNothingWipedBac
     hub.wipe();
     // A capture arrives just before the undo time is over; its update still lists what goes.
     hub.hangCapture(h.capture("new.png"));
-    const std::size_t applied = hub.appliedUpdates();
-    hub.commitWipe();
-    std::vector<NameList> shown{h.shownNames()};
-    std::vector<std::size_t> basket{hub.basket().size()};
+    std::vector<NameList> shown;
+    std::vector<std::size_t> basket;
+    bool committed = false;
     QObject::connect(&hub, &AppController::updateApplied, &hub, [&] {
+        if (!committed) return;
         shown.push_back(h.shownNames());
         basket.push_back(hub.basket().size());
     });
-    // More updates may follow (what is learnt about the capture); none is made before the removal.
-    ASSERT_TRUE(serveUntil([&] { return hub.appliedUpdates() >= applied + 2; })) << "the capture's update, then the removal's";
-    EXPECT_EQ(shown.front(), NameList{"kept.png"});
-    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (NameList{"kept.png", "new.png"})) << "update " << i;
+    hub.commitWipe([&] {
+        committed = true;
+        shown.push_back(h.shownNames());
+        basket.push_back(hub.basket().size());
+    });
+    // More updates may follow (what is learnt about the capture); none shows what went.
+    ASSERT_TRUE(serveUntil([&] { return committed && h.storedNames() == NameList{"kept.png", "new.png"} && !hub.isApplyingUpdates(); }));
+    orvane::test::serveFor(200);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (const auto& name : shown[i]) EXPECT_TRUE(name == "kept.png" || name == "new.png") << name << " at update " << i;
     EXPECT_TRUE(std::ranges::all_of(basket, [](std::size_t size) { return size == 0; }));
-    EXPECT_EQ(h.storedNames(), (NameList{"kept.png", "new.png"}));
+    EXPECT_EQ(h.shownNames(), (NameList{"kept.png", "new.png"}));
 }
 
 TEST(Wipe, UndoBringsBackExactlyWhatTheStripShowedAndTouchesNothing) {
@@ -120,7 +133,7 @@ TEST(Wipe, ASecondWipeWhileOneIsPendingIsIgnoredAndACaptureOfTheUndoTimeStays) {
     ASSERT_TRUE(serveUntil([&] { return h.shownNames().size() == 2; }));
     hub.wipe();
     EXPECT_EQ(*hub.privacy().pendingWipe, pending);
-    hub.commitWipe();
+    ASSERT_TRUE(commit(hub));
     EXPECT_EQ(h.storedNames(), (NameList{"kept.png", "new.png"}));
 }
 
@@ -131,7 +144,7 @@ TEST(Wipe, WithTheHistoryInMemoryTheRowsAnEarlierRunStoredGoTooAndAnEmptyStripSt
     hub.wipe();
     EXPECT_TRUE(hub.privacy().pendingWipe->empty());
     EXPECT_TRUE(hub.privacy().wipeHUD->panel()) << "the capsule shows with nothing to wipe";
-    hub.commitWipe();
+    ASSERT_TRUE(commit(hub));
     EXPECT_TRUE(h.clips->items().empty());
     EXPECT_EQ(h.storedClipTextsDeleted, 1);
 }
@@ -143,7 +156,7 @@ TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
     ASSERT_TRUE(serveUntil([&] { return hub.hasPendingWipe(); }));
     bool quit = false;
     hub.commitWipe([&] { quit = true; }); // what the application's end does
-    EXPECT_TRUE(quit);
+    ASSERT_TRUE(serveUntil([&] { return quit; }));
     EXPECT_EQ(h.storedNames(), NameList{"kept.png"});
 }
 

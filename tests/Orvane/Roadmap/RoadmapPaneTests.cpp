@@ -160,13 +160,18 @@ TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThePaneSaysWhereTheAddressGoes) {
 
 namespace {
 
-// A roadmap of thousands of planned features, each with a description.
+// A roadmap of thousands of planned features, each with a description of some 1,300 characters,
+// as a service that kept every idea for years sends them.
 std::string largeRoadmap(int features) {
+    std::string prose;
+    while (prose.size() < 1270)
+        prose += " Captures of a **long** session group by the window they came from, side by side, in the order taken.";
+    prose.resize(1270);
     std::string json = R"({"features":[)";
     for (int id = 1; id <= features; ++id)
         json += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"title":"Feature )" +
-                std::to_string(id) + R"(","body":"What feature )" + std::to_string(id) +
-                R"( does, at some length.","status":"planned","heat":1,"voted":false})";
+                std::to_string(id) + R"(","body":"What feature )" + std::to_string(id) + R"( does, at some length.)" +
+                prose + R"(","status":"planned","heat":1,"voted":false})";
     return json + R"(],"posts":[],"suggestions":[],"suggestionsLeft":3})";
 }
 

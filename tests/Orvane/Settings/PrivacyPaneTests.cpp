@@ -202,6 +202,8 @@ TEST(PrivacyPane, WipeNowWhileAWipeWaitsForItsUndoIsIgnored) {
     ASSERT_TRUE(serveUntil([&] { return h.shownNames() == std::vector<std::string>{"after.png"}; }));
     pane.wipe()->wipeButton()->click();
     EXPECT_EQ(h.shownNames(), std::vector<std::string>{"after.png"}) << "the second press wipes nothing";
-    h.hub->commitWipe();
+    bool done = false;
+    h.hub->commitWipe([&] { done = true; });
+    ASSERT_TRUE(serveUntil([&] { return done; }));
     EXPECT_EQ(h.store->allLanterns().size(), 1u);
 }

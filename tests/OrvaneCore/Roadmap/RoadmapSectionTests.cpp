@@ -59,3 +59,20 @@ TEST(RoadmapSection, OpenFeaturesGoByInterestAndShippedOnesByDate) {
     EXPECT_EQ(ids(shipped[1]), (std::vector<std::int64_t>{2, 4, 7}));
     EXPECT_EQ(ids(shipped[0]), (std::vector<std::int64_t>{8, 3})) << "undated ties go by the higher id";
 }
+
+// The positions a long roadmap's view keeps name the very features the sections copy, in their order.
+TEST(RoadmapSection, PositionsNameTheSectionsFeaturesWithoutCopyingThem) {
+    const std::vector<RoadmapFeature> features{feature(5, RoadmapStatus::planned, 2), feature(3, RoadmapStatus::shipped, 0, true),
+                                               feature(1, RoadmapStatus::planned, 3), feature(6, RoadmapStatus::declined),
+                                               feature(9, RoadmapStatus::idea), feature(2, RoadmapStatus::planned, 2)};
+    const auto sections = RoadmapSection::sections(features);
+    const auto positions = RoadmapSection::positions(features);
+    ASSERT_EQ(positions.size(), sections.size());
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        EXPECT_EQ(positions[s].kind, sections[s].kind);
+        std::vector<std::int64_t> named;
+        for (const std::size_t at : positions[s].features) named.push_back(features.at(at).id);
+        EXPECT_EQ(named, ids(sections[s])) << "section " << s;
+    }
+    EXPECT_EQ(positions[1].features, (std::vector<std::size_t>{2, 0, 5}));
+}

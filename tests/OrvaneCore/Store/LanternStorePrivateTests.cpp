@@ -1,5 +1,8 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 
+#include <atomic>
+#include <future>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -58,6 +61,7 @@ TEST_F(StoreTest, TheWipeTakesEveryUnpinnedLanternButTheRiverAndKeepsShelfFiles)
     store->sendToRiver({river.id});
     store->snooze(snoozed.id, WakeCondition::app("x"));
     EXPECT_EQ(ids(store->privateLanterns()), (std::vector<LanternID>{lit.id, out.id, snoozed.id, shelf.id}));
+    EXPECT_EQ(store->privateIDs(), ids(store->privateLanterns()));
 
     EXPECT_EQ(store->discardPrivate(std::unordered_set<LanternID>{}), 0);
     EXPECT_EQ(store->discardPrivate(std::unordered_set<LanternID>{lit.id, pinnedLit.id}), 1);
@@ -70,4 +74,73 @@ TEST_F(StoreTest, TheWipeTakesEveryUnpinnedLanternButTheRiverAndKeepsShelfFiles)
     EXPECT_FALSE(fs::exists(out.fileURL));
     EXPECT_FALSE(store->canPutBack());
     EXPECT_EQ(ids(store->allLanterns()), (std::vector<LanternID>{pinnedLit.id, river.id}));
+}
+
+namespace {
+
+// The folder's files, but the first trash waits until the test lets it go on.
+class HeldFileSystem final : public LanternFileSystem {
+public:
+    explicit HeldFileSystem(std::shared_ptr<FolderFileSystem> files) : files_(std::move(files)) {}
+    bool fileExists(const fs::path& url) const override { return files_->fileExists(url); }
+    std::optional<fs::path> trash(const fs::path& url) override {
+        if (!entered_.exchange(true)) {
+            reached.set_value();
+            released.wait();
+        }
+        return files_->trash(url);
+    }
+    void move(const fs::path& url, const fs::path& destination) override { files_->move(url, destination); }
+    fs::path copyInto(const fs::path& url, const fs::path& folder) override { return files_->copyInto(url, folder); }
+    fs::path moveInto(const fs::path& url, const fs::path& folder) override { return files_->moveInto(url, folder); }
+    void remove(const fs::path& url) override { files_->remove(url); }
+
+    std::promise<void> reached;
+    std::shared_future<void> released;
+
+private:
+    std::shared_ptr<FolderFileSystem> files_;
+    std::atomic<bool> entered_{false};
+};
+
+} // namespace
+
+// Thousands of files take seconds to trash: while a wipe, an emptied basket or the private
+// captures' burn moves them, the store answers its other callers, and only then are the lanterns gone.
+TEST_F(StoreTest, LettingGoOfManyLanternsAnswersOtherCallersWhileTheFilesMove) {
+    using Going = std::unordered_set<LanternID>;
+    const std::vector<std::pair<std::string, std::function<void(LanternStore&, const Going&, Date)>>> operations{
+        {"the wipe", [](LanternStore& s, const Going& going, Date) { s.discardPrivate(going); }},
+        {"emptying the basket", [](LanternStore& s, const Going&, Date) { s.emptyBasket(false); }},
+        {"the burn", [](LanternStore& s, const Going&, Date cutoff) { s.purgePrivate(cutoff); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        auto held = std::make_shared<HeldFileSystem>(files);
+        std::promise<void> release;
+        held->released = release.get_future().share();
+        LanternStore other(std::make_shared<TestLanternRepository>(folder / (name + ".sqlite")), held, config, clock);
+        other.load();
+        const Lantern shown = *other.ingest({file(name + " shown.png"), LanternSource::screenshotFolder, {}, {}, {}}, 100);
+        std::vector<LanternID> going;
+        for (int i = 0; i < 3; ++i) {
+            clock->advance(1);
+            going.push_back(other.ingest({file(name + std::to_string(i) + ".png"), LanternSource::screenshotFolder, {}, {}, {}}, 100)->id);
+        }
+        other.markPrivate(going, true);
+        other.takeDown(going, RemovalDisposition::basket, false);
+        clock->advance(10);
+        const Date cutoff = clock->now();
+
+        auto letting = std::async(std::launch::async, [&, op = operation] { op(other, {going.begin(), going.end()}, cutoff); });
+        ASSERT_EQ(held->reached.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        auto asked = std::async(std::launch::async, [&] { return other.basket().size(); });
+        const bool answered = asked.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        release.set_value();
+        EXPECT_TRUE(answered) << "the store was held while a file went to the trash";
+        EXPECT_EQ(asked.get(), 3u) << "the lanterns stay until their files are gone";
+        letting.get();
+        EXPECT_TRUE(other.basket().empty());
+        EXPECT_EQ(ids(other.lanterns()), std::vector<LanternID>{shown.id});
+    }
 }
