@@ -353,7 +353,17 @@ void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
 
 void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     if (ids.empty()) return;
-    positionsKnown_ = false;
+    // Where each one kept moves to: the index keeps its order and only drops the ones that go, in
+    // one pass. Sorting a year of ids again after a wipe held the caller's thread for tens of ms.
+    constexpr std::size_t gone = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> movedTo(stored_.size(), gone);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stored_.size(); ++i)
+        if (!ids.contains(stored_[i].id)) movedTo[i] = kept++;
+    if (positionsKnown_) {
+        std::erase_if(positions_, [&](const Position& p) { return movedTo[p.second] == gone; });
+        for (auto& p : positions_) p.second = movedTo[p.second];
+    }
     std::erase_if(stored_, [&](const Lantern& l) {
         if (!ids.contains(l.id)) return false;
         noteChange(&l, nullptr);

@@ -359,12 +359,14 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
     // A private capture keeps its recognised text, but nothing made from it may be shown or found.
     for (const auto& id : ids) summaries_.erase(id);
-    if (services_.summaries) {
-        try {
-            services_.summaries->remove(ids);
-        } catch (const std::exception&) {
-        }
-    }
+    // On the worker that saves summaries, after any save of these lanterns already asked.
+    if (services_.summaries)
+        pools_->start(WorkPools::Kind::desktopSearch, [index = services_.summaries, ids] {
+            try {
+                index->remove(ids);
+            } catch (const std::exception&) {
+            }
+        });
     // On the worker that saves vectors, after any save of these lanterns already under way.
     if (const auto index = embeddingIndex())
         pools_->start(WorkPools::Kind::embedding, [index, ids] {

@@ -60,6 +60,14 @@ RiverWindowController* AppController::riverWindow() const {
     return feature ? feature->window() : nullptr;
 }
 
+std::int64_t AppController::riverCount() const {
+    try {
+        return services_.store->counts().archived;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 std::vector<Lantern> AppController::riverLanterns() const {
     try {
         return services_.store->river();

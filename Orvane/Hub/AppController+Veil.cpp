@@ -92,9 +92,13 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
         std::unordered_set<LanternID> live;
         for (const auto& lantern : lanterns_) live.insert(lantern.id);
         for (const auto& lantern : basket_) live.insert(lantern.id);
-        try {
-            for (const auto& lantern : services_.store->river()) live.insert(lantern.id);
-        } catch (const std::exception&) {
+        // The kept veils looked up one by one in the store's index, not a copy of the whole river.
+        for (const auto& [id, veil] : privacy_->veils) {
+            if (live.contains(id)) continue;
+            try {
+                if (services_.store->lantern(id)) live.insert(id);
+            } catch (const std::exception&) {
+            }
         }
         pruneVeils(live);
     }

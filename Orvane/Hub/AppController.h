@@ -676,6 +676,8 @@ public:
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
+    // The lantern's item as indexForSpotlight makes it; reads its analysis from the database, so
+    // indexForSpotlight reads them on its worker instead.
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
                                                           const std::unordered_map<LanternID, std::string>& notes) const;
     // Drops what is kept about the lanterns that left the store since the last call (summaries,
@@ -794,6 +796,8 @@ public:
     RiverWindowController* riverWindow() const;
     // The river's captures as the store lists them now, newest first.
     std::vector<Lantern> riverLanterns() const;
+    // How many lanterns are on the river, counted where the store holds them: none copied.
+    std::int64_t riverCount() const;
     // Opens the river window (while locked only after the owner confirmed), selected and scrolled
     // to this lantern when it is on the river, its search dropped when that hides it.
     void showRiver(const std::optional<LanternID>& lantern);
