@@ -208,7 +208,8 @@ void AppController::applySearch(std::uint64_t ticket, std::chrono::steady_clock:
 void AppController::searchJoinedLanterns() {
     if (!stripOverlay_->isSearching() || !searchMatches_) return;
     const auto unasked = [&](const Lantern& lantern) { return !searchedAmong_.contains(lantern.id); };
-    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basket_, unasked)) runSearch();
+    // Of the basket only what the update put there can be new to the search.
+    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basketArrivals_, unasked)) runSearch();
 }
 
 LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }

@@ -18,6 +18,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
+#include <utility>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -287,8 +288,9 @@ void AppController::applyNext() {
     std::unordered_set<LanternID> before;
     for (const auto& lantern : lanterns_) before.insert(lantern.id);
     lanterns_ = update.lanterns.toVector();
-    basket_ = update.basket;
+    const LanternList basketBefore = std::exchange(basket_, update.basket);
     leaveOutWiped();
+    followBasket(basketBefore);
     currentStrip_ = update.stripID;
     reveal_.handle(RevealInput::stripEmpty(lanterns_.empty()), uptime());
 
@@ -327,9 +329,13 @@ void AppController::applyNext() {
 
 void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
     actOnChange(update, before);
-    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once.
-    auto veiling = lanterns_;
-    for (const auto& lantern : basket_) veiling.push_back(lantern);
+    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once. Only a lantern
+    // with a thumbnail has one to render: those are few, the basket may hold thousands.
+    std::vector<LanternID> veiling;
+    veiling.reserve(thumbnails_.size());
+    for (const auto& [id, thumbnail] : thumbnails_)
+        if (basketPlaces_.contains(id)) veiling.push_back(id);
+    for (const auto& lantern : lanterns_) veiling.push_back(lantern.id);
     storeVeils(veiling);
     checkMetadata(lanterns_);
     closeFloatingFor(update);
@@ -380,7 +386,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     if (change.is<StripChange::Lit>() || change.is<StripChange::Updated>() || change.is<StripChange::Replaced>() ||
         change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
         change.is<StripChange::BasketChanged>())
-        analyzeNewLanterns();
+        analyzeNewLanterns(basketArrivals_);
     // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone,
     // whichever change took it.
     forgetLanternData();

@@ -52,6 +52,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -613,6 +614,7 @@ public:
     void watchTick(bool force);
     // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
     void storeVeils(const std::vector<Lantern>& lanterns);
+    void storeVeils(const std::vector<LanternID>& ids);
     // Keeps only the veils of these lanterns.
     void pruneVeils(const std::unordered_set<LanternID>& keep);
     static constexpr std::size_t veilLimit = 600;
@@ -777,6 +779,10 @@ public:
     // `basketPicturesKeptClosed`, the top it opens on: a full strip sends one card there with
     // every capture, and each picture is the size of a thumbnail.
     void letGoOfBasketPictures();
+    // Follows the basket from `before` to basket_: numbers what came in front, or all anew.
+    void followBasket(const LanternList& before);
+    // The basket's lantern of this id, found by its place; none when it is not in the basket.
+    const Lantern* basketLantern(const LanternID& id) const;
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
@@ -1002,6 +1008,8 @@ public:
     // Content analysis: every image on the strip and in the basket is analysed once, off the main
     // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
     void analyzeNewLanterns();
+    // The same, looking in the basket only at these (what an update put there).
+    void analyzeNewLanterns(const std::vector<Lantern>& basketPart);
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
@@ -1535,6 +1543,13 @@ private:
     std::vector<Lantern> lanterns_;
     // The store's own snapshot, shared, never copied here.
     LanternList basket_;
+    // Where each basket lantern stands, numbered in the order they were put out (the newest the
+    // highest, the numbers unbroken), so a lantern's place and the basket's pictures are found
+    // without a walk. Grown from the front as the store prepends; renumbered only when the basket
+    // changed otherwise. What the last update put in front, or the whole basket when renumbered.
+    std::unordered_map<LanternID, std::uint64_t> basketPlaces_;
+    std::uint64_t basketPlacesNext_ = 0;
+    std::vector<Lantern> basketArrivals_;
     StripID currentStrip_ = StripID::main();
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;

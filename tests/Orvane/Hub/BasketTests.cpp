@@ -451,3 +451,37 @@ TEST(Basket, AStripThatStaysFullHoldsAFewPicturesOfTheCapturesThatLeftNotOneForE
     EXPECT_LE(held.size(), hubs + cached) << "of " << names.size() << " captures";
     EXPECT_LT(held.size(), names.size() / 2);
 }
+
+TEST(Basket, ACaptureBesideTenThousandInTheBasketReadsOnlyWhatCameAndWentNotTheWholeBasket) {
+    // Every store update is applied on the main thread: its veils, pictures, analyses and search
+    // must follow what the update changed, never walk or copy a basket of thousands.
+    constexpr int seeded = 10'000;
+    BasketHub h("capacity=2\n");
+    const fs::path captures = h.folder / "support" / "Captures";
+    const fs::path picture = h.writeImage(captures, "seed.png", {192, 108});
+    std::vector<Lantern> basket;
+    for (int i = 0; i < seeded; ++i) {
+        Lantern lantern;
+        lantern.id = LanternID::make();
+        lantern.fileURL = captures / ("Screenshot " + std::to_string(i) + ".png");
+        fs::create_hard_link(picture, lantern.fileURL);
+        lantern.createdAt = h.clock->now().adding(-7200.0 - i);
+        lantern.state = LanternState::basket;
+        lantern.extinguishedAt = h.clock->now().adding(-60.0 - i);
+        basket.push_back(std::move(lantern));
+    }
+    h.repository->save(basket, {});
+    auto& hub = h.start();
+    ASSERT_EQ(hub.basket().size(), static_cast<std::size_t>(seeded));
+    // Two fill the strip; each after sends the strip's oldest to the basket.
+    for (int i = 1; i <= 6; ++i) {
+        h.clock->advance(1);
+        const std::size_t readBefore = LanternList::lanternsRead();
+        h.hang("shot " + std::to_string(i) + ".png");
+        serveUntil([] { return false; }, 20);
+        const std::size_t read = LanternList::lanternsRead() - readBefore;
+        EXPECT_LT(read, 200u) << "capture " << i << " read " << read << " basket lanterns on the main thread";
+    }
+    EXPECT_EQ(hub.basket().size(), static_cast<std::size_t>(seeded + 4));
+    EXPECT_EQ(hub.basket().front().fileURL.filename(), "shot 4.png");
+}
