@@ -167,22 +167,18 @@ std::vector<std::optional<Lantern>> LanternStore::ingest(const std::vector<Arriv
     removeFromMemory(staleIDs);
     upsert(saved);
 
-    bool elsewhere = false;
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         if (!answers[i]) continue;
         const Lantern* now = find(answers[i]->id);
         if (!now) continue;
         // As it is after the batch: a later arrival of it may have pushed it out.
         answers[i] = *now;
-        if (now->stripID != currentStrip_) {
-            hungElsewhere_.push_back(now->id);
-            elsewhere = true;
-        } else if (now->state == LanternState::lit) lit = StripChange::lit(now->id, arrivals[i].event.origin);
+        if (now->stripID != currentStrip_) hungElsewhere_.push_back(now->id);
+        else if (now->state == LanternState::lit) lit = StripChange::lit(now->id, arrivals[i].event.origin);
     }
     if (!extinguished.empty()) publish(StripChange::extinguished(extinguished, ExtinguishReason::capacity));
     if (lit) publish(*lit);
-    // Hung on a strip not shown, it still changes that strip's count in its tab.
-    else if (pushedOut || elsewhere) publish(StripChange::basketChanged());
+    else if (pushedOut) publish(StripChange::basketChanged());
     return answers;
 }
 
