@@ -352,8 +352,12 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
     if (lantern->isPrivate()) rescheduleBurn();
     recordContext(*lantern);
     rules_.applyPending(*lantern);
-    // No update brings a lantern hung on a strip not shown to the hub, and it is read all the same.
-    if (lantern->stripID != services_.store->currentStrip()) analyzeNewLanterns();
+    // No update brings a lantern hung on a strip not shown to the hub: it is read, and its tab
+    // counts it, all the same.
+    if (lantern->stripID != services_.store->currentStrip()) {
+        analyzeNewLanterns();
+        refreshStripChoices();
+    }
     // The store writes again: what it refused before may go through now.
     if (!retrying_) scheduleRetry(true);
     return lantern;

@@ -253,7 +253,12 @@ void AppController::finishBatch(const std::shared_ptr<Prepared>& batch, const st
     // The store writes again: the next wait for what it still refuses is short.
     refused_.resetDelay();
     if (anyPrivate) rescheduleBurn();
-    if (anyElsewhere) analyzeNewLanterns();
+    // No update tells of lanterns hung on a strip not shown: they are read, and their tab counts
+    // them, all the same.
+    if (anyElsewhere) {
+        analyzeNewLanterns();
+        refreshStripChoices();
+    }
     if (!retrying_) scheduleRetry(true);
 }
 
