@@ -1159,12 +1159,12 @@
     <message>
         <source>invoice, receipt</source>
         <comment>Rule editor: example words for “text contains”</comment>
-        <translation>請求書, 領収書</translation>
+        <translation>請求書、領収書</translation>
     </message>
     <message>
         <source>Any of these, separated by commas. Accents and capitals do not matter.</source>
         <comment>Rule editor: text contains hint</comment>
-        <translation>いずれかの語をカンマで区切って入力します。アクセント記号と大文字・小文字は区別しません。</translation>
+        <translation>いずれかの語を「、」かカンマで区切って入力します。アクセント記号と大文字・小文字は区別しません。</translation>
     </message>
     <message>
         <source>A password, private key or access token in the text.</source>

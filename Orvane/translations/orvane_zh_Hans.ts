@@ -343,7 +343,7 @@
     <name>ClipboardPane</name>
     <message>
         <source>Copied texts are kept only until Orvane quits: no keyring was made or unlocked for the key that seals them. Orvane asks again at its next start.</source>
-        <translation>复制的文本只保留到 Orvane 退出：用于加密它们的密钥没有可用的密钥环（未创建或未解锁）。Orvane 会在下次启动时再次询问。</translation>
+        <translation>复制的文本只保留到 Orvane 退出：没有为加密它们的密钥创建或解锁密钥环。Orvane 会在下次启动时再次询问。</translation>
     </message>
 </context>
 <context>
@@ -1156,12 +1156,12 @@
     <message>
         <source>invoice, receipt</source>
         <comment>Rule editor: example words for “text contains”</comment>
-        <translation>发票, 收据</translation>
+        <translation>发票，收据</translation>
     </message>
     <message>
         <source>Any of these, separated by commas. Accents and capitals do not matter.</source>
         <comment>Rule editor: text contains hint</comment>
-        <translation>任意一个，用英文逗号分隔。不区分重音和大小写。</translation>
+        <translation>任意一个词匹配即可，词之间用逗号分隔。不区分重音和大小写。</translation>
     </message>
     <message>
         <source>A password, private key or access token in the text.</source>
