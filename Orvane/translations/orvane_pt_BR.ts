@@ -784,7 +784,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>OrvaneFocusFilter</name>
     <message>
         <source>Strip stays up</source>
-        <translation>O fio continua aberto</translation>
+        <translation>O fio fica recolhido</translation>
     </message>
     <message>
         <source>Clipboard paused</source>
@@ -1764,7 +1764,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Lock</source>
-        <translation>Bloquear</translation>
+        <translation>Bloqueio</translation>
     </message>
     <message>
         <source>Wipe everything</source>
@@ -4142,7 +4142,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the same command ending in false false. While it lasts, the strip stays up and the clipboard history pauses.</source>
-        <translation>Nada aqui segue sozinho o botão “não perturbe” da área de trabalho: um script ou um atalho de teclado seu ativa o modo silencioso do Orvane com o comando que este botão copia, e o encerra com o mesmo comando terminado em false false. Enquanto ele dura, o fio continua aberto e o histórico da área de transferência fica pausado.</translation>
+        <translation>Nada aqui segue sozinho o botão “não perturbe” da área de trabalho: um script ou um atalho de teclado seu ativa o modo silencioso do Orvane com o comando que este botão copia, e o encerra com o mesmo comando terminado em false false. Enquanto ele dura, o fio fica recolhido e o histórico da área de transferência fica pausado.</translation>
     </message>
     <message>
         <source>Presenting</source>
