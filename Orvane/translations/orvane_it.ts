@@ -4146,7 +4146,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Presenting</source>
-        <translation>Presentazione</translation>
+        <translation>Presentazioni</translation>
     </message>
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>

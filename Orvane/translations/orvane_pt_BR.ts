@@ -630,7 +630,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>HubStatusMenu</name>
     <message>
         <source>The image could not be put back.</source>
-        <translation>Não foi possível devolver a imagem.</translation>
+        <translation>Não foi possível recolocar a imagem.</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1668,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Put Back</source>
-        <translation>Devolver</translation>
+        <translation>Recolocar</translation>
     </message>
     <message>
         <source>Remove All</source>
@@ -4146,7 +4146,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Presenting</source>
-        <translation>Apresentando</translation>
+        <translation>Apresentações</translation>
     </message>
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>
@@ -4820,7 +4820,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Images leaving the basket drift down here instead of the Trash. Search them, drag them out or light them again on the strip.</source>
-        <translation>As imagens que saem do cesto descem para cá em vez de ir para a Lixeira. Pesquise-as, arraste-as para fora ou acenda-as de novo no fio.</translation>
+        <translation>As imagens que saem do cesto descem para cá em vez de ir para a Lixeira. Pesquise-as, arraste-as para fora ou reacenda-as no fio.</translation>
     </message>
     <message>
         <source>Nothing matches.</source>
@@ -5235,7 +5235,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Put Back</source>
-        <translation>Devolver</translation>
+        <translation>Recolocar</translation>
     </message>
     <message>
         <source>Remove All</source>
