@@ -496,7 +496,7 @@
     <message>
         <source>Black out</source>
         <comment>Editor tool</comment>
-        <translation>Tachar en negro</translation>
+        <translation>Tapar en negro</translation>
     </message>
     <message>
         <source>Crop</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Snoozed</source>
-        <translation>Pospuestos</translation>
+        <translation>Pospuestas</translation>
     </message>
     <message>
         <source>On the river</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Private</source>
-        <translation>Privados</translation>
+        <translation>Privadas</translation>
     </message>
     <message>
         <source>Copied texts</source>
@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Pinned</source>
-        <translation>Fijados</translation>
+        <translation>Fijadas</translation>
     </message>
     <message>
         <source>Edits and combined images</source>
@@ -5247,15 +5247,15 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Drop Strip When</source>
-        <translation>Desplegar la tira cuando</translation>
+        <translation>Desplegar la tira</translation>
     </message>
     <message>
         <source>Pointing at the Top of the Screen</source>
-        <translation>Se apunta a la parte superior de la pantalla</translation>
+        <translation>Al apuntar a la parte superior de la pantalla</translation>
     </message>
     <message>
         <source>A Capture Arrives</source>
-        <translation>Llega una captura</translation>
+        <translation>Al llegar una captura</translation>
     </message>
     <message>
         <source>Even Over Full-Screen Apps</source>
@@ -5263,7 +5263,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Swiping Down From the Top of the Screen</source>
-        <translation>Se desliza hacia abajo desde la parte superior de la pantalla</translation>
+        <translation>Al deslizar hacia abajo desde la parte superior de la pantalla</translation>
     </message>
     <message>
         <source>Fit Screen</source>
@@ -5593,7 +5593,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Fly up</source>
-        <translation>Salir volando</translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <source>Off</source>
@@ -6053,7 +6053,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::TrimTimeline</name>
     <message>
         <source>Trim range</source>
-        <translation>Intervalo que recortar</translation>
+        <translation>Intervalo que conservar</translation>
     </message>
 </context>
 <context>
