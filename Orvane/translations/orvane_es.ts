@@ -4915,7 +4915,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>What would make Orvane better for you?</source>
-        <translation>¿Qué haría Orvane mejor para ti?</translation>
+        <translation>¿Qué haría que Orvane fuera mejor para ti?</translation>
     </message>
     <message>
         <source>A feature, a change, something that gets in your way…</source>

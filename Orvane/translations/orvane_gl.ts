@@ -4916,7 +4916,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>What would make Orvane better for you?</source>
-        <translation>Que faría Orvane mellor para vostede?</translation>
+        <translation>Que faría que Orvane fose mellor para vostede?</translation>
     </message>
     <message>
         <source>A feature, a change, something that gets in your way…</source>
