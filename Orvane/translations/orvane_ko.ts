@@ -4539,7 +4539,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <message>
         <source>Authentication is needed to %1</source>
         <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
-        <translation>%1하려면 인증이 필요합니다</translation>
+        <translation>다음 작업에는 인증이 필요합니다: %1</translation>
     </message>
     <message>
         <source>Password:</source>
