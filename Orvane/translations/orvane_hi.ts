@@ -810,7 +810,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <message>
         <source>%1 pastes %2</source>
         <extracomment>The paste queue pill: what the next Ctrl+V pastes.</extracomment>
-        <translation>%1, %2 पेस्ट करता है</translation>
+        <translation>%1 दबाने पर %2 पेस्ट होगा</translation>
     </message>
 </context>
 <context>

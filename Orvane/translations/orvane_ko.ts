@@ -807,7 +807,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <message>
         <source>%1 pastes %2</source>
         <extracomment>The paste queue pill: what the next Ctrl+V pastes.</extracomment>
-        <translation>%1이(가) %2을(를) 붙여넣음</translation>
+        <translation>%1 키로 %2 붙여넣기</translation>
     </message>
 </context>
 <context>
@@ -4660,7 +4660,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Copied · %1 to paste</source>
-        <translation>복사됨 · %1(으)로 붙여넣기</translation>
+        <translation>복사됨 · %1 키로 붙여넣기</translation>
     </message>
 </context>
 <context>
@@ -5133,7 +5133,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
-        <translation>고른 뒤에 %1을(를) 보냅니다. X 서버에 XTest 확장이 없으면 캡처를 복사하기만 합니다.</translation>
+        <translation>고른 뒤에 %1 키를 보냅니다. X 서버에 XTest 확장이 없으면 캡처를 복사하기만 합니다.</translation>
     </message>
     <message>
         <source>On the strip</source>
@@ -5456,7 +5456,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Colors</source>
-        <translation>색상</translation>
+        <translation>색</translation>
     </message>
     <message>
         <source>Plain text</source>
@@ -5529,7 +5529,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>It waits in the basket; %1 hangs it back. Pinned lanterns stay.</source>
-        <translation>바구니에서 기다리며, %1(으)로 다시 겁니다. 고정된 랜턴은 남습니다.</translation>
+        <translation>바구니에서 기다리며, %1 키로 다시 겁니다. 고정된 랜턴은 남습니다.</translation>
     </message>
     <message>
         <source>Shortcut to show or hide the strip</source>
@@ -5686,7 +5686,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Captures taken in an assigned app go to its strip. Switch with %1.</source>
-        <translation>지정한 앱에서 찍은 캡처는 그 앱의 스트립으로 갑니다. %1(으)로 전환합니다.</translation>
+        <translation>지정한 앱에서 찍은 캡처는 그 앱의 스트립으로 갑니다. %1 키로 전환합니다.</translation>
     </message>
     <message>
         <source>Strips</source>
@@ -6256,7 +6256,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Sends the strips, the basket and snoozed captures to the Trash and clears the copied text. Pinned captures and the river stay. %1 does it from anywhere, with 5 seconds to undo.</source>
-        <translation>스트립, 바구니, 미룬 캡처를 휴지통으로 보내고 복사한 텍스트를 지웁니다. 고정된 캡처와 강은 남습니다. %1(으)로 어디서나 할 수 있으며 5초 안에 실행 취소할 수 있습니다.</translation>
+        <translation>스트립, 바구니, 미룬 캡처를 휴지통으로 보내고 복사한 텍스트를 지웁니다. 고정된 캡처와 강은 남습니다. %1 키로 어디서나 할 수 있으며 5초 안에 실행 취소할 수 있습니다.</translation>
     </message>
     <message>
         <source>Wipe everything</source>
