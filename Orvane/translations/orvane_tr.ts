@@ -769,7 +769,7 @@
     <name>OrvaneFocusFilter</name>
     <message>
         <source>Strip stays up</source>
-        <translation>Şerit açık kalır</translation>
+        <translation>Şerit yukarıda kalır</translation>
     </message>
     <message>
         <source>Clipboard paused</source>
@@ -4111,7 +4111,7 @@
     </message>
     <message>
         <source>Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the same command ending in false false. While it lasts, the strip stays up and the clipboard history pauses.</source>
-        <translation>Buradaki hiçbir şey masaüstünün rahatsız etme anahtarını kendiliğinden izlemez: sizin bir betiğiniz ya da klavye kısayolunuz, bu düğmenin kopyaladığı komutla Orvane'nin sessiz kipini açar ve false false ile biten aynı komutla kapatır. Sessiz kip sürdükçe şerit açık kalır ve pano geçmişi duraklar.</translation>
+        <translation>Buradaki hiçbir şey masaüstünün rahatsız etme anahtarını kendiliğinden izlemez: sizin bir betiğiniz ya da klavye kısayolunuz, bu düğmenin kopyaladığı komutla Orvane'nin sessiz kipini açar ve false false ile biten aynı komutla kapatır. Sessiz kip sürdükçe şerit yukarıda kalır ve pano geçmişi duraklar.</translation>
     </message>
     <message>
         <source>Presenting</source>
@@ -4670,7 +4670,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
-        <translation>Sepetten çıkan görüntüler Çöp yerine Orvane'nin Arşiv klasöründe tutulur; orada onları yine arayabilirsiniz.</translation>
+        <translation>Sepetten çıkan görüntüler Çöp yerine Orvane'nin Archive klasöründe tutulur; orada onları yine arayabilirsiniz.</translation>
     </message>
     <message>
         <source>River</source>
