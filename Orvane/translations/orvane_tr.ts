@@ -6235,12 +6235,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::WipeSection</name>
     <message>
         <source>Wipe</source>
-        <translation>Sil</translation>
+        <translation>Toplu silme</translation>
     </message>
     <message>
         <source>Wipe Now</source>
         <extracomment>Wipes at once, with 5 seconds to undo</extracomment>
-        <translation>Şimdi sil</translation>
+        <translation>Şimdi hepsini sil</translation>
     </message>
     <message>
         <source>Sends the strips, the basket and snoozed captures to the Trash and clears the copied text. Pinned captures and the river stay. %1 does it from anywhere, with 5 seconds to undo.</source>
