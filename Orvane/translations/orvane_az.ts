@@ -36,14 +36,14 @@
     <message>
         <source>The image could not be saved to the Desktop.</source>
         <comment>Error</comment>
-        <translation>Şəkli iş masasına saxlamaq alınmadı.</translation>
+        <translation>Şəkli İş masasına saxlamaq alınmadı.</translation>
     </message>
     <message numerus="yes">
         <source>You can pin up to %n lanterns. Unpin one first.</source>
         <comment>Pin limit error</comment>
         <translation>
-            <numerusform>Ən çoxu %n fənəri sancaqlaya bilərsiniz. Əvvəlcə birinin sancağını götürün.</numerusform>
-            <numerusform>Ən çoxu %n fənəri sancaqlaya bilərsiniz. Əvvəlcə birinin sancağını götürün.</numerusform>
+            <numerusform>Ən çoxu %n fənər sancaqlaya bilərsiniz. Əvvəlcə birinin sancağını götürün.</numerusform>
+            <numerusform>Ən çoxu %n fənər sancaqlaya bilərsiniz. Əvvəlcə birinin sancağını götürün.</numerusform>
         </translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>E-mail…</source>
-        <translation>E-poçt…</translation>
+        <translation>E-poçtla göndər…</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Sil </translation>
+        <translation>Sil: </translation>
     </message>
 </context>
 <context>
@@ -2433,11 +2433,11 @@
     </message>
     <message>
         <source>unlock Orvane</source>
-        <translation>Orvane kilidini aç</translation>
+        <translation>Orvane kilidini açmaq</translation>
     </message>
     <message>
         <source>show private captures</source>
-        <translation>məxfi çəkilişləri göstər</translation>
+        <translation>məxfi çəkilişləri göstərmək</translation>
     </message>
     <message>
         <source>Export Here</source>
@@ -3769,7 +3769,7 @@
     <message>
         <source>After</source>
         <comment>Compare control: opacity of the second image</comment>
-        <translation>Sonra</translation>
+        <translation>Sonrakı</translation>
     </message>
     <message numerus="yes">
         <source>%n pixels differ</source>
@@ -4134,7 +4134,7 @@
     </message>
     <message>
         <source>Presenting</source>
-        <translation>Təqdimat gedir</translation>
+        <translation>Təqdimat</translation>
     </message>
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>
@@ -5099,7 +5099,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Hide secrets when sharing to chat and AI</source>
         <extracomment>Settings.</extracomment>
-        <translation>Söhbətə və süni intellektə paylaşanda sirləri gizlət</translation>
+        <translation>Söhbətlərə və süni intellektə göndərəndə sirləri gizlət</translation>
     </message>
     <message>
         <source>Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI assistant, by dragging or quick paste.</source>
@@ -5823,7 +5823,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Social</source>
         <comment>Studio canvas</comment>
-        <translation>Sosial</translation>
+        <translation>Sosial şəbəkələr</translation>
     </message>
     <message>
         <source>Placement</source>
@@ -6182,8 +6182,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message numerus="yes">
         <source>Orvane watches up to %n regions at once.</source>
         <translation>
-            <numerusform>Orvane eyni anda ən çoxu %n sahəni izləyir.</numerusform>
-            <numerusform>Orvane eyni anda ən çoxu %n sahəni izləyir.</numerusform>
+            <numerusform>Orvane eyni anda ən çoxu %n sahə izləyə bilər.</numerusform>
+            <numerusform>Orvane eyni anda ən çoxu %n sahə izləyə bilər.</numerusform>
         </translation>
     </message>
     <message>

@@ -36,13 +36,13 @@
     <message>
         <source>The image could not be saved to the Desktop.</source>
         <comment>Error</comment>
-        <translation>Görüntü masaüstüne kaydedilemedi.</translation>
+        <translation>Görüntü Masaüstüne kaydedilemedi.</translation>
     </message>
     <message numerus="yes">
         <source>You can pin up to %n lanterns. Unpin one first.</source>
         <comment>Pin limit error</comment>
         <translation>
-            <numerusform>En fazla %n feneri sabitleyebilirsiniz. Önce birinin sabitlemesini kaldırın.</numerusform>
+            <numerusform>En fazla %n fener sabitleyebilirsiniz. Önce birinin sabitlemesini kaldırın.</numerusform>
         </translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>Remove </source>
-        <translation>Kaldır </translation>
+        <translation>Kaldır: </translation>
     </message>
 </context>
 <context>
@@ -2425,11 +2425,11 @@
     </message>
     <message>
         <source>unlock Orvane</source>
-        <translation>Orvane'nin kilidini aç</translation>
+        <translation>Orvane'nin kilidini açmak</translation>
     </message>
     <message>
         <source>show private captures</source>
-        <translation>gizli yakalamaları göster</translation>
+        <translation>gizli yakalamaları göstermek</translation>
     </message>
     <message>
         <source>Export Here</source>
@@ -3751,7 +3751,7 @@
     <message>
         <source>After</source>
         <comment>Compare control: opacity of the second image</comment>
-        <translation>Sonra</translation>
+        <translation>Sonrası</translation>
     </message>
     <message numerus="yes">
         <source>%n pixels differ</source>
@@ -4115,7 +4115,7 @@
     </message>
     <message>
         <source>Presenting</source>
-        <translation>Sunum yapılıyor</translation>
+        <translation>Sunum</translation>
     </message>
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>
@@ -4491,7 +4491,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Şimdi</translation>
+        <translation>Şu an</translation>
     </message>
     <message>
         <source>It lands as one more file in a folder</source>
@@ -5069,7 +5069,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Hide secrets when sharing to chat and AI</source>
         <extracomment>Settings.</extracomment>
-        <translation>Sohbete ve yapay zekâya paylaşırken sırları gizle</translation>
+        <translation>Sohbetlere ve yapay zekâya gönderirken sırları gizle</translation>
     </message>
     <message>
         <source>Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI assistant, by dragging or quick paste.</source>
@@ -5787,7 +5787,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Social</source>
         <comment>Studio canvas</comment>
-        <translation>Sosyal</translation>
+        <translation>Sosyal medya</translation>
     </message>
     <message>
         <source>Placement</source>
@@ -5964,7 +5964,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Paintings</source>
         <comment>Studio background pane</comment>
-        <translation>Resimler</translation>
+        <translation>Boyamalar</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -5974,7 +5974,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message>
         <source>Pictures</source>
         <comment>Studio background pane</comment>
-        <translation>Fotoğraflar</translation>
+        <translation>Resimler</translation>
     </message>
     <message>
         <source>Use for Shift-drag</source>
@@ -6145,7 +6145,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <message numerus="yes">
         <source>Orvane watches up to %n regions at once.</source>
         <translation>
-            <numerusform>Orvane aynı anda en fazla %n bölgeyi izler.</numerusform>
+            <numerusform>Orvane aynı anda en fazla %n bölge izleyebilir.</numerusform>
         </translation>
     </message>
     <message>

@@ -60,7 +60,7 @@
     <name>ApplicationRow</name>
     <message>
         <source>Not installed here</source>
-        <translation>Chưa cài đặt ở đây</translation>
+        <translation>Chưa được cài ở đây</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@
     <name>FirstRunOffers</name>
     <message>
         <source>Install Orvane for this user?</source>
-        <translation>Cài đặt Orvane cho người dùng này?</translation>
+        <translation>Cài Orvane cho người dùng này?</translation>
     </message>
     <message>
         <source>Orvane copies itself into ~/.local/bin, where opening at login works reliably. This build folder stays as it is.</source>
@@ -3751,7 +3751,7 @@
     <message>
         <source>After</source>
         <comment>Compare control: opacity of the second image</comment>
-        <translation>Sau</translation>
+        <translation>Ảnh sau</translation>
     </message>
     <message numerus="yes">
         <source>%n pixels differ</source>
@@ -4115,7 +4115,7 @@
     </message>
     <message>
         <source>Presenting</source>
-        <translation>Đang trình chiếu</translation>
+        <translation>Khi trình chiếu</translation>
     </message>
     <message>
         <source>Sync pinned lanterns through the cloud folder</source>
