@@ -2529,7 +2529,7 @@
     </message>
     <message>
         <source>Shared strips need a cloud folder. Choose one under Settings › General › Cloud folder and let a sync service share it to keep them in step.</source>
-        <translation>Paylaşılan zolaqlar üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin və zolaqların uyğun qalması üçün sinxronlaşdırma xidmətinə onu paylaşdırın.</translation>
+        <translation>Paylaşılan zolaqlar üçün bulud qovluğu lazımdır. Parametrlər › Ümumi › Bulud qovluğu bölməsində birini seçin və zolaqlar uyğun qalsın deyə onu sinxronlaşdırma xidməti ilə paylaşın.</translation>
     </message>
     <message>
         <source>From someone on this strip</source>
@@ -6151,7 +6151,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>This desktop cannot tell when a call shares your screen or a recording runs, so only a display mirroring this one turns the veil on by itself.</source>
-        <translation>Bu iş masası zəngin ekranınızı nə vaxt paylaşdığını və ya ekran yazısının nə vaxt getdiyini bilə bilmir, ona görə də örtüyü özü yalnız bu ekranı əks etdirən displey aktiv edir.</translation>
+        <translation>Bu iş masası zəngin ekranınızı nə vaxt paylaşdığını və ya ekran videosunun nə vaxt yazıldığını bilə bilmir, ona görə də örtüyü özü yalnız bu ekranı əks etdirən displey aktiv edir.</translation>
     </message>
     <message>
         <source>Veil</source>
