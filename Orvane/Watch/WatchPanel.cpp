@@ -58,6 +58,10 @@ WatchPanel::WatchPanel(const QRectF& region, const QRectF& visible)
     setAccessibleName(tr("Watched screen region"));
     view_ = new WatchView(pictureSize(region.width(), region.height()), this);
     setFixedSize(view_->size());
+    // Without a compositing manager the margins around the card cannot be clear: the window is cut
+    // to the card and its hook instead of showing a dark box around them.
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        setMask(QRegion(view_->opaqueShape().toFillPolygon().toPolygon()));
     move(placement(view_->size(), region, visible).toPoint());
     // The view is part of the panel: its reports stop with it.
     view_->onClose = [this] { onClose(); };
