@@ -1,8 +1,12 @@
 // The controls of the dark panels are drawn in the panels' own look: no bare desktop style's
-// light button face, white field or white check box on the glass. A panel with a new control in
-// the light style fails here, naming it.
+// light button face, white field or white check box on the glass, and the rounded windows are cut
+// to their shapes where nothing composites. A panel with a new control in the light style fails
+// here, naming it.
 #include "Orvane/Basket/BasketView.h"
 #include "Orvane/Layers/DarkControls.h"
+#include "Orvane/Loupe/MagnifierWindow.h"
+#include "Orvane/QuickPaste/QuickPasteHUD.h"
+#include "Orvane/SmartDrop/SmartDropHUD.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverView.h"
 #include "Orvane/Watch/WatchPanel.h"
@@ -149,20 +153,45 @@ TEST(DarkControls, EveryDarkPanelDrawsItsControlsInItsOwnLook) {
     }
 }
 
-TEST(DarkControls, WithoutACompositingManagerTheWatchPanelIsCutToItsCardAndHook) {
+// Without a compositing manager (none runs offscreen) every rounded window is cut to what it draws,
+// where its clear corners would show black.
+TEST(DarkControls, WithoutACompositingManagerEveryRoundedWindowIsCutToItsShape) {
     orvane::testing::ensureWidgetApplication();
-    WatchPanel panel(QRectF(200, 200, 400, 300), QRectF(0, 0, 1920, 1080));
-    ASSERT_FALSE(panel.testAttribute(Qt::WA_TranslucentBackground)) << "no compositing manager here";
-    const QRegion kept = panel.mask();
-    ASSERT_FALSE(kept.isEmpty());
-    const WatchView* view = panel.findChild<WatchView*>();
+    WatchPanel watch(QRectF(200, 200, 400, 300), QRectF(0, 0, 1920, 1080));
+    ASSERT_FALSE(watch.testAttribute(Qt::WA_TranslucentBackground)) << "no compositing manager here";
+    const WatchView* view = watch.findChild<WatchView*>();
     ASSERT_TRUE(view);
     const QRectF card = view->cardRect();
-    // The card's middle and its hook stay; the window's corners and the margins around the card go.
-    EXPECT_TRUE(kept.contains(card.center().toPoint()));
-    EXPECT_TRUE(kept.contains(QPoint(int(card.center().x()), int(card.top()) - 10)));
-    for (const QPoint corner : {QPoint(1, 1), QPoint(panel.width() - 2, 1), QPoint(1, panel.height() - 2),
-                                QPoint(panel.width() - 2, panel.height() - 2), card.topLeft().toPoint() + QPoint(1, 1),
-                                QPoint(int(card.left()) - 4, int(card.center().y()))})
-        EXPECT_FALSE(kept.contains(corner)) << corner.x() << "," << corner.y();
+    QuickPasteHUD hud(QStringLiteral("Pasted 3 of 5"), QPointF(100, 100));
+    MagnifierWindow magnifier;
+    SmartDropHUD drop;
+    drop.show("Drop to copy", QPoint(300, 300));
+    ASSERT_TRUE(drop.panel());
+    struct Window {
+        const char* name;
+        QWidget* window;
+        // Points that stay and points that go, in the window's coordinates.
+        std::vector<QPoint> kept, cut;
+    };
+    const auto corners = [](const QWidget& w) {
+        return std::vector<QPoint>{{0, 0}, {w.width() - 1, 0}, {0, w.height() - 1}, {w.width() - 1, w.height() - 1}};
+    };
+    const auto middle = [](const QWidget& w) { return std::vector<QPoint>{w.rect().center()}; };
+    std::vector<QPoint> watchCut = corners(watch);
+    watchCut.push_back(card.topLeft().toPoint() + QPoint(1, 1));
+    watchCut.push_back(QPoint(int(card.left()) - 4, int(card.center().y())));
+    const Window windows[] = {
+        {"the watch card and its hook", &watch,
+         {card.center().toPoint(), QPoint(int(card.center().x()), int(card.top()) - 10)}, watchCut},
+        {"the quick paste capsule", &hud, middle(hud), corners(hud)},
+        {"the magnifier", &magnifier, middle(magnifier), corners(magnifier)},
+        {"the smart drop pill", drop.panel(), middle(*drop.panel()), corners(*drop.panel())},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        const QRegion shape = w.window->mask();
+        ASSERT_FALSE(shape.isEmpty());
+        for (const QPoint& point : w.kept) EXPECT_TRUE(shape.contains(point)) << point.x() << "," << point.y();
+        for (const QPoint& point : w.cut) EXPECT_FALSE(shape.contains(point)) << point.x() << "," << point.y();
+    }
 }
