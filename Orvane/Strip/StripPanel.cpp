@@ -40,12 +40,14 @@ void StripPanel::setAllowsKey(bool allows) {
 
 void StripPanel::makeKey() {
     if (!allowsKey_) return;
-    // The server's word, not Qt's: a strip hidden while it had the keys and shown again at once is
-    // still active to Qt until the window manager's focus change arrives, which under load can be
-    // after the show; asking Qt then left the strip shown without the keys.
+    // Left alone only where the server and Qt both hold it active. Each lags the other: a strip
+    // hidden while it had the keys and shown again at once is still active to Qt until the window
+    // manager's focus change arrives, and one the window manager focused as it mapped it is not
+    // yet active to Qt, which then sends it no keys; either way it asks again.
     const auto active = X11Windows::activeWindow();
-    if (active && *active == winId()) return;
-    previousKeyWindow_ = active ? *active : 0;
+    const bool serverHoldsIt = active && *active == winId();
+    if (serverHoldsIt && isKey()) return;
+    previousKeyWindow_ = active && !serverHoldsIt ? *active : 0;
     activateWindow();
 }
 

@@ -63,8 +63,12 @@ std::optional<QPoint> magentaIn(const QImage& shot, const QRect& area) {
     return QPoint(int(sumX / count), int(sumY / count));
 }
 
-// Shows the strip from hidden, so that it takes the keys.
+// Shows the strip from hidden, so that it takes the keys. A capture that just hung peeks the
+// strip once it lands on it, which under load can come after the hide: a strip asked for while it
+// peeks is not taken from hidden and leaves the keys where they are, so the peek is waited for
+// first (a strip already out, or a capture that peeks nothing, lets it go on after a while).
 void showStripWithKeys(StripScreen& screen) {
+    waitUntil([&] { return screen.panelShown(); }, 3s);
     ASSERT_TRUE(tell({"orvane://hide"}));
     ASSERT_TRUE(waitUntil([&] { return !screen.panelShown(); }));
     ASSERT_TRUE(tell({"orvane://show"}));
