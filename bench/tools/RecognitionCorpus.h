@@ -29,6 +29,7 @@ struct Score {
     bool offersTable = false;
     bool offersCode = false;
     std::string copied; // what Copy as Code or Copy as Table gives
+    std::string lines;  // the recognised lines, each with where it starts and ends across the image
     double share() const { return total ? double(right) / double(total) : 0; }
 };
 
@@ -124,6 +125,9 @@ inline Score score(const Screen& screen, const std::filesystem::path& folder) {
     const LanternAnalysis analysis = VisionAnalyzer{}.analyze(folder / screen.name, LanternID::make());
     const ImageInsights insights(analysis, Date{0}, Calendar{"UTC", "en_US_POSIX", std::nullopt});
     Score score;
+    for (const auto& line : analysis.lines)
+        score.lines += "[" + std::to_string(line.box.minX()).substr(0, 5) + "-" + std::to_string(line.box.maxX()).substr(0, 5) +
+                       "] " + line.text + "\n";
     score.taggedCode = analysis.tags.contains(ContentTag::code);
     score.offersTable = insights.table.has_value();
     score.offersCode = insights.code && !insights.code->empty();

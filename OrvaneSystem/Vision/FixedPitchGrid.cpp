@@ -1,0 +1,271 @@
+#include "OrvaneSystem/Vision/FixedPitchGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvane::FixedPitchGrid {
+
+namespace {
+
+// Neighbours in a word stand one pitch apart, give or take what the engine's boxes vary by.
+constexpr double pitchTolerance = 0.15;
+// Of a fixed-pitch page's neighbours, this share at least stand one pitch apart; proportional text,
+// whose letters range from an i to an m, has far fewer at any one distance.
+constexpr double fixedShare = 0.75;
+// A line keeps the grid when this share of its own neighbours do.
+constexpr double lineShare = 0.7;
+constexpr std::size_t fewestNeighbours = 20;
+constexpr int dark = 128;
+// An underscore's stroke spans most of its cell and lies below the baseline, within this share of
+// the line's height; above the baseline its cell is empty.
+constexpr double strokeCover = 0.6;
+constexpr double strokeDepth = 0.4;
+constexpr double emptyAbove = 0.04;
+// The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
+constexpr int inkPixels = 3;
+
+std::size_t codePoints(const std::string& text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+double centre(const PixelBox& box) { return box.x + box.width / 2; }
+
+// The distances between the middles of characters side by side in one word, in pixels.
+std::vector<double> neighbourDistances(const RecognizedLine& line) {
+    std::vector<double> out;
+    for (std::size_t i = 1; i < line.glyphs.size(); ++i) {
+        const auto& a = line.glyphs[i - 1];
+        const auto& b = line.glyphs[i];
+        if (a.word == b.word && codePoints(a.text) == 1 && codePoints(b.text) == 1)
+            out.push_back(centre(b.box) - centre(a.box));
+    }
+    return out;
+}
+
+double shareNear(const std::vector<double>& distances, double pitch) {
+    if (distances.empty()) return 0;
+    const auto near = std::count_if(distances.begin(), distances.end(),
+                                    [&](double d) { return std::fabs(d - pitch) <= pitchTolerance * pitch; });
+    return double(near) / double(distances.size());
+}
+
+// The share of the pixels in a row of the page, from x0 to x1, that are dark.
+double darkShare(const QImage& page, int y, int x0, int x1) {
+    if (y < 0 || y >= page.height() || x1 <= x0) return 0;
+    const uchar* row = page.constScanLine(y);
+    int count = 0;
+    for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
+    return double(count) / double(x1 - x0);
+}
+
+bool underscoreIn(const QImage& page, double left, double right, double baseline, double lineHeight) {
+    // The middle of the cell: the strokes of the characters either side may reach into its edges.
+    const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
+    if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
+    const int base = int(std::lround(baseline));
+    bool stroke = false;
+    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)); ++y)
+        stroke = stroke || darkShare(page, y, x0, x1) >= strokeCover;
+    if (!stroke) return false;
+    double above = 0;
+    const int top = base - int(std::lround(0.6 * lineHeight));
+    for (int y = top; y < base - 1; ++y) above += darkShare(page, y, x0, x1);
+    return above / double(std::max(1, base - 1 - top)) <= emptyAbove;
+}
+
+// The cells a word's ink spans: the strokes of its first and last characters stand a little in from
+// the edges of their cells.
+long spannedCells(const PixelBox& word, double pitch) { return std::max(1L, std::lround(word.width / pitch + 0.3)); }
+
+// Whether the middle of a cell, over the height of its line, has any ink: the strokes of the
+// characters either side reach into its edges, never into its middle.
+bool inkIn(const QImage& page, double left, double right, double top, double bottom) {
+    const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
+    int count = 0;
+    for (int y = std::max(0, int(std::floor(top))); y < std::min(page.height(), int(std::ceil(bottom))); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
+    }
+    return count >= inkPixels;
+}
+
+// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
+// cousins: the slashed zero, curly quotes.
+std::string plain(std::string character) {
+    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
+    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
+    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
+    return character;
+}
+
+std::vector<std::string> charactersOf(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+        out.push_back(text.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<Grid> find(const std::vector<RecognizedLine>& lines) {
+    std::vector<double> distances;
+    for (const auto& line : lines)
+        for (double d : neighbourDistances(line)) distances.push_back(d);
+    if (distances.size() < fewestNeighbours) return std::nullopt;
+    std::vector<double> sorted = distances;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    if (!(median > 1) || shareNear(distances, median) < fixedShare) return std::nullopt;
+    // The pitch as the mean of the distances near the median: the cells of a line add up exactly.
+    double sum = 0;
+    std::size_t count = 0;
+    for (double d : distances)
+        if (std::fabs(d - median) <= pitchTolerance * median) sum += d, ++count;
+    const double pitch = sum / double(count);
+    // The phase as the mean angle of the words' middles on a circle of one pitch, which no
+    // wrap-around skews: the box of a word's ink is the engine's surest measure, and its middle lies
+    // in the middle of its cells, whichever characters begin and end it.
+    double x = 0, y = 0;
+    for (const auto& line : lines)
+        for (const auto& word : line.words) {
+            const double cells = spannedCells(word, pitch);
+            const double angle = 2 * std::numbers::pi * (centre(word) / pitch - (cells - 1) / 2);
+            x += std::cos(angle), y += std::sin(angle);
+        }
+    double phase = std::atan2(y, x) / (2 * std::numbers::pi);
+    if (phase < 0) phase += 1;
+    return Grid{pitch, phase};
+}
+
+void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& lines) {
+    const auto cellLeft = [&](long column) { return (double(column) + grid.phase - 0.5) * grid.pitch; };
+    for (auto& line : lines) {
+        if (line.glyphs.empty() || line.words.empty()) continue;
+        const auto distances = neighbourDistances(line);
+        if (!distances.empty() && shareNear(distances, grid.pitch) < lineShare) continue;
+        const double height = line.box.height;
+        const auto underscoreAt = [&](long column) {
+            return line.baseline > 0 && underscoreIn(page, cellLeft(column), cellLeft(column + 1), line.baseline, height);
+        };
+        // Column by column: a character, or for an empty column none.
+        std::vector<std::pair<long, std::string>> cells;
+        // The surest reading takes only the order of the characters from the engine, and their
+        // columns from the ink: when the columns with ink, underscores aside, are as many as the
+        // characters, each character takes the next of them.
+        {
+            std::vector<std::string> characters;
+            for (auto& character : charactersOf(line.text))
+                if (character != " " && character != "_") characters.push_back(plain(std::move(character)));
+            const long from = std::lround(line.box.x / grid.pitch - grid.phase);
+            const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
+            const double top = line.box.y - 0.1 * height, bottom = line.box.y + 1.1 * height;
+            std::vector<std::pair<long, std::string>> read;
+            std::size_t next = 0;
+            bool fits = true;
+            for (long column = from - 1; column <= to && fits; ++column) {
+                if (underscoreAt(column)) read.emplace_back(column, "_");
+                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom)) {
+                    if (next == characters.size()) fits = false;
+                    else read.emplace_back(column, characters[next++]);
+                }
+            }
+            if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
+        }
+        const bool byInk = !cells.empty();
+        const auto put = [&](long column, std::string text) {
+            if (!cells.empty()) column = std::max(column, cells.back().first + 1);
+            cells.emplace_back(column, std::move(text));
+        };
+        // Else word by word.
+        for (std::size_t w = 0; w < line.words.size() && !byInk; ++w) {
+            std::vector<const RecognizedGlyph*> glyphs;
+            for (const auto& glyph : line.glyphs)
+                if (glyph.word == w) glyphs.push_back(&glyph);
+            if (glyphs.empty()) continue;
+            std::vector<std::string> characters;
+            for (const auto* glyph : glyphs) {
+                // One cell for each character of what the engine read as one.
+                for (std::size_t at = 0; at < glyph->text.size();) {
+                    std::size_t length = 1;
+                    while (at + length < glyph->text.size() && (static_cast<unsigned char>(glyph->text[at + length]) & 0xC0) == 0x80)
+                        ++length;
+                    characters.push_back(glyph->text.substr(at, length));
+                    at += length;
+                }
+            }
+            // The word's ink runs from the cell of its first character to that of its last, whatever
+            // the engine made of the characters' own places.
+            const PixelBox& box = line.words[w];
+            const long spanned = spannedCells(box, grid.pitch);
+            const long first = std::lround(centre(box) / grid.pitch - grid.phase - double(spanned - 1) / 2);
+            const long last = first + spanned - 1;
+            if (spanned == long(characters.size())) {
+                for (long i = 0; i < spanned; ++i) put(first + i, characters[std::size_t(i)]);
+                continue;
+            }
+            // More cells than characters: the engine took the word's underscores for nothing.
+            std::vector<bool> underscores;
+            long found = 0;
+            for (long column = first; column <= last; ++column) {
+                underscores.push_back(spanned > long(characters.size()) && underscoreAt(column));
+                found += underscores.back();
+            }
+            if (spanned - found == long(characters.size())) {
+                std::size_t next = 0;
+                for (long column = first; column <= last; ++column)
+                    put(column, underscores[std::size_t(column - first)] ? std::string("_") : characters[next++]);
+                continue;
+            }
+            // Else each character where the engine put it.
+            for (const auto* glyph : glyphs) {
+                const double width = double(codePoints(glyph->text));
+                long column = std::lround(centre(glyph->box) / grid.pitch - grid.phase - (width - 1) / 2);
+                for (std::size_t i = 0; i < std::size_t(width); ++i) put(column + long(i), {});
+                // The characters of this glyph take the cells just put.
+                std::size_t at = 0;
+                for (std::size_t i = cells.size() - std::size_t(width); i < cells.size(); ++i) {
+                    std::size_t length = 1;
+                    while (at + length < glyph->text.size() && (static_cast<unsigned char>(glyph->text[at + length]) & 0xC0) == 0x80)
+                        ++length;
+                    cells[i].second = glyph->text.substr(at, length);
+                    at += length;
+                }
+            }
+        }
+        if (cells.empty()) continue;
+        std::string text;
+        std::vector<PixelBox> words;
+        bool inWord = false;
+        const double top = line.box.y;
+        const auto extend = [&](long column) {
+            if (!inWord) words.push_back(PixelBox{cellLeft(column), top, 0, height});
+            words.back().width = cellLeft(column + 1) - words.back().x;
+            inWord = true;
+        };
+        long column = cells.front().first;
+        for (const auto& [at, character] : cells) {
+            for (; column < at; ++column) {
+                if (underscoreAt(column)) {
+                    text += '_';
+                    extend(column);
+                } else {
+                    text += ' ';
+                    inWord = false;
+                }
+            }
+            text += plain(character);
+            extend(at);
+            column = at + 1;
+        }
+        line.text = std::move(text);
+        line.words = std::move(words);
+        line.box = PixelBox{cellLeft(cells.front().first), top, cellLeft(column) - cellLeft(cells.front().first), height};
+    }
+}
+
+} // namespace orvane::FixedPitchGrid
