@@ -293,10 +293,12 @@ bool cellsLookTabular(const TextTable& table) {
            lengths[lengths.size() / 2] < medianCellLimit;
 }
 
-std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines) {
+std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines,
+                                     const std::function<bool(const Block&)>& accepted) {
     std::optional<TextTable> best;
     std::size_t bestCells = 0;
     for (const auto& block : blocks(rows(cells(lines)))) {
+        if (accepted && !accepted(block)) continue;
         auto candidate = table(block);
         if (!candidate || !candidate->looksLikeTable() || !cellsLookTabular(*candidate)) continue;
         const std::size_t cellCount = candidate->rows().size() * candidate->columnCount();

@@ -17,10 +17,13 @@ constexpr double fixedShare = 0.75;
 constexpr double lineShare = 0.7;
 constexpr std::size_t fewestNeighbours = 20;
 constexpr int dark = 128;
+// A stroke one pixel thick on the screen is grey once enlarged.
+constexpr int strokeDark = 170;
 // An underscore's stroke spans most of its cell and lies below the baseline, within this share of
 // the line's height; above the baseline its cell is empty.
 constexpr double strokeCover = 0.6;
-constexpr double strokeDepth = 0.4;
+constexpr double strokeDepth = 0.35;
+constexpr double strokeThickness = 0.15;
 constexpr double emptyAbove = 0.04;
 // The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
 constexpr int inkPixels = 3;
@@ -55,7 +58,7 @@ double darkShare(const QImage& page, int y, int x0, int x1) {
     if (y < 0 || y >= page.height() || x1 <= x0) return 0;
     const uchar* row = page.constScanLine(y);
     int count = 0;
-    for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
+    for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < strokeDark;
     return double(count) / double(x1 - x0);
 }
 
@@ -64,9 +67,16 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
     const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
     if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
     const int base = int(std::lround(baseline));
+    // A thin stroke, with paper below it: the background of a line drawn in reverse below this
+    // one is no underscore.
     bool stroke = false;
-    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)); ++y)
-        stroke = stroke || darkShare(page, y, x0, x1) >= strokeCover;
+    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && !stroke; ++y) {
+        if (darkShare(page, y, x0, x1) < strokeCover) continue;
+        int end = y;
+        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1) >= strokeCover) ++end;
+        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1) < strokeCover / 2;
+        y = end;
+    }
     if (!stroke) return false;
     double above = 0;
     const int top = base - int(std::lround(0.6 * lineHeight));
