@@ -32,6 +32,7 @@ constexpr double sameRowDistance = 0.01;
 // ten-point text is some fourteen.
 constexpr double readableLineHeight = 40;
 constexpr double smallestEnlargement = 1.3;
+constexpr double tableEnlargement = 2;
 
 std::string errorText(VisionAnalyzerErrorKind kind) {
     switch (kind) {
@@ -93,6 +94,14 @@ std::optional<double> enlargementFor(const std::vector<RecognizedLine>& recogniz
     const double scale = readableLineHeight / heights[heights.size() / 2];
     if (scale < smallestEnlargement) return std::nullopt;
     return std::min(scale, 4.0);
+}
+
+std::size_t filledCells(const std::optional<TextTable>& table) {
+    std::size_t filled = 0;
+    if (table)
+        for (const auto& row : table->rows())
+            filled += std::size_t(std::count_if(row.begin(), row.end(), [](const std::string& cell) { return !cell.empty(); }));
+    return filled;
 }
 
 } // namespace
@@ -161,11 +170,19 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
 
     // Code and tables are copied character for character: their page is read again, larger, with
     // the columns of a fixed-pitch font kept.
-    if (ContentTagger::looksLikeCode(lines) || TableReconstructor::reconstruct(lines))
+    const bool code = ContentTagger::looksLikeCode(lines);
+    const std::optional<TextTable> table = code ? std::nullopt : TableReconstructor::reconstruct(lines);
+    if (code || table)
         if (const auto scale = enlargementFor(recognized)) try {
-                lines = textLines(TextRecognizer::recognizeFixedPitch(codes.empty() ? image : maskedCopy(image, codes),
-                                                                      languages, *scale, textEngines),
-                                  image.width(), image.height());
+                // A table's layout the engine finds less well the larger it is read: its rows
+                // may come apart into short pieces, and a reading that loses cells is not kept.
+                const double enlargement = code ? *scale : std::min(*scale, tableEnlargement);
+                std::vector<TextLine> again =
+                    textLines(TextRecognizer::recognizeFixedPitch(codes.empty() ? image : maskedCopy(image, codes),
+                                                                  languages, enlargement, textEngines),
+                              image.width(), image.height());
+                if (code || filledCells(TableReconstructor::reconstruct(again)) >= filledCells(table))
+                    lines = std::move(again);
             } catch (const TextRecognitionError&) {
                 // The first reading stands.
             }
