@@ -1,6 +1,8 @@
 #include "OrvaneSystem/Vision/FixedPitchGrid.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +29,9 @@ constexpr double strokeThickness = 0.15;
 constexpr double emptyAbove = 0.04;
 // The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
 constexpr int inkPixels = 3;
+// What the engine makes of a bar of a drawn table, and in how many rows at least bars stand.
+constexpr std::string_view misreadBars = "|+[]{}()1lIij!t";
+constexpr int barRows = 3;
 
 std::size_t codePoints(const std::string& text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -120,6 +125,38 @@ std::vector<std::string> charactersOf(const std::string& text) {
     return out;
 }
 
+// The bars of a table drawn with characters (| and +, as sqlite3 and psql draw them) stand in the
+// same columns on every row, where the engine reads some of them as brackets or a one: in a column
+// that half the rows across it draw a bar in, such a character is a bar, or on a rule a joint.
+void mendRuling(const std::vector<std::pair<RecognizedLine*, long>>& placed) {
+    std::map<long, int> bars, across;
+    std::vector<std::vector<std::string>> characters;
+    for (const auto& [line, first] : placed) {
+        characters.push_back(charactersOf(line->text));
+        for (std::size_t i = 0; i < characters.back().size(); ++i) {
+            const std::string& c = characters.back()[i];
+            across[first + long(i)] += 1;
+            bars[first + long(i)] += c == "|" || c == "+";
+        }
+    }
+    const auto isBarColumn = [&](long column) {
+        const auto found = bars.find(column);
+        return found != bars.end() && found->second >= barRows && 2 * found->second >= across[column];
+    };
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        auto& [line, first] = placed[n];
+        const auto& row = characters[n];
+        const auto dashes = std::count(row.begin(), row.end(), std::string("-"));
+        const bool rule = 2 * std::size_t(dashes) > row.size();
+        std::string text;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += isBarColumn(first + long(i)) && std::string_view(misreadBars).find(row[i]) != std::string_view::npos && row[i].size() == 1
+                        ? (rule ? "+" : "|")
+                        : row[i];
+        line->text = std::move(text);
+    }
+}
+
 } // namespace
 
 std::optional<Grid> find(const std::vector<RecognizedLine>& lines) {
@@ -154,6 +191,8 @@ std::optional<Grid> find(const std::vector<RecognizedLine>& lines) {
 
 void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& lines) {
     const auto cellLeft = [&](long column) { return (double(column) + grid.phase - 0.5) * grid.pitch; };
+    // The lines placed, each with the column of its first character.
+    std::vector<std::pair<RecognizedLine*, long>> placed;
     for (auto& line : lines) {
         if (line.glyphs.empty() || line.words.empty()) continue;
         const auto distances = neighbourDistances(line);
@@ -275,7 +314,9 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
         line.text = std::move(text);
         line.words = std::move(words);
         line.box = PixelBox{cellLeft(cells.front().first), top, cellLeft(column) - cellLeft(cells.front().first), height};
+        placed.emplace_back(&line, cells.front().first);
     }
+    mendRuling(placed);
 }
 
 } // namespace orvane::FixedPitchGrid
