@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Vision/FixedPitchGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string_view>
 #include <cmath>
@@ -18,9 +19,10 @@ constexpr double fixedShare = 0.75;
 // A line keeps the grid when this share of its own neighbours do.
 constexpr double lineShare = 0.7;
 constexpr std::size_t fewestNeighbours = 20;
-constexpr int dark = 128;
-// A stroke one pixel thick on the screen is grey once enlarged.
-constexpr int strokeDark = 170;
+// Ink is darker than halfway from the line's darkest ink to its paper; a stroke one pixel thick on
+// the screen is grey once enlarged, and counts up to most of the way to the paper.
+constexpr double inkLevel = 0.5;
+constexpr double strokeLevel = 0.7;
 // An underscore's stroke spans most of its cell and lies below the baseline, within this share of
 // the line's height; above the baseline its cell is empty.
 constexpr double strokeCover = 0.6;
@@ -58,8 +60,35 @@ double shareNear(const std::vector<double>& distances, double pitch) {
     return double(near) / double(distances.size());
 }
 
+// The levels below which a pixel of a line is ink, and is a stroke's.
+struct Levels {
+    int ink = 128;
+    int stroke = 170;
+};
+
+// From the line's darkest ink (coloured text on a dark scheme turns grey) and its paper.
+Levels levelsOf(const QImage& page, const PixelBox& box) {
+    std::array<int, 256> counts{};
+    int total = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(page.height(), int(std::ceil(box.y + box.height))); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = std::max(0, int(box.x)); x < std::min(page.width(), int(std::ceil(box.x + box.width))); ++x)
+            ++counts[row[x]], ++total;
+    }
+    if (total == 0) return {};
+    const auto level = [&](double share) {
+        int seen = 0;
+        for (int v = 0; v < 256; ++v)
+            if ((seen += counts[std::size_t(v)]) >= share * total) return v;
+        return 255;
+    };
+    const int ink = level(0.03), paper = level(0.6);
+    if (paper - ink < 60) return {};
+    return Levels{ink + int(inkLevel * (paper - ink)), ink + int(strokeLevel * (paper - ink))};
+}
+
 // The share of the pixels in a row of the page, from x0 to x1, that are dark.
-double darkShare(const QImage& page, int y, int x0, int x1) {
+double darkShare(const QImage& page, int y, int x0, int x1, int strokeDark) {
     if (y < 0 || y >= page.height() || x1 <= x0) return 0;
     const uchar* row = page.constScanLine(y);
     int count = 0;
@@ -67,7 +96,7 @@ double darkShare(const QImage& page, int y, int x0, int x1) {
     return double(count) / double(x1 - x0);
 }
 
-bool underscoreIn(const QImage& page, double left, double right, double baseline, double lineHeight) {
+bool underscoreIn(const QImage& page, double left, double right, double baseline, double lineHeight, const Levels& levels) {
     // The middle of the cell: the strokes of the characters either side may reach into its edges.
     const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
     if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
@@ -76,16 +105,16 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
     // one is no underscore.
     bool stroke = false;
     for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && !stroke; ++y) {
-        if (darkShare(page, y, x0, x1) < strokeCover) continue;
+        if (darkShare(page, y, x0, x1, levels.stroke) < strokeCover) continue;
         int end = y;
-        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1) >= strokeCover) ++end;
-        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1) < strokeCover / 2;
+        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
+        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2;
         y = end;
     }
     if (!stroke) return false;
     double above = 0;
     const int top = base - int(std::lround(0.6 * lineHeight));
-    for (int y = top; y < base - 1; ++y) above += darkShare(page, y, x0, x1);
+    for (int y = top; y < base - 1; ++y) above += darkShare(page, y, x0, x1, levels.stroke);
     return above / double(std::max(1, base - 1 - top)) <= emptyAbove;
 }
 
@@ -93,9 +122,37 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
 // the edges of their cells.
 long spannedCells(const PixelBox& word, double pitch) { return std::max(1L, std::lround(word.width / pitch + 0.3)); }
 
+// Whether what the engine read as a capital L is a small l: the small l of a fixed-pitch font has a
+// serif to the left of its stem at the top, which a capital L has not (Courier's has one on both
+// sides). The engine reads the one with a foot as the other.
+bool smallL(const QImage& page, double left, double right, double top, double baseline, int dark) {
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(page.width(), int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(page.height(), int(std::lround(baseline)));
+    const auto span = [&](int y) {
+        std::pair<int, int> out{x1, x0 - 1};
+        const uchar* row = page.constScanLine(y);
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) out.first = std::min(out.first, x), out.second = std::max(out.second, x);
+        return out;
+    };
+    int t = y0, b = y1 - 1;
+    while (t < y1 && span(t).second < span(t).first) ++t;
+    while (b > t && span(b).second < span(b).first) --b;
+    if (b - t < 6) return false;
+    const auto stem = span(t + (b - t) / 2);
+    if (stem.second < stem.first) return false;
+    std::pair<int, int> head{x1, x0 - 1};
+    for (int y = t; y <= t + std::max(1, (b - t) / 8); ++y) {
+        const auto s = span(y);
+        if (s.second >= s.first) head.first = std::min(head.first, s.first), head.second = std::max(head.second, s.second);
+    }
+    const double reach = 0.12 * (right - left);
+    return head.first < stem.first - reach && head.second <= stem.second + reach;
+}
+
 // Whether the middle of a cell, over the height of its line, has any ink: the strokes of the
 // characters either side reach into its edges, never into its middle.
-bool inkIn(const QImage& page, double left, double right, double top, double bottom) {
+bool inkIn(const QImage& page, double left, double right, double top, double bottom, int dark) {
     const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
     int count = 0;
     for (int y = std::max(0, int(std::floor(top))); y < std::min(page.height(), int(std::ceil(bottom))); ++y) {
@@ -198,8 +255,9 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
         const auto distances = neighbourDistances(line);
         if (!distances.empty() && shareNear(distances, grid.pitch) < lineShare) continue;
         const double height = line.box.height;
+        const Levels levels = levelsOf(page, line.box);
         const auto underscoreAt = [&](long column) {
-            return line.baseline > 0 && underscoreIn(page, cellLeft(column), cellLeft(column + 1), line.baseline, height);
+            return line.baseline > 0 && underscoreIn(page, cellLeft(column), cellLeft(column + 1), line.baseline, height, levels);
         };
         // Column by column: a character, or for an empty column none.
         std::vector<std::pair<long, std::string>> cells;
@@ -218,7 +276,7 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             bool fits = true;
             for (long column = from - 1; column <= to && fits; ++column) {
                 if (underscoreAt(column)) read.emplace_back(column, "_");
-                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom)) {
+                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
                     if (next == characters.size()) fits = false;
                     else read.emplace_back(column, characters[next++]);
                 }
@@ -307,7 +365,9 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
                     inWord = false;
                 }
             }
-            text += plain(character);
+            text += character == "L" && smallL(page, cellLeft(at), cellLeft(at + 1), line.box.y, line.baseline, levels.ink)
+                        ? std::string("l")
+                        : plain(character);
             extend(at);
             column = at + 1;
         }
