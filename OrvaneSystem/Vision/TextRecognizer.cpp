@@ -153,9 +153,13 @@ void setPage(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band ba
 }
 
 // The lines of one band of the page, with their boxes on the whole page.
-std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
+std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band,
+                                     tesseract::PageSegMode mode = tesseract::PSM_AUTO) {
     setPage(api, page, band);
-    if (api.Recognize(nullptr) != 0) {
+    api.SetPageSegMode(mode);
+    const int failed = api.Recognize(nullptr);
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    if (failed != 0) {
         api.Clear();
         throw TextRecognitionError("the text engine could not read the image");
     }
@@ -232,7 +236,8 @@ std::optional<std::vector<std::string>> TextRecognizer::supportedLanguages() {
 
 namespace {
 
-std::vector<RecognizedLine> readPage(const QImage& page, const std::string& models, int engineLimit) {
+std::vector<RecognizedLine> readPage(const QImage& page, const std::string& models, int engineLimit,
+                                     tesseract::PageSegMode mode = tesseract::PSM_AUTO) {
     const std::vector<PageBands::Band> bands = PageBands::halves(page);
     Engines::Lease engine = Engines::shared().lease(models, [&models] { return newEngine(models); });
     // The lower half goes to a second engine on another core only when one is free or may be made;
@@ -241,14 +246,14 @@ std::vector<RecognizedLine> readPage(const QImage& page, const std::string& mode
         bands.size() > 1 ? Engines::shared().tryLease(models, [&models] { return newEngine(models); }, engineLimit)
                          : std::nullopt;
     if (!spare) {
-        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()});
+        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()}, mode);
         readUnreadAreas(*engine, page, lines);
         return lines;
     }
-    auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare)] {
-        return readBand(*second, page, band);
+    auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare), mode] {
+        return readBand(*second, page, band, mode);
     });
-    std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front());
+    std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front(), mode);
     for (auto& line : lower.get()) lines.push_back(std::move(line));
     readUnreadAreas(*engine, page, lines);
     return lines;
@@ -287,7 +292,9 @@ std::vector<RecognizedLine> TextRecognizer::recognizeFixedPitch(const QImage& im
     page.setDotsPerMeterX(int(std::lround(std::max(grey.dotsPerMeterX(), 3780) * scale)));
     page.setDotsPerMeterY(int(std::lround(std::max(grey.dotsPerMeterY(), 3780) * scale)));
 
-    std::vector<RecognizedLine> lines = readPage(page, modelsFor(languages), engineLimit);
+    // A terminal or an editor is one block of lines: the layout pass would part a table's columns,
+    // and the spaced-out pieces of a line of code, into blocks of their own and lose some of them.
+    std::vector<RecognizedLine> lines = readPage(page, modelsFor(languages), engineLimit, tesseract::PSM_SINGLE_BLOCK);
     if (const auto grid = FixedPitchGrid::find(lines)) FixedPitchGrid::place(page, *grid, lines);
     for (auto& line : lines) {
         line.box = shrunk(line.box, scale);
