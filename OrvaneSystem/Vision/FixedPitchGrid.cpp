@@ -34,6 +34,10 @@ constexpr int inkPixels = 3;
 // What the engine makes of a bar of a drawn table, and in how many rows at least bars stand.
 constexpr std::string_view misreadBars = "|+[]{}()1lIij!t";
 constexpr int barRows = 3;
+// A rule's band of dashes covers this share of its line at least, in at most this share of its height.
+constexpr double ruleCover = 0.4;
+constexpr double ruleThickness = 0.25;
+constexpr double ruleDashes = 0.7;
 
 std::size_t codePoints(const std::string& text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -121,6 +125,55 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
 // The cells a word's ink spans: the strokes of its first and last characters stand a little in from
 // the edges of their cells.
 long spannedCells(const PixelBox& word, double pitch) { return std::max(1L, std::lround(word.width / pitch + 0.3)); }
+
+// The text of a line that is a rule of a table drawn with characters (+-----+---+, as sqlite3 and
+// psql draw them), which the engine reads as letters: a thin band of dashes across the middle of
+// the line, crossed by a joint here and there and with no ink above or below it elsewhere. None
+// for any other line.
+std::optional<std::string> ruleText(const QImage& page, const RecognizedLine& line, const Grid& grid, int dark) {
+    const auto cellLeft = [&](long column) { return (double(column) + grid.phase - 0.5) * grid.pitch; };
+    const long from = std::lround(line.box.x / grid.pitch - grid.phase);
+    const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
+    if (to - from < 3) return std::nullopt;
+    const int y0 = std::max(0, int(line.box.y)), y1 = std::min(page.height(), int(std::ceil(line.box.y + line.box.height)));
+    const int x0 = std::max(0, int(cellLeft(from))), x1 = std::min(page.width(), int(cellLeft(to)));
+    if (y1 - y0 < 4 || x1 - x0 < 4) return std::nullopt;
+    std::vector<double> shares;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        int count = 0;
+        for (int x = x0; x < x1; ++x) count += row[x] < dark;
+        shares.push_back(double(count) / double(x1 - x0));
+    }
+    const auto widest = std::max_element(shares.begin(), shares.end());
+    if (*widest < ruleCover) return std::nullopt;
+    // The band: the rows next to the widest as dark as half of it.
+    int top = int(widest - shares.begin()), bottom = top;
+    while (top > 0 && shares[std::size_t(top - 1)] >= *widest / 2) --top;
+    while (bottom + 1 < int(shares.size()) && shares[std::size_t(bottom + 1)] >= *widest / 2) ++bottom;
+    if (double(bottom - top + 1) > ruleThickness * double(y1 - y0)) return std::nullopt;
+    std::string text;
+    for (long column = from; column < to; ++column) {
+        const int c0 = int(std::lround(cellLeft(column) + 0.3 * grid.pitch)), c1 = int(std::lround(cellLeft(column + 1) - 0.3 * grid.pitch));
+        bool band = false, across = false;
+        for (int y = y0; y < y1; ++y) {
+            const uchar* row = page.constScanLine(y);
+            bool ink = false;
+            for (int x = std::max(0, c0); x < std::min(page.width(), c1); ++x) ink = ink || row[x] < dark;
+            if (!ink) continue;
+            if (y - y0 >= top && y - y0 <= bottom) band = true;
+            else across = true;
+        }
+        if (across && !band) return std::nullopt; // a mark that is no part of a rule
+        text += across ? '+' : band ? '-' : ' ';
+    }
+    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    // Mostly dashes: the joints are few.
+    if (first == std::string::npos || std::count(text.begin(), text.end(), ' ') > 2 ||
+        double(std::count(text.begin(), text.end(), '-')) < ruleDashes * double(text.size()))
+        return std::nullopt;
+    return text.substr(first, last - first + 1);
+}
 
 // Whether what the engine read as a capital L is a small l: the small l of a fixed-pitch font has a
 // serif to the left of its stem at the top, which a capital L has not (Courier's has one on both
@@ -252,6 +305,13 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
     std::vector<std::pair<RecognizedLine*, long>> placed;
     for (auto& line : lines) {
         if (line.glyphs.empty() || line.words.empty()) continue;
+        if (auto rule = ruleText(page, line, grid, levelsOf(page, line.box).ink)) {
+            const long first = std::lround(line.box.x / grid.pitch - grid.phase);
+            line.text = std::move(*rule);
+            line.words = {line.box};
+            placed.emplace_back(&line, first);
+            continue;
+        }
         const auto distances = neighbourDistances(line);
         if (!distances.empty() && shareNear(distances, grid.pitch) < lineShare) continue;
         const double height = line.box.height;
