@@ -312,8 +312,10 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             placed.emplace_back(&line, first);
             continue;
         }
+        // The engine's own places of the characters are trusted only on a line that keeps the pitch;
+        // the ink's columns on any line whose characters they fit one for one.
         const auto distances = neighbourDistances(line);
-        if (!distances.empty() && shareNear(distances, grid.pitch) < lineShare) continue;
+        const bool keepsPitch = distances.empty() || shareNear(distances, grid.pitch) >= lineShare;
         const double height = line.box.height;
         const Levels levels = levelsOf(page, line.box);
         const auto underscoreAt = [&](long column) {
@@ -344,6 +346,7 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
         }
         const bool byInk = !cells.empty();
+        if (!byInk && !keepsPitch) continue;
         const auto put = [&](long column, std::string text) {
             if (!cells.empty()) column = std::max(column, cells.back().first + 1);
             cells.emplace_back(column, std::move(text));
