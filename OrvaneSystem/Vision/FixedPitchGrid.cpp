@@ -19,6 +19,7 @@ constexpr double fixedShare = 0.75;
 // A line keeps the grid when this share of its own neighbours do.
 constexpr double lineShare = 0.7;
 constexpr std::size_t fewestNeighbours = 20;
+constexpr std::size_t fewestKeepingLines = 4;
 // Ink is darker than halfway from the line's darkest ink to its paper; a stroke one pixel thick on
 // the screen is grey once enlarged, and counts up to most of the way to the paper.
 constexpr double inkLevel = 0.5;
@@ -277,7 +278,17 @@ std::optional<Grid> find(const std::vector<RecognizedLine>& lines) {
     std::vector<double> sorted = distances;
     std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
     const double median = sorted[sorted.size() / 2];
-    if (!(median > 1) || shareNear(distances, median) < fixedShare) return std::nullopt;
+    if (!(median > 1)) return std::nullopt;
+    // Fixed pitch where most of the neighbours keep it, or most of the lines do: the rules of a
+    // table drawn with characters read as long runs of letters the engine places anyhow.
+    std::size_t lined = 0, keeping = 0;
+    for (const auto& line : lines)
+        if (const auto own = neighbourDistances(line); !own.empty()) {
+            ++lined;
+            keeping += shareNear(own, median) >= lineShare;
+        }
+    if (shareNear(distances, median) < fixedShare && (keeping < fewestKeepingLines || 2 * keeping < lined))
+        return std::nullopt;
     // The pitch as the mean of the distances near the median: the cells of a line add up exactly.
     double sum = 0;
     std::size_t count = 0;
