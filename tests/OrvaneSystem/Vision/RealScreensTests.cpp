@@ -26,8 +26,8 @@ TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     // Reached: 63 % of lines of a shell script in Nimbus Mono, whose dollar signs read as S, and 50 %
     // of the cells of df in a dark terminal at 11 points, whose zeros read as nines.
     constexpr double leastCodeShare = 0.55, leastTableShare = 0.45;
-    // And of all of them together. Reached: 90 % of 262 lines and 88 % of 252 cells; the aim is 95.
-    constexpr double leastCode = 0.87, leastCells = 0.84;
+    // And of all of them together. Reached: 92 % of 262 lines and 90 % of 252 cells; the aim is 95.
+    constexpr double leastCode = 0.88, leastCells = 0.86;
     std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0;
     for (const corpus::Screen& screen : corpus::screens(screens)) {
         SCOPED_TRACE(screen.name);
