@@ -29,6 +29,7 @@ set_property(TARGET OrvaneSystem PROPERTY SOURCES ${system_sources})
 # Pure helpers the engines share with the rest are built into both.
 add_library(OrvaneEngines MODULE ${engine_sources} ${CMAKE_CURRENT_SOURCE_DIR}/Vision/GreyImage.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Vision/PageBands.cpp ${CMAKE_CURRENT_SOURCE_DIR}/Vision/UnreadInk.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Vision/FixedPitchGrid.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Imaging/ImageDecoding+Scale.cpp)
 # Only the entry point is seen from outside: the module's own copies of the functions never stand
 # in for the application's.

@@ -16,7 +16,7 @@ constexpr std::size_t longCellCharacters = 5;
 constexpr double fallbackCharacterWidth = 0.01;
 constexpr std::size_t maximumNumberDigits = 5;
 constexpr double numberedShare = 0.6;
-constexpr double unitTolerance = 0.3;
+constexpr double unitTolerance = 0.45;
 constexpr double paragraphPitches = 1.7;
 // Boxes lie within the image and a character is at least minimumWidth wide, so no gap or indent
 // spans more characters than this; a damaged analysis asks for more.
@@ -129,11 +129,12 @@ void stripLineNumbers(std::vector<Row>& rows, double w) {
     }
 }
 
+// A step that every indent keeps to within a fraction of a character: the one blank before the
+// star of each line of a block comment is no step of four.
 int indentUnit(const std::vector<double>& indents) {
     for (int unit : {4, 2}) {
         const bool fits = std::all_of(indents.begin(), indents.end(), [&](double v) {
-            const double q = v / unit;
-            return std::fabs(q - double(nearest(q))) <= unitTolerance;
+            return std::fabs(v - double(unit * nearest(v / unit))) <= unitTolerance;
         });
         if (fits) return unit;
     }

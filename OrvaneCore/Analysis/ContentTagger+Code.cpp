@@ -42,13 +42,17 @@ void appendCharacterWidths(const TextLine& line, std::vector<double>& out) {
         out.push_back(line.box.absWidth() / double(n));
 }
 
-bool hasSyntax(const std::string& row) {
+} // namespace
+
+bool hasCodeSyntax(const std::string& row) {
     const std::string text = trimmingBlanks(row);
     if (text.find_first_of(syntaxCharacters) != std::string::npos || text.ends_with(':')) return true;
     const auto words = wordTexts(text);
     return !words.empty() &&
            std::find(leadingKeywords.begin(), leadingKeywords.end(), words.front()) != leadingKeywords.end();
 }
+
+namespace {
 
 std::string rowText(const TableReconstructor::Row& row) {
     std::string text;
@@ -81,7 +85,7 @@ bool looksLikeCode(const std::vector<TextLine>& lines) {
         return row.front().box.minX() - margin >= indentCharacters * character;
     });
     const auto syntax = std::count_if(
-        rows.begin(), rows.end(), [](const TableReconstructor::Row& row) { return hasSyntax(rowText(row)); });
+        rows.begin(), rows.end(), [](const TableReconstructor::Row& row) { return hasCodeSyntax(rowText(row)); });
     const double count = double(rows.size());
     return indented >= 2 && double(indented) >= indentedShare * count &&
            double(syntax) >= syntaxShare * count;

@@ -17,6 +17,9 @@ std::set<ContentTag> tags(const std::vector<TextLine>& lines, const std::set<std
 // them holding brackets, operators, a closing colon or a leading keyword.
 bool looksLikeCode(const std::vector<TextLine>& lines);
 
+// A row of source: brackets, operators, a closing colon or a leading keyword.
+bool hasCodeSyntax(const std::string& row);
+
 // Short lines on both sides, most of the right-hand ones on rows of their own: a conversation.
 bool looksLikeChat(const std::vector<TextLine>& lines);
 

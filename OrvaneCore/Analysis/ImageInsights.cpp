@@ -1,18 +1,39 @@
 #include "OrvaneCore/Analysis/ImageInsights.h"
 
 #include "OrvaneCore/Analysis/CodeReconstructor.h"
+#include "OrvaneCore/Analysis/ContentTagger.h"
 #include "OrvaneCore/Analysis/SmartActionDetector.h"
 #include "OrvaneCore/Analysis/TableReconstructor.h"
 #include "OrvaneCore/Privacy/SecretShield.h"
 
+#include <algorithm>
+
 namespace orvane {
+
+namespace {
+
+// In a capture of code, aligned includes, assignments and the arms of a switch stand in columns as a
+// table's cells do: only a block whose rows are mostly free of code's syntax is a table there.
+std::optional<TextTable> tableOf(const LanternAnalysis& analysis) {
+    if (!analysis.tags.contains(ContentTag::code)) return TableReconstructor::reconstruct(analysis.lines);
+    return TableReconstructor::reconstruct(analysis.lines, [](const TableReconstructor::Block& block) {
+        const auto syntax = std::count_if(block.begin(), block.end(), [](const TableReconstructor::Row& row) {
+            std::string text;
+            for (const auto& cell : row) text += (text.empty() ? "" : " ") + cell.text;
+            return ContentTagger::hasCodeSyntax(text);
+        });
+        return 2 * std::size_t(syntax) < block.size();
+    });
+}
+
+} // namespace
 
 ImageInsights::ImageInsights(const LanternAnalysis& analysis, Date now, const Calendar& calendar)
     // E-mail addresses, card and phone numbers and faces are not insights: only what must not
     // be shared.
     : secrets(SecretShield::secretRegions(analysis.lines)),
       actions(SmartActionDetector::detect(analysis.lines, analysis.codes, now, calendar)),
-      table(TableReconstructor::reconstruct(analysis.lines)),
+      table(tableOf(analysis)),
       code(analysis.tags.contains(ContentTag::code) ? std::optional(CodeReconstructor::reconstruct(analysis.lines))
                                                     : std::nullopt) {}
 

@@ -142,9 +142,13 @@ void appendCells(const TextLine& line, std::vector<TextLine>& out) {
         return;
     }
     const double character = width / double(std::max<std::size_t>(characters, 1));
+    // A line read column by column in a fixed-pitch font keeps its blanks, and its columns may stand
+    // one blank apart (the right-aligned numbers of df): each of its words is a cell, and the
+    // columns the words share across the rows part them again (table()).
+    const bool keepsBlanks = line.text.find("  ") != std::string::npos;
     std::size_t first = 0;
     for (std::size_t i = 1; i < words.size(); ++i)
-        if (cutBefore[i] || boxes[i].minX() - boxes[i - 1].maxX() > cellGapCharacters * character) {
+        if (cutBefore[i] || keepsBlanks || boxes[i].minX() - boxes[i - 1].maxX() > cellGapCharacters * character) {
             out.push_back(cellOf(words, boxes, first, i));
             first = i;
         }
@@ -293,10 +297,12 @@ bool cellsLookTabular(const TextTable& table) {
            lengths[lengths.size() / 2] < medianCellLimit;
 }
 
-std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines) {
+std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines,
+                                     const std::function<bool(const Block&)>& accepted) {
     std::optional<TextTable> best;
     std::size_t bestCells = 0;
     for (const auto& block : blocks(rows(cells(lines)))) {
+        if (accepted && !accepted(block)) continue;
         auto candidate = table(block);
         if (!candidate || !candidate->looksLikeTable() || !cellsLookTabular(*candidate)) continue;
         const std::size_t cellCount = candidate->rows().size() * candidate->columnCount();

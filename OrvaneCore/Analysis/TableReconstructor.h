@@ -2,6 +2,7 @@
 #include "OrvaneCore/Analysis/TextLine.h"
 #include "OrvaneCore/Analysis/TextTable.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace orvane::TableReconstructor {
 using Row = std::vector<TextLine>;   // left to right
 using Block = std::vector<Row>;      // top to bottom
 
-// The table of the block with the most cells that looks like a table, or none.
-std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines);
+// The table of the block with the most cells that looks like a table, or none; only blocks
+// `accepted` takes, when given.
+std::optional<TextTable> reconstruct(const std::vector<TextLine>& lines,
+                                     const std::function<bool(const Block&)>& accepted = {});
 
 // The cells of the lines: a line splits where a gap between its words spans more than two of its
 // characters, and at ruling (a word of bars, or of three or more dashes, equals signs or box

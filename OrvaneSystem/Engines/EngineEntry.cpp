@@ -22,6 +22,7 @@ extern "C" __attribute__((visibility("default"))) const orvane::EngineFunctions*
     static const EngineFunctions functions{
         .supportedTextLanguages = &TextRecognizer::supportedLanguages,
         .recognizeText = &TextRecognizer::recognize,
+        .recognizeFixedPitchText = &TextRecognizer::recognizeFixedPitch,
         .releaseTextEngines = &TextRecognizer::releaseEngines,
         .textEngineCount = &TextRecognizer::engineCount,
         .detectCodes = &CodeDetector::detect,

@@ -31,6 +31,13 @@ std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std
     return module->recognizeText(image, languages, engineLimit);
 }
 
+std::vector<RecognizedLine> recognizeFixedPitch(const QImage& image, const std::vector<std::string>& languages,
+                                                double scale, int engineLimit) {
+    const auto* module = engines();
+    if (!module) throw TextRecognitionError(unavailable("Text recognition"));
+    return module->recognizeFixedPitchText(image, languages, scale, engineLimit);
+}
+
 void releaseEngines() {
     if (const auto* module = EngineModule::openedFunctions()) module->releaseTextEngines();
 }

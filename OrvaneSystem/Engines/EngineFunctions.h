@@ -23,12 +23,14 @@ namespace orvane {
 // the application are built together; `version` and `size` catch a module left over from another
 // build, which is then not used.
 struct EngineFunctions {
-    static constexpr std::uint32_t currentVersion = 1;
+    static constexpr std::uint32_t currentVersion = 2;
     std::uint32_t version = currentVersion;
     std::size_t size = sizeof(EngineFunctions);
 
     std::optional<std::vector<std::string>> (*supportedTextLanguages)();
     std::vector<RecognizedLine> (*recognizeText)(const QImage&, const std::vector<std::string>&, int engineLimit);
+    std::vector<RecognizedLine> (*recognizeFixedPitchText)(const QImage&, const std::vector<std::string>&, double scale,
+                                                           int engineLimit);
     void (*releaseTextEngines)();
     int (*textEngineCount)();
 

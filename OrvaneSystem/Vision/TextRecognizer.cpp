@@ -1,11 +1,13 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
 #include "OrvaneSystem/Vision/EnginePool.h"
+#include "OrvaneSystem/Vision/FixedPitchGrid.h"
 #include "OrvaneSystem/Vision/GreyImage.h"
 #include "OrvaneSystem/Vision/PageBands.h"
 #include "OrvaneSystem/Vision/UnreadInk.h"
 
 #include <dlfcn.h>
+#include <opencv2/imgproc.hpp>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -102,8 +104,9 @@ std::vector<RecognizedLine> readLines(tesseract::TessBaseAPI& api, int top, floa
         for (float c : confidences) sum += c;
         return !confidences.empty() && sum / float(confidences.size()) >= leastConfidence;
     };
-    // Word by word, a line at the first word of each: the words tell where its characters lie.
-    bool inLine = false;
+    // Character by character, a word at the first character of each and a line at the first word
+    // of each: the words tell where the line's characters lie, the characters where each stands.
+    bool inLine = false, inWord = false;
     if (it) {
         do {
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
@@ -113,13 +116,30 @@ std::vector<RecognizedLine> readLines(tesseract::TessBaseAPI& api, int top, floa
                 std::string text = trimmedRecognizedText(raw.get());
                 const auto lineBox = box(tesseract::RIL_TEXTLINE);
                 inLine = !text.empty() && lineBox;
-                if (inLine) lines.push_back({std::move(text), *lineBox});
+                if (inLine) {
+                    lines.push_back({std::move(text), *lineBox});
+                    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    if (it->Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2))
+                        lines.back().baseline = top + (y1 + y2) / 2.0;
+                }
             }
-            std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
-            if (!inLine || trimmedRecognizedText(word.get()).empty()) continue;
-            confidences.push_back(it->Confidence(tesseract::RIL_WORD));
-            if (const auto wordBox = box(tesseract::RIL_WORD)) lines.back().words.push_back(*wordBox);
-        } while (it->Next(tesseract::RIL_WORD));
+            if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
+                std::unique_ptr<char[]> word(it->GetUTF8Text(tesseract::RIL_WORD));
+                inWord = inLine && !trimmedRecognizedText(word.get()).empty();
+                if (!inWord) continue;
+                confidences.push_back(it->Confidence(tesseract::RIL_WORD));
+                const auto wordBox = box(tesseract::RIL_WORD);
+                if (wordBox) lines.back().words.push_back(*wordBox);
+                // Characters belong to the word whose box they follow; those of a word without one
+                // to none.
+                inWord = bool(wordBox);
+            }
+            if (!inWord) continue;
+            std::unique_ptr<char[]> symbol(it->GetUTF8Text(tesseract::RIL_SYMBOL));
+            std::string glyph = trimmedRecognizedText(symbol.get());
+            if (const auto glyphBox = box(tesseract::RIL_SYMBOL); glyphBox && !glyph.empty())
+                lines.back().glyphs.push_back({std::move(glyph), *glyphBox, lines.back().words.size() - 1});
+        } while (it->Next(tesseract::RIL_SYMBOL));
     }
     if (!confident()) lines.pop_back();
     return lines;
@@ -133,9 +153,13 @@ void setPage(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band ba
 }
 
 // The lines of one band of the page, with their boxes on the whole page.
-std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band) {
+std::vector<RecognizedLine> readBand(tesseract::TessBaseAPI& api, const QImage& page, PageBands::Band band,
+                                     tesseract::PageSegMode mode = tesseract::PSM_AUTO) {
     setPage(api, page, band);
-    if (api.Recognize(nullptr) != 0) {
+    api.SetPageSegMode(mode);
+    const int failed = api.Recognize(nullptr);
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    if (failed != 0) {
         api.Clear();
         throw TextRecognitionError("the text engine could not read the image");
     }
@@ -210,14 +234,10 @@ std::optional<std::vector<std::string>> TextRecognizer::supportedLanguages() {
     return supported;
 }
 
-std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const std::vector<std::string>& languages,
-                                                      int engineLimit) {
-    if (image.isNull()) throw TextRecognitionError("no image to read");
-    std::string models = engineLanguages(languages);
-    // With no language chosen the engine reads with its base model, as the recognizer's default.
-    if (models.empty()) models = "eng";
+namespace {
 
-    const QImage page = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+std::vector<RecognizedLine> readPage(const QImage& page, const std::string& models, int engineLimit,
+                                     tesseract::PageSegMode mode = tesseract::PSM_AUTO) {
     const std::vector<PageBands::Band> bands = PageBands::halves(page);
     Engines::Lease engine = Engines::shared().lease(models, [&models] { return newEngine(models); });
     // The lower half goes to a second engine on another core only when one is free or may be made;
@@ -226,16 +246,62 @@ std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const
         bands.size() > 1 ? Engines::shared().tryLease(models, [&models] { return newEngine(models); }, engineLimit)
                          : std::nullopt;
     if (!spare) {
-        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()});
+        std::vector<RecognizedLine> lines = readBand(*engine, page, PageBands::Band{0, page.height()}, mode);
         readUnreadAreas(*engine, page, lines);
         return lines;
     }
-    auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare)] {
-        return readBand(*second, page, band);
+    auto lower = std::async(std::launch::async, [&page, band = bands.back(), second = std::move(*spare), mode] {
+        return readBand(*second, page, band, mode);
     });
-    std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front());
+    std::vector<RecognizedLine> lines = readBand(*engine, page, bands.front(), mode);
     for (auto& line : lower.get()) lines.push_back(std::move(line));
     readUnreadAreas(*engine, page, lines);
+    return lines;
+}
+
+std::string modelsFor(const std::vector<std::string>& languages) {
+    std::string models = engineLanguages(languages);
+    // With no language chosen the engine reads with its base model, as the recognizer's default.
+    return models.empty() ? "eng" : models;
+}
+
+PixelBox shrunk(const PixelBox& box, double scale) {
+    return PixelBox{box.x / scale, box.y / scale, box.width / scale, box.height / scale};
+}
+
+} // namespace
+
+std::vector<RecognizedLine> TextRecognizer::recognize(const QImage& image, const std::vector<std::string>& languages,
+                                                      int engineLimit) {
+    if (image.isNull()) throw TextRecognitionError("no image to read");
+    return readPage(GreyImage::darkTextOnLight(GreyImage::onWhite(image)), modelsFor(languages), engineLimit);
+}
+
+std::vector<RecognizedLine> TextRecognizer::recognizeFixedPitch(const QImage& image,
+                                                                const std::vector<std::string>& languages, double scale,
+                                                                int engineLimit) {
+    if (image.isNull()) throw TextRecognitionError("no image to read");
+    scale = std::clamp(scale, 1.0, 4.0);
+    const QImage grey = GreyImage::darkTextOnLight(GreyImage::onWhite(image));
+    QImage page(int(std::lround(grey.width() * scale)), int(std::lround(grey.height() * scale)), QImage::Format_Grayscale8);
+    if (page.isNull()) throw TextRecognitionError("no room to enlarge the image");
+    const cv::Mat from(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                       std::size_t(grey.bytesPerLine()));
+    cv::Mat to(page.height(), page.width(), CV_8UC1, page.bits(), std::size_t(page.bytesPerLine()));
+    cv::resize(from, to, to.size(), 0, 0, cv::INTER_CUBIC);
+    page.setDotsPerMeterX(int(std::lround(std::max(grey.dotsPerMeterX(), 3780) * scale)));
+    page.setDotsPerMeterY(int(std::lround(std::max(grey.dotsPerMeterY(), 3780) * scale)));
+
+    // A terminal or an editor is one block of lines: the layout pass would part a table's columns,
+    // and the spaced-out pieces of a line of code, into blocks of their own and lose some of them.
+    std::vector<RecognizedLine> lines = readPage(page, modelsFor(languages), engineLimit, tesseract::PSM_SINGLE_BLOCK);
+    if (const auto grid = FixedPitchGrid::find(lines)) FixedPitchGrid::place(page, *grid, lines);
+    for (auto& line : lines) {
+        line.box = shrunk(line.box, scale);
+        for (auto& word : line.words) word = shrunk(word, scale);
+        for (auto& glyph : line.glyphs) glyph.box = shrunk(glyph.box, scale);
+        line.baseline /= scale;
+    }
     return lines;
 }
 

@@ -10,11 +10,21 @@
 
 namespace orvane {
 
-// A line, and the box of each of its words in the order the text has them.
+// One character the engine read, and which of its line's words it belongs to.
+struct RecognizedGlyph {
+    std::string text;
+    PixelBox box;
+    std::size_t word = 0;
+};
+
+// A line, and the box of each of its words in the order the text has them; `glyphs` are its
+// characters and `baseline` the height its letters stand on, where the engine gave them.
 struct RecognizedLine {
     std::string text;
     PixelBox box;
     std::vector<PixelBox> words = {};
+    std::vector<RecognizedGlyph> glyphs = {};
+    double baseline = 0;
 };
 
 // The text engine (Tesseract) failed to start or to read an image.
@@ -39,6 +49,14 @@ std::optional<std::vector<std::string>> supportedLanguages();
 // are alive or one is free. Throws TextRecognitionError.
 std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std::string>& languages,
                                       int engineLimit = 2);
+
+// The lines of text set in a fixed-pitch font (a terminal, a code editor), read as code needs them:
+// the page enlarged `scale` times first, since the engine misreads the small print of a screen
+// (a zero as a nine, a semicolon dropped), then every character of a line that keeps the font's
+// pitch placed in its column, so the blanks between words and before them are those of the screen,
+// and an underscore the engine read as a blank is put back. Boxes are on the image as given.
+std::vector<RecognizedLine> recognizeFixedPitch(const QImage& image, const std::vector<std::string>& languages,
+                                                double scale, int engineLimit = 2);
 
 // Ends the engines no reading uses now, and once none is in use, the models they shared.
 void releaseEngines();

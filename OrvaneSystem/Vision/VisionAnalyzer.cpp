@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include "OrvaneCore/Analysis/ContentTagger.h"
+#include "OrvaneCore/Analysis/TableReconstructor.h"
 #include "OrvaneCore/Support/Date.h"
 #include "OrvaneCore/Support/RawEnum.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
@@ -27,6 +28,11 @@ constexpr int faceMaxPixelSize = 2048;
 constexpr double labelThreshold = 0.3;
 constexpr double maskGrowth = 0.03;
 constexpr double sameRowDistance = 0.01;
+// The engine reads a screen's small print best at this height of line, in pixels; a terminal's
+// ten-point text is some fourteen.
+constexpr double readableLineHeight = 40;
+constexpr double smallestEnlargement = 1.3;
+constexpr double tableEnlargement = 2;
 
 std::string errorText(VisionAnalyzerErrorKind kind) {
     switch (kind) {
@@ -64,6 +70,38 @@ std::vector<DetectedCode> detectCodes(const QImage& image) {
         detected.push_back({std::move(code.payload), std::move(code.symbology),
                             normalizedBox(code.box, image.width(), image.height())});
     return detected;
+}
+
+std::vector<TextLine> textLines(std::vector<RecognizedLine> recognized, int width, int height) {
+    std::vector<TextLine> lines;
+    for (auto& line : recognized) {
+        std::vector<Rect> words;
+        for (const PixelBox& word : line.words) words.push_back(normalizedBox(word, width, height));
+        lines.push_back({std::move(line.text), normalizedBox(line.box, width, height), std::move(words)});
+    }
+    VisionAnalyzer::sortIntoReadingOrder(lines);
+    return lines;
+}
+
+// How much larger code or a table of a screen is read again so that its small print reads right:
+// none when its lines are large enough already.
+std::optional<double> enlargementFor(const std::vector<RecognizedLine>& recognized) {
+    std::vector<double> heights;
+    for (const auto& line : recognized)
+        if (line.box.height > 0) heights.push_back(line.box.height);
+    if (heights.empty()) return std::nullopt;
+    std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
+    const double scale = readableLineHeight / heights[heights.size() / 2];
+    if (scale < smallestEnlargement) return std::nullopt;
+    return std::min(scale, 4.0);
+}
+
+std::size_t filledCells(const std::optional<TextTable>& table) {
+    std::size_t filled = 0;
+    if (table)
+        for (const auto& row : table->rows())
+            filled += std::size_t(std::count_if(row.begin(), row.end(), [](const std::string& cell) { return !cell.empty(); }));
+    return filled;
 }
 
 } // namespace
@@ -128,13 +166,26 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
         // The labelling still running is waited for as its future goes.
         throw VisionAnalyzerError(VisionAnalyzerErrorKind::textRecognitionFailed);
     }
-    std::vector<TextLine> lines;
-    for (auto& line : recognized) {
-        std::vector<Rect> words;
-        for (const PixelBox& word : line.words) words.push_back(normalizedBox(word, image.width(), image.height()));
-        lines.push_back({std::move(line.text), normalizedBox(line.box, image.width(), image.height()), std::move(words)});
-    }
-    sortIntoReadingOrder(lines);
+    std::vector<TextLine> lines = textLines(recognized, image.width(), image.height());
+
+    // Code and tables are copied character for character: their page is read again, larger, with
+    // the columns of a fixed-pitch font kept.
+    const bool code = ContentTagger::looksLikeCode(lines);
+    const std::optional<TextTable> table = code ? std::nullopt : TableReconstructor::reconstruct(lines);
+    if (code || table)
+        if (const auto scale = enlargementFor(recognized)) try {
+                // A table's layout the engine finds less well the larger it is read: its rows
+                // may come apart into short pieces, and a reading that loses cells is not kept.
+                const double enlargement = code ? *scale : std::min(*scale, tableEnlargement);
+                std::vector<TextLine> again =
+                    textLines(TextRecognizer::recognizeFixedPitch(codes.empty() ? image : maskedCopy(image, codes),
+                                                                  languages, enlargement, textEngines),
+                              image.width(), image.height());
+                if (code || filledCells(TableReconstructor::reconstruct(again)) >= filledCells(table))
+                    lines = std::move(again);
+            } catch (const TextRecognitionError&) {
+                // The first reading stands.
+            }
 
     std::set<std::string> labels = acceptedLabels(labelling.get());
     std::set<ContentTag> tags = ContentTagger::tags(lines, labels);

@@ -62,7 +62,9 @@ const std::set<std::string> notShipped{
     // A browser and the desktop's accessibility bus, for the case that reads the page in front.
     "firefox-esr", "at-spi2-core",
     // Photographs of faces, for the face detection's tests.
-    "opencv-doc"};
+    "opencv-doc",
+    // An editor and a second fixed-pitch font, drawn for the recognition's corpus of real screens.
+    "mousepad", "fonts-urw-base35"};
 
 } // namespace
 

@@ -34,7 +34,10 @@ TEST(CodeReconstructor, GapsInsideARowBecomeBlanks) {
 
 TEST(CodeReconstructor, IndentationUnits) {
     struct Case { std::vector<double> columns; std::vector<int> blanks; };
-    const Case cases[] = {{{0, 4, 8}, {0, 4, 8}}, {{0, 2, 4}, {0, 2, 4}}, {{0, 1, 2}, {0, 1, 2}}, {{0, 4, 5}, {0, 4, 4}}};
+    // Offsets a little off a step of four keep to it; a whole character off it is an indent of its
+    // own, as the one blank before the star of each line of a C block comment.
+    const Case cases[] = {{{0, 4, 8}, {0, 4, 8}},   {{0, 2, 4}, {0, 2, 4}}, {{0, 1, 2}, {0, 1, 2}},
+                          {{0, 4, 4.4}, {0, 4, 4}}, {{0, 4, 5}, {0, 4, 5}}, {{0, 4, 8.4}, {0, 4, 8}}};
     for (const auto& c : cases) {
         std::vector<TextLine> lines;
         std::string expected;

@@ -1,0 +1,456 @@
+#include "OrvaneSystem/Vision/FixedPitchGrid.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+#include <cmath>
+#include <numbers>
+
+namespace orvane::FixedPitchGrid {
+
+namespace {
+
+// Neighbours in a word stand one pitch apart, give or take what the engine's boxes vary by.
+constexpr double pitchTolerance = 0.15;
+// Of a fixed-pitch page's neighbours, this share at least stand one pitch apart; proportional text,
+// whose letters range from an i to an m, has far fewer at any one distance.
+constexpr double fixedShare = 0.75;
+// A line keeps the grid when this share of its own neighbours do.
+constexpr double lineShare = 0.7;
+constexpr std::size_t fewestNeighbours = 20;
+constexpr std::size_t fewestKeepingLines = 4;
+// Ink is darker than halfway from the line's darkest ink to its paper; a stroke one pixel thick on
+// the screen is grey once enlarged, and counts up to most of the way to the paper.
+constexpr double inkLevel = 0.5;
+constexpr double strokeLevel = 0.7;
+// An underscore's stroke spans most of its cell and lies below the baseline, within this share of
+// the line's height; above the baseline its cell is empty.
+constexpr double strokeCover = 0.6;
+constexpr double strokeDepth = 0.35;
+constexpr double strokeThickness = 0.15;
+constexpr double emptyAbove = 0.04;
+// The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
+constexpr int inkPixels = 3;
+// What the engine makes of a bar of a drawn table, and in how many rows at least bars stand.
+constexpr std::string_view misreadBars = "|+[]{}()1lIij!t";
+constexpr int barRows = 3;
+// A rule's band of dashes covers this share of its line at least, in at most this share of its height.
+constexpr double ruleCover = 0.4;
+constexpr double ruleThickness = 0.25;
+constexpr double ruleDashes = 0.7;
+
+std::size_t codePoints(const std::string& text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+double centre(const PixelBox& box) { return box.x + box.width / 2; }
+
+// The distances between the middles of characters side by side in one word, in pixels.
+std::vector<double> neighbourDistances(const RecognizedLine& line) {
+    std::vector<double> out;
+    for (std::size_t i = 1; i < line.glyphs.size(); ++i) {
+        const auto& a = line.glyphs[i - 1];
+        const auto& b = line.glyphs[i];
+        if (a.word == b.word && codePoints(a.text) == 1 && codePoints(b.text) == 1)
+            out.push_back(centre(b.box) - centre(a.box));
+    }
+    return out;
+}
+
+double shareNear(const std::vector<double>& distances, double pitch) {
+    if (distances.empty()) return 0;
+    const auto near = std::count_if(distances.begin(), distances.end(),
+                                    [&](double d) { return std::fabs(d - pitch) <= pitchTolerance * pitch; });
+    return double(near) / double(distances.size());
+}
+
+// The levels below which a pixel of a line is ink, and is a stroke's.
+struct Levels {
+    int ink = 128;
+    int stroke = 170;
+};
+
+// From the line's darkest ink (coloured text on a dark scheme turns grey) and its paper.
+Levels levelsOf(const QImage& page, const PixelBox& box) {
+    std::array<int, 256> counts{};
+    int total = 0;
+    for (int y = std::max(0, int(box.y)); y < std::min(page.height(), int(std::ceil(box.y + box.height))); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = std::max(0, int(box.x)); x < std::min(page.width(), int(std::ceil(box.x + box.width))); ++x)
+            ++counts[row[x]], ++total;
+    }
+    if (total == 0) return {};
+    const auto level = [&](double share) {
+        int seen = 0;
+        for (int v = 0; v < 256; ++v)
+            if ((seen += counts[std::size_t(v)]) >= share * total) return v;
+        return 255;
+    };
+    const int ink = level(0.03), paper = level(0.6);
+    if (paper - ink < 60) return {};
+    return Levels{ink + int(inkLevel * (paper - ink)), ink + int(strokeLevel * (paper - ink))};
+}
+
+// The share of the pixels in a row of the page, from x0 to x1, that are dark.
+double darkShare(const QImage& page, int y, int x0, int x1, int strokeDark) {
+    if (y < 0 || y >= page.height() || x1 <= x0) return 0;
+    const uchar* row = page.constScanLine(y);
+    int count = 0;
+    for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < strokeDark;
+    return double(count) / double(x1 - x0);
+}
+
+bool underscoreIn(const QImage& page, double left, double right, double baseline, double lineHeight, const Levels& levels) {
+    // The middle of the cell: the strokes of the characters either side may reach into its edges.
+    const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
+    if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
+    const int base = int(std::lround(baseline));
+    // A thin stroke, with paper below it: the background of a line drawn in reverse below this
+    // one is no underscore.
+    bool stroke = false;
+    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && !stroke; ++y) {
+        if (darkShare(page, y, x0, x1, levels.stroke) < strokeCover) continue;
+        int end = y;
+        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
+        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2;
+        y = end;
+    }
+    if (!stroke) return false;
+    double above = 0;
+    const int top = base - int(std::lround(0.6 * lineHeight));
+    for (int y = top; y < base - 1; ++y) above += darkShare(page, y, x0, x1, levels.stroke);
+    return above / double(std::max(1, base - 1 - top)) <= emptyAbove;
+}
+
+// The cells a word's ink spans: the strokes of its first and last characters stand a little in from
+// the edges of their cells.
+long spannedCells(const PixelBox& word, double pitch) { return std::max(1L, std::lround(word.width / pitch + 0.3)); }
+
+// The text of a line that is a rule of a table drawn with characters (+-----+---+, as sqlite3 and
+// psql draw them), which the engine reads as letters: a thin band of dashes across the middle of
+// the line, crossed by a joint here and there and with no ink above or below it elsewhere. None
+// for any other line.
+std::optional<std::string> ruleText(const QImage& page, const RecognizedLine& line, const Grid& grid, int dark) {
+    const auto cellLeft = [&](long column) { return (double(column) + grid.phase - 0.5) * grid.pitch; };
+    const long from = std::lround(line.box.x / grid.pitch - grid.phase);
+    const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
+    if (to - from < 3) return std::nullopt;
+    const int y0 = std::max(0, int(line.box.y)), y1 = std::min(page.height(), int(std::ceil(line.box.y + line.box.height)));
+    const int x0 = std::max(0, int(cellLeft(from))), x1 = std::min(page.width(), int(cellLeft(to)));
+    if (y1 - y0 < 4 || x1 - x0 < 4) return std::nullopt;
+    std::vector<double> shares;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        int count = 0;
+        for (int x = x0; x < x1; ++x) count += row[x] < dark;
+        shares.push_back(double(count) / double(x1 - x0));
+    }
+    const auto widest = std::max_element(shares.begin(), shares.end());
+    if (*widest < ruleCover) return std::nullopt;
+    // The band: the rows next to the widest as dark as half of it.
+    int top = int(widest - shares.begin()), bottom = top;
+    while (top > 0 && shares[std::size_t(top - 1)] >= *widest / 2) --top;
+    while (bottom + 1 < int(shares.size()) && shares[std::size_t(bottom + 1)] >= *widest / 2) ++bottom;
+    if (double(bottom - top + 1) > ruleThickness * double(y1 - y0)) return std::nullopt;
+    std::string text;
+    for (long column = from; column < to; ++column) {
+        const int c0 = int(std::lround(cellLeft(column) + 0.3 * grid.pitch)), c1 = int(std::lround(cellLeft(column + 1) - 0.3 * grid.pitch));
+        bool band = false, across = false;
+        for (int y = y0; y < y1; ++y) {
+            const uchar* row = page.constScanLine(y);
+            bool ink = false;
+            for (int x = std::max(0, c0); x < std::min(page.width(), c1); ++x) ink = ink || row[x] < dark;
+            if (!ink) continue;
+            if (y - y0 >= top && y - y0 <= bottom) band = true;
+            else across = true;
+        }
+        if (across && !band) return std::nullopt; // a mark that is no part of a rule
+        text += across ? '+' : band ? '-' : ' ';
+    }
+    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    // Mostly dashes: the joints are few.
+    if (first == std::string::npos || std::count(text.begin(), text.end(), ' ') > 2 ||
+        double(std::count(text.begin(), text.end(), '-')) < ruleDashes * double(text.size()))
+        return std::nullopt;
+    return text.substr(first, last - first + 1);
+}
+
+// Whether what the engine read as a capital L is a small l: the small l of a fixed-pitch font has a
+// serif to the left of its stem at the top, which a capital L has not (Courier's has one on both
+// sides). The engine reads the one with a foot as the other.
+bool smallL(const QImage& page, double left, double right, double top, double baseline, int dark) {
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(page.width(), int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(page.height(), int(std::lround(baseline)));
+    const auto span = [&](int y) {
+        std::pair<int, int> out{x1, x0 - 1};
+        const uchar* row = page.constScanLine(y);
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) out.first = std::min(out.first, x), out.second = std::max(out.second, x);
+        return out;
+    };
+    int t = y0, b = y1 - 1;
+    while (t < y1 && span(t).second < span(t).first) ++t;
+    while (b > t && span(b).second < span(b).first) --b;
+    if (b - t < 6) return false;
+    const auto stem = span(t + (b - t) / 2);
+    if (stem.second < stem.first) return false;
+    std::pair<int, int> head{x1, x0 - 1};
+    for (int y = t; y <= t + std::max(1, (b - t) / 8); ++y) {
+        const auto s = span(y);
+        if (s.second >= s.first) head.first = std::min(head.first, s.first), head.second = std::max(head.second, s.second);
+    }
+    const double reach = 0.12 * (right - left);
+    return head.first < stem.first - reach && head.second <= stem.second + reach;
+}
+
+// Whether the middle of a cell, over the height of its line, has any ink: the strokes of the
+// characters either side reach into its edges, never into its middle.
+bool inkIn(const QImage& page, double left, double right, double top, double bottom, int dark) {
+    const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
+    int count = 0;
+    for (int y = std::max(0, int(std::floor(top))); y < std::min(page.height(), int(std::ceil(bottom))); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
+    }
+    return count >= inkPixels;
+}
+
+// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
+// cousins: the slashed zero, curly quotes.
+std::string plain(std::string character) {
+    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
+    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
+    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
+    return character;
+}
+
+std::vector<std::string> charactersOf(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+        out.push_back(text.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
+// The bars of a table drawn with characters (| and +, as sqlite3 and psql draw them) stand in the
+// same columns on every row, where the engine reads some of them as brackets or a one: in a column
+// that half the rows across it draw a bar in, such a character is a bar, or on a rule a joint.
+void mendRuling(const std::vector<std::pair<RecognizedLine*, long>>& placed) {
+    std::map<long, int> bars, across;
+    std::vector<std::vector<std::string>> characters;
+    for (const auto& [line, first] : placed) {
+        characters.push_back(charactersOf(line->text));
+        for (std::size_t i = 0; i < characters.back().size(); ++i) {
+            const std::string& c = characters.back()[i];
+            across[first + long(i)] += 1;
+            bars[first + long(i)] += c == "|" || c == "+";
+        }
+    }
+    const auto isBarColumn = [&](long column) {
+        const auto found = bars.find(column);
+        return found != bars.end() && found->second >= barRows && 2 * found->second >= across[column];
+    };
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        auto& [line, first] = placed[n];
+        const auto& row = characters[n];
+        const auto dashes = std::count(row.begin(), row.end(), std::string("-"));
+        const bool rule = 2 * std::size_t(dashes) > row.size();
+        std::string text;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += isBarColumn(first + long(i)) && std::string_view(misreadBars).find(row[i]) != std::string_view::npos && row[i].size() == 1
+                        ? (rule ? "+" : "|")
+                        : row[i];
+        line->text = std::move(text);
+    }
+}
+
+} // namespace
+
+std::optional<Grid> find(const std::vector<RecognizedLine>& lines) {
+    std::vector<double> distances;
+    for (const auto& line : lines)
+        for (double d : neighbourDistances(line)) distances.push_back(d);
+    if (distances.size() < fewestNeighbours) return std::nullopt;
+    std::vector<double> sorted = distances;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    if (!(median > 1)) return std::nullopt;
+    // Fixed pitch where most of the neighbours keep it, or most of the lines do: the rules of a
+    // table drawn with characters read as long runs of letters the engine places anyhow.
+    std::size_t lined = 0, keeping = 0;
+    for (const auto& line : lines)
+        if (const auto own = neighbourDistances(line); !own.empty()) {
+            ++lined;
+            keeping += shareNear(own, median) >= lineShare;
+        }
+    if (shareNear(distances, median) < fixedShare && (keeping < fewestKeepingLines || 2 * keeping < lined))
+        return std::nullopt;
+    // The pitch as the mean of the distances near the median: the cells of a line add up exactly.
+    double sum = 0;
+    std::size_t count = 0;
+    for (double d : distances)
+        if (std::fabs(d - median) <= pitchTolerance * median) sum += d, ++count;
+    const double pitch = sum / double(count);
+    // The phase as the mean angle of the words' middles on a circle of one pitch, which no
+    // wrap-around skews: the box of a word's ink is the engine's surest measure, and its middle lies
+    // in the middle of its cells, whichever characters begin and end it.
+    double x = 0, y = 0;
+    for (const auto& line : lines)
+        for (const auto& word : line.words) {
+            const double cells = spannedCells(word, pitch);
+            const double angle = 2 * std::numbers::pi * (centre(word) / pitch - (cells - 1) / 2);
+            x += std::cos(angle), y += std::sin(angle);
+        }
+    double phase = std::atan2(y, x) / (2 * std::numbers::pi);
+    if (phase < 0) phase += 1;
+    return Grid{pitch, phase};
+}
+
+void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& lines) {
+    const auto cellLeft = [&](long column) { return (double(column) + grid.phase - 0.5) * grid.pitch; };
+    // The lines placed, each with the column of its first character.
+    std::vector<std::pair<RecognizedLine*, long>> placed;
+    for (auto& line : lines) {
+        if (line.glyphs.empty() || line.words.empty()) continue;
+        if (auto rule = ruleText(page, line, grid, levelsOf(page, line.box).ink)) {
+            const long first = std::lround(line.box.x / grid.pitch - grid.phase);
+            line.text = std::move(*rule);
+            line.words = {line.box};
+            placed.emplace_back(&line, first);
+            continue;
+        }
+        // The engine's own places of the characters are trusted only on a line that keeps the pitch;
+        // the ink's columns on any line whose characters they fit one for one.
+        const auto distances = neighbourDistances(line);
+        const bool keepsPitch = distances.empty() || shareNear(distances, grid.pitch) >= lineShare;
+        const double height = line.box.height;
+        const Levels levels = levelsOf(page, line.box);
+        const auto underscoreAt = [&](long column) {
+            return line.baseline > 0 && underscoreIn(page, cellLeft(column), cellLeft(column + 1), line.baseline, height, levels);
+        };
+        // Column by column: a character, or for an empty column none.
+        std::vector<std::pair<long, std::string>> cells;
+        // The surest reading takes only the order of the characters from the engine, and their
+        // columns from the ink: when the columns with ink, underscores aside, are as many as the
+        // characters, each character takes the next of them.
+        {
+            std::vector<std::string> characters;
+            for (auto& character : charactersOf(line.text))
+                if (character != " " && character != "_") characters.push_back(plain(std::move(character)));
+            const long from = std::lround(line.box.x / grid.pitch - grid.phase);
+            const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
+            const double top = line.box.y - 0.1 * height, bottom = line.box.y + 1.1 * height;
+            std::vector<std::pair<long, std::string>> read;
+            std::size_t next = 0;
+            bool fits = true;
+            for (long column = from - 1; column <= to && fits; ++column) {
+                if (underscoreAt(column)) read.emplace_back(column, "_");
+                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
+                    if (next == characters.size()) fits = false;
+                    else read.emplace_back(column, characters[next++]);
+                }
+            }
+            if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
+        }
+        const bool byInk = !cells.empty();
+        if (!byInk && !keepsPitch) continue;
+        const auto put = [&](long column, std::string text) {
+            if (!cells.empty()) column = std::max(column, cells.back().first + 1);
+            cells.emplace_back(column, std::move(text));
+        };
+        // Else word by word.
+        for (std::size_t w = 0; w < line.words.size() && !byInk; ++w) {
+            std::vector<const RecognizedGlyph*> glyphs;
+            for (const auto& glyph : line.glyphs)
+                if (glyph.word == w) glyphs.push_back(&glyph);
+            if (glyphs.empty()) continue;
+            std::vector<std::string> characters;
+            for (const auto* glyph : glyphs) {
+                // One cell for each character of what the engine read as one.
+                for (std::size_t at = 0; at < glyph->text.size();) {
+                    std::size_t length = 1;
+                    while (at + length < glyph->text.size() && (static_cast<unsigned char>(glyph->text[at + length]) & 0xC0) == 0x80)
+                        ++length;
+                    characters.push_back(glyph->text.substr(at, length));
+                    at += length;
+                }
+            }
+            // The word's ink runs from the cell of its first character to that of its last, whatever
+            // the engine made of the characters' own places.
+            const PixelBox& box = line.words[w];
+            const long spanned = spannedCells(box, grid.pitch);
+            const long first = std::lround(centre(box) / grid.pitch - grid.phase - double(spanned - 1) / 2);
+            const long last = first + spanned - 1;
+            if (spanned == long(characters.size())) {
+                for (long i = 0; i < spanned; ++i) put(first + i, characters[std::size_t(i)]);
+                continue;
+            }
+            // More cells than characters: the engine took the word's underscores for nothing.
+            std::vector<bool> underscores;
+            long found = 0;
+            for (long column = first; column <= last; ++column) {
+                underscores.push_back(spanned > long(characters.size()) && underscoreAt(column));
+                found += underscores.back();
+            }
+            if (spanned - found == long(characters.size())) {
+                std::size_t next = 0;
+                for (long column = first; column <= last; ++column)
+                    put(column, underscores[std::size_t(column - first)] ? std::string("_") : characters[next++]);
+                continue;
+            }
+            // Else each character where the engine put it.
+            for (const auto* glyph : glyphs) {
+                const double width = double(codePoints(glyph->text));
+                long column = std::lround(centre(glyph->box) / grid.pitch - grid.phase - (width - 1) / 2);
+                for (std::size_t i = 0; i < std::size_t(width); ++i) put(column + long(i), {});
+                // The characters of this glyph take the cells just put.
+                std::size_t at = 0;
+                for (std::size_t i = cells.size() - std::size_t(width); i < cells.size(); ++i) {
+                    std::size_t length = 1;
+                    while (at + length < glyph->text.size() && (static_cast<unsigned char>(glyph->text[at + length]) & 0xC0) == 0x80)
+                        ++length;
+                    cells[i].second = glyph->text.substr(at, length);
+                    at += length;
+                }
+            }
+        }
+        if (cells.empty()) continue;
+        std::string text;
+        std::vector<PixelBox> words;
+        bool inWord = false;
+        const double top = line.box.y;
+        const auto extend = [&](long column) {
+            if (!inWord) words.push_back(PixelBox{cellLeft(column), top, 0, height});
+            words.back().width = cellLeft(column + 1) - words.back().x;
+            inWord = true;
+        };
+        long column = cells.front().first;
+        for (const auto& [at, character] : cells) {
+            for (; column < at; ++column) {
+                if (underscoreAt(column)) {
+                    text += '_';
+                    extend(column);
+                } else {
+                    text += ' ';
+                    inWord = false;
+                }
+            }
+            text += character == "L" && smallL(page, cellLeft(at), cellLeft(at + 1), line.box.y, line.baseline, levels.ink)
+                        ? std::string("l")
+                        : plain(character);
+            extend(at);
+            column = at + 1;
+        }
+        line.text = std::move(text);
+        line.words = std::move(words);
+        line.box = PixelBox{cellLeft(cells.front().first), top, cellLeft(column) - cellLeft(cells.front().first), height};
+        placed.emplace_back(&line, cells.front().first);
+    }
+    mendRuling(placed);
+}
+
+} // namespace orvane::FixedPitchGrid
