@@ -60,7 +60,8 @@ struct ScrollDesktop {
     bool openFails = false;
     int maxLength = ScrollingCaptureSession::maxLength;
     std::vector<int> clicks;
-    std::function<void()> onReturn, onEscape, onScroll;
+    std::function<void()> onReturn, onEscape;
+    std::function<void(double)> onScroll;
     int keyGrabs = 0, keyReleases = 0;
     std::vector<std::string> alerts;
     double clock = 0;
@@ -113,7 +114,7 @@ struct ScrollDesktop {
         s.releaseKeys = [this] { ++keyReleases; };
         s.showAlert = [this](const std::string& message) { alerts.push_back(message); };
         s.logError = [](const std::string&) {};
-        s.watchScrolls = [this](std::function<void()> heard) -> std::shared_ptr<void> {
+        s.watchScrolls = [this](std::function<void(double)> heard) -> std::shared_ptr<void> {
             onScroll = std::move(heard);
             return std::make_shared<int>(0);
         };
@@ -312,7 +313,7 @@ TEST(ScrollingCapture, ScrollingThatMovesNothingInTheRegionIsToldInTheHUDUntilTh
     ASSERT_TRUE(c.desktop.onScroll);
     for (const auto& s : steps) {
         c.desktop.clock = s.at;
-        if (s.scrolled) c.desktop.onScroll();
+        if (s.scrolled) c.desktop.onScroll(1);
         c.desktop.offset = s.offset;
         c.step();
         EXPECT_EQ(c.session->hudText() == still, s.told) << s.at << " " << c.session->hudText().toStdString();
