@@ -135,8 +135,9 @@ ScrollingCaptureSession::Services ScrollingCaptureSession::desktopServices() {
     s.watchScrolls = [](std::function<void(double)> onScroll) -> std::shared_ptr<void> {
         return std::make_shared<GlobalPointerWatch>(nullptr, [onScroll = std::move(onScroll)](const GlobalScroll& step) {
             if (step.phase == GlobalScroll::Phase::ended) return;
-            const double travel = std::max(std::abs(step.deltaY), std::abs(step.deltaX));
-            if (travel > 0) onScroll(travel / GlobalPointerWatch::pointsPerStep);
+            // Onward is down or right: the content moves up or left, against the travel's sign.
+            const double onward = -(std::abs(step.deltaY) >= std::abs(step.deltaX) ? step.deltaY : step.deltaX);
+            if (onward != 0) onScroll(onward / GlobalPointerWatch::pointsPerStep);
         }, nullptr, nullptr);
     };
     s.now = [] {
@@ -215,8 +216,9 @@ void ScrollingCaptureSession::begin(const QRect& region, QScreen& screen) {
         scrollWatch_ = services_.watchScrolls([self](double clicks) {
             if (!self) return;
             if (!self->scrolledSince_) self->scrolledSince_ = self->services_.now();
-            // The clicks the session turns itself are counted as it sends them.
-            if (!self->scrolls_) self->pace_.sent(clicks);
+            // The clicks the session turns itself are counted as it sends them; clicks back up
+            // the page measure nothing the capture keeps.
+            if (!self->scrolls_ && clicks > 0) self->pace_.sent(clicks);
         });
     if (!keysGrabbed_ && services_.logError) services_.logError("Scrolling capture could not grab Return and Escape");
     timer_ = std::make_unique<QTimer>();

@@ -68,7 +68,8 @@ public:
         std::function<void(const std::string& message)> logError;
         std::function<void(const std::string& message)> logNotice;
         // Tells of every step of the wheel or the touchpad anywhere on the desktop, in wheel clicks
-        // (a touchpad turns parts of one), on the main thread, for as long as the handle it returns is kept.
+        // (a touchpad turns parts of one), positive onward (down or right) and negative back, on the
+        // main thread, for as long as the handle it returns is kept.
         std::function<std::shared_ptr<void>(std::function<void(double clicks)> onScroll)> watchScrolls;
         // Seconds on a steady clock.
         std::function<double()> now;
