@@ -218,14 +218,16 @@ TEST(ScrollingCapture, APageOfNearIdenticalRowsScrolledByWheelClicksIsJoinedRowF
     HubWorld w;
     std::unique_ptr<Process> manager;
     ASSERT_TRUE(openWindowManager(manager));
-    // A log of 400 rows 23 pixels apart that differ only in their number and one digit of a time.
+    // A log of 400 rows 19 pixels apart that differ only in their number and one digit of a time:
+    // a click moves it six whole rows, so a frame's rows line up with the last frame's as if the
+    // page had not moved.
     const fs::path pages = w.home() / "Pages";
     fs::create_directories(pages);
     {
         std::ofstream page(pages / "log.html");
         page << "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Log</title><style>"
                 "body{margin:0;background:#fff;font:15px 'DejaVu Sans',sans-serif;color:#000}"
-                "table{border-collapse:collapse}td{height:22px;padding:0 12px;border-bottom:1px solid #ddd;white-space:nowrap}"
+                "table{border-collapse:collapse}td{height:18px;padding:0 12px;border-bottom:1px solid #ddd;white-space:nowrap}"
                 "</style></head><body><table>";
         for (int row = 1; row <= 400; ++row) {
             char number[8];
