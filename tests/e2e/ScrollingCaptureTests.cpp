@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iostream>
 #include <regex>
 
 using namespace orvane::e2e;
@@ -209,6 +210,8 @@ TEST(ScrollingCapture, ANarrowColumnOfNumbersInAWideTerminalIsFollowedAsThePerso
     ASSERT_TRUE(waitUntil([] { return !windowsTitled("tall terminal").empty(); }));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const auto compared = againstThePage(joined, screen.grab("scroll-capture-tall-terminal"), 104);
+    std::cout << "xterm: " << frames << " frames, " << height << " px, " << compared.differing
+              << " rows differing from the tall terminal" << std::endl;
     ASSERT_GE(compared.top, 0) << "the joined picture's first lines are not on the tall terminal";
     EXPECT_EQ(compared.differing, 0) << "of " << joined.height() << " rows, from row " << compared.top;
     joined.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "scroll-capture-narrow-joined.png").string()));
@@ -283,7 +286,116 @@ TEST(ScrollingCapture, APageOfNearIdenticalRowsScrolledByWheelClicksIsJoinedRowF
     ASSERT_FALSE(joined.isNull());
     joined.save(QString::fromStdString((fs::path(ORVANE_E2E_GRABS) / "scroll-capture-log-joined.png").string()));
     const auto compared = againstThePage(joined, page, 40);
+    std::cout << "Firefox: " << frames << " frames, " << height << " px, " << compared.differing
+              << " rows differing from the page" << std::endl;
     ASSERT_GE(compared.top, 0) << "the joined picture's first rows are not on the page";
     EXPECT_EQ(compared.top, 100);
     EXPECT_EQ(compared.differing, 0) << "of " << joined.height() << " rows";
+}
+
+namespace {
+
+// Near-identical lines in a file, one for each row of a log.
+fs::path logFile(const fs::path& folder, int count) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "log.txt";
+    std::ofstream out(file);
+    for (int row = 1; row <= count; ++row) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", row);
+        out << "Entry " << number << "  status OK  took 12" << row % 3 << " ms  served from cache\n";
+    }
+    return file;
+}
+
+struct Joined {
+    int frames = 0, height = 0;
+    AgainstThePage compared;
+};
+
+// A scrolling capture of `region` while the person clicks the wheel down `clicks` times over it,
+// `delay` milliseconds apart; then the window `title` is made `tallHeight` pixels high and taken back
+// to its top with the keys `home`, and the joined picture laid over it.
+Joined joinedByClicks(HubWorld& w, StripScreen& screen, const std::string& title, QRect region, int clicks, int delay,
+                      int tallHeight, const std::vector<std::string>& home) {
+    Joined result;
+    if (!tell({"orvane://scroll-capture"}) || !selectionShows(true)) return result;
+    dragWithButton(region.topLeft(), region.topLeft() + QPoint(region.width(), region.height()));
+    if (!selectionShows(false) || !waitUntil([] { return !windowsTitled("Scrolling capture").empty(); })) return result;
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    pointerAndKeys({"mousemove", std::to_string(region.center().x()), std::to_string(region.center().y())});
+    pointerAndKeys({"click", "--repeat", std::to_string(clicks), "--delay", std::to_string(delay), "5"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    pointerAndKeys({"key", "Return"});
+    if (!waitUntil([&] { return madeImages(w).size() == 1; })) return result;
+    const auto ended = endedCapture(w.world);
+    if (!ended) return result;
+    result.frames = (*ended)[0];
+    result.height = (*ended)[2];
+    const QImage joined(QString::fromStdString(madeImages(w).front()));
+    const auto window = windowsTitled(title);
+    if (window.empty()) return result;
+    outputOf({"xdotool", "windowsize", window.front(), std::to_string(placeOf(window.front()).width()), std::to_string(tallHeight)});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    pointerAndKeys({"mousemove", std::to_string(region.center().x()), std::to_string(region.center().y())});
+    pointerAndKeys({"click", "1"});
+    pointerAndKeys(home);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    result.compared = againstThePage(joined, screen.grab("scroll-capture-truth-" + std::to_string(tallHeight)), region.x());
+    return result;
+}
+
+} // namespace
+
+TEST(ScrollingCapture, NearIdenticalLinesInLessScrolledByWheelClicksAreJoinedRowForRow) {
+    HubWorld w("peekOnNewCapture=false\n");
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    const fs::path file = logFile(w.home() / "Logs", 400);
+    Process terminal({"xterm", "-T", "log in less", "-fa", "DejaVu Sans Mono", "-fs", "11", "-geometry", "80x40+100+100",
+                      "-e", "less", "--mouse", "--wheel-lines=5", file.string()});
+    ASSERT_TRUE(waitUntil([] { return !windowsTitled("log in less").empty(); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    // less scrolls five lines (95 pixels) a click, when it reads the mouse; back at its top, the
+    // terminal made tall shows the whole stretch at once.
+    const auto joined = joinedByClicks(w, screen, "log in less", {104, 150, 600, 500}, 15, 300, 2200, {"key", "g"});
+    std::cout << "less: " << joined.frames << " frames, " << joined.height << " px, " << joined.compared.differing
+              << " rows differing from the tall terminal" << std::endl;
+    EXPECT_GE(joined.frames, 8);
+    EXPECT_NEAR(joined.height, 500 + 15 * 95, 95);
+    ASSERT_GE(joined.compared.top, 0) << "the joined picture's first lines are not in the tall terminal";
+    EXPECT_EQ(joined.compared.differing, 0) << "of " << joined.height << " rows";
+}
+
+TEST(ScrollingCapture, NearIdenticalLinesInMousepadScrolledByWheelClicksAreJoinedRowForRow) {
+    HubWorld w("peekOnNewCapture=false\n");
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    const fs::path file = logFile(w.home() / "Logs", 400);
+    Process editor({"mousepad", file.string()});
+    std::string title;
+    ASSERT_TRUE(waitUntil([&] {
+        const auto found = lines(outputOf({"xdotool", "search", "--onlyvisible", "--name", "log.txt"}).value_or(""));
+        if (found.empty()) return false;
+        title = outputOf({"xdotool", "getwindowname", found.front()}).value_or("");
+        while (!title.empty() && title.back() == '\n') title.pop_back();
+        outputOf({"xdotool", "windowmove", found.front(), "100", "100"});
+        outputOf({"xdotool", "windowsize", found.front(), "900", "800"});
+        return true;
+    }, std::chrono::seconds(30)));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    auto app = startEmpty();
+    ASSERT_TRUE(app);
+    StripScreen screen;
+    // The editor's own step a click, its window then made tall and taken back to the first line.
+    const auto joined = joinedByClicks(w, screen, title, {160, 250, 600, 450}, 12, 400, 2250, {"key", "ctrl+Home"});
+    std::cout << "mousepad: " << joined.frames << " frames, " << joined.height << " px, " << joined.compared.differing
+              << " rows differing from the tall window" << std::endl;
+    EXPECT_GE(joined.frames, 8);
+    EXPECT_GT(joined.height, 450 + 12 * 50);
+    ASSERT_GE(joined.compared.top, 0) << "the joined picture's first lines are not in the tall window";
+    EXPECT_EQ(joined.compared.differing, 0) << "of " << joined.height << " rows";
 }
