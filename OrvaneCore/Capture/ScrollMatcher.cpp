@@ -28,16 +28,6 @@ float score(const RowProfile& previous, const RowProfile& current, int shift, in
     return sum / static_cast<float>(std::max(compared, 1L));
 }
 
-std::uint64_t rowSignature(const std::uint8_t* gray, int count, int stride) {
-    // FNV-1a over the row's gray levels.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (int i = 0; i < count; ++i) {
-        hash ^= gray[static_cast<std::ptrdiff_t>(i) * stride];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 namespace {
 
 bool hasSignatures(const Registration& registration, std::size_t previous, std::size_t current) {

@@ -28,12 +28,11 @@ inline constexpr float kVariationLimit = 5.0f;
 // lines (a log, a table of similar rows) every whole-line shift then matches about as well as the
 // true one. The screen draws the same content the same way each time, so at the true shift nearly
 // every row is identical to the pixel, while a line off differs wherever two lines do, however little.
-using RowSignatures = std::vector<std::uint64_t>;
+// Each row's signature is the one the editor's stitching of captures gives a row (StitchPlanner).
+using RowSignatures = std::vector<std::int64_t>;
 inline constexpr double kStillRowShare = 0.05;  // rows that may differ (a caret, a spinner) in frames that did not move
 inline constexpr double kExactRowShare = 0.1;   // rows that may differ at a shift read from the signatures
 inline constexpr double kRivalRowShare = 0.02;  // how much worse a rival shift may be and still tie
-
-std::uint64_t rowSignature(const std::uint8_t* gray, int count, int stride = 1);
 
 // What else a match may go on besides the profiles.
 struct Registration {

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Capture/ScrollStitcher.h"
 
 #include "OrvaneCore/Capture/ScrollMatcher.h"
+#include "OrvaneCore/Editor/StitchPlanner.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -77,11 +78,15 @@ ScrollMatcher::RowSignatures ScrollStitcher::signatures(const QImage& image, Axi
     ScrollMatcher::RowSignatures rows;
     if (axis == Axis::vertical) {
         rows.reserve(gray.height());
-        for (int y = 0; y < gray.height(); ++y) rows.push_back(ScrollMatcher::rowSignature(gray.constScanLine(y), gray.width()));
+        for (int y = 0; y < gray.height(); ++y)
+            rows.push_back(StitchPlanner::rowSignature({gray.constScanLine(y), std::size_t(gray.width())}));
     } else {
         rows.reserve(gray.width());
-        for (int x = 0; x < gray.width(); ++x)
-            rows.push_back(ScrollMatcher::rowSignature(gray.constBits() + x, gray.height(), int(gray.bytesPerLine())));
+        std::vector<std::uint8_t> column(gray.height());
+        for (int x = 0; x < gray.width(); ++x) {
+            for (int y = 0; y < gray.height(); ++y) column[y] = gray.constScanLine(y)[x];
+            rows.push_back(StitchPlanner::rowSignature(column));
+        }
     }
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Capture/ScrollMatcher.h"
 #include "OrvaneCore/Capture/ScrollStitchPlan.h"
+#include "OrvaneCore/Editor/StitchPlanner.h"
 
 #include <gtest/gtest.h>
 
@@ -195,8 +196,8 @@ struct LinedPage {
         for (int r = from; r < from + count; ++r) {
             // The first half of each line carries its digits; the rest is the same blank in every line.
             const bool digits = distinct && r % period < period / 2;
-            const std::uint8_t bytes[2] = {std::uint8_t(r % period), std::uint8_t(digits ? r / period + 1 : 0)};
-            rows.push_back(SM::rowSignature(bytes, 2));
+            const std::uint8_t bytes[2] = {std::uint8_t(4 * (r % period)), std::uint8_t(digits ? 4 * (r / period + 1) : 0)};
+            rows.push_back(StitchPlanner::rowSignature(bytes));
         }
         return rows;
     }
