@@ -122,6 +122,8 @@ void GlobalPointerWatch::buttonPressed(const void* event) {
 void GlobalPointerWatch::rawMotion(const void* event) {
     if (onMotion_) onMotion_();
     const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
+    // Motion X makes up on a smooth axis from a wheel button was counted as the button's press.
+    if (raw->flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED) return;
     const auto axes = axes_.find(raw->sourceid);
     if (axes == axes_.end()) return;
     const std::uint32_t* mask = xcb_input_raw_button_press_valuator_mask(raw);

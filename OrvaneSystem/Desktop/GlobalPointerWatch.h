@@ -30,8 +30,9 @@ struct GlobalScroll {
 // Left and right button presses, scrolling and pointer motion anywhere on the desktop, read as
 // XInput2 raw events on the root window: they are seen without being taken from the window under
 // the pointer. A scroll comes either from a device's smooth-scroll axes or, from a mouse without them
-// (and from XTEST), as presses of buttons 4 to 7, one wheel click each; the presses X makes up from
-// smooth axes for older clients are not counted again. X has no scroll phases, so a gesture begins
+// (and from XTEST), as presses of buttons 4 to 7, one wheel click each; what X makes up from one for
+// the other (presses from smooth axes for older clients, axis motion from a wheel's presses) is not
+// counted again. X has no scroll phases, so a gesture begins
 // with its first step and ends after `gestureGap` without one. It also tells when the desktop's workspace in view changes
 // (_NET_CURRENT_DESKTOP). Main thread only. Without an X server or XInput 2.2 it reports nothing
 // and says so.
