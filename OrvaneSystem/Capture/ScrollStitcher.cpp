@@ -114,10 +114,10 @@ ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame, std::optional<
         const RowProfile current = profile(currentBand, axis);
         const ScrollMatcher::RowSignatures previousRows = signatures(previousBand, axis);
         const ScrollMatcher::RowSignatures currentRows = signatures(currentBand, axis);
-        ScrollMatcher::Registration registration{&previousRows, &currentRows, std::nullopt};
+        // The clicks tell a shift only along the axis the page is known to move on.
+        const ScrollMatcher::Registration registration{&previousRows, &currentRows,
+                                                       axis_ ? expectedShift : std::nullopt};
         const auto edges = ScrollMatcher::fixedEdges(previous, current, registration);
-        // The clicks tell the shift between the frames, not where it lies within the rows compared.
-        if (axis_ && expectedShift) registration.expectedShift = *expectedShift;
         const ScrollStep step = ScrollMatcher::match(previous, current, edges.top, edges.bottom, registration);
         if (step.isMoved()) {
             accept(frame, axis, step.shift(), edges.bottom);
