@@ -81,6 +81,7 @@ struct ScrollingCaptureSession::Stitched {
     bool skipped = false; // no whole frame this time
     ScrollStitcher::Progress progress;
     double scale = 1; // frame pixels per point
+    double clicks = 0; // the wheel's clicks since the last frame kept, before this one was grabbed
     QImage preview;
 };
 
@@ -131,9 +132,12 @@ ScrollingCaptureSession::Services ScrollingCaptureSession::desktopServices() {
         HotKeyCenter::shared().unregisterHotKey(returnKey);
         HotKeyCenter::shared().unregisterHotKey(escapeKey);
     };
-    s.watchScrolls = [](std::function<void()> onScroll) -> std::shared_ptr<void> {
+    s.watchScrolls = [](std::function<void(double)> onScroll) -> std::shared_ptr<void> {
         return std::make_shared<GlobalPointerWatch>(nullptr, [onScroll = std::move(onScroll)](const GlobalScroll& step) {
-            if (step.phase != GlobalScroll::Phase::ended) onScroll();
+            if (step.phase == GlobalScroll::Phase::ended) return;
+            // Onward is down or right: the content moves up or left, against the travel's sign.
+            const double onward = -(std::abs(step.deltaY) >= std::abs(step.deltaX) ? step.deltaY : step.deltaX);
+            if (onward != 0) onScroll(onward / GlobalPointerWatch::pointsPerStep);
         }, nullptr, nullptr);
     };
     s.now = [] {
@@ -209,8 +213,12 @@ void ScrollingCaptureSession::begin(const QRect& region, QScreen& screen) {
     };
     keysGrabbed_ = services_.grabKeys && services_.grabKeys(later(false), later(true));
     if (services_.watchScrolls)
-        scrollWatch_ = services_.watchScrolls([self] {
-            if (self && !self->scrolledSince_) self->scrolledSince_ = self->services_.now();
+        scrollWatch_ = services_.watchScrolls([self](double clicks) {
+            if (!self) return;
+            if (!self->scrolledSince_) self->scrolledSince_ = self->services_.now();
+            // The clicks the session turns itself are counted as it sends them; clicks back up
+            // the page measure nothing the capture keeps.
+            if (!self->scrolls_ && clicks > 0) self->pace_.sent(clicks);
         });
     if (!keysGrabbed_ && services_.logError) services_.logError("Scrolling capture could not grab Return and Escape");
     timer_ = std::make_unique<QTimer>();
@@ -304,9 +312,15 @@ void ScrollingCaptureSession::tick() {
         QGuiApplication::sync();
     }
     const double pointsWide = std::max(1, region_.width());
+    // Where lines repeat exactly, the clicks turned since the last frame kept tell how far the page went.
+    const double clicks = pace_.pending();
+    std::optional<int> expectedShift;
+    if (frameScale_)
+        if (const auto travel = pace_.expectedTravel(clicks)) expectedShift = int(std::lround(*travel * *frameScale_));
     QPointer<ScrollingCaptureSession> self(this);
-    pool_->start([self, grab = grab_, stitcher = stitcher_, pointsWide] {
+    pool_->start([self, grab = grab_, stitcher = stitcher_, pointsWide, clicks, expectedShift] {
         Stitched result;
+        result.clicks = clicks;
         const std::optional<QImage> frame = (*grab)();
         if (!frame) {
             result.failed = true;
@@ -314,7 +328,7 @@ void ScrollingCaptureSession::tick() {
             result.skipped = true;
         } else {
             result.scale = frame->width() / pointsWide;
-            result.progress = stitcher->add(*frame);
+            result.progress = stitcher->add(*frame, expectedShift);
             if (result.progress.step.isMoved()) result.preview = stitcher->preview(previewLength);
         }
         QMetaObject::invokeMethod(
@@ -330,10 +344,11 @@ void ScrollingCaptureSession::stitched(const Stitched& result) {
     if (!result.skipped) {
         const ScrollStitcher::Progress& progress = result.progress;
         horizontal_ = progress.axis == ScrollStitcher::Axis::horizontal;
+        frameScale_ = result.scale;
         const double length = horizontal_ ? region_.width() : region_.height();
         switch (progress.step.kind()) {
-        case ScrollStep::Kind::moved: pace_.moved(progress.step.shift() / result.scale, length); break;
-        case ScrollStep::Kind::unsure: pace_.unmeasured(); break;
+        case ScrollStep::Kind::moved: pace_.moved(progress.step.shift() / result.scale, length, result.clicks); break;
+        case ScrollStep::Kind::unsure: pace_.unmeasured(result.clicks); break;
         case ScrollStep::Kind::unchanged: break;
         }
         updateHUD(result);

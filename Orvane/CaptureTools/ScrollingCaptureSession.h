@@ -67,9 +67,10 @@ public:
         std::function<void(const std::string& message)> showAlert;
         std::function<void(const std::string& message)> logError;
         std::function<void(const std::string& message)> logNotice;
-        // Tells of every step of the wheel or the touchpad anywhere on the desktop, on the main
-        // thread, for as long as the handle it returns is kept.
-        std::function<std::shared_ptr<void>(std::function<void()> onScroll)> watchScrolls;
+        // Tells of every step of the wheel or the touchpad anywhere on the desktop, in wheel clicks
+        // (a touchpad turns parts of one), positive onward (down or right) and negative back, on the
+        // main thread, for as long as the handle it returns is kept.
+        std::function<std::shared_ptr<void>(std::function<void(double clicks)> onScroll)> watchScrolls;
         // Seconds on a steady clock.
         std::function<double()> now;
         // The joined picture's longest length along the axis, in pixels.
@@ -154,6 +155,8 @@ private:
     std::optional<double> unsureSince_;
     // The first scroll seen since the page last moved.
     std::optional<double> scrolledSince_;
+    // Frame pixels per point, once a frame has come.
+    std::optional<double> frameScale_;
     std::shared_ptr<void> scrollWatch_;
 };
 

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Capture/ScrollStitcher.h"
 
 #include "OrvaneCore/Capture/ScrollMatcher.h"
+#include "OrvaneCore/Editor/StitchPlanner.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -71,12 +72,31 @@ RowProfile ScrollStitcher::profile(const QImage& image, Axis axis) {
     return rows;
 }
 
+ScrollMatcher::RowSignatures ScrollStitcher::signatures(const QImage& image, Axis axis) {
+    if (image.isNull()) return {};
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    ScrollMatcher::RowSignatures rows;
+    if (axis == Axis::vertical) {
+        rows.reserve(gray.height());
+        for (int y = 0; y < gray.height(); ++y)
+            rows.push_back(StitchPlanner::rowSignature({gray.constScanLine(y), std::size_t(gray.width())}));
+    } else {
+        rows.reserve(gray.width());
+        std::vector<std::uint8_t> column(gray.height());
+        for (int x = 0; x < gray.width(); ++x) {
+            for (int y = 0; y < gray.height(); ++y) column[y] = gray.constScanLine(y)[x];
+            rows.push_back(StitchPlanner::rowSignature(column));
+        }
+    }
+    return rows;
+}
+
 std::optional<ScrollStitcher::Axis> ScrollStitcher::currentAxis() const {
     std::lock_guard lock(mutex_);
     return axis_;
 }
 
-ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
+ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame, std::optional<int> expectedShift) {
     std::lock_guard lock(mutex_);
     if (frames_.empty()) {
         frames_.push_back(frame);
@@ -89,10 +109,16 @@ ScrollStitcher::Progress ScrollStitcher::add(const QImage& frame) {
     for (Axis axis : axes) {
         // Both frames are summarised over the same lines, so their profiles compare.
         const auto band = contentBand(frames_.back(), frame, axis);
-        const RowProfile previous = profile(bandOf(frames_.back(), band, axis), axis);
-        const RowProfile current = profile(bandOf(frame, band, axis), axis);
-        const auto edges = ScrollMatcher::fixedEdges(previous, current);
-        const ScrollStep step = ScrollMatcher::match(previous, current, edges.top, edges.bottom);
+        const QImage previousBand = bandOf(frames_.back(), band, axis), currentBand = bandOf(frame, band, axis);
+        const RowProfile previous = profile(previousBand, axis);
+        const RowProfile current = profile(currentBand, axis);
+        const ScrollMatcher::RowSignatures previousRows = signatures(previousBand, axis);
+        const ScrollMatcher::RowSignatures currentRows = signatures(currentBand, axis);
+        // The clicks tell a shift only along the axis the page is known to move on.
+        const ScrollMatcher::Registration registration{&previousRows, &currentRows,
+                                                       axis_ ? expectedShift : std::nullopt};
+        const auto edges = ScrollMatcher::fixedEdges(previous, current, registration);
+        const ScrollStep step = ScrollMatcher::match(previous, current, edges.top, edges.bottom, registration);
         if (step.isMoved()) {
             accept(frame, axis, step.shift(), edges.bottom);
             return progressLocked(step);

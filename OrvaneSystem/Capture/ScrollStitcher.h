@@ -1,5 +1,6 @@
 #pragma once
 #include "OrvaneCore/Capture/RowProfile.h"
+#include "OrvaneCore/Capture/ScrollMatcher.h"
 #include "OrvaneCore/Capture/ScrollStep.h"
 #include "OrvaneCore/Capture/ScrollStitchPlan.h"
 
@@ -14,7 +15,8 @@ namespace orvane {
 // Joins the frames of a scrolling capture into one long image. It finds the scroll axis
 // itself, keeps only frames that moved the content and records in a plan which strip of
 // each frame goes where. Frames are compared over the lines that carry content, so a narrow
-// column of text in a wide region is followed as well as a full page. Every operation runs whole under one lock, so a preview is
+// column of text in a wide region is followed as well as a full page; where the profiles cannot
+// tell near-identical lines apart, the rows themselves, pixel for pixel, tell the shift. Every operation runs whole under one lock, so a preview is
 // always drawn from a consistent plan.
 class ScrollStitcher {
 public:
@@ -31,7 +33,9 @@ public:
     explicit ScrollStitcher(int maxLength) : maxLength_(maxLength) {}
 
     std::optional<Axis> currentAxis() const;
-    Progress add(const QImage& frame);
+    // `expectedShift`, in pixels, is how far the wheel's clicks since the last frame kept should have
+    // moved the page, when that is known; it only chooses among shifts that fit equally well.
+    Progress add(const QImage& frame, std::optional<int> expectedShift = std::nullopt);
     // The stitched image at full size; a null image without frames.
     QImage image() const;
     // The stitched image scaled down (never up) so its length fits `largestLength`.
@@ -41,6 +45,8 @@ public:
 
     // The frame summarised along the axis (kProfileWidth gray samples per pixel row or column).
     static RowProfile profile(const QImage& image, Axis axis);
+    // Each pixel row (column) of the frame at full resolution as one hash of its gray levels.
+    static ScrollMatcher::RowSignatures signatures(const QImage& image, Axis axis);
 
 private:
     Progress progressLocked(const ScrollStep& step) const;

@@ -16,9 +16,6 @@ namespace {
 
 double value(const xcb_input_fp3232_t& fixed) { return fixed.integral + fixed.frac / 4294967296.0; }
 
-// A scroll increment of the X server is one wheel step; a step of the system's wheel is 10 points.
-constexpr double pointsPerStep = 10;
-
 } // namespace
 
 GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
@@ -35,7 +32,7 @@ GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::funct
     gestureEnd_->setSingleShot(true);
     gestureEnd_->setInterval(gestureGap);
     QObject::connect(gestureEnd_.get(), &QTimer::timeout, [this] {
-        if (onScroll_) onScroll_({GlobalScroll::Phase::ended, true, false, 0});
+        if (onScroll_) onScroll_({GlobalScroll::Phase::ended, gesturePrecise_, false, 0, 0});
     });
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(display_->connection()), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
@@ -78,9 +75,9 @@ void GlobalPointerWatch::learnScrollAxes() {
              xcb_input_device_class_next(&kind)) {
             if (kind.data->type != XCB_INPUT_DEVICE_CLASS_TYPE_SCROLL) continue;
             const auto* scroll = reinterpret_cast<const xcb_input_scroll_class_t*>(kind.data);
-            if (scroll->scroll_type != XCB_INPUT_SCROLL_TYPE_VERTICAL) continue;
             const double increment = value(scroll->increment);
-            axes_[device.data->deviceid] = {scroll->number, increment != 0 ? increment : 1};
+            axes_[device.data->deviceid].push_back(
+                {scroll->number, increment != 0 ? increment : 1, scroll->scroll_type == XCB_INPUT_SCROLL_TYPE_HORIZONTAL});
         }
     }
     std::free(reply);
@@ -94,10 +91,8 @@ void GlobalPointerWatch::readEvents() {
         } else if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
             if (generic->extension == opcode_) {
-                const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
-                if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS && (raw->detail == 1 || raw->detail == 3) &&
-                    onClick_)
-                    onClick_();
+                if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+                    buttonPressed(event);
                 else if (generic->event_type == XCB_INPUT_RAW_MOTION)
                     rawMotion(event);
             }
@@ -106,32 +101,54 @@ void GlobalPointerWatch::readEvents() {
     }
 }
 
+void GlobalPointerWatch::buttonPressed(const void* event) {
+    const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
+    if (raw->detail == 1 || raw->detail == 3) {
+        if (onClick_) onClick_();
+        return;
+    }
+    // Presses made up from a smooth axis were counted as its motion.
+    if (raw->flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED) return;
+    // Buttons 4 and 5 turn the wheel away from and towards the user, 6 and 7 tilt it left and right.
+    switch (raw->detail) {
+    case 4: scrolled(-pointsPerStep, 0, false); break;
+    case 5: scrolled(pointsPerStep, 0, false); break;
+    case 6: scrolled(0, -pointsPerStep, false); break;
+    case 7: scrolled(0, pointsPerStep, false); break;
+    default: break;
+    }
+}
+
 void GlobalPointerWatch::rawMotion(const void* event) {
     if (onMotion_) onMotion_();
     const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
-    const auto axis = axes_.find(raw->sourceid);
-    if (axis == axes_.end()) return;
+    // Motion X makes up on a smooth axis from a wheel button was counted as the button's press.
+    if (raw->flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED) return;
+    const auto axes = axes_.find(raw->sourceid);
+    if (axes == axes_.end()) return;
     const std::uint32_t* mask = xcb_input_raw_button_press_valuator_mask(raw);
     const int words = xcb_input_raw_button_press_valuator_mask_length(raw);
     const xcb_input_fp3232_t* values = xcb_input_raw_button_press_axisvalues(raw);
+    double pointsY = 0, pointsX = 0;
     // Values come one for each set bit of the mask, in the valuators' order.
     int index = 0;
     for (int bit = 0; bit < words * 32; ++bit) {
         if (!(mask[bit / 32] & (1u << (bit % 32)))) continue;
-        if (bit == axis->second.valuator) {
-            scrolled(value(values[index]) / axis->second.increment * pointsPerStep);
-            return;
-        }
+        for (const ScrollAxis& axis : axes->second)
+            if (bit == axis.valuator) (axis.horizontal ? pointsX : pointsY) += value(values[index]) / axis.increment * pointsPerStep;
         ++index;
     }
+    scrolled(pointsY, pointsX, true);
 }
 
-void GlobalPointerWatch::scrolled(double points) {
-    if (points == 0 || !onScroll_) return;
+// `pointsY` and `pointsX` count as X does: positive for a wheel turned towards the user or tilted right.
+void GlobalPointerWatch::scrolled(double pointsY, double pointsX, bool precise) {
+    if ((pointsY == 0 && pointsX == 0) || !onScroll_) return;
     const bool begins = !gestureEnd_->isActive();
     gestureEnd_->start();
+    gesturePrecise_ = precise;
     // Positive X scrolling is a wheel turned towards the user: a negative step, as the travel counts it.
-    onScroll_({begins ? GlobalScroll::Phase::began : GlobalScroll::Phase::changed, true, false, -points});
+    onScroll_({begins ? GlobalScroll::Phase::began : GlobalScroll::Phase::changed, precise, false, -pointsY, -pointsX});
 }
 
 } // namespace orvane

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -12,9 +13,10 @@ namespace orvane {
 
 class X11Display;
 
-// One vertical scroll step seen anywhere on the desktop, as a trackpad gesture reads it: its phase,
-// whether it came from a smooth (precise) scroll axis, and its travel in points, positive when the
-// content would move down (the direction of a traditional wheel turned away from the user).
+// One scroll step seen anywhere on the desktop, as a trackpad gesture reads it: its phase, whether
+// it came from a smooth (precise) scroll axis rather than a wheel's button, and its travel in points,
+// positive when the content would move down or right (the direction of a traditional wheel turned
+// away from the user).
 struct GlobalScroll {
     enum class Phase { began, changed, ended };
     Phase phase = Phase::changed;
@@ -22,17 +24,23 @@ struct GlobalScroll {
     // X carries no inverted-direction flag and no momentum phase.
     bool invertedFromDevice = false;
     double deltaY = 0;
+    double deltaX = 0;
 };
 
 // Left and right button presses, scrolling and pointer motion anywhere on the desktop, read as
 // XInput2 raw events on the root window: they are seen without being taken from the window under
-// the pointer. X has no scroll phases, so a gesture begins with its first step and ends after
-// `gestureGap` without one. It also tells when the desktop's workspace in view changes
+// the pointer. A scroll comes either from a device's smooth-scroll axes or, from a mouse without them
+// (and from XTEST), as presses of buttons 4 to 7, one wheel click each; what X makes up from one for
+// the other (presses from smooth axes for older clients, axis motion from a wheel's presses) is not
+// counted again. X has no scroll phases, so a gesture begins
+// with its first step and ends after `gestureGap` without one. It also tells when the desktop's workspace in view changes
 // (_NET_CURRENT_DESKTOP). Main thread only. Without an X server or XInput 2.2 it reports nothing
 // and says so.
 class GlobalPointerWatch {
 public:
     static constexpr std::chrono::milliseconds gestureGap{150};
+    // The travel of one wheel click (one scroll increment of the X server), in points.
+    static constexpr double pointsPerStep = 10;
 
     // `onMotion` hears of every raw motion, whatever moved (a scroll step moves too).
     GlobalPointerWatch(std::function<void()> onClick, std::function<void(const GlobalScroll&)> onScroll,
@@ -48,19 +56,22 @@ private:
     struct ScrollAxis {
         int valuator = 0;
         double increment = 1;
+        bool horizontal = false;
     };
     bool selectRawEvents();
     void learnScrollAxes();
     void readEvents();
     void rawMotion(const void* event);
-    void scrolled(double points);
+    void buttonPressed(const void* event);
+    void scrolled(double pointsY, double pointsX, bool precise);
 
     std::shared_ptr<X11Display> display_;
     std::uint8_t opcode_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> gestureEnd_;
-    // The vertical smooth-scroll axis of each device that has one.
-    std::map<int, ScrollAxis> axes_;
+    // The smooth-scroll axes of each device that has them.
+    std::map<int, std::vector<ScrollAxis>> axes_;
+    bool gesturePrecise_ = true;
     std::function<void()> onClick_;
     std::function<void(const GlobalScroll&)> onScroll_;
     std::function<void()> onMotion_;

@@ -1,5 +1,6 @@
 #include "OrvaneCore/Capture/ScrollMatcher.h"
 #include "OrvaneCore/Capture/ScrollStitchPlan.h"
+#include "OrvaneCore/Editor/StitchPlanner.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,92 @@ TEST(ScrollStitchPlan, BuildsPieces) {
               (std::vector<ScrollStitchPlan::Piece>{{0, {0, 800}}, {1, {600, 600}}, {2, {400, 800}}}));
     EXPECT_EQ(plan3.frameCount(), 3);
     EXPECT_EQ(plan3.length(), 1200);
+}
+
+namespace {
+
+// A page of near-identical lines `period` rows apart (a log, a table of similar rows): every line
+// looks the same in the profile, whose 64 samples blur away what tells them apart, while the rows
+// themselves differ wherever one line's digits differ from another's. `distinct` false makes the
+// lines the same to the pixel too.
+struct LinedPage {
+    int period = 20;
+    bool distinct = true;
+    RowProfile item = noiseRows(20, 21);
+
+    RowProfile profile(int from, int count) const {
+        RowProfile rows;
+        for (int r = from; r < from + count; ++r) rows.push_back(item[r % period]);
+        return rows;
+    }
+    SM::RowSignatures signatures(int from, int count) const {
+        SM::RowSignatures rows;
+        for (int r = from; r < from + count; ++r) {
+            // The first half of each line carries its digits; the rest is the same blank in every line.
+            const bool digits = distinct && r % period < period / 2;
+            const std::uint8_t bytes[2] = {std::uint8_t(4 * (r % period)), std::uint8_t(digits ? 4 * (r / period + 1) : 0)};
+            rows.push_back(StitchPlanner::rowSignature(bytes));
+        }
+        return rows;
+    }
+};
+
+ScrollStep matchPage(const LinedPage& page, int shift, bool withRows, std::optional<int> expected = {}) {
+    constexpr int length = 400;
+    const auto previous = page.profile(0, length), current = page.profile(shift, length);
+    const auto previousRows = page.signatures(0, length), currentRows = page.signatures(shift, length);
+    SM::Registration registration;
+    if (withRows) registration = {&previousRows, &currentRows, expected};
+    registration.expectedShift = expected;
+    const auto edges = SM::fixedEdges(previous, current, registration);
+    return SM::match(previous, current, edges.top, edges.bottom, registration);
+}
+
+} // namespace
+
+TEST(ScrollMatcher, NearIdenticalLinesAreToldApartByTheirRows) {
+    const LinedPage page;
+    struct Case {
+        int shift;
+        ScrollStep profilesAlone; // what the profiles alone make of it
+    } cases[] = {
+        {100, ScrollStep::unchanged()}, // whole lines: the profiles see the same frame twice
+        {115, ScrollStep::unsure()},    // every whole line further fits as well
+        {1, ScrollStep::unsure()},
+        {37, ScrollStep::unsure()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(matchPage(page, c.shift, false), c.profilesAlone) << c.shift;
+        EXPECT_EQ(matchPage(page, c.shift, true), ScrollStep::moved(c.shift)) << c.shift;
+        // An expected shift that is off does not overrule rows that tell the shift.
+        EXPECT_EQ(matchPage(page, c.shift, true, c.shift + 20), ScrollStep::moved(c.shift)) << c.shift;
+    }
+    EXPECT_EQ(matchPage(page, 0, true), ScrollStep::unchanged());
+    // Whole lines that scrolled past are no toolbar, though their profiles are alike row for row.
+    const auto previous = page.profile(0, 400), current = page.profile(100, 400);
+    const auto previousRows = page.signatures(0, 400), currentRows = page.signatures(100, 400);
+    EXPECT_EQ(SM::fixedEdges(previous, current), (SM::FixedEdges{100, 100}));
+    // (The blank bottom of the last line is the same in both, and stays.)
+    EXPECT_EQ(SM::fixedEdges(previous, current, {&previousRows, &currentRows, {}}), (SM::FixedEdges{0, 10}));
+}
+
+TEST(ScrollMatcher, LinesTheSameToThePixelTakeTheShiftTheClicksPointAt) {
+    LinedPage page;
+    page.distinct = false;
+    struct Case {
+        std::optional<int> expected;
+        ScrollStep step;
+    } cases[] = {
+        {std::nullopt, ScrollStep::unsure()},
+        {115, ScrollStep::moved(115)},
+        {109, ScrollStep::moved(115)},
+        {121, ScrollStep::moved(115)},
+        {125, ScrollStep::unsure()}, // halfway between two lines: no telling
+        {40, ScrollStep::moved(35)},
+        {290, ScrollStep::moved(295)}, // far past the few best candidates of the profiles
+    };
+    for (bool withRows : {true, false})
+        for (const auto& c : cases)
+            EXPECT_EQ(matchPage(page, 115, withRows, c.expected), c.step)
+                << (c.expected ? *c.expected : -1) << (withRows ? " with rows" : " profiles alone");
 }

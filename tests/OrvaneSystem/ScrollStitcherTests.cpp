@@ -189,3 +189,66 @@ TEST(ScrollStitcher, FollowsANarrowColumnOfNumbersInAWideRegion) {
     EXPECT_EQ(stitcher.currentAxis(), Axis::vertical);
     EXPECT_TRUE(samePixels(stitcher.image(), lines.copy(0, 0, 1300, 880)));
 }
+
+namespace {
+
+// A table of near-identical rows 23 pixels apart, as a browser draws a log: the same words on every
+// row but for its number and a digit of its figure.
+QImage similarRows(int count, int width) {
+    orvane::test::ensureGuiApplication();
+    QImage image(width, count * 23, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int row = 0; row < count; ++row)
+        painter.drawText(QPoint(6, row * 23 + 16), QStringLiteral("Entry %1 · status OK · took 12%2 ms · served from cache")
+                                                       .arg(row + 1, 4, 10, QLatin1Char('0'))
+                                                       .arg(row % 3));
+    return image;
+}
+
+} // namespace
+
+TEST(ScrollStitcher, NearIdenticalRowsScrolledByWholeRowsAreJoinedPixelForPixel) {
+    // 115 pixels a wheel click (five rows), about 80 % of each frame shared with the last, in a
+    // region as wide as the rows and in one much wider.
+    for (const int width : {600, 1400}) {
+        const QImage rows = similarRows(120, width);
+        ScrollStitcher stitcher(30000);
+        stitcher.add(rows.copy(0, 0, width, 560));
+        for (int step = 1; step <= 6; ++step)
+            EXPECT_EQ(stitcher.add(rows.copy(0, step * 115, width, 560)).step, ScrollStep::moved(115)) << width << " " << step;
+        EXPECT_EQ(stitcher.add(rows.copy(0, 6 * 115, width, 560)).step, ScrollStep::unchanged()) << width;
+        EXPECT_TRUE(samePixels(stitcher.image(), rows.copy(0, 0, width, 560 + 6 * 115))) << width;
+    }
+}
+
+TEST(ScrollStitcher, RowsTheSameToThePixelFollowTheWheelsClicks) {
+    // Ten rows of their own, then rows all alike: once the frames share only the alike rows, the
+    // clicks tell how many rows went by, and nothing else can. (Frames a whole number of
+    // alike rows apart are the same picture: they stand for a page that did not move.)
+    orvane::test::ensureGuiApplication();
+    QImage rows(400, 23 * 60, QImage::Format_RGB32);
+    rows.fill(Qt::white);
+    {
+        QPainter painter(&rows);
+        painter.setPen(Qt::black);
+        for (int row = 0; row < 60; ++row)
+            painter.drawText(QPoint(6, row * 23 + 16), row < 10 ? QStringLiteral("Heading %1").arg(row)
+                                                                : QStringLiteral("status OK · served from cache"));
+    }
+    const auto frame = [&](int top) { return rows.copy(0, top, 400, 500); };
+    for (const bool clicksKnown : {false, true}) {
+        ScrollStitcher stitcher(30000);
+        stitcher.add(frame(0));
+        EXPECT_EQ(stitcher.add(frame(120), clicksKnown ? std::optional(117) : std::nullopt).step, ScrollStep::moved(120));
+        for (int step = 2; step <= 4; ++step)
+            EXPECT_EQ(stitcher.add(frame(step * 120), clicksKnown ? std::optional(123) : std::nullopt).step,
+                      clicksKnown ? ScrollStep::moved(120) : ScrollStep::unsure())
+                << step;
+        if (clicksKnown) EXPECT_TRUE(samePixels(stitcher.image(), rows.copy(0, 0, 400, 500 + 4 * 120)));
+    }
+}

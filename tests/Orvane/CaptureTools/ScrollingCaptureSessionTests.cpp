@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTranslator>
 #include <QScreen>
 #include <QWidget>
@@ -60,7 +61,8 @@ struct ScrollDesktop {
     bool openFails = false;
     int maxLength = ScrollingCaptureSession::maxLength;
     std::vector<int> clicks;
-    std::function<void()> onReturn, onEscape, onScroll;
+    std::function<void()> onReturn, onEscape;
+    std::function<void(double)> onScroll;
     int keyGrabs = 0, keyReleases = 0;
     std::vector<std::string> alerts;
     double clock = 0;
@@ -113,7 +115,7 @@ struct ScrollDesktop {
         s.releaseKeys = [this] { ++keyReleases; };
         s.showAlert = [this](const std::string& message) { alerts.push_back(message); };
         s.logError = [](const std::string&) {};
-        s.watchScrolls = [this](std::function<void()> heard) -> std::shared_ptr<void> {
+        s.watchScrolls = [this](std::function<void(double)> heard) -> std::shared_ptr<void> {
             onScroll = std::move(heard);
             return std::make_shared<int>(0);
         };
@@ -312,7 +314,7 @@ TEST(ScrollingCapture, ScrollingThatMovesNothingInTheRegionIsToldInTheHUDUntilTh
     ASSERT_TRUE(c.desktop.onScroll);
     for (const auto& s : steps) {
         c.desktop.clock = s.at;
-        if (s.scrolled) c.desktop.onScroll();
+        if (s.scrolled) c.desktop.onScroll(1);
         c.desktop.offset = s.offset;
         c.step();
         EXPECT_EQ(c.session->hudText() == still, s.told) << s.at << " " << c.session->hudText().toStdString();
@@ -421,4 +423,41 @@ TEST(ScrollingCapture, ANewCaptureEndsTheRunningOneAndTheHubSavesTheJoinedPageAs
     EXPECT_EQ(lantern.source, LanternSource::derived);
     const QImage saved(QString::fromStdString(lantern.fileURL.string()));
     EXPECT_EQ(saved.height(), kRegionHeight + 3 * 65 + 4 * 65);
+}
+
+TEST(ScrollingCapture, ThePersonsWheelClicksTellHowFarAPageOfRepeatingRowsMoved) {
+    // 300 rows of their own, then one block of 20 rows over and over: once two frames share only
+    // the repeated block, shifts 20 rows apart fit alike, and only the clicks heard since the last
+    // frame kept (at what the first move measured a click to be) tell which.
+    const QImage head = scrollPage(300), block = scrollPage(20);
+    QImage page(kRegionWidth, 4000, QImage::Format_RGB32);
+    {
+        QPainter painter(&page);
+        painter.drawImage(0, 0, head);
+        for (int y = 300; y < page.height(); y += 20) painter.drawImage(0, y, block);
+    }
+    for (const bool heard : {true, false}) {
+        ScrollCapture c;
+        c.desktop.mayScroll = false;
+        c.desktop.content = page;
+        c.begin();
+        ASSERT_TRUE(c.desktop.onScroll);
+        c.step();
+        for (int turn = 1; turn <= 3; ++turn) {
+            // Three clicks of 65 pixels each.
+            if (heard)
+                for (int click = 0; click < 3; ++click) c.desktop.onScroll(1);
+            c.desktop.offset = turn * 195;
+            c.step();
+        }
+        // Clicks back up the page are no measure of the page going on.
+        if (heard) c.desktop.onScroll(-3);
+        c.session->end(false);
+        ASSERT_TRUE(c.waitForEnd());
+        ASSERT_TRUE(c.finished[0].has_value());
+        // Without the clicks only the first move, which still showed rows of their own, is known.
+        const int length = heard ? kRegionHeight + 3 * 195 : kRegionHeight + 195;
+        EXPECT_TRUE(sameScrollPixels(*c.finished[0], page.copy(0, 0, kRegionWidth, length)))
+            << (heard ? "clicks heard, " : "no clicks heard, ") << c.finished[0]->height() << " rows";
+    }
 }
