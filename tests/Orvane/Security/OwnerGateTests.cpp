@@ -18,6 +18,7 @@
 #include "cloud/Database/MemoryCloudDatabase.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
