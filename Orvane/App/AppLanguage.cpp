@@ -21,6 +21,13 @@ QString& running() {
     return localization;
 }
 
+// Localizations whose file is there but did not load: not shipped, so the row says so rather
+// than promising a switch at every start.
+QStringList& unreadable() {
+    static QStringList localizations;
+    return localizations;
+}
+
 // "zh-Hans" is the file name's "zh_Hans", as Qt names its translations.
 QString fileCode(const QString& code) { return QString(code).replace('-', '_'); }
 
@@ -31,15 +38,15 @@ std::unique_ptr<QTranslator> loaded(const QString& file) {
     return translator->load(file) ? std::move(translator) : nullptr;
 }
 
-// Qt's own translation of a language, from the system's translations (qt6-translations-l10n).
-std::unique_ptr<QTranslator> loadedFromQt(const QString& localization) {
+} // namespace
+
+std::unique_ptr<QTranslator> qtTranslation(const QString& localization) {
     auto translator = std::make_unique<QTranslator>();
+    // "zh-Hans" finds zh_CN by the locale's likely region; "gl" finds no file rather than another language's.
     const bool found = translator->load(QLocale(localization), "qtbase", "_",
                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return found ? std::move(translator) : nullptr;
 }
-
-} // namespace
 
 const std::array<AppLanguage, 14>& allCases() {
     static const std::array<AppLanguage, 14> cases = [] {
@@ -97,7 +104,7 @@ QStringList shippedLocalizations() {
     const QStringList files = QDir(translationsFolder).entryList({"orvane_*.qm"}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString localization = file.mid(7, file.size() - 10).replace('_', '-');
-        if (!shipped.contains(localization)) shipped << localization;
+        if (!shipped.contains(localization) && !unreadable().contains(localization)) shipped << localization;
     }
     return shipped;
 }
@@ -123,7 +130,7 @@ std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QStri
         all.push_back(std::move(english));
     if (localization == development) return all;
     // Ours follow Qt's, so a word of ours is the one read where both translate a text.
-    if (auto qt = loadedFromQt(localization)) all.push_back(std::move(qt));
+    if (auto qt = qtTranslation(localization)) all.push_back(std::move(qt));
     if (auto keys = loaded(QString(translationsFolder) + "/keys_" + fileCode(localization) + ".qm"))
         all.push_back(std::move(keys));
     auto ours = loaded(QString(translationsFolder) + "/orvane_" + fileCode(localization) + ".qm");
@@ -137,7 +144,10 @@ void installTranslation(const QSettings& defaults) {
     const QStringList preferences = chosen == AppLanguage::system ? desktopLanguages() : QStringList{code(chosen)};
     QString localization = preferredLocalization(preferences, shippedLocalizations());
     auto shown = translators(localization);
-    if (!shown) localization = development, shown = translators(development);
+    if (!shown) {
+        unreadable() << localization;
+        localization = development, shown = translators(development);
+    }
     for (auto& translator : *shown) {
         translator->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(translator.release());

@@ -73,6 +73,9 @@ QString bundleLocalization();
 // first): the source texts' own plural forms, Qt's own texts in that language where the system has
 // them (the key names of shortcuts), then ours. Nothing when this build lacks the localization.
 std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QString& localization);
+// Qt's own texts in a localization, from the system's translations (qt6-translations-l10n), where
+// the system has them.
+std::unique_ptr<QTranslator> qtTranslation(const QString& localization);
 // At start, before any window: installs the translation the stored choice or the desktop asks
 // for, when this build ships it, and remembers which localization runs.
 void installTranslation(const QSettings& defaults);

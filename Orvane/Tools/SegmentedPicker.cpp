@@ -44,6 +44,9 @@ void SegmentedPicker::shareWidth() {
         else if (font.pixelSize() <= 0 && font.pointSizeF() - 0.5 >= smallestPoints) font.setPointSizeF(font.pointSizeF() - 0.5);
         else break;
     }
+    // Still longer at the smallest size (a language that words them at length): the picker grows
+    // rather than cut a title.
+    if (needed(font) > width()) setFixedWidth(needed(font));
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         QAbstractButton* segment = segments_[i];
         segment->setFont(font);

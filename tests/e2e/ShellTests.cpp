@@ -295,10 +295,10 @@ TEST(Shell, ChoosingALanguageWritesItAndRestartNowBringsTheSameProgramBackInThat
     Process({"xdotool", "mousemove", "--sync", "--window", window, "60", "62", "click", "1"}).wait();
     waitUntil([&] { return !grab(window, fs::path(ORVANE_E2E_GRABS) / "language-row.png").isNull(); });
     Process({"xdotool", "mousemove", "--sync", "--window", window, "750", "83", "click", "1"}).wait();
-    // The list closes again; each step down chooses the next language, and only French, which this
-    // build has a translation for, asks to restart.
+    // The list closes again; its first letter chooses French, which asks to restart (the arrows
+    // would stop at each language on the way that ships).
     key(window, {"Escape"});
-    for (int step = 0; step < 7; ++step) key(window, {"Down"});
+    key(window, {"f"});
     EXPECT_TRUE(waitUntil([&] { return readFile(settings).find("AppleLanguages=fr") != std::string::npos; }))
         << readFile(settings);
     std::vector<std::string> alerts;
@@ -378,4 +378,73 @@ TEST(Shell, TheFirstRightClickOnTheItemInARealStatusAreaShowsTheWholeMenu) {
     }, 60s)) << read;
     Process({"xdotool", "key", "Escape"}).wait();
     tray.signal(SIGTERM);
+}
+
+namespace {
+
+// The settings window's title in a language the build ships, from its translation file.
+std::string settingsTitle(const std::string& code) {
+    const std::string text = readFile(fs::path(ORVANE_SOURCE_DIR) / "Orvane" / "translations" / ("orvane_" + code + ".ts"));
+    const auto at = text.find("<source>Orvane Settings</source>", text.find("<name>orvane::SettingsView</name>"));
+    if (at == std::string::npos) return {};
+    const auto begin = text.find("<translation>", at) + 13;
+    return text.substr(begin, text.find("</translation>", begin) - begin);
+}
+
+} // namespace
+
+// One language a run, as the build lists them (ORVANE_E2E_LANGUAGE, the file's code): chosen in
+// the General pane's picker one step down from the language before it, it is the language of the
+// copy Restart Now brings.
+TEST(Shell, EachLanguageChosenInTheGeneralPaneComesBackAfterTheRestartInItsOwnWords) {
+    World world;
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    const fs::path settings = world.home() / "config" / "Orvane" / "Orvane.conf";
+    const std::string code = std::getenv("ORVANE_E2E_LANGUAGE") ? std::getenv("ORVANE_E2E_LANGUAGE") : "fr";
+    const std::string title = settingsTitle(code);
+    ASSERT_FALSE(title.empty()) << code << " ships no settings window title";
+    static const std::vector<std::string> picker{"", "en", "vi", "es", "zh_Hans", "tr", "az", "fr",
+                                                 "pt_BR", "ja", "ko", "gl", "hi", "it"};
+    const auto at = int(std::find(picker.begin(), picker.end(), code) - picker.begin());
+    ASSERT_TRUE(at > 1 && at < int(picker.size())) << code;
+    const auto stored = [](const std::string& language) {
+        return "AppleLanguages=" + QString::fromStdString(language).replace('_', '-').toStdString() + "\n";
+    };
+    // The language before it in the picker, in its own words where it ships and else in English.
+    const std::string before = picker[at - 1];
+    const std::string titleBefore = settingsTitle(before).empty() ? "Orvane Settings" : settingsTitle(before);
+    std::ofstream(settings, std::ios::app) << stored(before);
+    Process app(orvaneCommand());
+    ASSERT_TRUE(waitForEnvironment());
+    const std::optional<pid_t> first = ownerOf("app.orvane.Orvane.SearchProvider");
+    ASSERT_TRUE(first);
+    std::vector<std::string> windows;
+    EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsTitled(titleBefore)).empty(); })) << titleBefore;
+    const std::string window = windows.front();
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "60", "62", "click", "1"}).wait();
+    // The list opens and closes again, the keyboard on the picker; a step down chooses the next.
+    Process({"xdotool", "mousemove", "--sync", "--window", window, "750", "83", "click", "1"}).wait();
+    key(window, {"Escape"});
+    key(window, {"Down"});
+    ASSERT_TRUE(waitUntil([&] { return readFile(settings).find(stored(code)) != std::string::npos; }))
+        << readFile(settings);
+    std::vector<std::string> alerts;
+    ASSERT_TRUE(waitUntil([&] { return !(alerts = windowsTitled("Orvane")).empty(); })) << code;
+    key(alerts.front(), {"Return"});
+    // The copy that quits hands the bus to the one it starts, which waits until it is gone.
+    EXPECT_EQ(app.wait(), 0);
+    std::optional<pid_t> second;
+    ASSERT_TRUE(waitUntil([&] { return (second = ownerOf("app.orvane.Orvane.SearchProvider")) && *second != *first; }));
+    EXPECT_EQ(Process(orvaneCommand({"orvane://settings"})).wait(), 0);
+    EXPECT_TRUE(waitUntil([&] { return !(windows = windowsTitled(title)).empty(); })) << code << ": " << title;
+    if (!windows.empty()) {
+        Process({"xdotool", "mousemove", "--sync", "--window", windows.front(), "60", "62", "click", "1"}).wait();
+        waitUntil([&] {
+            return !grab(windows.front(), fs::path(ORVANE_E2E_GRABS) / "languages" / (code + ".png")).isNull();
+        });
+    }
+    ::kill(*second, SIGTERM);
+    waitUntil([&] { return ::kill(*second, 0) != 0; });
 }

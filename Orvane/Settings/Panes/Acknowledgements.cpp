@@ -88,6 +88,10 @@ const std::vector<Acknowledgement>& acknowledgements() {
         {"xdg-utils",
          "Copyright © 2006 Kevin Krammer, Jeremy White and the Portland Project. MIT License",
          {"xdg-utils"}},
+        // The interface's Chinese, Japanese, Korean and Hindi texts are drawn with these.
+        {"Noto Sans CJK", "Copyright © 2010–2012 Google Corporation. SIL Open Font License 1.1", {"fonts-noto-cjk"}},
+        {"Lohit Devanagari", "Copyright © 2006 Modular Infotech Pvt Ltd., © 2009 Red Hat, Inc. SIL Open Font License 1.1",
+         {"fonts-lohit-deva"}},
         {"Adwaita icon theme",
          "Copyright © 2002–2014 the GNOME Project. Creative Commons BY-SA 3.0 or GNU LGPL 3.0",
          {"adwaita-icon-theme"}},

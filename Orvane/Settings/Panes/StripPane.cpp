@@ -124,7 +124,8 @@ QWidget* StripPane::showingSection(AppController& controller) {
 QWidget* StripPane::sizePicker(AppController& controller) {
     QPointer<AppController> hub(&controller);
     auto* picker = new QWidget;
-    picker->setFixedWidth(200);
+    // At least as wide as in English, wider where a size's name is longer.
+    picker->setMinimumWidth(200);
     picker->setAccessibleName(tr("Lantern size"));
     auto* segments = new QHBoxLayout(picker);
     segments->setContentsMargins(0, 0, 0, 0);

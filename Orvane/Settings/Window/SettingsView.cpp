@@ -123,6 +123,11 @@ QWidget* SettingsView::makeSidebar() {
         rows_.emplace(pane, row);
         column->addWidget(row);
     }
+    // As wide as the longest pane's title needs in this language, never cut short.
+    const QMargins margins = column->contentsMargins();
+    int widest = 0;
+    for (const auto& [pane, row] : rows_) widest = std::max(widest, row->sizeHint().width());
+    sidebar->setFixedWidth(std::max(214, widest + margins.left() + margins.right()));
     noResults_ = new QLabel(tr("No Results"), sidebar);
     noResults_->setObjectName("NoResults");
     noResults_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace orvane {
 
 namespace {
@@ -24,9 +26,11 @@ SidebarRow::SidebarRow(SettingsPane pane, QWidget* parent) : QAbstractButton(par
 }
 
 QSize SidebarRow::sizeHint() const {
-    const QFontMetrics metrics(SettingsStyle::font(13, QFont::Medium));
-    return {padding + iconSide + gap + metrics.horizontalAdvance(text()) + padding,
-            std::max(rowHeight, metrics.height() + 8)};
+    // The title is drawn in either weight, and the desktop's font can make either the wider.
+    // Rounded up: the title is elided when its room falls short of it by a fraction of a pixel.
+    const QFontMetricsF selected(SettingsStyle::font(13, QFont::Medium)), plain(SettingsStyle::font(13));
+    const int title = int(std::ceil(std::max(selected.horizontalAdvance(text()), plain.horizontalAdvance(text())))) + 1;
+    return {padding + iconSide + gap + title + padding, std::max(rowHeight, int(std::ceil(std::max(selected.height(), plain.height()))) + 8)};
 }
 
 void SidebarRow::paintEvent(QPaintEvent*) {

@@ -84,7 +84,7 @@ TEST(AppLanguage, TheBuildShipsEnglishAndFrench) {
     const QStringList shipped = AppLanguages::shippedLocalizations();
     EXPECT_TRUE(shipped.contains("en"));
     EXPECT_TRUE(shipped.contains("fr"));
-    EXPECT_EQ(AppLanguages::preferredLocalization({"pt-BR", "fr"}, shipped), "fr");
+    EXPECT_EQ(AppLanguages::preferredLocalization({"de-DE", "fr"}, shipped), "fr");
 }
 
 TEST(AppLanguage, EnglishRunsWithItsOwnPluralForms) {

@@ -10,6 +10,7 @@
 #include "Support/ChildProcess.h"
 #include "Support/ScratchFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -157,9 +158,13 @@ TEST(InterfaceWords, NoTextInTheSourcesOrTheirTranslationsNamesAnotherSystemsFac
     const auto sources = textsInTheSources();
     ASSERT_GT(sources.size(), 300u);
     EXPECT_EQ(foreign(sources), "") << "texts in the sources";
-    for (const char* file : {"orvane_en.ts", "orvane_fr.ts"}) {
-        const auto texts = readTexts(QStringLiteral(ORVANE_SOURCE_ROOT "/Orvane/translations/") + file);
-        EXPECT_EQ(foreign(texts), "") << file;
+    // Every language's file: a name of the other system's is written alike in most languages.
+    const QDir folder(QStringLiteral(ORVANE_SOURCE_ROOT "/Orvane/translations/"));
+    const QStringList files = folder.entryList({"orvane_*.ts"}, QDir::Files);
+    ASSERT_TRUE(files.contains("orvane_fr.ts"));
+    for (const QString& file : files) {
+        const auto texts = readTexts(folder.filePath(file));
+        EXPECT_EQ(foreign(texts), "") << file.toStdString();
     }
 }
 

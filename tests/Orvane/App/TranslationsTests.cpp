@@ -1,7 +1,7 @@
 // The interface's texts in its translation files: every text the sources of any module hand to the
-// translation tools has its French, every counting text its plural forms, every tr() and every
-// helper that hands a text on is read by the tools under the context it looks the text up in, and
-// the compiled files reach the widgets a person reads.
+// translation tools has its translation in every language shipped, every counting text the plural
+// forms its language counts, every tr() and every helper that hands a text on is read by the tools
+// under the context it looks the text up in, and the compiled files reach the widgets a person reads.
 #include "Orvane/App/AppLanguage.h"
 #include "Orvane/CaptureTools/ScrollingCaptureSession.h"
 #include "Orvane/Layers/ClipCardLayer.h"
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -177,6 +179,79 @@ bool reaches(const QString& path, const QString& text, const Helper& helper) {
     return text.contains(QRegularExpression("#include \"[^\"]*/" + stem + "\\.h\""));
 }
 
+// The languages a translation file can be in, by the file's code: the language Qt reads its plural
+// rules by, how many plural forms Qt counts in it, and the words it writes as English does (a
+// text equal to its English passes only when each of its words is one of these or a name).
+struct Language {
+    QString file, qtLanguage;
+    std::size_t forms;
+    QStringList sameWords;
+};
+
+const std::vector<Language>& languages() {
+    static const std::vector<Language> all{
+        {"fr", "fr", 2, {"Grain", "Dunes", "Vertical", "Horizontal", "Orange", "Rectangle", "Ellipse", "E-mail",
+                         "Captures", "Design", "App", "Source", "Code", "Document", "Documents", "Photo", "Image",
+                         "Images", "Version", "Actions", "Direction", "Logo", "Pause", "Pixels", "Original",
+                         "Section", "Texture", "Applications"}},
+        {"vi", "vi", 1, {"Video", "Logo"}},
+        {"es", "es", 2, {"Aurora", "Color", "Natural", "Horizontal", "Vertical", "Chat", "Chats", "General", "Original"}},
+        {"zh_Hans", "zh_CN", 1, {}},
+        {"tr", "tr", 1, {"Video", "Logo", "Model"}},
+        {"az", "az", 2, {"Video", "Model"}},
+        {"pt_BR", "pt_BR", 2, {"Aurora", "Natural", "Horizontal", "Vertical", "E-mail", "Design", "Pixels", "Original",
+                               "Links"}},
+        {"ja", "ja", 1, {}},
+        {"ko", "ko", 1, {"Space"}},
+        {"gl", "gl", 2, {"Aurora", "Natural", "Horizontal", "Vertical"}},
+        {"hi", "hi", 2, {"Space"}},
+        {"it", "it", 2, {"Aurora", "Browser", "Mesh", "Private", "Roadmap", "Chat", "Design", "File", "Video",
+                         "Privacy", "Logo", "Computer", "Password", "Social", "Texture", "in"}},
+    };
+    return all;
+}
+
+// The words of every language's texts that are names, file types and units.
+const QStringList& names() {
+    static const QStringList all{"Orvane", "OK", "HTML", "PDF", "px", "pt", "desktop"};
+    return all;
+}
+
+// The translation files in the folder, English's plurals aside: each is a language the build ships.
+QStringList shippedFiles() {
+    QStringList codes;
+    for (const QString& file : QDir(translations()).entryList({"orvane_*.ts"}, QDir::Files, QDir::Name))
+        if (file != "orvane_en.ts") codes << file.mid(7, file.size() - 10);
+    return codes;
+}
+
+const Language* language(const QString& file) {
+    for (const Language& known : languages())
+        if (known.file == file) return &known;
+    return nullptr;
+}
+
+// The languages the build ships, as the table knows them.
+std::vector<Language> shipped() {
+    std::vector<Language> found;
+    for (const QString& file : shippedFiles())
+        if (const Language* known = language(file)) found.push_back(*known);
+    return found;
+}
+
+QString languageAttribute(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&in);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"TS")
+            return xml.attributes().value("language").toString();
+    return {};
+}
+
+// The picker's code of a file's language: "zh_Hans" is "zh-Hans".
+QString pickerCode(const QString& file) { return QString(file).replace('_', '-'); }
+
 std::string describe(const Key& key) {
     return (std::get<0>(key) + " | " + std::get<1>(key) +
             (std::get<2>(key).isEmpty() ? "" : " (" + std::get<2>(key) + ")"))
@@ -185,22 +260,69 @@ std::string describe(const Key& key) {
 
 } // namespace
 
-TEST(Translations, EveryTextOfTheInterfaceHasItsFrenchAndEveryCountItsEnglishPlurals) {
+TEST(Translations, EveryLanguageFileIsOneThePickerOffersAndItsPluralRulesAreKnown) {
+    ASSERT_TRUE(shippedFiles().contains("fr"));
+    for (const QString& file : shippedFiles()) {
+        const Language* known = language(file);
+        ASSERT_TRUE(known) << "orvane_" << file.toStdString()
+                           << ".ts: a language the table of this test does not know; add its plural forms";
+        EXPECT_TRUE(fromRaw<AppLanguage>(pickerCode(file).toStdString()).has_value())
+            << file.toStdString() << " is no language of the picker";
+        // lrelease counts the plural forms by the file's language: a wrong one shows "%n" forms.
+        const QString attribute = languageAttribute(translations() + "orvane_" + file + ".ts");
+        EXPECT_TRUE(attribute == known->qtLanguage || attribute.startsWith(known->qtLanguage + "_"))
+            << file.toStdString() << " is written in " << attribute.toStdString();
+    }
+}
+
+TEST(Translations, EveryTextOfTheInterfaceHasItsTranslationInEveryLanguageAndEveryCountItsPlurals) {
     const auto sources = extracted();
     ASSERT_GT(sources.size(), 300u);
-    const auto french = readMessages(translations() + "orvane_fr.ts");
     const auto english = readMessages(translations() + "orvane_en.ts");
-    std::string untranslated, unpluralised;
+    std::string unpluralised;
     for (const auto& [key, message] : sources) {
-        const auto found = french.find(key);
-        const std::size_t forms = message.numerus ? 2 : 1;
-        if (found == french.end() || found->second.forms.size() < forms) untranslated += "\n  " + describe(key);
         if (!message.numerus) continue;
         const auto plural = english.find(key);
         if (plural == english.end() || plural->second.forms.size() < 2) unpluralised += "\n  " + describe(key);
     }
-    EXPECT_TRUE(untranslated.empty()) << "texts without French:" << untranslated;
     EXPECT_TRUE(unpluralised.empty()) << "counting texts without English plural forms:" << unpluralised;
+    for (const Language& language : shipped()) {
+        const auto translated = readMessages(translations() + "orvane_" + language.file + ".ts");
+        std::string untranslated;
+        for (const auto& [key, message] : sources) {
+            const auto found = translated.find(key);
+            const std::size_t forms = message.numerus ? language.forms : 1;
+            if (found == translated.end() || found->second.forms.size() != forms)
+                untranslated += "\n  " + describe(key);
+        }
+        EXPECT_TRUE(untranslated.empty()) << "texts without their translation in orvane_"
+                                          << language.file.toStdString() << ".ts:" << untranslated;
+    }
+}
+
+TEST(Translations, NoTranslationIsTheEnglishTextWhereTheLanguageWritesItOtherwise) {
+    static const QRegularExpression word(R"re((?<![%\w])[^\W\d_]+(?:-[^\W\d_]+)*)re",
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    for (const Language& language : shipped()) {
+        std::string english;
+        for (const auto& [key, message] : readMessages(translations() + "orvane_" + language.file + ".ts")) {
+            const QString& source = std::get<1>(key);
+            if (std::none_of(message.forms.begin(), message.forms.end(), [&](const QString& form) { return form == source; }))
+                continue;
+            QString plain = source;
+            plain.remove(QRegularExpression("<[^>]*>"));
+            for (auto match = word.globalMatch(plain); match.hasNext();) {
+                const QString found = match.next().captured();
+                if (found.size() > 1 && !names().contains(found, Qt::CaseInsensitive) &&
+                    !language.sameWords.contains(found, Qt::CaseInsensitive)) {
+                    english += "\n  " + describe(key);
+                    break;
+                }
+            }
+        }
+        EXPECT_TRUE(english.empty()) << "texts left in English in orvane_" << language.file.toStdString()
+                                     << ".ts (a word the language writes so goes in this test's table):" << english;
+    }
 }
 
 TEST(Translations, EveryHelperThatTranslatesATextIsReadByTheToolsUnderTheContextItLooksIn) {
@@ -317,6 +439,61 @@ TEST(Translations, TheCompiledFilesReachTheTextsAPersonReads) {
     for (const auto& [shown, wanted] : read) EXPECT_EQ(shown, wanted);
     QCoreApplication::removeTranslator(&french);
     QCoreApplication::removeTranslator(&english);
+}
+
+// What each language's compiled files show once the loader installs them as the application does
+// at start: its own texts, its plural forms by Qt's rules, and the names of keys in shortcuts from
+// its keys file over Qt's translation, or from the keys file alone where Qt has none.
+TEST(Translations, EveryShippedLanguageIsShownFromItsCompiledFiles) {
+    orvane::testing::ensureWidgetApplication();
+    const Key general{"SettingsPane", "General", ""}, counted{"orvane::StatusItemController", "%n images on the strip", ""};
+    for (const Language& language : shipped()) {
+        const std::string name = language.file.toStdString();
+        const auto texts = readMessages(translations() + "orvane_" + language.file + ".ts");
+        const auto keyNames = readMessages(translations() + "keys_" + language.file + ".ts");
+        const auto installed = AppLanguages::translators(pickerCode(language.file));
+        ASSERT_TRUE(installed) << name;
+        for (const auto& translator : *installed) QCoreApplication::installTranslator(translator.get());
+        ASSERT_TRUE(texts.contains(general) && texts.contains(counted)) << name;
+        EXPECT_EQ(QCoreApplication::translate("SettingsPane", "General"), texts.at(general).forms.front()) << name;
+        const auto& forms = texts.at(counted).forms;
+        ASSERT_EQ(forms.size(), language.forms) << name;
+        const auto count = [](int n) {
+            return QCoreApplication::translate("orvane::StatusItemController", "%n images on the strip", nullptr, n);
+        };
+        EXPECT_EQ(count(1), QString(forms.front()).replace("%n", "1")) << name;
+        EXPECT_EQ(count(5), QString(forms.back()).replace("%n", "5")) << name;
+        EXPECT_TRUE(AppLanguages::qtTranslation(pickerCode(language.file)) || !keyNames.empty())
+            << name << ": neither Qt's translation nor a keys file names the keys of shortcuts";
+        for (const auto& [key, message] : keyNames) {
+            EXPECT_EQ(std::get<0>(key), "QShortcut") << name;
+            ASSERT_EQ(message.forms.size(), 1u) << name << " " << describe(key);
+            EXPECT_EQ(QCoreApplication::translate("QShortcut", std::get<1>(key).toUtf8().constData()), message.forms.front())
+                << name << " " << describe(key);
+        }
+        const auto keyName = [](const char* key) { return QCoreApplication::translate("QShortcut", key); };
+        EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return).toString(QKeySequence::NativeText),
+                  keyName("Ctrl") + "+" + keyName("Shift") + "+" + keyName("Return")) << name;
+        for (const auto& translator : *installed) QCoreApplication::removeTranslator(translator.get());
+    }
+    EXPECT_EQ(QCoreApplication::translate("SettingsPane", "General"), "General");
+}
+
+// Qt's own texts come from the system's translations where Debian has them, under the picker's
+// codes: a script's code finds the country's file, a language Qt has no file for finds none.
+TEST(Translations, EveryPickerLanguageFindsQtsOwnTranslationWhereTheSystemHasOne) {
+    const std::vector<std::pair<AppLanguage, QString>> cases{
+        {AppLanguage::french, "qtbase_fr.qm"},   {AppLanguage::spanish, "qtbase_es.qm"},
+        {AppLanguage::chinese, "qtbase_zh_CN.qm"}, {AppLanguage::turkish, "qtbase_tr.qm"},
+        {AppLanguage::portuguese, "qtbase_pt_BR.qm"}, {AppLanguage::japanese, "qtbase_ja.qm"},
+        {AppLanguage::korean, "qtbase_ko.qm"},   {AppLanguage::italian, "qtbase_it.qm"},
+        {AppLanguage::vietnamese, ""},           {AppLanguage::azerbaijani, ""},
+        {AppLanguage::galician, ""},             {AppLanguage::hindi, ""},
+    };
+    for (const auto& [language, file] : cases) {
+        const auto qt = AppLanguages::qtTranslation(AppLanguages::code(language));
+        EXPECT_EQ(qt ? QFileInfo(qt->filePath()).fileName() : QString(), file) << AppLanguages::code(language).toStdString();
+    }
 }
 
 TEST(Translations, FrenchShortcutsNameTheirKeysAsAFrenchDesktopDoes) {
