@@ -392,6 +392,9 @@ struct LayerRenderer::Group {
     QRect area;
     QImage picture;
     bool reusable = false;
+    // Whether a part of the picture (or of the two below) was drawn stretched or placed a fraction
+    // of a pixel off, as parts are while they move.
+    bool approximate = false;
     std::uint64_t lastFrame = 0;
     // While one sublayer only fades, the layer drawn without it and with it at full opacity, made
     // at `transform`: every picture in between is a blend of the two.
@@ -535,9 +538,9 @@ void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, c
     for (const QRect& rect : region) painter.fillRect(rect, ground);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.resetTransform();
-    repaint_ = &region;
+    repaint_ = frameRepaint_ = &region;
     render(painter, root, time);
-    repaint_ = nullptr;
+    repaint_ = frameRepaint_ = nullptr;
 }
 
 void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage) {
@@ -818,7 +821,10 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     else group.lastLinear = linear, group.steadyFrames = 0;
     const bool current = !group.owner.owner_before(owner) && !owner.owner_before(group.owner) && !owner.expired() &&
                          group.version == layer.version();
-    const bool sameContent = group.reusable && current && !subtreeAnimatesContent(layer, time, true);
+    // A picture holding a part drawn stretched or a fraction of a pixel off serves only while the
+    // layer moves; at rest it is painted again, sharp.
+    const bool sharpEnough = moving || !group.approximate;
+    const bool sameContent = group.reusable && current && sharpEnough && !subtreeAnimatesContent(layer, time, true);
     // While the layer moves, a picture made a fraction of a pixel away serves too (it is placed on
     // whole pixels); at rest only an exact one does.
     const QSize sizeChange = group.picture.size() - area.size();
@@ -829,6 +835,7 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
                          sameTransform(linearOf(group.transform), linear) && std::abs(sizeChange.width()) <= 1 &&
                          std::abs(sizeChange.height()) <= 1);
     const bool reuse = sameContent && placed;
+    if (reuse && !(sameTransform(group.transform, local) && sizeChange.isNull())) ++approximations_;
     // A picture made while the layer was scaled to nothing cannot be mapped back: it is painted afresh.
     if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
         !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible()) {
@@ -837,7 +844,14 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         // for the frames (or leaves a tail too small to see); once none does, as when the scaling
         // ended with this frame, a frame is owed for it.
         ++counts_.groupsReused;
-        if (!moving) counts_.stale |= area;
+        ++approximations_;
+        // Owed where this frame drew it, and no further (a card left in a column's pictures since
+        // it last moved, of which only the edge of its glow lies in the repaint): a picture being
+        // made for a group lands in the frame at its origin.
+        if (!moving) {
+            const QRect drawn = area.translated(pictureOrigin_);
+            counts_.stale |= frameRepaint_ ? drawn & frameRepaint_->boundingRect() : drawn;
+        }
         const double ratio = painter.device()->devicePixelRatioF();
         painter.save();
         painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));
@@ -854,11 +868,13 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     if (!reuse && current && sameTransform(group.transform, local) && sizeChange.isNull() && !layer.mask() &&
         !layer.animatesContent(time))
         if (const Layer* fader = onlyFadingSublayer(layer, time)) {
-            if (group.fader != fader) {
+            if (group.fader != fader || !sharpEnough) {
                 ++counts_.groupsPainted;
-                group.without = paintGroup(painter, layer, state, time, moving, area.size(), local, {fader, 0});
-                group.with = paintGroup(painter, layer, state, time, moving, area.size(), local, {fader, 1});
+                const int approximated = approximations_;
+                group.without = paintGroup(painter, layer, state, time, moving, area, local, {fader, 0});
+                group.with = paintGroup(painter, layer, state, time, moving, area, local, {fader, 1});
                 group.fader = fader;
+                group.approximate = approximations_ != approximated;
                 counts_.groupPixels += 2 * qint64(area.width()) * area.height();
             } else {
                 ++counts_.groupsReused;
@@ -883,7 +899,12 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.owner = owner;
         group.version = layer.version();
         group.transform = local;
-        group.picture = paintGroup(painter, layer, state, time, moving, area.size(), local);
+        const int approximated = approximations_;
+        group.picture = paintGroup(painter, layer, state, time, moving, area, local);
+        // A part drawn stretched or a fraction of a pixel off inside it (a card whose hang just
+        // stopped swinging) is in this picture too: reused at rest, the picture would keep that
+        // part so once the frame the part owes has repainted it, until the layer changes again.
+        group.approximate = approximations_ != approximated;
         group.complete = area == whole;
         group.banded = banded;
         group.area = area;
@@ -894,7 +915,10 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
 }
 
 QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time,
-                                 bool moving, QSize size, const QTransform& local, Forced forced) {
+                                 bool moving, const QRect& area, const QTransform& local, Forced forced) {
+    const QSize size = area.size();
+    // Where the picture's pixels land in the frame, for a part inside that owes a frame.
+    const QPoint origin = std::exchange(pictureOrigin_, pictureOrigin_ + area.topLeft());
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter inner(&picture);
@@ -931,6 +955,7 @@ QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, co
         inner.fillPath(outside, Qt::black);
     }
     inner.end();
+    pictureOrigin_ = origin;
     return picture;
 }
 

@@ -89,6 +89,11 @@ private:
     struct Footprint;
     // The stale pictures' area of the last renderInto, repainted by the next.
     QRect owed_;
+    // Pictures drawn stretched, or placed a fraction of a pixel off, so far: a group picture
+    // painted around one is not reused at rest.
+    int approximations_ = 0;
+    // Where the group picture being painted lands, in device pixels of the frame (none: the frame).
+    QPoint pictureOrigin_;
 
     void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
     void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
@@ -98,9 +103,10 @@ private:
         const Layer* layer;
         double opacity;
     };
-    // The group's picture of `size` pixels, drawn through `local`, with the painter's render hints.
+    // The group's picture of `area` (device pixels of the painter), drawn through `local`, with
+    // the painter's render hints.
     QImage paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving,
-                      QSize size, const QTransform& local, Forced forced = {nullptr, 1});
+                      const QRect& area, const QTransform& local, Forced forced = {nullptr, 1});
     void collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage);
     // Drops the footprints of a layer that left the tree, and of everything that was below it.
     void forget(const Layer* layer);
@@ -135,6 +141,8 @@ private:
     QSize frameSize_;
     QColor ground_ = Qt::transparent;
     const QRegion* repaint_ = nullptr;
+    // The same while a group's picture is painted, when repaint_ is put aside.
+    const QRegion* frameRepaint_ = nullptr;
     const Layer* forced_ = nullptr;
     double forcedOpacity_ = 1;
     // A wide frame is painted in columns at once, each by a renderer of its own with its own

@@ -807,3 +807,148 @@ TEST(LayerRenderer, ACardThatStopsScalingIsPaintedSharpByTheFrameItsRendererOwes
     EXPECT_FALSE(window.owesFrame());
     EXPECT_LE(largestDifference(frame.copy(inside), sharp.copy(inside)), 3);
 }
+
+// A lantern at rest is kept as one picture; its hang swings inside it and comes to rest. The frame
+// that ends the swing draws the hang stretched from the picture made while it was turned, and the
+// lantern's picture made around it must not keep that: once the frames owed are drawn, the strip
+// shows the lantern as a fresh render does, and a later change to it (a selection ring) repaints
+// nothing but what changed.
+TEST(LayerRenderer, ALanternWhoseHangStopsSwingingInsideItsPictureIsPaintedSharpOnceTheOwedFramesAreDrawn) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const QSize size(960, 320);  // two columns
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    const auto lantern = Layer::make();
+    lantern->setFrame({300, 20, 200, 260});
+    const auto glow = Layer::make();
+    glow->setFrame({-60, 40, 320, 220});
+    QImage light(64, 64, QImage::Format_ARGB32_Premultiplied);
+    light.fill(Qt::transparent);
+    {
+        QPainter painter(&light);
+        QRadialGradient warm(32, 32, 32);
+        warm.setColorAt(0, QColor(255, 190, 120, 200));
+        warm.setColorAt(1, QColor(255, 190, 120, 0));
+        painter.fillRect(light.rect(), warm);
+    }
+    glow->setContents(light);
+    glow->setOpacity(0.47);
+    const auto hang = Layer::make();
+    hang->setAnchorPoint({0.5, 0});
+    hang->setFrame({0, 0, 200, 160});
+    hang->addSublayer(glow);
+    const auto card = Layer::make();
+    card->setFrame({20, 30, 160, 110});
+    card->setCornerRadius(10);
+    card->setMasksToBounds(true);
+    card->setContents(checkerboard({160, 110}));
+    hang->addSublayer(card);
+    const auto ring = Layer::make();
+    ring->setFrame(card->frame());
+    ring->setCornerRadius(10);
+    ring->setBorderWidth(2);
+    ring->setBorderColor(QColor(255, 196, 128));
+    ring->setOpacity(0);
+    hang->addSublayer(ring);
+    lantern->addSublayer(hang);
+    root->addSublayer(lantern);
+    QImage frame = clearFrame(size, 1);
+    LayerRenderer window;
+    const auto drawUntilNothingIsOwed = [&] {
+        for (int owed = 0; owed < 6 && window.owesFrame(); ++owed) {
+            time.clock().advance(1.0 / 60);
+            window.renderInto(frame, *root, time.clock().now());
+        }
+        EXPECT_FALSE(window.owesFrame());
+    };
+    hang->addAnimation(BasicAnimation("transform.rotation.z", 0.03, 0.0, 0.4), "sway");
+    for (double t = 0; t < 0.4 + 1e-9; t += 1.0 / 60) {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 60);
+    }
+    window.renderInto(frame, *root, time.clock().now());  // the swing's end
+    drawUntilNothingIsOwed();
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, size, 1, time.clock().now())), 3);
+
+    // The ring shows: only the card's place changes.
+    const QImage before = frame.copy();
+    ring->setOpacity(1);
+    window.renderInto(frame, *root, time.clock().now());
+    drawUntilNothingIsOwed();
+    QRect changed;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (frame.pixel(x, y) != before.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    const QRect cardPlace = card->convertRect(card->bounds(), root.get()).toAlignedRect().adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(cardPlace.contains(changed)) << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+}
+
+// A column that last drew a swinging hang while it swung keeps that picture: when a change beside
+// it (the ring of the card next door) reaches the edge of the hang's glow, the column draws that
+// edge stretched, and owes a frame for it there only, not for all of the hang.
+TEST(LayerRenderer, AStretchedPictureAtRestOwesAFrameOnlyWhereTheRepaintDrewIt) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const QSize size(960, 240);  // two columns
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    const auto wire = Layer::make();  // wide enough that every column paints while it fades in
+    wire->setFrame({0, 4, double(size.width()), 2});
+    wire->setBackgroundColor(QColor(255, 196, 128));
+    root->addSublayer(wire);
+    const auto left = Layer::make();
+    left->setFrame({150, 40, 160, 110});
+    left->setCornerRadius(10);
+    left->setMasksToBounds(true);
+    left->setContents(checkerboard({160, 110}));
+    root->addSublayer(left);
+    const auto ring = Layer::make();
+    ring->setFrame(left->frame());
+    ring->setCornerRadius(10);
+    ring->setBorderWidth(2);
+    ring->setBorderColor(QColor(255, 196, 128));
+    ring->setOpacity(0);
+    root->addSublayer(ring);
+    const auto hang = Layer::make();
+    hang->setAnchorPoint({0.5, 0});
+    hang->setFrame({400, 20, 160, 200});
+    const auto glow = Layer::make();
+    glow->setFrame({-120, 0, 400, 200});
+    glow->setBackgroundColor(QColor(255, 190, 120, 40));
+    glow->setCornerRadius(90);
+    hang->addSublayer(glow);
+    const auto card = Layer::make();
+    card->setFrame({0, 20, 160, 110});
+    card->setCornerRadius(10);
+    card->setMasksToBounds(true);
+    card->setContents(checkerboard({160, 110}));
+    hang->addSublayer(card);
+    root->addSublayer(hang);
+    QImage frame = clearFrame(size, 1);
+    LayerRenderer window;
+    wire->addAnimation(BasicAnimation("opacity", 0.2, 1.0, 0.4), "fade");
+    hang->addAnimation(BasicAnimation("transform.rotation.z", 0.03, 0.0, 0.4), "sway");
+    for (double t = 0; t < 0.4 + 1e-9; t += 1.0 / 60) {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 60);
+    }
+    window.renderInto(frame, *root, time.clock().now());  // the swing's end
+    for (int owed = 0; owed < 6 && window.owesFrame(); ++owed) {
+        time.clock().advance(1.0 / 60);
+        window.renderInto(frame, *root, time.clock().now());
+    }
+    ASSERT_FALSE(window.owesFrame());
+
+    ring->setOpacity(1);
+    const QRect repaint = window.renderInto(frame, *root, time.clock().now()).boundingRect();
+    for (int owed = 0; owed < 6 && window.owesFrame(); ++owed) {
+        time.clock().advance(1.0 / 60);
+        const QRect more = window.renderInto(frame, *root, time.clock().now()).boundingRect();
+        EXPECT_TRUE(repaint.contains(more)) << more.x() << "," << more.y() << " " << more.width() << "x" << more.height();
+    }
+    EXPECT_FALSE(window.owesFrame());
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, size, 1, time.clock().now())), 3);
+}
