@@ -304,10 +304,9 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
     for (const char* size : {"Small", "Medium", "Large"})
         walk.knownOver(std::string("status menu ") + size,
                        "a new lantern size makes the strip again on the main thread (reloadLanterns): 226-462 ms at 10,000");
-    for (const char* strip : {"Work", "Travel", "Receipts"})
-        walk.skip(std::string("status menu ") + strip,
-                  "after a switch to another strip no round trip was answered for some 30 s while the main thread "
-                  "sat idle in its event loop: still to be found");
+    // A strip switched to is switched back from, so the rest of the walk meets the main strip's
+    // captures; both switches are in the step.
+    const std::set<std::string> strips{"Work", "Travel", "Receipts"};
     const auto menu = statusMenu(item);
     std::vector<std::string> labels;
     for (const auto& entry : menu)
@@ -324,7 +323,17 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
             std::this_thread::sleep_for(1s);
             // A switch is switched back, so the rest of the walk meets the settings it began with
             // (Keep Screenshots moves where screenshots land).
-            if (now && now->enabled() && now->properties.find("'toggle-type': <'checkmark'>") != std::string::npos) {
+            if (strips.contains(label)) {
+                const auto main = entryLabelled(statusMenu(item), "Main Strip");
+                if (!now || !main) return false;
+                click(item, *main);
+                // Back on the main strip, the latest capture is there to give again.
+                return waitUntil([] { return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane",
+                                                       "--object-path", "/app/orvane/Orvane", "--method",
+                                                       "app.orvane.Orvane.Intents.GetLatestCapture"})
+                                             .value_or("")
+                                             .find("('/") != std::string::npos; }, 30s);
+            } else if (now && now->enabled() && now->properties.find("'toggle-type': <'checkmark'>") != std::string::npos) {
                 if (const auto again = entryLabelled(statusMenu(item), label)) click(item, *again);
                 std::this_thread::sleep_for(1s);
             }
