@@ -133,11 +133,24 @@ bool LanternStore::takeDownIfPresent(const LanternID& id) {
 }
 
 std::int64_t LanternStore::pruneMissingFiles() {
+    // A year of captures is a hundred thousand looks at the disk: they are made outside the turn,
+    // so every other caller of the store goes on meanwhile, and only what is still stored with the
+    // same file, and still missing, goes.
+    std::vector<std::pair<LanternID, std::filesystem::path>> files;
+    {
+        Turn turn(*this);
+        ensureRiver();
+        files.reserve(stored_.size());
+        for (const auto& l : stored_) files.emplace_back(l.id, l.fileURL);
+    }
+    std::vector<std::pair<LanternID, std::filesystem::path>> gone;
+    for (auto& file : files)
+        if (!fileSystem_->fileExists(file.second)) gone.push_back(std::move(file));
+    if (gone.empty()) return 0;
     Turn turn(*this);
-    ensureRiver();
     std::vector<LanternID> missing;
-    for (const auto& l : stored_)
-        if (!fileExists(l)) missing.push_back(l.id);
+    for (const auto& [id, file] : gone)
+        if (const Lantern* l = find(id); l && l->fileURL == file && !fileExists(*l)) missing.push_back(id);
     if (missing.empty()) return 0;
     takeDown(missing, RemovalDisposition::forget, false);
     return static_cast<std::int64_t>(missing.size());

@@ -5,10 +5,16 @@
 # and after every hundred captures beyond it, the growth per capture from there on, and the main
 # thread's stalls over the run (the longest round trip of GetLatestCapture, asked every 20 ms).
 # Target: flat memory once the strip is full (under 4 KB a capture), no strip frame over 50 ms.
+# "Full" is reached twice: the strip's own cards at twice its capacity, and the closed basket's
+# pictures (the 40 cards it opens on, some 650 KB each) 40 captures later; the growth that counts is
+# the one past both, since up to there the memory fills what is bounded.
 # Under Xvfb with a temporary home; the load average goes beside the figures.
 # Usage: bench/bench_memory_soak.sh [build folder]   (needs xvfb-run, dbus-run-session, sqlite3 and
 # xclip; ORVANE_BENCH_CAPTURES sets the captures, 300 by default; ORVANE_BENCH_PACE the seconds
-# between two, 0.3 by default; ORVANE_BENCH_WRAP a program to run orvane under, heaptrack say)
+# between two, 0.3 by default; ORVANE_BENCH_WRAP a program to run orvane under, heaptrack say;
+# ORVANE_BENCH_END_SIGNAL the signal that ends a wrapped orvane, TERM by default: KILL leaves every
+# block still held for heaptrack to list as leaked, and two runs of different lengths compared with
+# heaptrack_print --diff name what grows per capture)
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -20,6 +26,8 @@ binary=$build/bin/orvane
 captures=${ORVANE_BENCH_CAPTURES:-300}
 pace=${ORVANE_BENCH_PACE:-0.3}
 capacity=12
+# Past the strip's cards and the closed basket's pictures, with room for the last of them to be made.
+settled=$(( capacity * 2 + 40 + 20 ))
 source "$here/tools/running_app.sh"
 
 "$build/bin/orvane_bench_screenshots" "$work/prepared" 20
@@ -64,7 +72,10 @@ copy_text() { # <index>
 echo "bench_memory_soak: $captures captures, one every $pace s, capacity $capacity; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bin/orvane_bench_round_trips" 36000 > "$work/trips" &
 helpers+=($!)
+own_kib() { awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status"; }
 full=""
+steady=""
+steady_own=""
 for i in $(seq 1 "$captures"); do
     hang "$i"
     for t in 1 2 3; do copy_text "$i.$t"; sleep "$(awk -v p="$pace" 'BEGIN { print p / 3 }')"; done
@@ -73,16 +84,30 @@ for i in $(seq 1 "$captures"); do
         sleep 2
         full=$(resident_kib)
         echo "  strip full ($i captures): $(( full / 1024 )) MiB ($(resident_parts))"
+    elif [ "$i" = "$settled" ]; then
+        sleep 2
+        steady=$(resident_kib)
+        steady_own=$(own_kib)
+        echo "  basket's pictures in too ($i captures): $(( steady / 1024 )) MiB ($(resident_parts))"
     elif [ -n "$full" ] && [ $(( (i - capacity * 2) % 100 )) = 0 ]; then
         echo "  after $i captures: $(( $(resident_kib) / 1024 )) MiB ($(resident_parts))"
     fi
 done
 sleep 5
 last=$(resident_kib)
+last_own=$(own_kib)
 beyond=$(( captures - capacity * 2 ))
 kill -INT "${helpers[-1]}"; wait "${helpers[-1]}" 2>/dev/null || true
 unset 'helpers[-1]'
 echo "  at the end, 5 s later: $(( last / 1024 )) MiB; growth once full: $(( (last - full) / beyond )) KiB a capture over $beyond"
+if [ -n "$steady" ] && [ "$captures" -gt "$settled" ]; then
+    past=$(( captures - settled ))
+    per() { awk -v a="$1" -v b="$2" -v n="$past" 'BEGIN { printf "%.1f", (a - b) / n }'; }
+    echo "  growth past the basket's pictures: $(per "$last" "$steady") KiB a capture over $past" \
+         "(its own memory $(per "$last_own" "$steady_own") KiB)"
+    # A cache or a map that keeps something of every capture shows here; the bench fails on it.
+    over=$(awk -v a="$last" -v b="$steady" -v n="$past" 'BEGIN { print ((a - b) / n > 4) ? 1 : 0 }')
+fi
 echo "  main thread: $(cat "$work/trips")"
 frame_times() { grep 'strip frame' "$work/orvane.log" | sed 's/.*frame \([0-9.]*\) ms.*/\1/' | sort -n; }
 frames=$(frame_times | wc -l)
@@ -93,7 +118,12 @@ echo "  (target: under 4 KiB a capture once full, no round trip over 50 ms)"
 echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 [ -z "${ORVANE_BENCH_KEEP_LOG:-}" ] || cp "$work/orvane.log" "$ORVANE_BENCH_KEEP_LOG"
 if [ -n "${ORVANE_BENCH_WRAP:-}" ]; then
-    kill -TERM "$pid" 2>/dev/null || true
+    kill -"${ORVANE_BENCH_END_SIGNAL:-TERM}" "$pid" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     app=""
+fi
+# Under a wrapper the wrapper's own memory is in the figures, so only a bare run fails.
+if [ "${over:-0}" = 1 ] && [ -z "${ORVANE_BENCH_WRAP:-}" ]; then
+    echo "bench_memory_soak: FAILED: the memory grows by more than 4 KiB a capture past the basket's pictures"
+    exit 1
 fi

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include <malloc.h>
 #include <random>
 
 namespace orvane {
@@ -239,14 +241,36 @@ void AppController::applyRevealSettings() {
 
 void AppController::pruneAfterShow() {
     QPointer<AppController> self(this);
-    // A moment after the drop, so the strip is not redrawn while it moves.
+    // A moment after the drop, so the strip is not redrawn while it moves; on a worker, since it
+    // looks at the file of every stored lantern, river and all (a year of captures held the main
+    // thread some 350 ms at each drop). What it takes down arrives as any store change does.
     QTimer::singleShot(628, this, [self] {
         if (!self) return;
-        try {
-            self->services_.store->pruneMissingFiles();
-        } catch (const std::exception&) {
-        }
+        self->pools_->start(WorkPools::Kind::housekeeping, [store = self->services_.store] {
+            try {
+                store->pruneMissingFiles();
+            } catch (const std::exception&) {
+            }
+        });
     });
+}
+
+void AppController::giveBackFreedMemoryOnceSettled() {
+    // Each capture on a full strip makes and lets go of pictures of a thumbnail's size (some
+    // 650 KB, under the mapping threshold) among the small blocks of its update, on the main
+    // thread and the pool's: the holes they leave in the allocator's arenas are reused only in
+    // part, and a day of captures grew the process by some 20 KB each. Once two seconds have
+    // passed without an update, the free pages go back to the system, on a worker: trimming holds
+    // the allocator's locks, and during a burst every thread that allocates would wait for it.
+    if (!giveBackTimer_) {
+        giveBackTimer_ = new QTimer(this);
+        giveBackTimer_->setSingleShot(true);
+        giveBackTimer_->setInterval(2000);
+        connect(giveBackTimer_, &QTimer::timeout, this, [this] {
+            pools_->start(WorkPools::Kind::housekeeping, [] { ::malloc_trim(0); });
+        });
+    }
+    giveBackTimer_->start();
 }
 
 void AppController::startHousekeepingTimers() {

@@ -350,6 +350,7 @@ void AppController::finishApply(const StripUpdate& update, const std::unordered_
     }
     refreshStripChoices();
     restartTrackingTimer();
+    giveBackFreedMemoryOnceSettled();
     ++appliedUpdates_;
     applying_ = false;
     emit updateApplied();

@@ -1610,6 +1610,9 @@ private:
     bool lookBackKept_ = true;
     QTimer* retryTimer_ = nullptr;
     QTimer* copyRetryTimer_ = nullptr;
+    // Once captures stop coming for a moment, what the allocator keeps of freed memory goes back.
+    QTimer* giveBackTimer_ = nullptr;
+    void giveBackFreedMemoryOnceSettled();
     int copyRetryDelay_ = RefusedCaptures::firstDelayMilliseconds;
     bool savingCopies_ = false;
     bool toldDiskFull_ = false;

@@ -83,12 +83,17 @@ private:
     void run() {
         while (running_) {
             const auto asked = std::chrono::steady_clock::now();
+            GError* error = nullptr;
             GVariant* reply = g_dbus_connection_call_sync(bus_, "app.orvane.Orvane", "/app/orvane/Orvane",
                                                           "app.orvane.Orvane.Intents", "GetLatestCapture", nullptr,
-                                                          nullptr, G_DBUS_CALL_FLAGS_NONE, 30000, nullptr, nullptr);
+                                                          nullptr, G_DBUS_CALL_FLAGS_NONE, 30000, nullptr, &error);
             const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
-            if (reply) {
-                g_variant_unref(reply);
+            // The application's own refusal (nothing on the strip shown, a lock) came from its main
+            // thread as an answer does; the bus's errors (no such name, no reply in time) did not.
+            const bool answered = reply || (error && fromApplication(error));
+            if (reply) g_variant_unref(reply);
+            if (error) g_error_free(error);
+            if (answered) {
                 ++answered_;
                 if (took.count() > longestMilliseconds_) longestMilliseconds_ = took.count();
                 if (took >= std::chrono::milliseconds(50)) {
@@ -97,9 +102,17 @@ private:
                                      took.count()});
                 }
             }
-            if (!reply || took >= std::chrono::milliseconds(100)) lastSlowTicks_ = asked.time_since_epoch().count();
+            if (!answered || took >= std::chrono::milliseconds(100)) lastSlowTicks_ = asked.time_since_epoch().count();
             std::this_thread::sleep_until(asked + std::chrono::milliseconds(20));
         }
+    }
+
+    static bool fromApplication(const GError* error) {
+        if (!g_dbus_error_is_remote_error(error)) return false;
+        gchar* name = g_dbus_error_get_remote_error(error);
+        const bool ours = name && g_str_has_prefix(name, "app.orvane.");
+        g_free(name);
+        return ours;
     }
 
     std::chrono::steady_clock::time_point lastSlow() const {

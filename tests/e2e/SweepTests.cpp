@@ -22,6 +22,7 @@
 #include "OrvaneCore/Database/SQLiteStripRepository.h"
 #include "OrvaneSystem/Security/KeychainCipher.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -301,19 +302,19 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
     walk.skip("status menu Unlock Orvane…", "waits for the owner's password; the lock's own cases walk it");
     walk.skip("status menu Veil Captures", "veils every capture the rest of the walk opens; the veil's own cases walk it");
     walk.skip("status menu Wipe Everything", "the wipe is walked below by its shortcut, with its undo");
-    for (const char* size : {"Small", "Medium", "Large"})
-        walk.knownOver(std::string("status menu ") + size,
-                       "a new lantern size makes the strip again on the main thread (reloadLanterns): 226-462 ms at 10,000");
-    for (const char* strip : {"Work", "Travel", "Receipts"})
-        walk.skip(std::string("status menu ") + strip,
-                  "after a switch to another strip no round trip was answered for some 30 s while the main thread "
-                  "sat idle in its event loop: still to be found");
+    // A strip switched to is switched back from, so the rest of the walk meets the main strip's
+    // captures; both switches are in the step.
+    const std::set<std::string> strips{"Work", "Travel", "Receipts"};
     const auto menu = statusMenu(item);
     std::vector<std::string> labels;
     for (const auto& entry : menu)
         if (!entry.label().empty() && entry.properties.find("'children-display'") == std::string::npos)
             labels.push_back(entry.label());
-    for (const auto& label : labels) {
+    // Remove All goes last of them: the steps after it would otherwise meet an empty strip, and a
+    // new lantern size, a strip switched to and back, a view switched, would have no card to lay out.
+    std::vector<std::string> order = labels;
+    if (const auto all = std::ranges::find(order, "Remove All"); all != order.end()) std::rotate(all, all + 1, order.end());
+    for (const auto& label : order) {
         const std::string entry = "status menu " + label;
         if (walk.skipped(entry)) continue;
         walk.step(entry, [&] {
@@ -324,7 +325,17 @@ TEST(Sweep, EveryEntryPointAtAYearOfCapturesAnswersWithoutHoldingTheMainThread) 
             std::this_thread::sleep_for(1s);
             // A switch is switched back, so the rest of the walk meets the settings it began with
             // (Keep Screenshots moves where screenshots land).
-            if (now && now->enabled() && now->properties.find("'toggle-type': <'checkmark'>") != std::string::npos) {
+            if (strips.contains(label)) {
+                const auto main = entryLabelled(statusMenu(item), "Main Strip");
+                if (!now || !main) return false;
+                click(item, *main);
+                // Back on the main strip, the latest capture is there to give again.
+                return waitUntil([] { return outputOf({"gdbus", "call", "--session", "--dest", "app.orvane.Orvane",
+                                                       "--object-path", "/app/orvane/Orvane", "--method",
+                                                       "app.orvane.Orvane.Intents.GetLatestCapture"})
+                                             .value_or("")
+                                             .find("('/") != std::string::npos; }, 30s);
+            } else if (now && now->enabled() && now->properties.find("'toggle-type': <'checkmark'>") != std::string::npos) {
                 if (const auto again = entryLabelled(statusMenu(item), label)) click(item, *again);
                 std::this_thread::sleep_for(1s);
             }

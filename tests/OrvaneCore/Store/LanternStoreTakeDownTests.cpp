@@ -1,5 +1,7 @@
 #include "OrvaneCore/Store/StoreFixture.h"
 
+#include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -199,6 +201,29 @@ TEST_F(StoreTest, MissingFilesAreDroppedInEveryState) {
     fs::remove(b.fileURL);
     EXPECT_EQ(store->pruneMissingFiles(), 2);
     EXPECT_TRUE(store->allLanterns().empty());
+}
+
+TEST_F(StoreTest, MissingFilesAreLookedForWithoutHoldingTheStore) {
+    // A year of captures is a hundred thousand looks at the disk: meanwhile the store answers.
+    auto a = hang("a.png"), b = hang("b.png"), back = hang("back.png");
+    fs::remove(b.fileURL);
+    fs::remove(back.fileURL);
+    std::future<std::unordered_set<LanternID>> asked;
+    bool answered = false;
+    files->onLook = [&](const fs::path& file) {
+        if (file != a.fileURL || asked.valid()) return;
+        asked = std::async(std::launch::async, [&] { return store->allIDs(); });
+        answered = asked.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        // One that comes back while the rest are looked at stays.
+        std::ofstream(back.fileURL) << "again";
+    };
+    EXPECT_EQ(store->pruneMissingFiles(), 1);
+    files->onLook = nullptr;
+    EXPECT_TRUE(answered) << "the store was held while its files were looked at";
+    EXPECT_EQ(asked.get().size(), 3u);
+    EXPECT_FALSE(store->lantern(b.id));
+    EXPECT_TRUE(store->lantern(back.id));
+    EXPECT_TRUE(store->lantern(a.id));
 }
 
 TEST_F(StoreTest, TheBasketSweepKeepsTheCutOffAndTouchesOnlyOwnedFiles) {

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -75,7 +76,10 @@ class FolderFileSystem final : public LanternFileSystem {
 public:
     explicit FolderFileSystem(fs::path trashFolder) : trashFolder_(std::move(trashFolder)) {}
 
-    bool fileExists(const fs::path& url) const override { return fs::exists(url); }
+    bool fileExists(const fs::path& url) const override {
+        if (onLook) onLook(url);
+        return fs::exists(url);
+    }
     std::optional<fs::path> trash(const fs::path& url) override {
         if (refuseTrash.contains(url) || !fs::exists(url)) throw std::runtime_error("cannot trash");
         fs::create_directories(trashFolder_);
@@ -108,6 +112,8 @@ public:
         ++removed;
     }
 
+    // Called with each file the store looks at, on the thread that looks.
+    std::function<void(const fs::path&)> onLook;
     std::set<fs::path> refuseTrash;
     bool reportTrashPlace = true;
     bool failCopies = false;
