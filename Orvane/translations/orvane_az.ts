@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Keçidi aç</translation>
     </message>
     <message>
@@ -281,7 +281,7 @@
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Xəta hesabatı %1</translation>
     </message>
     <message>
@@ -324,7 +324,7 @@
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>indicə</translation>
     </message>
 </context>
@@ -505,27 +505,27 @@
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Ekran şəkli çəkin, burada bir fənər yanacaq</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Sahəni çək</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Bütün ekran</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Ekranı videoya yaz</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Burada ekran şəkli aləti quraşdırılmayıb · Orvane %1 qovluğunda saxlananları asır</translation>
     </message>
 </context>
@@ -591,7 +591,7 @@
         <translation>Orvane sistemə girişdə açılsın?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane sistemə daxil olanda açılmır, ona görə də yenidən başladandan sonra siz onu yenidən açana qədər zolağınız görünməyəcək.</translation>
     </message>
     <message>
@@ -910,7 +910,7 @@
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Dil modeli</translation>
     </message>
     <message>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Ad</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Silinmiş zolaq</translation>
     </message>
     <message>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Qısayollarınız</translation>
     </message>
     <message>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Qaydalar oxunanda “%1” qaydasının sözləri ilk %2 sözə qədər qısaldıldı.</translation>
     </message>
     <message>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>Mətndə var</translation>
     </message>
     <message>
@@ -2507,7 +2507,7 @@
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Sürüşdürmə ilə çəkiliş</translation>
     </message>
     <message>
@@ -2581,7 +2581,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Əməllər</translation>
     </message>
     <message>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Məxfi çəkiliş</translation>
     </message>
     <message>
@@ -2708,14 +2708,14 @@
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Orvane-də “%1” zolağıma qoşul</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Orvane-də “%1” zolağına qoşulmaq üçün aşağıdakı keçidi açın:
 
 </translation>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Hələ heç kim qoşulmayıb.</translation>
     </message>
     <message>
@@ -2743,7 +2743,7 @@
         <translation>%1 ilə paylaşıldı.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Bu zolağın bulud qovluğundakı bəzi faylları rədd edildi: onları zolaqdakı heç kim yazmayıb və ya o vaxtdan bəri dəyişdirilib. Orvane jurnalında hər birinin adı var.</translation>
     </message>
@@ -2896,7 +2896,7 @@
         <translation>Videonu kəsmək alınmadı.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane mikrofondan istifadə edə bilmir</translation>
     </message>
     <message>
@@ -3060,7 +3060,7 @@
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>%1 söndürülüb</translation>
     </message>
     <message numerus="yes">
@@ -3132,7 +3132,7 @@
         <translation>Səbət boşaldılsın?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Orvane qovluqlarındakı şəkillər Zibil qutusuna gedir, onları oradan hələ də geri qaytara bilərsiniz. Başqa yerlərdəki şəkillər olduğu yerdə qalır.</translation>
     </message>
     <message>
@@ -3140,7 +3140,7 @@
         <translation>Səbəti boşalt</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Orvane şəkillərini Zibil qutusundan yan keçərək birdəfəlik sil</translation>
     </message>
     <message>
@@ -3468,7 +3468,7 @@
         <translation>Ləğv et</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Ekran şəkillərinizi Orvane saxlayır: ekran şəkli alətiniz onları Orvane qovluğuna saxlayır.</translation>
     </message>
     <message>
@@ -3480,7 +3480,7 @@
         <translation>Çəkilişlər zolaqda dərhal görünür</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Orvane qovluğundan istifadə et</translation>
     </message>
     <message>
@@ -4070,7 +4070,7 @@
         <translation>Qovluq əlavə et…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Ən çoxu 3 qovluq, məsələn, Flameshot qovluğu və ya ixrac qovluğu. Fənəri silmək oradakı faylı heç vaxt silmir.</translation>
     </message>
 </context>
@@ -4155,6 +4155,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>Bulud qovluğu</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Qovluqdakı sancaqlananlara qoşul</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Digər kompüterlərinizin sancaqlananları</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Digər kompüterlərinizin bu qovluqda artıq saxladığı sancaqlanmış fənərlərə qoşulun ki, hamısı eyni sancaqlananları saxlasın.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Qoşuldu: bu kompüter indi qovluqdakı digər kompüterlərinizlə eyni sancaqlanmış fənərləri saxlayır (digər kompüterlər: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Artıq qoşulub: bu kompüter qovluqdakı digər kompüterlərinizlə eyni sancaqlanmış fənərləri saxlayır (digər kompüterlər: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Bu qovluqda hələ başqa heç bir kompüter sancaqlanmış fənər saxlamır. Bu kompüter sinxronlaşdıqdan sonra digərlərindən qoşulun.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Qoşulmadı: bu kompüterin paylaşılan zolaqları qovluqda öz adı ilə durur və qoşulmaq onları geridə qoyar. Əvvəlcə onları paylaşmağı dayandırın.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Qoşulmadı: bulud qovluğu seçilməyib və ya indi yoxdur.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Bu qovluqda bir neçə nəfər sancaqlanmış fənər saxlayır: sizə aid olanı seçin.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (kompüterlər: %2)</translation>
     </message>
 </context>
 <context>
@@ -4545,7 +4585,7 @@
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>%1 üçün kimlik doğrulaması lazımdır</translation>
     </message>
     <message>
@@ -4561,7 +4601,7 @@
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Yapışdırma növbəsi ən çoxu %n element saxlayır.</numerusform>
             <numerusform>Yapışdırma növbəsi ən çoxu %n element saxlayır.</numerusform>
@@ -4691,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Vaxtı bitən çəkilişlər çaya axsın</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>Səbətdən çıxan şəkillər Zibil qutusu əvəzinə Orvane-nin Archive qovluğunda saxlanır, orada onları yenə axtara bilərsiniz.</translation>
     </message>
     <message>
@@ -5150,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Mənim yerimə yapışdır</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Siz seçəndən sonra %1 göndərir. X serverinin XTest genişlənməsi olmadan çəkiliş yalnız kopyalanır.</translation>
     </message>
     <message>
@@ -5318,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ekran şəkillərini saxla</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>Çəkilişlər dərhal görünür və ekran şəkilləri qovluğunda yox, Orvane-nin öz qovluğunda qalır</translation>
     </message>
     <message>
@@ -5513,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>İş masası parametrlərində animasiyalar söndürüləndə çəkilişlər öz qarmaqlarında görünür və heç nə yellənmir. Enerji qənaəti profili aktiv olanda siz toxunmasanız zolaq tərpənmir.</translation>
     </message>
     <message>
@@ -5661,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>“%1” paylaş</translation>
     </message>
     <message>
@@ -6072,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(kəsilib)</translation>
     </message>
     <message>

@@ -1,13 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Glosario: lantern = farolillo; strip = tira; text line = línea de texto; basket = cesta; river = río;
-     pin/unpin = fijar/desfijar; capture = captura; screenshot = captura de pantalla; recording = grabación;
-     put out / light again = apagar / volver a encender; snooze = posponer; hang = colgar; editor = editor;
-     studio = estudio; look = estilo; preset = ajuste; Inbox = Bandeja de entrada; private = privado;
-     lock/veil = bloquear / cubrir con un velo; rule = regla; cloud folder = carpeta en la nube;
-     share = compartir; Settings = Configuración; Trash = Papelera; this computer = este equipo;
-     Shortcut (a program of the user) = atajo; keyring = depósito de claves; shelf = estante;
-     watch (a region) = vigilar; app = aplicación. Trato de tú, como GNOME. -->
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -18,7 +10,7 @@
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Abrir enlace</translation>
     </message>
     <message>
@@ -289,7 +281,7 @@
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Informe de error %1</translation>
     </message>
     <message>
@@ -332,7 +324,7 @@
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>ahora mismo</translation>
     </message>
 </context>
@@ -513,27 +505,27 @@
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Haz una captura de pantalla y aquí se encenderá un farolillo</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Capturar un área</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Toda la pantalla</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Grabar la pantalla</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>No hay ninguna herramienta de captura configurada aquí · Orvane cuelga lo que se guarda en %1</translation>
     </message>
 </context>
@@ -599,7 +591,7 @@
         <translation>¿Abrir Orvane al iniciar sesión?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane no se abre al iniciar sesión, así que después de reiniciar tu tira desaparece hasta que vuelvas a abrirlo.</translation>
     </message>
     <message>
@@ -918,7 +910,7 @@
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modelo de lenguaje</translation>
     </message>
     <message>
@@ -1089,7 +1081,7 @@
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Nombre</translation>
     </message>
     <message>
@@ -1169,7 +1161,7 @@
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Tira eliminada</translation>
     </message>
     <message>
@@ -1194,7 +1186,7 @@
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Tus atajos</translation>
     </message>
     <message>
@@ -1290,7 +1282,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Las palabras de “%1” se recortaron a las %2 primeras al leer las reglas.</translation>
     </message>
     <message>
@@ -1310,7 +1302,7 @@
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>El texto contiene</translation>
     </message>
     <message>
@@ -2515,7 +2507,7 @@
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Captura con desplazamiento</translation>
     </message>
     <message>
@@ -2589,7 +2581,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Acciones</translation>
     </message>
     <message>
@@ -2659,7 +2651,7 @@
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Captura privada</translation>
     </message>
     <message>
@@ -2716,14 +2708,14 @@
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Únete a mi tira “%1” en Orvane</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Abre el enlace de abajo para unirte a la tira “%1” en Orvane:
 
 </translation>
@@ -2743,7 +2735,7 @@
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Aún no se ha unido nadie.</translation>
     </message>
     <message>
@@ -2751,7 +2743,7 @@
         <translation>Compartida con %1.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Se rechazaron algunos archivos de esta tira en la carpeta en la nube: nadie de la tira los escribió, o se han modificado desde entonces. El registro de Orvane los nombra uno por uno.</translation>
     </message>
@@ -2904,7 +2896,7 @@
         <translation>No se pudo recortar la grabación.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane no puede usar el micrófono</translation>
     </message>
     <message>
@@ -3068,7 +3060,7 @@
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>Apagada %1</translation>
     </message>
     <message numerus="yes">
@@ -3140,7 +3132,7 @@
         <translation>¿Vaciar la cesta?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Las imágenes de las carpetas de Orvane van a la Papelera, donde aún puedes recuperarlas. Las imágenes de otros sitios se quedan donde están.</translation>
     </message>
     <message>
@@ -3148,7 +3140,7 @@
         <translation>Vaciar la cesta</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Eliminar las imágenes de Orvane para siempre, sin pasar por la Papelera</translation>
     </message>
     <message>
@@ -3476,7 +3468,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane guarda tus capturas de pantalla: tu herramienta de capturas las guarda en la carpeta de Orvane.</translation>
     </message>
     <message>
@@ -3488,7 +3480,7 @@
         <translation>Las capturas aparecen al instante en la tira</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Usar la carpeta de Orvane</translation>
     </message>
     <message>
@@ -4078,7 +4070,7 @@
         <translation>Añadir carpeta…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Hasta 3 carpetas, como la de Flameshot o una carpeta de exportación. Quitar un farolillo nunca elimina el archivo de allí.</translation>
     </message>
 </context>
@@ -4163,6 +4155,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>Carpeta en la nube</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Unirse a los fijados de la carpeta</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Fijados de tus otros equipos</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Únete a los farolillos fijados que tus otros equipos ya guardan en esta carpeta, para que todos guarden los mismos.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Unido: este equipo guarda ahora los mismos farolillos fijados que tus otros equipos de la carpeta (otros equipos: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Ya unido: este equipo guarda los mismos farolillos fijados que tus otros equipos de la carpeta (otros equipos: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Ningún otro equipo guarda aún farolillos fijados en esta carpeta. Cuando este se haya sincronizado, únete desde los demás.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Sin unir: las tiras compartidas de este equipo van con su propio nombre en la carpeta, y al unirte se quedarían atrás. Deja de compartirlas primero.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Sin unir: la carpeta en la nube no está elegida o no está disponible ahora.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Varias personas guardan farolillos fijados en esta carpeta: elige la que eres tú.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (equipos: %2)</translation>
     </message>
 </context>
 <context>
@@ -4553,7 +4585,7 @@
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>Se necesita autenticación para %1</translation>
     </message>
     <message>
@@ -4569,7 +4601,7 @@
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Una cola de pegado admite hasta %n elemento.</numerusform>
             <numerusform>Una cola de pegado admite hasta %n elementos.</numerusform>
@@ -4699,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Dejar que las capturas caducadas bajen al río</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>En lugar de ir a la Papelera, las imágenes que salen de la cesta se guardan en la carpeta Archive de Orvane, donde aún puedes buscarlas.</translation>
     </message>
     <message>
@@ -5158,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Pegar por mí</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Envía %1 después de que elijas. Sin la extensión XTest del servidor X, la captura solo se copia.</translation>
     </message>
     <message>
@@ -5326,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Conservar las capturas de pantalla</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>Las capturas aparecen al momento y se quedan en la carpeta propia de Orvane, no en la carpeta de capturas de pantalla</translation>
     </message>
     <message>
@@ -5521,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Con las animaciones desactivadas en la configuración del escritorio, las capturas aparecen en su gancho y nada se balancea. Con el perfil de ahorro de energía activado, la tira se queda quieta a menos que la toques.</translation>
     </message>
     <message>
@@ -5669,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>Compartir “%1”</translation>
     </message>
     <message>
@@ -6080,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(recortada)</translation>
     </message>
     <message>

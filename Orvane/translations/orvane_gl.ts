@@ -1,14 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Glosario: lantern = faroliño; strip = tira; text line = liña de texto; basket = cesta; river = río;
-     pin/unpin = fixar/desfixar; capture = captura; screenshot = captura de pantalla; recording = gravación;
-     put out / light again = apagar / volver acender; snooze = adiar; hang = pendurar; editor = editor;
-     studio = estudo; look = estilo; preset = axuste; Inbox = Caixa de entrada; private = privado;
-     lock/veil = bloquear / cubrir cun veo; rule = regra; cloud folder = cartafol na nube;
-     share = compartir; Settings = Configuración; Trash = Lixo; this computer = este computador;
-     Shortcut (a program of the user) = atallo; keyring = chaveiro; shelf = andel; folder = cartafol;
-     file = ficheiro; link = ligazón; password = contrasinal; watch (a region) = vixiar; app = aplicación.
-     Trato de vostede e imperativos de cortesía (Prema, Elixa), como nos escritorios en galego. -->
 <TS version="2.1" language="gl" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -19,7 +10,7 @@
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Abrir ligazón</translation>
     </message>
     <message>
@@ -290,7 +281,7 @@
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Informe de erro %1</translation>
     </message>
     <message>
@@ -333,7 +324,7 @@
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>agora mesmo</translation>
     </message>
 </context>
@@ -514,27 +505,27 @@
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Faga unha captura de pantalla e aquí acenderase un faroliño</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Capturar unha área</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Toda a pantalla</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Gravar a pantalla</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Non hai ningunha ferramenta de captura configurada aquí · Orvane pendura o que se garda en %1</translation>
     </message>
 </context>
@@ -600,7 +591,7 @@
         <translation>Abrir Orvane ao iniciar a sesión?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane non se abre ao iniciar a sesión, así que despois de reiniciar a súa tira desaparece ata que o volva abrir.</translation>
     </message>
     <message>
@@ -919,7 +910,7 @@
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modelo de linguaxe</translation>
     </message>
     <message>
@@ -1090,7 +1081,7 @@
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -1170,7 +1161,7 @@
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Tira eliminada</translation>
     </message>
     <message>
@@ -1195,7 +1186,7 @@
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Os seus atallos</translation>
     </message>
     <message>
@@ -1291,7 +1282,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>As palabras de “%1” recortáronse ás %2 primeiras ao ler as regras.</translation>
     </message>
     <message>
@@ -1311,7 +1302,7 @@
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>O texto contén</translation>
     </message>
     <message>
@@ -2516,7 +2507,7 @@
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Captura con desprazamento</translation>
     </message>
     <message>
@@ -2590,7 +2581,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Accións</translation>
     </message>
     <message>
@@ -2660,7 +2651,7 @@
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Captura privada</translation>
     </message>
     <message>
@@ -2717,14 +2708,14 @@
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Únase á miña tira “%1” en Orvane</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Abra a ligazón de embaixo para unirse á tira “%1” en Orvane:
 
 </translation>
@@ -2744,7 +2735,7 @@
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Aínda non se uniu ninguén.</translation>
     </message>
     <message>
@@ -2752,7 +2743,7 @@
         <translation>Compartida con %1.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Rexeitáronse algúns ficheiros desta tira no cartafol na nube: ninguén da tira os escribiu, ou modificáronse desde entón. O rexistro de Orvane nómeaos un por un.</translation>
     </message>
@@ -2905,7 +2896,7 @@
         <translation>Non foi posíbel recortar a gravación.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane non pode usar o micrófono</translation>
     </message>
     <message>
@@ -3069,7 +3060,7 @@
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>Apagada %1</translation>
     </message>
     <message numerus="yes">
@@ -3141,7 +3132,7 @@
         <translation>Baleirar a cesta?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>As imaxes dos cartafoles de Orvane van ao Lixo, onde aínda pode recuperalas. As imaxes doutros sitios quedan onde están.</translation>
     </message>
     <message>
@@ -3149,7 +3140,7 @@
         <translation>Baleirar a cesta</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Eliminar as imaxes de Orvane para sempre, sen pasar polo Lixo</translation>
     </message>
     <message>
@@ -3477,7 +3468,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane garda as súas capturas de pantalla: a súa ferramenta de capturas gárdaas no cartafol de Orvane.</translation>
     </message>
     <message>
@@ -3489,7 +3480,7 @@
         <translation>As capturas aparecen ao instante na tira</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Usar o cartafol de Orvane</translation>
     </message>
     <message>
@@ -4079,7 +4070,7 @@
         <translation>Engadir cartafol…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Ata 3 cartafoles, como o de Flameshot ou un cartafol de exportación. Quitar un faroliño nunca elimina o ficheiro de alí.</translation>
     </message>
 </context>
@@ -4164,6 +4155,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>Cartafol na nube</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Unirse aos fixados do cartafol</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Fixados dos seus outros computadores</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Únase aos faroliños fixados que os seus outros computadores xa gardan neste cartafol, para que todos garden os mesmos.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Unido: este computador garda agora os mesmos faroliños fixados que os seus outros computadores do cartafol (outros computadores: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Xa unido: este computador garda os mesmos faroliños fixados que os seus outros computadores do cartafol (outros computadores: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Ningún outro computador garda aínda faroliños fixados neste cartafol. Cando este estea sincronizado, únase desde os demais.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Sen unir: as tiras compartidas deste computador van co seu propio nome no cartafol, e ao unirse quedarían atrás. Deixe de compartilas primeiro.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Sen unir: o cartafol na nube non está escollido ou non está dispoñíbel agora.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Varias persoas gardan faroliños fixados neste cartafol: escolla a que é vostede.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (computadores: %2)</translation>
     </message>
 </context>
 <context>
@@ -4554,7 +4585,7 @@
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>Requírese autenticación para %1</translation>
     </message>
     <message>
@@ -4570,7 +4601,7 @@
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Unha cola de pegado admite ata %n elemento.</numerusform>
             <numerusform>Unha cola de pegado admite ata %n elementos.</numerusform>
@@ -4700,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Deixar que as capturas caducadas baixen ao río</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>En lugar de ir ao Lixo, as imaxes que saen da cesta gárdanse no cartafol Archive de Orvane, onde aínda pode buscalas.</translation>
     </message>
     <message>
@@ -5159,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Pegar por min</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Envía %1 despois de que elixa. Sen a extensión XTest do servidor X, a captura só se copia.</translation>
     </message>
     <message>
@@ -5327,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Conservar as capturas de pantalla</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>As capturas aparecen ao momento e quedan no cartafol propio de Orvane, non no cartafol de capturas de pantalla</translation>
     </message>
     <message>
@@ -5522,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Coas animacións desactivadas na configuración do escritorio, as capturas aparecen no seu gancho e nada abanea. Co perfil de aforro de enerxía activado, a tira queda quieta a menos que a toque.</translation>
     </message>
     <message>
@@ -5670,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>Compartir “%1”</translation>
     </message>
     <message>
@@ -6081,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(recortada)</translation>
     </message>
     <message>

@@ -1,17 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desktops write them; "।" ends a sentence):
-  lantern लालटेन (f) · strip पट्टी · Main Strip मुख्य पट्टी · text line टेक्स्ट पंक्ति · basket टोकरी · river नदी
-  hang टाँगना · light (again) (फिर) जलाना · put out बुझाना · drift down to the river नदी में बहना/बहाना
-  pin / unpin पिन करें / अनपिन करें · capture कैप्चर · screenshot स्क्रीनशॉट · recording रिकॉर्डिंग
-  image छवि · picture चित्र · the editor संपादक · studio स्टूडियो · look रूप · preset प्रीसेट · beautify सजाना
-  private निजी · lock लॉक · veil पर्दा (पर्दा डालें) · rule नियम · snooze स्नूज़ · watch नज़र रखना
-  cloud folder क्लाउड फ़ोल्डर · share साझा करें · Settings सेटिंग्स · Trash रद्दी · this computer यह कंप्यूटर
-  keyboard shortcut शॉर्टकट · a user's Shortcut program शॉर्टकट प्रोग्राम · shelf शेल्फ़ · secret गुप्त जानकारी
-  copy कॉपी करें · paste पेस्ट करें · delete मिटाएँ · remove हटाएँ · Preview पूर्वावलोकन · quiet mode शांत मोड
-  Folder names (~/Pictures/Screenshots, Archive) stay as on disk; key names (Ctrl, Shift, Alt, Esc…) stay in Latin letters.
--->
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -22,7 +10,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>लिंक खोलें</translation>
     </message>
     <message>
@@ -293,7 +281,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>बग रिपोर्ट %1</translation>
     </message>
     <message>
@@ -336,7 +324,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>अभी-अभी</translation>
     </message>
 </context>
@@ -517,27 +505,27 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>स्क्रीनशॉट लें, यहाँ एक लालटेन जल उठेगी</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>क्षेत्र कैप्चर करें</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>पूरी स्क्रीन</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>स्क्रीन रिकॉर्ड करें</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>यहाँ कोई स्क्रीनशॉट टूल सेट नहीं है · %1 में जो सहेजा जाता है, Orvane उसे टाँगता है</translation>
     </message>
 </context>
@@ -603,7 +591,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>लॉगिन पर Orvane खोलें?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>लॉग इन करने पर Orvane नहीं खुलता, इसलिए रीस्टार्ट के बाद आपकी पट्टी तब तक नहीं दिखती जब तक आप उसे फिर न खोलें।</translation>
     </message>
     <message>
@@ -922,7 +910,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>भाषा मॉडल</translation>
     </message>
     <message>
@@ -1093,7 +1081,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>नाम</translation>
     </message>
     <message>
@@ -1173,7 +1161,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>मिटाई गई पट्टी</translation>
     </message>
     <message>
@@ -1198,7 +1186,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>आपके शॉर्टकट प्रोग्राम</translation>
     </message>
     <message>
@@ -1294,7 +1282,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>नियम पढ़ते समय “%1” के शब्द घटाकर पहले %2 कर दिए गए।</translation>
     </message>
     <message>
@@ -1314,7 +1302,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>टेक्स्ट में है</translation>
     </message>
     <message>
@@ -2519,7 +2507,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>स्क्रॉलिंग कैप्चर</translation>
     </message>
     <message>
@@ -2593,7 +2581,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>क्रियाएँ</translation>
     </message>
     <message>
@@ -2663,7 +2651,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>निजी कैप्चर</translation>
     </message>
     <message>
@@ -2720,14 +2708,14 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Orvane में मेरी पट्टी “%1” से जुड़ें</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Orvane में पट्टी “%1” से जुड़ने के लिए नीचे दिया लिंक खोलें:
 
 </translation>
@@ -2747,7 +2735,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>अभी तक कोई नहीं जुड़ा।</translation>
     </message>
     <message>
@@ -2755,7 +2743,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>%1 के साथ साझा।</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>क्लाउड फ़ोल्डर में इस पट्टी की कुछ फ़ाइलें अस्वीकार की गईं: उन्हें पट्टी के किसी व्यक्ति ने नहीं लिखा, या वे तब से बदली गई हैं। Orvane के लॉग में हर एक का नाम है।</translation>
     </message>
@@ -2908,7 +2896,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>रिकॉर्डिंग ट्रिम नहीं हो सकी।</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane माइक्रोफ़ोन का उपयोग नहीं कर सकता</translation>
     </message>
     <message>
@@ -3072,7 +3060,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>%1 बुझाई गई</translation>
     </message>
     <message numerus="yes">
@@ -3144,7 +3132,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>टोकरी खाली करें?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Orvane के फ़ोल्डरों की छवियाँ रद्दी में जाती हैं, जहाँ से आप उन्हें अब भी वापस ला सकते हैं। दूसरी जगहों की छवियाँ जहाँ हैं वहीं रहती हैं।</translation>
     </message>
     <message>
@@ -3152,7 +3140,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>टोकरी खाली करें</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>रद्दी को छोड़कर Orvane की छवियाँ स्थायी रूप से मिटाएँ</translation>
     </message>
     <message>
@@ -3480,7 +3468,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane आपके स्क्रीनशॉट रख रहा है: आपका स्क्रीनशॉट टूल उन्हें Orvane के फ़ोल्डर में सहेजता है।</translation>
     </message>
     <message>
@@ -3492,7 +3480,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>कैप्चर तुरंत पट्टी पर दिखते हैं</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Orvane का फ़ोल्डर उपयोग करें</translation>
     </message>
     <message>
@@ -4082,7 +4070,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
         <translation>फ़ोल्डर जोड़ें…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>अधिकतम 3 फ़ोल्डर, जैसे Flameshot का या कोई निर्यात फ़ोल्डर। लालटेन हटाने से वहाँ की फ़ाइल कभी नहीं मिटती।</translation>
     </message>
 </context>
@@ -4167,6 +4155,46 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <message>
         <source>Cloud folder</source>
         <translation>क्लाउड फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>फ़ोल्डर के पिन से जुड़ें</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>आपके दूसरे कंप्यूटरों के पिन</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>आपके दूसरे कंप्यूटर इस फ़ोल्डर में जो पिन की गई लालटेनें पहले से रखते हैं, उनसे जुड़ें, ताकि हर कंप्यूटर पर एक जैसे पिन रहें।</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>जुड़ गया: यह कंप्यूटर अब फ़ोल्डर में आपके दूसरे कंप्यूटरों जैसी ही पिन की गई लालटेनें रखता है (दूसरे कंप्यूटर: %1)।</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>पहले से जुड़ा है: यह कंप्यूटर फ़ोल्डर में आपके दूसरे कंप्यूटरों जैसी ही पिन की गई लालटेनें रखता है (दूसरे कंप्यूटर: %1)।</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>इस फ़ोल्डर में अभी कोई दूसरा कंप्यूटर पिन की गई लालटेनें नहीं रखता। यह कंप्यूटर सिंक हो जाए, तो दूसरों से इससे जुड़ें।</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>नहीं जुड़ा: इस कंप्यूटर की साझा पट्टियाँ फ़ोल्डर में इसके अपने नाम से हैं, और जुड़ने पर वे पीछे छूट जाएँगी। पहले उन्हें साझा करना बंद करें।</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>नहीं जुड़ा: क्लाउड फ़ोल्डर चुना नहीं गया है या अभी मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>इस फ़ोल्डर में कई लोग पिन की गई लालटेनें रखते हैं: वह चुनें जो आप हैं।</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (कंप्यूटर: %2)</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4585,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>%1 के लिए प्रमाणीकरण आवश्यक है</translation>
     </message>
     <message>
@@ -4573,7 +4601,7 @@ Hindi glossary (Devanagari; polite imperatives -एँ on buttons, as Hindi desk
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>पेस्ट कतार में अधिकतम %n आइटम रहता है।</numerusform>
             <numerusform>पेस्ट कतार में अधिकतम %n आइटम रहते हैं।</numerusform>
@@ -4703,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>समय-सीमा पार कैप्चर को नदी में बह जाने दें</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>रद्दी के बजाय, टोकरी से निकलने वाली छवियाँ Orvane के Archive फ़ोल्डर में रखी जाती हैं, जहाँ आप उन्हें अब भी खोज सकते हैं।</translation>
     </message>
     <message>
@@ -5162,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>मेरे लिए पेस्ट करें</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>आपके चुनने के बाद %1 भेजता है। X सर्वर के XTest एक्सटेंशन के बिना कैप्चर केवल कॉपी होता है।</translation>
     </message>
     <message>
@@ -5330,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>स्क्रीनशॉट रखें</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>कैप्चर तुरंत दिखते हैं और स्क्रीनशॉट फ़ोल्डर में नहीं, Orvane के अपने फ़ोल्डर में रहते हैं</translation>
     </message>
     <message>
@@ -5525,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>डेस्कटॉप की सेटिंग्स में एनिमेशन बंद होने पर कैप्चर अपने हुक पर ही दिखते हैं और कुछ नहीं झूलता। पावर सेवर प्रोफ़ाइल चालू होने पर पट्टी तब तक स्थिर रहती है जब तक आप उसे न छुएँ।</translation>
     </message>
     <message>
@@ -5673,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>“%1” साझा करें</translation>
     </message>
     <message>
@@ -6084,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(ट्रिम किया गया)</translation>
     </message>
     <message>

@@ -1,17 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glossario (un termine per ogni cosa, in tutto il file):
-lantern = lanterna; strip = filo (appendere al filo); text line = Riga di testo; basket = cesta;
-river = fiume; pin/unpin = fissare/rimuovere il fissaggio (lanterna fissata); put out = spegnere;
-light again = riaccendere; snooze = posticipare; capture = cattura; screenshot = schermata;
-recording = registrazione; editor = editor; studio = studio; look = stile; preset = preimpostazione;
-beautify = abbellire; private = privata; lock = bloccare; veil = velo (velare); wipe = cancellare tutto;
-rule = regola; cloud folder = cartella cloud; share = condividere; Settings = Impostazioni;
-Trash = Cestino; this computer = questo computer; watch = monitorare; shelf = scaffale;
-Shortcut = scorciatoia; roadmap = roadmap; clipboard = appunti; Desktop = Scrivania.
-Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul disco.
--->
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -22,7 +10,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Apri il link</translation>
     </message>
     <message>
@@ -293,7 +281,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Segnalazione di bug %1</translation>
     </message>
     <message>
@@ -336,7 +324,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>adesso</translation>
     </message>
 </context>
@@ -517,27 +505,27 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Fai una schermata e qui si accende una lanterna</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Cattura un’area</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Registra lo schermo</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Nessuno strumento per le schermate è configurato qui · Orvane appende ciò che viene salvato in %1</translation>
     </message>
 </context>
@@ -603,7 +591,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Aprire Orvane all’accesso?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane non si apre quando accedi, quindi dopo un riavvio il tuo filo sparisce finché non lo riapri.</translation>
     </message>
     <message>
@@ -922,7 +910,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modello linguistico</translation>
     </message>
     <message>
@@ -1093,7 +1081,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -1173,7 +1161,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Filo eliminato</translation>
     </message>
     <message>
@@ -1198,7 +1186,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Le tue scorciatoie</translation>
     </message>
     <message>
@@ -1294,7 +1282,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Le parole di “%1” sono state ridotte alle prime %2 durante la lettura delle regole.</translation>
     </message>
     <message>
@@ -1314,7 +1302,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>Il testo contiene</translation>
     </message>
     <message>
@@ -2519,7 +2507,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Cattura a scorrimento</translation>
     </message>
     <message>
@@ -2593,7 +2581,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Azioni</translation>
     </message>
     <message>
@@ -2663,7 +2651,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Cattura privata</translation>
     </message>
     <message>
@@ -2720,14 +2708,14 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Unisciti al mio filo “%1” in Orvane</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Apri il link qui sotto per unirti al filo “%1” in Orvane:
 
 </translation>
@@ -2747,7 +2735,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Non si è ancora unito nessuno.</translation>
     </message>
     <message>
@@ -2755,7 +2743,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Condiviso con %1.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Alcuni file di questo filo nella cartella cloud sono stati rifiutati: nessuno sul filo li ha scritti, oppure sono stati modificati dopo. Il registro di Orvane li nomina uno per uno.</translation>
     </message>
@@ -2908,7 +2896,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Impossibile tagliare la registrazione.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane non può usare il microfono</translation>
     </message>
     <message>
@@ -3072,7 +3060,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>Spenta %1</translation>
     </message>
     <message numerus="yes">
@@ -3144,7 +3132,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Svuotare la cesta?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Le immagini nelle cartelle di Orvane vanno nel Cestino, da cui puoi ancora recuperarle. Le immagini altrove restano dove sono.</translation>
     </message>
     <message>
@@ -3152,7 +3140,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Svuota la cesta</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Elimina definitivamente le immagini di Orvane, senza passare dal Cestino</translation>
     </message>
     <message>
@@ -3480,7 +3468,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane sta tenendo le tue schermate: il tuo strumento per le schermate le salva nella cartella di Orvane.</translation>
     </message>
     <message>
@@ -3492,7 +3480,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Le catture compaiono subito sul filo</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Usa la cartella di Orvane</translation>
     </message>
     <message>
@@ -4082,7 +4070,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
         <translation>Aggiungi cartella…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Fino a 3 cartelle, come quella di Flameshot o una cartella di esportazione. Rimuovere una lanterna non elimina mai il file che si trova lì.</translation>
     </message>
 </context>
@@ -4167,6 +4155,46 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <message>
         <source>Cloud folder</source>
         <translation>Cartella cloud</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Unisciti alle fissate della cartella</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Fissate dei tuoi altri computer</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Unisciti alle lanterne fissate che i tuoi altri computer tengono già in questa cartella, così che tutti tengano le stesse.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Unito: questo computer ora tiene le stesse lanterne fissate dei tuoi altri computer nella cartella (altri computer: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Già unito: questo computer tiene le stesse lanterne fissate dei tuoi altri computer nella cartella (altri computer: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Nessun altro computer tiene ancora lanterne fissate in questa cartella. Quando questo si sarà sincronizzato, unisciti dagli altri.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Non unito: i fili condivisi di questo computer vanno con il suo nome nella cartella, e unirsi li lascerebbe indietro. Prima smetti di condividerli.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Non unito: la cartella cloud non è scelta o ora non c&apos;è.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Più persone tengono lanterne fissate in questa cartella: scegli quella che sei tu.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (computer: %2)</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4585,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>È necessario autenticarsi per %1</translation>
     </message>
     <message>
@@ -4573,7 +4601,7 @@ Le cartelle (Pictures/Screenshots, Archive) restano con il nome che hanno sul di
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Una coda di incollaggio contiene al massimo %n elemento.</numerusform>
             <numerusform>Una coda di incollaggio contiene al massimo %n elementi.</numerusform>
@@ -4703,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Lascia scendere nel fiume le catture scadute</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>Invece di finire nel Cestino, le immagini che lasciano la cesta vengono conservate nella cartella Archive di Orvane, dove puoi ancora cercarle.</translation>
     </message>
     <message>
@@ -5162,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Incolla al posto mio</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Invia %1 dopo che hai scelto. Senza l’estensione XTest del server X, la cattura viene solo copiata.</translation>
     </message>
     <message>
@@ -5330,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Tieni le schermate</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>Le catture compaiono subito e restano nella cartella di Orvane, non in quella delle schermate</translation>
     </message>
     <message>
@@ -5525,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Con le animazioni disattivate nelle impostazioni del desktop, le catture compaiono al loro gancio e nulla oscilla. Con il profilo di risparmio energetico attivo, il filo resta fermo a meno che tu non lo tocchi.</translation>
     </message>
     <message>
@@ -5673,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>Condividi “%1”</translation>
     </message>
     <message>
@@ -6084,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(tagliata)</translation>
     </message>
     <message>

@@ -1,20 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-  用語集 (one word per thing):
-  lantern ランタン (counter 個) · strip ストリップ (as an LED strip of lights) · Main Strip メインストリップ ·
-  text line テキストライン · basket バスケット · river 川 · pin / unpin ピン留め / ピン留めを外す ·
-  put out 消す / 消灯 · light again 再点灯 · snoozed スヌーズ中 · hang 吊るす · capture キャプチャ ·
-  screenshot スクリーンショット · recording 録画 (screen recording 画面録画) · the editor エディター ·
-  studio スタジオ · look ルック · preset プリセット · brand kit ブランドキット · beautify 装飾 ·
-  Inbox 受信箱 · private プライベート · lock ロック · veil ベール (ベールをかける) · rule ルール ·
-  cloud folder クラウドフォルダー · share 共有 · Settings 設定 · Trash ゴミ箱 ·
-  this computer このコンピューター · quiet mode サイレントモード · Shortcut (a program run on a capture)
-  ショートカット · keyboard shortcut ショートカットキー · secret 機密情報 · watched 監視 ·
-  keyring キーリング · Preview プレビュー · desktop search デスクトップ検索.
-  Quotes as 「」, sentences in です/ます, buttons and menu items as nouns or plain verbs, as GNOME/Qt write them.
-  Folder names (Pictures/Screenshots, Archive, ~/.local/...) stay as on disk.
--->
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -4151,6 +4136,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>クラウドフォルダー</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>フォルダーのピン留めに参加</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>ほかのコンピューターのピン留め</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>ほかのコンピューターがこのフォルダーにすでに保存しているピン留めランタンに参加し、どのコンピューターも同じピン留めを保つようにします。</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>参加しました: このコンピューターは、フォルダー内のほかのコンピューターと同じピン留めランタンを保つようになりました（ほかのコンピューター: %1）。</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>参加済みです: このコンピューターは、フォルダー内のほかのコンピューターと同じピン留めランタンを保っています（ほかのコンピューター: %1）。</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>このフォルダーにピン留めランタンを保存しているほかのコンピューターはまだありません。このコンピューターの同期が済んだら、ほかのコンピューターから参加してください。</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>参加しませんでした: このコンピューターの共有ストリップはフォルダー内でこのコンピューター自身の名前を使っているため、参加すると取り残されます。先に共有を停止してください。</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>参加しませんでした: クラウドフォルダーが選ばれていないか、今はありません。</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>このフォルダーには複数の人がピン留めランタンを保存しています: あなた自身を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1（コンピューター: %2）</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Korean glossary (one word per thing; 합니다체 in sentences, noun forms on buttons and menus):
-  lantern 랜턴 · strip 스트립 · Main Strip 기본 스트립 · text line 텍스트 줄 · basket 바구니 · river 강
-  hang 걸다 · light (again) (다시) 켜다 · put out 끄다 · drift down to the river 강으로 흘려보내다
-  pin / unpin 고정 / 고정 해제 · capture 캡처 · screenshot 스크린샷 · recording 녹화
-  the editor 편집기 · studio 스튜디오 · look 모양 · preset 프리셋 · beautify 꾸미기
-  private 비공개 · lock 잠금 · veil 가리개, to veil 가리다 · rule 규칙 · snooze 미루기
-  cloud folder 클라우드 폴더 · share 공유 · Settings 설정 · Trash 휴지통 · this computer 이 컴퓨터
-  keyboard shortcut 단축키 · a user's Shortcut program 단축어 · shelf 선반 · watched folder 감시하는 폴더
-  quiet mode 조용한 모드 · keyring 키링 · Preview 미리 보기 · Show in Folder 폴더에서 보기
-  Folder names (~/Pictures/Screenshots, Archive) stay as on disk; key names stay as Qt writes them.
--->
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -22,7 +10,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>링크 열기</translation>
     </message>
     <message>
@@ -292,7 +280,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>버그 보고서 %1</translation>
     </message>
     <message>
@@ -335,7 +323,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>방금</translation>
     </message>
 </context>
@@ -516,27 +504,27 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>스크린샷을 찍으면 여기에 랜턴이 켜집니다</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>영역 캡처</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>전체 화면</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>화면 녹화</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>여기에는 스크린샷 도구가 설정되어 있지 않습니다 · Orvane은 %1에 저장된 것을 겁니다</translation>
     </message>
 </context>
@@ -602,7 +590,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>로그인할 때 Orvane을 열까요?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane은 로그인할 때 열리지 않으므로, 다시 시작한 뒤에는 다시 열 때까지 스트립이 사라집니다.</translation>
     </message>
     <message>
@@ -919,7 +907,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>언어 모델</translation>
     </message>
     <message>
@@ -1090,7 +1078,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>이름</translation>
     </message>
     <message>
@@ -1170,7 +1158,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>삭제된 스트립</translation>
     </message>
     <message>
@@ -1195,7 +1183,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>내 단축어</translation>
     </message>
     <message>
@@ -1289,7 +1277,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>규칙을 읽을 때 “%1”의 단어를 처음 %2개로 줄였습니다.</translation>
     </message>
     <message>
@@ -1309,7 +1297,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>텍스트 포함</translation>
     </message>
     <message>
@@ -2511,7 +2499,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>스크롤 캡처</translation>
     </message>
     <message>
@@ -2585,7 +2573,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>동작</translation>
     </message>
     <message>
@@ -2655,7 +2643,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>비공개 캡처</translation>
     </message>
     <message>
@@ -2712,14 +2700,14 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Orvane에서 제 스트립 “%1”에 참여하세요</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>아래 링크를 열어 Orvane에서 “%1” 스트립에 참여하세요:
 
 </translation>
@@ -2739,7 +2727,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>아직 아무도 참여하지 않았습니다.</translation>
     </message>
     <message>
@@ -2747,7 +2735,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>%1 님과 공유 중입니다.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>클라우드 폴더에 있는 이 스트립의 일부 파일을 거부했습니다. 스트립의 누구도 쓰지 않았거나 그 뒤에 바뀐 파일입니다. Orvane 로그에 각 파일 이름이 있습니다.</translation>
     </message>
@@ -2899,7 +2887,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>녹화를 다듬을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane이 마이크를 사용할 수 없습니다</translation>
     </message>
     <message>
@@ -3063,7 +3051,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>%1에 끔</translation>
     </message>
     <message numerus="yes">
@@ -3131,7 +3119,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>바구니를 비우시겠습니까?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Orvane 폴더의 이미지는 휴지통으로 가며, 그곳에서 되살릴 수 있습니다. 다른 곳에 있는 이미지는 그대로 남습니다.</translation>
     </message>
     <message>
@@ -3139,7 +3127,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>바구니 비우기</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>휴지통을 거치지 않고 Orvane의 이미지를 완전히 삭제</translation>
     </message>
     <message>
@@ -3465,7 +3453,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>취소</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane이 스크린샷을 보관하고 있습니다. 스크린샷 도구가 Orvane의 폴더에 저장합니다.</translation>
     </message>
     <message>
@@ -3477,7 +3465,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>캡처가 즉시 스트립에 나타납니다</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Orvane 폴더 사용</translation>
     </message>
     <message>
@@ -4063,7 +4051,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
         <translation>폴더 추가…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Flameshot 폴더나 내보내기 폴더 같은 폴더를 3개까지 추가할 수 있습니다. 랜턴을 제거해도 그곳의 파일은 절대 삭제되지 않습니다.</translation>
     </message>
 </context>
@@ -4148,6 +4136,46 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <message>
         <source>Cloud folder</source>
         <translation>클라우드 폴더</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>폴더의 고정 항목에 참여</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>다른 컴퓨터의 고정 항목</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>다른 컴퓨터가 이 폴더에 이미 보관하고 있는 고정된 랜턴에 참여하여 모든 컴퓨터가 같은 고정 항목을 보관하게 합니다.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>참여함: 이제 이 컴퓨터는 폴더에 있는 다른 컴퓨터와 같은 고정된 랜턴을 보관합니다(다른 컴퓨터: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>이미 참여함: 이 컴퓨터는 폴더에 있는 다른 컴퓨터와 같은 고정된 랜턴을 보관하고 있습니다(다른 컴퓨터: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>아직 이 폴더에 고정된 랜턴을 보관하는 다른 컴퓨터가 없습니다. 이 컴퓨터가 동기화된 뒤 다른 컴퓨터에서 참여하십시오.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>참여하지 않음: 이 컴퓨터의 공유 스트립은 폴더에서 이 컴퓨터의 이름을 쓰므로 참여하면 남겨지게 됩니다. 먼저 공유를 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>참여하지 않음: 클라우드 폴더를 선택하지 않았거나 지금 없습니다.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>이 폴더에 고정된 랜턴을 보관하는 사람이 여럿입니다: 본인을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1(컴퓨터: %2)</translation>
     </message>
 </context>
 <context>
@@ -4538,7 +4566,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>다음 작업에는 인증이 필요합니다: %1</translation>
     </message>
     <message>
@@ -4554,7 +4582,7 @@ Korean glossary (one word per thing; 합니다체 in sentences, noun forms on bu
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>붙여넣기 대기열에는 항목을 %n개까지 넣을 수 있습니다.</numerusform>
         </translation>
@@ -4681,7 +4709,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>기한이 지난 캡처를 강으로 흘려보내기</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>바구니를 떠나는 이미지를 휴지통 대신 Orvane의 Archive 폴더에 보관하며, 그곳에서도 검색할 수 있습니다.</translation>
     </message>
     <message>
@@ -5132,7 +5160,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>대신 붙여넣기</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>고른 뒤에 %1 키를 보냅니다. X 서버에 XTest 확장이 없으면 캡처를 복사하기만 합니다.</translation>
     </message>
     <message>
@@ -5299,7 +5327,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>스크린샷 보관</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>캡처가 즉시 나타나며 스크린샷 폴더가 아닌 Orvane 전용 폴더에 보관됩니다</translation>
     </message>
     <message>
@@ -5492,7 +5520,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>데스크톱 설정에서 애니메이션을 끄면 캡처가 고리에 바로 나타나고 흔들리지 않습니다. 절전 프로필이 켜져 있으면 스트립은 건드리기 전까지 움직이지 않습니다.</translation>
     </message>
     <message>
@@ -5639,7 +5667,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>“%1” 공유</translation>
     </message>
     <message>
@@ -6048,7 +6076,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(다듬음)</translation>
     </message>
     <message>

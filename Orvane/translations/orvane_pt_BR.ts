@@ -1,17 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-Glossário (um termo por coisa, em todo o arquivo):
-lantern = lanterna; strip = fio (pendurar no fio); text line = Linha de texto; basket = cesto;
-river = rio; pin/unpin = fixar/desafixar (lanterna fixada); put out = apagar; light again = reacender;
-snooze = adiar; capture = captura; screenshot = captura de tela; recording = gravação; editor = editor;
-studio = estúdio; look = visual; preset = predefinição; beautify = embelezar; Inbox = Entrada;
-private = privada; lock = bloquear; veil = véu (cobrir com véu); wipe = limpar; rule = regra;
-cloud folder = pasta na nuvem; share = compartilhar; Settings = Configurações; Trash = Lixeira;
-this computer = este computador; watch = monitorar; shelf = prateleira; Shortcut = atalho;
-roadmap = roteiro; clipboard = área de transferência; Desktop = Área de trabalho.
-As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
--->
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -22,7 +10,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Abrir link</translation>
     </message>
     <message>
@@ -293,7 +281,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Relatório de bug %1</translation>
     </message>
     <message>
@@ -336,7 +324,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>agora mesmo</translation>
     </message>
 </context>
@@ -517,27 +505,27 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Tire uma captura de tela e uma lanterna se acende aqui</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Capturar uma área</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Tela inteira</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Gravar a tela</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Nenhuma ferramenta de captura de tela está configurada aqui · O Orvane pendura o que for salvo em %1</translation>
     </message>
 </context>
@@ -603,7 +591,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Abrir o Orvane ao iniciar a sessão?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>O Orvane não abre quando você inicia a sessão, então depois de reiniciar seu fio some até você abri-lo de novo.</translation>
     </message>
     <message>
@@ -922,7 +910,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Modelo de linguagem</translation>
     </message>
     <message>
@@ -1093,7 +1081,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Nome</translation>
     </message>
     <message>
@@ -1173,7 +1161,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Fio excluído</translation>
     </message>
     <message>
@@ -1198,7 +1186,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Seus atalhos</translation>
     </message>
     <message>
@@ -1294,7 +1282,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>As palavras de “%1” foram cortadas para as %2 primeiras quando as regras foram lidas.</translation>
     </message>
     <message>
@@ -1314,7 +1302,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>Texto contém</translation>
     </message>
     <message>
@@ -2519,7 +2507,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Captura com rolagem</translation>
     </message>
     <message>
@@ -2593,7 +2581,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Ações</translation>
     </message>
     <message>
@@ -2663,7 +2651,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Captura privada</translation>
     </message>
     <message>
@@ -2720,14 +2708,14 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Entre no meu fio “%1” no Orvane</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Abra o link abaixo para entrar no fio “%1” no Orvane:
 
 </translation>
@@ -2747,7 +2735,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Ninguém entrou ainda.</translation>
     </message>
     <message>
@@ -2755,7 +2743,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Compartilhado com %1.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Alguns arquivos deste fio na pasta na nuvem foram recusados: ninguém no fio os gravou, ou foram alterados desde então. O registro do Orvane cita cada um.</translation>
     </message>
@@ -2908,7 +2896,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Não foi possível aparar a gravação.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>O Orvane não consegue usar o microfone</translation>
     </message>
     <message>
@@ -3072,7 +3060,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>Apagada %1</translation>
     </message>
     <message numerus="yes">
@@ -3144,7 +3132,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Esvaziar o cesto?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>As imagens nas pastas do Orvane vão para a Lixeira, onde você ainda pode recuperá-las. As imagens em outros lugares ficam onde estão.</translation>
     </message>
     <message>
@@ -3152,7 +3140,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Esvaziar cesto</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Excluir as imagens do Orvane permanentemente, sem passar pela Lixeira</translation>
     </message>
     <message>
@@ -3480,7 +3468,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>O Orvane está guardando suas capturas de tela: sua ferramenta de captura as salva na pasta do Orvane.</translation>
     </message>
     <message>
@@ -3492,7 +3480,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>As capturas aparecem na hora no fio</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Usar a pasta do Orvane</translation>
     </message>
     <message>
@@ -4082,7 +4070,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
         <translation>Adicionar pasta…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Até 3 pastas, como a do Flameshot ou uma pasta de exportação. Remover uma lanterna nunca exclui o arquivo de lá.</translation>
     </message>
 </context>
@@ -4167,6 +4155,46 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <message>
         <source>Cloud folder</source>
         <translation>Pasta na nuvem</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Juntar-se às fixadas da pasta</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Fixadas dos seus outros computadores</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Junte-se às lanternas fixadas que seus outros computadores já guardam nesta pasta, para que todos guardem as mesmas.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Juntado: este computador agora guarda as mesmas lanternas fixadas que seus outros computadores na pasta (outros computadores: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Já juntado: este computador guarda as mesmas lanternas fixadas que seus outros computadores na pasta (outros computadores: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Nenhum outro computador guarda lanternas fixadas nesta pasta ainda. Depois que este sincronizar, junte-se a partir dos outros.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Não juntado: os fios compartilhados deste computador usam o nome dele na pasta, e juntar-se os deixaria para trás. Pare de compartilhá-los primeiro.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Não juntado: a pasta na nuvem não foi escolhida ou não está disponível agora.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Várias pessoas guardam lanternas fixadas nesta pasta: escolha a que é você.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (computadores: %2)</translation>
     </message>
 </context>
 <context>
@@ -4557,7 +4585,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>É necessário autenticar para %1</translation>
     </message>
     <message>
@@ -4573,7 +4601,7 @@ As pastas (Pictures/Screenshots, Archive) ficam com o nome que têm no disco.
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Uma fila de colagem comporta até %n item.</numerusform>
             <numerusform>Uma fila de colagem comporta até %n itens.</numerusform>
@@ -4703,7 +4731,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Deixar as capturas vencidas descerem para o rio</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>Em vez de irem para a Lixeira, as imagens que saem do cesto são guardadas na pasta Archive do Orvane, onde você ainda pode pesquisá-las.</translation>
     </message>
     <message>
@@ -5162,7 +5190,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Colar para mim</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Envia %1 depois que você escolhe. Sem a extensão XTest do servidor X, a captura é só copiada.</translation>
     </message>
     <message>
@@ -5330,7 +5358,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Manter capturas de tela</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>As capturas aparecem na hora e ficam na pasta do próprio Orvane, não na pasta de capturas de tela</translation>
     </message>
     <message>
@@ -5525,7 +5553,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Com as animações desativadas nas configurações da área de trabalho, as capturas aparecem no gancho e nada balança. Com o perfil de economia de energia ativado, o fio fica parado a menos que você toque nele.</translation>
     </message>
     <message>
@@ -5673,7 +5701,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>Compartilhar “%1”</translation>
     </message>
     <message>
@@ -6084,7 +6112,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(aparado)</translation>
     </message>
     <message>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Bağlantıyı aç</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Hata raporu %1</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>az önce</translation>
     </message>
 </context>
@@ -504,27 +504,27 @@
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Bir ekran görüntüsü alın, burada bir fener yanar</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Bir alanı yakala</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Tüm ekran</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Ekranı kaydet</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Burada kurulu bir ekran görüntüsü aracı yok · Orvane %1 içine kaydedilenleri asar</translation>
     </message>
 </context>
@@ -590,7 +590,7 @@
         <translation>Orvane oturum açılışında başlatılsın mı?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane oturum açtığınızda başlamıyor; bu yüzden yeniden başlatmadan sonra, siz yeniden açana kadar şeridiniz görünmez.</translation>
     </message>
     <message>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Install Orvane for this user first</source>
-        <translation>Önce Orvane'yi bu kullanıcı için kurun</translation>
+        <translation>Önce Orvane&apos;yi bu kullanıcı için kurun</translation>
     </message>
     <message>
         <source>Opening at login works reliably only from ~/.local/bin.</source>
@@ -684,7 +684,7 @@
     <message>
         <source>Quit Orvane</source>
         <extracomment>The menu item that quits the app.</extracomment>
-        <translation>Orvane'den çık</translation>
+        <translation>Orvane&apos;den çık</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Dil modeli</translation>
     </message>
     <message>
@@ -979,11 +979,11 @@
     <name>RoadmapView</name>
     <message>
         <source>Couldn’t reach Orvane’s server. Check your connection and try again.</source>
-        <translation>Orvane'nin sunucusuna ulaşılamadı. Bağlantınızı denetleyip yeniden deneyin.</translation>
+        <translation>Orvane&apos;nin sunucusuna ulaşılamadı. Bağlantınızı denetleyip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Orvane’s server turned this computer away, so the roadmap can’t be shown.</source>
-        <translation>Orvane'nin sunucusu bu bilgisayarı geri çevirdi, bu yüzden yol haritası gösterilemiyor.</translation>
+        <translation>Orvane&apos;nin sunucusu bu bilgisayarı geri çevirdi, bu yüzden yol haritası gösterilemiyor.</translation>
     </message>
     <message>
         <source>That’s all the suggestions for today. You can send more tomorrow.</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Ad</translation>
     </message>
     <message>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Silinmiş şerit</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Kısayollarınız</translation>
     </message>
     <message>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>“%1” kuralının sözcükleri, kurallar okunurken ilk %2 sözcüğe kısaltıldı.</translation>
     </message>
     <message>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>Metin şunu içerir</translation>
     </message>
     <message>
@@ -1571,7 +1571,7 @@
     </message>
     <message>
         <source>Hide Orvane from screen sharing and screenshots</source>
-        <translation>Orvane'yi ekran paylaşımından ve ekran görüntülerinden gizle</translation>
+        <translation>Orvane&apos;yi ekran paylaşımından ve ekran görüntülerinden gizle</translation>
     </message>
     <message>
         <source>Quiet mode</source>
@@ -1591,7 +1591,7 @@
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation>Orvane'den çık</translation>
+        <translation>Orvane&apos;den çık</translation>
     </message>
     <message>
         <source>Strip</source>
@@ -1755,11 +1755,11 @@
     </message>
     <message>
         <source>Keep Orvane out of backups</source>
-        <translation>Orvane'yi yedeklerin dışında tut</translation>
+        <translation>Orvane&apos;yi yedeklerin dışında tut</translation>
     </message>
     <message>
         <source>Lock Orvane Now</source>
-        <translation>Orvane'yi şimdi kilitle</translation>
+        <translation>Orvane&apos;yi şimdi kilitle</translation>
     </message>
     <message>
         <source>Watched Folders</source>
@@ -2241,7 +2241,7 @@
     <message>
         <source>Every copied text is removed from Orvane. This cannot be undone.</source>
         <comment>Alert text</comment>
-        <translation>Kopyalanan her metin Orvane'den kaldırılır. Bu işlem geri alınamaz.</translation>
+        <translation>Kopyalanan her metin Orvane&apos;den kaldırılır. Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2425,7 +2425,7 @@
     </message>
     <message>
         <source>unlock Orvane</source>
-        <translation>Orvane'nin kilidini açmak</translation>
+        <translation>Orvane&apos;nin kilidini açmak</translation>
     </message>
     <message>
         <source>show private captures</source>
@@ -2499,7 +2499,7 @@
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Kaydırmalı yakalama</translation>
     </message>
     <message>
@@ -2573,7 +2573,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Eylemler</translation>
     </message>
     <message>
@@ -2643,7 +2643,7 @@
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Gizli yakalama</translation>
     </message>
     <message>
@@ -2700,15 +2700,15 @@
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
-        <translation>Orvane'de “%1” şeridime katıl</translation>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
+        <translation>Orvane&apos;de “%1” şeridime katıl</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
-        <translation>Orvane'de “%1” şeridine katılmak için aşağıdaki bağlantıyı açın:
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
+        <translation>Orvane&apos;de “%1” şeridine katılmak için aşağıdaki bağlantıyı açın:
 
 </translation>
     </message>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Henüz kimse katılmadı.</translation>
     </message>
     <message>
@@ -2735,9 +2735,9 @@
         <translation>%1 ile paylaşıldı.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
-        <translation>Bu şeridin bulut klasöründeki bazı dosyaları reddedildi: onları şeritteki hiç kimse yazmadı ya da o zamandan beri değiştirildiler. Orvane'nin günlüğü her birinin adını verir.</translation>
+        <translation>Bu şeridin bulut klasöründeki bazı dosyaları reddedildi: onları şeritteki hiç kimse yazmadı ya da o zamandan beri değiştirildiler. Orvane&apos;nin günlüğü her birinin adını verir.</translation>
     </message>
     <message>
         <source>“%1” is shared</source>
@@ -2887,7 +2887,7 @@
         <translation>Kayıt kırpılamadı.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane mikrofonu kullanamıyor</translation>
     </message>
     <message>
@@ -2904,7 +2904,7 @@
     </message>
     <message>
         <source>Record Note (hold V)</source>
-        <translation>Not kaydet (V'yi basılı tutun)</translation>
+        <translation>Not kaydet (V&apos;yi basılı tutun)</translation>
     </message>
     <message>
         <source>Stop Playing</source>
@@ -2992,7 +2992,7 @@
     <name>orvane::AskSettingsSection</name>
     <message>
         <source>End a search with “?” and press Return</source>
-        <translation>Aramayı “?” ile bitirip Enter'a basın</translation>
+        <translation>Aramayı “?” ile bitirip Enter&apos;a basın</translation>
     </message>
     <message>
         <source>Ask your captures</source>
@@ -3051,7 +3051,7 @@
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>%1 söndürüldü</translation>
     </message>
     <message numerus="yes">
@@ -3119,16 +3119,16 @@
         <translation>Sepet boşaltılsın mı?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
-        <translation>Orvane'nin klasörlerindeki görüntüler Çöpe gider; onları oradan yine geri alabilirsiniz. Başka yerlerdeki görüntüler olduğu yerde kalır.</translation>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <translation>Orvane&apos;nin klasörlerindeki görüntüler Çöpe gider; onları oradan yine geri alabilirsiniz. Başka yerlerdeki görüntüler olduğu yerde kalır.</translation>
     </message>
     <message>
         <source>Empty Basket</source>
         <translation>Sepeti boşalt</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
-        <translation>Orvane'nin görüntülerini Çöpe atmadan kalıcı olarak sil</translation>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
+        <translation>Orvane&apos;nin görüntülerini Çöpe atmadan kalıcı olarak sil</translation>
     </message>
     <message>
         <source>Delete these images permanently?</source>
@@ -3453,8 +3453,8 @@
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
-        <translation>Ekran görüntülerinizi Orvane saklıyor: ekran görüntüsü aracınız onları Orvane'nin klasörüne kaydediyor.</translation>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
+        <translation>Ekran görüntülerinizi Orvane saklıyor: ekran görüntüsü aracınız onları Orvane&apos;nin klasörüne kaydediyor.</translation>
     </message>
     <message>
         <source>Let Orvane keep captures instead of the screenshots folder</source>
@@ -3465,8 +3465,8 @@
         <translation>Yakalamalar şeritte anında görünür</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
-        <translation>Orvane'nin klasörünü kullan</translation>
+        <source>Use Orvane&apos;s Folder</source>
+        <translation>Orvane&apos;nin klasörünü kullan</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -3530,7 +3530,7 @@
     </message>
     <message>
         <source>Your screenshot tool saves to the folder it used before Orvane again.</source>
-        <translation>Ekran görüntüsü aracınız yeniden Orvane'den önce kullandığı klasöre kaydeder.</translation>
+        <translation>Ekran görüntüsü aracınız yeniden Orvane&apos;den önce kullandığı klasöre kaydeder.</translation>
     </message>
     <message numerus="yes">
         <source>In the basket now: %n images</source>
@@ -4051,8 +4051,8 @@
         <translation>Klasör ekle…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
-        <translation>En fazla 3 klasör; örneğin Flameshot'ın klasörü ya da bir dışa aktarma klasörü. Bir feneri kaldırmak oradaki dosyayı asla silmez.</translation>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
+        <translation>En fazla 3 klasör; örneğin Flameshot&apos;ın klasörü ya da bir dışa aktarma klasörü. Bir feneri kaldırmak oradaki dosyayı asla silmez.</translation>
     </message>
 </context>
 <context>
@@ -4095,7 +4095,7 @@
     </message>
     <message>
         <source>Hide Orvane from screen sharing and screenshots</source>
-        <translation>Orvane'yi ekran paylaşımından ve ekran görüntülerinden gizle</translation>
+        <translation>Orvane&apos;yi ekran paylaşımından ve ekran görüntülerinden gizle</translation>
     </message>
     <message>
         <source>Not available on this desktop: any program can read the whole screen, so no window can keep out of a shared screen or a screenshot. Before you share your screen, turn on “Veil captures until pointed at” in Privacy; a display mirroring this one veils them by itself.</source>
@@ -4111,7 +4111,7 @@
     </message>
     <message>
         <source>Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the same command ending in false false. While it lasts, the strip stays up and the clipboard history pauses.</source>
-        <translation>Buradaki hiçbir şey masaüstünün rahatsız etme anahtarını kendiliğinden izlemez: sizin bir betiğiniz ya da klavye kısayolunuz, bu düğmenin kopyaladığı komutla Orvane'nin sessiz kipini açar ve false false ile biten aynı komutla kapatır. Sessiz kip sürdükçe şerit yukarıda kalır ve pano geçmişi duraklar.</translation>
+        <translation>Buradaki hiçbir şey masaüstünün rahatsız etme anahtarını kendiliğinden izlemez: sizin bir betiğiniz ya da klavye kısayolunuz, bu düğmenin kopyaladığı komutla Orvane&apos;nin sessiz kipini açar ve false false ile biten aynı komutla kapatır. Sessiz kip sürdükçe şerit yukarıda kalır ve pano geçmişi duraklar.</translation>
     </message>
     <message>
         <source>Presenting</source>
@@ -4136,6 +4136,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>Bulut klasörü</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Klasördeki Sabitlenenlere Katıl</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Diğer bilgisayarlarınızın sabitlenenleri</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Diğer bilgisayarlarınızın bu klasörde zaten tuttuğu sabitlenmiş fenerlere katılın; böylece hepsi aynı sabitlenenleri tutar.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Katıldı: bu bilgisayar artık klasördeki diğer bilgisayarlarınızla aynı sabitlenmiş fenerleri tutuyor (diğer bilgisayarlar: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Zaten katılmış: bu bilgisayar klasördeki diğer bilgisayarlarınızla aynı sabitlenmiş fenerleri tutuyor (diğer bilgisayarlar: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Bu klasörde henüz başka hiçbir bilgisayar sabitlenmiş fener tutmuyor. Bu bilgisayar eşitlendikten sonra diğerlerinden katılın.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Katılmadı: bu bilgisayarın paylaşılan şeritleri klasörde kendi adıyla duruyor ve katılmak onları geride bırakır. Önce paylaşmayı durdurun.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Katılmadı: bulut klasörü seçilmemiş ya da şu anda yok.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Bu klasörde birkaç kişi sabitlenmiş fener tutuyor: size ait olanı seçin.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (bilgisayarlar: %2)</translation>
     </message>
 </context>
 <context>
@@ -4371,11 +4411,11 @@
     <name>orvane::LockSection</name>
     <message>
         <source>Lock Orvane with your fingerprint</source>
-        <translation>Orvane'yi parmak izinizle kilitle</translation>
+        <translation>Orvane&apos;yi parmak izinizle kilitle</translation>
     </message>
     <message>
         <source>Lock Orvane with your password</source>
-        <translation>Orvane'yi parolanızla kilitle</translation>
+        <translation>Orvane&apos;yi parolanızla kilitle</translation>
     </message>
     <message>
         <source>Locks when the screen locks, the computer sleeps, the screen saver starts, and when Orvane opens. Locked, every capture and copied text is veiled.</source>
@@ -4395,7 +4435,7 @@
     </message>
     <message>
         <source>Unlock Orvane…</source>
-        <translation>Orvane'nin kilidini aç…</translation>
+        <translation>Orvane&apos;nin kilidini aç…</translation>
     </message>
     <message>
         <source>Orvane is locked</source>
@@ -4403,7 +4443,7 @@
     </message>
     <message>
         <source>Lock Orvane Now</source>
-        <translation>Orvane'yi şimdi kilitle</translation>
+        <translation>Orvane&apos;yi şimdi kilitle</translation>
     </message>
 </context>
 <context>
@@ -4526,7 +4566,7 @@
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>%1 için kimlik doğrulaması gerekiyor</translation>
     </message>
     <message>
@@ -4542,7 +4582,7 @@
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Bir yapıştırma sırası en fazla %n öğe tutar.</numerusform>
         </translation>
@@ -4669,8 +4709,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Süresi dolan yakalamalar nehre süzülsün</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
-        <translation>Sepetten çıkan görüntüler Çöp yerine Orvane'nin Archive klasöründe tutulur; orada onları yine arayabilirsiniz.</translation>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
+        <translation>Sepetten çıkan görüntüler Çöp yerine Orvane&apos;nin Archive klasöründe tutulur; orada onları yine arayabilirsiniz.</translation>
     </message>
     <message>
         <source>River</source>
@@ -4882,7 +4922,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>What would make Orvane better for you?</source>
-        <translation>Orvane'yi sizin için ne daha iyi yapardı?</translation>
+        <translation>Orvane&apos;yi sizin için ne daha iyi yapardı?</translation>
     </message>
     <message>
         <source>A feature, a change, something that gets in your way…</source>
@@ -4941,7 +4981,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Vote for what you’d like Orvane to do next. A vote is kept with a scrambled form of this computer’s identity key, never the key itself.</source>
-        <translation>Orvane'nin bundan sonra ne yapmasını istediğinize oy verin. Oy, bu bilgisayarın kimlik anahtarının kendisiyle değil, karıştırılmış bir biçimiyle saklanır.</translation>
+        <translation>Orvane&apos;nin bundan sonra ne yapmasını istediğinize oy verin. Oy, bu bilgisayarın kimlik anahtarının kendisiyle değil, karıştırılmış bir biçimiyle saklanır.</translation>
     </message>
     <message>
         <source>Nothing on the roadmap yet.</source>
@@ -5113,14 +5153,14 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::ShortcutsPane</name>
     <message>
         <source>Press Esc to cancel, Delete to remove a shortcut. Shortcuts work everywhere without any permission.</source>
-        <translation>İptal için Esc'ye, bir kısayolu kaldırmak için Delete'e basın. Kısayollar hiçbir izin gerekmeden her yerde çalışır.</translation>
+        <translation>İptal için Esc&apos;ye, bir kısayolu kaldırmak için Delete&apos;e basın. Kısayollar hiçbir izin gerekmeden her yerde çalışır.</translation>
     </message>
     <message>
         <source>Paste for me</source>
         <translation>Benim için yapıştır</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Siz seçtikten sonra %1 gönderir. X sunucusunun XTest eklentisi olmadan yakalama yalnızca kopyalanır.</translation>
     </message>
     <message>
@@ -5287,8 +5327,8 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Ekran görüntülerini tut</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
-        <translation>Yakalamalar hemen görünür ve ekran görüntüleri klasöründe değil, Orvane'nin kendi klasöründe kalır</translation>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
+        <translation>Yakalamalar hemen görünür ve ekran görüntüleri klasöründe değil, Orvane&apos;nin kendi klasöründe kalır</translation>
     </message>
     <message>
         <source>Open Captures Folder</source>
@@ -5340,11 +5380,11 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Unlock Orvane…</source>
-        <translation>Orvane'nin kilidini aç…</translation>
+        <translation>Orvane&apos;nin kilidini aç…</translation>
     </message>
     <message>
         <source>Lock Orvane Now</source>
-        <translation>Orvane'yi şimdi kilitle</translation>
+        <translation>Orvane&apos;yi şimdi kilitle</translation>
     </message>
     <message>
         <source>Wipe Everything</source>
@@ -5390,7 +5430,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Quit Orvane</source>
-        <translation>Orvane'den çık</translation>
+        <translation>Orvane&apos;den çık</translation>
     </message>
 </context>
 <context>
@@ -5480,7 +5520,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Masaüstü ayarlarında canlandırmalar kapalıyken yakalamalar kancalarında belirir ve hiçbir şey sallanmaz. Güç tasarrufu profili açıkken, siz dokunmadıkça şerit hareketsiz kalır.</translation>
     </message>
     <message>
@@ -5583,7 +5623,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>A warmer red at Tết, moon yellow at Mid-Autumn</source>
-        <translation>Tết'te daha sıcak bir kırmızı, Sonbahar Ortası Bayramı'nda ay sarısı</translation>
+        <translation>Tết&apos;te daha sıcak bir kırmızı, Sonbahar Ortası Bayramı&apos;nda ay sarısı</translation>
     </message>
     <message>
         <source>Appearance</source>
@@ -5627,12 +5667,12 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>“%1” paylaş</translation>
     </message>
     <message>
         <source>People who open this invitation in Orvane join the strip and see what is hung on it. The cloud folder holds the strip sealed: only those who have the link can read it, so send it only to the people you invite.</source>
-        <translation>Bu daveti Orvane'de açan kişiler şeride katılır ve şeride asılanları görür. Bulut klasörü şeridi mühürlü tutar: yalnızca bağlantıya sahip olanlar onu okuyabilir; bu yüzden bağlantıyı yalnızca davet ettiğiniz kişilere gönderin.</translation>
+        <translation>Bu daveti Orvane&apos;de açan kişiler şeride katılır ve şeride asılanları görür. Bulut klasörü şeridi mühürlü tutar: yalnızca bağlantıya sahip olanlar onu okuyabilir; bu yüzden bağlantıyı yalnızca davet ettiğiniz kişilere gönderin.</translation>
     </message>
     <message>
         <source>E-mail Invitation… copies the link and opens a new mail without it: paste the link into the mail. The link is never handed to the mail program, whose command line other accounts on this computer can read.</source>
@@ -5994,7 +6034,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>T on the strip, or Translate on a floating lantern. Automatic uses Orvane’s language, and English for text already in it. Apertium translates on this computer.</source>
-        <translation>Şeritte T ya da yüzen bir fenerde Çevir. Otomatik, Orvane'nin dilini ve zaten o dilde olan metin için İngilizceyi kullanır. Apertium bu bilgisayarda çevirir.</translation>
+        <translation>Şeritte T ya da yüzen bir fenerde Çevir. Otomatik, Orvane&apos;nin dilini ve zaten o dilde olan metin için İngilizceyi kullanır. Apertium bu bilgisayarda çevirir.</translation>
     </message>
     <message>
         <source>Translation</source>
@@ -6036,7 +6076,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(kırpıldı)</translation>
     </message>
     <message>
@@ -6260,7 +6300,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>Keep Orvane out of backups</source>
-        <translation>Orvane'yi yedeklerin dışında tut</translation>
+        <translation>Orvane&apos;yi yedeklerin dışında tut</translation>
     </message>
     <message>
         <source>Captures, pins, the river and the database are not backed up. The system screenshot folder is not affected.</source>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Open link</source>
-        <comment>Lantern pill: open the QR code's link</comment>
+        <comment>Lantern pill: open the QR code&apos;s link</comment>
         <translation>Mở liên kết</translation>
     </message>
     <message>
@@ -280,7 +280,7 @@
     <name>BugReportExporter</name>
     <message>
         <source>Bug Report %1</source>
-        <extracomment>The name of a saved bug report's folder; %1 is its date, as 2026-12-15 09h05</extracomment>
+        <extracomment>The name of a saved bug report&apos;s folder; %1 is its date, as 2026-12-15 09h05</extracomment>
         <translation>Báo cáo lỗi %1</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
     <name>ClipCardLayer</name>
     <message>
         <source>just now</source>
-        <extracomment>A copied text's age, under a minute.</extracomment>
+        <extracomment>A copied text&apos;s age, under a minute.</extracomment>
         <translation>vừa xong</translation>
     </message>
 </context>
@@ -504,27 +504,27 @@
     <name>EmptyStripView</name>
     <message>
         <source>Take a screenshot, a lantern lights up here</source>
-        <extracomment>The empty strip's message.</extracomment>
+        <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Chụp màn hình, một đèn lồng sẽ sáng lên ở đây</translation>
     </message>
     <message>
         <source>Capture an area</source>
-        <extracomment>The empty strip's hint for the area screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the area screenshot shortcut.</extracomment>
         <translation>Chụp một vùng</translation>
     </message>
     <message>
         <source>Whole screen</source>
-        <extracomment>The empty strip's hint for the full-screen screenshot shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the full-screen screenshot shortcut.</extracomment>
         <translation>Toàn màn hình</translation>
     </message>
     <message>
         <source>Record the screen</source>
-        <extracomment>The empty strip's hint for the screen recording shortcut.</extracomment>
+        <extracomment>The empty strip&apos;s hint for the screen recording shortcut.</extracomment>
         <translation>Quay màn hình</translation>
     </message>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
-        <extracomment>The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Chưa có công cụ chụp màn hình nào được thiết lập ở đây · Orvane treo những gì được lưu trong %1</translation>
     </message>
 </context>
@@ -590,7 +590,7 @@
         <translation>Mở Orvane khi đăng nhập?</translation>
     </message>
     <message>
-        <source>Orvane doesn't open when you log in, so after a restart your strip is gone until you open it again.</source>
+        <source>Orvane doesn&apos;t open when you log in, so after a restart your strip is gone until you open it again.</source>
         <translation>Orvane không mở khi bạn đăng nhập, nên sau khi khởi động lại, dây đèn của bạn sẽ biến mất cho đến khi bạn mở lại nó.</translation>
     </message>
     <message>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Language model</source>
-        <extracomment>Titles and answers asked of the language model's server</extracomment>
+        <extracomment>Titles and answers asked of the language model&apos;s server</extracomment>
         <translation>Mô hình ngôn ngữ</translation>
     </message>
     <message>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Name</source>
-        <comment>Rule editor: the rule's name</comment>
+        <comment>Rule editor: the rule&apos;s name</comment>
         <translation>Tên</translation>
     </message>
     <message>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Deleted strip</source>
-        <comment>Rule editor: the rule's strip no longer exists</comment>
+        <comment>Rule editor: the rule&apos;s strip no longer exists</comment>
         <translation>Dây đèn đã xóa</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>Your Shortcuts</source>
-        <comment>Rule editor: menu of the user's Shortcuts</comment>
+        <comment>Rule editor: menu of the user&apos;s Shortcuts</comment>
         <translation>Lối tắt của bạn</translation>
     </message>
     <message>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>The words of “%1” were cut to their first %2 when the rules were read.</source>
-        <comment>Rules list: a stored rule's word list was too long</comment>
+        <comment>Rules list: a stored rule&apos;s word list was too long</comment>
         <translation>Các từ của “%1” đã bị cắt còn %2 từ đầu tiên khi đọc quy tắc.</translation>
     </message>
     <message>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Text Contains</source>
-        <comment>Rule condition: words in the image's recognized text</comment>
+        <comment>Rule condition: words in the image&apos;s recognized text</comment>
         <translation>Chữ có chứa</translation>
     </message>
     <message>
@@ -2499,7 +2499,7 @@
     </message>
     <message>
         <source>Scrolling Capture</source>
-        <comment>The start of a scrolling capture's file name</comment>
+        <comment>The start of a scrolling capture&apos;s file name</comment>
         <translation>Chụp cuộn</translation>
     </message>
     <message>
@@ -2573,7 +2573,7 @@
     </message>
     <message>
         <source>Actions</source>
-        <comment>Lantern menu: the smart actions' section</comment>
+        <comment>Lantern menu: the smart actions&apos; section</comment>
         <translation>Hành động</translation>
     </message>
     <message>
@@ -2643,7 +2643,7 @@
     </message>
     <message>
         <source>Private capture</source>
-        <comment>A sealed snoozed lantern's row</comment>
+        <comment>A sealed snoozed lantern&apos;s row</comment>
         <translation>Bản chụp riêng tư</translation>
     </message>
     <message>
@@ -2700,14 +2700,14 @@
     </message>
     <message>
         <source>Join my strip “%1” in Orvane</source>
-        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip's name</extracomment>
+        <extracomment>Subject of the e-mail that invites someone to a shared strip; %1 is the strip&apos;s name</extracomment>
         <translation>Tham gia dây đèn “%1” của tôi trong Orvane</translation>
     </message>
     <message>
         <source>Open the link below to join the strip “%1” in Orvane:
 
 </source>
-        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip's name</extracomment>
+        <extracomment>Body of the e-mail that invites someone to a shared strip, before the link the sender pastes; %1 is the strip&apos;s name</extracomment>
         <translation>Mở liên kết dưới đây để tham gia dây đèn “%1” trong Orvane:
 
 </translation>
@@ -2727,7 +2727,7 @@
     </message>
     <message>
         <source>Nobody has joined yet.</source>
-        <extracomment>%1 is the list of people, as "A, B, and C"</extracomment>
+        <extracomment>%1 is the list of people, as &quot;A, B, and C&quot;</extracomment>
         <translation>Chưa có ai tham gia.</translation>
     </message>
     <message>
@@ -2735,7 +2735,7 @@
         <translation>Đã chia sẻ với %1.</translation>
     </message>
     <message>
-        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane's log names each one.</source>
+        <source>Some files of this strip in the cloud folder were refused: nobody on the strip wrote them, or they were changed since. Orvane&apos;s log names each one.</source>
         <extracomment>Added to who shares a strip when files of its share in the cloud folder were refused</extracomment>
         <translation>Một số tệp của dây đèn này trong thư mục đám mây đã bị từ chối: không ai trên dây đèn ghi chúng, hoặc chúng đã bị thay đổi từ đó. Nhật ký của Orvane ghi tên từng tệp.</translation>
     </message>
@@ -2887,7 +2887,7 @@
         <translation>Không cắt ngắn được bản ghi.</translation>
     </message>
     <message>
-        <source>Orvane can't use the microphone</source>
+        <source>Orvane can&apos;t use the microphone</source>
         <translation>Orvane không dùng được micrô</translation>
     </message>
     <message>
@@ -3051,7 +3051,7 @@
     </message>
     <message>
         <source>Put out %1</source>
-        <extracomment>A basket card's caption: "Put out" and how long ago, as "5 minutes ago".</extracomment>
+        <extracomment>A basket card&apos;s caption: &quot;Put out&quot; and how long ago, as &quot;5 minutes ago&quot;.</extracomment>
         <translation>Đã tắt %1</translation>
     </message>
     <message numerus="yes">
@@ -3119,7 +3119,7 @@
         <translation>Dọn sạch giỏ?</translation>
     </message>
     <message>
-        <source>Images in Orvane's folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
+        <source>Images in Orvane&apos;s folders go to the Trash, where you can still get them back. Images elsewhere stay where they are.</source>
         <translation>Ảnh trong các thư mục của Orvane vào Thùng rác, nơi bạn vẫn lấy lại được. Ảnh ở nơi khác vẫn ở nguyên chỗ.</translation>
     </message>
     <message>
@@ -3127,7 +3127,7 @@
         <translation>Dọn sạch giỏ</translation>
     </message>
     <message>
-        <source>Delete Orvane's images permanently, skipping the Trash</source>
+        <source>Delete Orvane&apos;s images permanently, skipping the Trash</source>
         <translation>Xóa vĩnh viễn ảnh của Orvane, bỏ qua Thùng rác</translation>
     </message>
     <message>
@@ -3453,7 +3453,7 @@
         <translation>Hủy</translation>
     </message>
     <message>
-        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane's folder.</source>
+        <source>Orvane is keeping your screenshots: your screenshot tool saves them in Orvane&apos;s folder.</source>
         <translation>Orvane đang giữ ảnh chụp màn hình của bạn: công cụ chụp màn hình lưu chúng vào thư mục của Orvane.</translation>
     </message>
     <message>
@@ -3465,7 +3465,7 @@
         <translation>Bản chụp xuất hiện ngay trên dây đèn</translation>
     </message>
     <message>
-        <source>Use Orvane's Folder</source>
+        <source>Use Orvane&apos;s Folder</source>
         <translation>Dùng thư mục của Orvane</translation>
     </message>
     <message>
@@ -4051,7 +4051,7 @@
         <translation>Thêm thư mục…</translation>
     </message>
     <message>
-        <source>Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.</source>
+        <source>Up to 3 folders, such as Flameshot&apos;s or an export folder. Removing a lantern never deletes the file there.</source>
         <translation>Tối đa 3 thư mục, như thư mục của Flameshot hoặc một thư mục xuất. Gỡ một đèn lồng không bao giờ xóa tệp ở đó.</translation>
     </message>
 </context>
@@ -4136,6 +4136,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>Thư mục đám mây</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Tham gia ghim trong thư mục</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Ghim của các máy tính khác của bạn</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Tham gia các đèn lồng đã ghim mà các máy tính khác của bạn đang giữ trong thư mục này, để máy nào cũng giữ cùng các ghim đó.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Đã tham gia: máy tính này giờ giữ cùng các đèn lồng đã ghim như các máy tính khác của bạn trong thư mục (máy tính khác: %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Đã tham gia từ trước: máy tính này giữ cùng các đèn lồng đã ghim như các máy tính khác của bạn trong thư mục (máy tính khác: %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Chưa có máy tính nào khác giữ đèn lồng đã ghim trong thư mục này. Khi máy này đã đồng bộ, hãy tham gia từ các máy khác.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Chưa tham gia: các dây đèn chia sẻ của máy tính này mang tên riêng của nó trong thư mục, và tham gia sẽ bỏ chúng lại. Hãy ngừng chia sẻ chúng trước.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Chưa tham gia: thư mục đám mây chưa được chọn hoặc hiện không có.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Có nhiều người giữ đèn lồng đã ghim trong thư mục này: hãy chọn người là bạn.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (máy tính: %2)</translation>
     </message>
 </context>
 <context>
@@ -4526,7 +4566,7 @@
     <name>orvane::PasswordDialog</name>
     <message>
         <source>Authentication is needed to %1</source>
-        <extracomment>The owner dialog's headline; %1 is what waits for the owner ("unlock Orvane", "show private captures")</extracomment>
+        <extracomment>The owner dialog&apos;s headline; %1 is what waits for the owner (&quot;unlock Orvane&quot;, &quot;show private captures&quot;)</extracomment>
         <translation>Cần xác thực để %1</translation>
     </message>
     <message>
@@ -4542,7 +4582,7 @@
     <name>orvane::PasteQueueFeature</name>
     <message numerus="yes">
         <source>A paste queue holds up to %n items.</source>
-        <extracomment>The paste queue's limit.</extracomment>
+        <extracomment>The paste queue&apos;s limit.</extracomment>
         <translation>
             <numerusform>Một hàng đợi dán chứa tối đa %n mục.</numerusform>
         </translation>
@@ -4669,7 +4709,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Để bản chụp hết hạn trôi xuống sông</translation>
     </message>
     <message>
-        <source>Instead of the Trash, images leaving the basket are kept in Orvane's Archive folder, where you can still search them.</source>
+        <source>Instead of the Trash, images leaving the basket are kept in Orvane&apos;s Archive folder, where you can still search them.</source>
         <translation>Thay vì vào Thùng rác, ảnh rời khỏi giỏ được giữ trong thư mục Archive của Orvane, nơi bạn vẫn tìm được chúng.</translation>
     </message>
     <message>
@@ -5120,7 +5160,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Dán giúp tôi</translation>
     </message>
     <message>
-        <source>Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.</source>
+        <source>Sends %1 after you choose. Without the X server&apos;s XTest extension, the capture is only copied.</source>
         <translation>Gửi %1 sau khi bạn chọn. Nếu máy chủ X không có phần mở rộng XTest, bản chụp chỉ được sao chép.</translation>
     </message>
     <message>
@@ -5287,7 +5327,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
         <translation>Giữ ảnh chụp màn hình</translation>
     </message>
     <message>
-        <source>Captures appear at once and stay in Orvane's own folder, not the screenshots folder</source>
+        <source>Captures appear at once and stay in Orvane&apos;s own folder, not the screenshots folder</source>
         <translation>Bản chụp xuất hiện ngay và ở trong thư mục riêng của Orvane, không phải thư mục ảnh chụp màn hình</translation>
     </message>
     <message>
@@ -5480,7 +5520,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
 <context>
     <name>orvane::StripPane</name>
     <message>
-        <source>With animations off in the desktop's settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
+        <source>With animations off in the desktop&apos;s settings, captures appear at their hook and nothing swings. With the power saver profile on, the strip stays still unless you touch it.</source>
         <translation>Khi hoạt ảnh bị tắt trong cài đặt màn hình nền, bản chụp xuất hiện ngay tại móc treo và không có gì đung đưa. Khi bật chế độ tiết kiệm điện, dây đèn đứng yên trừ khi bạn chạm vào nó.</translation>
     </message>
     <message>
@@ -5627,7 +5667,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     <name>orvane::StripShareWindow</name>
     <message>
         <source>Share “%1”</source>
-        <extracomment>Title of the window that shares a strip; %1 is the strip's name</extracomment>
+        <extracomment>Title of the window that shares a strip; %1 is the strip&apos;s name</extracomment>
         <translation>Chia sẻ “%1”</translation>
     </message>
     <message>
@@ -6036,7 +6076,7 @@ Clipboard menu: paste the text in sequence with others.</extracomment>
     </message>
     <message>
         <source>(trimmed)</source>
-        <extracomment>The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.</extracomment>
+        <extracomment>The suffix of a trimmed recording&apos;s file name, as in “Clip (trimmed).mov”.</extracomment>
         <translation>(đã cắt ngắn)</translation>
     </message>
     <message>

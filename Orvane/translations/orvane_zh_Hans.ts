@@ -1,17 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!--
-  Glossary (one word per thing):
-  lantern 灯笼 (measure word 盏) · strip 灯串 · Main Strip 主灯串 · text line 文本行 · basket 篮子 ·
-  river 河流 · pin / unpin 固定 / 取消固定 · put out 熄灭 · light again 再次点亮 · snoozed 已暂缓 ·
-  hang 挂上 · capture 捕获 · screenshot 截图 · recording 录屏 (screen recording 屏幕录像) ·
-  the editor 编辑器 · studio 工作室 · look 外观 · preset 预设 · brand kit 品牌套件 · beautify 美化 ·
-  Inbox 收件箱 · private 私密 · lock 锁定 · veil 遮住 / 遮罩 · rule 规则 · cloud folder 云文件夹 ·
-  share 共享 · Settings 设置 · Trash 回收站 · this computer 本机 · quiet mode 免打扰模式 ·
-  Shortcut (a program run on a capture) 快捷指令 · keyboard shortcut 快捷键 · secret 机密信息 ·
-  watched folder / region 监视的文件夹 / 区域 · keyring 密钥环 · Preview 预览 · desktop search 桌面搜索.
-  Folder names (Pictures/Screenshots, Archive, ~/.local/...) stay as on disk.
--->
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
     <name>AppController</name>
@@ -4148,6 +4136,46 @@
     <message>
         <source>Cloud folder</source>
         <translation>云文件夹</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>加入文件夹中的固定项</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>你其他计算机的固定项</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>加入你的其他计算机已保存在此文件夹中的固定灯笼，让每台计算机都保留相同的固定项。</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>已加入：本机现在与文件夹中你的其他计算机保留相同的固定灯笼（其他计算机：%1）。</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>已经加入：本机与文件夹中你的其他计算机保留相同的固定灯笼（其他计算机：%1）。</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>此文件夹中还没有其他计算机保存固定灯笼。本机同步后，请从其他计算机加入。</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>未加入：本机共享的灯串在文件夹中使用本机自己的名称，加入会把它们留在原处。请先停止共享它们。</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>未加入：尚未选择云文件夹，或它现在不在。</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>有多人在此文件夹中保存固定灯笼：请选择你自己。</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1（计算机：%2）</translation>
     </message>
 </context>
 <context>
