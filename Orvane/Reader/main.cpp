@@ -3,6 +3,7 @@
 // --picture, makes one thumbnail (PictureProcess). The text and code
 // engines live here rather than in the application, so what they hold goes when reading stops.
 #include "OrvaneSystem/Thumbnails/PictureProcess.h"
+#include "OrvaneSystem/Vision/FaceDetector.h"
 #include "OrvaneSystem/Vision/ReaderMessages.h"
 #include "OrvaneSystem/Vision/ReadingPriority.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
@@ -37,8 +38,10 @@ std::string answer(const std::string& message) {
         return ReaderMessages::encodeFailure(VisionAnalyzerErrorKind::textRecognitionFailed,
                                              "The screenshot reader could not understand the request.");
     try {
-        return ReaderMessages::encodeAnalysis(
-            VisionAnalyzer{request->maxPixelSize, request->textEngines}.analyze(request->file, request->lanternID));
+        // One thing at a time: a reader is one of several reading pages side by side, each on a
+        // core of its own, so what it holds at its peak is what one step of a page needs.
+        const VisionAnalyzer analyzer{request->maxPixelSize, request->textEngines, false};
+        return ReaderMessages::encodeAnalysis(analyzer.analyze(request->file, request->lanternID));
     } catch (const VisionAnalyzerError& error) {
         return ReaderMessages::encodeFailure(error.kind(), error.what());
     } catch (const std::exception& error) {
@@ -77,9 +80,13 @@ int main(int argc, char** argv) {
     if (const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     lowerPriority();
     limitAddressSpace();
+    VisionAnalyzer::readOnFewThreads();
 
     while (const auto message = ReaderMessages::readMessage(requests)) {
         const std::string reply = answer(*message);
+        // The face cascade keeps the integral images of the page it searched until it goes, and
+        // is quick to load again; the text engine is not, and stays warm.
+        FaceDetector::releaseCascades();
         // The page's copies and the engine's work go back before the next page.
         ::malloc_trim(0);
         if (!ReaderMessages::writeMessage(answers, reply)) break;

@@ -24,6 +24,11 @@ public:
     static constexpr std::chrono::milliseconds defaultAnswerTime = std::chrono::seconds(90);
     // How long a reader told to end has before it is killed.
     static constexpr std::chrono::milliseconds endingTime = std::chrono::seconds(2);
+    // Text engines the application lets a reader keep. An engine with its models and a page's work
+    // is most of what a reader holds, and a page read whole on one engine takes no more processor
+    // time than its halves on two: the pages in flight, a reader each, keep the cores busy, and the
+    // memory of reading grows with the readers alone.
+    static constexpr int enginesPerReader = 1;
 
     explicit ScreenshotReaders(std::filesystem::path program,
                                std::chrono::milliseconds answerTime = defaultAnswerTime);
@@ -32,9 +37,10 @@ public:
     ScreenshotReaders(const ScreenshotReaders&) = delete;
     ScreenshotReaders& operator=(const ScreenshotReaders&) = delete;
 
-    // As VisionAnalyzer::analyze, and throws VisionAnalyzerError as it does; also when no reader can
-    // be started, or the reader dies, answers nonsense or takes longer than the answer time (then it
-    // is killed, and the next analysis starts another).
+    // As VisionAnalyzer::analyze with at most `textEngines` engines in the reader, and throws
+    // VisionAnalyzerError as it does; also when no reader can be started, or the reader dies, answers
+    // nonsense or takes longer than the answer time (then it is killed, and the next analysis starts
+    // another).
     LanternAnalysis analyze(const std::filesystem::path& file, const LanternID& id, int maxPixelSize, int textEngines);
 
     // Closes the input of the readers not reading now, which then end; they are waited for (and

@@ -11,6 +11,9 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
 #include <QPainter>
+#include <QThreadPool>
+
+#include <opencv2/core/utility.hpp>
 
 #include <array>
 #include <cmath>
@@ -116,8 +119,9 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     loaded.reset();
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
-    // Labelling needs nothing of the text pass, so it runs beside it, on a second core.
-    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
+    // Labelling needs nothing of the text pass, so it may run beside it, on a second core.
+    std::future<std::vector<ImageLabel>> labelling;
+    if (labelBesideText) labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
     std::vector<DetectedCode> codes = detectCodes(image);
 
     std::vector<RecognizedLine> recognized;
@@ -136,7 +140,8 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     }
     sortIntoReadingOrder(lines);
 
-    std::set<std::string> labels = acceptedLabels(labelling.get());
+    std::set<std::string> labels =
+        acceptedLabels(labelling.valid() ? labelling.get() : ImageLabeller::labels(image));
     std::set<ContentTag> tags = ContentTagger::tags(lines, labels);
     return LanternAnalysis{lanternID, std::move(lines), std::move(codes), std::move(tags), SystemClock().now()};
 }
@@ -149,6 +154,14 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
     std::vector<Rect> rects;
     for (const auto& face : *faces) rects.push_back(normalizedBox(face.box, image->width(), image->height()));
     return rects;
+}
+
+void VisionAnalyzer::readOnFewThreads() {
+    ::mallopt(M_ARENA_MAX, 2);
+    // Scaling and converting a large picture would share it among the pooled threads.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Resizing, median filters and the face cascade run on the calling thread.
+    cv::setNumThreads(0);
 }
 
 void VisionAnalyzer::releaseEngines() {
