@@ -10,7 +10,7 @@
 # sqlite3 and tesseract; without a folder, 100 drawn screenshots of orvane_bench_screenshots are
 # read; ORVANE_BENCH_SHOTS changes their number. Each tesseract runs on one thread, as each reader
 # does: on a loaded machine its own threads made it slower, not faster; ORVANE_BENCH_TESSERACT_THREADS
-# gives it more)
+# gives it more, and ORVANE_BENCH_TESSERACT_NICE another niceness than the readers' +5)
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -90,12 +90,15 @@ echo "bench_reading_burst: $count screenshots searchable in ${seconds} s, $with_
 
 # The bare engine over the same files, as many at once, each peak from GNU time.
 processes=$(( most_readers > 0 ? most_readers : 1 ))
+# At the readers' priority, below the application's, as reading is: on a busy machine the
+# priority decides more of the time than the work does.
+niceness=${ORVANE_BENCH_TESSERACT_NICE:-5}
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 started=$(now_ms)
 find "$work/prepared" -name '*.png' -print0 |
-    OMP_THREAD_LIMIT=${ORVANE_BENCH_TESSERACT_THREADS:-1} xargs -0 -P "$processes" -I{} \
+    OMP_THREAD_LIMIT=${ORVANE_BENCH_TESSERACT_THREADS:-1} nice -n "$niceness" xargs -0 -P "$processes" -I{} \
         /usr/bin/time -f '%M' -a -o "$work/tesseract.peaks" tesseract {} - -l vie+eng > /dev/null 2>&1
 seconds=$(awk -v ms=$(( $(now_ms) - started )) 'BEGIN { printf "%.1f", ms / 1000 }')
 tesseract_peak=$(sort -n "$work/tesseract.peaks" | tail -1)
-echo "bench_reading_burst: tesseract -l vie+eng, $processes at once, ${ORVANE_BENCH_TESSERACT_THREADS:-1} thread each: ${seconds} s, each process at most" \
+echo "bench_reading_burst: tesseract -l vie+eng, $processes at once, ${ORVANE_BENCH_TESSERACT_THREADS:-1} thread each, niceness +$niceness: ${seconds} s, each process at most" \
      "$(( tesseract_peak / 1024 )) MiB; load $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after"
