@@ -50,13 +50,15 @@ analysed() {
 sample() {
     resident=0
     readers=0
-    local children child rss
+    local children child rss command
     children=$(cat /proc/"$pid"/task/*/children 2>/dev/null || true)
     for child in $pid $children; do
         if [ "$child" != "$pid" ]; then
             [ "$(readlink "/proc/$child/exe" 2>/dev/null)" = "$reader" ] || continue
             # The same program makes thumbnails (`--picture`): its memory counts, but it reads no page.
-            tr '\0' ' ' < "/proc/$child/cmdline" 2>/dev/null | grep -q -- '--picture' || readers=$(( readers + 1 ))
+            # (One that ended meanwhile has no command line left, and is neither.)
+            command=$(tr '\0' ' ' < "/proc/$child/cmdline" 2>/dev/null) || continue
+            case "$command" in *--picture*|"") ;; *) readers=$(( readers + 1 )) ;; esac
         fi
         rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$child/status" 2>/dev/null || echo 0)
         resident=$(( resident + ${rss:-0} ))
