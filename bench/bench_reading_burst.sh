@@ -99,7 +99,8 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 started=$(now_ms)
 find "$work/prepared" -name '*.png' -print0 |
     OMP_THREAD_LIMIT=${ORVANE_BENCH_TESSERACT_THREADS:-1} nice -n "$niceness" xargs -0 -P "$processes" -I{} \
-        /usr/bin/time -f '%M' -a -o "$work/tesseract.peaks" tesseract {} - -l vie+eng > /dev/null 2>&1
+        /usr/bin/time -f '%M' -a -o "$work/tesseract.peaks" tesseract {} - -l vie+eng > /dev/null 2>&1 ||
+    echo "bench_reading_burst: tesseract failed on some of the files"
 seconds=$(awk -v ms=$(( $(now_ms) - started )) 'BEGIN { printf "%.1f", ms / 1000 }')
 tesseract_peak=$(sort -n "$work/tesseract.peaks" | tail -1)
 echo "bench_reading_burst: tesseract -l vie+eng, $processes at once, ${ORVANE_BENCH_TESSERACT_THREADS:-1} thread each, niceness +$niceness: ${seconds} s, each process at most" \
