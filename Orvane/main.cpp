@@ -5,6 +5,7 @@
 #include "Orvane/Hub/RunningHub.h"
 #include "Orvane/Launcher/CommandLine.h"
 #include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/Database/WriterPatience.h"
 #include "OrvaneSystem/Desktop/DesktopIntegration.h"
 #include "OrvaneSystem/Desktop/OrvanePrograms.h"
 #include "OrvaneSystem/Desktop/X11Display.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     // one after "--" that looks like Qt's own option must not change how the application runs.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
+    // The main thread answers the person: a write there meets another process's hold on the database
+    // as busy at once, and what it meant to write waits for a later try on a worker.
+    orvane::WriterPatience::neverWaitOnThisThread();
     application.setApplicationName("Orvane");
     // What the launch line names this build.
     application.setApplicationVersion(ORVANE_VERSION);

@@ -2,6 +2,8 @@
 // the river, a year of captures, brought in from a worker.
 #include "OrvaneCore/LanternStore.h"
 
+#include "OrvaneCore/Database/WriterPatience.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -22,6 +24,9 @@ public:
             std::atomic<std::uint64_t>& saves;
             ~Count() { ++saves; }
         } count{saves_};
+        // Every save runs under the store's lock, which the main thread takes too: none waits for
+        // another process's hold on the database, which refuses it at once, as busy, instead.
+        WriterPatience::NoWait underTheLock;
         inner_->save(lanterns, deleting);
     }
     std::uint64_t saves() const { return saves_; }
@@ -141,6 +146,7 @@ void LanternStore::load() {
     }
     stored_ = std::move(reading.kept);
     positionsKnown_ = false;
+    pathsKnown_ = false;
     snapshots_ = {};
     river_.reset();
     riverLoaded_ = false;
@@ -204,6 +210,9 @@ void LanternStore::addRiver(const std::shared_future<Reading>& read) {
     const std::size_t added = all.size();
     all.insert(all.end(), std::make_move_iterator(stored_.begin()), std::make_move_iterator(stored_.end()));
     stored_ = std::move(all);
+    // The river's paths join those of the lanterns held already (which keep theirs, by id).
+    if (pathsKnown_)
+        for (std::size_t i = 0; i < added; ++i) paths_.emplace(stored_[i].fileURL.native(), stored_[i].id);
     // Here, on the thread that brought the river in, not on the next one to look a lantern up.
     if (dropping) {
         indexPositions();

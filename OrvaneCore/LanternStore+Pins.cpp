@@ -21,10 +21,10 @@ void LanternStore::pin(const LanternID& id, std::int64_t limit) {
     // save, or the table would hold one path twice.
     std::vector<Lantern> stale;
     std::unordered_set<LanternID> staleIDs;
-    for (const auto& l : stored_)
-        if (l.fileURL == next.fileURL && l.id != id) {
-            stale.push_back(l);
-            staleIDs.insert(l.id);
+    for (const Lantern* l : heldAt(next.fileURL))
+        if (l->id != id) {
+            stale.push_back(*l);
+            staleIDs.insert(l->id);
         }
     repository_->save({next}, {staleIDs.begin(), staleIDs.end()});
     removeFromMemory(staleIDs);

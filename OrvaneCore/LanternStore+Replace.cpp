@@ -27,8 +27,7 @@ Lantern LanternStore::replace(const LanternID& id, const std::filesystem::path& 
 
     const Lantern outgoing = putOut(old);
     std::vector<LanternID> stale;
-    for (const auto& l : stored_)
-        if (l.fileURL == url) stale.push_back(l.id);
+    for (const Lantern* l : heldAt(url)) stale.push_back(l->id);
     repository_->save({outgoing, copy}, stale);
     removeFromMemory({stale.begin(), stale.end()});
     upsert({outgoing, copy});

@@ -278,6 +278,45 @@ void LanternStore::indexPositions() const {
     positionsKnown_ = true;
 }
 
+void LanternStore::indexPaths() const {
+    paths_.clear();
+    paths_.reserve(stored_.size());
+    for (const auto& l : stored_) paths_.emplace(l.fileURL.native(), l.id);
+    pathsKnown_ = true;
+}
+
+void LanternStore::notePath(const Lantern* before, const Lantern* after) const {
+    if (!pathsKnown_) return;
+    if (before && after && before->fileURL == after->fileURL) return;
+    if (before) {
+        auto [from, to] = paths_.equal_range(before->fileURL.native());
+        for (auto it = from; it != to; ++it)
+            if (it->second == before->id) {
+                paths_.erase(it);
+                break;
+            }
+    }
+    if (after) paths_.emplace(after->fileURL.native(), after->id);
+}
+
+std::vector<const Lantern*> LanternStore::heldAt(const std::filesystem::path& file) const {
+    if (!pathsKnown_) indexPaths();
+    std::vector<const Lantern*> held;
+    auto [from, to] = paths_.equal_range(file.native());
+    for (auto it = from; it != to; ++it)
+        if (const Lantern* l = find(it->second)) held.push_back(l);
+    return held;
+}
+
+std::vector<Lantern> LanternStore::lanternsAt(const std::filesystem::path& file) const {
+    awaitRiver();
+    Turn turn(*this);
+    ensureRiver();
+    std::vector<Lantern> found;
+    for (const Lantern* l : heldAt(file.lexically_normal())) found.push_back(*l);
+    return found;
+}
+
 const Lantern* LanternStore::find(const LanternID& id) const {
     if (!positionsKnown_) indexPositions();
     const auto found = std::ranges::lower_bound(positions_, id, {}, &Position::first);
@@ -285,29 +324,50 @@ const Lantern* LanternStore::find(const LanternID& id) const {
 }
 
 void LanternStore::upsert(const std::vector<Lantern>& lanterns) {
+    // The held ones change in place first, so the pointers found stay good; the new ones join
+    // after. A batch of new lanterns is indexed once after it joins: an insertion a lantern into the
+    // sorted index moves the whole of it each time.
+    std::vector<const Lantern*> joining;
     for (const auto& l : lanterns) {
         auto* held = const_cast<Lantern*>(find(l.id));
         noteChange(held, &l);
-        if (held) {
-            *held = l;
-        } else {
-            stored_.push_back(l);
-            positions_.insert(std::ranges::lower_bound(positions_, l.id, {}, &Position::first),
-                              Position{l.id, stored_.size() - 1});
-            // Back before anyone forgot what belongs to it.
-            departed_.erase(l.id);
-            std::lock_guard queue(handOverLock_);
-            departedReady_.erase(l.id);
-        }
+        notePath(held, &l);
+        if (held) *held = l;
+        else joining.push_back(&l);
     }
+    constexpr std::size_t insertedOneByOne = 32;
+    const bool reindex = joining.size() > insertedOneByOne;
+    if (reindex) stored_.reserve(stored_.size() + joining.size());
+    for (const Lantern* l : joining) {
+        stored_.push_back(*l);
+        if (!reindex)
+            positions_.insert(std::ranges::lower_bound(positions_, l->id, {}, &Position::first),
+                              Position{l->id, stored_.size() - 1});
+        // Back before anyone forgot what belongs to it.
+        departed_.erase(l->id);
+        std::lock_guard queue(handOverLock_);
+        departedReady_.erase(l->id);
+    }
+    if (reindex) indexPositions();
 }
 
 void LanternStore::removeFromMemory(const std::unordered_set<LanternID>& ids) {
     if (ids.empty()) return;
-    positionsKnown_ = false;
+    // Where each one kept moves to: the index keeps its order and only drops the ones that go, in
+    // one pass. Sorting a year of ids again after a wipe held the caller's thread for tens of ms.
+    constexpr std::size_t gone = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> movedTo(stored_.size(), gone);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stored_.size(); ++i)
+        if (!ids.contains(stored_[i].id)) movedTo[i] = kept++;
+    if (positionsKnown_) {
+        std::erase_if(positions_, [&](const Position& p) { return movedTo[p.second] == gone; });
+        for (auto& p : positions_) p.second = movedTo[p.second];
+    }
     std::erase_if(stored_, [&](const Lantern& l) {
         if (!ids.contains(l.id)) return false;
         noteChange(&l, nullptr);
+        notePath(&l, nullptr);
         departed_.insert(l.id);
         if (!riverLoaded_) goneBeforeRiver_.insert(l.id);
         return true;

@@ -19,6 +19,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -30,7 +32,9 @@ namespace orvane {
 // An actor: one lock guards all state and every public operation runs whole under it, its save,
 // file moves and memory change included. Updates are published after the lock is released, in the
 // order the operations ran. Each changing operation saves once through the repository, then changes
-// memory, then publishes; a failed save leaves memory as it was (the exceptions say so).
+// memory, then publishes; a failed save leaves memory as it was (the exceptions say so). No save
+// waits for another process's hold on the database while the lock is held: it fails as busy, and
+// a caller that can wait does so outside the store.
 // Stream handlers (AsyncStream::setOnAvailable) must only schedule work, never call the store.
 class LanternStore {
 public:
@@ -81,6 +85,9 @@ public:
     // Every lantern, oldest capture first (of those made at one moment, the river's first).
     std::vector<Lantern> allLanterns() const;
     std::optional<Lantern> lantern(const LanternID& id) const;
+    // The lanterns whose file is at the path, on the river too, found through an index: a burst of
+    // thousands asks this once a file.
+    std::vector<Lantern> lanternsAt(const std::filesystem::path& file) const;
     std::unordered_set<LanternID> allIDs() const;
     // Lit pinned lanterns over all strips.
     std::int64_t pinnedCount() const;
@@ -131,6 +138,21 @@ public:
     // The new lantern, or none when the file has no known kind or is already hung.
     std::optional<Lantern> ingest(const CaptureEvent& event, std::int64_t capacity,
                                   const std::optional<StripID>& strip = std::nullopt, bool isPrivate = false);
+    // One capture of a batch, with what ingest() takes for it.
+    struct Arrival {
+        CaptureEvent event;
+        std::int64_t capacity = 0;
+        std::optional<StripID> strip;
+        bool isPrivate = false;
+        // Born pinned while the pin limit allows and the file can be kept (a file from elsewhere is
+        // copied into the pinned folder, as a pin does): a drop's files never push each other out.
+        bool pin = false;
+    };
+    // The arrivals hung as one after the other would be, each pushing out what it would, in one
+    // save and one update (two when lit lanterns went out to make room): a burst of thousands is
+    // written and shown in as many batches, not one operation a capture. The answers are in the
+    // arrivals' order; a failed save hangs none of them.
+    std::vector<std::optional<Lantern>> ingest(const std::vector<Arrival>& arrivals);
     // The lanterns hung on a strip other than the current one since the last call, as they are now
     // (those gone since are left out): no update tells of them, yet they want reading all the same.
     std::vector<Lantern> takeHungElsewhere();
@@ -327,6 +349,14 @@ private:
     mutable std::vector<Position> positions_;
     mutable bool positionsKnown_ = false;
     void indexPositions() const;
+    // The ids of the lanterns held, by the path of their file, kept along with stored_ once made:
+    // a capture's check for its path walked every lantern, which made a burst quadratic.
+    mutable std::unordered_multimap<std::string, LanternID> paths_;
+    mutable bool pathsKnown_ = false;
+    void indexPaths() const;
+    void notePath(const Lantern* before, const Lantern* after) const;
+    // The held lanterns at the path, in no order.
+    std::vector<const Lantern*> heldAt(const std::filesystem::path& file) const;
     // The last published lists, handed to every publish until the lanterns they list change, so a
     // publish costs neither a sort nor a copy of a long basket. Lanterns that came into the basket
     // since it was listed are put in front of the old list when they were put out after all of it.

@@ -7,16 +7,19 @@
 # the intent GetLatestCapture asked every 20 ms (target: under 50 ms). Each run has its own
 # temporary HOME and XDG folders; the runs share a display, window manager and session bus. The
 # canvas's frame times during a drag are timed by bench_editor_canvas.
-#   bench/bench_editor_open.sh [build folder] [runs]   (needs xvfb-run, dbus-run-session, openbox,
-#   xdotool, xclip, sqlite3 and ImageMagick's import)
+#   bench/bench_editor_open.sh [build folder] [runs] [width height]   (needs xvfb-run,
+#   dbus-run-session, openbox, xdotool, xclip, sqlite3 and ImageMagick's import)
+# At the editor's bound (16000 16000) it also gives the application's peak resident size.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-3}
+width=${3:-5120}
+height=${4:-2880}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ORVANE_BENCH_SESSION:-}" ]; then
     cmake --build "$build" --target orvane_bench_round_trips orvane_bench_screenshots >/dev/null
-    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- env ORVANE_BENCH_SESSION=1 "$0" "$build" "$runs"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- env ORVANE_BENCH_SESSION=1 "$0" "$build" "$runs" "$width" "$height"
 fi
 
 openbox --sm-disable >/dev/null 2>&1 &
@@ -25,7 +28,7 @@ sleep 1
 
 binary=$build/bin/orvane
 pictures=$(mktemp -d)
-"$build/bin/orvane_bench_screenshots" "$pictures" 1 5120 2880
+"$build/bin/orvane_bench_screenshots" "$pictures" 1 "$width" "$height"
 big="$pictures/Screenshot 1.png"
 base64 -d > "$pictures/warm.png" <<'PNG'
 iVBORw0KGgoAAAANSUhEUgAAABAAAAAKCAIAAAAy3EnLAAAAFElEQVR4nGNQaDhAEmIY1TA0NQAANjjcARpF7JgAAAAASUVORK5CYII=
@@ -60,7 +63,7 @@ stalls() {
 name_free() { [ "$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.NameHasOwner app.orvane.Orvane)" = "(false,)" ]; }
 
-one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save stall
+one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save stall, peak resident MB
     source "$here/tools/running_app.sh"
     mkdir -p "$XDG_CONFIG_HOME/Orvane"
     printf '[General]\nclipboardStorage=memory\ninboxPrompted=true\ncopyOfferedVersion=0\nmovePrompted=true\ntextRecognitionEnabled=false\n' \
@@ -77,7 +80,7 @@ one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save st
     gdbus wait --session --timeout 30 app.orvane.Orvane.SearchProvider
     wait_until_hanging "$pictures/warm.png"
     cp "$big" "$shots/aside.png" && mv "$shots/aside.png" "$shots/Big.png"
-    wait_for 30 hangs "$shots/Big.png"
+    wait_for 120 hangs "$shots/Big.png"
     sleep 2
 
     trips
@@ -105,21 +108,25 @@ one_run() ( # prints: open ms, open stall, copy ms, copy stall, save ms, save st
     saved=$(( $(now_ms) - start ))
     stalls 1
     save_stall=$stall
-    echo "$opened $open_stall $copied $copy_stall $saved $save_stall"
+    peak=$(( $(awk '/^VmHWM/ {print $2}' /proc/$app/status) / 1024 ))
+    echo "$opened $open_stall $copied $copy_stall $saved $save_stall $peak"
 )
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(( ($# + 1) / 2 ))p"; }
-names=(open "open stall" copy "copy stall" save "save stall")
+names=(open "open stall" copy "copy stall" save "save stall" "peak resident")
 declare -a figures
 echo "bench_editor_open: $(cut -d' ' -f1-3 /proc/loadavg) load before (other work on this machine counts)"
 for run in $(seq "$runs"); do
     read -r -a row < <(one_run)
-    [ "${#row[@]}" = 6 ] || { echo "run $run failed: ${row[*]:-}"; exit 1; }
+    [ "${#row[@]}" = 7 ] || { echo "run $run failed: ${row[*]:-}"; exit 1; }
     echo "  run $run: opened in ${row[0]} ms (longest stall ${row[1]} ms), copied in ${row[2]} ms" \
-        "(${row[3]} ms), saved in ${row[4]} ms (${row[5]} ms)"
+        "(${row[3]} ms), saved in ${row[4]} ms (${row[5]} ms), peak resident ${row[6]} MB"
     for i in "${!row[@]}"; do figures[$i]="${figures[$i]:-} ${row[$i]}"; done
 done
-line="bench_editor_open: 5120 × 2880 capture in its look, medians:"
-for i in "${!names[@]}"; do line="$line ${names[$i]} $(median ${figures[$i]}) ms;"; done
+line="bench_editor_open: $width × $height capture in its look, medians:"
+for i in "${!names[@]}"; do
+    unit=ms; [ "$i" = 6 ] && unit=MB
+    line="$line ${names[$i]} $(median ${figures[$i]}) $unit;"
+done
 echo "$line (stall target: under 50 ms)"
 echo "bench_editor_open: load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,7 +4,8 @@
 // For each it prints the median and 95th percentile frame time of a strip in motion (every card
 // sliding on its spring, one breathing) and of frames in which only one card's transform changes
 // (a hover), one card's lights breathe, or one card sways as its lights breathe, plus the first,
-// cold frame. Then it counts the frames the frame clock asks for during
+// cold frame. A strip of 25 cards and one of 400, most out of sight, are timed with one card breathing and
+// with a card coming and the oldest going every fourth frame. Then it counts the frames the frame clock asks for during
 // 2 s of a still strip (there should be none). The machine's load is printed beside the figures.
 #include "LayerKit/Animation/AnimationEngine.h"
 #include "LayerKit/Animation/KeyframeAnimation.h"
@@ -87,6 +88,7 @@ Card makeCard(int index, double scale, const StripMetrics& metrics) {
     const double mw = metrics.cardSize.width(), mh = metrics.cardSize.height();
     card.glow->setFrame({(mw - g) / 2, mh / 2 + 5.5 - g / 2, size.width() + g - mw, g});
     card.glow->setContents(*GlowBitmaps::glowImage(light));
+    card.glow->setContentsTurnFree(true);
     card.glow->setOpacity(opacities.glow);
     card.layer->addSublayer(card.glow);
 
@@ -236,6 +238,54 @@ void measure(double scale, SteppedClock& clock) {
                 swaying.cpuMedian);
 }
 
+// A strip far longer than the window (a day of cards, most scrolled away) in which one card
+// breathes, and then one in which a new card comes and the oldest goes every fourth frame: neither
+// may cost more with the cards out of sight, nor grow as cards come and go.
+void measureMany(int count, SteppedClock& clock) {
+    const StripMetrics metrics = StripMetrics::forSize(LanternSize::medium);
+    const auto root = layerkit::Layer::make();
+    root->setFrame(QRectF(QPointF(), QSizeF(stripSize)));
+    const auto content = layerkit::Layer::make();
+    content->setFrame(root->frame());
+    root->addSublayer(content);
+    std::vector<Card> cards;
+    for (int i = 0; i < count; ++i) {
+        cards.push_back(makeCard(i % 40, 1, metrics));
+        cards.back().layer->setPosition({90 + i * 150.0, 40});
+        content->addSublayer(cards.back().layer);
+    }
+    QImage image(stripSize, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    layerkit::LayerRenderer renderer;
+    renderer.renderInto(image, *root, clock.now());
+    layerkit::KeyframeAnimation breath("opacity");
+    breath.values = {1.0, 0.45, 1.0};
+    breath.duration = 1.7;
+    breath.repeatCount = layerkit::Animation::endless;
+    cards[3].glow->addAnimation(breath, "breathe");
+    run(renderer, *root, image, clock, 5, [](int) {});
+    const Figures breathing = run(renderer, *root, image, clock, 240, [](int) {});
+    const int examined = renderer.lastCounts().layersExamined;
+    int next = count;
+    const Figures churn = run(renderer, *root, image, clock, 240, [&](int frame) {
+        if (frame % 4 != 0) return;
+        cards.front().layer->removeFromSuperlayer();
+        cards.erase(cards.begin());
+        for (Card& card : cards) card.layer->setPosition(card.layer->position() - QPointF(150, 0));
+        cards.push_back(makeCard(next % 40, 1, metrics));
+        cards.back().layer->setPosition({90 + (count - 1) * 150.0, 40});
+        content->addSublayer(cards.back().layer);
+        ++next;
+    });
+    std::printf("  %d cards, scale 1, most out of sight:\n"
+                "    one card breathing:            median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms), "
+                "%d layers looked at a frame\n"
+                "    one in and one out every 4th:  median %5.2f ms, p95 %5.2f ms (processor time median %5.2f ms), "
+                "%.1f MB of pictures kept\n",
+                count, breathing.median, breathing.p95, breathing.cpuMedian, examined, churn.median, churn.p95,
+                churn.cpuMedian, renderer.pictureBytes() / 1e6);
+}
+
 long idleFrameRequests() {
     const auto root = layerkit::Layer::make();
     root->setFrame(QRectF(QPointF(), QSizeF(stripSize)));
@@ -274,6 +324,8 @@ int main(int argc, char** argv) {
         const auto previous = layerkit::AnimationEngine::shared().setClock(clock);
         measure(1, *clock);
         measure(2, *clock);
+        measureMany(25, *clock);
+        measureMany(400, *clock);
         layerkit::AnimationEngine::shared().setClock(previous);
     }
     std::printf("  frames asked for during 2 s of a still strip: %ld\n", idleFrameRequests());

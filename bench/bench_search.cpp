@@ -4,7 +4,8 @@
 // full-text search grows with the number of captures it finds, so a word found on 5-20% of the
 // captures is measured apart. The strip's search is timed key by key as a person types a common
 // word and a rarer one: asked about the ten newest captures (the strip, as the application asks
-// it), and about every capture (what it asked before, and what the river still asks).
+// it), among a basket of 10,000 spread over the year, as the river walks its newest a stretch at a
+// time until a page is found, and about every capture (what the river asked before).
 #include "OrvaneCore/Analysis/LanternAnalysis.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +40,8 @@ struct Fixture {
     // Every key of a common word and a rarer one typed one after the other, and the strip's lanterns.
     std::vector<std::vector<std::string>> typedKeys;
     std::vector<LanternID> newest;
+    // Every capture, newest first (the river's order), and a basket of 10,000 spread over the year.
+    std::vector<LanternID> newestFirst, basket;
 
     Fixture() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
@@ -58,12 +62,15 @@ struct Fixture {
                 for (const auto& w : used) ++documentFrequency[w];
                 if (i % 997 == 0) sampled.push_back(used);
                 if (i >= analysisCount - 10) newest.push_back(a.lanternID);
+                newestFirst.push_back(a.lanternID);
+                if (i % 10 == 0) basket.push_back(a.lanternID);
                 db.execute("INSERT INTO analysis (lantern_id, text, lines_json, codes_json, tags, analyzed_at) "
                            "VALUES (?, ?, ?, ?, ?, ?)",
                            {a.lanternID.rawValue, a.text(), toJson(a.lines), toJson(a.codes),
                             SQLiteAnalysisIndex::tagsText(a.tags), a.analyzedAt});
             }
         });
+        std::reverse(newestFirst.begin(), newestFirst.end());
         pickQueries(documentFrequency, sampled, rng);
     }
 
@@ -156,7 +163,35 @@ auto everyLantern = [](Fixture& f, const std::vector<std::string>& words) {
     return SQLiteLanternSearch(*f.database).lanternsMatching(joined(words), true);
 };
 
+auto amongSpreadBasket = [](Fixture& f, const std::vector<std::string>& words) {
+    return SQLiteLanternSearch(*f.database).lanternsMatching(joined(words), true, f.basket);
+};
+// The river's walk: stretches of its newest, each twice the one before, until a page is found; few
+// matches so far foretelling few in the rest, the rest is asked of every lantern at once.
+auto riverWalk = [](Fixture& f, const std::vector<std::string>& words) {
+    SQLiteLanternSearch search(*f.database);
+    std::unordered_set<LanternID> found;
+    const std::size_t all = f.newestFirst.size();
+    for (std::size_t at = 0, stretch = 500; at < all && found.size() < 200;
+         stretch = std::min<std::size_t>(stretch * 2, 16'000)) {
+        const std::size_t end = std::min(all, at + stretch);
+        found.merge(search.lanternsMatching(joined(words), true,
+                                            std::vector<LanternID>(f.newestFirst.begin() + static_cast<std::ptrdiff_t>(at),
+                                                                   f.newestFirst.begin() + static_cast<std::ptrdiff_t>(end))));
+        at = end;
+        if (at < all && found.size() < 200 && found.size() * (all - at) < 5'000 * at) {
+            const auto everywhere = search.lanternsMatching(joined(words), true);
+            for (std::size_t i = at; i < all; ++i)
+                if (everywhere.contains(f.newestFirst[i])) found.insert(f.newestFirst[i]);
+            break;
+        }
+    }
+    return found;
+};
+
 void BM_StripSearchTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, amongNewest); }
+void BM_SpreadBasketTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, amongSpreadBasket); }
+void BM_RiverWalkTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, riverWalk); }
 void BM_EveryLanternTypedKeys(benchmark::State& s) { timed(s, &Fixture::typedKeys, everyLantern); }
 void BM_FullTextOneWord(benchmark::State& s) { timed(s, &Fixture::oneWord, fullText); }
 void BM_FullTextTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, fullText); }
@@ -167,6 +202,8 @@ void BM_LikeScanTwoWords(benchmark::State& s) { timed(s, &Fixture::twoWords, lik
 } // namespace
 
 BENCHMARK(BM_StripSearchTypedKeys)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpreadBasketTypedKeys)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RiverWalkTypedKeys)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryLanternTypedKeys)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextOneWord)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullTextTwoWords)->Iterations(200)->Unit(benchmark::kMillisecond);

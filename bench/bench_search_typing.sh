@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Typing in the strip's search with many analysed captures: for 10,000 and 100,000 captures (ten on
+# Typing in the strip's search, and in the river window's, with many analysed captures: for 10,000 and 100,000 captures (ten on
 # the strip, the rest on the river, each with recognised text holding "quarterly"), a person types
 # two words into the search field, a key every 250 ms, under Xvfb with a temporary home. Each run
 # types twice: right after the start, while the application computes the sentence vectors the
 # seeded captures lack (a long spell of one busy core at 100,000), and again once they are all
-# stored. Printed per typing: how many keys had their answer shown, the time from each key to its
+# stored; then once in the river window's search, whose captures are nearly all of them. Printed per typing: how many keys had their answer shown, the time from each key to its
 # answer applied to the strip (drawn at the next frame), the main-thread cost of applying it, the
 # hand-off of a key to the worker, and the longest main-thread stall while typing (the round trip of
 # the intent GetLatestCapture, asked every 20 ms).
@@ -34,10 +34,22 @@ median_max() {
     sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "- / -"; else printf "%s / %s", v[int((NR+1)/2)], v[NR]}'
 }
 
-# Types the words into a newly opened search field and prints what the log says of its keys.
-type_once() { # <label>
+# Types the words into a newly opened search field, the strip's or the river window's, and prints
+# what the log says of its keys.
+type_once() { # <label> <strip|river>
     local from=$(( $(wc -l < "$work/orvane.log") + 1 ))
-    "$binary" "orvane://search"
+    if [ "$2" = river ]; then
+        "$binary" "orvane://river"
+        local window="" waited=0
+        until window=$(xdotool search --onlyvisible --name '^River$' 2>/dev/null | head -1) && [ -n "$window" ]; do
+            sleep 0.2; waited=$(( waited + 1 )); [ "$waited" -lt 300 ] || { echo "    the river never showed"; return; }
+        done
+        sleep 2
+        xdotool windowfocus --sync "$window" || true
+        xdotool key ctrl+f
+    else
+        "$binary" "orvane://search"
+    fi
     sleep 2
     "$build/bin/orvane_bench_round_trips" 3600 > "$work/trips" &
     local trips=$!
@@ -48,7 +60,11 @@ type_once() { # <label>
     xdotool key Escape
     sleep 1
     local log
-    log=$(tail -n "+$from" "$work/orvane.log")
+    if [ "$2" = river ]; then
+        log=$(tail -n "+$from" "$work/orvane.log" | grep 'river search' || true)
+    else
+        log=$(tail -n "+$from" "$work/orvane.log" | grep -v 'river search' || true)
+    fi
     local keys answers
     keys=$(echo "$log" | grep -c 'search key' || true)
     answers=$(echo "$log" | grep -c 'search answer' || true)
@@ -68,13 +84,13 @@ one_run() { # <captures>
     "$build/bin/orvane_seed_lanterns" "$XDG_DATA_HOME/Orvane" "$1"
     seeded=$(( $(now_ms) - seeded ))
     local started=$(now_ms)
-    QT_LOGGING_RULES="orvane.search.debug=true" "$binary" >> "$work/orvane.log" 2>&1 &
+    QT_LOGGING_RULES="orvane.search.debug=true;orvane.search.river.debug=true" "$binary" >> "$work/orvane.log" 2>&1 &
     app=$!
     gdbus wait --session --timeout 600 app.orvane.Orvane.SearchProvider
     printf '  %6d captures (seeded in %d s, answering %d s after its start)\n' "$1" $(( seeded / 1000 )) \
         $(( ($(now_ms) - started) / 1000 ))
     open_database
-    type_once "computing vectors"
+    type_once "computing vectors" strip
     local deadline=$(( $(now_ms) + vector_wait * 1000 ))
     while ask "SELECT count(*) >= $1 FROM lantern_embedding"; [ "$reply" != 1 ]; do
         [ "$(now_ms)" -lt "$deadline" ] || break
@@ -83,10 +99,11 @@ one_run() { # <captures>
     ask "SELECT count(*) FROM lantern_embedding"
     local vectors=$reply
     if [ "$vectors" -ge "$1" ]; then
-        type_once "vectors stored"
+        type_once "vectors stored" strip
     else
         echo "    (only $vectors vectors stored after $vector_wait s: the second typing would be inside the window too)"
     fi
+    type_once "river window" river
     kill -TERM "$app" && wait "$app" || true
     app=""
     cleanup

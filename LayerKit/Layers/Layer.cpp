@@ -149,6 +149,7 @@ void Layer::setShadowPath(std::optional<QPainterPath> path) {
 void Layer::setContentsGravity(ContentsGravity gravity) { assign(contentsGravity_, gravity); }
 void Layer::setContentsScale(double scale) { assign(contentsScale_, scale); }
 void Layer::setMasksToBounds(bool value) { assign(masksToBounds_, value); }
+void Layer::setContentsTurnFree(bool value) { assign(contentsTurnFree_, value); }
 
 void Layer::setContents(QImage image) {
     // Images compare by pixels; the cache key says whether it is the very same image.

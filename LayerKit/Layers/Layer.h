@@ -96,6 +96,11 @@ public:
     // Pixels per point of the contents and of what the layer draws itself.
     double contentsScale() const { return contentsScale_; }
     void setContentsScale(double scale);
+    // Contents that look the same turned a little (a soft round glow): while the layer is turned,
+    // they are drawn upright at the place their centre turns to, a copy of the scaled picture
+    // instead of a resampling of all its pixels at every frame of a sway.
+    bool contentsTurnFree() const { return contentsTurnFree_; }
+    void setContentsTurnFree(bool value);
     bool masksToBounds() const { return masksToBounds_; }
     void setMasksToBounds(bool value);
     // A layer whose alpha masks this one; it is laid out in this layer's bounds space.
@@ -192,6 +197,7 @@ private:
     ContentsGravity contentsGravity_ = ContentsGravity::resize;
     double contentsScale_ = 1;
     bool masksToBounds_ = false;
+    bool contentsTurnFree_ = false;
     std::shared_ptr<Layer> mask_;
     std::vector<Attached> animations_;
     std::uint64_t version_ = 0;

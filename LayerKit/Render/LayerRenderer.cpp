@@ -50,6 +50,12 @@ bool sameTransform(const QTransform& a, const QTransform& b) {
            near(a.dx(), b.dx()) && near(a.dy(), b.dy());
 }
 
+// Whether a device transform only turns, moves and scales by the device-pixel ratio.
+bool isTurnedPlain(const QTransform& device, double scale) {
+    return device.type() <= QTransform::TxRotate && std::abs(device.m11() - device.m22()) < 1e-6 &&
+           std::abs(device.m12() + device.m21()) < 1e-6 && std::abs(std::hypot(device.m11(), device.m12()) - scale) < 1e-6;
+}
+
 // Whether a device transform only moves and scales by the device-pixel ratio, so pictures made at
 // that ratio land pixel for pixel.
 bool isPlain(const QTransform& device, double scale) {
@@ -242,10 +248,11 @@ QImage scaledPicture(const QImage& image, QSize pixels) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A picture to make ahead of the frame that needs it.
+// A picture to make ahead of the frame that needs it, and what it is made from (see Pictures).
 struct PictureJob {
     std::uint64_t key;
     std::function<QImage()> make;
+    std::uint64_t source;
 };
 
 // The shadows and scaled contents drawing `layer` will need, as drawLayer meets them; its text is
@@ -260,19 +267,34 @@ void gatherPictures(const Layer& layer, const QTransform& outside, double scale,
             const double radius = state.shadowRadius;
             const QColor color = state.shadowColor;
             const std::uint64_t key = shadowKey(outline, radius, color, scale);
-            jobs.push_back({key, [outline = std::move(outline), radius, color, scale] {
+            jobs.push_back({key,
+                            [outline = std::move(outline), radius, color, scale] {
                                 return blurredShadow(outline, radius, color, scale);
-                            }});
+                            },
+                            key});
         }
     }
     if (const QImage& image = layer.contents(); !image.isNull()) {
         const QSize pixels((contentsTarget(layer, state).size() * scale).toSize());
         if (!pixels.isEmpty() && pixels != image.size())
-            jobs.push_back({contentsKey(image, pixels), [image, pixels] { return scaledPicture(image, pixels); }});
+            jobs.push_back({contentsKey(image, pixels), [image, pixels] { return scaledPicture(image, pixels); },
+                            std::uint64_t(image.cacheKey())});
     }
     if (layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
     for (const auto& sublayer : layer.sublayers()) gatherPictures(*sublayer, device, scale, time, jobs);
     if (layer.mask()) gatherPictures(*layer.mask(), device, scale, time, jobs);
+}
+
+// What every picture drawing the tree may need is made from, hidden layers' included: the key of
+// each shadow at `scale`, and the cache key of each layer's contents.
+void gatherSources(const Layer& layer, double scale, double time, std::unordered_set<std::uint64_t>& sources) {
+    const LayerState state = layer.presentation(time);
+    if (state.shadowOpacity > 0 && state.shadowColor.alpha() > 0)
+        if (const QPainterPath outline = shadowOutline(layer, state); !outline.isEmpty())
+            sources.insert(shadowKey(outline, state.shadowRadius, state.shadowColor, scale));
+    if (!layer.contents().isNull()) sources.insert(std::uint64_t(layer.contents().cacheKey()));
+    for (const auto& sublayer : layer.sublayers()) gatherSources(*sublayer, scale, time, sources);
+    if (layer.mask()) gatherSources(*layer.mask(), scale, time, sources);
 }
 
 } // namespace
@@ -281,9 +303,13 @@ void gatherPictures(const Layer& layer, const QTransform& outside, double scale,
 // pool thread at the same time. Each is made once, outside the lock: whoever asks for one that is
 // being made waits for it instead of making it again.
 struct LayerRenderer::Pictures {
+    // Each remembers what it was made from: a shadow its own key, scaled contents the cache key of
+    // the image. A picture whose source no layer of the tree holds any more goes at the next sweep,
+    // so that a day of cards that came and went leaves nothing behind.
     struct Picture {
         QImage image;
         std::uint64_t lastUse = 0;
+        std::uint64_t source = 0;
     };
     std::mutex lock;
     std::condition_variable changed;
@@ -295,7 +321,7 @@ struct LayerRenderer::Pictures {
     // Preparations started and not yet done.
     int preparing = 0;
 
-    template <class Make> QImage obtain(std::uint64_t key, const Make& make) {
+    template <class Make> QImage obtain(std::uint64_t key, const Make& make, std::uint64_t source) {
         std::unique_lock held(lock);
         for (;;) {
             if (const auto found = entries.find(key); found != entries.end()) {
@@ -320,10 +346,19 @@ struct LayerRenderer::Pictures {
         making.erase(key);
         ++made;
         bytes += image.sizeInBytes();
-        entries[key] = {image, ++uses};
+        entries[key] = {image, ++uses, source};
         trim();
         changed.notify_all();
         return image;
+    }
+
+    void sweep(const std::unordered_set<std::uint64_t>& sources) {
+        const std::scoped_lock held(lock);
+        std::erase_if(entries, [&](const auto& entry) {
+            if (sources.contains(entry.second.source)) return false;
+            bytes -= entry.second.image.sizeInBytes();
+            return true;
+        });
     }
 
     // Over the budget, the least recently used go first. Called with the lock held; a picture a
@@ -410,10 +445,14 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time,
         damage = QRect(QPoint(), frame.size());
     }
     collectDamage(root, QTransform::fromScale(frame.devicePixelRatio(), frame.devicePixelRatio()), time, damage);
+    damage |= std::exchange(owed_, {});
     damage &= QRect(QPoint(), frame.size());
     // Footprints of layers that left the tree go once the walk is over: a layer met again in it
     // (moved elsewhere, or a new one where a gone one was) would lose the one it just got.
+    const bool left = !gone_.empty();
     for (const Layer* layer : std::exchange(gone_, {})) forget(layer);
+    // Layers left the tree: the pictures made for them go too.
+    if (left) sweepPictures(root, frame.devicePixelRatio(), time);
     frameSize_ = frame.size();
     if (damage.isEmpty()) return damage;
     frame.bits();  // the one copy of its pixels that every column writes into
@@ -469,6 +508,7 @@ QRegion LayerRenderer::renderInto(QImage& frame, const Layer& root, double time,
     }
     done.acquire(handedOff_);
     for (const auto& [i, part] : parts) sumCounts(painter(i)->lastCounts());
+    owed_ = counts_.stale & QRect(QPoint(), frame.size());
     return damage;
 }
 
@@ -477,6 +517,7 @@ void LayerRenderer::sumCounts(const Counts& column) {
     counts_.groupsReused += column.groupsReused;
     counts_.groupsPainted += column.groupsPainted;
     counts_.groupPixels += column.groupPixels;
+    counts_.stale |= column.stale;
 }
 
 void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, const QRegion& region, QColor ground) {
@@ -500,6 +541,7 @@ void LayerRenderer::paintRegion(QImage& frame, const Layer& root, double time, c
 }
 
 void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside, double time, QRegion& damage) {
+    ++counts_.layersExamined;
     const LayerState state = layer.presentation(time);
     const QTransform device = state.toSuperlayer() * outside;
     auto& slot = footprints_[&layer];
@@ -512,27 +554,46 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
         // shows it again changes the layer itself.
         if (slot->version == layer.version() && !subtreeAnimatesContent(layer, time, false)) return;
         if (state.hidden || state.opacity <= 0) return;
-        // Unchanged itself: only what changed below it is repainted.
+        // Unchanged itself: only what changed below it is repainted. Nothing below changed but
+        // what animates: only the sublayers that hold a running animation are looked at, so a
+        // breathing card on a long strip costs the same as on a short one.
+        if (slot->version == layer.version()) {
+            for (const auto& sublayer : layer.sublayers())
+                if (sublayer->animatedLayersBelow() > 0) {
+                    collectDamage(*sublayer, device, time, damage);
+                    slot->area |= footprints_[sublayer.get()]->area;
+                }
+            if (layer.mask() && layer.mask()->animatedLayersBelow() > 0)
+                collectDamage(*layer.mask(), device, time, damage);
+            return;
+        }
         std::vector<const Layer*> now;
+        now.reserve(layer.sublayers().size());
         for (const auto& sublayer : layer.sublayers()) {
             now.push_back(sublayer.get());
             collectDamage(*sublayer, device, time, damage);
         }
-        for (const Layer* gone : slot->sublayers)
-            if (std::find(now.begin(), now.end(), gone) == now.end()) {
-                if (const auto found = footprints_.find(gone); found != footprints_.end() && found->second)
+        // Sublayers came, went or changed places: compared through sets, so that a layer holding
+        // hundreds (the copied texts, a long strip) costs in proportion to them, not their square.
+        if (now != slot->sublayers) {
+            const std::unordered_set<const Layer*> present(now.begin(), now.end());
+            const std::unordered_set<const Layer*> previous(slot->sublayers.begin(), slot->sublayers.end());
+            std::vector<const Layer*> before, after;
+            for (const Layer* old : slot->sublayers) {
+                if (present.contains(old)) {
+                    before.push_back(old);
+                    continue;
+                }
+                if (const auto found = footprints_.find(old); found != footprints_.end() && found->second)
                     damage += found->second->area;
-                gone_.push_back(gone);
+                gone_.push_back(old);
             }
-        // Sublayers that stayed but changed places in the drawing order overlap anew.
-        std::vector<const Layer*> before, after;
-        for (const Layer* old : slot->sublayers)
-            if (std::find(now.begin(), now.end(), old) != now.end()) before.push_back(old);
-        for (const Layer* present : now)
-            if (std::find(slot->sublayers.begin(), slot->sublayers.end(), present) != slot->sublayers.end())
-                after.push_back(present);
-        if (before != after)
-            for (const Layer* moved : after) damage += footprints_[moved]->area;
+            for (const Layer* sublayer : now)
+                if (previous.contains(sublayer)) after.push_back(sublayer);
+            // Sublayers that stayed but changed places in the drawing order overlap anew.
+            if (before != after)
+                for (const Layer* moved : after) damage += footprints_[moved]->area;
+        }
         if (layer.mask()) collectDamage(*layer.mask(), device, time, damage);
         // A sublayer may have moved beyond where the layer reached before.
         for (const Layer* sublayer : now) slot->area |= footprints_[sublayer]->area;
@@ -544,10 +605,13 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     // left it lay inside where it was; their footprints go.
     if (known) damage += slot->area;
     if (slot) {
-        for (const Layer* old : slot->sublayers)
-            if (std::find_if(layer.sublayers().begin(), layer.sublayers().end(),
-                             [&](const auto& sublayer) { return sublayer.get() == old; }) == layer.sublayers().end())
-                gone_.push_back(old);
+        if (!slot->sublayers.empty()) {
+            std::unordered_set<const Layer*> present;
+            present.reserve(layer.sublayers().size());
+            for (const auto& sublayer : layer.sublayers()) present.insert(sublayer.get());
+            for (const Layer* old : slot->sublayers)
+                if (!present.contains(old)) gone_.push_back(old);
+        }
         if (slot->mask && slot->mask != layer.mask().get()) gone_.push_back(slot->mask);
     }
     if (!slot) slot = std::make_unique<Footprint>();
@@ -614,7 +678,15 @@ std::size_t LayerRenderer::groupPictureBytes() const {
     return bytes;
 }
 
+void LayerRenderer::sweepPictures(const Layer& root, double scale, double time) {
+    std::unordered_set<std::uint64_t> sources;
+    gatherSources(root, scale, time, sources);
+    pictures_->sweep(sources);
+}
+
 void LayerRenderer::prepare(const Layer& root, double scale, double time) {
+    // A hidden window's cards come and go too (a day of captures with the strip away).
+    sweepPictures(root, scale, time);
     std::vector<PictureJob> jobs;
     gatherPictures(root, QTransform::fromScale(scale, scale), scale, time, jobs);
     const std::shared_ptr<Pictures> pictures = pictures_;
@@ -625,7 +697,7 @@ void LayerRenderer::prepare(const Layer& root, double scale, double time) {
         ++pictures->preparing;
     }
     QThreadPool::globalInstance()->start([pictures, jobs = std::move(jobs)] {
-        for (const PictureJob& job : jobs) pictures->obtain(job.key, job.make);
+        for (const PictureJob& job : jobs) pictures->obtain(job.key, job.make, job.source);
         const std::scoped_lock held(pictures->lock);
         --pictures->preparing;
         pictures->changed.notify_all();
@@ -635,6 +707,11 @@ void LayerRenderer::prepare(const Layer& root, double scale, double time) {
 void LayerRenderer::waitUntilPrepared() const {
     std::unique_lock held(pictures_->lock);
     pictures_->changed.wait(held, [&] { return pictures_->preparing == 0; });
+}
+
+std::size_t LayerRenderer::pictureBytes() const {
+    const std::scoped_lock held(pictures_->lock);
+    return pictures_->bytes;
 }
 
 int LayerRenderer::picturesMade() const {
@@ -756,8 +833,11 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
     if (!reuse && sameContent && group.complete && !group.picture.isNull() && group.steadyFrames < 2 &&
         !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible()) {
         // Scaling or turning: the picture is drawn scaled and turned until the layer settles, then
-        // painted afresh, sharp, at its new size.
+        // painted afresh, sharp, at its new size. While an animation moves it, the animation asks
+        // for the frames (or leaves a tail too small to see); once none does, as when the scaling
+        // ended with this frame, a frame is owed for it.
         ++counts_.groupsReused;
+        if (!moving) counts_.stale |= area;
         const double ratio = painter.device()->devicePixelRatioF();
         painter.save();
         painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));
@@ -878,7 +958,10 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
         outline.boundingRect().adjusted(-margin, -margin, margin, margin).translated(state.shadowOffset);
     painter.save();
     painter.setOpacity(painter.opacity() * state.opacity * state.shadowOpacity);
-    if (!isPlain(painter.deviceTransform(), scale_)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A blur is smooth already: turned at its own scale (a card that sways) its nearest pixels
+    // draw it as well as a resampling, at a fraction of the cost. Scaled, it is resampled.
+    const QTransform device = painter.deviceTransform();
+    if (!isPlain(device, scale_) && !isTurnedPlain(device, scale_)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);
     painter.restore();
 }
@@ -886,12 +969,13 @@ void LayerRenderer::drawShadow(QPainter& painter, const Layer& layer, const Laye
 QImage LayerRenderer::shadowImage(const QPainterPath& path, double radius, QColor color, double& margin) {
     margin = shadowMargin(radius);
     const double scale = scale_;
-    return pictures_->obtain(shadowKey(path, radius, color, scale),
-                             [&] { return blurredShadow(path, radius, color, scale); });
+    const std::uint64_t key = shadowKey(path, radius, color, scale);
+    return pictures_->obtain(key, [&] { return blurredShadow(path, radius, color, scale); }, key);
 }
 
 QImage LayerRenderer::scaledContents(const QImage& image, QSize pixels) {
-    return pictures_->obtain(contentsKey(image, pixels), [&] { return scaledPicture(image, pixels); });
+    return pictures_->obtain(contentsKey(image, pixels), [&] { return scaledPicture(image, pixels); },
+                             std::uint64_t(image.cacheKey()));
 }
 
 void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const LayerState& state) {
@@ -905,6 +989,10 @@ void LayerRenderer::drawContents(QPainter& painter, const Layer& layer, const La
     const QTransform device = painter.deviceTransform();
     if (isPlain(device, scale_)) {
         drawOnDevice(painter, device.map(target.topLeft()), source);
+        return;
+    }
+    if (layer.contentsTurnFree() && isTurnedPlain(device, scale_)) {
+        drawOnDevice(painter, device.map(target.center()) - QPointF(source.width(), source.height()) / 2, source);
         return;
     }
     painter.save();

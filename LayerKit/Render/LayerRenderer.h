@@ -52,6 +52,8 @@ public:
     void dropGroupPictures();
     // Bytes of the finished group pictures held, its columns' included.
     std::size_t groupPictureBytes() const;
+    // Bytes of the blurred shadows and scaled contents held.
+    std::size_t pictureBytes() const;
     // Makes the blurred shadows and scaled contents that drawing `root` at `scale` pixels per point
     // will need on a pool thread, and prepares its text on this one; returns at once. For a window
     // that cannot draw now (hidden), so that its first frame once shown finds them made.
@@ -67,16 +69,26 @@ public:
         int groupsPainted = 0;
         // Device pixels of the group pictures painted.
         qint64 groupPixels = 0;
+        // Layers renderInto looked at to find what changed: a still subtree is passed over whole.
+        int layersExamined = 0;
+        // Where a group's picture made at another scale was drawn stretched, as a layer that just
+        // stopped scaling is: the next frame paints it afresh.
+        QRect stale;
     };
     // What the last render, renderImage or renderInto (all its columns together) did.
     const Counts& lastCounts() const { return counts_; }
     // How many columns of the last renderInto were painted on pool threads.
     int lastHandOffs() const { return handedOff_; }
+    // Whether the last renderInto left a picture drawn stretched that the next frame repaints
+    // sharp: a frame is owed even when no animation asks for one (the scaling that ended).
+    bool owesFrame() const { return !owed_.isEmpty(); }
 
 private:
     struct Group;
     struct Pictures;
     struct Footprint;
+    // The stale pictures' area of the last renderInto, repainted by the next.
+    QRect owed_;
 
     void drawLayer(QPainter& painter, const Layer& layer, double time, bool moving = false);
     void drawBody(QPainter& painter, const Layer& layer, const LayerState& state, double time, bool moving);
@@ -98,6 +110,8 @@ private:
     QImage shadowImage(const QPainterPath& path, double radius, QColor color, double& margin);
     QImage scaledContents(const QImage& image, QSize pixels);
     void trim();
+    // Drops the shadows and scaled contents that no layer of the tree is drawn from any more.
+    void sweepPictures(const Layer& root, double scale, double time);
 
     double scale_ = 1;
     std::uint64_t frame_ = 0;

@@ -95,7 +95,9 @@ void FirstRunOffers::offerMoveToApplications(std::function<void()> then) {
     defaults.sync();
     QPointer<FirstRunOffers> self(this);
     NonModalAlert::show(offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install Orvane for this user?")),
-                        offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane moves itself into ~/.local/bin, where opening at login works reliably.")),
+                        UserInstall::runsFromBuildFolder(options_.executable)
+                            ? offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane copies itself into ~/.local/bin, where opening at login works reliably. This build folder stays as it is."))
+                            : offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Orvane moves itself into ~/.local/bin, where opening at login works reliably.")),
                         NonModalAlert::Style::informational, nullptr,
                         {{offerText(QT_TRANSLATE_NOOP("FirstRunOffers", "Install for This User")),
                           [self] {

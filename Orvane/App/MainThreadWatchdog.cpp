@@ -62,7 +62,6 @@ void MainThreadWatchdog::watch() {
 }
 
 void MainThreadWatchdog::writeStacks(std::chrono::milliseconds silent) {
-    ++stalls_;
     std::ofstream out(log_, std::ios::app);
     const std::time_t now = std::time(nullptr);
     char when[32];
@@ -77,6 +76,10 @@ void MainThreadWatchdog::writeStacks(std::chrono::milliseconds silent) {
         ::pclose(gdb);
     }
     out << "---- end of stacks ----\n";
+    out.flush();
+    // Counted once it is in the file: gdb can take seconds on a busy machine, and a stall counted
+    // before then was told of with nothing yet to read.
+    ++stalls_;
 }
 
 } // namespace orvane

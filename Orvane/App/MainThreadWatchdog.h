@@ -22,7 +22,7 @@ public:
 
     // The watchdog the environment asks for, or none.
     static std::unique_ptr<MainThreadWatchdog> fromEnvironment();
-    // How many stalls it wrote stacks for.
+    // How many stalls it wrote stacks for, each counted once its stacks are in the file.
     int stallsReported() const { return stalls_; }
 
 private:

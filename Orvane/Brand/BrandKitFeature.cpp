@@ -8,6 +8,7 @@
 #include "OrvaneCore/Brand/StudioLooks.h"
 #include "OrvaneSystem/Clipboard/PasteboardContent.h"
 #include "OrvaneSystem/Imaging/BeautifyRenderer.h"
+#include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneSystem/UniqueFileName.h"
 
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -103,8 +105,22 @@ BeautifyChoice BrandKitFeature::choice() {
 std::optional<BrandKitFeature::Beautified> BrandKitFeature::beautifiedFile(const fs::path& picture,
                                                                           const BeautifyChoice& choice,
                                                                           const fs::path& folder) {
+    // A look makes no more of a picture than its bound holds, so one past it is read at that size
+    // (a reader that scales as it decodes never makes the whole): at 16000 × 16000 the whole is a
+    // gigabyte, and its look would be drawn from a copy scaled down from it anyway.
+    bool readSmaller = false;
+    std::optional<QImage> image;
+    if (const auto stored = storedPixelSize(picture)) {
+        const double k = BrandLayout::boundingScale({double(stored->width()), double(stored->height())});
+        if (k < 1) {
+            allowDecoding(std::int64_t(stored->width()) * stored->height());
+            const int longest = std::max(stored->width(), stored->height());
+            image = loadImage(picture, std::max(1, int(std::floor(longest * k + 1e-6))), false);
+            readSmaller = image.has_value();
+        }
+    }
     // Upright: a photo stored sideways is beautified as it is seen.
-    const std::optional<QImage> image = loadImage(picture, 0, true);
+    if (!image) image = loadImage(picture, 0, true);
     if (!image) return std::nullopt;
     bool reduced = false;
     const std::optional<QImage> drawn = std::visit(
@@ -116,6 +132,7 @@ std::optional<BrandKitFeature::Beautified> BrandKitFeature::beautifiedFile(const
         },
         choice.look);
     if (!drawn) return std::nullopt;
+    reduced = reduced || readSmaller;
     auto file = writeBeautifiedFile(*drawn, picture, folder);
     if (!file) return std::nullopt;
     return Beautified{std::move(*file), reduced ? std::optional(drawn->size()) : std::nullopt};

@@ -243,10 +243,13 @@ std::optional<QImage> renderEdited(const EditorDocument::State& state, EditorEff
     const QImage& picture = effects.picture();
     const int w = picture.width(), h = picture.height();
     // The picture is kept as an sRGB premultiplied bitmap: its copy is the canvas with the image
-    // drawn, without painting a large picture pixel by pixel.
-    QImage canvas = picture.isNull() ? SRGBBitmap::blank(w, h) : picture.copy();
+    // drawn, without painting a large picture pixel by pixel. Without a mark to draw, the picture
+    // itself is the canvas: at the bound a copy is a gigabyte.
+    const bool marked = std::ranges::any_of(
+        state.annotations, [](const Annotation& a) { return !std::holds_alternative<Annotation::CutOut>(a.shape); });
+    QImage canvas = picture.isNull() ? SRGBBitmap::blank(w, h) : marked ? picture.copy() : picture;
     if (canvas.isNull()) return std::nullopt;
-    {
+    if (marked) {
         QPainter painter(&canvas);
         painter.setTransform(bottomUpTransform(h));
         drawMarks(painter, state.annotations, effects, false);

@@ -1,6 +1,7 @@
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Editor/EditorRendering.h"
+#include "OrvaneCore/Brand/BrandLayout.h"
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 
 #include <QCoreApplication>
@@ -87,30 +88,61 @@ StudioGeometry EditorDocument::studioGeometry(const BrandPreset& look) const {
 
 std::optional<QImage> EditorDocument::render() { return renderJob()(); }
 
+bool EditorDocument::rendersFromFullPicture() const {
+    if (fullSize_.isEmpty() || original_.isNull() || !readFull_) return false;
+    if (!state_.look) return true;
+    // A look past its bound is made smaller: when it makes no more pixels of the content than the
+    // working copy has, the working copy is drawn, and the full picture is never read.
+    const double sx = double(fullSize_.width()) / original_.width();
+    const double sy = double(fullSize_.height()) / original_.height();
+    const Size content = studioGeometry(*state_.look).preparation.size;
+    std::optional<Size> logoSize;
+    if (assets_.logo && !assets_.logo->isNull())
+        logoSize = Size{double(assets_.logo->width()), double(assets_.logo->height())};
+    const BrandLayout full(*state_.look, {content.width * sx, content.height * sy}, logoSize);
+    const double perWorkingPixel = full.output.width / std::max(full.canvas.width, 1.0) * std::max(sx, sy);
+    return perWorkingPixel > 1 + 1e-6;
+}
+
 EditorDocument::RenderJob EditorDocument::renderJob() const {
     State state = state_;
-    EditorEffects effects = effects_;
     ContentMargins margins = editedMargins();
-    if (!fullPicture_.isNull() && !original_.isNull()) {
+    FullPictureReader readFull;
+    if (rendersFromFullPicture()) {
         // The edit was made on the working copy: it is drawn anew on the full picture, every length
         // scaled along its axis, so the file keeps the picture's own pixels.
-        const double sx = double(fullPicture_.width()) / original_.width();
-        const double sy = double(fullPicture_.height()) / original_.height();
+        const double sx = double(fullSize_.width()) / original_.width();
+        const double sy = double(fullSize_.height()) / original_.height();
         for (Annotation& a : state.annotations) a = a.scaled(sx, sy);
         if (state.crop) state.crop = QRectF(state.crop->x() * sx, state.crop->y() * sy, state.crop->width() * sx,
                                             state.crop->height() * sy);
-        effects = EditorEffects(fullPicture_);
         margins = margins.scaled(state.quarterTurns & 1 ? sy : sx);
+        readFull = readFull_;
     }
-    if (!state.look)
-        return [state = std::move(state), effects = std::move(effects)]() mutable { return orvane::renderEdited(state, effects); };
+    // The picture the edit is drawn on: the working copy and its treatments as they are, or the
+    // full picture read when the job runs. A full picture that can no longer be read (its file
+    // gone or changed) leaves the working copy's edit, at the working copy's size, with its own
+    // margins.
+    std::optional<BrandPreset> look = state_.look;
     // The document's palette, not the assets', and the margins and pictures the canvas uses, so the
     // saved image shows what the canvas showed.
-    return [state = std::move(state), effects = std::move(effects), margins,
+    return [state = std::move(state), working = state_, effects = effects_, readFull = std::move(readFull),
+            look = std::move(look), margins, workingMargins = editedMargins(),
             assets = StudioAssets{assets_.picture, assets_.logo, palette_}]() mutable -> std::optional<QImage> {
-        std::optional<QImage> edited = orvane::renderEdited(state, effects);
-        if (!edited) return edited;
-        return renderBrandLook(*edited, *state.look, margins, assets);
+        std::optional<QImage> image;
+        bool full = false;
+        if (readFull) {
+            // Scoped, so the full picture is gone before the look is drawn from its edit.
+            if (std::optional<QImage> picture = readFull()) {
+                EditorEffects onFull(std::move(*picture));
+                picture.reset();
+                image = orvane::renderEdited(state, onFull);
+                full = true;
+            }
+        }
+        if (!full) image = orvane::renderEdited(working, effects);
+        if (!image || !look) return image;
+        return renderBrandLook(*image, *look, full ? margins : workingMargins, assets);
     };
 }
 

@@ -33,16 +33,24 @@ EditorDocument::~EditorDocument() {
     // and giving their memory back held the main thread tens of milliseconds, a multiple of that
     // on a busy machine: the last references go on a worker.
     runInBackground(
-        [original = std::move(original_), full = std::move(fullPicture_), preview = std::move(preview_),
+        [original = std::move(original_), full = std::move(readFull_), preview = std::move(preview_),
          effects = std::move(effects_)]() mutable {
             original = QImage();
-            full = QImage();
+            full = nullptr;
             preview = QImage();
             effects = EditorEffects();
         });
 }
 
-void EditorDocument::setFullPicture(QImage picture) { fullPicture_ = SRGBBitmap::of(picture); }
+void EditorDocument::setFullPicture(QSize size, FullPictureReader read) {
+    fullSize_ = size;
+    readFull_ = std::move(read);
+}
+
+void EditorDocument::setFullPicture(QImage picture) {
+    const QSize size = picture.size();
+    setFullPicture(size, [picture = SRGBBitmap::of(picture)]() -> std::optional<QImage> { return picture; });
+}
 
 void EditorDocument::setState(State state) {
     State old = std::move(state_);

@@ -72,10 +72,16 @@ public:
     ~EditorDocument() override;
 
     const QImage& original() const { return original_; }
-    // The picture at its full size when `original` is a working copy made smaller to be edited
-    // here; null when `original` is the picture itself. The final render draws the edit onto it,
-    // the marks, crop and margins scaled from the working copy's pixels.
-    const QImage& fullPicture() const { return fullPicture_; }
+    // The full picture when `original` is a working copy made smaller to be edited here: its size
+    // (empty when `original` is the picture itself) and how a final render reads it, on any
+    // thread, after the document may be gone. It is not held meanwhile: at the bound it is a
+    // gigabyte. A final render that needs its pixels draws the edit onto it, the marks, crop and
+    // margins scaled from the working copy's pixels; one whose look makes it no larger than the
+    // working copy draws the working copy.
+    using FullPictureReader = std::function<std::optional<QImage>()>;
+    QSize fullSize() const { return fullSize_; }
+    void setFullPicture(QSize size, FullPictureReader read);
+    // A full picture already in memory, kept.
     void setFullPicture(QImage picture);
     // A smaller copy of `original` for the canvas to draw until it has its own at its scale; null
     // when there is none.
@@ -169,6 +175,8 @@ public:
     using RenderJob = std::function<std::optional<QImage>()>;
     // `render` as such a job.
     RenderJob renderJob() const;
+    // Whether `render` draws the edit on the full picture rather than on the working copy.
+    bool rendersFromFullPicture() const;
     // `renderEdited` as such a job, over the working copy.
     RenderJob editedJob() const;
     // Covers every region of the sensitive finding with a pixelate mark, in one undo step, once.
@@ -224,7 +232,8 @@ private:
 
     std::uint64_t serial_;
     QImage original_;
-    QImage fullPicture_;
+    QSize fullSize_;
+    FullPictureReader readFull_;
     QImage preview_;
     std::filesystem::path sourceURL_;
     std::shared_ptr<const EditorTextMeasuring> measuring_;

@@ -88,12 +88,12 @@ QFrame* editorDivider(Qt::Orientation orientation) {
 // size: from the full picture of a working copy, or smaller than the look asks for.
 QString outputNoteOf(const EditorDocument& document) {
     const QLocale locale;
-    const QImage& full = document.fullPicture();
+    const QSize full = document.fullSize();
     const QImage& shown = document.original();
     QStringList lines;
     if (const auto& look = document.state().look) {
         const Size content = document.studioGeometry(*look).preparation.size;
-        const double scale = full.isNull() || shown.width() == 0 ? 1 : double(full.width()) / shown.width();
+        const double scale = full.isEmpty() || shown.width() == 0 ? 1 : double(full.width()) / shown.width();
         if (BrandLayout(*look, {content.width * scale, content.height * scale}).outputReduced)
             lines << EditorView::tr("In this look the picture is made smaller: a look makes pictures of at most %1 "
                                     "pixels on the longer side and %2 megapixels.",
@@ -101,7 +101,7 @@ QString outputNoteOf(const EditorDocument& document) {
                          .arg(locale.toString(qint64(BrandLayout::longestOutputSide)),
                               locale.toString(qint64(BrandLayout::mostOutputPixels / 1'000'000)));
     }
-    if (!full.isNull())
+    if (!full.isEmpty())
         lines << EditorView::tr("A copy of %1 × %2 pixels is edited here; Save, Copy and Share make the picture from "
                                 "its full %3 × %4 pixels.",
                                 "Editor footer")
@@ -466,10 +466,10 @@ void EditorView::applyCropSize() {
     const auto h = readCropNumber(cropHeight_->text());
     if (!h) return;
     const QImage& shown = document_.original();
-    const QImage& full = document_.fullPicture();
+    const QSize full = document_.fullSize();
     // The sizes are the saved picture's pixels: a working copy's crop is that much smaller.
-    const double sx = full.isNull() ? 1 : double(shown.width()) / full.width();
-    const double sy = full.isNull() ? 1 : double(shown.height()) / full.height();
+    const double sx = full.isEmpty() ? 1 : double(shown.width()) / full.width();
+    const double sy = full.isEmpty() ? 1 : double(shown.height()) / full.height();
     const QSizeF size(*w * sx, *h * sy);
     const auto& crop = document_.state().crop;
     const QPointF origin = crop ? crop->topLeft()

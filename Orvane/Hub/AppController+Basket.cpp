@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <unordered_set>
 
@@ -86,7 +87,8 @@ void AppController::updateBasketPanel() {
                    static_cast<int>(std::min(settings_.basketDays(), longestBasketDays)), stripIsFull());
     // A capture put out while the basket's search is open is asked about too.
     const std::string query = basket->model().query();
-    if (!query.empty() && std::ranges::any_of(basket_, [&](const Lantern& l) { return !basketSearchedAmong_.contains(l.id); }))
+    if (!query.empty() &&
+        std::ranges::any_of(basketArrivals_, [&](const Lantern& l) { return !basketSearchedAmong_.contains(l.id); }))
         searchBasket(query);
 }
 
@@ -98,8 +100,8 @@ void AppController::makeBasketPictures(const std::vector<LanternID>& inReach) {
     std::unordered_set<std::string> keys;
     for (const auto& id : inReach) {
         if (thumbnails_.contains(id) || basketPictureFailures_.contains(id)) continue;
-        const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
-        if (lantern == basket_.end()) continue;
+        const Lantern* lantern = basketLantern(id);
+        if (!lantern) continue;
         wanted.push_back(*lantern);
         keys.insert(id.description());
     }
@@ -129,8 +131,8 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
         basketPictureFailures_.insert(id);
         return;
     }
-    const auto lantern = std::find_if(basket_.begin(), basket_.end(), [&](const Lantern& l) { return l.id == id; });
-    if (lantern == basket_.end()) return;
+    const Lantern* lantern = basketLantern(id);
+    if (!lantern) return;
     thumbnails_.insert_or_assign(id, *made);
     // A private one is drawn veiled once its veil is rendered.
     storeVeils({*lantern});
@@ -142,16 +144,53 @@ void AppController::keepBasketPicture(const LanternID& id, const std::optional<T
 void AppController::letGoOfBasketPictures() {
     // The basket's pictures beside those in reach, the oldest put out let go first: the top of the
     // basket is what the panel opens on.
-    std::size_t kept = 0;
-    for (const auto& lantern : basket_) kept += thumbnails_.contains(lantern.id) && !basketInReach_.contains(lantern.id);
     BasketPanelController* basket = windows_->basket();
-    for (std::size_t index = basket_.size(); kept > basketPicturesKeptAtMost && index-- > 0;) {
-        const LanternID& id = basket_[index].id;
-        if (basketInReach_.contains(id) || !thumbnails_.erase(id)) continue;
-        --kept;
+    const bool open = basket && basket->isShown();
+    const std::size_t most = open ? basketPicturesKeptAtMost : basketPicturesKeptClosed;
+    const auto inReach = [&](const LanternID& id) { return open && basketInReach_.contains(id); };
+    // Found from the pictures, never by walking the basket: they are a few, the basket thousands.
+    std::vector<std::pair<std::uint64_t, LanternID>> kept;
+    for (const auto& [id, thumbnail] : thumbnails_)
+        if (const auto place = basketPlaces_.find(id); place != basketPlaces_.end() && !inReach(id))
+            kept.emplace_back(place->second, id);
+    if (kept.size() <= most) return;
+    const auto past = kept.begin() + static_cast<std::ptrdiff_t>(kept.size() - most);
+    std::ranges::nth_element(kept, past);
+    for (auto entry = kept.begin(); entry != past; ++entry) {
+        const LanternID& id = entry->second;
+        thumbnails_.erase(id);
         privacy_->veils.erase(id);
         if (basket) basket->model().setPictures(id, std::nullopt, std::nullopt, std::nullopt);
     }
+}
+
+void AppController::followBasket(const LanternList& before) {
+    basketArrivals_.clear();
+    const std::optional<std::size_t> inFront = basket_.inFrontOf(before);
+    if (!inFront) {
+        // Changed otherwise (restored, emptied, wiped): renumbered whole, the oldest put out lowest.
+        basketPlaces_.clear();
+        basketPlaces_.reserve(basket_.size());
+        basketPlacesNext_ = 0;
+        basketArrivals_ = basket_.toVector();
+        for (auto lantern = basketArrivals_.rbegin(); lantern != basketArrivals_.rend(); ++lantern)
+            basketPlaces_.insert_or_assign(lantern->id, basketPlacesNext_++);
+        return;
+    }
+    basketArrivals_.reserve(*inFront);
+    for (std::size_t index = 0; index < *inFront; ++index) basketArrivals_.push_back(basket_[index]);
+    for (auto lantern = basketArrivals_.rbegin(); lantern != basketArrivals_.rend(); ++lantern)
+        basketPlaces_.insert_or_assign(lantern->id, basketPlacesNext_++);
+}
+
+const Lantern* AppController::basketLantern(const LanternID& id) const {
+    const auto place = basketPlaces_.find(id);
+    if (place == basketPlaces_.end()) return nullptr;
+    // The newest put out is first and numbered highest, the numbers unbroken down to the oldest.
+    const std::uint64_t fromFront = basketPlacesNext_ - 1 - place->second;
+    if (fromFront >= basket_.size()) return nullptr;
+    const Lantern& lantern = basket_[static_cast<std::size_t>(fromFront)];
+    return lantern.id == id ? &lantern : nullptr;
 }
 
 void AppController::restoreFromBasket(const LanternID& id) { restoreLantern(id, "Restoring from the basket failed: "); }

@@ -126,15 +126,15 @@ Date AppController::capturesSince() {
 
 FolderCaptureSource::AlreadyTaken AppController::alreadyHungFunction() const {
     // A lantern made after the file was created is that file's, wherever it is now (the strip, the
-    // basket); a file made after its path's lantern is a new capture under an old name.
+    // basket); a file made after its path's lantern is a new capture under an old name. Asked once
+    // a file of a first scan: the store finds the path's lanterns by an index, not by a walk.
     std::weak_ptr<LanternStore> weakStore = services_.store;
     return [weakStore](const std::filesystem::path& file, Date created) {
         const auto store = weakStore.lock();
         if (!store) return false;
-        const auto lanterns = store->allLanterns();
-        return std::any_of(lanterns.begin(), lanterns.end(), [&](const Lantern& lantern) {
-            return lantern.fileURL == file && lantern.createdAt >= created;
-        });
+        const auto lanterns = store->lanternsAt(file);
+        return std::any_of(lanterns.begin(), lanterns.end(),
+                           [&](const Lantern& lantern) { return lantern.createdAt >= created; });
     };
 }
 
@@ -176,20 +176,10 @@ void AppController::drainSource(const std::shared_ptr<CaptureSource>& source) {
     const auto intake = std::find_if(captureSources_.begin(), captureSources_.end(),
                                      [&](const Intake& i) { return i.source == source; });
     if (intake == captureSources_.end()) return;
-    auto events = intake->events;
-    // One capture a turn of the event loop: a burst hangs as fast, and whatever else waits on the
-    // main thread is served between its captures.
-    const auto event = events->tryNext();
-    if (!event) return;
-    hangCapture(*event);
-    QPointer<AppController> self(this);
-    std::weak_ptr<CaptureSource> weakSource = source;
-    QMetaObject::invokeMethod(
-        this,
-        [self, weakSource] {
-            if (auto source = weakSource.lock(); self && source) self->drainSource(source);
-        },
-        Qt::QueuedConnection);
+    // Whatever came is taken at once; it hangs in batches, the store's work of each off this thread.
+    std::vector<Incoming> captures;
+    while (auto event = intake->events->tryNext()) captures.push_back({std::move(*event), nullptr, std::nullopt, false});
+    if (!captures.empty()) takeIn(std::move(captures));
 }
 
 void AppController::drainRewrites(const std::shared_ptr<CaptureSource>& source) {
@@ -314,8 +304,12 @@ std::optional<Lantern> AppController::setAsideWhileBusy(const CaptureEvent& even
     // once for every capture of a burst. The capture waits with the refused ones instead; their
     // next try finds out when the database takes writes again, soon while captures keep coming.
     keepRefused(event, chosen, std::runtime_error(busyReason_), Refusal::busy);
-    if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds)
+    // The waits grow again from the first from here: grown by the tries of a long burst, they would
+    // leave its captures waiting a minute after the database was let go.
+    if (retryTimer_->remainingTime() > RefusedCaptures::firstDelayMilliseconds) {
+        refused_.resetDelay();
         retryTimer_->start(RefusedCaptures::firstDelayMilliseconds);
+    }
     return std::nullopt;
 }
 
@@ -358,8 +352,12 @@ std::optional<Lantern> AppController::hang(const CaptureEvent& event, std::optio
     if (lantern->isPrivate()) rescheduleBurn();
     recordContext(*lantern);
     rules_.applyPending(*lantern);
-    // No update brings a lantern hung on a strip not shown to the hub, and it is read all the same.
-    if (lantern->stripID != services_.store->currentStrip()) analyzeNewLanterns();
+    // No update brings a lantern hung on a strip not shown to the hub: it is read, and its tab
+    // counts it, all the same.
+    if (lantern->stripID != services_.store->currentStrip()) {
+        analyzeNewLanterns();
+        refreshStripChoices();
+    }
     // The store writes again: what it refused before may go through now.
     if (!retrying_) scheduleRetry(true);
     return lantern;
@@ -436,11 +434,15 @@ void AppController::retryRefusedCaptures() {
         writeUnsavedAnalyses();
         return;
     }
+    retryTimer_->stop();
+    writeUnsavedAnalyses();
+    // What is under way may be among them: the try comes once it has hung (its end asks again).
+    if (batchRunning_ || !intake_.empty()) return;
     retrying_ = true;
     // This try is what finds out whether the database still refuses writes.
     databaseBusy_ = false;
-    // Whether any capture left the list by a try: hung, or no longer wanted by the store or the rules.
-    bool settled = false;
+    std::vector<Incoming> again;
+    const RefusedCaptures::Deferred oneWrite(refused_);
     const auto entries = refused_.entries();
     for (const auto& entry : entries) {
         std::error_code error;
@@ -449,22 +451,13 @@ void AppController::retryRefusedCaptures() {
             settleRefused(entry.event.fileURL, false);
             continue;
         }
-        Refusal refusal = Refusal::none;
-        hang(entry.event, entry.strip, refusal);
-        // One capture hung a turn of the event loop: the rest follow at once, with whatever else
-        // waits on the main thread served between them.
-        if (refusal == Refusal::none) {
-            settled = true;
-            break;
-        }
-        // Another process holds the database: every further try would only wait for it too.
-        if (refusal == Refusal::busy) break;
+        again.push_back({entry.event, nullptr, entry.strip, true});
     }
     retrying_ = false;
-    if (settled) refused_.resetDelay();
-    retryTimer_->stop();
-    writeUnsavedAnalyses();
-    scheduleRetry(settled);
+    // All of them in batches, their saves on the intake worker, as a burst: a try a capture on the
+    // main thread wrote there once for each of them, and the strip took one landing each.
+    if (again.empty()) return scheduleRetry(false);
+    takeIn(std::move(again));
 }
 
 void AppController::checkCaptureFolders() {

@@ -41,6 +41,15 @@ void AppController::chooseCloudFolder(const fs::path& folder) {
     settings_.setCloudFolder(setting);
 }
 
+void AppController::makeCloudFolder() {
+    const fs::path folder = cloudFolder();
+    std::error_code error;
+    if (folder.empty() || fs::exists(fs::symlink_status(folder, error))) return;
+    if (!fs::create_directories(folder, error) || error) return;
+    // Only its owner reads what the folder holds on this machine.
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+}
+
 Timers& AppController::timers() {
     if (!services_.timers) services_.timers = Timers::qt();
     return *services_.timers;

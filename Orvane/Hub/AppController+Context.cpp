@@ -19,6 +19,8 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <chrono>
+#include <thread>
 
 namespace orvane {
 
@@ -154,8 +156,16 @@ void AppController::readContext(const LanternID& id, const std::string& app, pid
             std::optional<CaptureContext> context;
             if (reader) {
                 // A browser that gives no page is not read as a window: its title would be the page's anyway.
-                if (const auto tab = reader->frontTab(app, process))
-                    context = CaptureContext(id, tab->title, withoutUserInfo(tab->url), "");
+                auto tab = reader->frontTab(app, process);
+                // Firefox fills in its page's accessible name only a moment after it is first asked
+                // (the first capture after it starts): the page is read again until it has one.
+                for (int attempt = 0; tab && tab->title.empty() && attempt < 8; ++attempt) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    const auto again = reader->frontTab(app, process);
+                    if (!again || again->url != tab->url) break;
+                    tab = again;
+                }
+                if (tab) context = CaptureContext(id, tab->title, withoutUserInfo(tab->url), "");
             } else if (const auto window = readWindow ? readWindow(process) : std::nullopt) {
                 context = CaptureContext(id, window->first, "", window->second);
             }

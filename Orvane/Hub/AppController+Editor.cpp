@@ -23,6 +23,7 @@
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneSystem/Clipboard/ClipboardWatcher.h"
 #include "OrvaneSystem/Desktop/OpenWith.h"
+#include "OrvaneSystem/Imaging/BandedPng.h"
 #include "OrvaneSystem/Imaging/LookMeasures.h"
 
 #include <QBuffer>
@@ -89,7 +90,10 @@ void AppController::openEditor(const Lantern& lantern, bool beautify) {
 void AppController::presentEditor(const Lantern& lantern, bool beautify, const EditorPicture& picture) {
     auto document = std::make_unique<EditorDocument>(picture.working, lantern.fileURL,
                                                      std::make_shared<FontTextMeasuring>(), services_.clock);
-    if (!picture.full.isNull()) document->setFullPicture(picture.full);
+    if (!picture.full.isEmpty())
+        document->setFullPicture(picture.full, [file = lantern.fileURL, size = picture.full] {
+            return EditorPicture::readFull(file, size);
+        });
     document->setPreview(picture.preview);
     document->setShowsStudio(beautify);
     // The remembered look is put in place as it was, not as a change: it neither becomes an undo
@@ -199,10 +203,8 @@ void AppController::copyEditedImage(const LanternID& edited, const QImage& image
     QPointer<AppController> self(this);
     // A large image takes a while to encode: it is made away from the main thread.
     runInBackground([self, edited, image] {
-        QByteArray png;
-        QBuffer buffer(&png);
-        const bool encoded = buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG");
-        if (!encoded || png.isEmpty()) return;
+        const QByteArray png = BandedPng::pngOf(image).value_or(QByteArray());
+        if (png.isEmpty()) return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, edited, png] {

@@ -35,8 +35,12 @@ void AppController::saveToDesktop(const Lantern& lantern) const {
                       .toStdString());
 }
 
-void AppController::togglePin(const Lantern& lantern) {
+void AppController::togglePin(const Lantern& given) {
     try {
+        // The strip's copy can be a turn behind the store (an update still waits for its pictures):
+        // a second press then pinned again what the first had pinned. The store says what is now.
+        const std::optional<Lantern> current = services_.store->lantern(given.id);
+        const Lantern& lantern = current ? *current : given;
         if (!lantern.isPinned()) return pin(lantern);
         services_.store->unpin(lantern.id, stripCapacity());
         pushToCloud(lantern, false);

@@ -61,24 +61,8 @@ void AppController::addFinderTexts(const std::vector<FinderText>& texts) {
 }
 
 void AppController::hangFinderCaptures(const std::vector<std::filesystem::path>& files) {
-    for (const auto& file : files) {
-        const QPoint pointer = QCursor::pos();
-        std::optional<Lantern> hung = hangCapture(CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()),
-                                                               lanternKindOfFile(file).value_or(LanternKind::file), std::nullopt});
-        try {
-            // A file hung before is looked for among the strip's lit lanterns, never every lantern kept.
-            if (!hung) {
-                const auto shown = services_.store->lanterns();
-                const auto found = std::find_if(shown.begin(), shown.end(),
-                                                [&](const Lantern& lantern) { return lantern.fileURL == file.lexically_normal(); });
-                if (found != shown.end()) hung = *found;
-            }
-            if (!hung || hung->state != LanternState::lit || hung->isPinned()) continue;
-            pin(*hung);
-        } catch (const std::exception&) {
-            // A full set of pins leaves the file hung unpinned, and that needs no word.
-        }
-    }
+    // A full set of pins leaves a file hung unpinned, and that needs no word.
+    hangPinned(files, false);
 }
 
 } // namespace orvane

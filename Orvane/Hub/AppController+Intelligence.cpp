@@ -16,8 +16,8 @@ namespace orvane {
 
 void AppController::followAnalysisSettings() {
     // Switching recognition or titles on catches up with every image still without an analysis.
-    connect(&settings_, &AppSettings::textRecognitionEnabledChanged, this, &AppController::analyzeNewLanterns);
-    connect(&settings_, &AppSettings::smartTitlesEnabledChanged, this, &AppController::analyzeNewLanterns);
+    connect(&settings_, &AppSettings::textRecognitionEnabledChanged, this, qOverload<>(&AppController::analyzeNewLanterns));
+    connect(&settings_, &AppSettings::smartTitlesEnabledChanged, this, qOverload<>(&AppController::analyzeNewLanterns));
 }
 
 void AppController::loadAnalyzedIDs() {
@@ -47,7 +47,9 @@ void AppController::loadAnalyzedIDs() {
     });
 }
 
-void AppController::analyzeNewLanterns() {
+void AppController::analyzeNewLanterns() { analyzeNewLanterns(basket_.toVector()); }
+
+void AppController::analyzeNewLanterns(const std::vector<Lantern>& basketPart) {
     if (!settings_.textRecognitionEnabled() || !analyzedLoaded_) return;
     std::vector<LanternID> known;
     std::vector<Lantern> fresh;
@@ -59,7 +61,7 @@ void AppController::analyzeNewLanterns() {
             fresh.push_back(lantern);
     };
     std::ranges::for_each(lanterns_, sortOut);
-    std::ranges::for_each(basket_, sortOut);
+    std::ranges::for_each(basketPart, sortOut);
     // A capture a rule or a shared strip hung on a strip not shown is read as soon as one here.
     std::ranges::for_each(services_.store->takeHungElsewhere(), sortOut);
     // Also with nothing new: the summaries skip what they already made or tried.

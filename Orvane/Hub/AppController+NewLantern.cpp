@@ -32,6 +32,8 @@ void AppController::copyNewScreenshot(const Lantern& lantern) {
     if (!settings_.copyNewScreenshots() || lantern.source != LanternSource::screenshotFolder ||
         lantern.kind != LanternKind::image)
         return;
+    // The newest screenshot is the one on the clipboard, whichever reading ends first.
+    automaticCopies_.supersedeWaits();
     if (!awaitsPrivateCheck(lantern)) return writeNewScreenshotCopy(lantern);
     QPointer<AppController> self(this);
     const LanternID id = lantern.id;

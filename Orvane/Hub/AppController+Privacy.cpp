@@ -91,11 +91,13 @@ void AppController::applyVeilLevels(LanternVisual& visual) const {
 
 std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
     auto pictures = thumbnails_;
-    for (const auto& lantern : basket_) {
-        const auto entry = pictures.find(lantern.id);
-        if (entry == pictures.end() || veilLevel(lantern) == VeilLevel::clear) continue;
+    // From the pictures, a few, not the basket, which may hold thousands.
+    for (const auto& [id, thumbnail] : thumbnails_) {
+        const Lantern* lantern = basketLantern(id);
+        if (!lantern || veilLevel(*lantern) == VeilLevel::clear) continue;
+        const auto entry = pictures.find(lantern->id);
         // Never the clear picture in its place while the veil is not rendered yet.
-        const auto veil = privacy_->veils.find(lantern.id);
+        const auto veil = privacy_->veils.find(lantern->id);
         if (veil == privacy_->veils.end())
             pictures.erase(entry);
         else
@@ -106,8 +108,10 @@ std::unordered_map<LanternID, Thumbnail> AppController::basketPictures() const {
 
 std::unordered_map<LanternID, QImage> AppController::basketReveals() const {
     std::unordered_map<LanternID, QImage> reveals;
-    for (const auto& lantern : basket_)
-        if (auto picture = revealPicture(lantern)) reveals.emplace(lantern.id, std::move(*picture));
+    // Only a lantern with a picture has one to reveal.
+    for (const auto& [id, thumbnail] : thumbnails_)
+        if (const Lantern* lantern = basketLantern(id))
+            if (auto picture = revealPicture(*lantern)) reveals.emplace(id, std::move(*picture));
     return reveals;
 }
 
@@ -359,12 +363,14 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
     // A private capture keeps its recognised text, but nothing made from it may be shown or found.
     for (const auto& id : ids) summaries_.erase(id);
-    if (services_.summaries) {
-        try {
-            services_.summaries->remove(ids);
-        } catch (const std::exception&) {
-        }
-    }
+    // On the worker that saves summaries, after any save of these lanterns already asked.
+    if (services_.summaries)
+        pools_->start(WorkPools::Kind::desktopSearch, [index = services_.summaries, ids] {
+            try {
+                index->remove(ids);
+            } catch (const std::exception&) {
+            }
+        });
     // On the worker that saves vectors, after any save of these lanterns already under way.
     if (const auto index = embeddingIndex())
         pools_->start(WorkPools::Kind::embedding, [index, ids] {

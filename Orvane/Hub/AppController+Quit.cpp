@@ -3,6 +3,7 @@
 // start looks back far enough to hang it.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Settings/AppSettings.h"
 #include "OrvaneSystem/Capture/FolderCaptureSource.h"
 
 namespace orvane {

@@ -20,6 +20,8 @@
 #include "OrvaneSystem/Imaging/VeilRenderer.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <exception>
@@ -32,6 +34,12 @@ namespace {
 
 // The largest side of a river card's picture, in pixels.
 constexpr int riverPicturePixels = 300;
+
+// Fewer matches than this foretold in the rest of the river: it is asked of the indexes at once.
+constexpr std::size_t riverSparseMatches = 5'000;
+
+// The time each key of the river's search takes to show what it found, for the benchmarks.
+Q_LOGGING_CATEGORY(riverSearchKeys, "orvane.search.river", QtWarningMsg)
 
 } // namespace
 
@@ -50,6 +58,14 @@ RiverFeature* AppController::river() const { return dynamic_cast<RiverFeature*>(
 RiverWindowController* AppController::riverWindow() const {
     const RiverFeature* feature = river();
     return feature ? feature->window() : nullptr;
+}
+
+std::int64_t AppController::riverCount() const {
+    try {
+        return services_.store->counts().archived;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 std::vector<Lantern> AppController::riverLanterns() const {
@@ -174,43 +190,129 @@ void AppController::searchRiver() {
     const std::uint64_t ticket = ++*newestRiverSearch_;
     if (query.text.empty() && !query.tag && !query.range) {
         // Nothing to look for: every capture is shown.
-        applyRiverSearch(ticket, query.text, std::nullopt);
+        showWholeRiver(ticket);
         return;
     }
     // Folded once for each list the river reads, not at every key, and on a worker: so are ten
     // thousand file names.
     if (!riverCandidates_) riverCandidates_ = std::make_shared<LanternFinder::FoldedList>(river()->lanterns);
-    // Ten thousand analysed captures make the index query cost more than a key may hold the main
-    // thread: it runs on a worker, and a key typed since makes an answer not yet begun, or not yet
-    // shown, useless.
+    QElapsedTimer clock;
+    clock.start();
+    walkRiver(ticket, std::move(query), riverCandidates_, 0, riverMatchesPage, std::chrono::steady_clock::now());
+    qCDebug(riverSearchKeys, "river search key %.1f ms", clock.nsecsElapsed() / 1e6);
+}
+
+void AppController::walkRiver(std::uint64_t ticket, LanternFinder::Query query,
+                              std::shared_ptr<LanternFinder::FoldedList> candidates, std::size_t from,
+                              std::size_t wanted, std::chrono::steady_clock::time_point askedAt) {
+    // A year of captures holding the word typed made every key ask the indexes for all of them and
+    // compare a year of ids on the main thread. The river is walked newest first instead, as it is
+    // shown: the indexes are asked about a stretch of it at a time (each read only over its rows),
+    // a longer one each time, until a page is found; what a stretch finds is shown as it comes. A
+    // key typed since makes the rest of the walk useless.
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestRiverSearch_, ticket,
-                                             query = std::move(query), candidates = riverCandidates_] {
-        if (newest->load() != ticket) return;
-        auto matches = finder.find(query, candidates->candidates());
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, ticket, text = query.text, matches = std::move(matches)]() mutable {
-                if (self) self->applyRiverSearch(ticket, text, std::move(matches));
-            },
-            Qt::QueuedConnection);
+                                             query = std::move(query), candidates = std::move(candidates), from,
+                                             wanted, askedAt] {
+        const auto& all = candidates->candidates();
+        std::size_t at = std::min(from, all.size()), found = 0, stretch = 500;
+        do {
+            if (newest->load() != ticket) return;
+            const std::size_t begun = at;
+            const std::size_t end = std::min(all.size(), at + stretch);
+            auto matches = finder.find(query, std::span(all).subspan(at, end - at), LanternFinder::Scope::candidates)
+                               .value_or(std::unordered_set<LanternID>{});
+            at = end;
+            stretch = std::min<std::size_t>(stretch * 2, 16'000);
+            found += matches.size();
+            bool stopped = at == all.size() || found >= wanted;
+            // Few matches so far foretell few in the rest of the year: one ask of the indexes for
+            // every lantern then costs less than walking it, and its answer is small.
+            if (!stopped && found * (all.size() - at) < riverSparseMatches * (at - from)) {
+                const auto rest = std::span(all).subspan(at);
+                const auto everywhere = finder.find(query, rest, LanternFinder::Scope::everyLantern)
+                                            .value_or(std::unordered_set<LanternID>{});
+                // Those of the rest of the river only: the indexes answer for the strip too.
+                for (const auto& candidate : rest)
+                    if (everywhere.contains(candidate.id)) matches.insert(candidate.id);
+                at = all.size();
+                stopped = true;
+            }
+            if (!matches.empty() || stopped)
+                QMetaObject::invokeMethod(
+                    self.data(),
+                    [self, ticket, query, candidates, begun, at, stopped, matches = std::move(matches), askedAt]() mutable {
+                        if (self)
+                            self->applyRiverStretch(ticket, query, candidates, begun, at, stopped, std::move(matches), askedAt);
+                    },
+                    Qt::QueuedConnection);
+            if (stopped) return;
+        } while (true);
     });
 }
 
-void AppController::applyRiverSearch(std::uint64_t ticket, const std::string& text,
-                                     std::optional<std::unordered_set<LanternID>> matches) {
+void AppController::applyRiverStretch(std::uint64_t ticket, const LanternFinder::Query& query,
+                                      const std::shared_ptr<LanternFinder::FoldedList>& candidates, std::size_t from,
+                                      std::size_t next, bool stopped, std::unordered_set<LanternID> matches,
+                                      std::chrono::steady_clock::time_point askedAt) {
     RiverWindowController* window = riverWindow();
-    if (!window || ticket != newestRiverSearch_->load()) return;
-    answeredRiverSearch_ = ticket;
-    // Whether a guessed word finds a sealed private capture would tell what it holds; its file
-    // name is the user's own and still counts.
-    if (matches && !text.empty())
-        for (const auto& lantern : river()->lanterns)
-            if (lantern.isPrivate() && matches->contains(lantern.id) && veilLevel(lantern) == VeilLevel::sealed &&
-                !containsIgnoringCase(lantern.fileURL.filename().string(), text))
-                matches->erase(lantern.id);
+    // An answer older than the one shown is dropped; one a newer key overtook is shown until the
+    // newer key's answer is in.
+    if (!window || ticket < riverWalk_.ticket || ticket > newestRiverSearch_->load()) return;
+    QElapsedTimer clock;
+    clock.start();
     RiverModel& model = window->model();
+    const bool sameWalk = ticket == riverWalk_.ticket && model.matches();
+    if (!sameWalk) riverWalk_ = RiverWalk{ticket, query, candidates, 0, false};
+    riverWalk_.next = next;
+    riverWalk_.walking = !stopped;
+    if (stopped && ticket == newestRiverSearch_->load()) answeredRiverSearch_ = ticket;
+    // Whether a guessed word finds a sealed private capture would tell what it holds; its file
+    // name is the user's own and still counts. Only the stretch walked holds these matches, while
+    // the list walked is still the river's.
+    const auto& lanterns = river()->lanterns;
+    const bool listed = candidates == riverCandidates_ && next <= lanterns.size();
+    if (!matches.empty() && !query.text.empty())
+        for (std::size_t i = listed ? from : 0, end = listed ? next : lanterns.size(); i < end; ++i) {
+            const Lantern& lantern = lanterns[i];
+            if (lantern.isPrivate() && matches.contains(lantern.id) && veilLevel(lantern) == VeilLevel::sealed &&
+                !containsIgnoringCase(lantern.fileURL.filename().string(), query.text))
+                matches.erase(lantern.id);
+        }
+    const bool more = stopped && next < candidates->size();
+    if (sameWalk) {
+        if (matches.empty()) return model.setMoreMatches(more);
+        auto merged = *model.matches();
+        merged.merge(matches);
+        matches = std::move(merged);
+    }
     model.setMatches(std::move(matches));
+    model.apply();
+    // Told once the cards are laid out: the window asks for more when they end near its bottom.
+    model.setMoreMatches(more);
+    qCDebug(riverSearchKeys, "river search answer %.1f ms, %.1f ms after its key%s", clock.nsecsElapsed() / 1e6,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - askedAt).count(),
+            ticket == newestRiverSearch_->load() ? "" : " (keys behind)");
+}
+
+void AppController::moreRiverMatches() {
+    if (!riverWindow() || riverWalk_.walking || riverWalk_.ticket != newestRiverSearch_->load() ||
+        !riverWalk_.candidates || riverWalk_.next >= riverWalk_.candidates->size())
+        return;
+    riverWalk_.walking = true;
+    walkRiver(riverWalk_.ticket, riverWalk_.query, riverWalk_.candidates, riverWalk_.next, riverMatchesPage,
+              std::chrono::steady_clock::now());
+}
+
+void AppController::showWholeRiver(std::uint64_t ticket) {
+    RiverWindowController* window = riverWindow();
+    if (!window) return;
+    answeredRiverSearch_ = ticket;
+    riverWalk_ = RiverWalk{};
+    riverWalk_.ticket = ticket;
+    RiverModel& model = window->model();
+    model.setMoreMatches(false);
+    model.setMatches(std::nullopt);
     model.apply();
 }
 
@@ -257,6 +359,9 @@ void AppController::connectRiverHooks(RiverModel& model) {
             weakModel->setAskCard(std::nullopt);
         }
         self->searchRiver();
+    };
+    model.onWantsMoreMatches = [self] {
+        if (self) self->moreRiverMatches();
     };
     model.onSubmit = [self](const std::string& text) {
         if (self) self->askRiver(text);

@@ -135,12 +135,13 @@ void AppController::runSearch() {
     auto candidates = searchCandidates(lanterns_);
     for (const auto& lantern : basket_) candidates.push_back(searchCandidate(lantern));
     const std::uint64_t ticket = ++*newestSearch_;
-    previousSearchAskedAt_ = std::exchange(searchAskedAt_, std::chrono::steady_clock::now());
+    const auto askedAt = std::chrono::steady_clock::now();
     searchedAmong_.clear();
     for (const auto& candidate : candidates) searchedAmong_.insert(candidate.id);
     if (query.text.empty() && !query.tag) {
         // Nothing to ask the indexes: a date alone is read from the lanterns here.
-        applySearch(ticket, trimmed, query.text, lanternFinder().find(query, candidates, LanternFinder::Scope::candidates));
+        applySearch(ticket, askedAt, trimmed, query.text,
+                    lanternFinder().find(query, candidates, LanternFinder::Scope::candidates));
         return;
     }
     // A year of analysed captures makes the index query cost more than a key may hold the main
@@ -149,29 +150,29 @@ void AppController::runSearch() {
     // basket's lanterns only: what else they hold is never shown here, and a year of ids handed
     // back held the main thread for tens of milliseconds only to be compared and let go.
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket,
+    pools_->start(WorkPools::Kind::search, [self, finder = lanternFinder(), newest = newestSearch_, ticket, askedAt,
                                              query = std::move(query), candidates = std::move(candidates),
                                              trimmed = std::move(trimmed)] {
         if (newest->load() != ticket) return;
         auto matches = finder.find(query, candidates, LanternFinder::Scope::candidates);
         QMetaObject::invokeMethod(
             self.data(),
-            [self, ticket, trimmed, text = query.text, matches = std::move(matches)]() mutable {
-                if (self) self->applySearch(ticket, trimmed, text, std::move(matches));
+            [self, ticket, askedAt, trimmed, text = query.text, matches = std::move(matches)]() mutable {
+                if (self) self->applySearch(ticket, askedAt, trimmed, text, std::move(matches));
             },
             Qt::QueuedConnection);
     });
 }
 
-void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
+void AppController::applySearch(std::uint64_t ticket, std::chrono::steady_clock::time_point askedAt,
+                                const std::string& trimmed, const std::string& text,
                                 std::optional<std::unordered_set<LanternID>> matches) {
     StripOverlayModel& overlay = *stripOverlay_;
-    // The newest key's answer is shown, and so is the answer of the key just before it while the
-    // newest one's is still to come: typed faster than the indexes answer, the cards still follow
-    // the words a key behind instead of waiting for the last. An answer overtaken by more keys, or
-    // by one already shown, is dropped.
+    // Each key's answer is shown unless a newer key's answer is already in: typed faster than the
+    // indexes answer, the cards still follow the words as far as they have been answered instead
+    // of waiting for the last key. An answer older than one shown is dropped.
     const std::uint64_t newest = newestSearch_->load();
-    if (!overlay.isSearching() || ticket + 1 < newest || ticket <= shownSearch_) return;
+    if (!overlay.isSearching() || ticket <= shownSearch_) return;
     const bool current = ticket == newest;
     shownSearch_ = ticket;
     if (current) answeredSearch_ = ticket;
@@ -193,7 +194,6 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
     overlay.setClipMatchCount(static_cast<int>(clips.size()));
     if (!sameMatches) reloadLanterns();
     if (!sameClips(clips, shownClips_)) showClips(clips);
-    const auto askedAt = current ? searchAskedAt_ : previousSearchAskedAt_;
     // What a key or Return asked for waits for that key's own answer.
     if (current) {
         if (overlay.includeBasket()) showBasket(text);
@@ -202,13 +202,14 @@ void AppController::applySearch(std::uint64_t ticket, const std::string& trimmed
     }
     qCDebug(searchKeys, "search answer %.1f ms, %.1f ms after its key%s", clock.nsecsElapsed() / 1e6,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - askedAt).count(),
-            current ? "" : " (a key behind)");
+            current ? "" : " (keys behind)");
 }
 
 void AppController::searchJoinedLanterns() {
     if (!stripOverlay_->isSearching() || !searchMatches_) return;
     const auto unasked = [&](const Lantern& lantern) { return !searchedAmong_.contains(lantern.id); };
-    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basket_, unasked)) runSearch();
+    // Of the basket only what the update put there can be new to the search.
+    if (std::ranges::any_of(lanterns_, unasked) || std::ranges::any_of(basketArrivals_, unasked)) runSearch();
 }
 
 LanternFinder AppController::lanternFinder() const { return {services_.searchLanterns, services_.lanternsTagged}; }

@@ -81,23 +81,6 @@ void AppController::contextMenuOpen(bool isOpen) {
     if (!isOpen) updateStripPresence(false);
 }
 
-void AppController::shelveDroppedFiles(const std::vector<std::filesystem::path>& files) {
-    for (const auto& file : files) {
-        const QPoint pointer = QCursor::pos();
-        const LanternKind kind = lanternKindOfFile(file).value_or(LanternKind::file);
-        hangCapture(CaptureEvent{file, LanternSource::shelf, CaptureOrigin::cursor(pointer.x(), pointer.y()), kind,
-                                 std::nullopt});
-        try {
-            const auto lit = services_.store->lanterns();
-            const auto hung = std::find_if(lit.begin(), lit.end(),
-                                           [&](const Lantern& l) { return l.fileURL == file.lexically_normal(); });
-            if (hung != lit.end() && !hung->isPinned()) pin(*hung);
-        } catch (const std::exception& error) {
-            logError(std::string("A dropped file was not pinned: ") + error.what());
-        }
-    }
-}
-
 void AppController::clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) {
         auto selection = view.clipSelection();

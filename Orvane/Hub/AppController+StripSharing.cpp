@@ -87,6 +87,9 @@ void AppController::shareStrip(const StripID& id) {
     // A share id that does not read back is no share: a new one replaces it once it is saved.
     const SharedStripKey key(id, SharedStripsCloud::currentUserName);
     const std::string title = titleOf(*strip, hubText("Main Strip"));
+    // The person asked to share through the cloud folder: as turning sync on does, that makes it
+    // when it is not there yet (nothing else does, so an unmounted disk's path is never written to).
+    makeCloudFolder();
     QPointer<AppController> self(this);
     auto onShare = [self, id, key](const CloudShare&) {
         QMetaObject::invokeMethod(

@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::size_t textTitleWords = 8;
 
-// What one summary is made from, read on the main thread before the work leaves it.
+// What one summary is made from: the application's name from the main thread, the rest read on the worker.
 struct SummaryInput {
     LanternID id;
     std::string text;
@@ -102,33 +102,48 @@ void AppController::summarizeNext() {
         const LanternID id = summaryQueue_.front();
         summaryQueue_.pop_front();
         std::optional<Lantern> lantern;
-        std::optional<LanternAnalysis> analysis;
         try {
             lantern = services_.store->lantern(id);
-            if (lantern && !lantern->isPrivate() && services_.analysis) analysis = services_.analysis->analysis(id);
         } catch (const std::exception&) {
             continue;
         }
-        if (!lantern || lantern->isPrivate() || !analysis) continue;
+        if (!lantern || lantern->isPrivate() || !services_.analysis) continue;
 
         summarizing_ = true;
-        // Text holding a private kind of secret is titled on this machine, never sent to the model,
-        // also when the setting leaves such a capture unmarked.
-        const bool holdsSecrets = PrivacyRules::hasPrivateContent(
-            SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds()));
-        SummaryInput input{id, analysis->text(), {}, {}, std::nullopt, holdsSecrets ? nullptr : availableModel()};
-        for (const auto& line : analysis->lines) input.lines.push_back(line.text);
-        for (ContentTag tag : analysis->tags) input.tags.emplace_back(toRaw(tag));
-        std::sort(input.tags.begin(), input.tags.end());
+        SummaryInput input{id, {}, {}, {}, std::nullopt, availableModel()};
         if (lantern->sourceApp && services_.appDisplayName) input.appName = services_.appDisplayName(*lantern->sourceApp);
-
+        // The analysis is read on the worker: a catch-up through a year of captures waited on the
+        // database once a summary on the main thread.
         QPointer<AppController> self(this);
-        pools_->start(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern] {
-            auto summary = makeSummary(input);
+        pools_->start(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern,
+                                                       index = services_.analysis]() mutable {
+            std::optional<LanternAnalysis> analysis;
+            try {
+                analysis = index->analysis(input.id);
+            } catch (const std::exception&) {
+            }
+            std::optional<LanternSummary> summary;
+            if (analysis) {
+                // Text holding a private kind of secret is titled on this machine, never sent to the
+                // model, also when the setting leaves such a capture unmarked.
+                if (PrivacyRules::hasPrivateContent(SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds())))
+                    input.model = nullptr;
+                input.text = analysis->text();
+                for (const auto& line : analysis->lines) input.lines.push_back(line.text);
+                for (ContentTag tag : analysis->tags) input.tags.emplace_back(toRaw(tag));
+                std::sort(input.tags.begin(), input.tags.end());
+                summary = makeSummary(input);
+            }
             QMetaObject::invokeMethod(
                 self.data(),
-                [self, lantern, summary = std::move(summary)] {
-                    if (self) self->finishSummary(lantern, summary);
+                [self, lantern, summary = std::move(summary), analysed = analysis.has_value()] {
+                    if (!self) return;
+                    if (analysed) {
+                        self->finishSummary(lantern, summary);
+                    } else {
+                        self->summarizing_ = false;
+                        self->summarizeNext();
+                    }
                 },
                 Qt::QueuedConnection);
         });
@@ -145,42 +160,123 @@ void AppController::finishSummary(const Lantern& lantern, std::optional<LanternS
         now = lantern;
     }
     std::vector<Lantern> toIndex;
+    std::optional<LanternSummary> toSave;
     if (now && !now->isPrivate()) {
         if (summary) {
-            if (services_.summaries) {
-                try {
-                    services_.summaries->save(*summary);
-                } catch (const std::exception&) {
-                }
-            }
+            if (services_.summaries) toSave = summary;
             summaries_.insert_or_assign(lantern.id, *summary);
         }
         toIndex.push_back(*now);
     }
     QPointer<AppController> self(this);
-    indexForSpotlight(toIndex, [self] {
+    const auto next = [self] {
         if (!self) return;
         self->summarizing_ = false;
         self->summarizeNext();
+    };
+    if (!toSave) {
+        indexForSpotlight(toIndex, next);
+        return;
+    }
+    // Written on a worker, then indexed: the item's title is the saved summary's. The worker is the
+    // one a capture made private removes its summary on, after any save already asked.
+    pools_->start(WorkPools::Kind::desktopSearch, [self, index = services_.summaries, toSave = *toSave, toIndex, next] {
+        try {
+            index->save(toSave);
+        } catch (const std::exception&) {
+        }
+        QMetaObject::invokeMethod(
+            self.data(), [self, toIndex, next] { if (self) self->indexForSpotlight(toIndex, next); }, Qt::QueuedConnection);
     });
 }
 
+namespace {
+
+// What an item is made of that only the main thread knows: the lantern, its summary, its
+// application's name.
+struct SpotlightFacts {
+    Lantern lantern;
+    std::optional<LanternSummary> summary;
+    std::optional<std::string> appName;
+};
+
+SpotlightIndexer::Entry entryOf(const SpotlightFacts& facts, const LanternAnalysis& analysis,
+                        const std::unordered_map<LanternID, std::string>& notes) {
+    const Lantern& lantern = facts.lantern;
+    SpotlightIndexer::Entry entry;
+    entry.id = lantern.id;
+    entry.title = facts.summary ? facts.summary->title : lantern.fileURL.stem().string();
+    entry.text = analysis.text();
+    if (facts.summary && !facts.summary->altText.empty()) entry.summary = facts.summary->altText;
+    for (ContentTag tag : analysis.tags) entry.keywords.emplace_back(toRaw(tag));
+    entry.keywords.emplace_back("Orvane");
+    entry.appName = facts.appName;
+    entry.createdAt = lantern.createdAt;
+    entry.fileURL = lantern.fileURL;
+    if (const auto note = notes.find(lantern.id); note != notes.end()) entry.note = note->second;
+    return entry;
+}
+
+} // namespace
+
+std::optional<SpotlightIndexer::Entry>
+AppController::spotlightEntry(const Lantern& lantern, const std::unordered_map<LanternID, std::string>& notes) const {
+    if (lantern.kind != LanternKind::image || lantern.isPrivate() || !services_.analysis) return std::nullopt;
+    std::optional<LanternAnalysis> analysis;
+    try {
+        analysis = services_.analysis->analysis(lantern.id);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!analysis) return std::nullopt;
+    SpotlightFacts facts{lantern, std::nullopt, std::nullopt};
+    if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end()) facts.summary = summary->second;
+    if (lantern.sourceApp && services_.appDisplayName) facts.appName = services_.appDisplayName(*lantern.sourceApp);
+    return entryOf(facts, *analysis, notes);
+}
+
 void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done) {
-    if (!settings_.spotlightEnabled() || !services_.spotlight) {
+    if (!settings_.spotlightEnabled() || !services_.spotlight || !services_.analysis) {
         if (done) done();
         return;
     }
-    std::vector<LanternID> ids;
-    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
-    const auto notes = voiceNotes(ids);
-    std::vector<SpotlightIndexer::Entry> entries;
-    for (const auto& lantern : lanterns)
-        if (auto entry = spotlightEntry(lantern, notes)) entries.push_back(std::move(*entry));
-    auto spotlight = services_.spotlight;
+    std::vector<SpotlightFacts> facts;
+    for (const auto& lantern : lanterns) {
+        if (lantern.kind != LanternKind::image || lantern.isPrivate()) continue;
+        SpotlightFacts fact{lantern, std::nullopt, std::nullopt};
+        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end()) fact.summary = summary->second;
+        if (lantern.sourceApp && services_.appDisplayName) fact.appName = services_.appDisplayName(*lantern.sourceApp);
+        facts.push_back(std::move(fact));
+    }
+    // The analyses and the notes are read on the worker: every lantern's from the main thread
+    // waited on the database once for each.
     QPointer<AppController> self(this);
-    pools_->start(WorkPools::Kind::desktopSearch, [spotlight, entries = std::move(entries), self, done = std::move(done)] {
+    pools_->start(WorkPools::Kind::desktopSearch, [spotlight = services_.spotlight, analyses = services_.analysis,
+                                                   notesIndex = services_.notes, facts = std::move(facts), self,
+                                                   done = std::move(done)] {
         std::optional<std::string> failure;
         try {
+            std::vector<LanternID> ids;
+            for (const auto& fact : facts) ids.push_back(fact.lantern.id);
+            std::unordered_map<LanternID, std::string> notes;
+            if (notesIndex && !ids.empty()) {
+                try {
+                    for (auto& [id, note] : notesIndex->notes(ids))
+                        if (!note.text.empty()) notes.emplace(id, std::move(note.text));
+                } catch (const std::exception&) {
+                    notes.clear();
+                }
+            }
+            std::vector<SpotlightIndexer::Entry> entries;
+            for (const auto& fact : facts) {
+                std::optional<LanternAnalysis> analysis;
+                try {
+                    analysis = analyses->analysis(fact.lantern.id);
+                } catch (const std::exception&) {
+                    continue;
+                }
+                if (analysis) entries.push_back(entryOf(fact, *analysis, notes));
+            }
             spotlight->index(entries);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -194,32 +290,6 @@ void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std:
             },
             Qt::QueuedConnection);
     });
-}
-
-std::optional<SpotlightIndexer::Entry>
-AppController::spotlightEntry(const Lantern& lantern, const std::unordered_map<LanternID, std::string>& notes) const {
-    if (lantern.kind != LanternKind::image || lantern.isPrivate() || !services_.analysis) return std::nullopt;
-    std::optional<LanternAnalysis> analysis;
-    try {
-        analysis = services_.analysis->analysis(lantern.id);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!analysis) return std::nullopt;
-
-    SpotlightIndexer::Entry entry;
-    entry.id = lantern.id;
-    const auto summary = summaries_.find(lantern.id);
-    entry.title = summary != summaries_.end() ? summary->second.title : lantern.fileURL.stem().string();
-    entry.text = analysis->text();
-    if (summary != summaries_.end() && !summary->second.altText.empty()) entry.summary = summary->second.altText;
-    for (ContentTag tag : analysis->tags) entry.keywords.emplace_back(toRaw(tag));
-    entry.keywords.emplace_back("Orvane");
-    if (lantern.sourceApp && services_.appDisplayName) entry.appName = services_.appDisplayName(*lantern.sourceApp);
-    entry.createdAt = lantern.createdAt;
-    entry.fileURL = lantern.fileURL;
-    if (const auto note = notes.find(lantern.id); note != notes.end()) entry.note = note->second;
-    return entry;
 }
 
 void AppController::forgetLanternData() {

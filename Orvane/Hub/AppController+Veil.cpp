@@ -67,12 +67,19 @@ void AppController::watchTick(bool force) {
 }
 
 void AppController::storeVeils(const std::vector<Lantern>& lanterns) {
+    std::vector<LanternID> ids;
+    ids.reserve(lanterns.size());
+    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
+    storeVeils(ids);
+}
+
+void AppController::storeVeils(const std::vector<LanternID>& ids) {
     std::vector<std::pair<LanternID, QImage>> pending;
-    for (const auto& lantern : lanterns) {
-        if (privacy_->veils.contains(lantern.id)) continue;
-        const auto thumbnail = thumbnails_.find(lantern.id);
+    for (const auto& id : ids) {
+        if (privacy_->veils.contains(id)) continue;
+        const auto thumbnail = thumbnails_.find(id);
         if (thumbnail == thumbnails_.end()) continue;
-        pending.emplace_back(lantern.id, thumbnail->second.image);
+        pending.emplace_back(id, thumbnail->second.image);
     }
     if (pending.empty()) return;
     QPointer<AppController> self(this);
@@ -87,14 +94,21 @@ void AppController::storeVeils(const std::vector<Lantern>& lanterns) {
 }
 
 void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered) {
-    for (const auto& [id, veil] : rendered) privacy_->veils.insert_or_assign(id, veil);
+    // A veil comes from a worker: a picture let go meanwhile (a basket card out of reach) keeps
+    // none, or a full strip would leave a veil behind with every capture.
+    for (const auto& [id, veil] : rendered)
+        if (thumbnails_.contains(id)) privacy_->veils.insert_or_assign(id, veil);
     if (privacy_->veils.size() > veilLimit) {
         std::unordered_set<LanternID> live;
         for (const auto& lantern : lanterns_) live.insert(lantern.id);
-        for (const auto& lantern : basket_) live.insert(lantern.id);
-        try {
-            for (const auto& lantern : services_.store->river()) live.insert(lantern.id);
-        } catch (const std::exception&) {
+        for (const auto& [id, place] : basketPlaces_) live.insert(id);
+        // The kept veils looked up one by one in the store's index, not a copy of the whole river.
+        for (const auto& [id, veil] : privacy_->veils) {
+            if (live.contains(id)) continue;
+            try {
+                if (services_.store->lantern(id)) live.insert(id);
+            } catch (const std::exception&) {
+            }
         }
         pruneVeils(live);
     }
@@ -104,7 +118,12 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
                std::ranges::any_of(rendered, [&](const auto& entry) { return entry.first == l.id; });
     };
     if (std::ranges::any_of(lanterns_, waitedForVeil)) reloadLanterns();
-    if (std::ranges::any_of(basket_, waitedForVeil)) updateBasketPanel();
+    // The basket's by their place: it may hold thousands, the veils rendered are a few.
+    if (std::ranges::any_of(rendered, [&](const auto& entry) {
+            const Lantern* lantern = basketLantern(entry.first);
+            return lantern && veilLevel(*lantern) != VeilLevel::clear;
+        }))
+        updateBasketPanel();
     emit veilsStored();
 }
 

@@ -25,6 +25,12 @@ double screenUnderPointerWidth() {
     return screen ? screen->geometry().width() : fallbackScreenWidth;
 }
 
+double slotWidthFor(const StripMetrics& metrics, std::optional<std::pair<int, int>> size) {
+    std::optional<double> aspect;
+    if (size && size->second > 0) aspect = double(size->first) / size->second;
+    return metrics.cardSizeFor(aspect).width() + metrics.slotSpacing();
+}
+
 } // namespace
 
 std::vector<Lantern> AppController::lanternsNewestFirst() const {
@@ -36,17 +42,19 @@ std::vector<Lantern> AppController::lanternsNewestFirst() const {
     return counted;
 }
 
-double AppController::slotWidth(std::optional<std::pair<int, int>> size) const {
-    std::optional<double> aspect;
-    if (size && size->second > 0) aspect = double(size->first) / size->second;
-    return metrics_.cardSizeFor(aspect).width() + metrics_.slotSpacing();
-}
+double AppController::slotWidth(std::optional<std::pair<int, int>> size) const { return slotWidthFor(metrics_, size); }
 
 std::int64_t AppController::stripCapacity(std::optional<std::pair<int, int>> incoming) const {
-    if (settings_.capacity() != 0) return std::max<std::int64_t>(settings_.capacity(), 1);
+    return capacityFit()(incoming);
+}
+
+std::function<std::int64_t(std::optional<std::pair<int, int>>)> AppController::capacityFit() const {
+    if (settings_.capacity() != 0) {
+        const std::int64_t fixed = std::max<std::int64_t>(settings_.capacity(), 1);
+        return [fixed](std::optional<std::pair<int, int>>) { return fixed; };
+    }
     const double screenWidth = services_.surface->screenWidth().value_or(screenUnderPointerWidth());
     std::vector<double> widths;
-    if (incoming) widths.push_back(slotWidth(incoming));
     for (const auto& lantern : lanternsNewestFirst()) {
         const auto cached = thumbnails_.find(lantern.id);
         if (lantern.kind == LanternKind::file || cached == thumbnails_.end()) {
@@ -56,8 +64,15 @@ std::int64_t AppController::stripCapacity(std::optional<std::pair<int, int>> inc
         const QSize original = cached->second.originalSize;
         widths.push_back(slotWidth(std::pair(original.width(), original.height())));
     }
-    return CapacityPolicy::capacity(CapacitySetting::fitScreen(), widths, screenWidth,
-                                    metrics_.cardSize.width() + metrics_.slotSpacing());
+    // Made for a batch whose sizes are read on a worker: the strip as it stood before the batch.
+    return [metrics = metrics_, widths = std::move(widths), screenWidth](std::optional<std::pair<int, int>> incoming) {
+        std::vector<double> all;
+        all.reserve(widths.size() + 1);
+        if (incoming) all.push_back(slotWidthFor(metrics, incoming));
+        all.insert(all.end(), widths.begin(), widths.end());
+        return CapacityPolicy::capacity(CapacitySetting::fitScreen(), all, screenWidth,
+                                        metrics.cardSize.width() + metrics.slotSpacing());
+    };
 }
 
 LanternVisual AppController::makeVisual(const Lantern& lantern, Glow glow) const {

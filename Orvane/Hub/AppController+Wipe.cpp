@@ -121,7 +121,9 @@ void AppController::keepWipedOut(std::unordered_set<LanternID> ids) {
     PrivacyState& p = *privacy_;
     p.wiped = std::move(ids);
     p.wipedUntil = appliedUpdates_ + (applying_ ? 1 : 0) + pendingUpdates_.size();
+    const LanternList basketBefore = basket_;
     dropWiped();
+    followBasket(basketBefore);
     updateBasketCount();
 }
 

@@ -18,6 +18,7 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Clipboard/ClipTextStore.h"
 
+#include <utility>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -49,7 +50,17 @@ std::filesystem::path lookBackFile(const OrvaneDirectories& directories) {
 
 AppController::AppController(AppSettings& settings, HubServices services, QObject* parent)
     : QObject(parent), settings_(settings), services_(std::move(services)),
-      refused_(refusedCapturesFile(services_.directories), services_.logNotice),
+      refused_(refusedCapturesFile(services_.directories), services_.logNotice,
+               // Each write is flushed to the disk, which a busy one can take a second to do: on the
+               // intake worker, after the batches asked before it.
+               [this](std::function<std::string()> write, std::function<void(const std::string&)> written) {
+                   QPointer<AppController> self(this);
+                   pools_->start(WorkPools::Kind::intake, [self, write = std::move(write), written = std::move(written)] {
+                       const std::string problem = write();
+                       QMetaObject::invokeMethod(
+                           self.data(), [self, written, problem] { if (self) written(problem); }, Qt::QueuedConnection);
+                   });
+               }),
       lookBack_(lookBackFile(services_.directories)), reveal_(revealSettings(settings)),
       premium_(std::make_unique<PremiumState>()), windows_(std::make_unique<WindowRegistry>(this)),
       floating_(std::make_unique<FloatingLanterns>()) {
@@ -277,8 +288,9 @@ void AppController::applyNext() {
     std::unordered_set<LanternID> before;
     for (const auto& lantern : lanterns_) before.insert(lantern.id);
     lanterns_ = update.lanterns.toVector();
-    basket_ = update.basket;
+    const LanternList basketBefore = std::exchange(basket_, update.basket);
     leaveOutWiped();
+    followBasket(basketBefore);
     currentStrip_ = update.stripID;
     reveal_.handle(RevealInput::stripEmpty(lanterns_.empty()), uptime());
 
@@ -317,9 +329,13 @@ void AppController::applyNext() {
 
 void AppController::finishApply(const StripUpdate& update, const std::unordered_set<LanternID>& before) {
     actOnChange(update, before);
-    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once.
-    auto veiling = lanterns_;
-    for (const auto& lantern : basket_) veiling.push_back(lantern);
+    // Every veil is rendered ahead, so a lock or the veil switch shows veils at once. Only a lantern
+    // with a thumbnail has one to render: those are few, the basket may hold thousands.
+    std::vector<LanternID> veiling;
+    veiling.reserve(thumbnails_.size());
+    for (const auto& [id, thumbnail] : thumbnails_)
+        if (basketPlaces_.contains(id)) veiling.push_back(id);
+    for (const auto& lantern : lanterns_) veiling.push_back(lantern.id);
     storeVeils(veiling);
     checkMetadata(lanterns_);
     closeFloatingFor(update);
@@ -370,7 +386,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     if (change.is<StripChange::Lit>() || change.is<StripChange::Updated>() || change.is<StripChange::Replaced>() ||
         change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
         change.is<StripChange::BasketChanged>())
-        analyzeNewLanterns();
+        analyzeNewLanterns(basketArrivals_);
     // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone,
     // whichever change took it.
     forgetLanternData();

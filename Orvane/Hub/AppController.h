@@ -52,6 +52,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -613,6 +614,7 @@ public:
     void watchTick(bool force);
     // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
     void storeVeils(const std::vector<Lantern>& lanterns);
+    void storeVeils(const std::vector<LanternID>& ids);
     // Keeps only the veils of these lanterns.
     void pruneVeils(const std::unordered_set<LanternID>& keep);
     static constexpr std::size_t veilLimit = 600;
@@ -676,6 +678,8 @@ public:
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
+    // The lantern's item as indexForSpotlight makes it; reads its analysis from the database, so
+    // indexForSpotlight reads them on its worker instead.
     std::optional<SpotlightIndexer::Entry> spotlightEntry(const Lantern& lantern,
                                                           const std::unordered_map<LanternID, std::string>& notes) const;
     // Drops what is kept about the lanterns that left the store since the last call (summaries,
@@ -771,8 +775,14 @@ public:
     void keepBasketPicture(const LanternID& id, const std::optional<Thumbnail>& made);
     // Past `basketPicturesKeptAtMost`, the pictures of basket lanterns whose cards are out of reach
     // go, the oldest put out first: a basket of thousands, scrolled through or filled from the
-    // strip, keeps a few screens of pictures, not all.
+    // strip, keeps a few screens of pictures, not all. While the panel is closed it keeps only
+    // `basketPicturesKeptClosed`, the top it opens on: a full strip sends one card there with
+    // every capture, and each picture is the size of a thumbnail.
     void letGoOfBasketPictures();
+    // Follows the basket from `before` to basket_: numbers what came in front, or all anew.
+    void followBasket(const LanternList& before);
+    // The basket's lantern of this id, found by its place; none when it is not in the basket.
+    const Lantern* basketLantern(const LanternID& id) const;
     // The basket's actions: each failure is told in an alert, or in the log where the user has
     // nothing to do about it.
     void restoreFromBasket(const LanternID& id);
@@ -792,6 +802,8 @@ public:
     RiverWindowController* riverWindow() const;
     // The river's captures as the store lists them now, newest first.
     std::vector<Lantern> riverLanterns() const;
+    // How many lanterns are on the river, counted where the store holds them: none copied.
+    std::int64_t riverCount() const;
     // Opens the river window (while locked only after the owner confirmed), selected and scrolled
     // to this lantern when it is on the river, its search dropped when that hides it.
     void showRiver(const std::optional<LanternID>& lantern);
@@ -806,10 +818,17 @@ public:
     // The open window's model follows the river, its settings and its search.
     void refreshRiver();
     // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only. The indexes answer on a
-    // worker; only the newest key's answer is applied.
+    // are on); a sealed private capture is found by its file name only. A worker walks the river
+    // newest first, a stretch at a time, until a page of matches is found or the river ends, and
+    // hands each stretch's matches over as it goes; the window asks for the next page as it
+    // scrolls near the end of what it shows. Each key's answer is shown unless a newer key's is in.
     void searchRiver();
-    void applyRiverSearch(std::uint64_t ticket, const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
+    // The search with this ticket looks for nothing: every capture shows.
+    void showWholeRiver(std::uint64_t ticket);
+    // The river's next page of matches, asked by the window scrolled near the end of its cards.
+    void moreRiverMatches();
+    // How many matches a walk of the river's search looks for before it stops until asked again.
+    static constexpr std::size_t riverMatchesPage = 200;
     // A key of the river's search has not been answered yet.
     bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
     RiverWindowController& makeRiverWindow();
@@ -989,6 +1008,8 @@ public:
     // Content analysis: every image on the strip and in the basket is analysed once, off the main
     // thread; lanternAnalyzed tells what reads the analysis, in the order the images were offered.
     void analyzeNewLanterns();
+    // The same, looking in the basket only at these (what an update put there).
+    void analyzeNewLanterns(const std::vector<Lantern>& basketPart);
     void lanternAnalyzed(const Lantern& lantern);
     // Marks a lantern private when the setting asks and its stored text holds a secret, token or card.
     void markPrivateFromContent(const LanternID& id);
@@ -1226,6 +1247,9 @@ public:
     // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
     // holds after the home folder moves, else as it is.
     void chooseCloudFolder(const std::filesystem::path& folder);
+    // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
+    // pin never makes it, since a missing one is a disk or a sync folder not there now.
+    void makeCloudFolder();
     Timers& timers();
     // Follows `iCloudSyncEnabled`: when on, a pass that pushes the current strip's pinned lanterns at
     // once, then a pass every minute that brings in what was sent to this user. Without a cloud
@@ -1360,6 +1384,37 @@ private:
     // A refused capture leaves the list: hung, or no longer to be hung.
     void settleRefused(const std::filesystem::path& file, bool hung);
     std::optional<Lantern> setAsideWhileBusy(const CaptureEvent& event, const std::optional<StripID>& chosen);
+    // --- A burst's intake (AppController+Intake.cpp) ---
+    // The captures of the folder sources and of a drop wait here in the order they came, and hang
+    // in batches: what only the main thread may ask (the rules, the front application, the strip)
+    // is asked there for the batch, the pictures' sizes and the store's save run on the intake
+    // worker, and the strip takes the batch's lanterns in one update. One batch at a time, so they
+    // hang in order; a capture that comes meanwhile waits for the next.
+    struct DropTally;
+    struct Incoming {
+        CaptureEvent event;
+        // A dropped file is pinned once it hangs, while the pin limit allows.
+        std::shared_ptr<DropTally> drop;
+        // A refused capture tried again goes to the strip chosen for it the first time.
+        std::optional<StripID> strip;
+        bool triedBefore = false;
+    };
+    // Hangs the files pinned while the pin limit allows, at the pointer, in batches; with
+    // `tellNotPinned` the log says once, with their count, why some were not.
+    void hangPinned(const std::vector<std::filesystem::path>& files, bool tellNotPinned);
+    // One capture of a drop has hung or was refused; the last one tells what was not pinned.
+    void settleDropped(const Incoming& capture, const std::optional<std::string>& notPinned);
+    void takeIn(std::vector<Incoming> captures);
+    void hangNextBatch();
+    struct Prepared;
+    void finishBatch(const std::shared_ptr<Prepared>& batch, const std::vector<std::optional<Lantern>>& hung);
+    void refuseBatch(const std::shared_ptr<Prepared>& batch, const std::exception& error);
+    void pinHungBefore(const std::vector<LanternID>& ids);
+    // Fit to the screen, the capacity for an arrival of a size as the strip stands now, to be
+    // asked on any thread.
+    std::function<std::int64_t(std::optional<std::pair<int, int>>)> capacityFit() const;
+    std::deque<Incoming> intake_;
+    bool batchRunning_ = false;
     // What follows from a lantern's text once its analysis is in the database.
     void analysisWritten(const LanternID& id);
     void writeUnsavedAnalyses();
@@ -1448,9 +1503,10 @@ private:
     void roadmapKeyArrived(std::optional<std::string> key);
 
     // Strip search.
-    // Shows what the run with this ticket found, unless a newer run was asked for since.
-    void applySearch(std::uint64_t ticket, const std::string& trimmed, const std::string& text,
-                     std::optional<std::unordered_set<LanternID>> matches);
+    // Shows what the run with this ticket, asked at that time, found, unless a newer run's answer
+    // is already shown.
+    void applySearch(std::uint64_t ticket, std::chrono::steady_clock::time_point askedAt, const std::string& trimmed,
+                     const std::string& text, std::optional<std::unordered_set<LanternID>> matches);
     LanternFinder lanternFinder() const;
     // The lanterns as the search reads them, their file names folded once and kept.
     std::vector<LanternFinder::Candidate> searchCandidates(const std::vector<Lantern>& lanterns) const;
@@ -1487,6 +1543,13 @@ private:
     std::vector<Lantern> lanterns_;
     // The store's own snapshot, shared, never copied here.
     LanternList basket_;
+    // Where each basket lantern stands, numbered in the order they were put out (the newest the
+    // highest, the numbers unbroken), so a lantern's place and the basket's pictures are found
+    // without a walk. Grown from the front as the store prepends; renumbered only when the basket
+    // changed otherwise. What the last update put in front, or the whole basket when renumbered.
+    std::unordered_map<LanternID, std::uint64_t> basketPlaces_;
+    std::uint64_t basketPlacesNext_ = 0;
+    std::vector<Lantern> basketArrivals_;
     StripID currentStrip_ = StripID::main();
     std::vector<Strip> strips_;
     std::unordered_map<LanternID, Thumbnail> thumbnails_;
@@ -1503,9 +1566,8 @@ private:
     // overtook, and the one shown; what a key or Return does once its answer is in.
     std::shared_ptr<std::atomic<std::uint64_t>> newestSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t answeredSearch_ = 0;
-    // The newest run whose answer was shown, the newest one's or the one's before it.
+    // The newest run whose answer was shown, the newest one's or one it overtook before it answered.
     std::uint64_t shownSearch_ = 0;
-    std::chrono::steady_clock::time_point searchAskedAt_, previousSearchAskedAt_;
     // The lanterns the newest run asked the indexes about.
     std::unordered_set<LanternID> searchedAmong_;
     bool switchAfterSearch_ = false;
@@ -1716,6 +1778,7 @@ private:
     std::unique_ptr<PictureQueue> basketPictureQueue_ = std::make_unique<PictureQueue>(2);
     std::unordered_set<LanternID> basketPictureFailures_;
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
+    static constexpr std::size_t basketPicturesKeptClosed = 40;
     std::unordered_set<LanternID> basketInReach_;
     // The river cards' pictures, and the card waiting for each (by lantern and veil).
     std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
@@ -1724,6 +1787,24 @@ private:
     std::uint64_t answeredRiverSearch_ = 0;
     // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
     std::shared_ptr<LanternFinder::FoldedList> riverCandidates_;
+    // The walk whose matches the window shows: its key, what it looks for, the list it walks and
+    // how far down it the indexes were asked; whether a worker is walking it now.
+    struct RiverWalk {
+        std::uint64_t ticket = 0;
+        LanternFinder::Query query;
+        std::shared_ptr<LanternFinder::FoldedList> candidates;
+        std::size_t next = 0;
+        bool walking = false;
+    };
+    RiverWalk riverWalk_;
+    // Asks a worker to walk the river's search from that place until `wanted` more matches are found.
+    void walkRiver(std::uint64_t ticket, LanternFinder::Query query, std::shared_ptr<LanternFinder::FoldedList> candidates,
+                   std::size_t from, std::size_t wanted, std::chrono::steady_clock::time_point askedAt);
+    // One stretch of a walk: the matches among the candidates [from, next), and whether it stopped.
+    void applyRiverStretch(std::uint64_t ticket, const LanternFinder::Query& query,
+                           const std::shared_ptr<LanternFinder::FoldedList>& candidates, std::size_t from,
+                           std::size_t next, bool stopped, std::unordered_set<LanternID> matches,
+                           std::chrono::steady_clock::time_point askedAt);
     std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);

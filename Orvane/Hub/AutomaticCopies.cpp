@@ -8,6 +8,8 @@ void AutomaticCopies::wait(const LanternID& id, std::unique_ptr<Timers::Handle> 
 
 bool AutomaticCopies::endWait(const LanternID& id) { return waiting_.erase(id) > 0; }
 
+void AutomaticCopies::supersedeWaits() { waiting_.clear(); }
+
 bool AutomaticCopies::outwaited(const LanternID& id) {
     const auto found = waiting_.find(id);
     if (found == waiting_.end() || !found->second) return false;

@@ -19,6 +19,9 @@ public:
     void wait(const LanternID& id, std::unique_ptr<Timers::Handle> bound);
     // Whether the lantern's copy was waiting; it waits no more.
     bool endWait(const LanternID& id);
+    // A newer screenshot is copied: a copy still waiting for its reading would put an older capture
+    // over it, so none of them goes.
+    void supersedeWaits();
     // The wait's bound is over: whether the copy still waits (it is told once).
     bool outwaited(const LanternID& id);
     void copied(const LanternID& id, PasteboardContent content);

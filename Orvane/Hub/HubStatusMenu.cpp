@@ -9,6 +9,8 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ProblemReport.h"
 #include "OrvaneCore/LanternStore.h"
+
+#include <QMetaObject>
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 #include "OrvaneSystem/Log/AppLog.h"
@@ -87,7 +89,9 @@ void HubStatusMenu::switchStrip(const StripID& strip) {
 }
 
 void HubStatusMenu::promptNewStrip() {
-    if (hub_) hub_->promptNewStrip();
+    // Asked after the menu's event is answered: a panel's click arrives as a D-Bus call, and the
+    // prompt's own loop run inside it left every other call on the bus unanswered while it was open.
+    if (hub_) QMetaObject::invokeMethod(hub_.data(), [hub = hub_] { if (hub) hub->promptNewStrip(); }, Qt::QueuedConnection);
 }
 
 void HubStatusMenu::revealFromMenuBar(QPoint point) {

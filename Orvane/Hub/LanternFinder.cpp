@@ -30,7 +30,7 @@ const std::vector<LanternFinder::Candidate>& LanternFinder::FoldedList::candidat
 }
 
 std::optional<std::unordered_set<LanternID>> LanternFinder::find(const Query& query,
-                                                                 const std::vector<Candidate>& candidates,
+                                                                 std::span<const Candidate> candidates,
                                                                  Scope scope) const {
     std::vector<LanternID> among;
     if (scope == Scope::candidates) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -43,12 +44,12 @@ public:
 
     // Which lanterns an answer may hold: every one the indexes find, or the candidates alone. A
     // strip of a few dozen and its basket are searched among their own (the indexes read only their
-    // rows, and the answer handed back to the main thread is no larger than what it shows); a
-    // river of a year asks for every lantern, which costs less than listing them.
+    // rows, and the answer handed back to the main thread is no larger than what it shows), and so
+    // is the river, a stretch of its newest at a time.
     enum class Scope { everyLantern, candidates };
 
     // None when nothing constrains the query: every capture is shown as it is.
-    std::optional<std::unordered_set<LanternID>> find(const Query& query, const std::vector<Candidate>& candidates,
+    std::optional<std::unordered_set<LanternID>> find(const Query& query, std::span<const Candidate> candidates,
                                                       Scope scope = Scope::everyLantern) const;
 
     // The lantern's file name as the search matches it.
@@ -58,10 +59,13 @@ public:
     // thousand is folded on a worker, not at the first key of its search.
     class FoldedList final {
     public:
-        explicit FoldedList(LanternList lanterns) : lanterns_(std::move(lanterns)) {}
+        explicit FoldedList(LanternList lanterns) : size_(lanterns.size()), lanterns_(std::move(lanterns)) {}
         const std::vector<Candidate>& candidates();
+        // How many there are, folded or not yet.
+        std::size_t size() const { return size_; }
 
     private:
+        std::size_t size_;
         LanternList lanterns_;
         std::once_flag folded_;
         std::vector<Candidate> candidates_;

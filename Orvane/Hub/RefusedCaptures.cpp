@@ -44,13 +44,15 @@ std::optional<RefusedCaptures::Entry> decoded(const QJsonObject& object) {
 
 } // namespace
 
-RefusedCaptures::RefusedCaptures(std::filesystem::path file, std::function<void(const std::string&)> logNotice)
-    : file_(std::move(file)), logNotice_(std::move(logNotice)) {}
+RefusedCaptures::RefusedCaptures(std::filesystem::path file, std::function<void(const std::string&)> logNotice,
+                                 WriteAside writeAside)
+    : file_(std::move(file)), logNotice_(std::move(logNotice)), writeAside_(std::move(writeAside)) {}
 
 void RefusedCaptures::load() {
     if (file_.empty()) return;
     QFile in(qt(file_.string()));
     if (!in.open(QIODevice::ReadOnly)) return;
+    const Deferred once(*this);
     for (const auto& item : QJsonDocument::fromJson(in.readAll()).array())
         if (auto entry = decoded(item.toObject())) add(std::move(*entry));
 }
@@ -78,24 +80,40 @@ int RefusedCaptures::nextDelayMilliseconds() {
 
 void RefusedCaptures::save() {
     if (file_.empty()) return;
-    std::string problem;
-    if (entries_.empty()) {
-        std::error_code error;
-        std::filesystem::remove(file_, error);
-        if (error) problem = error.message();
-    } else {
+    changed_ = deferred_ > 0;
+    if (changed_) return;
+    std::optional<std::string> json;
+    if (!entries_.empty()) {
         QJsonArray list;
         for (const auto& entry : entries_) list.append(encoded(entry));
-        const QByteArray json = QJsonDocument(list).toJson();
+        const QByteArray bytes = QJsonDocument(list).toJson();
+        json = std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    auto write = [file = file_, json = std::move(json)]() -> std::string {
+        if (!json) {
+            std::error_code error;
+            std::filesystem::remove(file, error);
+            return error ? error.message() : std::string();
+        }
         // Written, flushed to the disk and closed, each step checked: a full disk can accept the
         // writes and refuse only the flush, and a list that looks kept but is empty would hide
         // these captures from the next start.
         try {
-            writeFileAtomically(file_, std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+            writeFileAtomically(file, *json);
         } catch (const std::exception& error) {
-            problem = error.what();
+            return error.what();
         }
-    }
+        return {};
+    };
+    if (!writeAside_) return written(write());
+    ++writing_;
+    writeAside_(std::move(write), [this](const std::string& problem) {
+        --writing_;
+        written(problem);
+    });
+}
+
+void RefusedCaptures::written(const std::string& problem) {
     kept_ = problem.empty();
     // Often the disk that refused the capture: the list in memory still serves this run.
     if (!kept_ && !toldUnsaved_ && logNotice_) {

@@ -55,6 +55,8 @@ public:
         // The insights of analysed images read for labels, and the files made from them (tables
         // saved as CSV, calendar events).
         insights,
+        // The store's saves of a burst's captures, one batch after another.
+        intake,
         // Captures let go of for good with their files, one batch after another: the wipe, the
         // emptied basket, the private captures' burn (thousands of files take seconds to trash).
         removals,

@@ -69,6 +69,8 @@ void LanternLayer::build() {
     hang_->setAnchorPoint({0.5, 0});
     addSublayer(hang_);
     hang_->addSublayer(glow_);
+    // A soft round light: a sway of a degree or two turns nothing one could see in it.
+    glow_->setContentsTurnFree(true);
     hang_->addSublayer(thread_);
     for (int i : {1, 0}) {
         Layer& sheet = *sheets_[std::size_t(i)];

@@ -85,6 +85,8 @@ void LayerView::drawFrame() {
         repaint(points);
     }
     clock_->endFrame();
+    // A group drawn stretched from a picture made while it scaled is painted sharp next frame.
+    if (renderer_->owesFrame()) frameWanted();
     if (frames().isDebugEnabled()) {
         qint64 area = 0;
         for (const QRect& rect : damage) area += qint64(rect.width()) * rect.height();

@@ -14,6 +14,10 @@ void RiverModel::setMatches(std::optional<std::unordered_set<LanternID>> value) 
     if (storeIfChanged(matches_, std::move(value))) emit matchesChanged();
 }
 
+void RiverModel::setMoreMatches(bool value) {
+    if (storeIfChanged(moreMatches_, value)) emit moreMatchesChanged();
+}
+
 void RiverModel::setQuery(const std::string& value) {
     if (storeIfChanged(query_, value)) emit queryChanged();
 }
@@ -80,8 +84,12 @@ void RiverModel::setLanterns(LanternList value) {
 void RiverModel::apply() {
     std::vector<const Lantern*> visible;
     visible.reserve(matches_ ? std::min(matches_->size(), lanterns_.size()) : lanterns_.size());
-    for (const auto& lantern : lanterns_)
+    // The search's matches are the newest of the river, and the lanterns are newest first: once
+    // every match is found the rest of a year need not be looked at.
+    for (const auto& lantern : lanterns_) {
         if (!matches_ || matches_->contains(lantern.id)) visible.push_back(&lantern);
+        if (matches_ && visible.size() == matches_->size()) break;
+    }
     const std::size_t shown = visible.size();
     auto groups = RiverGrouping::groupHeld(std::move(visible), now_(), Calendar::current());
     std::vector<LanternID> order;

@@ -39,6 +39,9 @@ public:
     // The ids the search and tag filter let through; none while no filter is active.
     const std::optional<std::unordered_set<LanternID>>& matches() const { return matches_; }
     void setMatches(std::optional<std::unordered_set<LanternID>> value);
+    // The search has looked at the newest of the river only: older matches come when asked for.
+    bool moreMatches() const { return moreMatches_; }
+    void setMoreMatches(bool value);
     // The period groups shown, newest first, and every shown id in their order. The groups point
     // into the lanterns; a new list is grouped before anyone hears of it.
     const std::vector<RiverGrouping::HeldGroup>& groups() const { return groups_; }
@@ -89,6 +92,8 @@ public:
 
     // --- Hooks: read when called, so replacing one needs no notice ---
     std::function<void()> onQueryChange = [] {};
+    // The view has come near the end of the matches shown while more may come.
+    std::function<void()> onWantsMoreMatches = [] {};
     std::function<void(const std::string&)> onSubmit = [](const std::string&) {};
     // Asked by each card for its picture; answers through the callback, on the main thread.
     std::function<void(const Lantern&, PictureReady)> thumbnail = [](const Lantern&, PictureReady ready) { ready(std::nullopt); };
@@ -109,6 +114,7 @@ public:
 signals:
     void lanternsChanged();
     void matchesChanged();
+    void moreMatchesChanged();
     void groupsChanged();
     void orderChanged();
     void queryChanged();
@@ -125,6 +131,7 @@ signals:
 private:
     LanternList lanterns_;
     std::optional<std::unordered_set<LanternID>> matches_;
+    bool moreMatches_ = false;
     std::vector<RiverGrouping::HeldGroup> groups_;
     std::vector<LanternID> order_;
     std::string query_;

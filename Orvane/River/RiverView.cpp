@@ -238,6 +238,7 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     // refresh of ten thousand places is enough.
     connect(&model_, &RiverModel::groupsChanged, this, [this] { refreshContent(true); });
     connect(&model_, &RiverModel::selectionChanged, grid_, &RiverGrid::refreshSelection);
+    connect(&model_, &RiverModel::moreMatchesChanged, this, &RiverView::revealCards);
     connect(&model_, &RiverModel::askCardChanged, this, &RiverView::refreshAnswer);
     connect(&model_, &RiverModel::scrollTargetChanged, this, &RiverView::scrollToTarget);
     connect(&model_, &RiverModel::focusSearchChanged, this, [this] { search_->setFocus(Qt::ShortcutFocusReason); });
@@ -306,6 +307,8 @@ void RiverView::revealCards() {
     if (content() != Content::groups) return;
     const QRect visible(QPoint(0, scroll_->verticalScrollBar()->value()), scroll_->viewport()->size());
     grid_->reveal(visible);
+    // The search's older matches are asked for a screen or two before the last card shown.
+    if (model_.moreMatches() && visible.bottom() + 2 * visible.height() >= grid_->height()) model_.onWantsMoreMatches();
 }
 
 void RiverView::scrollToTarget() {

@@ -5,8 +5,12 @@
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
+#include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
+#include "OrvaneSystem/Inbox/ScreenshotLocation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QPainter>
@@ -66,9 +70,17 @@ std::vector<EmptyStripView::Hint> EmptyStripView::hints() {
 }
 
 std::vector<EmptyStripView::Hint> EmptyStripView::hints(const QString& currentDesktop) {
+    FileScreenshotPreferences preferences;
+    return hints(currentDesktop, [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); },
+                 ScreenshotLocation::screenshotFolder(preferences));
+}
+
+std::vector<EmptyStripView::Hint> EmptyStripView::hints(const QString& currentDesktop,
+                                                        const std::function<bool(const QString&)>& installed,
+                                                        const std::filesystem::path& watchedFolder) {
     // The keys the desktop's own screenshot tool is bound to out of the box, written as the desktop
-    // writes keys; elsewhere the print-screen keys most screenshot tools share. Orvane hangs what
-    // they save, so these are the keys that light a lantern.
+    // writes keys. Orvane hangs what that tool saves, so these are the keys that light a lantern.
+    // A window manager alone (openbox, i3) binds no key to a screenshot: no key is shown there.
     const auto keys = [](QKeyCombination combination) { return QKeySequence(combination).toString(QKeySequence::NativeText); };
     //: The empty strip's hint for the area screenshot shortcut.
     const QString area = QCoreApplication::translate("EmptyStripView", "Capture an area");
@@ -82,7 +94,17 @@ std::vector<EmptyStripView::Hint> EmptyStripView::hints(const QString& currentDe
                 {keys(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_R), record}};
     if (desktops.contains("KDE", Qt::CaseInsensitive))
         return {{keys(Qt::META | Qt::SHIFT | Qt::Key_Print), area}, {keys(Qt::SHIFT | Qt::Key_Print), whole}};
-    return {{keys(Qt::SHIFT | Qt::Key_Print), area}, {keys(Qt::Key_Print), whole}};
+    const auto on = [&](const char* name) { return desktops.contains(QString::fromLatin1(name), Qt::CaseInsensitive); };
+    // Cinnamon's and MATE's settings daemons bind these keys themselves; Xfce binds them to its
+    // screenshooter when that is installed, LXQt Print to ScreenGrab.
+    if (on("X-Cinnamon") || on("MATE") || (on("XFCE") && installed(QStringLiteral("xfce4-screenshooter"))))
+        return {{keys(Qt::SHIFT | Qt::Key_Print), area}, {keys(Qt::Key_Print), whole}};
+    if (on("LXQt") && installed(QStringLiteral("screengrab"))) return {{keys(Qt::Key_Print), whole}};
+    QString folder = QString::fromStdString(watchedFolder.string());
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + u'/')) folder = u'~' + folder.mid(home.size());
+    //: The empty strip's line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.
+    return {{QString(), QCoreApplication::translate("EmptyStripView", "No screenshot tool is set up here · Orvane hangs what is saved in %1").arg(folder)}};
 }
 
 EmptyStripView::Layout EmptyStripView::layout() const {
@@ -92,7 +114,8 @@ EmptyStripView::Layout EmptyStripView::layout() const {
     l.rowHeight = std::max(l.capHeight, SystemFonts::lineHeight(labelFont()));
     const auto& all = hints_;
     for (const Hint& hint : all)
-        l.rowWidth += textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX + capSpacing + textWidth(hint.label, labelFont());
+        l.rowWidth += (hint.keyCap.isEmpty() ? 0 : textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX + capSpacing) +
+                      textWidth(hint.label, labelFont());
     if (!all.empty()) l.rowWidth += hintSpacing * double(all.size() - 1);
     const double content = std::max({outlineWidth, textWidth(invitation(), invitationFont()), l.rowWidth});
     l.width = std::max(leastWidth, content + 2 * padX);
@@ -153,14 +176,17 @@ void EmptyStripView::paintEvent(QPaintEvent*) {
     double x = cx - l.rowWidth / 2;
     QColor quiet = text;
     quiet.setAlphaF(0.7f);
+    painter.setPen(quiet);
     for (const Hint& hint : hints_) {
-        const double capWidth = textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX;
-        const QRectF cap(x, y + (l.rowHeight - l.capHeight) / 2, capWidth, l.capHeight);
-        painter.fillPath(layerkit::roundedRectPath(cap, 4), white(0.14));
-        painter.setFont(keyCapFont());
-        painter.setPen(quiet);
-        painter.drawText(cap, Qt::AlignCenter, hint.keyCap);
-        x += capWidth + capSpacing;
+        // A hint without a key is a line of its own: no key cap before it.
+        if (!hint.keyCap.isEmpty()) {
+            const double capWidth = textWidth(hint.keyCap, keyCapFont()) + 2 * capPadX;
+            const QRectF cap(x, y + (l.rowHeight - l.capHeight) / 2, capWidth, l.capHeight);
+            painter.fillPath(layerkit::roundedRectPath(cap, 4), white(0.14));
+            painter.setFont(keyCapFont());
+            painter.drawText(cap, Qt::AlignCenter, hint.keyCap);
+            x += capWidth + capSpacing;
+        }
         const double labelWidth = textWidth(hint.label, labelFont());
         painter.setFont(labelFont());
         painter.drawText(QRectF(x, y, labelWidth, l.rowHeight), Qt::AlignVCenter | Qt::AlignLeft, hint.label);

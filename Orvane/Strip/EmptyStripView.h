@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -27,9 +29,14 @@ public:
     bool isDark() const { return isDark_; }
     // The invitation, and the shortcut hints in the order shown.
     static QString invitation();
-    // The hints for the desktop this runs on (XDG_CURRENT_DESKTOP), and for a given desktop list.
+    // The hints for the desktop this runs on (XDG_CURRENT_DESKTOP), and for a given desktop list,
+    // programs found on the PATH and folder Orvane watches. The keys are shown only where a
+    // screenshot tool of that desktop answers them; elsewhere one hint, with no key, says that no
+    // screenshot tool is set up and names the folder.
     static std::vector<Hint> hints();
     static std::vector<Hint> hints(const QString& currentDesktop);
+    static std::vector<Hint> hints(const QString& currentDesktop, const std::function<bool(const QString&)>& installed,
+                                   const std::filesystem::path& watchedFolder);
 
     QSize sizeHint() const override;
 

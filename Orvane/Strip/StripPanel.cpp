@@ -39,9 +39,13 @@ void StripPanel::setAllowsKey(bool allows) {
 }
 
 void StripPanel::makeKey() {
-    if (!allowsKey_ || isKey()) return;
+    if (!allowsKey_) return;
+    // The server's word, not Qt's: a strip hidden while it had the keys and shown again at once is
+    // still active to Qt until the window manager's focus change arrives, which under load can be
+    // after the show; asking Qt then left the strip shown without the keys.
     const auto active = X11Windows::activeWindow();
-    previousKeyWindow_ = active && *active != winId() ? *active : 0;
+    if (active && *active == winId()) return;
+    previousKeyWindow_ = active ? *active : 0;
     activateWindow();
 }
 

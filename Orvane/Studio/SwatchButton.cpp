@@ -33,14 +33,25 @@ QRectF SwatchButton::swatchRect() const {
     return QRectF(ringRoom, ringRoom, std::max(0, width() - 2 * ringRoom), height_);
 }
 
+constexpr int captionLines = 2;
+
 QSize SwatchButton::sizeHint() const {
     // The ring's room below the swatch is the gap over the caption when there is one.
     int h = ringRoom + int(std::ceil(height_));
-    h += title_ ? int(swatchCaptionGap) + QFontMetrics(StudioStyle::font(swatchCaptionPoints)).height() : ringRoom;
+    const QFontMetrics caption(StudioStyle::font(swatchCaptionPoints));
+    const QString lines = QStringList(captionLines, QStringLiteral("Ág")).join('\n');
+    h += title_ ? int(swatchCaptionGap) + caption.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignTop, lines).height() : ringRoom;
     return {10 + 2 * ringRoom, h};
 }
 
 QSize SwatchButton::minimumSizeHint() const { return sizeHint(); }
+
+QRectF SwatchButton::captionRect() const {
+    const double top = swatchRect().bottom() + swatchCaptionGap;
+    return QRectF(0, top, width(), height() - top);
+}
+
+int SwatchButton::captionFlags() const { return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap; }
 
 void SwatchButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -64,9 +75,7 @@ void SwatchButton::paintEvent(QPaintEvent*) {
     if (title_) {
         painter.setFont(StudioStyle::font(swatchCaptionPoints));
         painter.setPen(StudioStyle::secondary(*this));
-        const QRectF caption(0, swatch.bottom() + swatchCaptionGap, width(), height() - swatch.bottom() - swatchCaptionGap);
-        const QString shown = painter.fontMetrics().elidedText(*title_, Qt::ElideRight, width());
-        painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, shown);
+        painter.drawText(captionRect(), captionFlags(), *title_);
     }
 }
 

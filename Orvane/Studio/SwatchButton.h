@@ -10,7 +10,8 @@ namespace orvane {
 
 // A swatch of a background choice: the swatch drawn by `content` into a rounded rectangle of the
 // given height and the full width, a hairline around it, the accent ring 1 to 3 points outside it
-// while chosen, and an optional caption under it. The whole button, caption included, takes the
+// while chosen, and an optional caption under it, with room for a second line: a grid's cells are
+// narrow, and a caption such as "D'après l'image" wraps. The whole button, caption included, takes the
 // click. The ring lies in a 3-point margin the button keeps around its swatch, so choosing never
 // moves anything.
 class SwatchButton final : public StudioButton {
@@ -25,6 +26,9 @@ public:
     const std::optional<QString>& title() const { return title_; }
     // Where the swatch is drawn, in the button's coordinates.
     QRectF swatchRect() const;
+    // Where the caption is drawn: up to two lines, wrapped at words, under the swatch.
+    QRectF captionRect() const;
+    int captionFlags() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

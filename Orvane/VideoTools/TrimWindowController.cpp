@@ -142,10 +142,10 @@ std::optional<QString> TrimWindowController::lengthChange(double full, double tr
     return lengthText(full) + QStringLiteral(" → ") + lengthText(trimmed);
 }
 
-std::string TrimWindowController::trimmedName(const std::filesystem::path& recording) {
+std::string TrimWindowController::trimmedName(const std::filesystem::path& recording, std::optional<std::string> extension) {
     //: The suffix of a trimmed recording's file name, as in “Clip (trimmed).mov”.
     const std::string suffix = tr("(trimmed)").toStdString();
-    return recording.stem().string() + " " + suffix + recording.extension().string();
+    return recording.stem().string() + " " + suffix + extension.value_or(recording.extension().string());
 }
 
 bool TrimWindowController::canTrim() const { return timeline_->duration() > 0 && problem_.isEmpty(); }
@@ -184,17 +184,17 @@ void TrimWindowController::trim() {
     trimmed_ = true;
     const double full = timeline_->duration(), start = timeline_->start(), end = timeline_->end();
     const std::filesystem::path source = lantern_.fileURL;
-    const std::filesystem::path destination = UniqueFileName::url(trimmedName(source), source.parent_path());
-    const auto container = StreamCopyTrim::containerFor(source);
     player_->stop();
     close();
-    // The copy keeps what it needs: the window is gone by the time it ends.
-    runInBackground([source, destination, start, end, full, container, saved = onSaved_,
-                     failed = onFailed_] {
+    // The copy keeps what it needs: the window is gone by the time it ends. Its container (a WebM
+    // recording may become MPEG-4) is known once the recording's tracks are read, off this thread.
+    runInBackground([source, start, end, full, saved = onSaved_, failed = onFailed_] {
         std::optional<std::string> error;
         double trimmed = end - start;
+        std::filesystem::path destination;
         try {
-            StreamCopyTrim::write(source, destination, start, end, container);
+            destination = UniqueFileName::url(trimmedName(source, StreamCopyTrim::copyExtension(source)), source.parent_path());
+            StreamCopyTrim::write(source, destination, start, end, StreamCopyTrim::containerFor(destination));
             // The card tells the length of the file as players will play it.
             trimmed = StreamCopyTrim::duration(destination).value_or(end - start);
         } catch (const std::exception& e) {

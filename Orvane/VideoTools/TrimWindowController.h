@@ -38,7 +38,8 @@ public:
     // "1:23 → 0:41": the lengths before and after; none when either is not a finite number.
     static std::optional<QString> lengthChange(double full, double trimmed);
     // "Clip (trimmed).mov" for Clip.mov.
-    static std::string trimmedName(const std::filesystem::path& recording);
+    // With an extension, the copy takes it in place of the recording's.
+    static std::string trimmedName(const std::filesystem::path& recording, std::optional<std::string> extension = std::nullopt);
 
     const Lantern& lantern() const { return lantern_; }
     TrimTimeline& timeline() const { return *timeline_; }

@@ -74,7 +74,9 @@ void WatchPanel::orderFront() {
     allowKeyboard(true, this);
     show();
     raise();
-    if (!isActiveWindow()) activateWindow();
+    // Asked every time: Qt's idea of the active window lags the window manager's, and asking an
+    // active window to be active again costs nothing.
+    activateWindow();
 }
 
 void WatchPanel::showEvent(QShowEvent* event) {
@@ -116,7 +118,7 @@ void WatchPanel::allowKeyboard(bool allow, QWidget* focus) {
     if (!allow) return;
     // A hidden panel takes this focus when it is shown and activated.
     focus->setFocus(Qt::MouseFocusReason);
-    if (isVisible() && !isActiveWindow()) activateWindow();
+    if (isVisible()) activateWindow();
 }
 
 } // namespace orvane

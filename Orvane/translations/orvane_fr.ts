@@ -514,6 +514,10 @@
 <context>
     <name>EmptyStripView</name>
     <message>
+        <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
+        <translation>Aucun outil de capture d’écran n’est configuré ici · Orvane accroche ce qui est enregistré dans %1</translation>
+    </message>
+    <message>
         <source>Take a screenshot, a lantern lights up here</source>
         <extracomment>The empty strip&apos;s message.</extracomment>
         <translation>Prenez une capture, une lanterne s’allume ici</translation>
@@ -546,6 +550,10 @@
     <message>
         <source>Orvane moves itself into ~/.local/bin, where opening at login and updates work reliably.</source>
         <translation type="vanished">Orvane se déplace dans ~/.local/bin, d’où l’ouverture à la connexion et les mises à jour sont fiables.</translation>
+    </message>
+    <message>
+        <source>Orvane copies itself into ~/.local/bin, where opening at login works reliably. This build folder stays as it is.</source>
+        <translation>Orvane se copie dans ~/.local/bin, d’où l’ouverture à la connexion est fiable. Ce dossier de compilation reste tel quel.</translation>
     </message>
     <message>
         <source>Install for This User</source>

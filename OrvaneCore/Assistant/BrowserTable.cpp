@@ -24,10 +24,18 @@ const std::unordered_map<std::string, BrowserDialect>& dialects() {
         {"com.vivaldi.Vivaldi", BrowserDialect::chromium},
         {"com.operasoftware.Opera", BrowserDialect::chromium},
         {"com.operasoftware.OperaGX", BrowserDialect::chromium},
-        // This desktop's browsers, by their desktop-entry ids. Firefox shows its page as the
-        // window's document, as Safari does.
+        // This desktop's browsers, by their desktop-entry ids as distributions, the vendors' own
+        // packages and Flathub name them. Firefox shows its page as the window's document, as
+        // Safari does.
         {"firefox-esr", BrowserDialect::safari},
+        {"firefox", BrowserDialect::safari},
+        {"org.mozilla.firefox", BrowserDialect::safari},
         {"chromium", BrowserDialect::chromium},
+        {"chromium-browser", BrowserDialect::chromium},
+        {"google-chrome", BrowserDialect::chromium},
+        {"brave-browser", BrowserDialect::chromium},
+        {"microsoft-edge", BrowserDialect::chromium},
+        {"com.microsoft.Edge", BrowserDialect::chromium},
     };
     return table;
 }
@@ -36,6 +44,8 @@ const std::unordered_set<std::string>& blankPages() {
     static const std::unordered_set<std::string> pages{
         "about:blank",      "favorites://",   "topsites://",        "chrome://newtab/",  "edge://newtab/",
         "brave://newtab/",  "vivaldi://newtab/", "opera://startpage/", "arc://newtab/",
+        // Firefox's new tab, home and private window, and Chrome's new tab as it names it now.
+        "about:newtab", "about:home", "about:privatebrowsing", "chrome://new-tab-page/",
     };
     return pages;
 }

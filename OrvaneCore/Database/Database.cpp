@@ -2,7 +2,13 @@
 
 #include "OrvaneCore/Database/DatabaseConfiguration.h"
 
+#include "OrvaneCore/Database/WriterPatience.h"
+
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace orvane {
 
@@ -25,13 +31,38 @@ std::unique_ptr<Database> Database::open(const std::string& filename, Role role,
         sqlite3_close_v2(handle);
         throw DatabaseError(DatabaseErrorKind::sqlite, message + " (" + filename + ")", {}, rc, configuration.label);
     }
-    if (role == Role::writer && configuration.writerBusyTimeoutMilliseconds > 0)
-        sqlite3_busy_timeout(handle, configuration.writerBusyTimeoutMilliseconds);
     std::unique_ptr<Database> db(new Database(handle, configuration.label));
+    if (role == Role::writer && configuration.writerBusyTimeoutMilliseconds > 0) {
+        db->busyTimeoutMilliseconds_ = configuration.writerBusyTimeoutMilliseconds;
+        sqlite3_busy_handler(handle, &Database::onBusy, db.get());
+    }
     // Reading the schema here makes a file that is not a database fail at open, not at first use.
     db->execute("SELECT count(*) FROM sqlite_master");
     db->execute(configuration.foreignKeysEnabled ? "PRAGMA foreign_keys = ON" : "PRAGMA foreign_keys = OFF");
     return db;
+}
+
+int Database::onBusy(void* context, int count) {
+    auto& db = *static_cast<Database*>(context);
+    const auto done = [&] {
+        if (db.waiting_) *db.waiting_ = false;
+        return 0;
+    };
+    // A thread that never waits out a hold still rides out another process's reader opening or
+    // closing the file: refused over that, a pin pressed while a script read the database failed.
+    const int patience = WriterPatience::waits()
+                             ? db.busyTimeoutMilliseconds_
+                             : std::min(db.busyTimeoutMilliseconds_, WriterPatience::impatientMilliseconds);
+    // SQLite's own busy timeout waits in these steps, then 100 ms at a time.
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int stepCount = sizeof steps / sizeof steps[0];
+    int waited = 0;
+    for (int i = 0; i < count; ++i) waited += i < stepCount ? steps[i] : 100;
+    if (waited >= patience) return done();
+    const int next = std::min(count < stepCount ? steps[count] : 100, patience - waited);
+    if (db.waiting_) *db.waiting_ = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(next));
+    return 1;
 }
 
 void Database::fail(std::string_view sql) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include "OrvaneCore/Database/DatabaseValue.h"
 #include "OrvaneCore/Database/Row.h"
 
@@ -78,8 +79,14 @@ private:
              const std::function<bool(sqlite3_stmt*)>& onRow);
     std::vector<Row> fetch(std::string_view sql, const StatementArguments& arguments, std::size_t limit);
     [[noreturn]] void fail(std::string_view sql) const;
+    // SQLite's busy handler for the writer: waits, as its busy timeout would, only on a thread whose
+    // writes may wait (WriterPatience), and says meanwhile that it waits.
+    static int onBusy(void* database, int count);
 
     sqlite3* handle_;
+    int busyTimeoutMilliseconds_ = 0;
+    // Set while the writer waits for another process's hold, when its owner asked to know.
+    std::atomic<bool>* waiting_ = nullptr;
     std::string label_;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
 };

@@ -1,6 +1,12 @@
 #include "OrvaneCore/Database/DatabasePool.h"
 
+#include "OrvaneCore/Database/WriterPatience.h"
+
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace orvane {
 
@@ -28,6 +34,7 @@ std::shared_ptr<DatabasePool> DatabasePool::open(const std::filesystem::path& pa
 DatabasePool::DatabasePool(std::filesystem::path path, DatabaseConfiguration configuration)
     : DatabaseWriter(std::move(configuration)), path_(std::move(path)) {
     writer_ = Database::open(path_.string(), Database::Role::writer, this->configuration());
+    writer_->waiting_ = &writerWaits_;
     // journal_mode answers the mode it ended in; a file that cannot use WAL must not pass as one.
     auto mode = writer_->fetchValue<std::string>("PRAGMA journal_mode = WAL");
     if (mode != "wal")
@@ -104,14 +111,40 @@ void DatabasePool::runRead(const Body& body) {
     giveBack(std::move(reader));
 }
 
+namespace {
+
+// A write that waited for another process and then went through no longer waits.
+struct Waited {
+    std::atomic<bool>& waits;
+    ~Waited() { waits = false; }
+};
+
+} // namespace
+
+std::unique_lock<std::mutex> DatabasePool::lockWriter() {
+    std::unique_lock lock(writerMutex_, std::defer_lock);
+    if (WriterPatience::waits()) {
+        lock.lock();
+        return lock;
+    }
+    while (!lock.try_lock()) {
+        if (writerWaits_)
+            throw DatabaseError(DatabaseErrorKind::sqlite, "database is locked", {}, SQLITE_BUSY, configuration().label);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return lock;
+}
+
 void DatabasePool::runWrite(const Body& body) {
-    std::lock_guard lock(writerMutex_);
+    const auto lock = lockWriter();
+    const Waited waited{writerWaits_};
     if (!writer_) failClosed();
     writer_->inTransaction([&] { body(*writer_); });
 }
 
 void DatabasePool::runWriteWithoutTransaction(const Body& body) {
-    std::lock_guard lock(writerMutex_);
+    const auto lock = lockWriter();
+    const Waited waited{writerWaits_};
     if (!writer_) failClosed();
     body(*writer_);
 }

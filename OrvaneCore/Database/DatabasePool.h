@@ -1,6 +1,7 @@
 #pragma once
 #include "OrvaneCore/Database/DatabaseWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -32,8 +33,13 @@ private:
     std::unique_ptr<Database> takeReader();
     void giveBack(std::unique_ptr<Database> reader);
 
+    // The writer, for this thread: a thread whose writes never wait (WriterPatience) does not wait
+    // behind a write of ours that waits for another process's hold either, which would refuse it too.
+    std::unique_lock<std::mutex> lockWriter();
+
     std::filesystem::path path_;
     std::mutex writerMutex_;
+    std::atomic<bool> writerWaits_{false};
     std::unique_ptr<Database> writer_;
     std::mutex readersMutex_;
     std::condition_variable readerReturned_;

@@ -3,7 +3,10 @@
 #include "OrvaneCore/Database/FullTextQuery.h"
 #include "OrvaneCore/Database/IndexRows.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <unordered_map>
 
 namespace orvane {
 
@@ -26,31 +29,26 @@ constexpr const char* titlesSQL =
 // The indexes a search reads, each over its content table; the titles' last, read only when asked.
 constexpr const char* searchedTables[] = {"analysis", "lantern_note", "capture_context", "lantern_summary"};
 
-// The rowids the listed lanterns (?1, a JSON array of ids) have in each content table, lowest and
-// highest, one row for each of the first `tables` in the order above; NULLs where none of them has
-// a row.
-std::string boundsSQL(std::size_t tables) {
-    std::string sql;
+// The rows the listed lanterns (?1, a JSON array of ids) have in the first `tables` content tables,
+// each with its table's place in the order above, found by id. The ids are read once and each
+// table looked up by them: with `lantern_id IN (SELECT ...)` for every table, SQLite put the ten
+// thousand ids of a basket into a temporary index once for each.
+std::string listedRowsSQL(std::size_t tables) {
+    std::string sql = "WITH listed(id) AS MATERIALIZED (SELECT value FROM json_each(?1))";
     for (std::size_t i = 0; i < tables; ++i) {
-        const char* table = searchedTables[i];
-        if (!sql.empty()) sql += "\nUNION ALL ";
-        sql += std::string("SELECT min(rowid), max(rowid) FROM ") + table +
-               " WHERE lantern_id IN (SELECT value FROM json_each(?1))";
+        const std::string table = searchedTables[i];
+        sql += std::string(i == 0 ? "\n" : "\nUNION ALL ") + "SELECT " + std::to_string(i) + ", " + table + ".rowid, " +
+               table + ".lantern_id FROM listed CROSS JOIN " + table + " ON " + table + ".lantern_id = listed.id";
     }
     return sql;
 }
 
-// One index asked for the listed lanterns only (?1 the expression, ?2 their ids): their rows are
-// found by id, and the full-text index is walked only between the bounds given, so the newest
-// captures of a strip, whose rows are the last ones written, cost a few entries of a word found on
-// every capture of the year. The bounds are numbers bound to the statement: given as subqueries,
-// SQLite evaluated them again for every entry walked. The "+" keeps the full-text rowids out of the
-// id index's lookup: given both lists there, SQLite looked up every id with every rowid.
-std::string amongSQL(const std::string& table, int lowest) {
+// The rowids a full-text index finds (?1 the expression) between two of its rowids (?2, ?3). The
+// bounds are numbers bound to the statement: given as subqueries, SQLite evaluated them again for
+// every entry walked.
+std::string foundRowsSQL(const std::string& table) {
     const std::string fts = table + "_fts";
-    return "SELECT lantern_id FROM " + table + " WHERE lantern_id IN (SELECT value FROM json_each(?2))\n" +
-           " AND +rowid IN (SELECT rowid FROM " + fts + " WHERE " + fts + " MATCH ?1 AND rowid BETWEEN ?" +
-           std::to_string(lowest) + " AND ?" + std::to_string(lowest + 1) + ")";
+    return "SELECT rowid FROM " + fts + " WHERE " + fts + " MATCH ?1 AND rowid BETWEEN ?2 AND ?3";
 }
 
 } // namespace
@@ -80,25 +78,41 @@ std::unordered_set<LanternID> SQLiteLanternSearch::matchingAmong(std::string_vie
     if (among.empty()) return {};
     const auto query = fullTextQuery(text);
     if (!query) return {};
-    static const std::string bounds[] = {boundsSQL(1), boundsSQL(2), boundsSQL(3), boundsSQL(4)};
     const DatabaseValue ids = indexrows::idArray(among);
+    const std::unordered_set<LanternID> listed(among.begin(), among.end());
     return writer_->read([&](Database& db) {
-        const auto spans = db.fetchAll(bounds[tables - 1], {ids});
-        // One statement over the indexes the lanterns have rows in; its text is one of a few, each
-        // prepared once.
-        std::string sql;
-        StatementArguments arguments{*query, ids};
-        for (std::size_t i = 0; i < tables && i < spans.size(); ++i) {
-            const auto lowest = spans[i].get<std::optional<std::int64_t>>(0);
-            const auto highest = spans[i].get<std::optional<std::int64_t>>(1);
-            if (!lowest || !highest) continue;
-            if (!sql.empty()) sql += "\nUNION ALL ";
-            sql += amongSQL(searchedTables[i], static_cast<int>(arguments.size()) + 1);
-            arguments.emplace_back(*lowest);
-            arguments.emplace_back(*highest);
+        std::unordered_set<LanternID> found;
+        // Each index is walked only between the lowest and the highest of the listed lanterns'
+        // rows, and what it finds is kept when it is one of theirs: the newest captures of a strip,
+        // whose rows are the last ones written, cost a few entries of a word found on every
+        // capture of the year, and a basket spread over the year a walk of the index's entries
+        // beside a lookup of its own rows. Joined in SQL, the index was walked once for every
+        // listed row, or every entry it found was put in a temporary index before the listed
+        // rows were looked up in it.
+        static const std::string listedRows[] = {listedRowsSQL(1), listedRowsSQL(2), listedRowsSQL(3), listedRowsSQL(4)};
+        struct Rows {
+            std::unordered_map<std::int64_t, LanternID> ids;
+            std::int64_t lowest = std::numeric_limits<std::int64_t>::max();
+            std::int64_t highest = std::numeric_limits<std::int64_t>::min();
+        };
+        std::vector<Rows> rows(tables);
+        db.forEach(listedRows[tables - 1], {ids}, [&](const Row& row) {
+            const auto table = row.get<std::optional<std::int64_t>>(0);
+            const auto rowid = row.get<std::optional<std::int64_t>>(1);
+            const auto id = indexrows::lanternID(row[2]);
+            if (!table || *table < 0 || static_cast<std::size_t>(*table) >= tables || !rowid || !id) return;
+            Rows& those = rows[static_cast<std::size_t>(*table)];
+            those.ids.emplace(*rowid, *id);
+            those.lowest = std::min(those.lowest, *rowid);
+            those.highest = std::max(those.highest, *rowid);
+        });
+        for (std::size_t i = 0; i < tables && found.size() < listed.size(); ++i) {
+            if (rows[i].ids.empty()) continue;
+            db.forEach(foundRowsSQL(searchedTables[i]), {*query, rows[i].lowest, rows[i].highest}, [&](const Row& row) {
+                if (auto hit = rows[i].ids.find(row.get<std::int64_t>(0)); hit != rows[i].ids.end()) found.insert(hit->second);
+            });
         }
-        if (sql.empty()) return std::unordered_set<LanternID>{};
-        return indexrows::lanternIDSet(db.fetchAll(sql, arguments));
+        return found;
     });
 }
 

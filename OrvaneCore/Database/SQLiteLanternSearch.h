@@ -21,9 +21,10 @@ public:
 
     // The lanterns whose text holds every word typed, each as a prefix; none for text without a word.
     std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles);
-    // The same, answered only for the lanterns listed: a strip and its basket are searched among a
-    // year of captures without turning the year's matches into ids, and each index is read only
-    // over the rows of those lanterns. No lanterns, none found.
+    // The same, answered only for the lanterns listed: a strip, its basket and a stretch of the
+    // river are searched among a year of captures without turning the year's matches into ids, and
+    // each index is walked only between the lowest and highest rows of those lanterns. No
+    // lanterns, none found.
     std::unordered_set<LanternID> lanternsMatching(std::string_view text, bool withTitles,
                                                    const std::vector<LanternID>& among);
     // Those of the lanterns listed whose recognised text or tags hold every word, each as a prefix

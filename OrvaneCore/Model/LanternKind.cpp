@@ -10,7 +10,8 @@ std::optional<LanternKind> lanternKindFromPathExtension(std::string_view extensi
     // Function-local statics: built once, safely, on first use from any thread.
     static const std::unordered_set<std::string> images{"png", "jpg", "jpeg", "heic", "heif",
                                                         "tiff", "tif", "gif", "webp"};
-    static const std::unordered_set<std::string> videos{"mov", "mp4"};
+    // The recordings desktops write: GNOME's recorder WebM, OBS Matroska, most others MPEG-4.
+    static const std::unordered_set<std::string> videos{"mov", "mp4", "webm", "mkv"};
     std::string lower(extension);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

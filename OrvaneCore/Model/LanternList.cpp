@@ -7,6 +7,12 @@ namespace orvane {
 
 using Run = std::shared_ptr<const std::vector<Lantern>>;
 
+namespace {
+thread_local std::size_t readOnThisThread = 0;
+}
+
+std::size_t LanternList::lanternsRead() { return readOnThisThread; }
+
 struct LanternList::Storage {
     // Front to back; none is empty.
     std::vector<Run> runs;
@@ -24,6 +30,7 @@ LanternList::LanternList(std::vector<Lantern> lanterns) {
 std::size_t LanternList::size() const { return storage_ ? storage_->size : 0; }
 
 const Lantern& LanternList::operator[](std::size_t index) const {
+    ++readOnThisThread;
     for (const Run& run : storage_->runs) {
         if (index < run->size()) return (*run)[index];
         index -= run->size();
@@ -35,7 +42,10 @@ LanternList::const_iterator LanternList::begin() const { return {storage_.get(),
 
 LanternList::const_iterator LanternList::end() const { return {storage_.get(), storage_ ? storage_->runs.size() : 0}; }
 
-const Lantern& LanternList::const_iterator::operator*() const { return (*storage_->runs[run_])[offset_]; }
+const Lantern& LanternList::const_iterator::operator*() const {
+    ++readOnThisThread;
+    return (*storage_->runs[run_])[offset_];
+}
 
 LanternList::const_iterator& LanternList::const_iterator::operator++() {
     if (++offset_ == storage_->runs[run_]->size()) {
@@ -65,6 +75,32 @@ LanternList LanternList::prepending(std::vector<Lantern> front) const {
         runs[0] = std::make_shared<const std::vector<Lantern>>(std::move(merged));
     }
     return LanternList(std::shared_ptr<const Storage>(std::move(storage)));
+}
+
+std::optional<std::size_t> LanternList::inFrontOf(const LanternList& before) const {
+    if (storage_ == before.storage_) return 0;
+    const std::size_t count = size(), older = before.size();
+    if (count < older) return std::nullopt;
+    if (older == 0) return count;
+    // The runs both end with are the same lanterns; only the runs the prepend merged are compared.
+    const auto& mine = storage_->runs;
+    const auto& theirs = before.storage_->runs;
+    std::size_t i = mine.size(), j = theirs.size(), shared = 0;
+    while (i > 0 && j > 0 && mine[i - 1] == theirs[j - 1]) {
+        --i;
+        --j;
+        shared += mine[i]->size();
+    }
+    if (j == 0 && shared == older) return count - older;
+    // Lanterns [count - older, count - shared) of this list against the first older - shared of before.
+    std::size_t skip = count - older, run = 0;
+    while (skip >= mine[run]->size()) skip -= mine[run++]->size();
+    const_iterator here{storage_.get(), run};
+    here.offset_ = skip;
+    auto there = before.begin();
+    for (std::size_t k = 0; k < older - shared; ++k, ++here, ++there)
+        if (!(*here == *there)) return std::nullopt;
+    return count - older;
 }
 
 bool operator==(const LanternList& a, const LanternList& b) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvane {
@@ -64,6 +65,14 @@ public:
 
     // A new list: `front` in its order, then the lanterns of this one; this one is unchanged.
     LanternList prepending(std::vector<Lantern> front) const;
+    // How many lanterns this list has in front of `before` when it is `before` with lanterns put in
+    // front (zero when it is the same list); none when it differs otherwise. Reads only what the
+    // two lists do not share, so a basket that gained a few is told apart without a walk.
+    std::optional<std::size_t> inFrontOf(const LanternList& before) const;
+
+    // How many lanterns this thread has read out of any list: lets a check tell that work meant to
+    // follow a change did not walk a long list whole.
+    static std::size_t lanternsRead();
 
     friend bool operator==(const LanternList& a, const LanternList& b);
 

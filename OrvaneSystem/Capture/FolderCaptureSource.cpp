@@ -7,6 +7,7 @@
 #include "OrvaneSystem/Support/ThreadWatchQueue.h"
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -222,6 +223,8 @@ void FolderCaptureSource::readNotifications() {
             } else if (folderWatch_ >= 0 && event->wd == folderWatch_) {
                 if (mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) lost = true;
                 else changed = true;
+                if (event->len > 0 && (mask & (IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO)))
+                    seenOrder_.try_emplace(event->name, nextSeen_++);
             } else if (ancestorWatch_ >= 0 && event->wd == ancestorWatch_) {
                 if ((mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) ||
                     (event->len > 0 && step == event->name))
@@ -325,10 +328,22 @@ void FolderCaptureSource::scan(std::optional<Date> createdSince) {
         if (createdSince && alreadyTaken_ && alreadyTaken_(file, info->created)) continue;
         kept.emplace_back(info->created, file);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The kernel stamps files from a clock that moves in ticks of milliseconds: files made in one
+    // tick share their time, and then the order their events came in is the order they were made.
+    const auto seen = [&](const fs::path& file) {
+        const auto found = seenOrder_.find(file.filename().string());
+        return found == seenOrder_.end() ? std::numeric_limits<std::uint64_t>::max() : found->second;
+    };
+    std::stable_sort(kept.begin(), kept.end(), [&](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && seen(a.second) < seen(b.second));
+    });
+    seenOrder_.clear();
     for (const auto& [created, file] : kept) consider(file);
     scheduleRecheck();
     revisitUnsettled();
+    // A scan's files go out together, so the hub takes a burst in batches as large as it came.
+    for (auto& event : gathered_) publisher_.publish(std::move(event));
+    gathered_.clear();
 
     scanning_ = false;
     if (missedWhileScanning_) {
@@ -452,7 +467,9 @@ void FolderCaptureSource::endWatching() {
 }
 
 void FolderCaptureSource::yield(const fs::path& file) {
-    publisher_.publish(CaptureEvent{file, options_.source, originFor_(file), std::nullopt, std::nullopt});
+    CaptureEvent event{file, options_.source, originFor_(file), std::nullopt, std::nullopt};
+    if (scanning_) gathered_.push_back(std::move(event));
+    else publisher_.publish(std::move(event));
 }
 
 } // namespace orvane

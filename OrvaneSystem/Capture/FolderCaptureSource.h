@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -131,11 +133,17 @@ private:
     // When the folder was last listed: a folder made again takes what was created since.
     Date listedAt_;
     std::set<std::string> known_;
+    // The order in which names were first reported since the last scan, which tells apart files
+    // created within one tick of the file times.
+    std::map<std::string, std::uint64_t> seenOrder_;
+    std::uint64_t nextSeen_ = 0;
     std::optional<WatchQueue::Token> pending_;
     // The first change of the burst the pending scan waits for.
     Date burstStartedAt_;
     bool scanning_ = false;
     bool missedWhileScanning_ = false;
+    // What the scan under way found, published when it ends.
+    std::vector<CaptureEvent> gathered_;
     std::map<std::filesystem::path, Unfinished> unfinished_;
     std::map<std::filesystem::path, Unsettled> unsettled_;
     std::optional<WatchQueue::Token> recheck_;

@@ -8,11 +8,12 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ constexpr const char* schemeKey = "x-scheme-handler/orvane";
 // type is named: GIO matches an entry's types exactly, so "image/*" would offer it for nothing.
 // The pictures and films a lantern can be, by the names shared-mime-info gives their files.
 constexpr const char* openedTypes = "image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;image/webp;"
-                                    "video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;";
+                                    "video/quicktime;video/mp4;video/webm;video/x-matroska;text/plain;text/rtf;application/rtf;";
 
 fs::path xdgFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
@@ -55,15 +56,45 @@ std::optional<std::string> valueOf(const std::string& entry, const std::string& 
     return std::nullopt;
 }
 
+// The items of a list value ("a;b;"), empty ones left out.
+std::vector<std::string> listOf(const std::string& value) {
+    std::vector<std::string> items;
+    std::istringstream in(value);
+    for (std::string item; std::getline(in, item, ';');)
+        if (!item.empty()) items.push_back(item);
+    return items;
+}
+
+// A folder's index of types: each type and the entries that open it, in order.
+using TypeIndex = std::map<std::string, std::vector<std::string>>;
+
+TypeIndex readTypeIndex(const fs::path& file) {
+    TypeIndex index;
+    std::istringstream in(readFileOrEmpty(file));
+    std::string group;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.front() == '[') group = line;
+        else if (const auto equals = line.find('='); group == "[MIME Cache]" && equals != std::string::npos)
+            index[line.substr(0, equals)] = listOf(line.substr(equals + 1));
+    }
+    return index;
+}
+
 } // namespace
 
-DesktopIntegration::DesktopIntegration(fs::path dataHome, fs::path configHome, fs::path executable, std::string version)
+DesktopIntegration::DesktopIntegration(fs::path dataHome, fs::path configHome, fs::path executable, std::string version,
+                                       std::vector<fs::path> systemDataDirs)
     : dataHome_(std::move(dataHome)), configHome_(std::move(configHome)), executable_(std::move(executable)),
-      version_(std::move(version)) {}
+      version_(std::move(version)), systemDataDirs_(std::move(systemDataDirs)) {}
 
 DesktopIntegration DesktopIntegration::forCurrentUser(fs::path executable, std::string version) {
+    std::vector<fs::path> systemDirs;
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::istringstream in(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+    for (std::string dir; std::getline(in, dir, ':');)
+        if (fs::path(dir).is_absolute()) systemDirs.emplace_back(dir);
     return DesktopIntegration(xdgFolder("XDG_DATA_HOME", ".local/share"), xdgFolder("XDG_CONFIG_HOME", ".config"),
-                              std::move(executable), std::move(version));
+                              std::move(executable), std::move(version), std::move(systemDirs));
 }
 
 fs::path DesktopIntegration::iconFile(std::optional<int> size) const {
@@ -157,17 +188,61 @@ void DesktopIntegration::installIcon(const std::string& svg) const {
     }
 }
 
-// File managers find the entry's types only through the folder's index (mimeinfo.cache), which
-// nothing else rebuilds for the user's own folder. The tool runs detached: the start waits for nothing.
+// File managers find an entry's types only through its folder's index (mimeinfo.cache), which
+// nothing else rebuilds for the user's own folder. GIO reads the user's index before the system's
+// and, with no defaults list, opens a file with the first application it finds: an index as
+// update-desktop-database writes it would make Orvane the default for every type it names. So the
+// index is written here: the folder's other entries as that tool lists them, and Orvane after the
+// system's applications for each of its files' types, or not at all where the system has none.
 void DesktopIntegration::refreshApplicationIndex() const {
     std::error_code error;
-    const fs::path index = mimeIndex();
+    const fs::path folder = desktopEntry().parent_path();
     if (!fs::exists(desktopEntry(), error)) return;
-    if (fs::exists(index, error) && fs::last_write_time(index, error) >= fs::last_write_time(desktopEntry(), error)) return;
-    if (!QProcess::startDetached(QStringLiteral("update-desktop-database"),
-                                 {QStringLiteral("--quiet"), QString::fromStdString(desktopEntry().parent_path().string())}))
-        throw fs::filesystem_error("update-desktop-database could not be started", desktopEntry().parent_path(),
-                                   std::make_error_code(std::errc::no_such_file_or_directory));
+    const std::string ownId = desktopEntry().filename().string();
+    std::vector<std::pair<std::string, std::string>> entries; // id, its MimeType value
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error) || it->path().extension() != ".desktop") continue;
+        std::string id = fs::relative(it->path(), folder, error).generic_string();
+        std::replace(id.begin(), id.end(), '/', '-');
+        if (const auto types = valueOf(readFileOrEmpty(it->path()), "MimeType")) entries.emplace_back(id, *types);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<TypeIndex> system;
+    for (const fs::path& dir : systemDataDirs_) system.push_back(readTypeIndex(dir / "applications" / "mimeinfo.cache"));
+
+    TypeIndex index;
+    for (const auto& [id, types] : entries) {
+        if (id == ownId) continue;
+        for (const std::string& type : listOf(types)) index[type].push_back(id);
+    }
+    for (const auto& [id, types] : entries) {
+        if (id != ownId) continue;
+        for (const std::string& type : listOf(types)) {
+            std::vector<std::string>& ids = index[type];
+            if (type.rfind("x-scheme-handler/", 0) != 0) {
+                std::size_t before = ids.size();
+                for (const TypeIndex& dir : system) {
+                    const auto found = dir.find(type);
+                    if (found == dir.end()) continue;
+                    for (const std::string& other : found->second)
+                        if (other != ownId && std::find(ids.begin(), ids.end(), other) == ids.end()) ids.push_back(other);
+                }
+                if (ids.size() == before) {
+                    if (ids.empty()) index.erase(type);
+                    continue;
+                }
+            }
+            ids.push_back(ownId);
+        }
+    }
+    std::string text = "[MIME Cache]\n";
+    for (const auto& [type, ids] : index) {
+        text += type + "=";
+        for (const std::string& id : ids) text += id + ";";
+        text += "\n";
+    }
+    writeWhenDifferent(mimeIndex(), text);
 }
 
 // Adds the scheme to [Default Applications] only when the user has no handler for it yet; every

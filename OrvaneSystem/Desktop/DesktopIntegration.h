@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -9,8 +10,10 @@ namespace orvane {
 // user's desktop entry "orvane.desktop" (Exec with %U, MimeType x-scheme-handler/orvane and the files it opens, the
 // application's own icon), the icon in the user's hicolor theme, the scheme's default handler in
 // the user's mimeapps.list, and GNOME Shell's search-provider file. Each file is written only when
-// its content differs, so running it at every start changes nothing after the first; the folder's
-// index of types (mimeinfo.cache) is rebuilt whenever it is older than the entry. An entry that
+// its content differs, so running it at every start changes nothing after the first. The files it
+// opens are offered, never taken: no default is written for them, and the folder's index of types
+// (mimeinfo.cache) lists Orvane after the applications the system has for each type and leaves it
+// out where the system has none, so the desktop's own choice stays first. An entry that
 // starts another installed copy is left alone unless this application wrote it for another
 // version: a build run from elsewhere does not take an installation's place. Throws
 // std::filesystem::filesystem_error when a file cannot be written.
@@ -23,9 +26,10 @@ public:
     // The key of the entry that tells which version wrote it.
     static constexpr const char* versionKey = "X-Orvane-Version";
 
+    // systemDataDirs: the folders of $XDG_DATA_DIRS, whose applications come before Orvane.
     DesktopIntegration(std::filesystem::path dataHome, std::filesystem::path configHome, std::filesystem::path executable,
-                       std::string version = {});
-    // $XDG_DATA_HOME and $XDG_CONFIG_HOME (or their defaults under $HOME).
+                       std::string version = {}, std::vector<std::filesystem::path> systemDataDirs = {});
+    // $XDG_DATA_HOME, $XDG_CONFIG_HOME and $XDG_DATA_DIRS (or their defaults).
     static DesktopIntegration forCurrentUser(std::filesystem::path executable, std::string version = {});
 
     // With the icon's SVG drawing, the icon is installed too.
@@ -56,6 +60,7 @@ private:
     std::filesystem::path configHome_;
     std::filesystem::path executable_;
     std::string version_;
+    std::vector<std::filesystem::path> systemDataDirs_;
 };
 
 } // namespace orvane

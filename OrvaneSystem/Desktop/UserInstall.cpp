@@ -29,6 +29,13 @@ fs::path UserInstall::destination(const fs::path& executable, const fs::path& ho
     return home / ".local" / "bin" / executable.filename();
 }
 
+bool UserInstall::runsFromBuildFolder(const fs::path& executable) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(executable, error).parent_path();
+    return fs::is_regular_file(folder / "CMakeCache.txt", error) ||
+           fs::is_regular_file(folder.parent_path() / "CMakeCache.txt", error);
+}
+
 namespace {
 
 // Copies beside the destination, then renames over it, so a failed copy never leaves half a program.
@@ -70,6 +77,7 @@ void UserInstall::install(const fs::path& executable, const fs::path& destinatio
     if (withReader) copyProgram(reader, OrvanePrograms::reader(destination));
     if (paired) copyProgram(application, OrvanePrograms::application(destination));
     copyProgram(executable, destination);
+    if (runsFromBuildFolder(executable)) return;
     if (paired) moveToTrash(application);
     moveToTrash(executable);
     if (withEngines) moveToTrash(engines);

@@ -33,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) const orvane::EngineFunctions*
         .readVideoFrame = &readVideoFrame,
         .recordingDuration = &StreamCopyTrim::duration,
         .trimRecording = &StreamCopyTrim::write,
+        .trimCopyExtension = &StreamCopyTrim::copyExtension,
         .decodeMonoAudio = &decodeMonoAudio,
         .openAacWriter = &openAacWriter,
         .writeAac = &writeAac,

@@ -94,7 +94,14 @@ namespace StreamCopyTrim {
 Container containerFor(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".mp4" ? Container::mpeg4 : Container::quickTime;
+    if (extension == ".mp4") return Container::mpeg4;
+    if (extension == ".mkv" || extension == ".webm") return Container::matroska;
+    return Container::quickTime;
+}
+
+std::string copyExtension(const std::filesystem::path& source) {
+    const auto* module = engines();
+    return module ? module->trimCopyExtension(source) : source.extension().string();
 }
 
 std::optional<double> duration(const std::filesystem::path& file) {

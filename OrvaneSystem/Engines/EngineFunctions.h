@@ -45,6 +45,7 @@ struct EngineFunctions {
     std::optional<double> (*recordingDuration)(const std::filesystem::path&);
     void (*trimRecording)(const std::filesystem::path& source, const std::filesystem::path& destination, double start,
                           double end, StreamCopyTrim::Container, const std::atomic<bool>* cancelled);
+    std::string (*trimCopyExtension)(const std::filesystem::path& source);
     std::optional<int> (*decodeMonoAudio)(const std::filesystem::path&, std::optional<int> sampleRate,
                                           const AudioChunk&);
 

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Imaging/ChangeMarker.h"
 
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
+#include "OrvaneSystem/Imaging/BandedPng.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -69,7 +70,7 @@ std::optional<QImage> image(const std::filesystem::path& file, const std::vector
     return marked(*loaded, regions);
 }
 
-std::optional<QByteArray> pngData(const QImage& image) { return encoded(image, "png", -1); }
+std::optional<QByteArray> pngData(const QImage& image) { return BandedPng::pngOf(image); }
 
 std::optional<QByteArray> jpegData(const QImage& image, double quality) {
     return encoded(image, "jpeg", std::clamp(int(std::lround(quality * 100)), 0, 100));

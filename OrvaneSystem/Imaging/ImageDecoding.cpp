@@ -57,6 +57,26 @@ bool readable(const std::filesystem::path& file, std::string* problem) {
     return !unsound;
 }
 
+// Qt's smooth scaling of a picture of one or two bits, or of a colour table, gives black or a
+// few colours: a 1-bit palette PNG of magenta came out black. Such pictures are scaled only once
+// they hold their colours in 32 bits; the reader scales them the same way, so it does not either.
+bool scalesBadly(QImage::Format format) {
+    switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+    case QImage::Format_Alpha8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Grayscale16: return true;
+    default: return false;
+    }
+}
+
+QImage withColoursInFull(const QImage& image) {
+    if (!scalesBadly(image.format())) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::string* problem) {
     if (!readable(file, problem)) return QImage();
     QFile opened;
@@ -66,7 +86,7 @@ QImage readWithQt(const std::filesystem::path& file, int maxPixelSize, std::stri
     // Scaling while decoding keeps large images cheap; the stored size is the unrotated one,
     // and a uniform scale fits the rotated image just the same.
     QSize stored = reader.size();
-    if (stored.isValid()) {
+    if (stored.isValid() && !scalesBadly(reader.imageFormat())) {
         double scale = fittingScale(stored, maxPixelSize);
         if (scale < 1.0) reader.setScaledSize(scaledSize(stored, scale));
     }
@@ -86,6 +106,15 @@ std::optional<QImage> decodeScaledImage(const std::filesystem::path& file, int m
         return std::nullopt;
     }
     double scale = fittingScale(image.size(), maxPixelSize);
+    if (scalesBadly(image.format())) {
+        // Sampled down to twice the size first, which keeps its colours, so a large picture of a
+        // few bits never takes four bytes a pixel at its full size.
+        if (scale < 0.5) {
+            image = image.scaled(scaledSize(image.size(), 2 * scale), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            scale = fittingScale(image.size(), maxPixelSize);
+        }
+        image = withColoursInFull(image);
+    }
     if (scale < 1.0)
         image = image.scaled(scaledSize(image.size(), scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image = SRGBBitmap::of(image);

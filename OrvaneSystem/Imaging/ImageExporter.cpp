@@ -4,6 +4,7 @@
 #include "OrvaneSystem/Imaging/ImageExportError.h"
 #include "OrvaneSystem/Imaging/ImageMetadata.h"
 #include "OrvaneSystem/Imaging/ImageResolution.h"
+#include "OrvaneSystem/Imaging/BandedPng.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -56,11 +57,7 @@ QImage ImageExporter::bare(const QImage& image) {
 std::optional<QByteArray> ImageExporter::pngData(const fs::path& source) {
     const auto image = decodeFullImage(source);
     if (!image) return std::nullopt;
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    if (!bare(*image).save(&out, "PNG")) return std::nullopt;
-    return png;
+    return BandedPng::pngOf(bare(*image));
 }
 
 void ImageExporter::write(QImage image, const ExportPlan& plan, const fs::path& source, const fs::path& destination) {

@@ -1,6 +1,7 @@
 #include "OrvaneSystem/Imaging/ImageFiles.h"
 #include "OrvaneCore/Support/OwnerOnly.h"
 
+#include "OrvaneSystem/Imaging/BandedPng.h"
 #include "OrvaneSystem/Imaging/HeifImage.h"
 #include "OrvaneSystem/Imaging/ImageDecoding.h"
 #include "OrvaneSystem/Support/QtPath.h"
@@ -26,6 +27,8 @@ constexpr int lossyQuality = 92; // 0.92 of the best
 std::optional<QByteArray> encoded(const QImage& image, const ImageFileType& type) {
     if (image.isNull()) return std::nullopt;
     if (type == ImageFileType::heic()) return HeifImage::encode(image, lossyQuality);
+    // Pictures of ours go through the banded writer: at a look's bound Qt's took seconds on one core.
+    if (type == ImageFileType::png() && BandedPng::takes(image)) return BandedPng::encode(image);
     const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(QByteArray::fromStdString(type.mimeType));
     if (formats.isEmpty()) return std::nullopt;
     QByteArray bytes;

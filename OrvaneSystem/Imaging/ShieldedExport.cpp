@@ -3,6 +3,7 @@
 #include "OrvaneSystem/Imaging/ImageExportError.h"
 #include "OrvaneSystem/Imaging/ImageExporter.h"
 #include "OrvaneSystem/Imaging/Redactor.h"
+#include "OrvaneSystem/Imaging/BandedPng.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -25,12 +26,7 @@ std::optional<QByteArray> pngData(const fs::path& source, const std::vector<Rect
     // beside its secrets.
     const auto covered = Redactor::redact(source, regions, style);
     if (!covered) return std::nullopt;
-    const QImage image = ImageExporter::bare(*covered);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!QImageWriter(&buffer, "png").write(image)) return std::nullopt;
-    return data;
+    return BandedPng::pngOf(ImageExporter::bare(*covered));
 }
 
 } // namespace orvane::ShieldedExport

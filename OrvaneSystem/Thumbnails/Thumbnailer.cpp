@@ -70,7 +70,7 @@ std::optional<Thumbnail> Thumbnailer::thumbnail(const std::filesystem::path& fil
     }
     // Made outside the lock, so the cards of one list are decoded side by side and a hit never
     // waits behind someone else's screenshot; two requests for one file may then both make it
-    // (the key then stands twice in the order).
+    // (the later one is kept).
     std::optional<Thumbnail> made;
     switch (kind) {
     case LanternKind::image:
@@ -106,7 +106,11 @@ std::optional<Thumbnail> Thumbnailer::makeThumbnail(const std::filesystem::path&
 void Thumbnailer::forget(const std::filesystem::path& file) {
     std::string path = file.string();
     std::lock_guard lock(mutex_);
-    std::erase_if(memory_, [&](const auto& entry) { return startsWith(entry.first, path); });
+    std::erase_if(memory_, [&](const auto& entry) {
+        if (!startsWith(entry.first, path)) return false;
+        memoryBytes_ -= entry.second.image.sizeInBytes();
+        return true;
+    });
     std::erase_if(order_, [&](const std::string& key) { return startsWith(key, path); });
 }
 
@@ -126,14 +130,21 @@ void Thumbnailer::remember(const Thumbnail& thumbnail, const std::string& key) {
 }
 
 void Thumbnailer::rememberLocked(const Thumbnail& thumbnail, const std::string& key) {
+    // A key made twice (two workers asked for one file) is remembered once, as the newest: were
+    // it twice in the order, its older place would take the fresh picture with it.
+    if (const auto kept = memory_.find(key); kept != memory_.end()) {
+        memoryBytes_ -= kept->second.image.sizeInBytes();
+        std::erase(order_, key);
+    }
     memory_[key] = thumbnail;
-    bool full = order_.size() >= memoryLimit;
+    memoryBytes_ += thumbnail.image.sizeInBytes();
     order_.push_back(key);
-    // One eviction per call, by the order of remembering, not of use.
-    if (full) {
-        std::string oldest = order_.front();
-        order_.erase(order_.begin());
+    // By the order of remembering, not of use; the newest stays whatever its size.
+    while (order_.size() > 1 && (order_.size() > memoryLimit || memoryBytes_ > memoryByteLimit)) {
+        const auto oldest = memory_.find(order_.front());
+        memoryBytes_ -= oldest->second.image.sizeInBytes();
         memory_.erase(oldest);
+        order_.erase(order_.begin());
     }
 }
 
@@ -167,6 +178,11 @@ std::unordered_map<std::string, Thumbnail> Thumbnailer::memory() const {
 std::vector<std::string> Thumbnailer::order() const {
     std::lock_guard lock(mutex_);
     return order_;
+}
+
+qsizetype Thumbnailer::memoryBytes() const {
+    std::lock_guard lock(mutex_);
+    return memoryBytes_;
 }
 
 std::optional<QSize> Thumbnailer::pixelSize(const std::filesystem::path& file) { return storedPixelSize(file); }

@@ -12,7 +12,7 @@
 namespace orvane {
 
 // Makes and keeps the pictures of lantern files: a memory cache of at most `memoryLimit`
-// entries, evicted oldest-remembered first, and PNG files of image thumbnails in
+// entries and `memoryByteLimit` bytes of pixels, evicted oldest-remembered first, and PNG files of image thumbnails in
 // `cacheDirectory` that survive restarts. The memory cache sits behind one mutex; every
 // operation is synchronous and safe from any thread (callers run it off the GUI thread). No
 // picture is made, read or written under the mutex, so requests from several workers decode
@@ -20,6 +20,11 @@ namespace orvane {
 class Thumbnailer {
 public:
     static constexpr std::size_t memoryLimit = 160;
+    // A strip-sized picture of a screenshot is a quarter of a megabyte to a megabyte, by the
+    // screen's scale: the cache keeps the last twenty to seventy, what a full strip and the basket
+    // cards in reach ask again, not one for every capture of the day. The hub holds the pictures of the lanterns in reach itself; one asked
+    // again later comes from the disk cache.
+    static constexpr qsizetype memoryByteLimit = 16 * 1024 * 1024;
 
     // With a picture program, image thumbnails are made in a process of that program's
     // (PictureProcess); without one, here.
@@ -41,6 +46,8 @@ public:
 
     std::unordered_map<std::string, Thumbnail> memory() const;
     std::vector<std::string> order() const;
+    // The bytes of pixels the memory cache holds.
+    qsizetype memoryBytes() const;
     const std::filesystem::path& cacheDirectory() const { return cacheDirectory_; }
 
     // "path|modified|size|pixelSize"; none when the file's attributes cannot be read.
@@ -58,7 +65,9 @@ private:
     const std::filesystem::path pictureProgram_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Thumbnail> memory_;
+    // Each key once, oldest remembered first.
     std::vector<std::string> order_;
+    qsizetype memoryBytes_ = 0;
 };
 
 } // namespace orvane

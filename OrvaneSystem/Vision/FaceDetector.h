@@ -13,8 +13,9 @@ struct FoundFace {
     int neighbours = 0; // how many overlapping detections agreed on it: the detector's evidence
 };
 
-// Frontal faces through OpenCV's Haar cascade from opencv-data. Loaded cascades are kept for later
-// detections on any thread (EnginePool) until releaseCascades(). Safe from any thread.
+// Frontal faces through OpenCV's Haar cascades from opencv-data, each found by one and confirmed by
+// another. Loaded cascades are kept for later detections on any thread (EnginePool) until
+// releaseCascades(). Safe from any thread.
 namespace FaceDetector {
 
 // None when the cascade cannot be loaded or detection fails.

@@ -67,9 +67,11 @@ fs::path FolderCloudDatabase::usableRoot() {
     std::error_code error;
     if (!fs::is_directory(root_, error)) {
         if (fs::exists(fs::symlink_status(root_, error))) throw unusable("it is not a folder");
-        if (!fs::create_directories(root_, error) || error) throw unusable(error.message());
-        // Only its owner reads what the folder holds on this machine.
-        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::replace, error);
+        // Missing is "not available now": a disk not mounted, a sync folder not made yet. Made
+        // anew here, it would take what belongs in the real one, and the sync service would
+        // meet two folders: nothing is written until it is back.
+        throw CloudError(CloudError::notAuthenticated,
+                         "The cloud folder " + root_.string() + " is not available now: it is not there");
     }
     if (::access(root_.c_str(), W_OK | X_OK) != 0) throw unusable(std::strerror(errno));
     return root_;

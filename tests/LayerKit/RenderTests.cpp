@@ -259,6 +259,108 @@ TEST(LayerRenderer, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     same("a mask moved");
 }
 
+// A strip of many cards (a long day of copied texts, a wide strip) changes one card at a time: what
+// renderInto looks at to find the change is that card, its row and the path down to it, never the
+// whole tree, and what it repaints is where the card was and is.
+TEST(LayerRenderer, FindingWhatChangedInAManyLayeredTreeLooksOnlyAlongThePathToIt) {
+    orvane::test::ensureGuiApplication();
+    auto root = Layer::make();
+    root->setFrame({0, 0, 2000, 400});
+    constexpr int rows = 40, cards = 50;
+    for (int r = 0; r < rows; ++r) {
+        auto row = Layer::make();
+        row->setFrame({0, r * 10.0, 2000, 10});
+        for (int c = 0; c < cards; ++c) {
+            auto card = Layer::make();
+            card->setFrame({c * 40.0, 1, 30, 8});
+            card->setBackgroundColor(QColor(40, 40 + c, 60 + r));
+            row->addSublayer(card);
+        }
+        root->addSublayer(row);
+    }
+    QImage frame = clearFrame({2000, 400}, 1);
+    LayerRenderer window;
+    window.renderInto(frame, *root, 0);
+    EXPECT_EQ(window.lastCounts().layersExamined, 1 + rows + rows * cards);
+    EXPECT_TRUE(window.renderInto(frame, *root, 0).isEmpty());
+    EXPECT_EQ(window.lastCounts().layersExamined, 1) << "nothing changed: nothing below the root is looked at";
+
+    const auto row = root->sublayers()[17];
+    const auto card = row->sublayers()[23];
+    card->setBackgroundColor(QColor(250, 0, 0));
+    const QRegion recoloured = window.renderInto(frame, *root, 0);
+    EXPECT_LE(window.lastCounts().layersExamined, 1 + rows + cards);
+    EXPECT_TRUE(recoloured.boundingRect().contains(QRect(920, 171, 30, 8))) << "where the card is";
+    EXPECT_LT(recoloured.boundingRect().width(), 60);
+
+    // A card that breathes: each frame looks at it and the path down to it alone.
+    const auto breathing = root->sublayers()[5]->sublayers()[9];
+    BasicAnimation breath(KeyPath("opacity"), 1.0, 0.3, 2);
+    breath.repeatCount = Animation::endless;
+    breathing->addAnimation(breath, "breathe");
+    window.renderInto(frame, *root, 0.1);
+    for (const double time : {0.5, 0.9}) {
+        const QRegion breathed = window.renderInto(frame, *root, time);
+        EXPECT_EQ(window.lastCounts().layersExamined, 3) << time;
+        EXPECT_LT(breathed.boundingRect().width(), 60);
+    }
+    breathing->removeAnimation("breathe");
+    window.renderInto(frame, *root, 0);
+
+    card->removeFromSuperlayer();
+    const QRegion removed = window.renderInto(frame, *root, 0);
+    EXPECT_LE(window.lastCounts().layersExamined, 1 + rows + cards);
+    EXPECT_TRUE(removed.boundingRect().contains(QRect(920, 171, 30, 8))) << "where the card was";
+    EXPECT_LT(removed.boundingRect().width(), 60);
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {2000, 400}, 1, 0)), 3);
+}
+
+// A soft round light that sways with its lantern is drawn upright where its centre turns to: the
+// same pixels as the light drawn unturned there, and within a level or two of the light turned.
+TEST(LayerRenderer, ContentsThatTurnFreeAreDrawnUprightWhereTheirCentreTurnsTo) {
+    orvane::test::ensureGuiApplication();
+    QImage glow(48, 48, QImage::Format_ARGB32_Premultiplied);
+    glow.fill(Qt::transparent);
+    {
+        QPainter painter(&glow);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient gradient(QPointF(24, 24), 24);
+        gradient.setColorAt(0, QColor(255, 200, 120, 220));
+        gradient.setColorAt(1, QColor(255, 200, 120, 0));
+        painter.fillRect(glow.rect(), gradient);
+    }
+    const auto sceneWith = [&](bool turnFree, double degrees) {
+        auto root = Layer::make();
+        root->setFrame({0, 0, 200, 120});
+        auto hang = Layer::make();
+        hang->setAnchorPoint({0.5, 0});
+        hang->setPosition({100, 10});
+        hang->setBounds({0, 0, 120, 100});
+        hang->setTransform(Transform::makeRotation(degrees * M_PI / 180));
+        auto light = Layer::make();
+        light->setFrame({20, 10, 80, 80});
+        light->setContents(glow);
+        light->setContentsTurnFree(turnFree);
+        hang->addSublayer(light);
+        root->addSublayer(hang);
+        return root;
+    };
+    for (const double scale : {1.0, 2.0}) {
+        LayerRenderer renderer;
+        const QImage turned = renderer.renderImage(*sceneWith(false, 2), {200, 120}, scale, 0);
+        const QImage free = LayerRenderer().renderImage(*sceneWith(true, 2), {200, 120}, scale, 0);
+        EXPECT_LE(largestDifference(free, turned), 8) << scale;
+        // Upright: the light of the scene unturned, moved to where the turn takes its centre.
+        const auto upright = sceneWith(true, 0);
+        const QPointF centre(60, 50);
+        const QTransform turn = QTransform().rotate(2);
+        upright->sublayers()[0]->setPosition(upright->sublayers()[0]->position() + turn.map(centre - QPointF(60, 0)) -
+                                             (centre - QPointF(60, 0)));
+        EXPECT_LE(largestDifference(free, LayerRenderer().renderImage(*upright, {200, 120}, scale, 0)), 2) << scale;
+    }
+}
+
 // Over a window's opaque fill the frame is the picture over that fill; another fill repaints it all.
 TEST(LayerRenderer, AFrameOverAGroundIsThePictureOverThatGround) {
     orvane::test::ensureGuiApplication();
@@ -659,4 +761,49 @@ TEST(LayerRenderer, AWholeStripSlidingInPaintsNoPictureOfItselfInEveryColumn) {
     }
     LayerRenderer alone;
     EXPECT_LE(largestDifference(frame, alone.renderImage(*root, size, 2, time.clock().now())), 3);
+}
+
+// A rounded card that springs open from a fifth of its size, as a floating lantern does: while it
+// scales it is drawn from the picture made when it was small, stretched. The frame that ends the
+// scaling draws that stretched picture too, and no animation asks for another: the renderer owes
+// one, which paints the card sharp at its size.
+TEST(LayerRenderer, ACardThatStopsScalingIsPaintedSharpByTheFrameItsRendererOwes) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const QSize size(960, 320); // two columns
+    const auto root = Layer::make();
+    root->setFrame({0, 0, double(size.width()), double(size.height())});
+    const auto card = Layer::make();
+    card->setFrame({20, 20, 920, 280});
+    card->setCornerRadius(10);
+    card->setMasksToBounds(true);
+    const auto picture = Layer::make();
+    picture->setFrame(card->bounds());
+    QImage columns(920, 280, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < columns.height(); ++y)
+        for (int x = 0; x < columns.width(); ++x) columns.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    picture->setContents(columns);
+    card->addSublayer(picture);
+    root->addSublayer(card);
+    QImage frame = clearFrame(size, 1);
+    LayerRenderer window;
+    card->addAnimation(BasicAnimation("transform", Transform::makeScale(0.2), Transform::identity(), 0.3), "open");
+    for (double t = 0; t < 0.3 + 1e-9; t += 1.0 / 30) {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 30);
+    }
+    window.renderInto(frame, *root, time.clock().now()); // the scaling's end
+    LayerRenderer fresh;
+    const QImage sharp = fresh.renderImage(*root, size, 1, time.clock().now());
+    // The columns, away from the rounded edge (a picture of a group and a drawing straight onto the
+    // frame smooth that edge a little apart).
+    const QRect inside(40, 40, 880, 240);
+    ASSERT_GT(largestDifference(frame.copy(inside), sharp.copy(inside)), 3) << "the last frame of the scaling is drawn stretched";
+    EXPECT_TRUE(window.owesFrame());
+    for (int owed = 0; owed < 4 && window.owesFrame(); ++owed) {
+        time.clock().advance(1.0 / 30);
+        window.renderInto(frame, *root, time.clock().now());
+    }
+    EXPECT_FALSE(window.owesFrame());
+    EXPECT_LE(largestDifference(frame.copy(inside), sharp.copy(inside)), 3);
 }

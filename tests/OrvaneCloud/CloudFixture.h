@@ -30,11 +30,19 @@ inline const std::string deviceB = "DB000000-0000-4000-8000-0000000000DB";
 struct Installation {
     Installation(const fs::path& root, const std::string& user, const std::string& device, const std::string& name,
                  double time = 1'700'000'000, std::size_t compactAfter = 500)
-        : clock(std::make_shared<CloudClock>(time)),
+        : clock((made(root), std::make_shared<CloudClock>(time))),
           keys(root.empty() ? fs::path() : root.parent_path() / ("Keys " + device)),
           database(std::make_shared<FolderCloudDatabase>(
               root, FolderCloudDatabase::Identity{user, device, name, std::make_shared<CloudKeyring>(keys)}, clock,
               compactAfter, [this](const std::string& line) { refused.push_back(line); })) {}
+    // The person's cloud folder is there, unless a file stands in its place.
+    static void made(const fs::path& root) {
+        std::error_code error;
+        if (root.empty() || fs::exists(fs::symlink_status(root, error))) return;
+        // As turning sync on makes it: only its owner reads it.
+        fs::create_directories(root, error);
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::replace, error);
+    }
     std::shared_ptr<CloudClock> clock;
     fs::path keys;
     std::vector<std::string> refused;

@@ -2,11 +2,14 @@
 #include "OrvaneCore/Database/DatabasePool.h"
 #include "OrvaneCore/Database/DatabaseQueue.h"
 #include "OrvaneCore/Database/FullTextTable.h"
+#include "OrvaneCore/Database/WriterPatience.h"
 #include "TestSupport/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -249,8 +252,9 @@ TEST(DatabaseAccess, AWriterGivenPatienceWaitsForAnotherConnectionsLockAndReader
     patient.writerBusyTimeoutMilliseconds = 60000;
     auto pool = DatabasePool::open(dir / "db.sqlite", patient);
     createItems(*pool);
+    // The writer's patience is its own busy handler (SQLite's timeout cannot tell one thread from
+    // another); the readers have none.
     auto timeout = [](Database& db) { return *db.fetchValue<int>("PRAGMA busy_timeout"); };
-    EXPECT_EQ(pool->write(timeout), 60000);
     EXPECT_EQ(pool->read(timeout), 0);
 
     sqlite3* other = nullptr;
@@ -267,6 +271,72 @@ TEST(DatabaseAccess, AWriterGivenPatienceWaitsForAnotherConnectionsLockAndReader
     holder.join();
     sqlite3_close(other);
     EXPECT_EQ(countItems(*pool), 1);
+}
+
+// A thread whose writes never wait (the application's main thread) finds another connection's
+// lock busy after a moment, and finds it busy too while a patient write of its own pool waits for that
+// lock, instead of waiting behind it; once the lock is let go its writes go through.
+TEST(DatabaseAccess, AThreadThatNeverWaitsIsRefusedAtOnceWhileAnotherConnectionHoldsTheLock) {
+    TemporaryDirectory dir;
+    DatabaseConfiguration patient;
+    patient.writerBusyTimeoutMilliseconds = 60000;
+    auto pool = DatabasePool::open(dir / "db.sqlite", patient);
+    createItems(*pool);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "db.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::atomic<int> named = 0;
+    const auto insert = [&] {
+        const std::string name = "item " + std::to_string(++named);
+        pool->write([&](Database& db) { db.execute("INSERT INTO item (name) VALUES (?)", {name}); });
+    };
+    const auto refusedAsBusy = [&] {
+        try {
+            insert();
+        } catch (const DatabaseError& e) {
+            return e.isBusy();
+        }
+        return false;
+    };
+    {
+        WriterPatience::NoWait scope;
+        EXPECT_FALSE(WriterPatience::waits());
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_TRUE(refusedAsBusy()) << "a held lock, at once, with a minute's patience configured";
+        // Not quite at once: the moment another process's reader takes to open or close the file
+        // is ridden out, so a pin made while a script reads the database goes through.
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(WriterPatience::impatientMilliseconds));
+    }
+    EXPECT_TRUE(WriterPatience::waits());
+
+    // A patient write of the pool waits for the lock on a worker; a thread that never waits is
+    // refused beside it rather than queued behind it for as long as the lock is held.
+    std::atomic<bool> patientDone = false;
+    std::thread worker([&] {
+        insert();
+        patientDone = true;
+    });
+    bool refusedBeside = false;
+    std::thread impatient([&] {
+        WriterPatience::neverWaitOnThisThread();
+        for (int i = 0; i < 2000 && !refusedBeside && !patientDone; ++i) {
+            refusedBeside = refusedAsBusy();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    impatient.join();
+    EXPECT_TRUE(refusedBeside);
+    EXPECT_FALSE(patientDone) << "the patient write still waits for the other connection";
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    worker.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(patientDone);
+    std::thread after([&] {
+        WriterPatience::neverWaitOnThisThread();
+        EXPECT_NO_THROW(insert());
+    });
+    after.join();
+    EXPECT_EQ(countItems(*pool), 2);
 }
 
 TEST(DatabaseAccess, ClosingWaitsForReadsFoldsTheLogIntoTheFileAndRefusesLaterUse) {

@@ -20,6 +20,7 @@ TEST(LanternKind, FromPathExtension) {
     struct Case { const char* ext; std::optional<LanternKind> kind; };
     const Case cases[] = {{"PNG", LanternKind::image}, {"Jpeg", LanternKind::image}, {"HEIC", LanternKind::image},
                           {"webp", LanternKind::image}, {"MOV", LanternKind::video}, {"mp4", LanternKind::video},
+                          {"webm", LanternKind::video}, {"MKV", LanternKind::video},
                           {"m4v", std::nullopt},        {"pdf", std::nullopt},       {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(lanternKindFromPathExtension(c.ext), c.kind) << c.ext;
 }

@@ -127,6 +127,23 @@ TEST_F(FolderCaptureSourceTest, OnlyAcceptedRegularVisibleFilesAreReportedOldest
     EXPECT_EQ(names, (std::vector<std::string>{"c.png", "old.jpg"}));
 }
 
+// The kernel stamps files in ticks of milliseconds: a burst written within one tick shares its
+// time, and comes out in the order it was written, never by name.
+TEST_F(FolderCaptureSourceTest, FilesMadeWithinOneTickOfTheFileTimesComeInTheOrderTheyWereMade) {
+    auto source = makeSource(LanternSource::screenshotFolder);
+    auto events = source->events();
+    source->start();
+    queue->runReady();
+    std::vector<std::string> written;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = std::string(1, char('t' - i)) + " shot.png"; // t, s, r, ...: against the name order
+        folder.write(name, wholePng);
+        written.push_back(name);
+    }
+    queue->advance(0.2);
+    EXPECT_EQ(drain(events), written);
+}
+
 TEST_F(FolderCaptureSourceTest, ANameIsNewAgainOnlyAfterAListingNoLongerHeldIt) {
     auto source = makeSource(LanternSource::screenshotFolder);
     auto events = source->events();

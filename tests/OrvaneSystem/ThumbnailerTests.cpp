@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -105,6 +106,56 @@ TEST_F(ThumbnailerTest, ImageThumbnailIsScaledCachedAndWrittenAtEachPixelSize) {
     // A hit changes nothing in the order.
     ASSERT_TRUE(thumbnailer.thumbnail(file, LanternKind::image, 100));
     EXPECT_EQ(thumbnailer.order().size(), 2u);
+}
+
+// Every PNG a screenshot tool or ImageMagick writes shows its picture: one of one or two bits or
+// of a colour table (what `convert xc:magenta` writes) came out black, its card a grey blank.
+TEST_F(ThumbnailerTest, PalettesAndGreysOfEveryDepthShowTheirColoursAtEverySize) {
+    const QColor magenta(255, 0, 255), white(Qt::white);
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        QColor left, right;
+    };
+    const std::vector<Case> cases{
+        {"1-bit palette", QImage::Format_Mono, magenta, white},
+        {"1-bit palette, bits the other way", QImage::Format_MonoLSB, magenta, white},
+        {"8-bit palette", QImage::Format_Indexed8, magenta, QColor(0, 160, 255)},
+        {"8-bit grey", QImage::Format_Grayscale8, QColor(200, 200, 200), QColor(40, 40, 40)},
+        {"16-bit grey", QImage::Format_Grayscale16, QColor(200, 200, 200), QColor(40, 40, 40)},
+        {"truecolour", QImage::Format_RGB32, magenta, white},
+    };
+    for (const Case& c : cases) {
+        QImage painted(1600, 1000, QImage::Format_RGB32);
+        painted.fill(c.right);
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width() / 2; ++x) painted.setPixel(x, y, c.left.rgb());
+        QImage stored;
+        if (c.format == QImage::Format_Mono || c.format == QImage::Format_MonoLSB || c.format == QImage::Format_Indexed8) {
+            stored = QImage(painted.size(), c.format);
+            stored.setColorTable({c.left.rgb(), c.right.rgb()});
+            for (int y = 0; y < stored.height(); ++y)
+                for (int x = 0; x < stored.width(); ++x) stored.setPixel(x, y, x < stored.width() / 2 ? 0 : 1);
+        } else {
+            stored = painted.convertToFormat(c.format);
+        }
+        const fs::path file = path(std::string(c.name) + ".png");
+        ASSERT_TRUE(stored.save(QString::fromStdString(file.string()), "png")) << c.name;
+        for (int side : {100, 480, 900, 4000}) {
+            Thumbnailer thumbnailer(cache() / std::to_string(side));
+            const auto made = thumbnailer.thumbnail(file, LanternKind::image, side);
+            ASSERT_TRUE(made) << c.name << " at " << side;
+            const QImage& picture = made->image;
+            EXPECT_EQ(std::max(picture.width(), picture.height()), std::min(side, 1600)) << c.name;
+            const auto near = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+            };
+            const QColor left = picture.pixelColor(picture.width() / 4, picture.height() / 2);
+            const QColor right = picture.pixelColor(picture.width() * 3 / 4, picture.height() / 2);
+            EXPECT_TRUE(near(left, c.left)) << c.name << " at " << side << ": " << left.name().toStdString();
+            EXPECT_TRUE(near(right, c.right)) << c.name << " at " << side << ": " << right.name().toStdString();
+        }
+    }
 }
 
 TEST_F(ThumbnailerTest, DiskCacheServesANewProcessAndIsWrittenAgain) {
@@ -196,11 +247,39 @@ TEST_F(ThumbnailerTest, MemoryEvictsTheOldestRememberedEvenWhenReadRecently) {
     EXPECT_EQ(order.back(), "key160");
     EXPECT_FALSE(thumbnailer.memory().count("key0"));
 
-    // A key remembered twice goes, with its entry, when its first copy reaches the front.
-    thumbnailer.remember(blank(), "key1");
-    EXPECT_EQ(thumbnailer.order().size(), 160u);
-    EXPECT_FALSE(thumbnailer.memory().count("key1"));
-    EXPECT_EQ(thumbnailer.order().back(), "key1");
+    // A key remembered again (two workers made one file's picture) becomes the newest and keeps
+    // its fresh picture: its older place does not take it along when it reaches the front.
+    thumbnailer.remember(blank(8), "key1");
+    order = thumbnailer.order();
+    EXPECT_EQ(order.size(), 160u);
+    EXPECT_EQ(order.front(), "key2");
+    EXPECT_EQ(order.back(), "key1");
+    ASSERT_TRUE(thumbnailer.memory().count("key1"));
+    EXPECT_EQ(thumbnailer.memory().at("key1").image.width(), 8);
+    EXPECT_EQ(thumbnailer.memoryBytes(), 159 * blank().image.sizeInBytes() + blank(8).image.sizeInBytes());
+}
+
+TEST_F(ThumbnailerTest, MemoryHoldsAtMostItsBytesOfPicturesHoweverManyWereMade) {
+    // Strip-sized pictures of a day of screenshots: the cache keeps the newest that fit in its
+    // bytes, not one for each.
+    Thumbnailer thumbnailer(cache());
+    const Thumbnail large = blank(400); // 640,000 bytes
+    const auto fit = static_cast<std::size_t>(Thumbnailer::memoryByteLimit / large.image.sizeInBytes());
+    ASSERT_LT(fit, Thumbnailer::memoryLimit);
+    for (int i = 0; i < 200; ++i) thumbnailer.remember(large, "shot" + std::to_string(i));
+    EXPECT_EQ(thumbnailer.memory().size(), fit);
+    EXPECT_LE(thumbnailer.memoryBytes(), Thumbnailer::memoryByteLimit);
+    const auto order = thumbnailer.order();
+    EXPECT_EQ(order.back(), "shot199");
+    EXPECT_EQ(order.front(), "shot" + std::to_string(200 - fit));
+    // Forgetting gives the bytes back.
+    const fs::path file = writeImage("Screenshot.png", 10, 10);
+    thumbnailer.remember(large, *Thumbnailer::cacheKey(file, 100));
+    thumbnailer.forget(file);
+    EXPECT_EQ(thumbnailer.memoryBytes(), static_cast<qsizetype>(fit - 1) * large.image.sizeInBytes());
+    // One picture larger than the whole budget is still kept, alone, as the newest.
+    thumbnailer.remember(blank(2100), "huge");
+    EXPECT_EQ(thumbnailer.order(), std::vector<std::string>{"huge"});
 }
 
 TEST_F(ThumbnailerTest, ForgetDropsEveryEntryWhoseKeyStartsWithThePath) {

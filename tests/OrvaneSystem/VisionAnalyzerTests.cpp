@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 using namespace orvane;
@@ -373,4 +376,58 @@ TEST_F(VisionAnalyzerTest, AFileThatCannotBeDecodedIsCorruptWithTheDecodersReaso
         EXPECT_TRUE(VisionAnalyzer{}.faceRects(path(c.name)).empty()) << c.name;
     }
     EXPECT_THROW(VisionAnalyzer{}.analyze(path("missing.png"), LanternID::make()), VisionAnalyzerError);
+}
+
+namespace {
+
+// A photo of sand: grain at every scale from a pixel to a twentieth of the picture, in sand's
+// colours, with no face and no text. Each octave is a random field enlarged smoothly.
+QImage sandPicture(std::uint32_t seed, int width, int height) {
+    std::mt19937 random(seed);
+    std::normal_distribution<float> grain(0, 1);
+    std::vector<float> depth(std::size_t(width) * std::size_t(height), 0);
+    for (int step = 1; step <= 64; step *= 2) {
+        QImage field(std::max(1, width / step), std::max(1, height / step), QImage::Format_Grayscale8);
+        for (int y = 0; y < field.height(); ++y)
+            for (int x = 0; x < field.width(); ++x)
+                field.scanLine(y)[x] = uchar(std::clamp(128 + 40 * grain(random), 0.f, 255.f));
+        const QImage large = field.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                depth[std::size_t(y) * std::size_t(width) + std::size_t(x)] +=
+                    (large.constScanLine(y)[x] - 128) / std::sqrt(float(step));
+    }
+    const auto [low, high] = std::ranges::minmax_element(depth);
+    QImage sand(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float v = (depth[std::size_t(y) * std::size_t(width) + std::size_t(x)] - *low) / (*high - *low);
+            sand.setPixel(x, y, qRgb(int(170 + 85 * v), int(140 + 100 * v), int(90 + 110 * v)));
+        }
+    return sand;
+}
+
+// Photographs of people that opencv-doc ships with its tutorials.
+const fs::path tutorialPictures = "/usr/share/doc/opencv-doc/opencv4/html";
+
+} // namespace
+
+TEST_F(VisionAnalyzerTest, SandHasNoFacesAndPeopleKeepTheirs) {
+    // Grain once made the frontal cascade agree on a patch or two in a few pictures of this kind.
+    for (std::uint32_t seed = 5; seed <= 10; ++seed) {
+        const QImage sand = sandPicture(seed, seed % 2 ? 1920 : 1536, seed % 2 ? 1080 : 2048);
+        const auto file = path("sand-" + std::to_string(seed) + ".png");
+        ASSERT_TRUE(sand.save(QString::fromStdString(file.string())));
+        EXPECT_EQ(VisionAnalyzer{}.faceRects(file).size(), 0u) << "seed " << seed;
+    }
+
+    const struct {
+        const char* name;
+        std::size_t faces;
+    } people[] = {{"julia_facedetect_sample.jpg", 1}, {"face_swapped.jpg", 1}, {"facereg.jpg", 4}};
+    for (const auto& c : people) {
+        const fs::path file = tutorialPictures / c.name;
+        ASSERT_TRUE(fs::exists(file)) << file << ": opencv-doc is missing";
+        EXPECT_EQ(VisionAnalyzer{}.faceRects(file).size(), c.faces) << c.name;
+    }
 }

@@ -24,6 +24,7 @@ std::vector<std::string> ids(const std::vector<CloudItem>& items) {
 TEST(CloudSync, ASentCaptureHangsFromMadeAndAPinnedOneIsInTheFolderUntilUnpinned) {
     HubWorld w;
     const fs::path cloudFolder = w.home() / "Shared Cloud";
+    fs::create_directories(cloudFolder); // the folder the sync service shares is there
     std::ofstream(w.config(), std::ios::app) << "iCloudSyncEnabled=true\ncloudFolder=" << cloudFolder.string()
                                              << "\npremium.cloud.userID=" << user << "\n";
     // This user's other machine: another installation over the same folder.

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 using namespace orvane::e2e;
@@ -212,15 +213,37 @@ TEST(Editor, CtrlZUndoesAMarkInTheWindowCtrlShiftZRedoesItAndCapsLockLeavesUndoO
     const std::string window = windowsTitled("Shot 0.png").front();
     ASSERT_TRUE(settles(window, "editor-undo-before"));
 
+    // The canvas is looked at after each step, so a step that did nothing is seen: the pixels of a
+    // band along the arrow's line that differ from the canvas before it was drawn.
+    const QImage before = grab(window, fs::path(ORVANE_E2E_GRABS) / "editor-undo-canvas.png");
+    int step = 0;
+    const auto arrowPixels = [&] {
+        const QImage now = grab(window, fs::path(ORVANE_E2E_GRABS) / ("editor-undo-step-" + std::to_string(++step) + ".png"));
+        int differing = 0;
+        for (int y = 370; y <= 450; ++y)
+            for (int x = 612; x <= 872; ++x) {
+                const QColor a = before.pixelColor(x, y), b = now.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60) ++differing;
+            }
+        return differing;
+    };
+    const auto drawn = [&] { return arrowPixels() > 250; };
+    const auto gone = [&] { return arrowPixels() < 20; };
+    ASSERT_TRUE(gone()) << "the band differs before anything is drawn";
+
     // An arrow across the middle of the canvas, right of the studio's sidebar.
     Process({"xdotool", "windowactivate", "--sync", window}).wait();
     const QPoint middle = windowOrigin(window) + QPoint(742, 400);
     dragWithButton(middle - QPoint(150, 0), middle + QPoint(150, 0));
+    ASSERT_TRUE(waitUntil(drawn)) << "the arrow is not on the canvas";
     keyInto(window, "ctrl+z");
+    EXPECT_TRUE(waitUntil(gone)) << "Ctrl+Z left the arrow";
     keyInto(window, "ctrl+shift+z");
+    EXPECT_TRUE(waitUntil(drawn)) << "Ctrl+Shift+Z did not bring the arrow back";
     // Caps Lock on: xdotool's --clearmodifiers would lift it, so the keys go without it.
     pointerAndKeys({"key", "Caps_Lock"});
     pointerAndKeys({"key", "ctrl+z"});
+    EXPECT_TRUE(waitUntil(gone)) << "Ctrl+Z with Caps Lock on left the arrow";
     pointerAndKeys({"key", "Caps_Lock"});
     keyInto(window, "ctrl+s");
 
@@ -489,6 +512,61 @@ TEST(Editor, AScrollingCaptureOpensAsAWorkingCopyAndItsLookIsSavedWithinTheBound
     std::cout << "Longest intent round trip while a 1920 × 36000 capture opened and was saved: " << trips.longest().count()
               << " ms of " << trips.answered() << std::endl;
     EXPECT_LT(trips.longest(), editorStallLimit) << trips.slowTrips();
+}
+
+// The largest resident size the process reached, from the kernel's own count.
+std::int64_t peakResidentBytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+    return -1;
+}
+
+// A picture at the editor's bound, 16000 × 16000 (a gigabyte of pixels), opened in its look and
+// saved: the editor keeps one working copy within the look's bound, never several full-size
+// copies, and nothing of the open or the save holds the main thread.
+TEST(Editor, APictureAtTheEditorsBoundOpensAndSavesInItsLookWithOneWorkingCopyWhileTheApplicationAnswers) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager)) << "openbox did not start";
+    HubWorld hub;
+    auto app = hub.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = hub.screenshots() / "Huge.png";
+    writePicture(shot, {16000, 16000});
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(shot, "source").size() == 1; }, std::chrono::seconds(120)));
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    ASSERT_TRUE(run("orvane://beautify-latest"));
+    ASSERT_TRUE(waitUntil([] { return windowsTitled("Huge.png").size() == 1; }, std::chrono::seconds(120)));
+    const long shown = trips.sinceCounting();
+    const std::string window = windowsTitled("Huge.png").front();
+    EXPECT_TRUE(settles(window, "editor-bound-opened"));
+    const long saving = trips.sinceCounting();
+    keyInto(window, "ctrl+s");
+    const fs::path edited = hub.screenshots() / "Huge (edited).png";
+    ASSERT_TRUE(waitUntil([&] { return hub.lantern(edited, "source").size() == 1; }, std::chrono::seconds(180)));
+    const long hung = trips.sinceCounting();
+    trips.stop();
+    const QSize saved = QImageReader(QString::fromStdString(edited.string())).size();
+    EXPECT_LE(std::max(saved.width(), saved.height()), 16384) << saved.width() << " x " << saved.height();
+    EXPECT_LE(qint64(saved.width()) * saved.height(), 100'000'000) << saved.width() << " x " << saved.height();
+    EXPECT_GT(qint64(saved.width()) * saved.height(), 90'000'000) << "the look at its bound, not a smaller copy";
+    // The picture decoded once (1 GB, for a moment) and the working copy at the look's bound (400
+    // MB), with its look made and encoded, beside the application's own few hundred megabytes:
+    // each further full-size copy is a gigabyte more (3.1 GB were held before the mend).
+    const std::int64_t peak = peakResidentBytes(app->pid());
+    std::cout << "Peak resident size of the application with a 16000 × 16000 picture opened and saved in its look: "
+              << peak / (1 << 20) << " MB; longest intent round trip: " << trips.longest().count() << " ms of "
+              << trips.answered() << std::endl;
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, std::int64_t(1800) << 20);
+    // A gigabyte of pixels decoded and deflated beside it keeps a loaded machine's memory and cores
+    // busy: round trips of 60 to 190 ms came with the main thread idle at load 22 to 36. The limit
+    // is the one a year of captures is held to; the peak above tells one working copy from several.
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(250)) << trips.slowTrips() << "; the window shown at " << shown
+                                                 << " ms, Save pressed at " << saving << " ms, the copy hung at "
+                                                 << hung << " ms";
 }
 
 // "Combine Latest Captures" of two 5K captures over D-Bus: the images are read, joined and written

@@ -243,6 +243,75 @@ TEST(Floating, AScreenshotFloatsAtItsSizeZoomsAboutItsCentreLetsClicksThroughToT
     screen.grab("floating-small");
 }
 
+namespace floating_case {
+
+// A screenshot of 961 × 636 in magenta but for one-pixel black and white columns over its left
+// half: a picture drawn from a smaller copy shows them grey.
+void writeColumnsShot(const fs::path& file) {
+    QImage image(961, 636, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < image.width() / 2 || (y / 16) % 4 == 0) image.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    const fs::path aside = file.parent_path().parent_path() / ("aside-" + file.filename().string());
+    image.save(QString::fromStdString(aside.string()), "PNG");
+    fs::rename(aside, file);
+}
+
+// The share of the pixels in `area` that are plainly black or white, as the columns are.
+double sharpShare(const QImage& shot, QRect area) {
+    area &= shot.rect();
+    long sharp = 0, all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x, ++all) {
+            const int grey = qGray(shot.pixel(x, y));
+            sharp += grey < 40 || grey > 215;
+        }
+    return all ? double(sharp) / double(all) : 0;
+}
+
+} // namespace floating_case
+
+// A screenshot floated with F: once it has sprung open it shows the picture's own pixels
+// everywhere, with no pointer passing over it, not the small copy the strip's card was drawn from.
+TEST(Floating, AFloatedScreenshotIsDrawnSharpOnceOpenWithoutThePointerPassingOverIt) {
+    std::unique_ptr<Process> manager;
+    ASSERT_TRUE(openWindowManager(manager));
+    HubWorld w("clustersEnabled=false\n");
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    const fs::path shot = w.screenshots() / "Columns.png";
+    floating_case::writeColumnsShot(shot);
+    ASSERT_TRUE(w.hangs(shot));
+    StripScreen screen;
+    floating_case::showStripWithKeys(screen);
+    const auto frame = *screen.panelFrame();
+    std::optional<QPoint> card, last;
+    ASSERT_TRUE(waitUntil([&] {
+        card = floating_case::magentaIn(screen.grab("floating-sharp-strip"), QRect(frame.x, frame.y, frame.width, frame.height));
+        const bool still = card && card == last;
+        last = card;
+        return still;
+    }));
+    floating_case::xdotool({"mousemove", "--sync", std::to_string(card->x()), std::to_string(card->y())});
+    floating_case::xdotool({"key", "f"});
+    ASSERT_TRUE(waitUntil([] { return floating_case::floatingWindows().size() == 1; }));
+    const std::string panel = floating_case::floatingWindows().front();
+    ASSERT_TRUE(waitUntil([&] { return placeOf(panel).size() == QSize(961, 636); }, 5s))
+        << placeOf(panel).width() << "×" << placeOf(panel).height();
+    // Its spring is over in well under a second; the picture is looked at after two.
+    std::this_thread::sleep_for(2s);
+    const QImage shown = grab(panel, fs::path(ORVANE_E2E_GRABS) / "floating-sharp.png");
+    ASSERT_FALSE(shown.isNull());
+    // The columns' half, within the card's rounded corners and border, top to bottom.
+    const QRect columns(12, 12, shown.width() / 2 - 24, shown.height() - 24);
+    const double share = floating_case::sharpShare(shown, columns);
+    EXPECT_GT(share, 0.9) << "the columns are drawn from the picture itself, not a smaller copy (" << share << ")";
+    EXPECT_GT(floating_case::sharpShare(shown, QRect(12, 12, shown.width() / 2 - 24, 40)), 0.9) << "along the top";
+    EXPECT_GT(floating_case::sharpShare(shown, QRect(12, shown.height() - 52, shown.width() / 2 - 24, 40)), 0.9)
+        << "along the bottom";
+}
+
 TEST(VoiceNotes, HoldingVOverACardRecordsASpokenNoteWithItsTranscriptAndAShortPressLeavesNothing) {
     // The project installs PulseAudio for this case: a server that cannot start is a fault of the
     // set-up, never a reason to pass without having listened.

@@ -6,6 +6,7 @@
 #include "OrvaneSystem/Inbox/FileScreenshotPreferences.h"
 #include "OrvaneSystem/Inbox/JSONInboxBackupStorage.h"
 
+#include <map>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -145,6 +146,10 @@ void expectTheTerminalsAnswers(const std::vector<std::string>& unset) {
 
 TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     World world;
+    // What the desktop opens each type with before the first start, in a home with no defaults list.
+    const std::vector<std::string> types{"image/png", "image/jpeg", "video/mp4", "video/quicktime", "text/plain"};
+    std::map<std::string, std::string> before;
+    for (const auto& type : types) before[type] = outputOf({"gio", "mime", type}).value_or("");
     Process app(orvaneCommand());
     ASSERT_TRUE(waitForEnvironment());
     for (auto folder : {"Captures", "Clipboard", "Pinned", "Made", "Shelf", "Shared"})
@@ -157,12 +162,25 @@ TEST(Launch, FirstStartBuildsItsWorldAndLaterCopiesHandTheirArgumentsOver) {
     // The system is named as it names itself.
     EXPECT_EQ(world.log()[0].find("macOS"), std::string::npos) << world.log()[0];
     EXPECT_TRUE(fs::exists(world.home() / "data" / "applications" / "orvane.desktop"));
-    // The file manager offers to open pictures and films with it: GIO finds the entry for each type.
-    for (const char* type : {"image/png", "image/jpeg", "video/mp4"}) {
+    // The file manager offers to open pictures, films and text with it after the system's own
+    // applications, and opens them as before: GIO lists the entry for each type the system has an
+    // application for, never first, and its default is the one it had.
+    const auto defaultOf = [](const std::string& listing) { return listing.substr(0, listing.find('\n')); };
+    const auto registered = [](const std::string& listing) {
+        const auto at = listing.find("Registered applications:\n");
+        return at == std::string::npos ? std::string() : listing.substr(at, listing.find("Recommended") - at);
+    };
+    for (const auto& type : types) {
+        const bool systemOpensIt = registered(before[type]).find("\t") != std::string::npos;
         std::string offered;
-        EXPECT_TRUE(waitUntil([&] { return (offered = outputOf({"gio", "mime", type}).value_or("")).find("\torvane.desktop\n") != std::string::npos; }, std::chrono::seconds(10)))
-            << type << ": " << offered;
+        const bool listed = waitUntil([&] { return (offered = outputOf({"gio", "mime", type}).value_or("")).find("\torvane.desktop\n") != std::string::npos; },
+                                      std::chrono::seconds(systemOpensIt ? 10 : 1));
+        EXPECT_EQ(listed, systemOpensIt) << type << ": " << offered;
+        EXPECT_EQ(defaultOf(offered), defaultOf(before[type])) << type << ": " << offered;
+        EXPECT_EQ(defaultOf(offered).find("orvane"), std::string::npos) << type << ": " << offered;
+        if (systemOpensIt) EXPECT_NE(registered(offered).find("\torvane.desktop\n"), registered(offered).find("\t")) << offered;
     }
+    EXPECT_EQ(defaultOf(outputOf({"gio", "mime", "x-scheme-handler/orvane"}).value_or("")).find("orvane.desktop") != std::string::npos, true);
 
     // A second copy with nothing to hand over ends at once and has the running one show its settings
     // window; it neither starts a second world nor writes a launch line of its own.

@@ -95,6 +95,9 @@ struct Terminal {
     std::string typed() const { return fs::exists(received) ? readFile(received) : std::string(); }
 };
 
+// The first byte a terminal's program read is that of a pasted path ("/") or file address ("f").
+bool pastedAPathOrAddress(const std::string& typed) { return typed == "/" || typed == "f"; }
+
 } // namespace
 
 TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnlyWithAutoPaste) {
@@ -172,7 +175,8 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("image/png") != std::string::npos; })) << clipboardTargets();
     EXPECT_FALSE(waitUntil([&] { return !terminal.typed().empty(); }, std::chrono::milliseconds(1500)));
 
-    // Auto-paste on, at the next start: the choice reaches the terminal as Ctrl+V.
+    // Auto-paste on, at the next start: the choice reaches the terminal pasted, with Shift+Insert
+    // (its Ctrl+V would be the literal-next key, byte 0x16): the file's path or address arrives.
     app->signal(SIGTERM);
     ASSERT_EQ(app->wait(), 0);
     std::ofstream(w.config(), std::ios::app) << "autoPaste=true\n";
@@ -184,7 +188,7 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     ASSERT_TRUE(waitUntil([&] { return shown(display, "Quick paste"); }));
     Process({"xdotool", "key", "1"}).wait();
     ASSERT_TRUE(waitUntil([&] { return shown(display, "Pasted"); }));
-    EXPECT_TRUE(waitUntil([&] { return terminal.typed() == "\x16"; })) << "typed: " << hex(terminal.typed());
+    EXPECT_TRUE(waitUntil([&] { return pastedAPathOrAddress(terminal.typed()); })) << "typed: " << hex(terminal.typed());
     EXPECT_TRUE(waitUntil([&] { return clipboardTargets().find("text/uri-list") != std::string::npos; }));
     screen.grab("quick-paste-pasted");
 
@@ -202,6 +206,6 @@ TEST(QuickPaste, TheNewestFiveFanOutAtThePointerAndTheChoiceIsCopiedAndPastedOnl
     EXPECT_FALSE(waitUntil([&] { return !held.typed().empty() || shown(display, "Pasted"); }, std::chrono::milliseconds(1500)))
         << "typed: " << hex(held.typed());
     Process({"xdotool", "keyup", "ctrl+alt"}).wait();
-    EXPECT_TRUE(waitUntil([&] { return held.typed() == "\x16"; })) << "typed: " << hex(held.typed());
+    EXPECT_TRUE(waitUntil([&] { return pastedAPathOrAddress(held.typed()); })) << "typed: " << hex(held.typed());
     EXPECT_TRUE(waitUntil([&] { return shown(display, "Pasted"); }));
 }

@@ -200,6 +200,38 @@ TEST(Recovery, ABurstWhileAnotherProcessHoldsTheDatabaseKeepsOrvaneAnsweringAndA
     EXPECT_LT(trips.longest(), std::chrono::milliseconds(450)) << trips.slowTrips();
 }
 
+// A hundred screenshots while another process holds the database exclusively for fifteen
+// seconds: not even the first of them waits for it on the main thread, which keeps answering
+// throughout (the store's save meets the hold as busy at once, and the writer's patience is spent
+// on the intake worker); all of them hang once the hold ends.
+TEST(Recovery, AHundredScreenshotsWhileAnotherProcessHoldsTheDatabaseFifteenSecondsNeverHoldTheMainThread) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    IntentRoundTrips trips;
+    ASSERT_TRUE(trips.settle());
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto lockedAt = std::chrono::steady_clock::now();
+    std::vector<fs::path> shots;
+    for (int i = 1; i <= 100; ++i) {
+        shots.push_back(w.screenshots() / ("Held " + std::to_string(i) + ".png"));
+        writeBytes(shots.back(), png);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_until(lockedAt + std::chrono::seconds(15));
+    ASSERT_EQ(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    for (const auto& shot : shots) EXPECT_TRUE(w.hangs(shot)) << shot.filename();
+    trips.stop();
+    std::cout << "Longest intent round trip while the database was held: " << trips.longest().count() << " ms of "
+              << trips.answered() << " answered" << std::endl;
+    // Twice the target of 100 ms.
+    EXPECT_LT(trips.longest(), std::chrono::milliseconds(200)) << trips.slowTrips();
+}
+
 TEST(Recovery, ACaptureAFullDiskRefusedHangsOnceSpaceIsFreedWithoutARestart) {
     HubWorld w;
     // The application's data folder, and with it the database, on a file system of 2 MiB.

@@ -425,13 +425,17 @@ TEST(SettingsPanes, TheICloudSwitchPushesPinnedLanternsAndWithoutAFolderTurnsBac
     // Taken before the pin, which moves the file.
     const std::string id = w.lantern(shot, "id").front();
     ASSERT_TRUE(run("orvane://pin-latest"));
-    EXPECT_FALSE(waitUntil([&] { return !otherSide.pinnedItems().empty(); }, 2s)) << "nothing leaves while sync is off";
+    // The folder is not there yet: nothing makes it, or writes into it, while sync is off.
+    EXPECT_FALSE(waitUntil([&] { return fs::exists(cloudFolder); }, 2s)) << "nothing leaves while sync is off";
     const std::string window = openPane("general");
     ASSERT_FALSE(window.empty());
     const auto sync = switchOf(window, "Sync", "settings-general-sync-folder");
     ASSERT_TRUE(sync);
     clickIn(window, *sync);
     EXPECT_TRUE(waitUntil([&] { return stored(w, "iCloudSyncEnabled") == QVariant("true"); }, 5s));
+    // Turned on by the person, sync makes its folder, which only its owner reads.
+    ASSERT_TRUE(fs::is_directory(cloudFolder));
+    EXPECT_EQ(fs::status(cloudFolder).permissions() & fs::perms::all, fs::perms::owner_all);
     std::vector<CloudItem> pinned;
     ASSERT_TRUE(waitUntil([&] { return !(pinned = otherSide.pinnedItems()).empty(); }, 10s));
     EXPECT_EQ(pinned.front().id, id);

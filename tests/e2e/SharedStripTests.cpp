@@ -31,6 +31,7 @@ const std::string bo = "B0000000-0000-4000-8000-00000000000B";
 TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPostsItsOwn) {
     HubWorld w;
     const fs::path cloudFolder = w.home() / "Shared Cloud";
+    fs::create_directories(cloudFolder); // the folder the sync service shares is there
     std::ofstream(w.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << bo
                                              << "\n";
     // Anna's installation, over the same folder, with its keys of its own.
@@ -149,6 +150,7 @@ struct OwnBusOrvane {
 TEST(SharedStrip, TwoInstallationsOverOneCloudFolderJoinedByTheLinkSeeEachOthersCaptures) {
     HubWorld anna, bo;
     const fs::path cloudFolder = anna.home() / "Shared Cloud";
+    fs::create_directories(cloudFolder); // the folder the sync service shares is there
     const std::string annasDevice = "A0DE0000-0000-4000-8000-00000000000A";
     std::ofstream(anna.config(), std::ios::app) << "cloudFolder=" << cloudFolder.string() << "\npremium.cloud.userID=" << ::anna
                                                 << "\npremium.cloud.deviceID=" << annasDevice << "\n";

@@ -103,6 +103,13 @@ TEST(Strip, AnEmptyStripShowsItsCardAndThreeScreenshotsHangInTheOrderTheyCame) {
         .save(QString::fromStdString(text.string()));
     const std::string read = readText(text);
     EXPECT_NE(read.find("Take a screenshot, a lantern lights up here"), std::string::npos) << read;
+    // A window manager alone binds no screenshot key: none is shown, and the card says where
+    // screenshots are taken from instead.
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").isEmpty()) {
+        EXPECT_NE(read.find("No screenshot tool is set up here"), std::string::npos) << read;
+        EXPECT_NE(read.find("Pictures/Screenshots"), std::string::npos) << read;
+        EXPECT_EQ(read.find("Print"), std::string::npos) << read;
+    }
 
     ASSERT_TRUE(hangShot(w, "Red", Qt::red));
     ASSERT_TRUE(hangShot(w, "Green", QColor(0, 160, 0)));

@@ -103,3 +103,22 @@ TEST(Trim, ARecordingTrimmedToTwentyToSixtyOneSecondsIsCopiedBesideItAndTakesIts
     EXPECT_EQ(rows(w.database(), "SELECT state FROM lantern WHERE file_path = '" + clip.string() + "'"),
               std::vector<std::string>{"basket"});
 }
+
+// What GNOME's recorder and OBS write: a WebM and a Matroska recording moved into the screenshot
+// folder hang as recordings, which the trim window then copies.
+TEST(Trim, WebMAndMatroskaRecordingsInTheScreenshotFolderHangAsRecordings) {
+    HubWorld w;
+    auto app = w.start();
+    ASSERT_TRUE(app);
+    for (const auto& [name, codec] : {std::pair{"Screencast from 2026-12-28 10-23-45.webm", "libvpx-vp9"},
+                                      std::pair{"2026-12-28 10-24-00.mkv", "libx264"}}) {
+        const fs::path made = w.home() / name, clip = w.screenshots() / name;
+        ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-c:v", codec,
+                           made.string()})
+                      .wait(),
+                  0);
+        fs::rename(made, clip);
+        ASSERT_TRUE(w.hangs(clip)) << name;
+        EXPECT_EQ(w.lantern(clip, "kind"), std::vector<std::string>{"video"}) << name;
+    }
+}

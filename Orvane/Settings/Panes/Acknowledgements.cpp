@@ -49,6 +49,7 @@ const std::vector<Acknowledgement>& acknowledgements() {
          "Copyright © 2004–2015 Andreas Huggel and the Exiv2 contributors. GNU GPL 2.0 or later",
          {"libexiv2-dev"}},
         {"MD4C", "Copyright © 2016–2020 Martin Mitáš. MIT License", {"libmd4c-dev", "libmd4c-html0-dev"}},
+        {"zlib", "Copyright © 1995–2022 Jean-loup Gailly and Mark Adler. zlib License", {"zlib1g-dev"}},
         {"libplist",
          "Copyright © 2008 Zach C., Jonathan Beck; © 2011 Nikias Bassen, Joshua Hill. GNU LGPL 2.1 or later",
          {"libplist-dev"}},

@@ -143,6 +143,7 @@ QWidget* GeneralPane::cloudSection(AppController& controller) {
                            {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
                             [hub](const bool& on) {
                                 if (!hub) return;
+                                if (on) hub->makeCloudFolder();
                                 hub->settings().setICloudSyncEnabled(on);
                                 hub->updateCloudSync();
                             }},

@@ -93,7 +93,7 @@ void RiverSettingsSection::showEvent(QShowEvent* event) {
 }
 
 void RiverSettingsSection::measure() {
-    const std::int64_t count = std::int64_t(controller_.riverLanterns().size());
+    const std::int64_t count = controller_.riverCount();
     const int measuring = ++measuring_;
     QPointer<RiverSettingsSection> self(this);
     runInBackground(

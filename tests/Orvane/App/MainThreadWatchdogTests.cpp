@@ -29,6 +29,10 @@ TEST(MainThreadWatchdog, AStalledMainThreadIsReportedOnceWithEveryThreadsStack) 
     serve(2500);
     EXPECT_EQ(watchdog.stallsReported(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(3500));  // the stall
+    // gdb attaches, reads every thread and detaches: seconds on a busy machine.
+    QElapsedTimer written;
+    written.start();
+    while (watchdog.stallsReported() == 0 && written.elapsed() < 60000) serve(100);
     serve(1500);
     EXPECT_EQ(watchdog.stallsReported(), 1);
     std::ifstream in(log);

@@ -2,6 +2,7 @@
 // filled after every store update, the owner asked first while locked, and its four actions
 // (restore, drift, empty, search) with what each failure tells.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PrivacyState.h"
 
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketCard.h"
@@ -10,6 +11,7 @@
 #include "Orvane/Basket/BasketPanel.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Basket/BasketView.h"
+#include "OrvaneSystem/Thumbnails/Thumbnailer.h"
 
 #include <QToolButton>
 #include <QLabel>
@@ -35,7 +37,7 @@ struct BasketHub : Hub {
 
     // The hub with the recognised-text search answering from `recognised`, the captures' folder its
     // own, and a river folder when asked.
-    AppController& start(bool withRiver = false) {
+    AppController& start(bool withRiver = false, const std::function<void(HubServices&)>& adjust = {}) {
         store = std::make_shared<LanternStore>(
             repository, files,
             LanternStore::Configuration({folder / "Incoming"}, folder / "support" / "Pinned", PinnedPlacement::front,
@@ -48,6 +50,7 @@ struct BasketHub : Hub {
             searched.push_back(text);
             return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
         };
+        if (adjust) adjust(s);
         hub = std::make_unique<AppController>(*settings, std::move(s));
         hub->start();
         serveUntil([&] { return hub->appliedUpdates() > 0; });
@@ -386,4 +389,99 @@ TEST(Basket, WhileLockedTheOwnerIsAskedFirstAndARefusalOpensNothing) {
     // Locking puts the open basket away.
     hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
     EXPECT_FALSE(h.shown());
+}
+
+TEST(Basket, AStripThatStaysFullKeepsPicturesForTheStripAndAFewBasketCardsNotOnePerCapture) {
+    // Every capture past the strip's capacity sends one to the basket; a day of them must not
+    // hold a thumbnail and a veil for each in memory while the basket is closed.
+    BasketHub h("capacity=3\n");
+    auto& hub = h.start();
+    std::vector<std::string> names;
+    for (int i = 1; i <= 200; ++i) names.push_back("shot " + std::to_string(i) + ".png");
+    for (const auto& name : names) h.pictureSizes[name] = {1920, 1080};
+    h.hangAll(names);
+    serveUntil([] { return false; }, 50);
+    // The strip's own, and with the panel closed at most 40 of the basket's: the top it opens on.
+    const std::size_t bound = 3 + 40;
+    EXPECT_LE(hub.thumbnails().size(), bound);
+    EXPECT_LE(hub.privacy().veils.size(), bound);
+    for (const auto& lantern : hub.lanterns()) EXPECT_TRUE(hub.thumbnails().contains(lantern.id)) << "the strip's own stay";
+    for (std::size_t i = 0; i < 40; ++i) EXPECT_TRUE(hub.thumbnails().contains(hub.basket()[i].id)) << "the top stays";
+}
+
+TEST(Basket, AStripThatStaysFullHoldsAFewPicturesOfTheCapturesThatLeftNotOneForEach) {
+    // The application's own thumbnailer makes the pictures, of screenshots whose strip-sized
+    // picture is some half a megabyte. Whoever keeps them (the hub for the lanterns in reach, the
+    // thumbnailer for those asked again), a day of captures past a full strip must not leave one
+    // in memory for each.
+    BasketHub h("capacity=3\n");
+    const auto thumbnailer = std::make_shared<Thumbnailer>(h.folder / "Thumbnails");
+    auto& hub = h.start(false, [thumbnailer](HubServices& s) {
+        s.thumbnail = [thumbnailer](const fs::path& file, LanternKind kind, int size) {
+            return thumbnailer->thumbnail(file, kind, size);
+        };
+        s.pixelSize = [](const fs::path& file) -> std::optional<std::pair<int, int>> {
+            const auto size = Thumbnailer::pixelSize(file);
+            if (!size) return std::nullopt;
+            return std::pair(size->width(), size->height());
+        };
+    });
+    h.captureSize = {800, 500};
+    std::vector<std::string> names;
+    for (int i = 1; i <= 150; ++i) names.push_back("Screenshot " + std::to_string(i) + ".png");
+    h.hangAll(names);
+    ASSERT_TRUE(serveUntil([&] {
+        return std::ranges::all_of(hub.lanterns(), [&](const Lantern& l) { return hub.thumbnails().contains(l.id); });
+    }));
+    serveUntil([] { return false; }, 50);
+
+    // The pictures held, each once however many hold it.
+    std::set<qint64> held;
+    qsizetype pictureBytes = 0;
+    for (const auto& [id, thumbnail] : hub.thumbnails()) {
+        held.insert(thumbnail.image.cacheKey());
+        pictureBytes = std::max(pictureBytes, thumbnail.image.sizeInBytes());
+    }
+    const std::size_t hubs = held.size();
+    for (const auto& [key, thumbnail] : thumbnailer->memory()) held.insert(thumbnail.image.cacheKey());
+    ASSERT_GT(pictureBytes, 400'000) << "strip-sized pictures of screenshots";
+    EXPECT_LE(hubs, 3u + 120u);
+    // The hub's, and the few newest the thumbnailer's memory has room for.
+    const auto cached = static_cast<std::size_t>(Thumbnailer::memoryByteLimit / pictureBytes);
+    EXPECT_LE(held.size(), hubs + cached) << "of " << names.size() << " captures";
+    EXPECT_LT(held.size(), names.size() / 2);
+}
+
+TEST(Basket, ACaptureBesideTenThousandInTheBasketReadsOnlyWhatCameAndWentNotTheWholeBasket) {
+    // Every store update is applied on the main thread: its veils, pictures, analyses and search
+    // must follow what the update changed, never walk or copy a basket of thousands.
+    constexpr int seeded = 10'000;
+    BasketHub h("capacity=2\n");
+    const fs::path captures = h.folder / "support" / "Captures";
+    const fs::path picture = h.writeImage(captures, "seed.png", {192, 108});
+    std::vector<Lantern> basket;
+    for (int i = 0; i < seeded; ++i) {
+        Lantern lantern;
+        lantern.id = LanternID::make();
+        lantern.fileURL = captures / ("Screenshot " + std::to_string(i) + ".png");
+        fs::create_hard_link(picture, lantern.fileURL);
+        lantern.createdAt = h.clock->now().adding(-7200.0 - i);
+        lantern.state = LanternState::basket;
+        lantern.extinguishedAt = h.clock->now().adding(-60.0 - i);
+        basket.push_back(std::move(lantern));
+    }
+    h.repository->save(basket, {});
+    auto& hub = h.start();
+    ASSERT_EQ(hub.basket().size(), static_cast<std::size_t>(seeded));
+    // Two fill the strip; each after sends the strip's oldest to the basket.
+    for (int i = 1; i <= 6; ++i) {
+        h.clock->advance(1);
+        const std::size_t readBefore = LanternList::lanternsRead();
+        h.hang("shot " + std::to_string(i) + ".png");
+        serveUntil([] { return false; }, 20);
+        const std::size_t read = LanternList::lanternsRead() - readBefore;
+        EXPECT_LT(read, 200u) << "capture " << i << " read " << read << " basket lanterns on the main thread";
+    }
+    EXPECT_EQ(hub.basket().size(), static_cast<std::size_t>(seeded + 4));
+    EXPECT_EQ(hub.basket().front().fileURL.filename(), "shot 4.png");
 }

@@ -54,6 +54,24 @@ TEST(CaptureIntake, FilesInTheScreenshotAndWatchedFoldersHang) {
     EXPECT_EQ(named(hub.lanterns(), "export.png").source, LanternSource::watchedFolder);
 }
 
+// A burst renamed into the screenshot folder at once hangs in a few batches, each one save and
+// one update of the strip, not one of each a file.
+TEST(CaptureIntake, ABurstInTheScreenshotFolderHangsInBatchesOfOneSaveAndOneUpdate) {
+    Hub h("capacity=5");
+    auto& hub = h.started();
+    const auto staging = h.folder / "Staging";
+    std::vector<fs::path> files;
+    for (int i = 0; i < 450; ++i) files.push_back(h.writeImage(staging, "Shot " + std::to_string(i) + ".png"));
+    const int saves = h.repository->saves;
+    const auto applied = hub.appliedUpdates();
+    for (const auto& file : files) fs::rename(file, h.screenshots / file.filename());
+    ASSERT_TRUE(serveUntil([&] { return h.store->allLanterns().size() == files.size(); }, 20000));
+    ASSERT_TRUE(serveUntil([&] { return hub.basket().size() == files.size() - 5; }));
+    EXPECT_LE(h.repository->saves - saves, 6) << "a save a batch";
+    EXPECT_LE(hub.appliedUpdates() - applied, 12u) << "an update a batch, and one for the lanterns it put out";
+    EXPECT_EQ(hub.lanterns().size(), 5u);
+}
+
 TEST(CaptureIntake, TheFrontApplicationNamesTheSourceAndPicksTheStrip) {
     Hub h;
     h.strips = {{StripID::main(), "Main Strip", 0, {}, std::nullopt},
@@ -103,8 +121,10 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
     hub.hangCapture(h.capture("refused.png"));
     EXPECT_EQ(h.errors, std::vector<std::string>{"Could not hang refused.png: disk full"});
     ASSERT_EQ(hub.refusedCaptures().entries().size(), 1u);
-    // The timer's try fails as well: kept, and not told again.
+    // The timer's try, on the intake worker, fails as well: kept, and not told again.
     hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return h.repository->failSaves == 0; }));
+    serveUntil([] { return false; }, 50);
     EXPECT_EQ(hub.refusedCaptures().entries().size(), 1u);
     EXPECT_EQ(h.errors.size(), 1u);
 
@@ -115,8 +135,8 @@ TEST(CaptureIntake, ARefusedCaptureIsLoggedOnceAndHangsAfterTheNextCaptureThatDo
     EXPECT_EQ(h.errors.size(), 1u);
 }
 
-// A write that meets another process's hold on the database waits out the busy time on the main
-// thread; the captures after it wait with the refused ones without a try of their own, and all
+// A write that meets another process's hold on the database is refused as busy (on the main thread
+// at once); the captures after it wait with the refused ones without a try of their own, and all
 // hang, in order, once a try goes through. The log says it twice, whatever the size of the burst:
 // when the database is found busy, and when the captures that waited have hung.
 TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTakesWritesAgain) {
@@ -130,15 +150,18 @@ TEST(CaptureIntake, OnceTheDatabaseIsBusyLaterCapturesWaitWithoutATryUntilItTake
     ASSERT_EQ(hub.refusedCaptures().entries().size(), 3u);
     EXPECT_EQ(h.errors, (std::vector<std::string>{"Could not hang one.png: SQLite error 5: database is locked; "
                                                   "the captures that come while it is held wait for it"}));
-    // The timer's try still finds it busy: it stops at the first capture.
+    // The timer's try still finds it busy: one try for all of them, on the intake worker.
     hub.retryRefusedCaptures();
+    ASSERT_TRUE(serveUntil([&] { return h.repository->saves - saves == 2; }));
+    serveUntil([] { return false; }, 100);
     EXPECT_EQ(h.repository->saves - saves, 2);
+    EXPECT_EQ(hub.refusedCaptures().entries().size(), 3u);
     EXPECT_EQ(h.errors.size(), 1u);
 
     h.repository->busy = false;
     hub.retryRefusedCaptures();
-    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3; }));
-    EXPECT_TRUE(hub.refusedCaptures().empty());
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 3 && hub.refusedCaptures().empty(); }));
+    EXPECT_EQ(h.repository->saves - saves, 3) << "the three in one batch";
     EXPECT_EQ(h.otherNotices(), std::vector<std::string>{"The 3 captures that waited for the database have hung"});
     hub.hangCapture(h.capture("after.png"));
     ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() == hung + 4; }));
@@ -201,7 +224,8 @@ TEST(CaptureIntake, RefusedCapturesWaitForTheNextStartUntilTheyHangOrTheirFileIs
     ASSERT_TRUE(serveUntil([&] { return hub.refusedCaptures().empty() && hub.lanterns().size() == 1; }));
     EXPECT_EQ(hub.lanterns()[0].fileURL, copied);
     EXPECT_EQ(hub.lanterns()[0].source, LanternSource::clipboard);
-    EXPECT_FALSE(fs::exists(h.directories.support / "refused-captures.json"));
+    // Removed on the intake worker, after the list became empty.
+    EXPECT_TRUE(serveUntil([&] { return !fs::exists(h.directories.support / "refused-captures.json"); }));
 }
 
 TEST(CaptureIntake, SourcesLookBackToTheRunsStartOrAfterAnUncleanEndToTheUncleanRuns) {

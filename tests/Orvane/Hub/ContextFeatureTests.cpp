@@ -197,6 +197,25 @@ TEST(ContextFeature, TheFirstCaptureInABrowserAsksAndTheAnswersAreKeptSorted) {
     (void)first;
 }
 
+// Just after Firefox starts its page has an address but no name yet: the page is read again until
+// it has one, and the capture keeps both.
+TEST(ContextFeature, APageFirstReadWithoutItsTitleIsReadAgainUntilItHasOne) {
+    ContextHub h("captureContextEnabled=true\npremium.context.allowedBrowsers=firefox");
+    h.front = "firefox";
+    h.page = std::pair(std::string("https://example.com/plan"), std::string("The plan"));
+    h.untitledReads = 2;
+    auto& hub = h.start();
+    CaptureEvent event = h.capture("page.png", LanternSource::clipboard);
+    const Lantern lantern = *hub.hangCapture(event);
+    h.hub.reset();
+    std::lock_guard guard(h.contextsLock);
+    ASSERT_EQ(h.savedContexts.size(), 1u);
+    EXPECT_EQ(h.savedContexts[0].lanternID, lantern.id);
+    EXPECT_EQ(h.savedContexts[0].url, "https://example.com/plan");
+    EXPECT_EQ(h.savedContexts[0].windowTitle, "The plan");
+    EXPECT_EQ(h.pageReads.load(), 3);
+}
+
 TEST(ContextFeature, TheSettingsSwitchFollowsTheSetting) {
     ContextHub h("");
     auto& hub = h.start();

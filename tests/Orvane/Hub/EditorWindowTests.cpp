@@ -256,7 +256,7 @@ TEST(EditorWindows, LargePicturesOpenAsAWorkingCopySavedAtFullSizeAndTooLargeOne
     EditorWindow* window = world.open(scroll, false, patience);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->document().original().size(), QSize(81, 16384));
-    EXPECT_EQ(window->document().fullPicture().size(), QSize(100, 20000));
+    EXPECT_EQ(window->document().fullSize(), QSize(100, 20000));
     EXPECT_NE(window->view().outputNote().indexOf("20,000"), -1) << window->view().outputNote().toStdString();
     QPointer<EditorWindow> watched(window);
     window->view().saveInOutputType();

@@ -212,7 +212,11 @@ HubServices Hub::services() {
         return std::nullopt;
     };
     s.frontProcess = [this] { return frontProcess; };
-    s.browserPage = [this](pid_t) { return page; };
+    s.browserPage = [this](pid_t) -> std::optional<std::pair<std::string, std::string>> {
+        // The first `untitledReads` readings have the address without its title yet, as Firefox's do.
+        if (page && pageReads++ < untitledReads) return std::pair(page->first, std::string());
+        return page;
+    };
     s.windowContext = [this](pid_t) { return window; };
     s.saveContext = [this](const CaptureContext& context) {
         std::lock_guard guard(contextsLock);
@@ -325,7 +329,7 @@ fs::path Hub::writeImage(const fs::path& into, const std::string& name, QSize si
 
 CaptureEvent Hub::capture(const std::string& name, LanternSource source) {
     // Outside every watched folder, so only this call hangs it.
-    return CaptureEvent{writeImage(folder / "Incoming", name), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
+    return CaptureEvent{writeImage(folder / "Incoming", name, captureSize), source, CaptureOrigin::unknown(), std::nullopt, std::nullopt};
 }
 
 void Hub::answerOwner(bool confirmed) {

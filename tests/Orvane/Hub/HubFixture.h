@@ -174,6 +174,8 @@ struct Hub {
     FileScreenshotPreferences preferences{"com.apple.screencapture", folder / "Domains"};
     JSONInboxBackupStorage backups{folder / "support" / "screencapture-backup.json"};
     std::map<std::string, QSize> pictureSizes;
+    // The pixel size of the files `capture` writes.
+    QSize captureSize{40, 30};
     std::vector<int> askedSizes;
     std::mutex picturesLock;
     std::vector<AppController::CaptureFolder> madeSources;
@@ -196,6 +198,8 @@ struct Hub {
     // The place in front when a capture is taken; contexts are saved off the main thread.
     std::optional<pid_t> frontProcess = 4242;
     std::optional<std::pair<std::string, std::string>> page, window;
+    std::atomic<int> pageReads{0};
+    int untitledReads = 0;
     std::mutex contextsLock;
     std::vector<CaptureContext> savedContexts;
     // The real check of the language-model server; the hosts it contacted, as the network log

@@ -96,6 +96,8 @@ TEST(HubStatusMenu, WipeEverythingAndNewStripAreTheHubsOwnAndNothingSaysTheyAreM
 
     world.hub.nextAnswer = "Work";
     world.choose("New Strip…");
+    // Asked once the menu's event has returned.
+    ASSERT_TRUE(serveUntil([&] { return !world.hub.asked.empty(); }));
     EXPECT_EQ(world.hub.asked.size(), 1u);
     ASSERT_TRUE(serveUntil([&] { return hub.strips().size() == 1; }));
     EXPECT_EQ(hub.strips().front().name, "Work");

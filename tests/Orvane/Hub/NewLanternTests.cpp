@@ -200,8 +200,8 @@ TEST(NewLantern, AReadingSlowerThanTheBoundCopiesNothingBeforeItEndsAndThePrivat
     h.timers->advance(60);
     orvane::test::serveFor(100);
     EXPECT_TRUE(h.written.empty()) << "copied before its private check";
+    // The older screenshot's copy gave way to the newer one's as it came: only that one waits.
     EXPECT_EQ(h.otherNotices(), (std::vector<std::string>{
-                                    "The copy of terminal.png waits for its private check, which is taking longer than usual",
                                     "The copy of invoice.png waits for its private check, which is taking longer than usual"}));
     h.release();
     ASSERT_TRUE(serveUntil([&] { return h.isPrivate(terminal) && !h.written.empty(); }));
@@ -218,4 +218,17 @@ TEST(NewLantern, AReadingSlowerThanTheBoundCopiesNothingBeforeItEndsAndThePrivat
     ASSERT_TRUE(serveUntil([&] { return h.withdrawn.size() == 1; }));
     EXPECT_EQ(h.withdrawn.front(), h.written.back());
     EXPECT_FALSE(h.isPrivate(invoice));
+}
+
+// Two screenshots waiting for their readings: the newer one is the one left on the clipboard,
+// whichever reading ends last; the older one's late copy would put it over the newer.
+TEST(NewLantern, ANewerScreenshotsCopyTakesThePlaceOfAnOlderOneStillWaiting) {
+    ReadingHub h;
+    h.start();
+    h.hangShot("first.png");
+    h.hangShot("second.png");
+    h.release();
+    ASSERT_TRUE(serveUntil([&] { return !h.written.empty(); }));
+    orvane::test::serveFor(200);
+    EXPECT_EQ(h.copiedNames(), std::vector<std::string>{"second.png"});
 }

@@ -1,6 +1,7 @@
 // Private captures and the veil in the hub: the private mark from the front application, by hand
 // and by key, the burn at the end of the lifetime, the veil pictures and the screen watch.
 #include "PrivacyFixture.h"
+#include "Support/ServeUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,12 @@ TEST(PrivateCaptures, MarkingForgetsWhatWasMadeFromTheCaptureOnlyWhenTheMarkHeld
     h.repository->failSaves = 1;
     hub.setPrivate({id}, true);
     EXPECT_FALSE(h.lantern("invoice.png").isPrivate());
+    // The summaries are forgotten on the summaries' worker: time for one that should not run.
+    orvane::test::serveFor(200);
     EXPECT_EQ(h.summaryIndex->all().size(), 1u) << "a failed mark keeps the title";
     hub.setPrivate({id}, true);
     ASSERT_TRUE(serveUntil([&] { return h.lantern("invoice.png").isPrivate(); }));
-    EXPECT_TRUE(h.summaryIndex->all().empty());
+    EXPECT_TRUE(serveUntil([&] { return h.summaryIndex->all().empty(); }));
 }
 
 TEST(PrivateCaptures, TheFirstLanternDecidesAndOnlyMakingThemPublicAsksTheOwnerOnce) {

@@ -65,3 +65,28 @@ TEST(RefusedCaptures, AListThatCannotBeWrittenIsToldOnceAndStillServesTheRun) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].rfind("The captures still to hang cannot be kept for the next start: ", 0), 0u) << notices[0];
 }
+
+// A batch's changes are written once, where the writer runs them, and the list counts as kept only
+// once the write is done: a quit meanwhile leaves the next start to look for the captures itself.
+TEST(RefusedCaptures, ABatchIsWrittenOnceAsideAndIsKeptOnlyOnceWritten) {
+    orvane::testing::ScratchFolder folder;
+    const auto list = folder / "refused-captures.json";
+    std::vector<std::pair<std::function<std::string()>, std::function<void(const std::string&)>>> asked;
+    RefusedCaptures refused(list, {}, [&](std::function<std::string()> write, std::function<void(const std::string&)> written) {
+        asked.emplace_back(std::move(write), std::move(written));
+    });
+    {
+        const RefusedCaptures::Deferred once(refused);
+        for (int i = 0; i < 50; ++i) refused.add(entry(folder / ("shot " + std::to_string(i) + ".png")));
+        refused.remove(folder / "shot 7.png");
+        EXPECT_TRUE(asked.empty());
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(refused.isKept());
+    EXPECT_FALSE(fs::exists(list));
+    asked[0].second(asked[0].first());
+    EXPECT_TRUE(refused.isKept());
+    RefusedCaptures next(list, {});
+    next.load();
+    EXPECT_EQ(next.entries().size(), 49u);
+}

@@ -20,10 +20,14 @@
 #include <QUrl>
 
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
+#include <numeric>
 #include <mutex>
 
 #include <exiv2/exiv2.hpp>
@@ -46,10 +50,17 @@ struct RiverHub : Hub {
             clock);
         HubServices s = services();
         // Asked on a worker, as the real indexes are.
-        s.searchLanterns = [this](const std::string& text, bool, const std::vector<LanternID>*) {
+        s.searchLanterns = [this](const std::string& text, bool, const std::vector<LanternID>* among) {
             std::lock_guard lock(searching);
             searched.push_back(text);
-            return std::unordered_set<LanternID>(recognised.begin(), recognised.end());
+            std::unordered_set<LanternID> found(recognised.begin(), recognised.end());
+            if (!among) return found;
+            // Those listed only, as the indexes answer.
+            askedAbout.push_back(among->size());
+            std::unordered_set<LanternID> listed;
+            for (const auto& id : *among)
+                if (found.contains(id)) listed.insert(id);
+            return listed;
         };
         s.writePasteboard = [this](const PasteboardContent& content) { written.push_back(content); };
         s.revealFiles = [this](const std::vector<fs::path>& files) { revealed.push_back(files); };
@@ -113,6 +124,8 @@ struct RiverHub : Hub {
     std::mutex searching;
     std::vector<LanternID> recognised;
     std::vector<std::string> searched;
+    // How many lanterns each ask named, when it named them.
+    std::vector<std::size_t> askedAbout;
     std::vector<PasteboardContent> written;
     std::vector<std::vector<fs::path>> revealed;
 };
@@ -275,6 +288,80 @@ TEST(River, TheSearchReadsDateWordsOnlyWithSmartTitlesAndNeverTellsWhatASealedCa
     // Spaces alone search for nothing: every capture shows.
     h.search("   ");
     EXPECT_EQ(h.shownNames().size(), 3u);
+}
+
+// A year of river whose every capture holds the word typed: a key's answer is the newest page of
+// matches, asked of the newest stretch of the river only, and older ones come as the window
+// scrolls toward the end of its cards. A year of matches handed to the main thread at every key
+// held it for tens of milliseconds at a time.
+TEST(River, AKeyShowsTheNewestPageOfAYearOfMatchesAndOlderOnesComeAsTheWindowScrolls) {
+    RiverHub h;
+    constexpr int count = 10'000;
+    std::vector<Lantern> year;
+    h.clock->advance(400 * 86400.0);
+    fs::create_directories(h.folder / "support" / "Archive");
+    for (int i = 0; i < count; ++i) {
+        Lantern lantern;
+        lantern.id = LanternID::make();
+        lantern.fileURL = h.folder / "support" / "Archive" / ("capture " + std::to_string(i) + ".png");
+        lantern.state = LanternState::archived;
+        lantern.createdAt = h.clock->now().adding(-3000.0 * (i + 1));
+        lantern.extinguishedAt = lantern.createdAt;
+        std::ofstream(lantern.fileURL) << "capture";
+        year.push_back(lantern);
+        h.recognised.push_back(lantern.id);
+    }
+    h.repository->save(year, {});
+    auto& hub = h.start();
+    ASSERT_TRUE(serveUntil([&] { return hub.isRiverIn() && hub.river()->lanterns.size() == count; }, 30'000))
+        << hub.isRiverIn() << " " << hub.river()->lanterns.size() << " " << h.clock->now().secondsSince1970;
+    RiverWindowController& window = h.open();
+    ASSERT_EQ(h.model().order().size(), static_cast<std::size_t>(count));
+
+    h.search("quarterly");
+    const std::vector<LanternID> page = h.model().order();
+    EXPECT_GE(page.size(), AppController::riverMatchesPage);
+    EXPECT_LE(page.size(), 2 * std::size_t{1000}) << "the answer holds the newest matches, not the year's";
+    for (std::size_t i = 0; i < std::min(page.size(), year.size()); ++i)
+        ASSERT_EQ(page[i], year[i].id) << "the newest first, none left out, at " << i;
+    {
+        std::lock_guard lock(h.searching);
+        ASSERT_FALSE(h.askedAbout.empty());
+        EXPECT_LT(std::accumulate(h.askedAbout.begin(), h.askedAbout.end(), std::size_t{0}), std::size_t{count})
+            << "the indexes were asked about the newest stretch only";
+    }
+    EXPECT_TRUE(h.model().moreMatches());
+
+    // Scrolled to the end of its cards, the window asks for the next page, which follows on.
+    QScrollBar& bar = *window.view().scrollArea().verticalScrollBar();
+    ASSERT_TRUE(serveUntil([&] { return bar.maximum() > 0; }));
+    bar.setValue(bar.maximum());
+    ASSERT_TRUE(serveUntil([&] { return h.model().order().size() > page.size(); }));
+    const auto& more = h.model().order();
+    for (std::size_t i = 0; i < more.size(); ++i) ASSERT_EQ(more[i], year[i].id) << i;
+
+    // Scrolled to the end again and again, the whole year comes, and then nothing more is asked.
+    ASSERT_TRUE(serveUntil(
+        [&] {
+            bar.setValue(bar.maximum());
+            return !h.model().moreMatches() && h.model().order().size() == static_cast<std::size_t>(count);
+        },
+        60'000));
+
+    // A key typed since starts again from the newest.
+    h.search("quarterly r");
+    EXPECT_LE(h.model().order().size(), 2 * std::size_t{1000});
+    EXPECT_EQ(h.model().order().front(), year.front().id);
+
+    // A word on three captures of the year: none among the newest foretells few in the rest, which
+    // one ask finds at once, the oldest too.
+    {
+        std::lock_guard lock(h.searching);
+        h.recognised = {year[3].id, year[5000].id, year[count - 1].id};
+    }
+    h.search("zebra");
+    EXPECT_EQ(h.model().order(), (std::vector<LanternID>{year[3].id, year[5000].id, year[count - 1].id}));
+    EXPECT_FALSE(h.model().moreMatches());
 }
 
 TEST(River, AQuestionEditedByOneCharacterDropsItsCardAndALateAnswerIsIgnored) {

@@ -108,3 +108,18 @@ TEST(SeveralStrips, DeletingAStripMovesItsLanternsToTheMainStripAndKeepsTheOther
     EXPECT_EQ(hub.strips().size(), 1u);
     EXPECT_EQ(hub.strips().front().id, StripID("B"));
 }
+
+TEST(SeveralStrips, ATabsCountFollowsItsStripWhenARuleFillsItWhileAnotherIsShown) {
+    Hub h;
+    h.strips = {{StripID("design"), "Design", 1, {}, std::nullopt}};
+    auto& hub = h.started();
+    hub.rules().setEvaluator([&](const CaptureEvent&) {
+        return RuleHooks::Outcome{true, StripID("design")};
+    });
+    const auto counts = [&] { return names(hub.stripOverlay().stripChoices()); };
+
+    ASSERT_TRUE(hub.hangCapture(h.capture("figma.png")));
+    ASSERT_TRUE(serveUntil([&] { return counts() == std::vector<std::string>{"Main Strip* 0", "Design 1"}; }))
+        << ::testing::PrintToString(counts());
+    EXPECT_EQ(hub.currentStrip(), StripID::main());
+}

@@ -28,11 +28,41 @@ TEST(StripInput, DroppedFilesHangAsPinnedShelfCapturesOfTheirKind) {
     const fs::path notes = fixture.folder / "Elsewhere" / "notes.txt";
     std::ofstream(notes) << "notes";
     hub.shelveDroppedFiles({picture, notes});
-    ASSERT_TRUE(serveUntil([&] { return shelved(*fixture.store).size() == 2; }));
-    EXPECT_EQ(shelved(*fixture.store), (std::vector<std::string>{"drop.png pinned", "notes.txt pinned"}));
+    // Hung on the intake worker, then pinned on the main thread.
+    const std::vector<std::string> pinned{"drop.png pinned", "notes.txt pinned"};
+    ASSERT_TRUE(serveUntil([&] { return shelved(*fixture.store) == pinned; })) << shelved(*fixture.store).size();
     const auto lanterns = fixture.store->lanterns();
     EXPECT_EQ(named(lanterns, "notes.txt").kind, LanternKind::file);
     EXPECT_EQ(named(lanterns, "drop.png").kind, LanternKind::image);
+}
+
+// A dropped file that hangs on the strip already is pinned where it is, not hung twice.
+TEST(StripInput, AFileDroppedThatHangsAlreadyIsPinnedInItsPlace) {
+    Hub fixture;
+    AppController& hub = fixture.started();
+    const auto lantern = hub.hangCapture(fixture.capture("there.png"));
+    ASSERT_TRUE(lantern);
+    hub.shelveDroppedFiles({lantern->fileURL});
+    ASSERT_TRUE(serveUntil([&] { return fixture.store->lantern(lantern->id)->isPinned(); }));
+    EXPECT_EQ(fixture.store->allLanterns().size(), 1u);
+}
+
+// A drop of more files than may be pinned hangs them all in a few saves, pins up to the limit,
+// and tells once, with the count, what was not pinned and why.
+TEST(StripInput, ALargeDropHangsInBatchesAndTellsOnceWhatWasNotPinned) {
+    Hub fixture("capacity=5");
+    AppController& hub = fixture.started();
+    std::vector<fs::path> files;
+    for (int i = 0; i < 230; ++i) files.push_back(fixture.writeImage(fixture.folder / "Elsewhere", "drop " + std::to_string(i) + ".png"));
+    const int saves = fixture.repository->saves;
+    hub.shelveDroppedFiles(files);
+    ASSERT_TRUE(serveUntil([&] { return fixture.store->allLanterns().size() == files.size() && fixture.store->pinnedCount() == 20; }));
+    // Pinned as they hang, the first twenty of the drop: a strip of five puts none of them out.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(fixture.store->lantern(fixture.store->lanternsAt(fixture.directories.pinned() / files[i].filename()).at(0).id)->state, LanternState::lit) << i;
+    ASSERT_TRUE(serveUntil([&] { return !fixture.errors.empty(); }));
+    EXPECT_EQ(fixture.errors, std::vector<std::string>{"210 dropped files were not pinned: no more than 20 lanterns are pinned at once"});
+    // Two batches, not a save a file.
+    EXPECT_EQ(fixture.repository->saves - saves, 2);
 }
 
 TEST(StripInput, TabsListTheStripsAndADropMovesTheDraggedLanternsOnlyToAnotherStrip) {

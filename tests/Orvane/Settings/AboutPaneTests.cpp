@@ -60,7 +60,9 @@ const std::set<std::string> notShipped{
     // A screenshot tool of the desktop's, whose own settings the folders pane reads.
     "flameshot",
     // A browser and the desktop's accessibility bus, for the case that reads the page in front.
-    "firefox-esr", "at-spi2-core"};
+    "firefox-esr", "at-spi2-core",
+    // Photographs of faces, for the face detection's tests.
+    "opencv-doc"};
 
 } // namespace
 

@@ -106,3 +106,38 @@ TEST_F(StripAtRest, ABreezeIsDrawnWhileItsSwingsCanBeSeen) {
     EXPECT_GE(frames, 20);
     EXPECT_LE(frames, 90);  // every one of four seconds at 60 frames a second: 240
 }
+
+// A full strip takes capture after capture for a day: each new one sends the oldest away. What a
+// card that left held (its layers, its picture, the renderer's notes and pictures of it) goes
+// with it, so that the strip's memory stays what a full strip needs, however many came and went.
+TEST_F(StripAtRest, CardsThatLeftAFullStripTakeTheirLayersAndPicturesWithThem) {
+    const auto view = shownStrip(GlowPolicy::glow(0, false));
+    const layerkit::LayerRenderer& renderer = view->renderer();
+    std::vector<std::weak_ptr<layerkit::Layer>> gone;
+    // What six cards need, drawn: their shadows and scaled pictures.
+    const std::size_t pictureBytes = renderer.pictureBytes();
+    std::size_t groupBytes = 0;
+    for (int next = 7; next <= 7 + 30; ++next) {
+        auto arriving = stripLantern(next);
+        // A picture of its own, as every capture has.
+        QImage picture = arriving.thumbnail->copy();
+        picture.setPixel(0, 0, qRgb(next, 0, 0));
+        arriving.thumbnail = picture;
+        gone.push_back(view->lanternLayers().at(lanterns_.front().lantern.id));
+        lanterns_.erase(lanterns_.begin());
+        lanterns_.push_back(arriving);
+        view->setLanterns(lanterns_, {});
+        framesOver(*view, 0.75);
+        if (next == 7 + 6) {
+            // Every card on the strip came after the first ones.
+            groupBytes = renderer.groupPictureBytes();
+        }
+    }
+    for (const auto& layer : gone) EXPECT_TRUE(layer.expired()) << "a card that left is freed";
+    EXPECT_EQ(view->lanternLayers().size(), 6u);
+    EXPECT_EQ(view->content()->sublayers().size(), 6u + 1) << "six cards and the basket tag";
+    // The pictures kept for drawing follow the cards on the strip, not every card that came.
+    EXPECT_GT(pictureBytes, 0u);
+    EXPECT_LE(renderer.groupPictureBytes(), groupBytes * 3 / 2);
+    EXPECT_LE(renderer.pictureBytes(), pictureBytes * 11 / 10) << pictureBytes;
+}

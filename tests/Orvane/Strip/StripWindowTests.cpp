@@ -1,6 +1,8 @@
 // The strip's windows: the panel, the overlay of a screen and the empty-strip card.
 #include "Orvane/Layers/LayerView.h"
 #include "Orvane/Strip/EmptyStripView.h"
+
+#include <QDir>
 #include "Orvane/Strip/OverlayWindow.h"
 #include "Orvane/Strip/StripPanel.h"
 #include "StripFixture.h"
@@ -71,13 +73,27 @@ TEST_F(StripWindows, TheEmptyCardIsAtLeastFourHundredPointsWideWithTheDesktopsOw
         {"ubuntu:GNOME", {"Print Capture an area", "Shift+Print Whole screen", "Ctrl+Alt+Shift+R Record the screen"}},
         {"KDE", {"Meta+Shift+Print Capture an area", "Shift+Print Whole screen"}},
         {"XFCE", {"Shift+Print Capture an area", "Print Whole screen"}},
-        {"", {"Shift+Print Capture an area", "Print Whole screen"}},
+        {"X-Cinnamon", {"Shift+Print Capture an area", "Print Whole screen"}},
+        {"MATE", {"Shift+Print Capture an area", "Print Whole screen"}},
+        {"LXQt", {"Print Whole screen"}},
     };
+    const auto everything = [](const QString&) { return true; };
+    const std::filesystem::path folder = QDir::homePath().toStdString() + "/Pictures/Screenshots";
     for (const auto& [desktop, wanted] : desktops) {
         QStringList caps;
-        for (const auto& hint : EmptyStripView::hints(desktop)) caps << hint.keyCap + " " + hint.label;
+        for (const auto& hint : EmptyStripView::hints(desktop, everything, folder)) caps << hint.keyCap + " " + hint.label;
         EXPECT_EQ(caps, wanted) << desktop.toStdString();
     }
+    // Where no screenshot tool of the desktop answers a key (openbox alone, LXDE, Xfce without its
+    // screenshooter), no key is shown: the strip says so and names the folder it watches.
+    const QString none = "No screenshot tool is set up here · Orvane hangs what is saved in ~/Pictures/Screenshots";
+    for (const auto& [desktop, installed] : std::vector<std::pair<QString, bool>>{{"", true}, {"LXDE", true}, {"XFCE", false}, {"LXQt", false}}) {
+        const auto hints = EmptyStripView::hints(desktop, [&](const QString&) { return installed; }, folder);
+        ASSERT_EQ(hints.size(), 1u) << desktop.toStdString();
+        EXPECT_EQ(hints[0].keyCap, "") << desktop.toStdString();
+        EXPECT_EQ(hints[0].label, none) << desktop.toStdString();
+    }
+    EXPECT_EQ(EmptyStripView::hints("", everything, "/srv/shots")[0].label.endsWith("saved in /srv/shots"), true);
     // Its text is near-black on a light menu bar.
     const auto render = [](EmptyStripView& view) {
         view.resize(view.sizeHint());

@@ -14,12 +14,15 @@
 #include "Orvane/Studio/StudioSidebar.h"
 #include "Orvane/Studio/SidebarWorld.h"
 #include "Orvane/Studio/StudioSlider.h"
+#include "Orvane/Studio/StudioStyle.h"
+#include "Orvane/Studio/SwatchButton.h"
 #include "Orvane/Tools/SegmentedPicker.h"
 #include "OrvaneCore/Brand/BrandPresets.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +188,41 @@ TEST(StudioSidebar, TheFooterSwitchMakesTheEditorsLookTheShiftDragLook) {
     world.settings->setSelectedBrandPreset("editor");
     EXPECT_TRUE(on->isChecked()) << "follows the brand kit's settings";
     EXPECT_FALSE(world.document.undoManager().canUndo());
+}
+
+// In English and in French every segment's title and every swatch's caption has the room it needs
+// in the sidebar's fixed width: "Arrière-plan" once filled its segment to the border, and "From
+// Image" was cut to "From Ima…".
+TEST(StudioSidebar, EverySegmentTitleAndSwatchCaptionFitsInEnglishAndFrench) {
+    for (const char* language : {"en", "fr"}) {
+        QTranslator translation;
+        ASSERT_TRUE(translation.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translation));
+        SidebarWorld w;
+        auto sidebar = w.show();
+        QCoreApplication::processEvents();
+        const auto pickers = sidebar->findChildren<SegmentedPicker*>();
+        ASSERT_GE(pickers.size(), 2) << language;
+        for (SegmentedPicker* picker : pickers)
+            for (QAbstractButton* segment : picker->segments()) {
+                if (!segment->isVisibleTo(sidebar.get())) continue;
+                const int title = QFontMetrics(segment->font()).horizontalAdvance(segment->text());
+                EXPECT_GE(segment->width(), title + 2 * SegmentedPicker::titlePadding)
+                    << language << ": " << segment->text().toStdString();
+            }
+        int captions = 0;
+        for (SwatchButton* swatch : sidebar->findChildren<SwatchButton*>()) {
+            if (!swatch->title() || !swatch->isVisibleTo(sidebar.get())) continue;
+            ++captions;
+            const QRect room = swatch->captionRect().toAlignedRect();
+            const QFontMetrics metrics(StudioStyle::font(10));
+            const QRect needed = metrics.boundingRect(room, swatch->captionFlags(), *swatch->title());
+            EXPECT_LE(needed.width(), room.width()) << language << ": " << swatch->title()->toStdString();
+            EXPECT_LE(needed.height(), room.height()) << language << ": " << swatch->title()->toStdString();
+            for (const QString& word : swatch->title()->split(' '))
+                EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << language << ": " << word.toStdString();
+        }
+        EXPECT_GT(captions, 0) << language;
+        QCoreApplication::removeTranslator(&translation);
+    }
 }

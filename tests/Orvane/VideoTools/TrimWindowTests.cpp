@@ -69,6 +69,7 @@ TEST(TrimWindow, TheLengthChangeAndTheCopysNameAreWrittenAsTheCardsShowThem) {
     for (const auto& c : cases) EXPECT_EQ(TrimWindowController::lengthChange(c.full, c.trimmed), c.text) << c.full;
     EXPECT_EQ(TrimWindowController::trimmedName("/r/Clip.mov"), "Clip (trimmed).mov");
     EXPECT_EQ(TrimWindowController::trimmedName("/r/Recording.MP4"), "Recording (trimmed).MP4");
+    EXPECT_EQ(TrimWindowController::trimmedName("/r/Screencast.webm", ".mp4"), "Screencast (trimmed).mp4");
 }
 
 TEST(TrimWindow, TrimCopiesTheChosenStretchBesideTheRecordingUnderAFreeNameAndClosesTheWindow) {

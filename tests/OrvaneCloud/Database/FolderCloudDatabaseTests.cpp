@@ -193,6 +193,23 @@ TEST(FolderCloudDatabase, AnswersWithTheCloudsErrorCodes) {
     EXPECT_EQ(codeOf(changesOf(a, CloudScope::privateDatabase, ownZone, token)), CloudError::changeTokenExpired);
 }
 
+// A cloud folder that is not there (a disk not mounted, a sync folder not made yet) is not
+// available now: nothing makes its path anew or writes into it, and once it is back it is used.
+TEST(FolderCloudDatabase, AMissingCloudFolderIsNotMadeAnewAndIsUsedOnceItIsBack) {
+    TemporaryFolder folder;
+    const fs::path disk = folder / "media" / "disk", root = disk / "Orvane Cloud";
+    FolderCloudDatabase database(root, FolderCloudDatabase::Identity{userA, deviceA, "Anna", nullptr},
+                                 std::make_shared<CloudClock>(1'700'000'000));
+    EXPECT_EQ(codeOf([&] { database.saveZone(CloudScope::privateDatabase, ownZone); }), CloudError::notAuthenticated);
+    EXPECT_EQ(codeOf([&] { database.saveRecord(CloudScope::privateDatabase, captureRecord("X", ownZone, folder.write("x", "x"))); }),
+              CloudError::notAuthenticated);
+    EXPECT_FALSE(fs::exists(disk)) << "the missing folder's path was made";
+    fs::create_directories(root);
+    database.saveZone(CloudScope::privateDatabase, ownZone);
+    database.saveRecord(CloudScope::privateDatabase, captureRecord("X", ownZone, folder.write("x", "x")));
+    EXPECT_FALSE(fs::is_empty(root));
+}
+
 TEST(FolderCloudDatabase, ATokenBehindEntriesItsWriterCompactedAwayExpires) {
     TemporaryFolder folder;
     Installation a(folder / "cloud", userA, deviceA, "Anna", 1'700'000'000, 3), b(folder / "cloud", userB, deviceB, "Bo");

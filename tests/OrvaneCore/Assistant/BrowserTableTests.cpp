@@ -7,11 +7,16 @@
 using namespace orvane;
 
 TEST(BrowserTable, KnowsTheBrowsersByTheirExactIdentifiers) {
-    EXPECT_EQ(BrowserTable::dialects().size(), 20u);
+    EXPECT_EQ(BrowserTable::dialects().size(), 27u);
     EXPECT_EQ(BrowserTable::dialect("com.apple.Safari"), BrowserDialect::safari);
     EXPECT_EQ(BrowserTable::dialect("com.brave.Browser.nightly"), BrowserDialect::chromium);
     EXPECT_EQ(BrowserTable::dialect("firefox-esr"), BrowserDialect::safari);
     EXPECT_EQ(BrowserTable::dialect("chromium"), BrowserDialect::chromium);
+    // The ids this desktop's browsers have in distributions, the vendors' packages and Flathub.
+    for (const char* firefox : {"firefox", "org.mozilla.firefox"}) EXPECT_EQ(BrowserTable::dialect(firefox), BrowserDialect::safari) << firefox;
+    for (const char* chromium : {"google-chrome", "com.google.Chrome", "brave-browser", "com.brave.Browser", "microsoft-edge",
+                                 "com.microsoft.Edge", "chromium-browser", "org.chromium.Chromium"})
+        EXPECT_EQ(BrowserTable::dialect(chromium), BrowserDialect::chromium) << chromium;
     for (const char* other : {"com.apple.safari", "org.gnome.Evince", "", "Chromium"}) {
         EXPECT_EQ(BrowserTable::dialect(other), std::nullopt) << other;
         EXPECT_EQ(BrowserTable::script(other, 2), std::nullopt) << other;
@@ -58,8 +63,12 @@ TEST(BrowserTable, AnswersReadAsAddressAndTitle) {
         {"ABOUT:Blank", std::nullopt},
         {"Chrome://NewTab/\nNew Tab", std::nullopt},
         {"opera://startpage/", std::nullopt},
+        {"about:newtab\nNew Tab", std::nullopt},
+        {"about:home\nMozilla Firefox", std::nullopt},
+        {"about:privatebrowsing\nPrivate Browsing", std::nullopt},
+        {"chrome://new-tab-page/\nNew Tab", std::nullopt},
         {"about:blank#x\nT", Tab({"about:blank#x", "T"})},
     };
     for (const auto& c : cases) EXPECT_EQ(BrowserTable::parseAnswer(c.answer), c.tab) << '"' << c.answer << '"';
-    EXPECT_EQ(BrowserTable::blankPages().size(), 9u);
+    EXPECT_EQ(BrowserTable::blankPages().size(), 13u);
 }

@@ -144,3 +144,33 @@ TEST_F(StoreTest, LettingGoOfManyLanternsAnswersOtherCallersWhileTheFilesMove) {
         EXPECT_EQ(ids(other.lanterns()), std::vector<LanternID>{shown.id});
     }
 }
+
+// Lanterns let go of from everywhere in the store's order: each one kept is still found by its id
+// as itself, none gone is, and one hung afterwards is found too; the index is kept, not made again.
+TEST_F(StoreTest, AfterManyLanternsGoEveryOneKeptIsFoundByItsIdAsItself) {
+    std::vector<Lantern> hung;
+    for (int i = 0; i < 120; ++i) {
+        clock->advance(1);
+        hung.push_back(*store->ingest({file("many " + std::to_string(i) + ".png"), LanternSource::screenshotFolder, {}, {}, {}}, 200));
+    }
+    ASSERT_TRUE(store->lantern(hung.front().id)); // the index is known before the removal
+    std::unordered_set<LanternID> going;
+    for (std::size_t i = 0; i < hung.size(); ++i)
+        if (i % 3 == 0 || (i > 40 && i < 70)) going.insert(hung[i].id);
+    std::vector<LanternID> out(going.begin(), going.end());
+    store->markPrivate(out, true);
+    store->takeDown(out, RemovalDisposition::basket, false);
+    EXPECT_EQ(store->discardPrivate(going), static_cast<int>(going.size()));
+    for (const auto& l : hung) {
+        const auto found = store->lantern(l.id);
+        if (going.contains(l.id)) {
+            EXPECT_FALSE(found) << l.fileURL;
+        } else {
+            ASSERT_TRUE(found) << l.fileURL;
+            EXPECT_EQ(found->fileURL, l.fileURL);
+        }
+    }
+    const Lantern later = *store->ingest({file("after.png"), LanternSource::screenshotFolder, {}, {}, {}}, 200);
+    ASSERT_TRUE(store->lantern(later.id));
+    EXPECT_EQ(store->lantern(later.id)->fileURL, later.fileURL);
+}

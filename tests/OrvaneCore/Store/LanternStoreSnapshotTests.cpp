@@ -55,6 +55,39 @@ TEST(LanternList, PrependingMakesANewListAndLeavesTheOldOneAsItWas) {
     EXPECT_EQ(LanternList(), LanternList(std::vector<Lantern>{}));
 }
 
+TEST(LanternList, TellsHowManyCameInFrontAndReadsOnlyWhatTheListsDoNotShare) {
+    std::vector<Lantern> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(named("old " + std::to_string(i)));
+    const LanternList long_(many);
+    EXPECT_EQ(long_.inFrontOf(long_), 0u);
+    EXPECT_EQ(long_.inFrontOf(LanternList()), 1000u);
+    // Through merges of the front runs, each prepend is told as such, having read only the merged.
+    LanternList list = long_;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<Lantern> front{named(std::to_string(i))};
+        if (i % 5 == 0) front.push_back(named(std::to_string(i) + "b"));
+        const LanternList before = list;
+        list = list.prepending(front);
+        const std::size_t readBefore = LanternList::lanternsRead();
+        EXPECT_EQ(list.inFrontOf(before), front.size()) << i;
+        EXPECT_LT(LanternList::lanternsRead() - readBefore, 500u) << "the long run is shared, never compared";
+        EXPECT_EQ(list.inFrontOf(long_), list.size() - 1000);
+    }
+    // Anything else is not a prepend: one gone, one changed, a shorter list. A copy of the same
+    // lanterns, or a copy with one in front, is told so after comparing them all.
+    auto fewer = list.toVector();
+    fewer.erase(fewer.begin() + 300);
+    EXPECT_FALSE(LanternList(fewer).inFrontOf(list));
+    auto changed = list.toVector();
+    changed[600].fileURL = "/shots/renamed";
+    EXPECT_FALSE(LanternList(changed).inFrontOf(list));
+    EXPECT_FALSE(long_.inFrontOf(list));
+    EXPECT_EQ(LanternList(list.toVector()).inFrontOf(list), 0u);
+    auto withNew = list.toVector();
+    withNew.insert(withNew.begin(), named("new"));
+    EXPECT_EQ(LanternList(withNew).inFrontOf(list), 1u);
+}
+
 // Every update carries the state after its operation, whichever way its lists were made: from
 // before plus the lanterns put out meanwhile, or afresh.
 TEST_F(StoreTest, EveryUpdatesListsAreWhatTheQueriesAnswerAfterItsOperation) {

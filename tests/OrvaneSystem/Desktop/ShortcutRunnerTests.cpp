@@ -77,12 +77,11 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     auto entry = contents(integration.desktopEntry());
     EXPECT_NE(entry.find("Exec=\"/opt/My Apps/orvane\" %U\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=x-scheme-handler/orvane;image/png;image/jpeg;image/heif;image/heic;image/tiff;image/gif;"
-                         "image/webp;video/quicktime;video/mp4;text/plain;text/rtf;application/rtf;\n"),
+                         "image/webp;video/quicktime;video/mp4;video/webm;video/x-matroska;text/plain;text/rtf;application/rtf;\n"),
               std::string::npos) << entry;
     // The folder's index of types names the entry, so file managers find it.
-    const auto indexed = [&] { return contents(integration.mimeIndex()).find("image/png=orvane.desktop;") != std::string::npos; };
-    for (int i = 0; i < 500 && !indexed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(indexed()) << contents(integration.mimeIndex());
+    EXPECT_NE(contents(integration.mimeIndex()).find("x-scheme-handler/orvane=orvane.desktop;\n"), std::string::npos)
+        << contents(integration.mimeIndex());
     EXPECT_EQ(contents(integration.mimeApps()),
               "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\ntext/plain=editor.desktop\n");
     EXPECT_NE(contents(integration.searchProvider()).find("BusName=app.orvane.Orvane.SearchProvider"), std::string::npos);
@@ -97,6 +96,40 @@ TEST(DesktopIntegration, InstallsTheSchemeHandlerOnceAndKeepsTheUsersHandlers) {
     std::ofstream(integration.mimeApps()) << "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n";
     integration.install();
     EXPECT_EQ(contents(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=other.desktop\n");
+}
+
+// GIO opens a file, when no defaults list names an application, with the first one the indexes
+// name, the user's folder before the system's: Orvane comes after the system's applications of each
+// type, and where the system has none it is left out, so a double-click never pins a file.
+TEST(DesktopIntegration, TheIndexOffersOrvaneAfterTheSystemsApplicationsAndNeverFirst) {
+    orvane::testing::ScratchFolder folder;
+    for (const char* dir : {"local", "usr"}) fs::create_directories(folder / dir / "applications");
+    std::ofstream(folder / "local" / "applications" / "mimeinfo.cache")
+        << "[MIME Cache]\nimage/png=viewer.desktop;\n";
+    std::ofstream(folder / "usr" / "applications" / "mimeinfo.cache")
+        << "[MIME Cache]\nimage/png=viewer.desktop;browser.desktop;orvane.desktop;\ntext/plain=editor.desktop;\n"
+           "image/jpeg=browser.desktop;\n";
+    DesktopIntegration integration(folder / "data", folder / "config", "/opt/orvane", "2.0",
+                                   {folder / "local", folder / "usr"});
+    // The user's own entries keep their place before the system's, as update-desktop-database lists them;
+    // an index written before (Orvane first everywhere) is replaced.
+    const fs::path applications = integration.desktopEntry().parent_path();
+    fs::create_directories(applications / "wine");
+    std::ofstream(applications / "wine" / "paint.desktop") << "[Desktop Entry]\nName=Paint\nMimeType=image/png;image/bmp;\n";
+    std::ofstream(applications / "notes.desktop") << "[Desktop Entry]\nName=Notes\n";
+    std::ofstream(integration.mimeIndex()) << "[MIME Cache]\nimage/png=orvane.desktop;\ntext/plain=orvane.desktop;\n";
+    integration.install();
+    EXPECT_EQ(contents(integration.mimeIndex()), "[MIME Cache]\n"
+                                                 "image/bmp=wine-paint.desktop;\n"
+                                                 "image/jpeg=browser.desktop;orvane.desktop;\n"
+                                                 "image/png=wine-paint.desktop;viewer.desktop;browser.desktop;orvane.desktop;\n"
+                                                 "text/plain=editor.desktop;orvane.desktop;\n"
+                                                 "x-scheme-handler/orvane=orvane.desktop;\n");
+    // No default for a file's type, only for the links.
+    EXPECT_EQ(contents(integration.mimeApps()), "[Default Applications]\nx-scheme-handler/orvane=orvane.desktop\n");
+    const auto written = fs::last_write_time(integration.mimeIndex());
+    integration.install();
+    EXPECT_EQ(fs::last_write_time(integration.mimeIndex()), written);
 }
 
 TEST(DesktopIntegration, TheEntryShowsOrvanesOwnIconDrawnAtEveryThemeSize) {

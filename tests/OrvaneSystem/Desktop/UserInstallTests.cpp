@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -83,4 +84,37 @@ TEST(UserInstall, TheLauncherTakesTheApplicationItsReaderAndTheEnginesBesideItAl
     EXPECT_FALSE(fs::exists(home / "build" / "lib" / "orvane" / "liborvane-engines.so"));
     EXPECT_EQ(std::distance(fs::directory_iterator(home / "data" / "Trash" / "files"), fs::directory_iterator()), 5)
         << "the old application, the build's three programs and its engines are in the Trash";
+}
+
+// From a build folder (`make run`) the install copies and the build stays whole: the checkout's
+// programs are the developer's, never the Trash's.
+TEST(UserInstall, ACopyRunFromABuildFolderIsCopiedAndStays) {
+    orvane::testing::ScratchFolder home;
+    ScratchTrash trash(home / "data");
+    const fs::path build = home / "checkout" / "build";
+    const fs::path launcher = build / "bin" / "orvane";
+    fs::create_directories(launcher.parent_path());
+    fs::create_directories(build / "lib" / "orvane");
+    std::ofstream(build / "CMakeCache.txt") << "CMAKE_BUILD_TYPE:STRING=Release\n";
+    const std::vector<std::pair<fs::path, std::string>> programs{{launcher, "launcher"},
+                                                                {build / "bin" / "orvane-app", "application"},
+                                                                {build / "bin" / "orvane-reader", "reader"},
+                                                                {build / "lib" / "orvane" / "liborvane-engines.so", "engines"}};
+    for (const auto& [file, text] : programs) std::ofstream(file) << text;
+    EXPECT_TRUE(UserInstall::runsFromBuildFolder(launcher));
+    EXPECT_TRUE(UserInstall::runsFromBuildFolder(build / "orvane"));
+    EXPECT_FALSE(UserInstall::runsFromBuildFolder(home / "Downloads" / "orvane"));
+
+    const fs::path destination = UserInstall::destination(launcher, home.path());
+    UserInstall::install(launcher, destination);
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const auto& [file, text] : programs) EXPECT_EQ(read(file), text) << file;
+    EXPECT_EQ(read(destination), "launcher");
+    EXPECT_EQ(read(destination.parent_path() / "orvane-app"), "application");
+    EXPECT_EQ(read(destination.parent_path() / "orvane-reader"), "reader");
+    EXPECT_EQ(read(home / ".local" / "lib" / "orvane" / "liborvane-engines.so"), "engines");
+    EXPECT_FALSE(fs::exists(home / "data" / "Trash" / "files")) << "nothing of the build went to the Trash";
 }

@@ -27,6 +27,14 @@ void recordTestPicture(const fs::path& file, int seconds = 83, int keyframeEvery
               0);
 }
 
+// A WebM or Matroska recording as GNOME's recorder and OBS write them, 12 s with keyframes at 0, 5 and 10 s.
+void recordWebM(const fs::path& file, const QString& video, const QString& audio) {
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=12",
+                                           "-f", "lavfi", "-i", "sine=frequency=440:duration=12", "-c:v", video, "-b:v", "200k",
+                                           "-g", "50", "-keyint_min", "50", "-c:a", audio, QString::fromStdString(file.string())}),
+              0);
+}
+
 // ffprobe's word on the file: its format, length and each stream's codec.
 std::map<std::string, std::string> streamFacts(const fs::path& file) {
     QProcess ffprobe;
@@ -110,6 +118,28 @@ TEST(StreamCopyTrim, ACutBetweenSparseKeyframesStartsAndEndsWhereItWasAsked) {
     }
 }
 
+// H.264 with B-frames, as recorders write it by default: a picture decoded before the end but shown
+// after it is kept for the ones before it, and the copy still shows nothing past the end handle.
+TEST(StreamCopyTrim, ACutOfReorderedPicturesEndsOnTheLastPictureBeforeTheEnd) {
+    ScratchFolder folder;
+    const fs::path clip = folder / "Clip.mp4";
+    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=14",
+                                           "-c:v", "libx264", "-preset", "medium", "-bf", "3", "-g", "50", "-keyint_min", "50",
+                                           "-sc_threshold", "0", QString::fromStdString(clip.string())}),
+              0);
+    for (const auto& [start, end] : {std::pair{7.3, 12.1}, std::pair{2.0, 4.5}}) {
+        const fs::path copy = folder / ("Clip " + std::to_string(start) + ".mp4");
+        StreamCopyTrim::write(clip, copy, start, end, StreamCopyTrim::containerFor(copy));
+        const int first = int(std::lround(start * 10)), count = int(std::lround((end - start) * 10));
+        EXPECT_NEAR(StreamCopyTrim::duration(copy).value_or(0), end - start, 0.051) << start;
+        EXPECT_EQ(pictureAt(copy, 0), pictureAt(clip, first)) << start;
+        const QByteArray last = pictureAt(copy, count - 1);
+        ASSERT_FALSE(last.isEmpty()) << start;
+        EXPECT_EQ(last, pictureAt(clip, first + count - 1)) << "the last picture is the one before " << end;
+        EXPECT_TRUE(pictureAt(copy, count).isEmpty()) << "no picture after " << end;
+    }
+}
+
 TEST(StreamCopyTrim, TheWholeRecordingIsCopiedFromZeroToItsEnd) {
     ScratchFolder folder;
     const fs::path clip = folder / "Short.mov";
@@ -137,4 +167,43 @@ TEST(StreamCopyTrim, AFailedOrCancelledCopyLeavesNoFileAndNeverOverwritesOne) {
     EXPECT_THROW(StreamCopyTrim::write(clip, copy, 1, 4, StreamCopyTrim::Container::quickTime), StreamCopyError);
     std::ifstream kept(copy);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+// WebM and Matroska recordings are trimmed too: into MPEG-4 where their tracks go, so the copy starts
+// at the chosen picture as an MPEG-4 one does; VP8 and Vorbis, which MPEG-4 does not hold, into
+// their own container, from the keyframe before the start.
+TEST(StreamCopyTrim, WebMAndMatroskaRecordingsAreTrimmed) {
+    ScratchFolder folder;
+    struct Case {
+        const char* name;
+        QString video, audio;
+        const char* extension;
+        const char* codec;
+    };
+    const Case cases[] = {{"Screencast from 2026-12-28 10-23-45.webm", "libvpx-vp9", "libopus", ".mp4", "vp9"},
+                          {"2026-12-28 10-23-45.mkv", "libx264", "aac", ".mp4", "h264"},
+                          {"Screencast VP8.webm", "libvpx", "libvorbis", ".webm", "vp8"}};
+    for (const Case& c : cases) {
+        const fs::path clip = folder / c.name;
+        recordWebM(clip, c.video, c.audio);
+        ASSERT_NEAR(StreamCopyTrim::duration(clip).value_or(0), 12, 0.2) << c.name;
+        EXPECT_EQ(StreamCopyTrim::copyExtension(clip), c.extension) << c.name;
+        const fs::path copy = folder / (clip.stem().string() + " (trimmed)" + StreamCopyTrim::copyExtension(clip));
+        const double start = 5.4, end = 9.2;
+        StreamCopyTrim::write(clip, copy, start, end, StreamCopyTrim::containerFor(copy));
+        const auto facts = streamFacts(copy);
+        EXPECT_EQ(facts.at("video"), c.codec) << c.name;
+        const QByteArray first = pictureAt(copy, 0);
+        ASSERT_FALSE(first.isEmpty()) << c.name;
+        if (std::string(c.extension) == ".mp4") {
+            EXPECT_NEAR(StreamCopyTrim::duration(copy).value_or(0), end - start, 0.11) << c.name;
+            EXPECT_EQ(first, pictureAt(clip, 54)) << c.name << ": the copy's first picture is the one at " << start;
+        } else {
+            EXPECT_NEAR(StreamCopyTrim::duration(copy).value_or(0), end - 5.0, 0.15) << c.name;
+            EXPECT_EQ(first, pictureAt(clip, 50)) << c.name << ": the copy begins at the keyframe before the start";
+        }
+    }
+    EXPECT_EQ(StreamCopyTrim::containerFor("a (trimmed).WEBM"), StreamCopyTrim::Container::matroska);
+    EXPECT_EQ(StreamCopyTrim::containerFor("a (trimmed).mkv"), StreamCopyTrim::Container::matroska);
+    EXPECT_EQ(StreamCopyTrim::copyExtension(folder / "Clip.mov"), ".mov");
 }
