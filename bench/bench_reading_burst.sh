@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Reading a burst: copies a folder of screenshots at once into the watched folder of an `orvane`
 # started under Xvfb with a temporary home, and reports the peak of the resident memory of the
-# application and its reader processes together (sampled every 100 ms), and the seconds until every
-# screenshot is searchable (has its row in `analysis`). Then `tesseract` reads the same files with
+# application and its reader processes together (sampled every 100 ms) and of the application alone,
+# the seconds until every screenshot is searchable (has its row in `analysis`), and what the readers
+# still hold a few seconds after (ORVANE_BENCH_IDLE_SECONDS, 5). Then `tesseract` reads the same files with
 # as many processes at once as there were readers, and its seconds and peak go beside ours: reading
 # is to cost no more time than the bare engine with the same number of processes, and the app with
 # its readers at most 300 MiB. The load average goes with the figures.
 # Usage: bench/bench_reading_burst.sh [build folder] [folder of PNG screenshots]   (needs xvfb-run,
 # sqlite3 and tesseract; without a folder, 100 drawn screenshots of orvane_bench_screenshots are
-# read; ORVANE_BENCH_SHOTS changes their number. Each tesseract runs on one thread, as each reader
-# does: on a loaded machine its own threads made it slower, not faster; ORVANE_BENCH_TESSERACT_THREADS
-# gives it more, and ORVANE_BENCH_TESSERACT_NICE another niceness than the readers' +5)
+# read; ORVANE_BENCH_SHOTS changes their number. Each tesseract runs on one thread: on a loaded
+# machine its own threads made it slower, not faster; ORVANE_BENCH_TESSERACT_THREADS gives it more,
+# ORVANE_BENCH_TESSERACT_NICE another niceness than the readers' +5, and ORVANE_BENCH_NO_TESSERACT=1
+# leaves it out, to compare two builds in turns)
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -45,11 +47,12 @@ analysed() {
          WHERE l.file_path LIKE '$shots/Screenshot %'"
     echo "${reply:-0}"
 }
-# The resident KiB of the application and its reader processes now, and how many of them read
-# pages, in $resident and $readers.
+# The resident KiB of the application and its reader processes now, of the application alone, and
+# how many of them read pages, in $resident, $own and $readers.
 sample() {
     resident=0
     readers=0
+    own=0
     local children child rss command
     children=$(cat /proc/"$pid"/task/*/children 2>/dev/null || true)
     for child in $pid $children; do
@@ -57,11 +60,12 @@ sample() {
             [ "$(readlink "/proc/$child/exe" 2>/dev/null)" = "$reader" ] || continue
             # The same program makes thumbnails (`--picture`): its memory counts, but it reads no page.
             # (One that ended meanwhile has no command line left, and is neither.)
-            command=$(tr '\0' ' ' < "/proc/$child/cmdline" 2>/dev/null) || continue
+            command=$( { tr '\0' ' ' < "/proc/$child/cmdline"; } 2>/dev/null) || continue
             case "$command" in *--picture*|"") ;; *) readers=$(( readers + 1 )) ;; esac
         fi
         rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$child/status" 2>/dev/null || echo 0)
         resident=$(( resident + ${rss:-0} ))
+        [ "$child" != "$pid" ] || own=${rss:-0}
     done
 }
 
@@ -69,6 +73,7 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 started=$(now_ms)
 cp "$work/prepared/"*.png "$shots/"
 peak=0
+own_peak=0
 most_readers=0
 deadline=$(( started + 1800000 ))
 polls=0
@@ -76,6 +81,7 @@ until [ "$polls" -gt 0 ] && [ "$done_count" -ge "$count" ]; do
     [ "$(now_ms)" -lt "$deadline" ] || { echo "only $done_count of $count read"; exit 1; }
     sample
     [ "$resident" -gt "$peak" ] && peak=$resident
+    [ "$own" -gt "$own_peak" ] && own_peak=$own
     [ "$readers" -gt "$most_readers" ] && most_readers=$readers
     # The database every 0.5 s; the memory every 0.1 s.
     if [ $(( polls % 5 )) -eq 0 ]; then done_count=$(analysed); fi
@@ -87,8 +93,14 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 with_text=$(ask "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
                  WHERE l.file_path LIKE '$shots/Screenshot %' AND length(a.text) > 0"; echo "$reply")
 echo "bench_reading_burst: $count screenshots searchable in ${seconds} s, $with_text with text;" \
-     "peak of the application and its readers $(( peak / 1024 )) MiB, at most $most_readers readers;" \
-     "load $load_before before, $load_after after"
+     "peak of the application and its readers $(( peak / 1024 )) MiB (the application alone $(( own_peak / 1024 )) MiB)," \
+     "at most $most_readers readers; load $load_before before, $load_after after"
+# What the readers keep once the burst is read, while the application keeps them for the next one.
+sleep "${ORVANE_BENCH_IDLE_SECONDS:-5}"
+sample
+echo "bench_reading_burst: ${ORVANE_BENCH_IDLE_SECONDS:-5} s after reading, the readers hold" \
+     "$(( (resident - own) / 1024 )) MiB and the application $(( own / 1024 )) MiB"
+[ -z "${ORVANE_BENCH_NO_TESSERACT:-}" ] || exit 0
 
 # The bare engine over the same files, as many at once, each peak from GNU time.
 processes=$(( most_readers > 0 ? most_readers : 1 ))

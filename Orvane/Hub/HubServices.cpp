@@ -193,12 +193,13 @@ HubServices HubServices::desktop(AppEnvironment& environment) {
     s.analysisWorkers = AnalysisQueue::defaultWorkers();
     // Screenshots are read in reader processes beside the application, one per page in flight, so
     // the engines' libraries and what they leave in the heap go when reading stops, and an engine
-    // that fails on a hostile image takes only its reader down. Each reader keeps one text engine.
+    // that fails on a hostile image takes only its reader down. Each reader may keep as many text
+    // engines as pages are in flight, and reads a page's halves on two when it has them.
     std::error_code noProgram;
     const auto readers = std::make_shared<ScreenshotReaders>(
         OrvanePrograms::reader(OrvanePrograms::running(noProgram)));
-    s.analyzeImage = [readers](const std::filesystem::path& file, const LanternID& id) {
-        return readers->analyze(file, id, analysisPixelSize, ScreenshotReaders::enginesPerReader);
+    s.analyzeImage = [readers, engines = s.analysisWorkers](const std::filesystem::path& file, const LanternID& id) {
+        return readers->analyze(file, id, analysisPixelSize, engines);
     };
     // The end-to-end tests shorten how long idle reading keeps its readers.
     if (const char* idle = std::getenv("ORVANE_ENGINE_IDLE_MS"); idle && std::atoi(idle) > 0)

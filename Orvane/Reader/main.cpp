@@ -10,11 +10,13 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,6 +25,9 @@
 using namespace orvane;
 
 namespace {
+
+// How long the next page may be waited for with the face cascade kept.
+constexpr std::chrono::milliseconds cascadeKeptIdle = std::chrono::seconds(1);
 
 void lowerPriority() {
     errno = 0;
@@ -38,9 +43,7 @@ std::string answer(const std::string& message) {
         return ReaderMessages::encodeFailure(VisionAnalyzerErrorKind::textRecognitionFailed,
                                              "The screenshot reader could not understand the request.");
     try {
-        // One thing at a time: a reader is one of several reading pages side by side, each on a
-        // core of its own, so what it holds at its peak is what one step of a page needs.
-        const VisionAnalyzer analyzer{request->maxPixelSize, request->textEngines, false};
+        const VisionAnalyzer analyzer{request->maxPixelSize, request->textEngines};
         return ReaderMessages::encodeAnalysis(analyzer.analyze(request->file, request->lanternID));
     } catch (const VisionAnalyzerError& error) {
         return ReaderMessages::encodeFailure(error.kind(), error.what());
@@ -59,6 +62,15 @@ void limitAddressSpace() {
     const rlimit limit{ceiling, ceiling};
     ::setrlimit(RLIMIT_AS, &limit);
 #endif
+}
+
+// Whether a request (or the end of the input) comes within `wait`.
+bool requestWithin(int requests, std::chrono::milliseconds wait) {
+    pollfd entry{requests, POLLIN, 0};
+    int ready;
+    do ready = ::poll(&entry, 1, static_cast<int>(wait.count()));
+    while (ready < 0 && errno == EINTR);
+    return ready != 0;
 }
 
 } // namespace
@@ -82,11 +94,18 @@ int main(int argc, char** argv) {
     limitAddressSpace();
     VisionAnalyzer::readOnFewThreads();
 
-    while (const auto message = ReaderMessages::readMessage(requests)) {
+    for (;;) {
+        // The face cascade keeps the integral images of the page it searched (some 35 MiB) until it
+        // goes, and takes a while to parse again: kept while pages follow one another, let go once
+        // none comes. The text engine is slow to load and stays warm until the application ends
+        // the reader.
+        if (!requestWithin(requests, cascadeKeptIdle)) {
+            FaceDetector::releaseCascades();
+            ::malloc_trim(0);
+        }
+        const auto message = ReaderMessages::readMessage(requests);
+        if (!message) break;
         const std::string reply = answer(*message);
-        // The face cascade keeps the integral images of the page it searched until it goes, and
-        // is quick to load again; the text engine is not, and stays warm.
-        FaceDetector::releaseCascades();
         // The page's copies and the engine's work go back before the next page.
         ::malloc_trim(0);
         if (!ReaderMessages::writeMessage(answers, reply)) break;

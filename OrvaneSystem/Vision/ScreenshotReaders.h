@@ -24,11 +24,6 @@ public:
     static constexpr std::chrono::milliseconds defaultAnswerTime = std::chrono::seconds(90);
     // How long a reader told to end has before it is killed.
     static constexpr std::chrono::milliseconds endingTime = std::chrono::seconds(2);
-    // Text engines the application lets a reader keep. An engine with its models and a page's work
-    // is most of what a reader holds, and a page read whole on one engine takes no more processor
-    // time than its halves on two: the pages in flight, a reader each, keep the cores busy, and the
-    // memory of reading grows with the readers alone.
-    static constexpr int enginesPerReader = 1;
 
     explicit ScreenshotReaders(std::filesystem::path program,
                                std::chrono::milliseconds answerTime = defaultAnswerTime);

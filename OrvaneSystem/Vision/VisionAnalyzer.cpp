@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QThreadPool>
 
-#include <opencv2/core/utility.hpp>
-
 #include <array>
 #include <cmath>
 #include <future>
@@ -30,6 +28,8 @@ constexpr int faceMaxPixelSize = 2048;
 constexpr double labelThreshold = 0.3;
 constexpr double maskGrowth = 0.03;
 constexpr double sameRowDistance = 0.01;
+// What the allocator maps apart rather than taking from its heap.
+constexpr int largeBlock = 256 * 1024;
 
 std::string errorText(VisionAnalyzerErrorKind kind) {
     switch (kind) {
@@ -119,9 +119,8 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     loaded.reset();
 
     std::vector<std::string> languages = recognitionLanguages(TextRecognizer::supportedLanguages());
-    // Labelling needs nothing of the text pass, so it may run beside it, on a second core.
-    std::future<std::vector<ImageLabel>> labelling;
-    if (labelBesideText) labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
+    // Labelling needs nothing of the text pass, so it runs beside it, on a second core.
+    auto labelling = std::async(std::launch::async, [image] { return ImageLabeller::labels(image); });
     std::vector<DetectedCode> codes = detectCodes(image);
 
     std::vector<RecognizedLine> recognized;
@@ -140,8 +139,7 @@ LanternAnalysis VisionAnalyzer::analyze(const std::filesystem::path& file, Lante
     }
     sortIntoReadingOrder(lines);
 
-    std::set<std::string> labels =
-        acceptedLabels(labelling.valid() ? labelling.get() : ImageLabeller::labels(image));
+    std::set<std::string> labels = acceptedLabels(labelling.get());
     std::set<ContentTag> tags = ContentTagger::tags(lines, labels);
     return LanternAnalysis{lanternID, std::move(lines), std::move(codes), std::move(tags), SystemClock().now()};
 }
@@ -158,10 +156,13 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
 
 void VisionAnalyzer::readOnFewThreads() {
     ::mallopt(M_ARENA_MAX, 2);
+    // A decoded picture, its grey copies and the engines' page images are megabytes each: mapped
+    // apart, each goes back to the system when freed. Otherwise the allocator raises this bound
+    // after the first one it frees, and later ones land in the heap among small blocks that stay,
+    // so that the heap keeps a page's worth of holes after it.
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
     // Scaling and converting a large picture would share it among the pooled threads.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    // Resizing, median filters and the face cascade run on the calling thread.
-    cv::setNumThreads(0);
 }
 
 void VisionAnalyzer::releaseEngines() {

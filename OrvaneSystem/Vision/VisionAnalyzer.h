@@ -40,9 +40,6 @@ struct VisionAnalyzer {
     // Text engines alive at most, this analysis's and others': with engines to spare, a page is
     // read in halves on two of them.
     int textEngines = 2;
-    // Faces are looked for on a second core while the text is read; otherwise after it, so that
-    // the face cascade's work (some 35 MiB) and the text engine's are never held at once.
-    bool labelBesideText = true;
 
     // Throws VisionAnalyzerError.
     LanternAnalysis analyze(const std::filesystem::path& file, LanternID lanternID) const;
@@ -60,10 +57,10 @@ struct VisionAnalyzer {
     static PixelBox maskArea(const Rect& codeBox, int imageWidth, int imageHeight);
     // Ends the engines (text, faces) that no analysis uses now, and gives their memory back.
     static void releaseEngines();
-    // For a process that reads one page at a time, before it starts any thread: the image
-    // libraries keep to the threads the analysis starts, instead of a pool of a thread per core
-    // each, and the allocator to two arenas (every thread that allocates would have one, which
-    // keeps what was freed in it).
+    // For a process that reads one page at a time, before it starts any thread: the allocator keeps
+    // to two arenas (every thread that allocates would have one of its own, which keeps what was
+    // freed in it) and gives a page's large buffers back as they are freed, and Qt's image
+    // conversions keep to one pooled thread.
     static void readOnFewThreads();
 };
 
