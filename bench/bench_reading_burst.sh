@@ -48,11 +48,13 @@ analysed() {
     echo "${reply:-0}"
 }
 # The resident KiB of the application and its reader processes now, of the application alone, and
-# how many of them read pages, in $resident, $own and $readers.
+# how many of them read pages, in $resident, $own and $readers; and in $proportional their
+# proportional share (each page of a library they all map counted once, not once a process).
 sample() {
     resident=0
     readers=0
     own=0
+    proportional=0
     local children child rss command
     children=$(cat /proc/"$pid"/task/*/children 2>/dev/null || true)
     for child in $pid $children; do
@@ -66,6 +68,8 @@ sample() {
         rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$child/status" 2>/dev/null || echo 0)
         resident=$(( resident + ${rss:-0} ))
         [ "$child" != "$pid" ] || own=${rss:-0}
+        rss=$(awk '/^Pss:/ { print $2 }' "/proc/$child/smaps_rollup" 2>/dev/null || echo 0)
+        proportional=$(( proportional + ${rss:-0} ))
     done
 }
 
@@ -74,6 +78,7 @@ started=$(now_ms)
 cp "$work/prepared/"*.png "$shots/"
 peak=0
 own_peak=0
+proportional_peak=0
 most_readers=0
 deadline=$(( started + 1800000 ))
 polls=0
@@ -82,6 +87,7 @@ until [ "$polls" -gt 0 ] && [ "$done_count" -ge "$count" ]; do
     sample
     [ "$resident" -gt "$peak" ] && peak=$resident
     [ "$own" -gt "$own_peak" ] && own_peak=$own
+    [ "$proportional" -gt "$proportional_peak" ] && proportional_peak=$proportional
     [ "$readers" -gt "$most_readers" ] && most_readers=$readers
     # The database every 0.5 s; the memory every 0.1 s.
     if [ $(( polls % 5 )) -eq 0 ]; then done_count=$(analysed); fi
@@ -93,7 +99,8 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 with_text=$(ask "SELECT count(*) FROM analysis a JOIN lantern l ON l.id = a.lantern_id
                  WHERE l.file_path LIKE '$shots/Screenshot %' AND length(a.text) > 0"; echo "$reply")
 echo "bench_reading_burst: $count screenshots searchable in ${seconds} s, $with_text with text;" \
-     "peak of the application and its readers $(( peak / 1024 )) MiB (the application alone $(( own_peak / 1024 )) MiB)," \
+     "peak of the application and its readers $(( peak / 1024 )) MiB (the application alone $(( own_peak / 1024 )) MiB;" \
+     "proportional set $(( proportional_peak / 1024 )) MiB)," \
      "at most $most_readers readers; load $load_before before, $load_after after"
 # What the readers keep once the burst is read, while the application keeps them for the next one.
 sleep "${ORVANE_BENCH_IDLE_SECONDS:-5}"

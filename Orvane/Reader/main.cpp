@@ -26,8 +26,18 @@ using namespace orvane;
 
 namespace {
 
-// How long the next page may be waited for with the face cascade kept.
+// How long the next page may be waited for with the face cascade kept, and then with the text
+// engines: a burst's pages follow one another within these, and a reader the application keeps for
+// the next burst holds little more than its libraries while it waits.
 constexpr std::chrono::milliseconds cascadeKeptIdle = std::chrono::seconds(1);
+constexpr std::chrono::milliseconds enginesKeptIdle = std::chrono::seconds(20);
+
+std::chrono::milliseconds enginesKept() {
+    // The tests shorten it.
+    if (const char* idle = std::getenv("ORVANE_READER_ENGINE_IDLE_MS"); idle && std::atoi(idle) > 0)
+        return std::chrono::milliseconds(std::atoi(idle));
+    return enginesKeptIdle;
+}
 
 void lowerPriority() {
     errno = 0;
@@ -97,11 +107,11 @@ int main(int argc, char** argv) {
     for (;;) {
         // The face cascade keeps the integral images of the page it searched (some 35 MiB) until it
         // goes, and takes a while to parse again: kept while pages follow one another, let go once
-        // none comes. The text engine is slow to load and stays warm until the application ends
-        // the reader.
+        // none comes. The text engines (some 45 MiB each) take longer to load, and wait longer.
         if (!requestWithin(requests, cascadeKeptIdle)) {
             FaceDetector::releaseCascades();
             ::malloc_trim(0);
+            if (!requestWithin(requests, enginesKept())) VisionAnalyzer::releaseEngines();
         }
         const auto message = ReaderMessages::readMessage(requests);
         if (!message) break;

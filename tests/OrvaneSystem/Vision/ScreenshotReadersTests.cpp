@@ -293,3 +293,32 @@ TEST_F(ScreenshotReadersTest, AReaderWaitingForItsNextPageLetsTheFaceSearchGo) {
     readers.closeIdle();
     EXPECT_TRUE(noChildrenWithin(ScreenshotReaders::endingTime + 1s));
 }
+
+// Waiting longer, it lets its text engines go too, and loads them again for the next page.
+TEST_F(ScreenshotReadersTest, AReaderIdleLongerLetsItsTextEnginesGoAndReadsTheNextPageAsBefore) {
+    ScreenshotReaders readers(realReader);
+    const fs::path shot = textShot();
+    // The reader started for the page has it from the application's environment.
+    ::setenv("ORVANE_READER_ENGINE_IDLE_MS", "300", 1);
+    const std::string text = readers.analyze(shot, LanternID::make(), 4096, 2).text();
+    ::unsetenv("ORVANE_READER_ENGINE_IDLE_MS");
+    EXPECT_NE(text.find("8842"), std::string::npos) << text;
+    const auto alive = children();
+    ASSERT_EQ(alive.size(), 1u);
+    const fs::path status = fs::path("/proc") / std::to_string(alive[0].first) / "status";
+    const auto anonymousMiB = [&] {
+        const std::string lines = readAll(status);
+        const auto at = lines.find("RssAnon:");
+        return at == std::string::npos ? 0ull : std::stoull(lines.substr(at + 8)) / 1024;
+    };
+    // An engine's models alone are some 45 MiB.
+    const auto reading = anonymousMiB();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (anonymousMiB() + 30 > reading && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_LE(anonymousMiB() + 30, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    EXPECT_EQ(readers.analyze(shot, LanternID::make(), 4096, 2).text(), text);
+    EXPECT_EQ(children().size(), 1u) << "the same reader read the next page";
+    readers.closeIdle();
+    EXPECT_TRUE(noChildrenWithin(ScreenshotReaders::endingTime + 1s));
+}
