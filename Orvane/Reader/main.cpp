@@ -3,17 +3,20 @@
 // --picture, makes one thumbnail (PictureProcess). The text and code
 // engines live here rather than in the application, so what they hold goes when reading stops.
 #include "OrvaneSystem/Thumbnails/PictureProcess.h"
+#include "OrvaneSystem/Vision/FaceDetector.h"
 #include "OrvaneSystem/Vision/ReaderMessages.h"
 #include "OrvaneSystem/Vision/ReadingPriority.h"
 #include "OrvaneSystem/Vision/VisionAnalyzer.h"
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,6 +25,19 @@
 using namespace orvane;
 
 namespace {
+
+// How long the next page may be waited for with the face cascade kept, and then with the text
+// engines: a burst's pages follow one another within these, and a reader the application keeps for
+// the next burst holds little more than its libraries while it waits.
+constexpr std::chrono::milliseconds cascadeKeptIdle = std::chrono::seconds(1);
+constexpr std::chrono::milliseconds enginesKeptIdle = std::chrono::seconds(20);
+
+std::chrono::milliseconds enginesKept() {
+    // The tests shorten it.
+    if (const char* idle = std::getenv("ORVANE_READER_ENGINE_IDLE_MS"); idle && std::atoi(idle) > 0)
+        return std::chrono::milliseconds(std::atoi(idle));
+    return enginesKeptIdle;
+}
 
 void lowerPriority() {
     errno = 0;
@@ -37,8 +53,8 @@ std::string answer(const std::string& message) {
         return ReaderMessages::encodeFailure(VisionAnalyzerErrorKind::textRecognitionFailed,
                                              "The screenshot reader could not understand the request.");
     try {
-        return ReaderMessages::encodeAnalysis(
-            VisionAnalyzer{request->maxPixelSize, request->textEngines}.analyze(request->file, request->lanternID));
+        const VisionAnalyzer analyzer{request->maxPixelSize, request->textEngines};
+        return ReaderMessages::encodeAnalysis(analyzer.analyze(request->file, request->lanternID));
     } catch (const VisionAnalyzerError& error) {
         return ReaderMessages::encodeFailure(error.kind(), error.what());
     } catch (const std::exception& error) {
@@ -56,6 +72,15 @@ void limitAddressSpace() {
     const rlimit limit{ceiling, ceiling};
     ::setrlimit(RLIMIT_AS, &limit);
 #endif
+}
+
+// Whether a request (or the end of the input) comes within `wait`.
+bool requestWithin(int requests, std::chrono::milliseconds wait) {
+    pollfd entry{requests, POLLIN, 0};
+    int ready;
+    do ready = ::poll(&entry, 1, static_cast<int>(wait.count()));
+    while (ready < 0 && errno == EINTR);
+    return ready != 0;
 }
 
 } // namespace
@@ -77,8 +102,19 @@ int main(int argc, char** argv) {
     if (const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC); nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     lowerPriority();
     limitAddressSpace();
+    VisionAnalyzer::readOnFewThreads();
 
-    while (const auto message = ReaderMessages::readMessage(requests)) {
+    for (;;) {
+        // The face cascade keeps the integral images of the page it searched (some 35 MiB) until it
+        // goes, and takes a while to parse again: kept while pages follow one another, let go once
+        // none comes. The text engines (some 45 MiB each) take longer to load, and wait longer.
+        if (!requestWithin(requests, cascadeKeptIdle)) {
+            FaceDetector::releaseCascades();
+            ::malloc_trim(0);
+            if (!requestWithin(requests, enginesKept())) VisionAnalyzer::releaseEngines();
+        }
+        const auto message = ReaderMessages::readMessage(requests);
+        if (!message) break;
         const std::string reply = answer(*message);
         // The page's copies and the engine's work go back before the next page.
         ::malloc_trim(0);

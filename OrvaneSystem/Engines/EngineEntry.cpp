@@ -40,6 +40,7 @@ extern "C" __attribute__((visibility("default"))) const orvane::EngineFunctions*
         .writeAac = &writeAac,
         .finishAac = &finishAac,
         .closeAacWriter = &closeAacWriter,
+        .mostTextEngines = &TextRecognizer::mostEngines,
     };
     return &functions;
 }

@@ -47,6 +47,11 @@ int engineCount() {
     return module ? module->textEngineCount() : 0;
 }
 
+int mostEngines() {
+    const auto* module = EngineModule::openedFunctions();
+    return module ? module->mostTextEngines() : 0;
+}
+
 } // namespace TextRecognizer
 
 namespace CodeDetector {

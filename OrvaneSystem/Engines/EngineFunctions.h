@@ -56,6 +56,8 @@ struct EngineFunctions {
     void (*writeAac)(void* writer, const std::int16_t* samples, std::size_t count);
     void (*finishAac)(void* writer);
     void (*closeAacWriter)(void* writer);
+
+    int (*mostTextEngines)();
 };
 
 // The one symbol the module exports.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <condition_variable>
 #include <limits>
 #include <memory>
@@ -63,6 +64,7 @@ public:
         }
         // Counted before it is made, so that threads asking at once cannot pass the limit.
         ++leased_;
+        most_ = std::max(most_, alive());
         lock.unlock();
         dropped.reset();
         return made(kind, make);
@@ -76,6 +78,7 @@ public:
             if (auto free = takeFree(kind)) return free;
             if (alive() >= limit) return std::nullopt;
             ++leased_;
+            most_ = std::max(most_, alive());
         }
         return made(kind, make);
     }
@@ -85,6 +88,7 @@ public:
         std::vector<std::pair<std::string, std::unique_ptr<Engine>>> freed;
         std::lock_guard lock(mutex_);
         freed.swap(idle_);
+        most_ = leased_;
         return leased_ == 0;
     }
 
@@ -92,6 +96,13 @@ public:
     int count() const {
         std::lock_guard lock(mutex_);
         return alive();
+    }
+
+    // The most engines alive at once since the last release(): what the engines' memory peaked at
+    // is that many engines' worth.
+    int most() const {
+        std::lock_guard lock(mutex_);
+        return most_;
     }
 
 private:
@@ -135,6 +146,7 @@ private:
     std::condition_variable returned_;
     std::vector<std::pair<std::string, std::unique_ptr<Engine>>> idle_;
     int leased_ = 0;
+    int most_ = 0;
 };
 
 } // namespace orvane

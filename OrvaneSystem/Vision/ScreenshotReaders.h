@@ -32,9 +32,10 @@ public:
     ScreenshotReaders(const ScreenshotReaders&) = delete;
     ScreenshotReaders& operator=(const ScreenshotReaders&) = delete;
 
-    // As VisionAnalyzer::analyze, and throws VisionAnalyzerError as it does; also when no reader can
-    // be started, or the reader dies, answers nonsense or takes longer than the answer time (then it
-    // is killed, and the next analysis starts another).
+    // As VisionAnalyzer::analyze with at most `textEngines` engines in the reader, and throws
+    // VisionAnalyzerError as it does; also when no reader can be started, or the reader dies, answers
+    // nonsense or takes longer than the answer time (then it is killed, and the next analysis starts
+    // another).
     LanternAnalysis analyze(const std::filesystem::path& file, const LanternID& id, int maxPixelSize, int textEngines);
 
     // Closes the input of the readers not reading now, which then end; they are waited for (and

@@ -239,7 +239,11 @@ namespace {
 std::vector<RecognizedLine> readPage(const QImage& page, const std::string& models, int engineLimit,
                                      tesseract::PageSegMode mode = tesseract::PSM_AUTO) {
     const std::vector<PageBands::Band> bands = PageBands::halves(page);
-    Engines::Lease engine = Engines::shared().lease(models, [&models] { return newEngine(models); });
+    // At the limit, a page waits for an engine to come back rather than making one more: each
+    // engine holds its models and a page's work, and a process reading pages from several threads
+    // would otherwise make an engine for each.
+    Engines::Lease engine =
+        Engines::shared().lease(models, [&models] { return newEngine(models); }, std::max(engineLimit, 1));
     // The lower half goes to a second engine on another core only when one is free or may be made;
     // while other pages keep the engines busy, the cores are in use already.
     std::optional<Engines::Lease> spare =
@@ -311,5 +315,7 @@ void TextRecognizer::releaseEngines() {
 }
 
 int TextRecognizer::engineCount() { return Engines::shared().count(); }
+
+int TextRecognizer::mostEngines() { return Engines::shared().most(); }
 
 } // namespace orvane

@@ -45,8 +45,9 @@ namespace TextRecognizer {
 std::optional<std::vector<std::string>> supportedLanguages();
 
 // The recognised lines in the engine's order, with their pixel boxes; languages in order of
-// preference. A second engine reads half of the page only while fewer than `engineLimit` engines
-// are alive or one is free. Throws TextRecognitionError.
+// preference. At most `engineLimit` engines are alive in the process, this reading's and others':
+// a reading waits for one to come back, and a second engine reads half of the page only while
+// fewer are alive or one is free. Throws TextRecognitionError.
 std::vector<RecognizedLine> recognize(const QImage& image, const std::vector<std::string>& languages,
                                       int engineLimit = 2);
 
@@ -62,6 +63,8 @@ std::vector<RecognizedLine> recognizeFixedPitch(const QImage& image, const std::
 void releaseEngines();
 // Engines alive, reading or kept for the next image.
 int engineCount();
+// The most engines alive at once since the engines were last released.
+int mostEngines();
 
 } // namespace TextRecognizer
 

@@ -12,6 +12,7 @@
 #include "OrvaneSystem/Vision/TextRecognizer.h"
 
 #include <QPainter>
+#include <QThreadPool>
 
 #include <array>
 #include <cmath>
@@ -33,6 +34,8 @@ constexpr double sameRowDistance = 0.01;
 constexpr double readableLineHeight = 40;
 constexpr double smallestEnlargement = 1.3;
 constexpr double tableEnlargement = 2;
+// What the allocator maps apart rather than taking from its heap.
+constexpr int largeBlock = 256 * 1024;
 
 std::string errorText(VisionAnalyzerErrorKind kind) {
     switch (kind) {
@@ -200,6 +203,17 @@ std::vector<Rect> VisionAnalyzer::faceRects(const std::filesystem::path& file) c
     std::vector<Rect> rects;
     for (const auto& face : *faces) rects.push_back(normalizedBox(face.box, image->width(), image->height()));
     return rects;
+}
+
+void VisionAnalyzer::readOnFewThreads() {
+    ::mallopt(M_ARENA_MAX, 2);
+    // A decoded picture, its grey copies and the engines' page images are megabytes each: mapped
+    // apart, each goes back to the system when freed. Otherwise the allocator raises this bound
+    // after the first one it frees, and later ones land in the heap among small blocks that stay,
+    // so that the heap keeps a page's worth of holes after it.
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);
+    // Scaling and converting a large picture would share it among the pooled threads.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 void VisionAnalyzer::releaseEngines() {

@@ -57,6 +57,11 @@ struct VisionAnalyzer {
     static PixelBox maskArea(const Rect& codeBox, int imageWidth, int imageHeight);
     // Ends the engines (text, faces) that no analysis uses now, and gives their memory back.
     static void releaseEngines();
+    // For a process that reads one page at a time, before it starts any thread: the allocator keeps
+    // to two arenas (every thread that allocates would have one of its own, which keeps what was
+    // freed in it) and gives a page's large buffers back as they are freed, and Qt's image
+    // conversions keep to one pooled thread.
+    static void readOnFewThreads();
 };
 
 } // namespace orvane

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 using namespace orvane;
 namespace fs = std::filesystem;
@@ -224,6 +225,45 @@ TEST_F(VisionAnalyzerTest, EnginesStayUntilReleasedAndStartAgainAfter) {
         VisionAnalyzer::releaseEngines();
         EXPECT_EQ(TextRecognizer::engineCount(), 0);
     }
+}
+
+// The engines a process may have bound what its reading holds: at one, a page that could be read in
+// halves is read whole on it, and pages read from two threads at once take turns on it; at two, the
+// halves go to two.
+TEST_F(VisionAnalyzerTest, AtItsEngineLimitAProcessReadsHalvesAndPagesAtOnceOnTheEnginesItHas) {
+    QSize canvas(900, 420);
+    QImage image(canvas, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, "Quarterly invoice 2024", 60, 80, canvas);
+    draw(painter, "Payment due in March", 60, 140, canvas);
+    draw(painter, "Shipping to Lyon", 60, 300, canvas);
+    draw(painter, "Reference 88172", 60, 360, canvas);
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString(path("halves.png").string()), "png"));
+    ASSERT_EQ(PageBands::halves(image.convertToFormat(QImage::Format_Grayscale8)).size(), 2u) << "no page to share";
+    const std::string expected = "Quarterly invoice 2024\nPayment due in March\nShipping to Lyon\nReference 88172";
+
+    struct Case {
+        int engines;
+        int readingThreads;
+    };
+    for (const Case c : {Case{1, 1}, Case{1, 2}, Case{2, 1}}) {
+        VisionAnalyzer::releaseEngines();
+        std::vector<std::string> read(std::size_t(c.readingThreads * 2));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < c.readingThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int page = 0; page < 2; ++page)
+                    read[std::size_t(t * 2 + page)] =
+                        VisionAnalyzer{4096, c.engines}.analyze(path("halves.png"), LanternID::make()).text();
+            });
+        for (auto& thread : threads) thread.join();
+        for (const auto& text : read) EXPECT_EQ(text, expected) << c.engines << " engines";
+        EXPECT_EQ(TextRecognizer::mostEngines(), c.engines)
+            << c.readingThreads << " threads reading with " << c.engines << " engines";
+    }
+    VisionAnalyzer::releaseEngines();
 }
 
 TEST_F(VisionAnalyzerTest, ReadsLightTextOnDarkModeWindowsAndBesideLightPages) {

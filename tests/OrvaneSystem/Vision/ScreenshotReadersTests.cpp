@@ -257,3 +257,68 @@ TEST(ReaderMessages, RequestsAndAnswersComeBackAsTheyWereSent) {
     for (const std::string garbage : {std::string(), std::string("A{"), std::string("E"), std::string("E\x07why"), std::string("hello")})
         EXPECT_FALSE(ReaderMessages::decodeAnswer(garbage)) << garbage;
 }
+
+// The face search over a screenshot leaves its scaled copies (tens of MiB) in the cascade: kept while
+// the pages of a burst follow one another, they go once a reader waits for its next page, so an idle
+// reader holds little more than its text engines.
+TEST_F(ScreenshotReadersTest, AReaderWaitingForItsNextPageLetsTheFaceSearchGo) {
+    test::ensureGuiApplication();
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(28);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int row = 0; row < 12; ++row) painter.drawText(60, 80 + row * 80, "Invoice line " + QString::number(row));
+    painter.end();
+    const fs::path shot = folder / "Screen.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(shot.string())));
+
+    ScreenshotReaders readers(realReader);
+    readers.analyze(shot, LanternID::make(), 4096, 2);
+    const auto alive = children();
+    ASSERT_EQ(alive.size(), 1u);
+    const fs::path status = fs::path("/proc") / std::to_string(alive[0].first) / "status";
+    const auto anonymousMiB = [&] {
+        const std::string text = readAll(status);
+        const auto at = text.find("RssAnon:");
+        return at == std::string::npos ? 0ull : std::stoull(text.substr(at + 8)) / 1024;
+    };
+    const auto reading = anonymousMiB();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (anonymousMiB() + 16 > reading && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_LE(anonymousMiB() + 16, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    readers.closeIdle();
+    EXPECT_TRUE(noChildrenWithin(ScreenshotReaders::endingTime + 1s));
+}
+
+// Waiting longer, it lets its text engines go too, and loads them again for the next page.
+TEST_F(ScreenshotReadersTest, AReaderIdleLongerLetsItsTextEnginesGoAndReadsTheNextPageAsBefore) {
+    ScreenshotReaders readers(realReader);
+    const fs::path shot = textShot();
+    // The reader started for the page has it from the application's environment.
+    ::setenv("ORVANE_READER_ENGINE_IDLE_MS", "300", 1);
+    const std::string text = readers.analyze(shot, LanternID::make(), 4096, 2).text();
+    ::unsetenv("ORVANE_READER_ENGINE_IDLE_MS");
+    EXPECT_NE(text.find("8842"), std::string::npos) << text;
+    const auto alive = children();
+    ASSERT_EQ(alive.size(), 1u);
+    const fs::path status = fs::path("/proc") / std::to_string(alive[0].first) / "status";
+    const auto anonymousMiB = [&] {
+        const std::string lines = readAll(status);
+        const auto at = lines.find("RssAnon:");
+        return at == std::string::npos ? 0ull : std::stoull(lines.substr(at + 8)) / 1024;
+    };
+    // An engine's models alone are some 45 MiB.
+    const auto reading = anonymousMiB();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (anonymousMiB() + 30 > reading && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_LE(anonymousMiB() + 30, reading) << "the idle reader kept " << anonymousMiB() << " of " << reading << " MiB";
+    EXPECT_EQ(readers.analyze(shot, LanternID::make(), 4096, 2).text(), text);
+    EXPECT_EQ(children().size(), 1u) << "the same reader read the next page";
+    readers.closeIdle();
+    EXPECT_TRUE(noChildrenWithin(ScreenshotReaders::endingTime + 1s));
+}
