@@ -383,11 +383,10 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     } else if (!change.is<StripChange::RiverChanged>()) {
         reloadLanterns();
     }
-    // What may bring an image without an analysis onto the strip or into the basket.
-    if (change.is<StripChange::Lit>() || change.is<StripChange::Updated>() || change.is<StripChange::Replaced>() ||
-        change.is<StripChange::PutBack>() || change.is<StripChange::Reloaded>() ||
-        change.is<StripChange::BasketChanged>())
-        analyzeNewLanterns(basketArrivals_);
+    // Whatever came onto the strip or into the basket, by any change: a batch puts out what the
+    // batch before it hung, some of it not read yet, and of the basket only what an update put
+    // there is looked at, so a change passed over here was a capture never read.
+    if (!change.is<StripChange::RiverChanged>()) analyzeNewLanterns(basketArrivals_);
     // What is kept about a lantern (its text, title, item) goes once the lantern itself is gone,
     // whichever change took it.
     forgetLanternData();

@@ -348,6 +348,28 @@ TEST(AnalysisQueueHub, ABurstIsAnalysedOnceEachInOrderAndEachResultFansOut) {
     EXPECT_EQ(vision->analysedNames().size(), names.size());
 }
 
+// A burst larger than the strip hangs in batches whose overflow goes straight to the basket: those
+// captures were never on the strip, and are read all the same.
+TEST(AnalysisQueueHub, ABurstLargerThanTheStripIsReadWholeTheBasketsShareToo) {
+    Hub h("capacity=3");
+    auto vision = std::make_shared<FakeVision>();
+    const auto staging = h.folder / "Staging";
+    std::vector<fs::path> files;
+    for (int i = 0; i < 12; ++i) {
+        files.push_back(h.writeImage(staging, "Burst " + std::to_string(i) + ".png"));
+        vision->texts[files.back().filename().string()] = "Text " + std::to_string(i);
+    }
+    auto& hub = startHub(h, withAnalysis(h, vision));
+    // In a few scans, each pushing out what the last one hung, faster than they are read.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        fs::rename(files[i], h.screenshots / files[i].filename());
+        if (i % 4 == 3) serveUntil([&] { return hub.lanterns().size() + hub.basket().size() >= i + 1; }, 5000);
+    }
+    ASSERT_TRUE(serveUntil([&] { return hub.lanterns().size() + hub.basket().size() >= files.size(); }, 20000));
+    EXPECT_TRUE(serveUntil([&] { return hub.analyzed().size() >= files.size() && !hub.isAnalyzing(); }, 20000))
+        << hub.analyzed().size() << " of " << files.size() << " read";
+}
+
 TEST(AnalysisQueueHub, OnlyImagesAreAnalysedOnlyWhileRecognitionIsOnAndTheStripComesFirst) {
     Hub h("capacity=3\ntextRecognitionEnabled=false");
     auto vision = std::make_shared<FakeVision>();
