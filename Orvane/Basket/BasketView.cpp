@@ -1,6 +1,7 @@
 #include "Orvane/Basket/BasketView.h"
 
 #include "Orvane/Basket/BasketGrid.h"
+#include "Orvane/Layers/DarkControls.h"
 #include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
@@ -163,11 +164,7 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     // On the panel's dark glass, as its close button: the style's own buttons are a light page's.
     for (QPushButton* button : {river_, empty_}) {
         button->setFont(SystemFonts::regular(12));
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { background: rgba(255, 255, 255, 26); color: white; border: none; border-radius: 6px; "
-            "padding: 4px 10px; } QPushButton:hover { background: rgba(255, 255, 255, 44); } "
-            "QPushButton:pressed { background: rgba(255, 255, 255, 64); } "
-            "QPushButton:disabled { color: rgba(255, 255, 255, 90); }"));
+        makeDarkButton(*button);
     }
     header->addWidget(river_, 0, Qt::AlignTop);
     header->addWidget(empty_, 0, Qt::AlignTop);

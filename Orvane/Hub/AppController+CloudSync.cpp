@@ -2,6 +2,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Cloud/CloudIdentity.h"
+#include "Orvane/Cloud/CloudPinsJoin.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "cloud/Lanterns/CloudLanterns.h"
@@ -106,6 +107,45 @@ void AppController::syncCloud(bool pushPinned) {
                 self->cloudSyncing_ = false;
             },
             Qt::QueuedConnection);
+    });
+}
+
+void AppController::joinCloudPins(const std::optional<std::string>& chosen, std::function<void(const CloudPinsJoin&)> told) {
+    QPointer<AppController> self(this);
+    ownerFirst(GuardedAction::joinCloudPins, {}, [self, chosen, told] {
+        if (!self) return;
+        const auto tell = [told](CloudPinsJoin::Outcome outcome) {
+            CloudPinsJoin join;
+            join.outcome = outcome;
+            if (told) told(join);
+        };
+        // A shared strip, this computer's or one it joined, goes by the user's name it has now.
+        if (self->sharedStripsInPlay()) return tell(CloudPinsJoin::Outcome::sharesStrips);
+        // The folder the account goes through, read as the files it holds.
+        const auto database = std::dynamic_pointer_cast<FolderCloudDatabase>(self->cloudAccount().database());
+        if (!database) return tell(CloudPinsJoin::Outcome::noFolder);
+        const fs::path folder = database->root();
+        const std::string device = self->settings_.defaults().value("premium.cloud.deviceID").toString().toStdString();
+        const std::shared_ptr<CloudAccount> shared = self->services_.cloud;
+        self->onCloudWorker([self, folder, database, device, chosen, told, shared]() -> std::function<void()> {
+            std::error_code error;
+            if (!fs::is_directory(folder, error)) {
+                return [told] { if (told) told(CloudPinsJoin{}); };
+            }
+            const CloudPinsJoin join =
+                CloudPinsJoin::decide(FolderCloudDatabase::usersIn(folder), database->currentUserRecordName(), device, chosen);
+            if (join.outcome == CloudPinsJoin::Outcome::joined && shared) shared->changeUser(join.user);
+            return [self, join, told] {
+                if (!self) return;
+                if (join.outcome == CloudPinsJoin::Outcome::joined) {
+                    self->settings_.defaults().setValue("premium.cloud.userID", QString::fromStdString(join.user));
+                    self->settings_.defaults().sync();
+                    // This computer's pins go to the list it joined at once, not at the next start.
+                    if (self->settings_.iCloudSyncEnabled()) self->syncCloud(true);
+                }
+                if (told) told(join);
+            };
+        });
     });
 }
 

@@ -16,11 +16,15 @@ void AppController::toggleStrip() { askForStrip(RevealInput::toggle()); }
 void AppController::showStrip() { askForStrip(RevealInput::show()); }
 
 void AppController::askForStrip(const RevealInput& input) {
+    using Kind = RevealController::Phase::Kind;
     const bool wasShown = reveal_.isVisible();
+    const bool wasAskedFor = reveal_.phase().kind == Kind::summoned;
     reveal_.handle(input, uptime());
     // Asked for, the strip always opens on the images.
     if (!wasShown && services_.surface->mode() == StripMode::clipboard) setStripMode(StripMode::images);
-    updateStripPresence(!wasShown);
+    // Out for a new capture's peek or for the pointer, the strip was not the person's: asked for
+    // now, it takes the keys as from hidden.
+    updateStripPresence(!wasAskedFor && reveal_.phase().kind == Kind::summoned);
 }
 
 void AppController::updateStripPresence(bool makeKey) {

@@ -73,6 +73,7 @@ class Animation;
 
 namespace orvane {
 class CloudAccount;
+struct CloudPinsJoin;
 class SharedStripsFeature;
 class SharedStripInvitation;
 struct SharedStripKey;
@@ -1271,6 +1272,11 @@ public:
     void syncCloud(bool pushPinned);
     bool isCloudSyncing() const { return cloudSyncing_; }
     bool hasCloudSyncTimer() const { return syncTimer_ != nullptr; }
+    // This computer joins the pinned lanterns its person's other computers keep in the cloud folder:
+    // it writes as their user from now on, taken from the folder when one user keeps pins there, else
+    // `chosen`. Joining puts this computer's pins where that user's installations read them, so it
+    // passes the owner gate first. The folder is read on the cloud worker; `told` hears on the main thread.
+    void joinCloudPins(const std::optional<std::string>& chosen, std::function<void(const CloudPinsJoin&)> told);
 
     // --- Shared strips: the sync (AppController+SharedStrips.cpp) ---
     // The feature's state; none while another object holds the slot.

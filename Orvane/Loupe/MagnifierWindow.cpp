@@ -1,4 +1,5 @@
 #include "Orvane/Loupe/MagnifierWindow.h"
+#include "Orvane/Layers/WindowShape.h"
 
 #include "OrvaneCore/Editor/ContrastReport.h"
 #include "OrvaneCore/Editor/OKLCH.h"
@@ -127,6 +128,7 @@ void MagnifierWindow::layOut() {
                                                          .height())) + 6;
     const int height = baseHeight + extra;
     setFixedSize(width, height);
+    cutToRoundedRectWithoutCompositor(*this, 12);
     const int swatchY = margin + grid + 8;
     hex_->setGeometry(38, swatchY + 3, first_ ? 65 : 93, 16);
     rgb_->setGeometry(margin, swatchY + swatch + 4, grid, 15);

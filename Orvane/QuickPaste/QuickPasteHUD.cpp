@@ -1,4 +1,5 @@
 #include "Orvane/QuickPaste/QuickPasteHUD.h"
+#include "Orvane/Layers/WindowShape.h"
 
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Strip/StripTheme.h"
@@ -29,6 +30,7 @@ QuickPasteHUD::QuickPasteHUD(const QString& text, QPointF point)
     const int width = int(std::ceil(QFontMetricsF(hudFont()).horizontalAdvance(text))) + 24;
     // Below and to the right of the pointer, clear of its arrow.
     setGeometry(int(std::round(point.x() + 14)), int(std::round(point.y() + 10)), width, 24);
+    cutToRoundedRectWithoutCompositor(*this, 12);
 }
 
 void QuickPasteHUD::present() {

@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverView.h"
 
 #include "Orvane/Ask/AskAnswerCard.h"
+#include "Orvane/Layers/DarkControls.h"
 #include "Orvane/Layers/DarkScrollBar.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/River/RiverCard.h"
@@ -171,6 +172,8 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     bannerRow->addWidget(bannerText, 1);
     bannerRow->addSpacing(8);
     turnOn_->setFont(SystemFonts::regular(12));
+    // On the banner's glass, as the basket's buttons: the style's own frame is a light page's.
+    makeDarkButton(*turnOn_);
     connect(turnOn_, &QPushButton::clicked, this, [this] { model_.onTurnOn(); });
     bannerRow->addWidget(turnOn_);
     page->addWidget(banner_);

@@ -19,6 +19,7 @@ constexpr std::array facts{
     GuardedActionFacts{A::shareStrip, "shareStrip", Kind::handsOut},
     GuardedActionFacts{A::actOnLatest, "actOnLatest", Kind::handsOut},
     GuardedActionFacts{A::pasteInSequence, "pasteInSequence", Kind::handsOut},
+    GuardedActionFacts{A::joinCloudPins, "joinCloudPins", Kind::handsOut},
     GuardedActionFacts{A::removeFromStrip, "removeFromStrip", Kind::removes},
     GuardedActionFacts{A::moveToTrash, "moveToTrash", Kind::removes},
     GuardedActionFacts{A::removeAllBeside, "removeAllBeside", Kind::removes},

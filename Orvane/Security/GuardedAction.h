@@ -20,6 +20,7 @@ enum class GuardedAction {
     shareStrip,
     actOnLatest,
     pasteInSequence,
+    joinCloudPins,
     // Removes: to the basket, to the Trash, or out of other people's strips.
     removeFromStrip,
     moveToTrash,

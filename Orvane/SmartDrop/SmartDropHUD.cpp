@@ -1,4 +1,5 @@
 #include "Orvane/SmartDrop/SmartDropHUD.h"
+#include "Orvane/Layers/WindowShape.h"
 
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Strip/StripTheme.h"
@@ -60,6 +61,7 @@ void SmartDropHUD::show(const std::string& text, QPoint point) {
         label_->adjustSize();
         label_->move(sidePadding, (pillHeight - label_->height()) / 2);
         panel_->resize(label_->width() + 2 * sidePadding, pillHeight);
+        cutToRoundedRectWithoutCompositor(*panel_, pillHeight / 2.0);
         panel_->setAccessibleName(label_->text());
     }
     panel_->move(point + QPoint(16, 20));

@@ -1,4 +1,5 @@
 #include "Orvane/Strip/HoverZoom.h"
+#include "Orvane/Layers/WindowShape.h"
 
 #include "Orvane/Notes/NoteRenderer.h"
 #include "Orvane/Strip/FadeWindow.h"
@@ -163,7 +164,7 @@ void HoverZoom::show(const Subject& subject, int generation) {
         return;
     }
     const QSizeF size = noteSize(area);
-    present(new NotePreview(std::get<ClipText>(subject.value), nullptr), size, *screen, area);
+    present(new NotePreview(std::get<ClipText>(subject.value), nullptr), 14, size, *screen, area);
     shown_ = subject.key();
 }
 
@@ -188,20 +189,21 @@ void HoverZoom::showPicture(const Lantern& lantern, QScreen& screen, const QRect
                     self->shown_ || self->isBlocked())
                     return;
                 const QSizeF size = pictureSize(picture->size(), scale, area);
-                self->present(new PicturePreview(*picture, nullptr), size, *heldScreen, area);
+                self->present(new PicturePreview(*picture, nullptr), 12, size, *heldScreen, area);
                 self->shown_ = key;
             },
             Qt::QueuedConnection);
     });
 }
 
-void HoverZoom::present(QWidget* content, QSizeF size, QScreen& screen, const QRectF& area) {
+void HoverZoom::present(QWidget* content, double radius, QSizeF size, QScreen& screen, const QRectF& area) {
     auto* panel = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                            Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     panel->setAttribute(Qt::WA_ShowWithoutActivating);
     panel->setAttribute(Qt::WA_TranslucentBackground);
     panel->setWindowTitle(QStringLiteral("Orvane preview"));
     panel->setGeometry(panelFrame(size, screen.availableGeometry(), area).toRect());
+    cutToRoundedRectWithoutCompositor(*panel, radius);
     content->setParent(panel);
     content->setGeometry(panel->rect());
     panel->setWindowOpacity(0);

@@ -76,7 +76,8 @@ public:
 private:
     void show(const Subject& subject, int generation);
     void showPicture(const Lantern& lantern, QScreen& screen, const QRectF& band, int generation);
-    void present(QWidget* content, QSizeF size, QScreen& screen, const QRectF& band);
+    // `radius`: the corners `content` draws, to which the window is cut where nothing composites.
+    void present(QWidget* content, double radius, QSizeF size, QScreen& screen, const QRectF& band);
 
     PictureMaker makePicture_;
     bool isEnabled_ = false;

@@ -33,7 +33,9 @@ QGridLayout* swatchGrid(int columns, const std::vector<SwatchButton*>& buttons) 
     auto* cells = new QGridLayout;
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(swatchGap);
-    for (int i = 0; i < int(buttons.size()); ++i) cells->addWidget(buttons[std::size_t(i)], i / columns, i % columns);
+    // Cells with a caption are taller: every swatch starts at its row's top, so a row's swatches stay level.
+    for (int i = 0; i < int(buttons.size()); ++i)
+        cells->addWidget(buttons[std::size_t(i)], i / columns, i % columns, Qt::AlignTop);
     for (int c = 0; c < columns; ++c) cells->setColumnStretch(c, 1);
     return cells;
 }

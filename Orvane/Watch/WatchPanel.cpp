@@ -1,4 +1,5 @@
 #include "Orvane/Watch/WatchPanel.h"
+#include "Orvane/Layers/WindowShape.h"
 
 #include "Orvane/Watch/WatchView.h"
 #include "OrvaneSystem/Desktop/CompositingManager.h"
@@ -58,6 +59,9 @@ WatchPanel::WatchPanel(const QRectF& region, const QRectF& visible)
     setAccessibleName(tr("Watched screen region"));
     view_ = new WatchView(pictureSize(region.width(), region.height()), this);
     setFixedSize(view_->size());
+    // Without a compositing manager the margins around the card cannot be clear: the window is cut
+    // to the card and its hook instead of showing a dark box around them.
+    cutToShapeWithoutCompositor(*this, view_->opaqueShape());
     move(placement(view_->size(), region, visible).toPoint());
     // The view is part of the panel: its reports stop with it.
     view_->onClose = [this] { onClose(); };

@@ -5,6 +5,7 @@
 #include "LayerKit/Animation/Transaction.h"
 #include "LayerKit/Layers/GradientLayer.h"
 #include "LayerKit/Layers/ShapeLayer.h"
+#include "Orvane/Layers/DarkControls.h"
 #include "Orvane/Layers/GlassBackground.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
@@ -68,6 +69,15 @@ QRectF WatchView::cardRect() const { return {cardMargin, cardTop, double(size_.w
 
 QRectF WatchView::pictureRect() const {
     return {cardMargin + 6, cardTop + 6, size_.width() - 12.0, double(size_.height())};
+}
+
+QPainterPath WatchView::opaqueShape() const {
+    const QRectF card = cardRect();
+    QPainterPath shape;
+    shape.addRoundedRect(card, cardRadius, cardRadius);
+    // The hook, its dot and the thread above the card.
+    shape.addRect(QRectF(card.center().x() - 9, card.top() - 15, 18, 15));
+    return shape.simplified();
 }
 
 QRectF WatchView::closeRect() const { return {cardMargin + 14, cardTop + 14, closeSide, closeSide}; }
@@ -189,7 +199,7 @@ void WatchView::buildControls() {
     textField_ = new QLineEdit(this);
     textField_->setPlaceholderText(tr("Notify when this text appears…"));
     textField_->setFont(SystemFonts::regular(12));
-    smallPalette(textField_);
+    makeDarkField(*textField_);
     place(textField_, 12, 70, W - 24, 22);
     connect(textField_, &QLineEdit::editingFinished, this, &WatchView::reportConditions);
 
@@ -209,7 +219,7 @@ void WatchView::buildControls() {
 
     captureBox_ = new QCheckBox(tr("Capture when notifying"), this);
     captureBox_->setFont(SystemFonts::regular(12));
-    smallPalette(captureBox_);
+    makeDarkCheckBox(*captureBox_);
     place(captureBox_, 11, 22, W - 24, 18);
     connect(captureBox_, &QAbstractButton::clicked, this, &WatchView::reportConditions);
 

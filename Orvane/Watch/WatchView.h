@@ -3,6 +3,7 @@
 #include "OrvaneCore/Capture/WatchConditions.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
 
     QRectF cardRect() const;
     QRectF pictureRect() const;
+    // What the window keeps where no compositing manager makes the rest clear: the card and its hook.
+    QPainterPath opaqueShape() const;
     // The close mark, in the view's coordinates.
     QRectF closeRect() const;
 

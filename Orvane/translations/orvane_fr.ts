@@ -515,6 +515,7 @@
     <name>EmptyStripView</name>
     <message>
         <source>No screenshot tool is set up here · Orvane hangs what is saved in %1</source>
+        <extracomment>The empty strip&apos;s line where no screenshot tool of the desktop answers a key; %1 is the folder Orvane watches, as in “~/Pictures/Screenshots”.</extracomment>
         <translation>Aucun outil de capture d’écran n’est configuré ici · Orvane accroche ce qui est enregistré dans %1</translation>
     </message>
     <message>
@@ -4283,6 +4284,46 @@
     <message>
         <source>Nothing here follows the desktop’s do-not-disturb switch by itself: a script or a keyboard shortcut of yours turns Orvane’s quiet mode on with the command this button copies, and ends it with the same command ending in false false. While it lasts, the strip stays up and the clipboard history pauses.</source>
         <translation>Rien ici ne suit de lui-même l’interrupteur « Ne pas déranger » du bureau : un script ou un raccourci clavier à vous active le mode silencieux d’Orvane avec la commande que ce bouton copie, et le termine avec la même commande finissant par false false. Tant qu’il dure, le fil reste levé et l’historique du presse-papiers est en pause.</translation>
+    </message>
+    <message>
+        <source>Join Pins in Folder</source>
+        <translation>Rejoindre les épingles du dossier</translation>
+    </message>
+    <message>
+        <source>Pins of your other computers</source>
+        <translation>Épingles de vos autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Join the pinned lanterns your other computers already keep in this folder, so that every one of them keeps the same pins.</source>
+        <translation>Rejoignez les lanternes épinglées que vos autres ordinateurs gardent déjà dans ce dossier, pour que tous gardent les mêmes épingles.</translation>
+    </message>
+    <message>
+        <source>Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Rejoint : cet ordinateur garde désormais les mêmes lanternes épinglées que vos autres ordinateurs du dossier (autres ordinateurs : %1).</translation>
+    </message>
+    <message>
+        <source>Already joined: this computer keeps the same pinned lanterns as your other computers in the folder (other computers: %1).</source>
+        <translation>Déjà rejoint : cet ordinateur garde les mêmes lanternes épinglées que vos autres ordinateurs du dossier (autres ordinateurs : %1).</translation>
+    </message>
+    <message>
+        <source>No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.</source>
+        <translation>Aucun autre ordinateur ne garde encore de lanternes épinglées dans ce dossier. Une fois celui-ci synchronisé, rejoignez-le depuis les autres.</translation>
+    </message>
+    <message>
+        <source>Not joined: this computer&apos;s shared strips go by its own name in the folder, and joining would leave them behind. Stop sharing them first.</source>
+        <translation>Non rejoint : les fils partagés de cet ordinateur portent son propre nom dans le dossier, et rejoindre les laisserait de côté. Arrêtez d’abord de les partager.</translation>
+    </message>
+    <message>
+        <source>Not joined: the cloud folder is not chosen or not there now.</source>
+        <translation>Non rejoint : le dossier cloud n’est pas choisi ou n’est pas là pour le moment.</translation>
+    </message>
+    <message>
+        <source>Several people keep pinned lanterns in this folder: choose the one that is you.</source>
+        <translation>Plusieurs personnes gardent des lanternes épinglées dans ce dossier : choisissez celle qui est vous.</translation>
+    </message>
+    <message>
+        <source>%1 (computers: %2)</source>
+        <translation>%1 (ordinateurs : %2)</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,16 @@ public:
                                FolderZone::Log log = {});
 
     bool isAvailable() const { return database() != nullptr; }
+    // This installation goes on as `user`, in the stores made so far and in those made later; an
+    // account not made of folders has no user of its own to change.
+    void changeUser(const std::string& user) const {
+        if (changeUser_) changeUser_(user);
+    }
     std::shared_ptr<CloudDatabase> database() const { return database_ ? database_() : nullptr; }
 
 private:
     std::function<std::shared_ptr<CloudDatabase>()> database_;
+    std::function<void(const std::string&)> changeUser_;
 };
 
 } // namespace orvane

@@ -46,8 +46,91 @@ void clearEarlierRuns(const fs::path& opened) {
     }
 }
 
+// The name a folder component stands for, when it is one that `CloudFolderPath::component` makes.
+std::optional<std::string> componentName(const std::string& component) {
+    std::string name;
+    for (std::size_t i = 0; i < component.size(); ++i) {
+        if (component[i] != '%') {
+            name += component[i];
+            continue;
+        }
+        if (i + 2 >= component.size()) return std::nullopt;
+        const auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+            return -1;
+        };
+        const int high = hex(component[i + 1]), low = hex(component[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        name += char(high * 16 + low);
+        i += 2;
+    }
+    if (name.empty() || CloudFolderPath::component(name) != component) return std::nullopt;
+    return name;
+}
+
+// The installation that wrote an entry file of a zone folder: "<device>.<n>.json".
+std::optional<std::string> entryWriter(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const auto dot = name.find('.');
+    if (dot == std::string::npos || !name.ends_with(".json") || name.ends_with(".compacted.json")) return std::nullopt;
+    const auto device = Uuid::parse(name.substr(0, dot));
+    if (!device || device->text() != name.substr(0, dot)) return std::nullopt;
+    return device->text();
+}
 
 } // namespace
+
+std::vector<FolderCloudDatabase::FolderUser> FolderCloudDatabase::usersIn(const fs::path& root) {
+    std::vector<FolderUser> users;
+    if (root.empty()) return users;
+    std::error_code error;
+    const fs::path zones = root / "zones";
+    for (fs::directory_iterator owner(zones, error), end; !error && owner != end; owner.increment(error)) {
+        std::error_code ignored;
+        if (!owner->is_directory(ignored) || owner->is_symlink(ignored)) continue;
+        const auto name = componentName(owner->path().filename().string());
+        if (!name) continue;
+        FolderUser user{*name, {}};
+        const fs::path own = owner->path() / CloudFolderPath::component(defaultZoneName);
+        if (fs::is_symlink(own, ignored)) continue;
+        std::error_code listing;
+        for (fs::directory_iterator file(own, listing); !listing && file != end; file.increment(listing))
+            if (const auto device = entryWriter(file->path())) user.devices.insert(*device);
+        if (!user.devices.empty()) users.push_back(std::move(user));
+    }
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
+std::string FolderCloudDatabase::currentUserRecordName() const {
+    std::lock_guard lock(mutex_);
+    return identity_.userRecordName;
+}
+
+void FolderCloudDatabase::changeUser(const std::string& user) {
+    std::lock_guard lock(mutex_);
+    if (user.empty() || user == identity_.userRecordName) return;
+    const std::string earlier = identity_.userRecordName;
+    identity_.userRecordName = user;
+    // Every zone read so far was read as the earlier user's.
+    zones_.clear();
+    if (root_.empty() || earlier.empty()) return;
+    std::error_code error;
+    const fs::path ownerFolder = root_ / "zones" / CloudFolderPath::component(earlier);
+    const fs::path own = ownerFolder / CloudFolderPath::component(defaultZoneName);
+    if (fs::is_symlink(ownerFolder, error) || fs::is_symlink(own, error)) return;
+    const std::string mine = identity_.deviceID + ".";
+    std::vector<fs::path> written;
+    for (fs::directory_iterator file(own, error), end; !error && file != end; file.increment(error))
+        if (file->path().filename().string().starts_with(mine)) written.push_back(file->path());
+    // The entries first, then the files they name, so a reader never meets an entry without its file.
+    std::stable_partition(written.begin(), written.end(), [](const fs::path& file) { return file.extension() == ".json"; });
+    for (const fs::path& file : written) fs::remove(file, error);
+    // Empty folders go too; a folder another installation still writes in stays.
+    fs::remove(own, error);
+    fs::remove(ownerFolder, error);
+}
 
 FolderCloudDatabase::FolderCloudDatabase(fs::path root, Identity identity, std::shared_ptr<const Clock> clock,
                                          std::size_t compactAfter, FolderZone::Log log)

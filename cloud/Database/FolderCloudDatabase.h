@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 #include <tuple>
 
 namespace orvane {
@@ -49,7 +52,22 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-    std::string currentUserRecordName() const override { return identity_.userRecordName; }
+    // A user whose own records (pinned lanterns, captures waiting for them) are in the folder, and
+    // the installations that wrote them.
+    struct FolderUser {
+        std::string user;
+        std::set<std::string> devices;
+        auto operator<=>(const FolderUser&) const = default;
+    };
+    // Every such user of the folder, by their names; read from the folder's file names alone.
+    static std::vector<FolderUser> usersIn(const std::filesystem::path& root);
+
+    // This installation goes on as `user` (another of the person's installations), so their pinned
+    // lanterns are one list. What it wrote as its earlier user's own records leaves the folder: only
+    // this installation ever writes those files, and they would read as a second person.
+    void changeUser(const std::string& user);
+
+    std::string currentUserRecordName() const override;
     void saveZone(CloudScope scope, const CloudZoneID& zone) override;
     void deleteZone(CloudScope scope, const CloudZoneID& zone) override;
     void saveRecord(CloudScope scope, const CloudRecord& record) override;
@@ -109,7 +127,7 @@ private:
     std::shared_ptr<const Clock> clock_;
     std::size_t compactAfter_;
     FolderZone::Log log_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::map<std::filesystem::path, std::unique_ptr<FolderZone>> zones_;
     // Opened copies of sealed assets by the asset's file, in a folder of this instance's, gone with it.
     std::filesystem::path openedFolder_;

@@ -88,12 +88,20 @@ public:
     // screenshot has hung.
     std::unique_ptr<Process> start(const std::vector<std::string>& command = orvaneCommand()) {
         auto app = std::make_unique<Process>(command);
-        if (!waitForEnvironment()) return nullptr;
+        // Told while the application still runs, so that the case's output holds its log and its
+        // threads' stacks: a start that failed once in CI says where it was.
+        if (!waitForEnvironment()) {
+            ADD_FAILURE() << "the application did not answer on the bus";
+            return nullptr;
+        }
         // A screenshot written once the application answers on the bus is a new capture: it hangs
         // the first time.
         const auto warmup = screenshots() / ("warm-up " + std::to_string(++starts_) + ".png");
         writeBytes(warmup, png);
-        if (!hangs(warmup)) return nullptr;
+        if (!hangs(warmup)) {
+            ADD_FAILURE() << "the screenshot " << warmup << " written once it answered never hung";
+            return nullptr;
+        }
         return app;
     }
 

@@ -3,6 +3,7 @@
 #include "Orvane/App/AppDelegate.h"
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
+#include "Orvane/Cloud/CloudPinsJoin.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Launcher/CommandLine.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
@@ -138,6 +140,7 @@ QWidget* GeneralPane::presentingSection(AppController& controller) {
 
 QWidget* GeneralPane::cloudSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
+    hub_ = hub;
     cloud_ = new ToggleRow(tr("Sync pinned lanterns through the cloud folder"),
                            tr("Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default."),
                            {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
@@ -166,7 +169,57 @@ QWidget* GeneralPane::cloudSection(AppController& controller) {
     });
     connect(&controller.settings(), &AppSettings::cloudFolderChanged, cloudFolder_,
             [this, folderText] { cloudFolder_->subtitleLabel()->setText(folderText()); });
-    return new SettingsSection(tr("Cloud folder"), {cloud_, cloudFolder_}, this);
+    // One person's computers keep one list of pins when they write as one user in the folder.
+    joinPins_ = new QPushButton(tr("Join Pins in Folder"));
+    cloudPins_ = new SettingsRow(tr("Pins of your other computers"),
+                                 tr("Join the pinned lanterns your other computers already keep in this folder, "
+                                    "so that every one of them keeps the same pins."),
+                                 false, joinPins_);
+    pickUser_ = [](QWidget* anchor, const std::vector<std::pair<std::string, QString>>& users) -> std::optional<std::string> {
+        QMenu menu(anchor);
+        for (const auto& [user, label] : users) menu.addAction(label)->setData(QString::fromStdString(user));
+        const QAction* picked = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        if (!picked) return std::nullopt;
+        return picked->data().toString().toStdString();
+    };
+    connect(joinPins_, &QPushButton::clicked, this, [this] { joinPins(std::nullopt); });
+    return new SettingsSection(tr("Cloud folder"), {cloud_, cloudFolder_, cloudPins_}, this);
+}
+
+void GeneralPane::joinPins(const std::optional<std::string>& chosen) {
+    if (!hub_) return;
+    QPointer<GeneralPane> self(this);
+    hub_->joinCloudPins(chosen, [self](const CloudPinsJoin& join) {
+        if (!self) return;
+        const auto say = [self](const QString& text) { self->cloudPins_->subtitleLabel()->setText(text); };
+        using Outcome = CloudPinsJoin::Outcome;
+        switch (join.outcome) {
+        case Outcome::joined:
+            return say(tr("Joined: this computer now keeps the same pinned lanterns as your other computers "
+                          "in the folder (other computers: %1).").arg(join.computers));
+        case Outcome::alreadyJoined:
+            return say(tr("Already joined: this computer keeps the same pinned lanterns as your other computers "
+                          "in the folder (other computers: %1).").arg(join.computers));
+        case Outcome::nobodyElse:
+            return say(tr("No other computer keeps pinned lanterns in this folder yet. Once this one has synced, "
+                          "join it from the others."));
+        case Outcome::sharesStrips:
+            return say(tr("Not joined: this computer's shared strips go by its own name in the folder, and "
+                          "joining would leave them behind. Stop sharing them first."));
+        case Outcome::noFolder:
+            return say(tr("Not joined: the cloud folder is not chosen or not there now."));
+        case Outcome::choose: {
+            say(tr("Several people keep pinned lanterns in this folder: choose the one that is you."));
+            std::vector<std::pair<std::string, QString>> users;
+            for (const auto& user : join.choices)
+                users.emplace_back(user.user, tr("%1 (computers: %2)")
+                                                  .arg(QString::fromStdString(user.user.substr(0, 8)) + QStringLiteral("…"))
+                                                  .arg(user.devices.size()));
+            if (const auto picked = self->pickUser_(self->joinPins_, users)) self->joinPins(*picked);
+            return;
+        }
+        }
+    });
 }
 
 } // namespace orvane

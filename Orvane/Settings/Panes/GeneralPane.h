@@ -1,4 +1,10 @@
 #pragma once
+#include <QPointer>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +43,12 @@ public:
     ToggleRow* cloudRow() const { return cloud_; }
     SettingsRow* cloudFolderRow() const { return cloudFolder_; }
     QPushButton* cloudFolderButton() const { return chooseCloudFolder_; }
+    SettingsRow* cloudPinsRow() const { return cloudPins_; }
+    QPushButton* joinPinsButton() const { return joinPins_; }
+    // The users offered when several keep pins in the folder, each its own entry: the one picked.
+    void setUserPicker(std::function<std::optional<std::string>(QWidget*, const std::vector<std::pair<std::string, QString>>&)> picker) {
+        pickUser_ = std::move(picker);
+    }
     // What asks the user for a folder, given the one to start in; an empty answer is a cancel.
     // A folder dialog unless replaced.
     void setFolderPicker(std::function<QString(QWidget*, const QString&)> picker) { pickFolder_ = std::move(picker); }
@@ -59,6 +71,11 @@ private:
     SettingsRow* cloudFolder_ = nullptr;
     QPushButton* chooseCloudFolder_ = nullptr;
     std::function<QString(QWidget*, const QString&)> pickFolder_;
+    QPointer<AppController> hub_;
+    SettingsRow* cloudPins_ = nullptr;
+    QPushButton* joinPins_ = nullptr;
+    std::function<std::optional<std::string>(QWidget*, const std::vector<std::pair<std::string, QString>>&)> pickUser_;
+    void joinPins(const std::optional<std::string>& chosen);
 };
 
 } // namespace orvane

@@ -1,5 +1,6 @@
 // Pinned lanterns mirrored into the cloud, and captures sent there hung on the strip.
 #include "../Hub/HubFixture.h"
+#include "Orvane/Cloud/CloudPinsJoin.h"
 #include "cloud/Database/MemoryCloudDatabase.h"
 #include "cloud/Lanterns/CloudLanterns.h"
 
@@ -132,4 +133,88 @@ TEST(PinnedCloudSync, WithoutACloudFolderTheSettingTurnsItselfOffAndSaysWhy) {
     EXPECT_FALSE(h.settings->iCloudSyncEnabled());
     EXPECT_FALSE(hub.hasCloudSyncTimer());
     EXPECT_EQ(h.alerts, std::vector<std::string>{"Sync needs a cloud folder. Choose one under Settings › General › Cloud folder, then turn sync on again."});
+}
+
+// One person's two computers on one cloud folder: this one joins the pins the other keeps there.
+TEST(PinnedCloudSync, ASecondComputerJoinsThePinsAlreadyInTheFolderAndBothThenKeepOneList) {
+    const std::string mine = "B0000000-0000-4000-8000-00000000000B", device = "B0DE0000-0000-4000-8000-00000000000B";
+    const std::string person = "C0000000-0000-4000-8000-00000000000C", theirs = "C0DE0000-0000-4000-8000-00000000000C";
+    Hub h("iCloudSyncEnabled=true\npremium.cloud.userID=" + mine + "\npremium.cloud.deviceID=" + device);
+    const fs::path shared = h.folder / "Cloud";
+    fs::create_directories(shared);
+    h.cloud = std::make_shared<CloudAccount>(
+        CloudAccount::folder([shared] { return shared; }, FolderCloudDatabase::Identity{mine, device, "This", nullptr}));
+    auto& hub = h.started();
+    const auto told = [&](const std::optional<std::string>& chosen) {
+        std::optional<CloudPinsJoin> join;
+        hub.joinCloudPins(chosen, [&](const CloudPinsJoin& j) { join = j; });
+        EXPECT_TRUE(serveUntil([&] { return join.has_value(); }));
+        return join.value_or(CloudPinsJoin{});
+    };
+    const Lantern here = h.hang("here.png");
+    h.store->pin(here.id, LanternStore::pinLimit);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    hub.syncCloud(true);
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing() && FolderCloudDatabase::usersIn(shared).size() == 1; }));
+    // Alone in the folder, there is nobody to join.
+    EXPECT_EQ(told(std::nullopt).outcome, CloudPinsJoin::Outcome::nobodyElse);
+
+    // The person's other computer pinned a capture of its own there.
+    CloudLanterns other(std::make_shared<FolderCloudDatabase>(shared, FolderCloudDatabase::Identity{person, theirs, "Other", nullptr}));
+    Lantern there;
+    there.id = LanternID::make();
+    there.fileURL = h.writeImage(h.folder.path(), "there.png");
+    there.createdAt = Date{1'700'000'000};
+    other.savePinned(there);
+    ASSERT_EQ(FolderCloudDatabase::usersIn(shared).size(), 2u);
+
+    const CloudPinsJoin join = told(std::nullopt);
+    EXPECT_EQ(join.outcome, CloudPinsJoin::Outcome::joined);
+    EXPECT_EQ(join.user, person);
+    EXPECT_EQ(join.computers, 1u);
+    EXPECT_EQ(h.defaults->value("premium.cloud.userID").toString().toStdString(), person) << "kept for the next start";
+    ASSERT_TRUE(serveUntil([&] { return !hub.isCloudSyncing(); }));
+    // One list: the other computer reads this one's pin beside its own, and the folder holds one
+    // user of two computers, so a third computer joining takes that user at once.
+    std::vector<std::string> ids;
+    for (const auto& item : other.pinnedItems()) ids.push_back(item.id);
+    EXPECT_EQ(sorted(ids), sorted({here.id.description(), there.id.description()}));
+    const auto users = FolderCloudDatabase::usersIn(shared);
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users.front().user, person);
+    EXPECT_EQ(users.front().devices, (std::set<std::string>{device, theirs}));
+    EXPECT_EQ(told(std::nullopt).outcome, CloudPinsJoin::Outcome::alreadyJoined);
+}
+
+TEST(PinnedCloudSync, WhoToJoinIsTheOneOtherUserElseThePersonsPick) {
+    using Outcome = CloudPinsJoin::Outcome;
+    using U = FolderCloudDatabase::FolderUser;
+    const std::string me = "ME", device = "D0";
+    struct Case {
+        const char* what;
+        std::vector<U> users;
+        std::optional<std::string> chosen;
+        Outcome outcome;
+        std::string user;
+        std::size_t computers;
+    };
+    const Case cases[] = {
+        {"an empty folder", {}, std::nullopt, Outcome::nobodyElse, "", 0},
+        {"only this computer", {{me, {device}}}, std::nullopt, Outcome::nobodyElse, "", 0},
+        {"one other user", {{me, {device}}, {"P", {"D1", "D2"}}}, std::nullopt, Outcome::joined, "P", 2},
+        {"already one user", {{me, {device, "D1"}}}, std::nullopt, Outcome::alreadyJoined, me, 1},
+        {"two others", {{"P", {"D1"}}, {"Q", {"D2"}}}, std::nullopt, Outcome::choose, "", 0},
+        {"two others, one picked", {{"P", {"D1"}}, {"Q", {"D2"}}}, "Q", Outcome::joined, "Q", 1},
+        {"a pick no longer there", {{"P", {"D1"}}, {"Q", {"D2"}}}, "R", Outcome::choose, "", 0},
+        {"one other while this user has another computer", {{me, {device, "D3"}}, {"P", {"D1"}}}, std::nullopt,
+         Outcome::choose, "", 0},
+        {"this computer's old files under another name only", {{"P", {device}}}, std::nullopt, Outcome::nobodyElse, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CloudPinsJoin join = CloudPinsJoin::decide(c.users, me, device, c.chosen);
+        EXPECT_EQ(join.outcome, c.outcome);
+        EXPECT_EQ(join.user, c.user);
+        EXPECT_EQ(join.computers, c.computers);
+    }
 }

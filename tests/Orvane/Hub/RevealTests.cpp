@@ -157,6 +157,21 @@ TEST(Reveal, ANewCaptureWithTheStripUpPeeksItUntilThePeekIsOver) {
     hub.toggleStrip();
     EXPECT_FALSE(h.surface->shown);
 
+    // Asked for while a capture peeks, the strip is the person's and takes the keys, as from hidden.
+    const auto asked = hub.hangCapture(h.capture("asked.png"));
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(serveUntil([&] { return called(h.surface->calls, "land " + asked->id.description()); }));
+    ASSERT_EQ(hub.reveal().phase().kind, PhaseKind::peeking);
+    h.surface->calls.clear();
+    hub.showStrip();
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::summoned);
+    EXPECT_TRUE(called(h.surface->calls, "key"));
+    h.surface->calls.clear();
+    hub.showStrip();
+    EXPECT_FALSE(called(h.surface->calls, "key")) << "already the person's";
+    hub.toggleStrip();
+    EXPECT_FALSE(h.surface->shown);
+
     // A quiet strip does not peek.
     h.settings->setFocusQuietStrip(true);
     const auto quiet = hub.hangCapture(h.capture("quiet.png"));

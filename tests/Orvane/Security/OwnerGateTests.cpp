@@ -7,6 +7,7 @@
 #include "Orvane/Automation/AutomationURL.h"
 #include "Orvane/Automation/OrvaneIntentError.h"
 #include "Orvane/Automation/OrvaneIntents.h"
+#include "Orvane/Cloud/CloudPinsJoin.h"
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Security/GuardedAction.h"
@@ -18,6 +19,7 @@
 #include "cloud/Database/MemoryCloudDatabase.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -219,6 +221,16 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
          [&] {
              serveUntil([] { return false; }, 100);
              return !shared();
+         }},
+        {GuardedAction::joinCloudPins, "General › Join Pins in Folder",
+         [&] {
+             return [&] {
+                 hub.joinCloudPins(std::nullopt, [&](const CloudPinsJoin&) { h.settings->defaults().setValue("joinTold", true); });
+             };
+         },
+         [&] {
+             serveUntil([] { return false; }, 100);
+             return h.settings->defaults().contains("joinTold");
          }},
         {GuardedAction::wipe, "the wipe's key", [&] { return [&] { hub.askToWipe(); }; }, [&] { return hub.hasPendingWipe(); }},
         {GuardedAction::protectLess, "Privacy › Private captures go to the Trash after 15 minutes",

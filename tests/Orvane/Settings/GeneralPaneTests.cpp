@@ -6,6 +6,8 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "cloud/Account/CloudAccount.h"
+#include "cloud/Lanterns/CloudLanterns.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -140,4 +142,50 @@ TEST(GeneralPane, HidingFromScreenSharingIsUnavailableHereAndSaysWhatProtectsIns
     EXPECT_TRUE(reason.startsWith("Not available on this desktop")) << reason.toStdString();
     EXPECT_TRUE(reason.contains("“Veil captures until pointed at”")) << reason.toStdString();
     EXPECT_FALSE(reason.contains("macOS")) << reason.toStdString();
+}
+
+TEST(GeneralPane, JoiningThePinsInTheFolderOffersThePeopleThereAndSaysWhichItJoined) {
+    const std::string device = "B0DE0000-0000-4000-8000-00000000000B";
+    Hub h("premium.cloud.userID=B0000000-0000-4000-8000-00000000000B\npremium.cloud.deviceID=" + device);
+    const fs::path shared = h.folder / "Cloud";
+    fs::create_directories(shared);
+    h.cloud = std::make_shared<CloudAccount>(CloudAccount::folder(
+        [shared] { return shared; }, FolderCloudDatabase::Identity{"B0000000-0000-4000-8000-00000000000B", device, "This", nullptr}));
+    AppController& hub = h.started();
+    GeneralPane pane(&hub);
+    const auto said = [&] { return pane.cloudPinsRow()->subtitleLabel()->text().toStdString(); };
+    const auto press = [&] {
+        const std::string before = said();
+        pane.joinPinsButton()->click();
+        return serveUntil([&] { return said() != before; });
+    };
+    std::vector<std::pair<std::string, QString>> offered;
+    std::optional<std::string> pick;
+    pane.setUserPicker([&](QWidget*, const std::vector<std::pair<std::string, QString>>& users) {
+        offered = users;
+        return pick;
+    });
+    ASSERT_TRUE(press());
+    EXPECT_EQ(said(), "No other computer keeps pinned lanterns in this folder yet. Once this one has synced, join it from the others.");
+
+    // Two people keep pins there: the person picks, a cancelled pick joins nobody.
+    for (const auto& [user, writer] : {std::pair{"C0000000-0000-4000-8000-00000000000C", "C0DE0000-0000-4000-8000-00000000000C"},
+                                       std::pair{"D0000000-0000-4000-8000-00000000000D", "D0DE0000-0000-4000-8000-00000000000D"}}) {
+        Lantern pinned;
+        pinned.id = LanternID::make();
+        pinned.fileURL = h.writeImage(h.folder.path(), std::string(user) + ".png");
+        CloudLanterns(std::make_shared<FolderCloudDatabase>(shared, FolderCloudDatabase::Identity{user, writer, "", nullptr}))
+            .savePinned(pinned);
+    }
+    ASSERT_TRUE(press());
+    EXPECT_EQ(said(), "Several people keep pinned lanterns in this folder: choose the one that is you.");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].second.toStdString(), "C0000000… (computers: 1)");
+    EXPECT_EQ(h.defaults->value("premium.cloud.userID").toString().toStdString(), "B0000000-0000-4000-8000-00000000000B");
+
+    pick = "D0000000-0000-4000-8000-00000000000D";
+    pane.joinPinsButton()->click();
+    ASSERT_TRUE(serveUntil([&] { return said().starts_with("Joined"); }));
+    EXPECT_EQ(said(), "Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: 1).");
+    EXPECT_EQ(h.defaults->value("premium.cloud.userID").toString().toStdString(), *pick);
 }

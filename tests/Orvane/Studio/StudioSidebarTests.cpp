@@ -24,6 +24,7 @@
 #include <QSlider>
 #include <QTranslator>
 
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -223,6 +224,18 @@ TEST(StudioSidebar, EverySegmentTitleAndSwatchCaptionFitsInEnglishAndFrench) {
                 EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << language << ": " << word.toStdString();
         }
         EXPECT_GT(captions, 0) << language;
+        // A captioned swatch is taller than its row's others, and its disc is still level with theirs:
+        // swatches side by side start at one height.
+        std::vector<SwatchButton*> shown;
+        for (SwatchButton* swatch : sidebar->findChildren<SwatchButton*>())
+            if (swatch->isVisibleTo(sidebar.get())) shown.push_back(swatch);
+        for (SwatchButton* one : shown)
+            for (SwatchButton* other : shown) {
+                const QRect a = one->geometry(), b = other->geometry();
+                if (one == other || one->parentWidget() != other->parentWidget() || a.bottom() < b.top() || b.bottom() < a.top()) continue;
+                EXPECT_EQ(a.top(), b.top()) << language << ": " << one->title().value_or("").toStdString() << " beside "
+                                            << other->title().value_or("").toStdString();
+            }
         QCoreApplication::removeTranslator(&translation);
     }
 }

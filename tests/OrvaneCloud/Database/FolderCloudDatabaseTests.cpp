@@ -392,3 +392,29 @@ TEST(FolderCloudDatabase, AnEntryWhoseFileNeverArrivesHoldsTheWritersLaterOnesOn
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said.front().find(late.filename().string() + " in the cloud folder: its file did not arrive"), std::string::npos) << said.front();
 }
+
+TEST(FolderCloudDatabase, AnInstallationThatGoesOnAsAnotherUserLeavesItsEarlierOwnRecordsAndWritesTheirs) {
+    TemporaryFolder folder;
+    const fs::path cloud = folder / "cloud";
+    const CloudZoneID own{CloudDatabase::defaultZoneName, CloudDatabase::currentUserDefaultName};
+    Installation a(cloud, userA, deviceA, "Anna"), b(cloud, userB, deviceB, "Anna");
+    const fs::path shot = folder.write("Shot.png", "picture");
+    a.database->saveRecord(CloudScope::privateDatabase, captureRecord("A1", own, shot));
+    b.database->saveRecord(CloudScope::privateDatabase, captureRecord("B1", own, shot));
+    // A shared strip's zone is not a user's own records; folders that no name of ours makes are skipped.
+    shareWithB(a, b);
+    fs::create_directories(cloud / "zones" / "bad%zz" / CloudDatabase::defaultZoneName);
+    std::ofstream(cloud / "zones" / "bad%zz" / CloudDatabase::defaultZoneName / (deviceB + ".1.json")) << "{}";
+    using U = FolderCloudDatabase::FolderUser;
+    EXPECT_EQ(FolderCloudDatabase::usersIn(cloud), (std::vector<U>{{userA, {deviceA}}, {userB, {deviceB}}}));
+
+    b.database->changeUser(userA);
+    EXPECT_EQ(b.database->currentUserRecordName(), userA);
+    EXPECT_EQ(FolderCloudDatabase::usersIn(cloud), (std::vector<U>{{userA, {deviceA}}}))
+        << "B's earlier own records left the folder";
+    b.database->saveRecord(CloudScope::privateDatabase, captureRecord("B2", own, shot));
+    EXPECT_EQ(FolderCloudDatabase::usersIn(cloud), (std::vector<U>{{userA, {deviceA, deviceB}}}));
+    EXPECT_EQ(names(a.database->query(CloudScope::privateDatabase, own, "SharedCapture", "createdAt", 10)),
+              (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_TRUE(fs::exists(cloud / "zones" / CloudFolderPath::component(userA) / "Strip-W")) << "the share is A's, untouched";
+}
