@@ -11,7 +11,7 @@ namespace orvane {
 
 void AppController::finishDrag(const std::vector<LanternID>& ids, DragOutcome outcome, const QPoint& end) {
     // The start of the drag held the strip out as an open menu does.
-    reveal_.handle(RevealInput::contextMenu(false), uptime());
+    releaseStripHold();
     stripOverlay_->setDraggingLanterns(false);
     endSmartDrag();
     switch (outcome) {

@@ -152,7 +152,7 @@ PreviewPanel& AppController::ensurePreviewPanel() {
         QPointer<AppController> self(this);
         connect(preview_.get(), &PreviewPanel::closed, this, [self] {
             if (!self) return;
-            self->reveal_.handle(RevealInput::contextMenu(false), self->uptime());
+            self->releaseStripHold();
             // The keys go back to the strip that is still out.
             if (self->isStripShown()) self->services_.surface->setAllowsKey(true);
         });

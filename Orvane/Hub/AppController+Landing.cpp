@@ -235,8 +235,9 @@ void AppController::endPeekWhenDue() {
         peekTimer_->setSingleShot(true);
         connect(peekTimer_, &QTimer::timeout, this, [this] {
             const bool wasOut = reveal_.isVisible();
-            // The pointer's zone as last heard: the peek ends unless the pointer keeps the strip.
-            reveal_.handle(RevealInput::cursor(reveal_.cursor()), uptime());
+            // The pointer's zone as it is now (the last tick may be half a second old at rest):
+            // the peek ends unless the pointer keeps the strip.
+            hearPointerNow();
             if (reveal_.phase().kind == RevealController::Phase::Kind::peeking) endPeekWhenDue();
             else if (wasOut && !reveal_.isVisible()) updateStripPresence(false);
         });

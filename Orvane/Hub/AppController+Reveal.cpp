@@ -24,11 +24,18 @@ namespace {
 
 bool isShownPhase(const RevealController& reveal) { return reveal.isVisible(); }
 
-// The pointer is read at the frame rate while the strip is out, a dwell or a put-away runs, or it
-// is at the top edge. Otherwise a few reads a second are enough: the pointer's own motion brings
-// the next read forward, and a hidden strip waits for nothing else.
+// Where the desktop reports the pointer's motion and its buttons, the pointer is read at the frame
+// rate only while something may move it or something is due: for half a second after a motion, a
+// press, a release or a show or hide of the strip (which moves what lies under a resting pointer),
+// while a button is held (a program's drag may move the pointer by warps that nothing reports while
+// its source holds the grab), and through a dwell. A peek ends on its own timer. Otherwise the
+// pointer is read twice a second, for a program's warp over another application's window, which no
+// event reports; such a read that finds everything as the last pass left it does nothing more.
+// Where the desktop reports nothing, the pointer is read at the frame rate while the strip is out,
+// a dwell runs or it is at the top edge, and a few times a second otherwise.
 constexpr int trackingInterval = 1000 / 30;
 constexpr int restingTrackingInterval = 1000 / 2;
+constexpr double stillSeconds = 0.5;
 
 // The screen whose frame holds the point, else the primary screen; none without screens.
 QScreen* screenAt(QPointF point) {
@@ -74,7 +81,7 @@ void AppController::peek() {
 void AppController::installRevealMonitors() {
     if (services_.watchPointer) {
         QPointer<AppController> self(this);
-        services_.watchPointer(
+        motionReported_ = services_.watchPointer(
             [self] {
                 if (self) self->revealFromMenuBar(self->services_.pointer ? self->services_.pointer() : QCursor::pos());
             },
@@ -84,6 +91,9 @@ void AppController::installRevealMonitors() {
             [self] {
                 if (self) self->pointerMoved();
             },
+            [self](bool held) {
+                if (self) self->pointerButtonsChanged(held);
+            },
             [self] {
                 if (self) self->activeSpaceChanged();
             });
@@ -91,10 +101,20 @@ void AppController::installRevealMonitors() {
     restartTrackingTimer();
 }
 
+bool AppController::followsPointerClosely() const {
+    using Kind = RevealController::Phase::Kind;
+    const Kind kind = reveal_.phase().kind;
+    if (!motionReported_) return services_.surface->isShown() || kind != Kind::hidden || pointerAtTopEdge_;
+    return buttonsHeld_ || kind == Kind::dwelling || uptime() - lastPointerNews_ < stillSeconds;
+}
+
 void AppController::restartTrackingTimer() {
-    const bool resting = !services_.surface->isShown() && reveal_.phase().kind == RevealController::Phase::Kind::hidden &&
-                         !pointerAtTopEdge_;
-    const int interval = resting ? restingTrackingInterval : trackingInterval;
+    // The strip coming or going moves what lies under a resting pointer, as a motion would.
+    if (services_.surface->isShown() != surfaceWasShown_) {
+        surfaceWasShown_ = services_.surface->isShown();
+        lastPointerNews_ = uptime();
+    }
+    const int interval = followsPointerClosely() ? trackingInterval : restingTrackingInterval;
     if (trackingTimer_ && trackingTimer_->interval() == interval) return;
     if (!trackingTimer_) {
         trackingTimer_ = new QTimer(this);
@@ -106,21 +126,52 @@ void AppController::restartTrackingTimer() {
 }
 
 void AppController::pointerMoved() {
-    // The next read comes at the frame rate; it slows down again unless the pointer is at the top.
+    lastPointerNews_ = uptime();
+    // The next read comes at the frame rate; it slows down again once nothing moves.
     if (trackingTimer_ && trackingTimer_->interval() != trackingInterval) trackingTimer_->start(trackingInterval);
+}
+
+void AppController::pointerButtonsChanged(bool held) {
+    buttonsHeld_ = held;
+    pointerMoved();
+}
+
+QPointF AppController::readPointer() const {
+    return services_.pointer ? services_.pointer() : QPointF(QCursor::pos());
+}
+
+void AppController::hearPointerNow() {
+    const QPointF point = readPointer();
+    if (QScreen* screen = screenAt(point)) reveal_.handle(RevealInput::cursor(cursorZone(*screen, point)), uptime());
+}
+
+void AppController::releaseStripHold() {
+    // Decided on where the pointer is now: the last pass may be half a second old at rest, and a
+    // program may have moved the pointer since without a motion anyone reported.
+    hearPointerNow();
+    reveal_.handle(RevealInput::contextMenu(false), uptime());
 }
 
 void AppController::trackingTick() {
     const double now = uptime();
-    const QPointF point = services_.pointer ? services_.pointer() : QPointF(QCursor::pos());
+    const QPointF point = readPointer();
     QScreen* screen = screenAt(point);
     if (!screen) return;
+    StripSurface& surface = *services_.surface;
+    const CursorZone zone = cursorZone(*screen, point);
+    // Read at once on another display, else at most every 2 s.
+    const bool fullScreenDue = fullScreenCheckedScreen_ != screen || now - lastFullScreenCheck_ > 2.0;
+    // At rest, a read that finds everything as the last pass left it has nothing to do.
+    const TrackedPass pass{point, screen, zone, surface.isShown(), reveal_.phase().kind};
+    if (motionReported_ && !fullScreenDue && !followsPointerClosely() && lastPass_ == pass) {
+        restartTrackingTimer();
+        return;
+    }
     // Read before the full-screen input too: a full-screen display that ends a peek must also
     // take the strip away, not only leave the reveal hidden under a strip still on screen.
     const bool wasShown = isShownPhase(reveal_);
 
-    // Read at once on another display, else at most every 2 s.
-    if (fullScreenCheckedScreen_ != screen || now - lastFullScreenCheck_ > 2.0) {
+    if (fullScreenDue) {
         if (const auto display = services_.displayID ? services_.displayID(*screen) : std::nullopt) {
             lastFullScreenCheck_ = now;
             fullScreenCheckedScreen_ = screen;
@@ -128,8 +179,6 @@ void AppController::trackingTick() {
         }
     }
 
-    StripSurface& surface = *services_.surface;
-    const CursorZone zone = cursorZone(*screen, point);
     pointerAtTopEdge_ = zone == CursorZone::menuBar || zone == CursorZone::menuBarSide;
     const bool held = surface.holdsGaps();
     surface.setHoldsGaps(zone == CursorZone::strip);
@@ -152,6 +201,7 @@ void AppController::trackingTick() {
         updateStripPresence(false);
     }
     surface.trackMouse(point);
+    lastPass_ = {point, screen, zone, surface.isShown(), reveal_.phase().kind};
     restartTrackingTimer();
 }
 

@@ -49,7 +49,7 @@ bool AppController::showSearchPreview(const Lantern& lantern) {
         // Closing runs inside the window's own close: the preview goes once that has returned.
         if (preview) preview->deleteLater();
         if (!self) return;
-        self->reveal_.handle(RevealInput::contextMenu(false), self->uptime());
+        self->releaseStripHold();
         // The keys go back to the strip that is still out.
         if (self->isStripShown()) self->services_.surface->setAllowsKey(true);
     });

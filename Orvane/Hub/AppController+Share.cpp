@@ -64,6 +64,8 @@ LanternSharing& AppController::sharing() {
     // The strip stays down while something is being shared from it.
     sharing_->onActiveChange = [self = QPointer<AppController>(this)](bool active) {
         if (!self) return;
+        // A share that ends decides on where the pointer is now, as a menu that closes does.
+        if (!active) self->hearPointerNow();
         self->reveal_.handle(RevealInput::sharing(active), self->uptime());
         self->updateStripPresence(false);
     };

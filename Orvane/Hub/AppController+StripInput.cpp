@@ -77,8 +77,12 @@ void AppController::compareDropped(const std::vector<LanternID>& dropped, const 
 }
 
 void AppController::contextMenuOpen(bool isOpen) {
-    reveal_.handle(RevealInput::contextMenu(isOpen), uptime());
-    if (!isOpen) updateStripPresence(false);
+    if (isOpen) {
+        reveal_.handle(RevealInput::contextMenu(true), uptime());
+        return;
+    }
+    releaseStripHold();
+    updateStripPresence(false);
 }
 
 void AppController::clickClipText(StripView& view, const ClipText& text, Qt::KeyboardModifiers modifiers) {

@@ -124,7 +124,7 @@ void AppController::showStripSharingPicker(const SharedStripInvitation& invitati
     delegate->onClose = [self] {
         if (!self) return;
         if (SharedStripsFeature* f = self->sharedStrips()) f->picker = nullptr;
-        self->reveal_.handle(RevealInput::contextMenu(false), self->uptime());
+        self->releaseStripHold();
         self->updateStripPresence(false);
     };
     delegate->onSaved = [self, stripID, key] {

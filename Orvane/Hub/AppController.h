@@ -40,6 +40,7 @@
 #include "OrvaneSystem/Support/CopiedFiles.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
 #include <atomic>
@@ -877,14 +878,22 @@ public:
     void installRevealMonitors();
     void startHousekeepingTimers();
     void observeScreens();
-    // Keeps the pointer timer at 1/30 s, or 1/4 s while the strip is hidden, no dwell runs and the
-    // pointer is away from the top edge.
+    // Keeps the pointer timer at 1/30 s while the pointer is followed closely, else at 1/2 s (see
+    // followsPointerClosely).
     void restartTrackingTimer();
     QTimer* trackingTimer() const { return trackingTimer_; }
     // One pass of the reveal loop: full screen, the pointer's zone, put-back key, reveal, presence.
+    // At rest, where the desktop reports motion, a pass that reads the pointer where the last one
+    // left it, with the same zone, strip and phase and no full-screen check due, ends there.
     void trackingTick();
     // Any pointer motion on the desktop: a resting tracking timer reads the pointer at once.
     void pointerMoved();
+    // A button of the pointer held or let go anywhere on the desktop (`held`: any stays down).
+    void pointerButtonsChanged(bool held);
+    // Whether the pointer is read at the frame rate. Where the desktop reports motion and buttons:
+    // a button held, a dwell, or half a second since a motion, a button or the strip came or went.
+    // Otherwise: the strip out, any phase but hidden, or the pointer at the top edge.
+    bool followsPointerClosely() const;
     // Where a point lies for the reveal on a screen of that frame and menu-bar height.
     static CursorZone cursorZone(const QRect& frame, int menuBarHeight, QPointF point,
                                  const std::optional<QRectF>& keepOpen, const std::optional<QRectF>& basket);
@@ -1729,6 +1738,28 @@ private:
     QTimer* trackingTimer_ = nullptr;
     // Whether the last tick found the pointer in a menu-bar band, where a dwell may start.
     bool pointerAtTopEdge_ = false;
+    // Whether the desktop reports the pointer's motion and buttons; whether one is held; when the
+    // pointer last moved, a button changed or the strip came or went; the strip's state then.
+    bool motionReported_ = false;
+    bool buttonsHeld_ = false;
+    double lastPointerNews_ = -1e9;
+    bool surfaceWasShown_ = false;
+    // What the last full pass of the reveal loop left: a resting pass that finds the same does nothing.
+    struct TrackedPass {
+        QPointF point;
+        const QScreen* screen = nullptr;
+        CursorZone zone = CursorZone::elsewhere;
+        bool shown = false;
+        RevealController::Phase::Kind kind = RevealController::Phase::Kind::hidden;
+        friend bool operator==(const TrackedPass&, const TrackedPass&) = default;
+    };
+    std::optional<TrackedPass> lastPass_;
+    // Where the window system sees the pointer (a round trip).
+    QPointF readPointer() const;
+    // Hands the reveal the pointer's zone as it is now.
+    void hearPointerNow();
+    // A menu, a drag or a window that held the strip out lets go of it.
+    void releaseStripHold();
     QTimer* purgeTimer_ = nullptr;
     QTimer* breezeTimer_ = nullptr;
     double lastFullScreenCheck_ = 0;

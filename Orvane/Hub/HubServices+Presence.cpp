@@ -41,9 +41,12 @@ void HubServices::addPresence(HubServices& s, const OrvaneDatabase& database) {
     // The watch lives as long as the hub that holds this function.
     auto watch = std::make_shared<std::unique_ptr<GlobalPointerWatch>>();
     s.watchPointer = [watch](std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
-                             std::function<void()> moved, std::function<void()> workspaceChanged) {
+                             std::function<void()> moved, std::function<void(bool)> buttons,
+                             std::function<void()> workspaceChanged) {
         *watch = std::make_unique<GlobalPointerWatch>(std::move(click), std::move(scroll), std::move(moved),
                                                       std::move(workspaceChanged));
+        (*watch)->setOnButtons(std::move(buttons));
+        return (*watch)->isAvailable();
     };
     s.lowPower = [] { return MotionPreferences::shared().lowPower(); };
     s.watchMotion = [](std::function<void()> reduceMotionChanged, std::function<void(bool)> lowPowerChanged) {

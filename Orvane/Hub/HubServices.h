@@ -328,11 +328,13 @@ struct HubServices {
     // combination was taken; none only clears it and counts as taken. None of these: no hot keys.
     std::function<bool(const std::optional<KeyCombo>&, std::uint32_t, std::function<void()>)> registerHotKey;
     std::function<void(std::uint32_t)> unregisterHotKey;
-    // Starts handing every left or right button press, every scroll step and every pointer motion
-    // anywhere on the desktop, and every change of the workspace in view, to these for the life of
-    // the hub; none sees nothing.
-    std::function<void(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
-                       std::function<void()> moved, std::function<void()> workspaceChanged)>
+    // Starts handing every left or right button press, every scroll step, every pointer motion
+    // anywhere on the desktop (but a program's warp over another application's window), every
+    // change of whether a button is held, and every change of the workspace in view, to these for
+    // the life of the hub, and answers whether motion and buttons will be reported so; none sees nothing.
+    std::function<bool(std::function<void()> click, std::function<void(const GlobalScroll&)> scroll,
+                       std::function<void()> moved, std::function<void(bool held)> buttons,
+                       std::function<void()> workspaceChanged)>
         watchPointer;
     // Low Power: no breeze while it is on. `watchMotion` hands the changes of Reduce Motion and of
     // Low Power (its new state) to these for the life of the hub; none hears of none.

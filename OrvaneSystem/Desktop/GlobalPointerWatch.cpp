@@ -3,8 +3,11 @@
 #include "OrvaneSystem/Desktop/X11Display.h"
 #include "OrvaneSystem/Log/AppLog.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xinput.h>
 
@@ -15,6 +18,43 @@ namespace orvane {
 namespace {
 
 double value(const xcb_input_fp3232_t& fixed) { return fixed.integral + fixed.frac / 4294967296.0; }
+
+// The pointer's events on this application's own windows, as Qt's connection receives them: the
+// crossings and motions of a warp over them, which make no raw motion.
+class OwnWindowsPointer final : public QAbstractNativeEventFilter {
+public:
+    OwnWindowsPointer(std::uint8_t inputOpcode, std::function<void()> moved)
+        : inputOpcode_(inputOpcode), moved_(std::move(moved)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~OwnWindowsPointer() override {
+        if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_MOTION_NOTIFY:
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY: moved_(); break;
+        case XCB_GE_GENERIC: {
+            const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+            if (inputOpcode_ && generic->extension == inputOpcode_ &&
+                (generic->event_type == XCB_INPUT_MOTION || generic->event_type == XCB_INPUT_ENTER ||
+                 generic->event_type == XCB_INPUT_LEAVE))
+                moved_();
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::uint8_t inputOpcode_;
+    std::function<void()> moved_;
+};
 
 } // namespace
 
@@ -38,6 +78,16 @@ GlobalPointerWatch::GlobalPointerWatch(std::function<void()> onClick, std::funct
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
     // Events that came in with the replies above wait in the connection's queue, not the socket.
     QMetaObject::invokeMethod(notifier_.get(), [this] { readEvents(); }, Qt::QueuedConnection);
+    if (onMotion_) followOwnWindows();
+}
+
+void GlobalPointerWatch::followOwnWindows() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return;
+    // Qt asked for the extension as it started: its answer is kept, and this asks the server nothing.
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(x11->connection(), &xcb_input_id);
+    ownWindows_ = std::make_shared<OwnWindowsPointer>(input && input->present ? input->major_opcode : 0,
+                                                      [this] { onMotion_(); });
 }
 
 GlobalPointerWatch::~GlobalPointerWatch() = default;
@@ -55,7 +105,8 @@ bool GlobalPointerWatch::selectRawEvents() {
         xcb_input_event_mask_t head;
         std::uint32_t bits;
     } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+               XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
     xcb_input_xi_select_events(connection, display_->root(), 1, &mask.head);
     currentDesktopAtom_ = display_->atom("_NET_CURRENT_DESKTOP");
     // Our own event mask on the root: other clients' selections are untouched.
@@ -91,10 +142,14 @@ void GlobalPointerWatch::readEvents() {
         } else if ((event->response_type & 0x7f) == XCB_GE_GENERIC) {
             const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
             if (generic->extension == opcode_) {
-                if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+                if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+                    rawButton(event, true);
                     buttonPressed(event);
-                else if (generic->event_type == XCB_INPUT_RAW_MOTION)
+                } else if (generic->event_type == XCB_INPUT_RAW_BUTTON_RELEASE) {
+                    rawButton(event, false);
+                } else if (generic->event_type == XCB_INPUT_RAW_MOTION) {
                     rawMotion(event);
+                }
             }
         }
         std::free(event);
@@ -117,6 +172,14 @@ void GlobalPointerWatch::buttonPressed(const void* event) {
     case 7: scrolled(0, pointsPerStep, false); break;
     default: break;
     }
+}
+
+void GlobalPointerWatch::rawButton(const void* event, bool pressed) {
+    const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(event);
+    const bool wasHeld = !held_.empty();
+    if (pressed) held_.emplace(raw->sourceid, raw->detail);
+    else held_.erase({raw->sourceid, raw->detail});
+    if (onButtons_ && wasHeld != !held_.empty()) onButtons_(!held_.empty());
 }
 
 void GlobalPointerWatch::rawMotion(const void* event) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QSocketNotifier;
@@ -29,13 +31,20 @@ struct GlobalScroll {
 
 // Left and right button presses, scrolling and pointer motion anywhere on the desktop, read as
 // XInput2 raw events on the root window: they are seen without being taken from the window under
-// the pointer. A scroll comes either from a device's smooth-scroll axes or, from a mouse without them
-// (and from XTEST), as presses of buttons 4 to 7, one wheel click each; what X makes up from one for
-// the other (presses from smooth axes for older clients, axis motion from a wheel's presses) is not
-// counted again. X has no scroll phases, so a gesture begins
-// with its first step and ends after `gestureGap` without one. It also tells when the desktop's workspace in view changes
-// (_NET_CURRENT_DESKTOP). Main thread only. Without an X server or XInput 2.2 it reports nothing
-// and says so.
+// the pointer, and through any grab. A scroll comes either from a device's smooth-scroll axes or,
+// from a mouse without them (and from XTEST), as presses of buttons 4 to 7, one wheel click each;
+// what X makes up from one for the other (presses from smooth axes for older clients, axis motion
+// from a wheel's presses) is not counted again. X has no scroll phases, so a gesture begins with
+// its first step and ends after `gestureGap` without one. It also tells when the desktop's
+// workspace in view changes (_NET_CURRENT_DESKTOP). Main thread only. Without an X server or
+// XInput 2.2 it reports nothing and says so.
+//
+// A program that warps the pointer (XWarpPointer, as xdotool does) makes no raw motion, and the
+// only event that would report it on the root (XI_Motion) takes the core motion of the root from
+// every other client that asked for it. The watch reports what it can see without that: raw
+// motion, and the pointer's events on this application's own windows, where Qt hears of a warp
+// too. A warp across another application's window is seen by none of these: whoever follows the
+// pointer still reads it now and then.
 class GlobalPointerWatch {
 public:
     static constexpr std::chrono::milliseconds gestureGap{150};
@@ -51,6 +60,9 @@ public:
     GlobalPointerWatch& operator=(const GlobalPointerWatch&) = delete;
 
     bool isAvailable() const { return notifier_ != nullptr; }
+    // Hands every change of whether any button of any pointing device is held, from the raw
+    // presses and releases (a button already held when the watch began counts from its release).
+    void setOnButtons(std::function<void(bool held)> onButtons) { onButtons_ = std::move(onButtons); }
 
 private:
     struct ScrollAxis {
@@ -63,6 +75,8 @@ private:
     void readEvents();
     void rawMotion(const void* event);
     void buttonPressed(const void* event);
+    void rawButton(const void* event, bool pressed);
+    void followOwnWindows();
     void scrolled(double pointsY, double pointsX, bool precise);
 
     std::shared_ptr<X11Display> display_;
@@ -76,6 +90,10 @@ private:
     std::function<void(const GlobalScroll&)> onScroll_;
     std::function<void()> onMotion_;
     std::function<void()> onWorkspaceChange_;
+    std::function<void(bool)> onButtons_;
+    // The buttons held, as (device, button): several devices may hold the same button.
+    std::set<std::pair<int, int>> held_;
+    std::shared_ptr<void> ownWindows_;
     std::uint32_t currentDesktopAtom_ = 0;
 };
 

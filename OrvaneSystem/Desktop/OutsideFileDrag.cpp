@@ -3,6 +3,7 @@
 #include "OrvaneSystem/Desktop/X11Display.h"
 
 #include <xcb/xfixes.h>
+#include <xcb/xinput.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,16 +28,36 @@ OutsideFileDrag::OutsideFileDrag(std::shared_ptr<X11Display> display) : display_
     selection_ = display_->atom("XdndSelection");
     xcb_xfixes_select_selection_input(c, display_->root(), selection_,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+    // The buttons change only with a press or a release of a device, which raw events report
+    // whatever window the pointer is over, grabs included, and take from no one.
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(c, &xcb_input_id);
+    if (input && input->present) {
+        auto* version = xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr);
+        if (version && (version->major_version > 2 || version->minor_version >= 2)) {
+            struct {
+                xcb_input_event_mask_t head;
+                std::uint32_t bits;
+            } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                   XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+            xcb_input_xi_select_events(c, display_->root(), 1, &mask.head);
+            inputOpcode_ = input->major_opcode;
+        }
+        std::free(version);
+    }
     xcb_flush(c);
 }
 
 OutsideFileDrag::~OutsideFileDrag() = default;
 
-void OutsideFileDrag::countTakes() {
+void OutsideFileDrag::readEvents() {
     while (xcb_generic_event_t* event = xcb_poll_for_event(display_->connection())) {
-        if ((event->response_type & ~0x80) == fixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) ++takes_;
+        const int type = event->response_type & ~0x80;
+        if (type == fixesEvent_ + XCB_XFIXES_SELECTION_NOTIFY) ++takes_;
+        else if (type == XCB_GE_GENERIC && reinterpret_cast<xcb_ge_generic_event_t*>(event)->extension == inputOpcode_)
+            buttonsKnown_ = false;
         std::free(event);
     }
+    if (!inputOpcode_) buttonsKnown_ = false;
 }
 
 bool OutsideFileDrag::offersFiles() {
@@ -52,11 +73,16 @@ bool OutsideFileDrag::offersFiles() {
 
 bool OutsideFileDrag::isActive() {
     if (!display_ || display_->hasFailed()) return false;
-    countTakes();
-    xcb_connection_t* c = display_->connection();
-    auto* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, display_->root()), nullptr);
-    const std::uint16_t buttons = pointer ? pointer->mask : 0;
-    std::free(pointer);
+    readEvents();
+    if (!buttonsKnown_) {
+        xcb_connection_t* c = display_->connection();
+        auto* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, display_->root()), nullptr);
+        buttons_ = pointer ? pointer->mask : 0;
+        buttonsKnown_ = pointer != nullptr;
+        std::free(pointer);
+        ++buttonQueries_;
+    }
+    const std::uint16_t buttons = buttons_;
     constexpr std::uint16_t anyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
                                         XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 | XCB_KEY_BUT_MASK_BUTTON_5;
     if (!(buttons & anyButton)) remembered_ = takes_;

@@ -15,7 +15,9 @@ class X11Display;
 // selection, it is a drag of files only when the source offers them (text/uri-list in its
 // XdndTypeList; a source that lists no types there is taken at its word, and the drop refuses what
 // is no file). Opening the strip to a held button that is no drag changes nothing: the press
-// belongs to the window where it began until it is let go. Main thread only.
+// belongs to the window where it began until it is let go. The buttons are asked of the X server
+// only after XInput2 reported a press or a release since they were last asked (at every question
+// without XInput 2.2): a pointer at rest costs no round trip. Main thread only.
 class OutsideFileDrag {
 public:
     // On the default display; inert without an X server.
@@ -26,9 +28,12 @@ public:
     OutsideFileDrag& operator=(const OutsideFileDrag&) = delete;
 
     bool isActive();
+    // How often the buttons were asked of the X server (a round trip each).
+    std::uint64_t buttonQueries() const { return buttonQueries_; }
 
 private:
-    void countTakes();
+    // Counts the selection's takes and learns whether a button was pressed or let go since last asked.
+    void readEvents();
     bool offersFiles();
 
     std::shared_ptr<X11Display> display_;
@@ -36,6 +41,11 @@ private:
     std::uint32_t selection_ = 0;
     std::uint64_t takes_ = 0;
     std::uint64_t remembered_ = 0;
+    // XInput2's opcode when raw presses and releases are selected; 0 when they are not.
+    std::uint8_t inputOpcode_ = 0;
+    bool buttonsKnown_ = false;
+    std::uint16_t buttons_ = 0;
+    std::uint64_t buttonQueries_ = 0;
 };
 
 } // namespace orvane

@@ -244,7 +244,16 @@ HubServices Hub::services() {
     };
     s.notchRect = [this](const QScreen&) { return notch; };
     s.uptime = [this] { return now; };
-    s.pointer = [this] { return pointer; };
+    s.pointer = [this] {
+        ++pointerReads;
+        return pointer;
+    };
+    if (reportsMotion)
+        s.watchPointer = [this](std::function<void()>, std::function<void(const GlobalScroll&)>, std::function<void()> moved,
+                                std::function<void(bool)> buttons, std::function<void()>) {
+            pointerWatch = {std::move(moved), std::move(buttons)};
+            return true;
+        };
     s.fullScreen = fullScreen;
     s.displayID = [this](const QScreen&) {
         ++displayReads;

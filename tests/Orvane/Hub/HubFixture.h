@@ -236,6 +236,15 @@ struct Hub {
     };
     double now = 100;
     QPointF pointer{10, 300};
+    // How often the pointer was read (a round trip to the X server each). With `reportsMotion` set
+    // before the hub starts, the desktop's pointer watch reports motion and buttons: the test
+    // reports them through `pointerWatch`.
+    int pointerReads = 0;
+    bool reportsMotion = false;
+    struct PointerWatch {
+        std::function<void()> moved;
+        std::function<void(bool)> buttons;
+    } pointerWatch;
     // How often the display under the pointer was asked for (round trips to the X server).
     int displayReads = 0;
     std::shared_ptr<FullScreen> fullScreen = std::make_shared<FullScreen>();

@@ -276,6 +276,105 @@ TEST(Reveal, ThePointerTimerRestsWhileTheStripIsHiddenAndThePointerAwayFromTheTo
     EXPECT_EQ(hub.trackingTimer()->interval(), resting);
 }
 
+// Where the desktop reports the pointer's motion and buttons, a pointer at rest costs two reads a
+// second, shown strip or not, and such a read does nothing more; whatever may move the pointer or
+// falls due brings the frame rate back.
+TEST(Reveal, WhereTheDesktopReportsMotionAPointerAtRestIsReadTwiceASecondAndNothingMoreIsDone) {
+    const int resting = 1000 / 2, tracking = 1000 / 30;
+    Hub h;
+    h.reportsMotion = true;
+    auto& hub = h.started();
+    ASSERT_TRUE(h.pointerWatch.moved && h.pointerWatch.buttons);
+    h.hang("one.png");
+    h.now += 3;
+    h.pointer = elsewhere;
+    hub.trackingTick();
+    hub.toggleStrip();
+    ASSERT_TRUE(h.surface->shown);
+    // The strip that came moves what lies under the pointer: followed closely for half a second.
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    h.now += 0.6;
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+
+    // Ten seconds at rest: twenty reads, no call to the strip, the full-screen state every 2 s.
+    const int reads = h.pointerReads, fullScreenReads = h.fullScreen->reads;
+    const auto calls = h.surface->calls.size();
+    for (int tick = 0; tick < 20; ++tick) {
+        h.now += 0.5;
+        hub.trackingTick();
+    }
+    EXPECT_EQ(h.pointerReads - reads, 20);
+    EXPECT_EQ(h.surface->calls.size(), calls);
+    EXPECT_LE(h.fullScreen->reads - fullScreenReads, 5);
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+    EXPECT_TRUE(h.surface->shown);
+
+    // A motion: the frame rate until it has rested half a second.
+    h.pointerWatch.moved();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    h.now += 0.3;
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    h.now += 0.3;
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+    // A held button keeps the frame rate however long nothing moves: a program's drag moves the
+    // pointer by warps that nothing reports. Its release rests half a second later.
+    h.pointerWatch.buttons(true);
+    for (int tick = 0; tick < 30; ++tick, h.now += 0.1) hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    h.pointerWatch.buttons(false);
+    h.now += 0.6;
+    hub.trackingTick();
+    EXPECT_EQ(hub.trackingTimer()->interval(), resting);
+
+    // A dwell is served at its time though the pointer rests in the menu bar from its first read.
+    hub.toggleStrip();
+    h.now += 1;
+    hub.trackingTick();
+    ASSERT_FALSE(h.surface->shown);
+    h.pointer = menuBarMiddle;
+    h.now += 0.5;
+    hub.trackingTick();
+    EXPECT_EQ(hub.reveal().phase().kind, PhaseKind::dwelling);
+    EXPECT_EQ(hub.trackingTimer()->interval(), tracking);
+    for (int tick = 0; tick < 10 && !h.surface->shown; ++tick, h.now += 1.0 / 30) hub.trackingTick();
+    EXPECT_TRUE(h.surface->shown);
+}
+
+// A program that moves the pointer (a warp) makes no motion the desktop reports: the next read
+// finds it, and whatever decides on the pointer without a tick reads it afresh.
+TEST(Reveal, APointerMovedWithoutAReportedMotionIsReadAfreshAndAClosingMenuDecidesOnWhereItIsNow) {
+    for (const bool reported : {true, false}) {
+        SCOPED_TRACE(reported ? "motion reported" : "no motion reported");
+        Hub h;
+        h.reportsMotion = reported;
+        auto& hub = h.started();
+        h.pointer = elsewhere;
+        hub.showStrip();
+        h.now += 1;
+        hub.trackingTick();
+        // Warped onto the strip and left there: the next read, however rested, visits it.
+        h.pointer = {400, 100};
+        h.now += 1;
+        hub.trackingTick();
+        ASSERT_EQ(hub.reveal().phase(), RevealController::Phase::summoned(true));
+        // A menu opens on a card; the pointer is warped onto the menu, away from the strip, and the
+        // menu closes before any tick: the strip goes at once.
+        hub.contextMenuOpen(true);
+        h.pointer = elsewhere;
+        hub.contextMenuOpen(false);
+        EXPECT_FALSE(h.surface->shown);
+        // Asked for again with the pointer still there, it stays until the pointer visits it.
+        hub.showStrip();
+        for (int tick = 0; tick < 4; ++tick, h.now += 0.5) hub.trackingTick();
+        EXPECT_TRUE(h.surface->shown);
+        EXPECT_EQ(hub.reveal().phase(), RevealController::Phase::summoned(false));
+    }
+}
+
 TEST(Reveal, TheBasketSweepKeepsAtLeastADayWhateverIsStored) {
     for (const std::string stored : {"0", "-5"}) {
         Hub h("basketDays=" + stored);
