@@ -63,8 +63,9 @@ const std::set<std::string> notShipped{
     "firefox-esr", "at-spi2-core",
     // Photographs of faces, for the face detection's tests.
     "opencv-doc",
-    // An editor and a second fixed-pitch font, drawn for the recognition's corpus of real screens.
-    "mousepad", "fonts-urw-base35"};
+    // An editor and a second fixed-pitch font, drawn for the recognition's corpus of real screens,
+    // and the terminal's pager and editor, drawn for it and scrolled by the scrolling capture's cases.
+    "mousepad", "fonts-urw-base35", "less", "vim"};
 
 } // namespace
 
