@@ -39,7 +39,24 @@ void AppController::chooseCloudFolder(const fs::path& folder) {
     const bool underHome = !inHome.empty() && *inHome.begin() != "..";
     std::string setting = chosen.string();
     if (underHome) setting = inHome == "." ? "~" : "~/" + inHome.string();
-    settings_.setCloudFolder(setting);
+    // The folder is where this computer's pins and shared strips go from now on, wherever it leads.
+    QPointer<AppController> self(this);
+    ownerFirst(GuardedAction::chooseCloudFolder, {}, [self, setting] {
+        if (self) self->settings_.setCloudFolder(setting);
+    });
+}
+
+void AppController::turnCloudSync(bool on) {
+    QPointer<AppController> self(this);
+    const auto apply = [self, on] {
+        if (!self) return;
+        if (on) self->makeCloudFolder();
+        self->settings_.setICloudSyncEnabled(on);
+        self->updateCloudSync();
+    };
+    // Turned on, it writes every pinned lantern into the cloud folder; turned off, it hands out nothing.
+    if (!on) return apply();
+    ownerFirst(GuardedAction::turnOnCloudSync, {}, apply);
 }
 
 void AppController::makeCloudFolder() {

@@ -1255,8 +1255,10 @@ public:
     // when none is set or it names no absolute folder.
     std::filesystem::path cloudFolder() const;
     // Stores a folder the user chose as the setting: as "~/…" inside the home folder, so it still
-    // holds after the home folder moves, else as it is.
+    // holds after the home folder moves, else as it is. Both it and turning sync on send captures
+    // where other machines read them, so both pass the owner gate.
     void chooseCloudFolder(const std::filesystem::path& folder);
+    void turnCloudSync(bool on);
     // Makes the cloud folder when it is missing, as the person turning sync on asks; a pass or a
     // pin never makes it, since a missing one is a disk or a sync folder not there now.
     void makeCloudFolder();

@@ -20,6 +20,8 @@ constexpr std::array facts{
     GuardedActionFacts{A::actOnLatest, "actOnLatest", Kind::handsOut},
     GuardedActionFacts{A::pasteInSequence, "pasteInSequence", Kind::handsOut},
     GuardedActionFacts{A::joinCloudPins, "joinCloudPins", Kind::handsOut},
+    GuardedActionFacts{A::chooseCloudFolder, "chooseCloudFolder", Kind::handsOut},
+    GuardedActionFacts{A::turnOnCloudSync, "turnOnCloudSync", Kind::handsOut},
     GuardedActionFacts{A::removeFromStrip, "removeFromStrip", Kind::removes},
     GuardedActionFacts{A::moveToTrash, "moveToTrash", Kind::removes},
     GuardedActionFacts{A::removeAllBeside, "removeAllBeside", Kind::removes},

@@ -21,6 +21,8 @@ enum class GuardedAction {
     actOnLatest,
     pasteInSequence,
     joinCloudPins,
+    chooseCloudFolder,
+    turnOnCloudSync,
     // Removes: to the basket, to the Trash, or out of other people's strips.
     removeFromStrip,
     moveToTrash,

@@ -145,10 +145,7 @@ QWidget* GeneralPane::cloudSection(AppController& controller) {
                            tr("Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default."),
                            {[hub] { return hub && hub->settings().iCloudSyncEnabled(); },
                             [hub](const bool& on) {
-                                if (!hub) return;
-                                if (on) hub->makeCloudFolder();
-                                hub->settings().setICloudSyncEnabled(on);
-                                hub->updateCloudSync();
+                                if (hub) hub->turnCloudSync(on);
                             }},
                            true);
     // Without a usable folder nothing can sync or be shared, so the row says so instead of a path.

@@ -232,6 +232,11 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
              serveUntil([] { return false; }, 100);
              return h.settings->defaults().contains("joinTold");
          }},
+        {GuardedAction::chooseCloudFolder, "General › Cloud folder › Choose…",
+         [&] { return [&] { hub.chooseCloudFolder(h.folder / "Another Cloud"); }; },
+         [&] { return h.settings->cloudFolder().find("Another Cloud") != std::string::npos; }},
+        {GuardedAction::turnOnCloudSync, "General › Sync pinned lanterns through the cloud folder",
+         [&] { return [&] { hub.turnCloudSync(true); }; }, [&] { return h.settings->iCloudSyncEnabled(); }},
         {GuardedAction::wipe, "the wipe's key", [&] { return [&] { hub.askToWipe(); }; }, [&] { return hub.hasPendingWipe(); }},
         {GuardedAction::protectLess, "Privacy › Private captures go to the Trash after 15 minutes",
          [&] {
@@ -331,7 +336,7 @@ TEST(OwnerGate, EveryCallThatTakesCapturesAwayEndsAShareOrMailsALinkFollowsTheGa
     ASSERT_TRUE(fs::is_directory(root / "Orvane" / "Hub")) << root;
     const std::vector<std::string> calls{"->takeDown(",  "->takeDownOlder(", "->takeDownNewer(", "->takeDownIfPresent(",
                                          "->clearStrip(", "store->emptyBasket(",  "->stopSharing(",   "->leave(",
-                                         "sendMail(",     "store->move("};
+                                         "sendMail(",     "store->move(", ".setCloudFolder("};
     // Where the system acts on its own, never on a person's choice.
     const std::set<std::pair<std::string, std::string>> own{
         // The receiver of a drag moved the file away: its lantern follows the file.
