@@ -3,6 +3,7 @@
 // user sees changes here, on the main thread.
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/Cloud/CloudIdentity.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/Layers/NonModalAlert.h"
@@ -41,6 +42,11 @@ SharedStripsFeature* AppController::sharedStrips() const {
 }
 
 void AppController::startSharedStrips() {
+    // Shared captures opened in clear by an earlier run that could not clean up go at every start,
+    // whether or not this run reaches a share at all.
+    pools_->start(WorkPools::Kind::cloud, [opened = CloudKeyring(CloudIdentity::keysFolder(services_.directories.support)).openedFolder()] {
+        FolderCloudDatabase::clearEarlierRuns(opened);
+    });
     SharedStripsFeature* feature = sharedStrips();
     if (!feature || !feature->isAvailable) return;
     QPointer<AppController> self(this);

@@ -91,9 +91,11 @@ void AppController::shareStrip(const StripID& id) {
     // when it is not there yet (nothing else does, so an unmounted disk's path is never written to).
     makeCloudFolder();
     QPointer<AppController> self(this);
-    auto onShare = [self, id, key](const CloudShare&) {
+    // The share's own zone: one whose share stopped is never shared again, so the strip may go by another.
+    auto onShare = [self, id, owner = key.ownerName](const CloudShare& share) {
+        const SharedStripKey made(share.recordID.zoneID.zoneName, owner, true);
         QMetaObject::invokeMethod(
-            self.data(), [self, id, key] { if (self) self->markStripShared(id, key); }, Qt::QueuedConnection);
+            self.data(), [self, id, made] { if (self) self->markStripShared(id, made); }, Qt::QueuedConnection);
     };
     // The invitation carries the share's key, read or made in the keyring on the cloud worker.
     onCloudWorker([this, service = feature->service(), id, key, title, onShare]() -> std::function<void()> {
@@ -105,7 +107,7 @@ void AppController::shareStrip(const StripID& id) {
             return [this, description] { tellNotShared(description); };
         }
         if (!invitation) return {};
-        return [this, invitation = *invitation, id, key, title] { showStripSharingPicker(invitation, id, key, title); };
+        return [this, invitation = *invitation, id, title] { showStripSharingPicker(invitation, id, invitation.key(), title); };
     });
 }
 

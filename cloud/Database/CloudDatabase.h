@@ -4,6 +4,7 @@
 #include "cloud/Database/CloudShare.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,6 +68,9 @@ public:
     virtual std::vector<std::pair<CloudRecordID, CloudRecordResult>>
     fetchRecords(CloudScope scope, const std::vector<CloudRecordID>& ids,
                  const std::optional<std::set<std::string>>& desiredKeys) = 0;
+    // The caller is done with these files of fetched records (it copied them, or gave up): a store
+    // that made them only to be read lets them go now. One that keeps its files keeps them.
+    virtual void letGo(const std::vector<std::filesystem::path>& files) { (void)files; }
     // From the beginning without a token; changeTokenExpired when the token can no longer be followed.
     virtual CloudZoneChanges zoneChanges(CloudScope scope, const CloudZoneID& zone,
                                          const std::optional<std::vector<std::uint8_t>>& token,

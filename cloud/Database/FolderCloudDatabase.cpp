@@ -32,20 +32,6 @@ void makePrivateFolder(const fs::path& folder) {
     ::chmod(folder.c_str(), 0700);
 }
 
-// Opened copies live for one run: the first one a run opens clears what earlier runs left, which a
-// run that ended without its own clean-up (a crash, a kill) would otherwise keep in clear for good.
-void clearEarlierRuns(const fs::path& opened) {
-    static std::mutex mutex;
-    static std::set<fs::path> cleared;
-    std::lock_guard lock(mutex);
-    if (!cleared.insert(opened).second) return;
-    std::error_code error;
-    for (fs::directory_iterator it(opened, error), end; !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        fs::remove_all(it->path(), ignored);
-    }
-}
-
 // The name a folder component stands for, when it is one that `CloudFolderPath::component` makes.
 std::optional<std::string> componentName(const std::string& component) {
     std::string name;
@@ -80,6 +66,21 @@ std::optional<std::string> entryWriter(const fs::path& file) {
 }
 
 } // namespace
+
+// Opened copies live for one run at most: what a run that ended without its own clean-up (a crash,
+// a kill) left would otherwise stay in clear for good. Once per run, so a later call never takes
+// what this run opened.
+void FolderCloudDatabase::clearEarlierRuns(const fs::path& opened) {
+    static std::mutex mutex;
+    static std::set<fs::path> cleared;
+    std::lock_guard lock(mutex);
+    if (opened.empty() || !cleared.insert(opened.lexically_normal()).second) return;
+    std::error_code error;
+    for (fs::directory_iterator it(opened, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        fs::remove_all(it->path(), ignored);
+    }
+}
 
 std::vector<FolderCloudDatabase::FolderUser> FolderCloudDatabase::usersIn(const fs::path& root) {
     std::vector<FolderUser> users;
@@ -346,7 +347,7 @@ fs::path FolderCloudDatabase::opened(const FolderZone& zone, const FolderZone::E
         openedFolder_ = all / Uuid::random().text();
         makePrivateFolder(openedFolder_);
     }
-    const fs::path plain = openedFolder_ / (std::to_string(opened_.size() + 1) + ".file");
+    const fs::path plain = openedFolder_ / (std::to_string(++openings_) + ".file");
     try {
         if (!zone.seal()->openAsset(sealed, entry.device, plain)) return {};
     } catch (const std::system_error& failure) {
@@ -426,6 +427,18 @@ FolderCloudDatabase::deleteRecords(CloudScope scope, const std::vector<CloudReco
         results.emplace_back(id, std::nullopt);
     }
     return results;
+}
+
+void FolderCloudDatabase::letGo(const std::vector<fs::path>& files) {
+    std::lock_guard lock(mutex_);
+    if (openedFolder_.empty()) return;
+    for (const fs::path& file : files)
+        for (auto it = opened_.begin(); it != opened_.end(); ++it)
+            if (it->second == file) {
+                ::unlink(file.c_str());
+                opened_.erase(it);
+                break;
+            }
 }
 
 std::vector<std::pair<CloudRecordID, CloudRecordResult>>

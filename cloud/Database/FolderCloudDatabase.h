@@ -76,6 +76,11 @@ public:
     std::vector<std::pair<CloudRecordID, CloudRecordResult>>
     fetchRecords(CloudScope scope, const std::vector<CloudRecordID>& ids,
                  const std::optional<std::set<std::string>>& desiredKeys) override;
+    // Opened copies of sealed files go from this machine as soon as they are let go.
+    void letGo(const std::vector<std::filesystem::path>& files) override;
+    // What earlier runs left in the folder of opened copies (`CloudKeyring::openedFolder`) goes: at
+    // a start, and at the first opening of a run, whichever comes first, once per run.
+    static void clearEarlierRuns(const std::filesystem::path& openedFolder);
     CloudZoneChanges zoneChanges(CloudScope scope, const CloudZoneID& zone,
                                  const std::optional<std::vector<std::uint8_t>>& token,
                                  const std::optional<std::set<std::string>>& desiredKeys) override;
@@ -129,9 +134,11 @@ private:
     FolderZone::Log log_;
     mutable std::mutex mutex_;
     std::map<std::filesystem::path, std::unique_ptr<FolderZone>> zones_;
-    // Opened copies of sealed assets by the asset's file, in a folder of this instance's, gone with it.
+    // Opened copies of sealed assets by the asset's file, in a folder of this instance's, gone with it
+    // or as soon as their reader lets them go.
     std::filesystem::path openedFolder_;
     std::map<std::filesystem::path, std::filesystem::path> opened_;
+    std::uint64_t openings_ = 0;
     // Files already checked: their size, modification time and SHA-256.
     std::map<std::filesystem::path, std::tuple<std::uint64_t, std::int64_t, std::string>> hashes_;
 };

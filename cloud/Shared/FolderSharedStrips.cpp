@@ -166,6 +166,21 @@ std::map<std::string, fs::path> FolderSharedStrips::download(const std::vector<s
         } catch (const CloudError&) {
             rethrowMapped();
         }
+        // The files the cloud opened for this batch are needed only until they are copied, and go
+        // then (or when a copy fails): a shared strip's capture is shown from its own copy.
+        struct Opened {
+            CloudDatabase& container;
+            std::vector<fs::path> files;
+            ~Opened() {
+                try {
+                    container.letGo(files);
+                } catch (...) {
+                }
+            }
+        } opened{*container_, {}};
+        for (const auto& [id, result] : results)
+            if (const auto* record = std::get_if<CloudRecord>(&result); record && record->asset("file"))
+                opened.files.push_back(record->asset("file")->fileURL);
         for (const auto& [id, result] : results) {
             const auto* record = std::get_if<CloudRecord>(&result);
             const CloudAsset* asset = record ? record->asset("file") : nullptr;
@@ -238,22 +253,40 @@ void FolderSharedStrips::stopSharing(const SharedStripKey& key) {
     }
 }
 
+SharedStripKey FolderSharedStrips::unspent(const SharedStripKey& key) {
+    // A stopped share's zone stays deleted for good: its people learn from it that the share ended,
+    // and what they wrote under its key stays out of every later share.
+    for (std::size_t turn = 1; turn <= maxZonesPerStrip; ++turn) {
+        SharedStripKey candidate = key;
+        if (turn > 1) candidate.zoneName += "." + std::to_string(turn);
+        try {
+            container_->fetchShare(CloudScope::privateDatabase, zoneOf(candidate));
+        } catch (const CloudError& error) {
+            if (error.code() == CloudError::userDeletedZone) continue;
+            if (!isAbsence(error, true)) rethrowMapped();
+        }
+        return candidate;
+    }
+    throw CloudError(CloudError::internalError, "This strip was shared and stopped too often to be shared again.");
+}
+
 std::optional<SharedStripInvitation> FolderSharedStrips::itemProvider(const SharedStripKey& key, const std::string& title,
                                                                       const std::optional<CloudShare>& existing,
                                                                       std::function<void(const CloudShare&)> onShare) {
     const std::string owner = key.isOwner ? container_->currentUserRecordName() : key.ownerName;
     std::optional<CloudShareAccess> access;
+    const SharedStripKey shared = existing || !key.isOwner ? key : unspent(key);
     try {
-        access = existing ? existing->access : container_->shareAccess(zoneOf(key));
+        access = existing ? existing->access : container_->shareAccess(zoneOf(shared));
     } catch (const CloudError&) {
         rethrowMapped();
     }
     // Only the owner invites.
     if (!access) return std::nullopt;
-    std::string link = SharedStripInvitation::linkFor(CloudAccount::containerIdentifier, {key.zoneName, owner}, title, *access);
-    if (existing) return SharedStripInvitation(std::move(link), [share = *existing] { return share; });
+    std::string link = SharedStripInvitation::linkFor(CloudAccount::containerIdentifier, {shared.zoneName, owner}, title, *access);
+    if (existing) return SharedStripInvitation(std::move(link), shared, [share = *existing] { return share; });
     auto service = std::make_shared<FolderSharedStrips>(container_);
-    return SharedStripInvitation(std::move(link), [service, key, title, onShare = std::move(onShare)] {
+    return SharedStripInvitation(std::move(link), shared, [service, key = shared, title, onShare = std::move(onShare)] {
         CloudShare share = service->createShare(key, title);
         if (onShare) onShare(share);
         return share;

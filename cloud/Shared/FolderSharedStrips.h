@@ -40,7 +40,12 @@ public:
     static CloudScope scope(const SharedStripKey& key);
     static CloudZoneID zone(const SharedStripKey& key);
 
+    // How many shares one strip can have had, one zone each.
+    static constexpr std::size_t maxZonesPerStrip = 1000;
+
 private:
+    // The key's zone, or the first after it whose share was never stopped.
+    SharedStripKey unspent(const SharedStripKey& key);
     SharedZoneChanges fetchZone(const SharedStripKey& key, const std::optional<std::vector<std::uint8_t>>& token);
 
     std::shared_ptr<CloudDatabase> container_;

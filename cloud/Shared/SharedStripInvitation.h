@@ -15,10 +15,13 @@ namespace orvane {
 // those invited. A desktop hands it to `orvane`, which joins.
 class SharedStripInvitation {
 public:
-    SharedStripInvitation(std::string link, std::function<CloudShare()> prepare)
-        : link_(std::move(link)), prepare_(std::move(prepare)) {}
+    SharedStripInvitation(std::string link, SharedStripKey key, std::function<CloudShare()> prepare)
+        : link_(std::move(link)), key_(std::move(key)), prepare_(std::move(prepare)) {}
 
     const std::string& link() const { return link_; }
+    // The key the share goes under, which the strip keeps once the link is handed out: a strip whose
+    // earlier share ended is shared in a zone of its own, not the one its earlier key asked for.
+    const SharedStripKey& key() const { return key_; }
     // Makes the share (or finds the one there is) and hands it over; blocks, so off the main thread.
     CloudShare prepare() const { return prepare_(); }
 
@@ -30,6 +33,7 @@ public:
 
 private:
     std::string link_;
+    SharedStripKey key_;
     std::function<CloudShare()> prepare_;
 };
 

@@ -50,6 +50,9 @@ public:
     virtual void stopSharing(const SharedStripKey& key) = 0;
     // The invitation the share window offers: with no share yet, its preparation makes one and calls
     // `onShare` with it. None where strips cannot be shared, or for a share this user does not own.
+    // A zone whose share was stopped is never shared again: the invitation names the next zone of
+    // the strip that is not spent (its key says which), so nobody of the ended share, nor anything
+    // they left in it, stands in the new share's way, and they are told theirs ended.
     virtual std::optional<SharedStripInvitation> itemProvider(const SharedStripKey& key, const std::string& title,
                                                               const std::optional<CloudShare>& existing,
                                                               std::function<void(const CloudShare&)> onShare) = 0;

@@ -1,11 +1,14 @@
 // Shared strips kept in step between two installations over one cloud: what each hangs reaches the
 // other once, with who sent it, and the passes run when the Parts of the hub say.
 #include "../Hub/HubFixture.h"
+#include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
 #include "cloud/Database/MemoryCloudDatabase.h"
 #include "cloud/Shared/FolderSharedStrips.h"
 #include "cloud/Shared/SharedStripsCloud.h"
 #include "OrvaneSystem/Imaging/PhonePhoto.h"
+
+#include <QMessageBox>
 
 #include <set>
 
@@ -34,6 +37,10 @@ struct SharedHubs {
         a.strips.push_back(Strip{work, "Work", 1, {}, owner.shareID()});
         b.strips.push_back(Strip{joined, "Work", 1, {}, member.shareID()});
         server->clearCalls();
+    }
+    ~SharedHubs() {
+        // The member told its share ended keeps that alert up; it would meet the next test.
+        for (NonModalAlert* alert : std::vector(NonModalAlert::open())) alert->box().done(0);
     }
     // Waits until the hub's pass that is running, if any, is through.
     static bool settled(AppController& hub) {

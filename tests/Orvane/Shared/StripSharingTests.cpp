@@ -401,6 +401,34 @@ TEST(StripSharing, TheOwnerStopsSharingForEverybodyAndAMemberWhoLeavesEndsOnlyIt
     NonModalAlert* gone = alertSaying("“Work” is no longer shared with you");
     ASSERT_TRUE(gone);
     press(*gone, "OK");
+
+    // Shared again, the strip goes by a zone of its own, and Bo joins it with the new link.
+    const std::string again = shareWork(s.a, annaHub);
+    EXPECT_NE(again.find("&zone=Strip-W0RK.2&"), std::string::npos) << again;
+    EXPECT_EQ(*s.a.strip(workStrip)->shareID, "owner|__defaultOwner__|Strip-W0RK.2");
+    s.a.store->ingest(s.a.capture("again.png"), 25, workStrip);
+    ASSERT_TRUE(s.a.settled());
+    s.a.timers->advance(1);
+    ASSERT_TRUE(s.a.settled());
+    ASSERT_EQ(FolderSharedStrips(s.annaCloud).changes(SharedStripKey("Strip-W0RK.2", SharedStripsCloud::currentUserName, true),
+                                                      std::nullopt).captures.size(), 1u);
+    boHub.openSharedStripInvitation(again);
+    question = alertSaying("Join “Work” shared by Anna Berg?");
+    ASSERT_TRUE(question);
+    press(*question, "Join");
+    ASSERT_TRUE(serveUntil([&] { return s.b.strips.size() == 2; }));
+    EXPECT_EQ(s.b.strips.back().shareID, "member|" + annaUser + "|Strip-W0RK.2");
+    ASSERT_TRUE(serveUntil([&] { return s.b.store->lanterns(s.b.strips.back().id).size() == 1; }));
+}
+
+TEST(StripSharing, SharedCapturesAnEarlierRunOpenedInClearGoAtTheStart) {
+    TwoSides s;
+    // A run killed before its clean-up left a shared capture opened in clear.
+    const fs::path opened = s.a.directories.support / "Cloud Keys" / "Opened";
+    fs::create_directories(opened / "EARLIER-RUN");
+    s.a.folder.write("support/Cloud Keys/Opened/EARLIER-RUN/1.file", "a shared capture");
+    s.a.start(s.annaCloud);
+    EXPECT_TRUE(serveUntil([&] { return fs::is_empty(opened); })) << "nothing was shared or opened this run";
 }
 
 TEST(StripSharing, TheSharingWindowSaysWhenFilesOfItsShareInTheCloudFolderWereRefused) {

@@ -209,51 +209,93 @@ TEST(SealedSharedStrips, AnotherInstallationOfAMemberIsToldItTakesPartFromTheFir
     EXPECT_THROW(FolderSharedStrips(anna.database).lookUp(*SharedStripInvitation::metadata(s.link, userA)), CloudError);
 }
 
-TEST(SealedSharedStrips, OpenedCopiesAreTheOwnersAloneAndWhatAnEarlierRunLeftGoesAtTheFirstOpening) {
+TEST(SealedSharedStrips, OpenedCopiesAreTheOwnersAloneGoOnceCopiedAndWhatAnEarlierRunLeftGoesAtTheFirstOpening) {
     SharedFolder s;
     s.post(s.owner, annasKey, "Payroll", pngBytes);
+    s.post(s.owner, annasKey, "Bonus", pngBytes);
     // A run that ended without its clean-up left a folder of opened captures behind.
     const fs::path opened = s.b.keys / "Opened";
     fs::create_directories(opened / "EARLIER-RUN");
     std::ofstream(opened / "EARLIER-RUN" / "1.file") << pngBytes;
-    ASSERT_EQ(s.member.download({"Payroll"}, bosKey, s.folder / "Bo's").size(), 1u);
-
-    std::vector<fs::path> runs;
-    for (const auto& entry : fs::directory_iterator(opened)) runs.push_back(entry.path());
-    ASSERT_EQ(runs.size(), 1u) << "the earlier run's folder is gone";
-    EXPECT_NE(runs[0].filename(), "EARLIER-RUN");
     const auto mode = [](const fs::path& path) {
         struct stat facts {};
         ::stat(path.c_str(), &facts);
         return facts.st_mode & 0777;
     };
+    // An opened copy is the owner's alone from birth, and goes once its reader lets it go.
+    const auto fetched = s.b.database->fetchRecords(CloudScope::sharedDatabase, {{"Payroll", FolderSharedStrips::zone(bosKey)}},
+                                                    std::set<std::string>{"file"});
+    ASSERT_EQ(fetched.size(), 1u);
+    const auto* record = std::get_if<CloudRecord>(&fetched[0].second);
+    ASSERT_TRUE(record && record->asset("file"));
+    const fs::path plain = record->asset("file")->fileURL;
+    EXPECT_EQ(TemporaryFolder::read(plain), pngBytes);
+    EXPECT_EQ(mode(plain), 0600u);
+    EXPECT_EQ(mode(plain.parent_path()), 0700u);
     EXPECT_EQ(mode(opened), 0700u);
-    EXPECT_EQ(mode(runs[0]), 0700u);
-    for (const auto& file : fs::directory_iterator(runs[0])) EXPECT_EQ(mode(file.path()), 0600u) << file.path();
+    s.b.database->letGo({plain});
+    EXPECT_FALSE(fs::exists(plain));
+
+    // A download leaves only its own copies: what it opened to make them is gone.
+    const auto downloaded = s.member.download({"Payroll", "Bonus"}, bosKey, s.folder / "Bo's");
+    ASSERT_EQ(downloaded.size(), 2u);
+    EXPECT_EQ(TemporaryFolder::read(downloaded.at("Bonus")), pngBytes);
+    std::vector<fs::path> runs;
+    for (const auto& entry : fs::directory_iterator(opened)) runs.push_back(entry.path());
+    ASSERT_EQ(runs.size(), 1u) << "the earlier run's folder is gone";
+    EXPECT_NE(runs[0].filename(), "EARLIER-RUN");
+    EXPECT_TRUE(fs::is_empty(runs[0]));
 }
 
 TEST(SealedSharedStrips, AStripSharedAgainAfterItsShareStoppedGivesALinkThatJoinsAndReadsWhatFollows) {
     SharedFolder s;
+    // Cleo joins the first share too, and everybody posts under its key.
+    const std::string userC = "C0000000-0000-4000-8000-00000000000C", deviceC = "DC000000-0000-4000-8000-00000000000C";
+    Installation c(s.folder / "cloud", userC, deviceC, "Cleo");
+    FolderSharedStrips cleo(c.database);
+    cleo.accept(cleo.lookUp(*SharedStripInvitation::metadata(s.link, userC)));
+    const SharedStripKey cleosKey("Strip-W", userA, false);
     s.post(s.owner, annasKey, "Payroll", pngBytes);
     for (int i = 0; i < 3; ++i) s.post(s.owner, annasKey, "Draft " + std::to_string(i), pngBytes);
+    s.post(s.member, bosKey, "From Bo", pngBytes);
+    s.post(cleo, cleosKey, "From Cleo", pngBytes);
+    ASSERT_EQ(SharedFolder::names(cleo.changes(cleosKey, std::nullopt)).size(), 6u);
+
     s.owner.stopSharing(annasKey);
-    EXPECT_THROW(s.member.changes(bosKey, std::nullopt), std::exception) << "the first share ended for Bo";
+    // Bo's installation looks before the strip is shared again, Cleo's only after.
+    EXPECT_THROW(s.member.changes(bosKey, std::nullopt), SharedStripError) << "the first share ended for Bo";
 
     const auto again = s.owner.itemProvider(annasKey, "Quarterly Payroll", std::nullopt, {});
     ASSERT_TRUE(again);
     EXPECT_NE(again->link(), s.link) << "a new key";
-    again->prepare();
-    s.post(s.owner, annasKey, "Bonus", pngBytes);
-    Installation c(s.folder / "cloud", "C0000000-0000-4000-8000-00000000000C", malloryDevice, "Cleo");
-    FolderSharedStrips joiner(c.database);
-    const auto invitation = SharedStripInvitation::metadata(again->link(), "C0000000-0000-4000-8000-00000000000C");
-    ASSERT_TRUE(invitation);
-    const SharedStripKey cleosKey("Strip-W", userA, false);
+    EXPECT_NE(again->key().zoneName, annasKey.zoneName) << "a zone nobody wrote in under the first key";
+    const CloudShare share = again->prepare();
+    EXPECT_EQ(share.recordID.zoneID.zoneName, again->key().zoneName);
+    // The same strip asked again before its link went out gets the same zone and key.
+    EXPECT_EQ(s.owner.itemProvider(annasKey, "Quarterly Payroll", std::nullopt, {})->link(), again->link());
+    s.post(s.owner, again->key(), "Bonus", pngBytes);
+
+    // Dana joins with the new link, and Bo joins again with it.
+    const std::string userD = "D0000000-0000-4000-8000-00000000000D", deviceD = "DD000000-0000-4000-8000-00000000000D";
+    Installation d(s.folder / "cloud", userD, deviceD, "Dana");
+    FolderSharedStrips dana(d.database);
+    SharedStripKey danasKey, bosNewKey;
     try {
-        joiner.accept(joiner.lookUp(*invitation));
+        danasKey = dana.accept(dana.lookUp(*SharedStripInvitation::metadata(again->link(), userD))).key;
+        bosNewKey = s.member.accept(s.member.lookUp(*SharedStripInvitation::metadata(again->link(), userB))).key;
     } catch (const std::exception& error) {
         FAIL() << error.what();
     }
-    EXPECT_EQ(SharedFolder::names(joiner.changes(cleosKey, std::nullopt)), std::vector<std::string>{"Bonus by " + userA});
-    EXPECT_TRUE(c.refused.empty()) << c.refused.front();
+    EXPECT_EQ(SharedFolder::names(dana.changes(danasKey, std::nullopt)), std::vector<std::string>{"Bonus by " + userA});
+    s.post(s.member, bosNewKey, "Bo again", pngBytes);
+    s.owner.participants(again->key());
+    const std::vector<std::string> second{"Bo again by " + userB, "Bonus by " + userA};
+    EXPECT_EQ(SharedFolder::names(dana.changes(danasKey, std::nullopt)), second);
+    EXPECT_EQ(SharedFolder::names(s.owner.changes(again->key(), std::nullopt)), second);
+    EXPECT_EQ(dana.download({"Bonus"}, danasKey, s.folder / "Dana's").size(), 1u);
+
+    // Cleo, who took part in the first share only, is told it ended, and nothing she left behind
+    // is read by anyone of the second.
+    EXPECT_THROW(cleo.changes(cleosKey, std::nullopt), SharedStripError);
+    for (const Installation* side : {&s.a, &s.b, &d}) EXPECT_TRUE(side->refused.empty()) << side->refused.front();
 }
