@@ -50,6 +50,17 @@ TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPo
                       w.home() / "Anna" / (name + ".png"), key);
     }
 
+    // A run killed before its clean-up left a shared capture opened in clear.
+    const fs::path opened = w.world.support() / "Cloud Keys" / "Opened";
+    writeBytes(opened / "EARLIER-RUN" / "1.file", png + "earlier");
+    const auto openedFiles = [&] {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(opened, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file()) files.push_back(it->path().string());
+        return files;
+    };
+
     auto app = w.start();
     ASSERT_TRUE(app);
     ASSERT_TRUE(run(invitation->link()));
@@ -77,6 +88,8 @@ TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPo
     EXPECT_EQ(arrived[0], (w.world.support() / "Shared" / "first.png").string() + "|Anna|sync");
     EXPECT_EQ(arrived[1], (w.world.support() / "Shared" / "second.png").string() + "|Anna|sync");
     EXPECT_EQ(readFile(w.world.support() / "Shared" / "first.png"), png + "first");
+    // What the cloud opened to bring them, and what the earlier run left, are gone.
+    EXPECT_EQ(openedFiles(), std::vector<std::string>{});
 
     // A screenshot hangs on the joined strip, which is the one in view, and is posted to Anna.
     const fs::path shot = w.screenshots() / "Mine.png";
@@ -99,6 +112,41 @@ TEST(SharedStrip, AnInvitationLinkAskedAndJoinedBringsTheStripsCapturesOnceAndPo
     EXPECT_TRUE(windowsTitled("Orvane").empty());
     EXPECT_EQ(rows(w.database(), "SELECT id FROM strip").size(), 1u);
     EXPECT_EQ(rows(w.database(), "SELECT id FROM lantern WHERE strip_id = '" + stripID + "'").size(), 3u);
+
+    // Anna stops sharing: at the next look, here at a new screenshot on the strip, it is said to
+    // have ended, and the strip goes.
+    annaSide.stopSharing(key);
+    writeBytes(w.screenshots() / "After.png", png + "after");
+    ASSERT_TRUE(waitUntil([&] { return rows(w.database(), "SELECT id FROM strip").empty(); }, 15s));
+    std::vector<std::string> told;
+    ASSERT_TRUE(waitUntil([&] { return !(told = windowsTitled("Orvane")).empty(); }));
+    said.clear();
+    for (const auto& word : words(grab(told.front(), fs::path(ORVANE_E2E_GRABS) / "shared-strip-ended.png"), "shared-strip-ended-text"))
+        said += word.text + " ";
+    EXPECT_NE(said.find("longer"), std::string::npos) << said;
+    Process({"xdotool", "windowfocus", "--sync", told.front()}).wait();
+    Process({"xdotool", "key", "Return"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Orvane").empty(); }));
+
+    // Shared again, its new link joins, and what Anna posts under it arrives.
+    const auto again = annaSide.itemProvider(key, "Work", std::nullopt, {});
+    ASSERT_TRUE(again);
+    again->prepare();
+    writeBytes(w.home() / "Anna" / "third.png", png + "third");
+    annaSide.post(SharedCapture("third", "third.png", LanternKind::image, Date{1800000100}, "Anna", std::nullopt,
+                                "A0DE0000-0000-4000-8000-00000000000A"),
+                  w.home() / "Anna" / "third.png", again->key());
+    ASSERT_TRUE(run(again->link()));
+    ASSERT_TRUE(waitUntil([&] { return !(question = windowsTitled("Orvane")).empty(); }));
+    Process({"xdotool", "windowfocus", "--sync", question.front()}).wait();
+    Process({"xdotool", "key", "Return"}).wait();
+    ASSERT_TRUE(waitUntil([&] { return (strips = rows(w.database(), "SELECT id, share_id FROM strip")).size() == 1; }));
+    const std::string joinedAgain = strips.front().substr(0, strips.front().find('|'));
+    EXPECT_EQ(strips.front(), joinedAgain + "|member|" + anna + "|Strip-W0RK.2");
+    ASSERT_TRUE(waitUntil([&] {
+        return rows(w.database(), "SELECT id FROM lantern WHERE strip_id = '" + joinedAgain + "' AND file_path LIKE '%/third.png'").size() == 1;
+    }, 15s));
+    EXPECT_EQ(openedFiles(), std::vector<std::string>{});
     app->signal(SIGTERM);
     EXPECT_EQ(app->wait(), 0);
 }
