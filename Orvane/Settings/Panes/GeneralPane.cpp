@@ -12,6 +12,7 @@
 #include "Orvane/Settings/Rows/LanguageRow.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 
 #include <QClipboard>
@@ -148,6 +149,9 @@ QWidget* GeneralPane::cloudSection(AppController& controller) {
                                 if (hub) hub->turnCloudSync(on);
                             }},
                            true);
+    // Turned on only once the owner let it, or turned off by a pass: the switch shows what is in force.
+    connect(&controller.settings(), &AppSettings::iCloudSyncEnabledChanged, cloud_,
+            [this, hub] { if (hub) cloud_->toggle()->setChecked(hub->settings().iCloudSyncEnabled()); });
     // Without a usable folder nothing can sync or be shared, so the row says so instead of a path.
     const auto folderText = [hub] {
         const auto folder = hub ? hub->cloudFolder() : std::filesystem::path();

@@ -8,6 +8,7 @@
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "cloud/Account/CloudAccount.h"
 #include "cloud/Lanterns/CloudLanterns.h"
+#include "cloud/Database/MemoryCloudDatabase.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -188,4 +189,29 @@ TEST(GeneralPane, JoiningThePinsInTheFolderOffersThePeopleThereAndSaysWhichItJoi
     ASSERT_TRUE(serveUntil([&] { return said().starts_with("Joined"); }));
     EXPECT_EQ(said(), "Joined: this computer now keeps the same pinned lanterns as your other computers in the folder (other computers: 1).");
     EXPECT_EQ(h.defaults->value("premium.cloud.userID").toString().toStdString(), *pick);
+}
+
+TEST(GeneralPane, LockedTheSyncSwitchWaitsForTheOwnerAndShowsWhatIsInForce) {
+    Hub h("appLockEnabled=true\n");
+    auto database = std::make_shared<MemoryCloudDatabase>(std::make_shared<MemoryCloudServer>(h.folder / "server"),
+                                                          "A0000000-0000-4000-8000-00000000000A");
+    h.cloud = std::make_shared<CloudAccount>([database] { return database; });
+    AppController& hub = h.started();
+    if (hub.isLocked()) {
+        hub.authenticate();
+        h.answerOwner(true);
+    }
+    GeneralPane pane(&hub);
+    SwitchToggle* toggle = pane.cloudRow()->toggle();
+    hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
+    const std::size_t asked = h.ownerAsked.size();
+    toggle->click();
+    EXPECT_EQ(h.ownerAsked.size(), asked + 1) << "turning sync on writes the pins into the folder: the owner is asked";
+    EXPECT_FALSE(toggle->isChecked()) << "off until the owner lets it";
+    h.answerOwner(false);
+    EXPECT_FALSE(h.settings->iCloudSyncEnabled());
+    toggle->click();
+    h.answerOwner(true);
+    EXPECT_TRUE(serveUntil([&] { return h.settings->iCloudSyncEnabled(); }));
+    EXPECT_TRUE(toggle->isChecked()) << "on once the owner let it";
 }
