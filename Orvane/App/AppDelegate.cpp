@@ -14,6 +14,7 @@
 #include "OrvaneCore/LanternStore.h"
 #include "Orvane/App/SingleInstance.h"
 #include "Orvane/Layers/NonModalAlert.h"
+#include "OrvaneSystem/Desktop/FileTransferPortal.h"
 #include "OrvaneSystem/Inbox/SignalRestorer.h"
 #include "OrvaneSystem/Log/AppLog.h"
 #include "OrvaneSystem/Search/SpotlightSearchProvider.h"
@@ -150,6 +151,8 @@ bool AppDelegate::launch(const QStringList& arguments) {
     // While the environment is built: the intents answer as the application starts.
     intents_ = std::make_unique<IntentsService>(OrvaneIntents([] { return currentController(); }));
     if (!intents_->registerOnSessionBus()) logNotice("The intents are not offered: no session bus answered");
+    // Known before the first drag out, whose formats are fixed when it starts.
+    FileTransferPortal::session().look();
     openArguments(arguments);
     return true;
 }

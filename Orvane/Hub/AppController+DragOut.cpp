@@ -6,6 +6,7 @@
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Hub/LanternDragData.h"
+#include "OrvaneSystem/Desktop/FileTransferPortal.h"
 
 #include <QPointer>
 
@@ -24,7 +25,10 @@ QMimeData* AppController::dragData(const std::vector<LanternID>& ids, bool shift
     reveal_.handle(RevealInput::contextMenu(true), uptime());
     stripOverlay_->setDraggingLanterns(true);
     if (smart) smartDrop().beginDrag();
-    return new LanternDragData(std::move(producers));
+    LanternDragData::Offer offer{.portal = &FileTransferPortal::session()};
+    // One picture goes as its data too, for the programs that take pictures rather than files.
+    if (dragged.size() == 1 && dragged.front().kind == LanternKind::image) offer.pictureType = QStringLiteral("image/png");
+    return new LanternDragData(std::move(producers), std::move(offer));
 }
 
 std::vector<LanternDragData::Producer> AppController::dragProducers(const std::vector<Lantern>& lanterns, bool beautified,

@@ -1,6 +1,7 @@
 #include "Orvane/River/RiverCardControl.h"
 
 #include "Orvane/Hub/LanternDragData.h"
+#include "OrvaneSystem/Desktop/FileTransferPortal.h"
 #include "Orvane/River/RiverModel.h"
 
 #include <QAccessible>
@@ -128,7 +129,7 @@ void RiverCardControl::beginDrag() {
     if (producers.empty()) return;
     const std::size_t count = producers.size();
     auto* session = new QDrag(this);
-    session->setMimeData(new LanternDragData(std::move(producers)));
+    session->setMimeData(new LanternDragData(std::move(producers), {.portal = &FileTransferPortal::session()}));
     const qreal scale = devicePixelRatioF();
     QImage pile = pileImage(dragImage(size(), image_, scale), count);
     session->setPixmap(QPixmap::fromImage(pile));

@@ -7,15 +7,16 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace orvane {
 
 namespace {
 
-// A thread that did not block the signals (one started before the restorer) may still receive one;
-// its handler only forwards the number to the restorer's thread, which is async-signal-safe.
+// Whichever thread the signal lands on, its handler only forwards the number to the restorer's
+// thread, which is async-signal-safe. The signals are caught, never blocked: a blocked mask is
+// inherited by every program the application starts (an opened file's viewer, the mail program,
+// its readers), which a logout's SIGTERM or a terminal's Ctrl-C could then never end.
 std::atomic<int> forwardDescriptor{-1};
 
 void forwardSignal(int number) {
@@ -32,33 +33,26 @@ void forwardSignal(int number) {
 
 SignalRestorer::SignalRestorer(std::vector<int> signals, std::function<void()> restore)
     : signals_(std::move(signals)), restore_(std::move(restore)) {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int number : signals_) sigaddset(&set, number);
-    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
-    // Non-blocking: a thread that does not block these signals may take one between the poll and the
-    // read (its handler forwards it through the pipe), and a blocking read would then wait for ever.
-    signalDescriptor_ = ::signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
     if (::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) == 0) forwardDescriptor = wakePipe_[1];
     struct sigaction action {};
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int number : signals_) ::sigaction(number, &action, nullptr);
+    previous_.resize(signals_.size());
+    for (std::size_t i = 0; i < signals_.size(); ++i) ::sigaction(signals_[i], &action, &previous_[i]);
     thread_ = std::thread([this] { run(); });
 }
 
 SignalRestorer::~SignalRestorer() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    for (int number : signals_) ::sigaction(number, &ignore, nullptr);
+    // What was there before, not "ignored": an ignored signal stays ignored in every program
+    // started afterwards.
+    for (std::size_t i = 0; i < signals_.size(); ++i) ::sigaction(signals_[i], &previous_[i], nullptr);
     forwardDescriptor = -1;
     // A zero byte is no signal number: it only wakes the thread so it can end.
     unsigned char stop = 0;
     [[maybe_unused]] auto written = ::write(wakePipe_[1], &stop, 1);
     if (thread_.joinable()) thread_.join();
-    for (int fd : {signalDescriptor_, wakePipe_[0], wakePipe_[1]})
+    for (int fd : {wakePipe_[0], wakePipe_[1]})
         if (fd >= 0) ::close(fd);
 }
 
@@ -66,23 +60,17 @@ void SignalRestorer::run() {
     sigset_t all;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
-    pollfd descriptors[2] = {{signalDescriptor_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+    pollfd descriptor{wakePipe_[0], POLLIN, 0};
     for (;;) {
-        if (::poll(descriptors, 2, -1) < 0) {
+        if (::poll(&descriptor, 1, -1) < 0) {
             if (errno == EINTR) continue;
             return;
         }
-        bool caught = false;
-        if (descriptors[0].revents & POLLIN) {
-            signalfd_siginfo info {};
-            caught = ::read(signalDescriptor_, &info, sizeof info) == static_cast<ssize_t>(sizeof info);
-        }
-        if (!caught && (descriptors[1].revents & POLLIN)) {
-            unsigned char byte = 0;
-            if (::read(wakePipe_[0], &byte, 1) == 1 && byte == 0) return;
-            caught = byte != 0;
-        }
-        if (!caught) continue;
+        if (!(descriptor.revents & POLLIN)) continue;
+        unsigned char byte = 0;
+        if (::read(wakePipe_[0], &byte, 1) != 1) continue;
+        // A zero byte is the destructor's.
+        if (byte == 0) return;
         try {
             restore_();
         } catch (...) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -7,12 +8,12 @@ namespace orvane {
 
 // Gives the system back what the application changed when a termination signal ends it: the first
 // caught signal runs the restore action on the restorer's own thread (never inside a signal handler)
-// and the process then exits with status 0. Make it on the main thread, early: the signals are
-// blocked there so that threads started afterwards leave them to the restorer.
+// and the process then exits with status 0. The signals are caught on whichever thread they land,
+// never blocked, so the programs the application starts receive them as usual.
 class SignalRestorer {
 public:
     SignalRestorer(std::vector<int> signalNumbers, std::function<void()> restore);
-    // Stops listening; the signals are ignored from then on.
+    // Stops listening; the signals are handled as they were before.
     ~SignalRestorer();
     SignalRestorer(const SignalRestorer&) = delete;
     SignalRestorer& operator=(const SignalRestorer&) = delete;
@@ -22,7 +23,7 @@ private:
 
     std::vector<int> signals_;
     std::function<void()> restore_;
-    int signalDescriptor_ = -1;
+    std::vector<struct sigaction> previous_;
     int wakePipe_[2] = {-1, -1};
     std::thread thread_;
 };

@@ -10,6 +10,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -92,4 +95,48 @@ TEST(SignalRestorer, RunsTheActionOnceAndLeavesOtherSignalsAlone) {
 
     status = statusAfterSignal(SIGUSR1, [] { static SignalRestorer restorer({SIGTERM}, [] {}); });
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGUSR1);
+}
+
+namespace {
+
+// The signal masks a program started now is given, as its /proc status lists them.
+std::string startedProgramsSignals() {
+    std::string lines;
+    if (FILE* program = ::popen("grep -E '^Sig(Blk|Ign)' /proc/self/status", "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, program)) lines += buffer;
+        ::pclose(program);
+    }
+    return lines;
+}
+
+bool holds(const std::string& lines, const char* field, int signalNumber) {
+    const auto at = lines.find(field);
+    if (at == std::string::npos) return false;
+    const unsigned long long mask = std::stoull(lines.substr(at + std::strlen(field)), nullptr, 16);
+    return (mask >> (signalNumber - 1)) & 1;
+}
+
+} // namespace
+
+TEST(SignalRestorer, ProgramsStartedWhileItListensOrAfterItStoppedReceiveTheSignalsAsUsual) {
+    struct sigaction before {};
+    ::sigaction(SIGTERM, nullptr, &before);
+    for (int round = 0; round < 2; ++round) {
+        std::string started;
+        {
+            SignalRestorer restorer({SIGTERM, SIGINT, SIGHUP}, [] {});
+            if (round == 0) started = startedProgramsSignals();
+        }
+        if (round == 1) started = startedProgramsSignals();
+        const char* when = round == 0 ? "while it listens" : "after it stopped";
+        ASSERT_NE(started.find("SigBlk"), std::string::npos) << started;
+        for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+            EXPECT_FALSE(holds(started, "SigBlk:", signalNumber)) << when << ": " << signalNumber << " blocked\n" << started;
+            EXPECT_FALSE(holds(started, "SigIgn:", signalNumber)) << when << ": " << signalNumber << " ignored\n" << started;
+        }
+    }
+    struct sigaction after {};
+    ::sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handling of before is given back";
 }

@@ -65,7 +65,9 @@ const std::set<std::string> notShipped{
     "opencv-doc",
     // An editor and a second fixed-pitch font, drawn for the recognition's corpus of real screens,
     // and the terminal's pager and editor, drawn for it and scrolled by the scrolling capture's cases.
-    "mousepad", "fonts-urw-base35", "less", "vim"};
+    "mousepad", "fonts-urw-base35", "less", "vim",
+    // The desktop's document portal, which a drag hands its files through where the desktop runs it.
+    "xdg-desktop-portal"};
 
 } // namespace
 
