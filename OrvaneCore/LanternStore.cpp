@@ -21,7 +21,7 @@ LanternStore::LanternStore(std::shared_ptr<LanternRepository> repository, std::s
     : repository_(countSaves(std::move(repository))), fileSystem_(std::move(fileSystem)), clock_(std::move(clock)),
       configuration_(std::move(configuration)) {}
 
-// MARK: - Queries
+// --- Queries ---
 
 // Queries sort pointers and copy each lantern once: snapshots of a long basket are built on every
 // published change.
@@ -168,7 +168,7 @@ LanternStore::Configuration LanternStore::configuration() const {
     return configuration_;
 }
 
-// MARK: - Publishing
+// --- Publishing ---
 
 StripUpdate LanternStore::snapshot(const StripChange& change) const {
     return StripUpdate{change, stripSnapshot(), basketSnapshot(), currentStrip_};
@@ -260,7 +260,7 @@ void LanternStore::publishUpdated(const std::vector<Lantern>& changed) {
     if (archived) publish(StripChange::riverChanged());
 }
 
-// MARK: - Internal steps
+// --- Internal steps ---
 
 Lantern LanternStore::putOut(Lantern lantern) const {
     lantern.state = LanternState::basket;

@@ -21,6 +21,7 @@
 
 using namespace orvane;
 using orvane::test::serveUntil;
+using orvane::testing::Hub;
 
 namespace {
 
