@@ -271,6 +271,9 @@ void StripControlsView::refresh() {
     searchBar_->setVisible(searching);
     field_->setPlaceholderText(model_.offersTextTab() ? controlsText("Search images and copied text")
                                                       : controlsText("Search text in images"));
+    // The field is as wide as the strip's bar, and a language that says more sees its hint
+    // elided: the hint stays whole under the pointer.
+    field_->setToolTip(field_->placeholderText());
     matchCount_->setVisible(!model_.query().empty() && !model_.offersTextTab());
     matchCount_->setText(controlsText("%n matches", nullptr, model_.matchCount()));
 

@@ -42,6 +42,8 @@ QString shown(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
     if (const auto* list = qobject_cast<const QComboBox*>(&widget)) return list->currentText();
+    if (const auto* field = qobject_cast<const QLineEdit*>(&widget))
+        return field->text().isEmpty() ? field->placeholderText() : field->text();
     return widget.objectName();
 }
 
@@ -58,6 +60,11 @@ std::string cutTexts(const QWidget& root) {
             if (label->text().isEmpty() || !label->pixmap().isNull()) continue;
             fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height() + 1
                                      : wanted.width() <= label->width() + 1;
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+            // Qt elides an empty field's hint that does not fit: its whole text stays in the tooltip.
+            const QString hint = field->placeholderText();
+            if (hint.isEmpty() || !field->text().isEmpty()) continue;
+            fits = field->fontMetrics().horizontalAdvance(hint) <= field->width() || field->toolTip() == hint;
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             if (button->text().isEmpty()) continue;
             // The style asks a wider box than a short text needs ("1", "5"): what counts is the
