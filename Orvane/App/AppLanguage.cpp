@@ -139,6 +139,16 @@ std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QStri
     return all;
 }
 
+QLocale interfaceLocale(const QString& localization, const QLocale& system) {
+    const QLocale language(localization);
+    if (system.language() == language.language() &&
+        (language.script() == QLocale::AnyScript || system.script() == language.script()))
+        return system;
+    const QLocale inCountry(language.language(), language.script(), system.territory());
+    return inCountry.language() == language.language() && inCountry.territory() == system.territory() ? inCountry
+                                                                                                       : language;
+}
+
 void installTranslation(const QSettings& defaults) {
     const AppLanguage chosen = stored(defaults);
     const QStringList preferences = chosen == AppLanguage::system ? desktopLanguages() : QStringList{code(chosen)};
@@ -153,6 +163,13 @@ void installTranslation(const QSettings& defaults) {
         QCoreApplication::installTranslator(translator.release());
     }
     running() = localization;
+    useLocale(localization, QLocale::system());
+}
+
+void useLocale(const QString& localization, const QLocale& system) {
+    // Qt's own formatters (sizes, numbers, dates, lists) otherwise follow the system's locale, and
+    // a Vietnamese interface on an English desktop said "0 bytes".
+    QLocale::setDefault(interfaceLocale(localization, system));
     // Dates and counts written by ICU (a copied text's age) speak the interface's language too.
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icu::Locale::forLanguageTag(localization.toStdString(), status);

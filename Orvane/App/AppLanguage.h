@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QLocale;
 class QSettings;
 class QTranslator;
 
@@ -76,6 +77,13 @@ std::optional<std::vector<std::unique_ptr<QTranslator>>> translators(const QStri
 // Qt's own texts in a localization, from the system's translations (qt6-translations-l10n), where
 // the system has them.
 std::unique_ptr<QTranslator> qtTranslation(const QString& localization);
+// The locale numbers, sizes, dates and lists are written in beside a localization's texts: the
+// system's own where it speaks that language, else that language in the system's country where
+// such a locale exists ("en" in Germany), else the language's own country.
+QLocale interfaceLocale(const QString& localization, const QLocale& system);
+// Makes that locale the default of Qt's formatters, and the localization ICU's (the dates and
+// counts the core writes), as a start in that localization does.
+void useLocale(const QString& localization, const QLocale& system);
 // At start, before any window: installs the translation the stored choice or the desktop asks
 // for, when this build ships it, and remembers which localization runs.
 void installTranslation(const QSettings& defaults);

@@ -23,7 +23,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* movePromptedKey = "movePrompted";
-constexpr int onboardingWidth = 420;
 
 std::string offerText(const char* source) { return QCoreApplication::translate("FirstRunOffers", source).toStdString(); }
 
@@ -135,7 +134,7 @@ void FirstRunOffers::showOnboarding() {
         view->setWindowTitle(QStringLiteral("Orvane"));
         // Only a close button: the window neither shrinks into the task bar nor grows.
         view->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-        view->setFixedSize(onboardingWidth, offersLogin ? 500 : 470);
+        view->setFixedSize(view->windowSize());
         return view;
     });
     if (QWidget* window = windows_.onboarding()) window->installEventFilter(this);

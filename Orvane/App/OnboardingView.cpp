@@ -70,6 +70,16 @@ private:
 
 } // namespace
 
+QSize OnboardingView::windowSize() const {
+    const QSize designed(420, openAtLogin_ ? 500 : 470);
+    // The layout gives up a few points of its spacing before any text, as the English texts with
+    // the login offer take 6 points more than the designed height at full spacing; a language
+    // that says more gets the height its texts need at that width.
+    constexpr int spacingGivenUp = 8;
+    const int needed = layout()->totalMinimumHeightForWidth(designed.width());
+    return needed <= designed.height() + spacingGivenUp ? designed : QSize(designed.width(), needed);
+}
+
 OnboardingView::OnboardingView(bool offersLogin, Handler onLater, Handler onEnable, QWidget* parent)
     : QWidget(parent) {
     // Light whatever the desktop's colours: the cards and pictures are drawn for a light ground.

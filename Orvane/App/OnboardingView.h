@@ -24,6 +24,10 @@ public:
     // The accent of the "with" card and of the lanterns' glow: sRGB 1, 196/255, 128/255.
     static QColor warm() { return QColor::fromRgbF(1.0f, 196.0f / 255.0f, 128.0f / 255.0f); }
 
+    // The window's fixed size: 420 points wide and 470 high, 500 with the open-at-login offer, or
+    // as much higher as its texts need at that width in a language that says more.
+    QSize windowSize() const;
+
     QCheckBox* openAtLogin() const { return openAtLogin_; }
     QPushButton* laterButton() const { return later_; }
     QPushButton* enableButton() const { return enable_; }

@@ -17,6 +17,7 @@
 #include <QMimeDatabase>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 
 namespace orvane {
@@ -92,7 +93,8 @@ void BasketCard::setItem(const BasketModel::Item& item, const QString& caption, 
         filled_ = true;
         showPictures();
     }
-    caption_->setText(caption);
+    fullCaption_ = caption;
+    caption_->setAccessibleName(caption);
     restore_->setToolTip(restoreHelp(stripIsFull));
     resizeEvent(nullptr);
 }
@@ -132,11 +134,16 @@ void BasketCard::resizeEvent(QResizeEvent*) {
     picture_->move(block.topLeft() + QPoint(blockPadding, blockPadding));
     badge_->move(picture_->x() + 6, picture_->geometry().bottom() + 1 - 6 - badge_->height());
     const int captionTop = block.bottom() + 1 + cardSpacing;
+    const QString shown = caption_->fontMetrics().elidedText(fullCaption_, Qt::ElideRight, width());
+    caption_->setText(shown);
+    caption_->setToolTip(shown == fullCaption_ ? QString() : fullCaption_);
     const int captionHeight = caption_->sizeHint().height();
     caption_->setGeometry(0, captionTop, width(), captionHeight);
     const int restoreWidth = restore_->sizeHint().width();
     const int rowWidth = restoreWidth + 5 + BasketChipButton::side;
-    const int rowTop = captionTop + captionHeight + cardSpacing;
+    // A script whose lines stand taller (Chinese, Japanese, Korean) takes the room from the gap
+    // above the buttons, which stay on the card.
+    const int rowTop = std::min(captionTop + captionHeight + cardSpacing, height - BasketChipButton::side);
     restore_->setGeometry((width() - rowWidth) / 2, rowTop, restoreWidth, BasketChipButton::side);
     drift_->setGeometry(restore_->geometry().right() + 1 + 5, rowTop, BasketChipButton::side, BasketChipButton::side);
 }

@@ -55,6 +55,9 @@ private:
     VeiledPicture* picture_;
     QLabel* badge_;
     QLabel* caption_;
+    // The caption in full: where the card is too narrow for it, the label shows it elided and
+    // holds it whole as its tooltip.
+    QString fullCaption_;
     BasketChipButton* restore_;
     BasketChipButton* drift_;
 };

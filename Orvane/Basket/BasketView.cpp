@@ -157,6 +157,8 @@ BasketView::BasketView(BasketModel& model, std::function<Date()> now, QWidget* p
     search_->setParent(box);
     search_->setFrame(false);
     search_->setPlaceholderText(tr("Search the basket"));
+    // A language that says more sees the hint elided in the field: it stays whole under the pointer.
+    search_->setToolTip(search_->placeholderText());
     search_->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
     search_->setFont(SystemFonts::regular(13));
     field->addWidget(search_);

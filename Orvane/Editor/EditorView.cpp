@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -228,6 +229,8 @@ QWidget* EditorView::makeToolbar() {
 
     auto* variations = new QPushButton(Symbols::glyph("sparkles"), tr("Variations", "Editor toolbar"));
     variations->setToolTip(tr("See four looks to choose from", "Editor toolbar"));
+    // Never narrower than its name: where a language names it at length, the window grows instead.
+    variations->setMinimumWidth(variations->sizeHint().width());
     connect(variations, &QPushButton::clicked, this, &EditorView::toggleVariations);
     row->addWidget(variations);
 
@@ -419,6 +422,10 @@ void EditorView::refresh() {
     const bool studio = document_.showsStudio() && (sidebarPending_ || sidebarHost_->layout()->count() > 0);
     sidebarHost_->setVisible(studio);
     sidebarDivider_->setVisible(studio);
+    // At least what the toolbar needs beside the sidebar: a language that names the tools at
+    // length widens the window rather than lay them over one another.
+    layout()->activate();
+    setMinimumSize(std::max(1000, layout()->totalMinimumSize().width()), 620);
     const QString note = outputNoteOf(document_);
     outputNote_->setText(note);
     outputNote_->setVisible(!note.isEmpty());

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ QString onOff(bool on) {
               : QCoreApplication::translate("PrivacyReport", "Off");
 }
 
+// Grouped as the interface's language writes numbers: a year of captures runs to thousands.
+QString countText(std::int64_t n) { return QLocale().toString(qlonglong(n)); }
+
 // The copied texts are the hub's, read here; the lanterns are counted on the worker.
 std::vector<PrivacyReport::Row> storedRows(const LanternStore::Counts& lanterns, std::size_t clips, ClipboardStorage where) {
     const QString storage = where == ClipboardStorage::memory
@@ -34,13 +38,13 @@ std::vector<PrivacyReport::Row> storedRows(const LanternStore::Counts& lanterns,
                                 : QCoreApplication::translate("PrivacyReport", "encrypted on this computer");
     // Privacy report rows.
     return {
-        {QCoreApplication::translate("PrivacyReport", "Captures on strips"), QString::number(lanterns.lit)},
-        {QCoreApplication::translate("PrivacyReport", "In the basket"), QString::number(lanterns.basket)},
-        {QCoreApplication::translate("PrivacyReport", "Snoozed"), QString::number(lanterns.snoozed)},
-        {QCoreApplication::translate("PrivacyReport", "On the river"), QString::number(lanterns.archived)},
-        {QCoreApplication::translate("PrivacyReport", "Private"), QString::number(lanterns.privateOnes)},
+        {QCoreApplication::translate("PrivacyReport", "Captures on strips"), countText(lanterns.lit)},
+        {QCoreApplication::translate("PrivacyReport", "In the basket"), countText(lanterns.basket)},
+        {QCoreApplication::translate("PrivacyReport", "Snoozed"), countText(lanterns.snoozed)},
+        {QCoreApplication::translate("PrivacyReport", "On the river"), countText(lanterns.archived)},
+        {QCoreApplication::translate("PrivacyReport", "Private"), countText(lanterns.privateOnes)},
         {QCoreApplication::translate("PrivacyReport", "Copied texts"),
-         QString::number(clips) + QStringLiteral(" \u00B7 ") + storage},
+         countText(std::int64_t(clips)) + QStringLiteral(" \u00B7 ") + storage},
     };
 }
 

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -27,15 +29,15 @@ constexpr int capsuleRadius = capsuleHeight / 2;
 // the corners are cut by the window's shape, so it stays a capsule on any desktop.
 class Capsule final : public QWidget {
 public:
-    Capsule()
+    explicit Capsule(int width)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_DeleteOnClose);
-        setFixedSize(capsuleWidth, capsuleHeight);
+        setFixedSize(width, capsuleHeight);
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, 0, capsuleWidth, capsuleHeight), capsuleRadius, capsuleRadius);
+        shape.addRoundedRect(QRectF(0, 0, width, capsuleHeight), capsuleRadius, capsuleRadius);
         setMask(QRegion(shape.toFillPolygon().toPolygon()));
     }
 
@@ -50,9 +52,22 @@ protected:
     }
 };
 
+constexpr int symbolLeft = 14, messageGap = 8, buttonGap = 12, buttonInset = 7, buttonPadding = 22;
+
+QFont messageFont() { return SystemFonts::regular(12.5, QFont::DemiBold); }
+QFont buttonFont() { return SystemFonts::regular(12, QFont::DemiBold); }
+int buttonWidth(const QString& title) { return QFontMetrics(buttonFont()).horizontalAdvance(title) + buttonPadding; }
+
+// The capsule's width for its texts: the symbol, the message and the button side by side.
+int widthFor(const QString& message, const QString& buttonTitle) {
+    const int text = QFontMetrics(messageFont()).horizontalAdvance(message);
+    const int end = buttonTitle.isEmpty() ? symbolLeft : buttonGap + buttonWidth(buttonTitle) + buttonInset;
+    return std::max(capsuleWidth, symbolLeft + symbolSide + messageGap + text + end);
+}
+
 QLabel* addSymbol(QWidget& capsule) {
     auto* symbol = new QLabel(&capsule);
-    symbol->setGeometry(14, 12, symbolSide, symbolSide);
+    symbol->setGeometry(symbolLeft, 12, symbolSide, symbolSide);
     symbol->setPixmap(Symbols::tinted("trash", 12, Qt::white, capsule.devicePixelRatioF()));
     symbol->setAlignment(Qt::AlignCenter);
     return symbol;
@@ -60,24 +75,23 @@ QLabel* addSymbol(QWidget& capsule) {
 
 void addMessage(QWidget& capsule, const QLabel& symbol, const QString& message) {
     auto* label = new QLabel(message, &capsule);
-    label->setFont(SystemFonts::regular(12.5, QFont::DemiBold));
+    label->setFont(messageFont());
     label->setStyleSheet("color: white; background: transparent;");
     label->adjustSize();
-    label->move(symbol.geometry().right() + 1 + 8, (capsuleHeight - label->height()) / 2);
+    label->move(symbol.geometry().right() + 1 + messageGap, (capsuleHeight - label->height()) / 2);
 }
 
 QPushButton* addButton(QWidget& capsule, const QString& title) {
     auto* button = new QPushButton(title, &capsule);
-    const QFont font = SystemFonts::regular(12, QFont::DemiBold);
-    button->setFont(font);
+    button->setFont(buttonFont());
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet("QPushButton { color: white; background: rgba(255, 255, 255, 46); border: none;"
                           " border-radius: 13px; padding: 0; }"
                           "QPushButton:pressed { background: rgba(255, 255, 255, 77); }");
-    const int buttonWidth = QFontMetrics(font).horizontalAdvance(title) + 22;
-    button->setGeometry(capsuleWidth - buttonWidth - 7, 7, buttonWidth, 26);
+    const int width = buttonWidth(title);
+    button->setGeometry(capsule.width() - width - buttonInset, 7, width, 26);
     return button;
 }
 
@@ -90,9 +104,8 @@ WipeHUD::~WipeHUD() {
     if (fading_) delete fading_.data();
 }
 
-QRect WipeHUD::frame(const QRect& screen, int menuBarHeight) {
-    return {screen.left() + screen.width() / 2 - capsuleWidth / 2, screen.top() + menuBarHeight + 10, capsuleWidth,
-            capsuleHeight};
+QRect WipeHUD::frame(const QRect& screen, int menuBarHeight, int width) {
+    return {screen.left() + screen.width() / 2 - width / 2, screen.top() + menuBarHeight + 10, width, capsuleHeight};
 }
 
 void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hideFromCapture*/, bool instantly,
@@ -104,13 +117,14 @@ void WipeHUD::show(const QString& message, const QString& buttonTitle, bool /*hi
     if (!screen) return;
     onUndo_ = std::move(undo);
 
-    auto* capsule = new Capsule();
+    const int width = widthFor(message, buttonTitle);
+    auto* capsule = new Capsule(width);
     capsule->setAccessibleName(message);
     capsule->setWindowTitle(message);
     const QLabel* symbol = addSymbol(*capsule);
     addMessage(*capsule, *symbol, message);
     if (!buttonTitle.isEmpty()) connect(addButton(*capsule, buttonTitle), &QPushButton::clicked, this, &WipeHUD::undoClicked);
-    capsule->setGeometry(frame(screen->geometry(), ScreenUtilities::menuBarHeight(*screen)));
+    capsule->setGeometry(frame(screen->geometry(), ScreenUtilities::menuBarHeight(*screen), width));
     capsule->setWindowOpacity(instantly ? 1 : 0);
     capsule->show();
     capsule->raise();

@@ -39,8 +39,9 @@ public:
 
     // The capsule held now, and whether one is still on screen (a fading one included).
     QWidget* panel() const { return panel_; }
-    // Its frame on a screen of that geometry: centred, its top 10 points under the menu bar.
-    static QRect frame(const QRect& screen, int menuBarHeight);
+    // Its frame on a screen of that geometry: centred, its top 10 points under the menu bar; as
+    // wide as `capsuleWidth`, or wider where a language's message and button need more.
+    static QRect frame(const QRect& screen, int menuBarHeight, int width = capsuleWidth);
 
 private:
     QPointer<QWidget> panel_;

@@ -139,6 +139,8 @@ RiverView::RiverView(RiverModel& model, bool reduceMotion, QWidget* parent)
     search_->setParent(searchBox);
     search_->setFrame(false);
     search_->setPlaceholderText(tr("Search the river, or ask a question?"));
+    // A language that says more sees the hint elided in the field: it stays whole under the pointer.
+    search_->setToolTip(search_->placeholderText());
     // Only a click or Ctrl+F puts the keyboard here: at first the keys belong to the cards.
     search_->setFocusPolicy(Qt::ClickFocus);
     search_->setStyleSheet(QStringLiteral("background: transparent; color: white;"));

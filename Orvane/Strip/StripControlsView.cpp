@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -270,6 +271,9 @@ void StripControlsView::refresh() {
     searchBar_->setVisible(searching);
     field_->setPlaceholderText(model_.offersTextTab() ? controlsText("Search images and copied text")
                                                       : controlsText("Search text in images"));
+    // The field is as wide as the strip's bar, and a language that says more sees its hint
+    // elided: the hint stays whole under the pointer.
+    field_->setToolTip(field_->placeholderText());
     matchCount_->setVisible(!model_.query().empty() && !model_.offersTextTab());
     matchCount_->setText(controlsText("%n matches", nullptr, model_.matchCount()));
 
@@ -281,7 +285,7 @@ void StripControlsView::refresh() {
     pauseButton_->setVisible(clipboard);
     const bool counts = searching && countsVisible();
     const auto tab = [counts](QPushButton* button, const QString& title, bool selected, int count) {
-        button->setText(counts ? QStringLiteral("%1  %2").arg(title).arg(count) : title);
+        button->setText(counts ? QStringLiteral("%1  %2").arg(title, QLocale().toString(count)) : title);
         button->setStyleSheet(buttonStyle({13, selected ? 600 : 400, selected ? 1.0 : 0.7, selected ? 0.18 : 0, 7, 14, 5}));
         button->setAccessibleName(title);
         button->setAccessibleDescription(counts ? controlsText("%n matches", nullptr, count) : QString());

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -67,7 +68,7 @@ QString StripTab::elidedName() const {
 
 QSize StripTab::sizeHint() const {
     const QFontMetricsF name(nameFont()), count(countFont());
-    double width = name.horizontalAdvance(elidedName()) + spacing + count.horizontalAdvance(QString::number(choice_.count));
+    double width = name.horizontalAdvance(elidedName()) + spacing + count.horizontalAdvance(QLocale().toString(choice_.count));
     if (choice_.isShared) width += sharedMarkPoints + 4 + spacing;
     const double height = std::max(name.height(), count.height());
     return QSizeF(std::ceil(width + 2 * horizontalPadding), std::ceil(height + 2 * verticalPadding)).toSize();
@@ -106,7 +107,7 @@ void StripTab::paintEvent(QPaintEvent*) {
     painter.setPen(white(0.55));
     const QFontMetricsF countMetrics(countFont());
     painter.drawText(QPointF(x, middle + (countMetrics.ascent() - countMetrics.descent()) / 2),
-                     QString::number(choice_.count));
+                     QLocale().toString(choice_.count));
 }
 
 void StripTab::mouseReleaseEvent(QMouseEvent* event) {

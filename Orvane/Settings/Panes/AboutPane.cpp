@@ -38,8 +38,11 @@ QWidget* header(QWidget* parent) {
                           SettingsStyle::secondaryText(), header);
     version->setObjectName("Version");
     texts->addWidget(version);
-    texts->addWidget(SettingsStyle::label(AboutPane::tr("Screenshots hung like lanterns from the top of the screen."), SettingsStyle::font(13),
-                           SettingsStyle::primaryText(), header));
+    auto* tagline = SettingsStyle::label(AboutPane::tr("Screenshots hung like lanterns from the top of the screen."),
+                                         SettingsStyle::font(13), SettingsStyle::primaryText(), header);
+    // Wider than the pane on one line in a language that says it at length.
+    tagline->setWordWrap(true);
+    texts->addWidget(tagline);
     line->addLayout(texts, 1);
     return header;
 }

@@ -4,6 +4,7 @@
 #include "Orvane/Rules/RuleRows.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
+#include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -114,13 +115,12 @@ QWidget* CapturePane::keepRows() {
             [inbox, hub] { if (hub) inbox->toggle()->setChecked(hub->settings().inboxEnabled()); });
 
     auto* buttons = new QWidget;
-    auto* line = new QHBoxLayout(buttons);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(6);
+    // The buttons wrap under each other where a language names them too long for one line.
+    auto* line = new FlowLayout(6, buttons);
     useOwnFolder_ = new QPushButton(tr("Use Orvane's Folder"), buttons);
     auto* choose = new QPushButton(tr("Choose…"), buttons);
     auto* show = new QPushButton(tr("Show in Folder"), buttons);
-    for (QPushButton* button : {useOwnFolder_, choose, show}) line->addWidget(button, 0, Qt::AlignVCenter);
+    for (QPushButton* button : {useOwnFolder_, choose, show}) line->addWidget(button);
     connect(useOwnFolder_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->setInboxFolder(std::nullopt, std::nullopt);
     });

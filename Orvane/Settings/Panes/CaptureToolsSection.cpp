@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 
@@ -28,13 +29,12 @@ CaptureToolsSection::CaptureToolsSection(AppController& controller, QWidget* par
         if (hub) hub->startScrollingCapture();
     });
     auto* buttons = new QWidget;
-    auto* line = new QHBoxLayout(buttons);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    // The two buttons wrap under each other where a language names them too long for one line.
+    auto* line = new FlowLayout(8, buttons);
     watch_ = new QPushButton(buttons);
     stopAll_ = new QPushButton(tr("Stop Watching All"), buttons);
-    line->addWidget(watch_, 0, Qt::AlignVCenter);
-    line->addWidget(stopAll_, 0, Qt::AlignVCenter);
+    line->addWidget(watch_);
+    line->addWidget(stopAll_);
     connect(watch_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->watchRegion();
     });

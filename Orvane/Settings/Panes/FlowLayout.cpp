@@ -19,6 +19,11 @@ FlowLayout::Arrangement FlowLayout::arrange(const std::vector<QSizeF>& sizes, qr
     Arrangement result;
     qreal x = 0, y = 0, rowHeight = 0, widest = 0;
     for (const QSizeF& size : sizes) {
+        // A hidden widget's item: nothing to place, and no spacing after it.
+        if (size.isEmpty()) {
+            result.origins.emplace_back(x, y);
+            continue;
+        }
         if (x > 0 && x + size.width() > limit) {
             y += rowHeight + spacing;
             x = 0;

@@ -25,7 +25,8 @@ public:
 
     // Where items of these sizes go within a row width of `limit`, and the size they need. A row's
     // first item never wraps, so an item wider than the limit stands alone and the needed width
-    // then exceeds it; an item that exactly fills what is left stays on its row.
+    // then exceeds it; an item that exactly fills what is left stays on its row. An empty size (a
+    // hidden widget's) takes no room and no spacing.
     static Arrangement arrange(const std::vector<QSizeF>& sizes, qreal limit, qreal spacing);
 
     qreal flowSpacing() const { return spacing_; }

@@ -3,6 +3,7 @@
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ByteCountText.h"
+#include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -73,11 +74,16 @@ QWidget* RiverSettingsSection::usageRow() {
     line->setSpacing(8);
     usageLabel_ = SettingsStyle::label({}, SettingsStyle::font(13), SettingsStyle::primaryText(), row);
     usageLabel_->setObjectName("RiverUsage");
+    // Beside the buttons, the counts and the size wrap where a language writes them at length.
+    usageLabel_->setWordWrap(true);
     line->addWidget(usageLabel_, 1);
     openFolder_ = new QPushButton(tr("Open Folder"), row);
     viewRiver_ = new QPushButton(tr("View River"), row);
-    line->addWidget(openFolder_, 0, Qt::AlignVCenter);
-    line->addWidget(viewRiver_, 0, Qt::AlignVCenter);
+    // The buttons wrap under each other where a language names them too long for one line.
+    auto* buttons = new FlowLayout(8);
+    buttons->addWidget(openFolder_);
+    buttons->addWidget(viewRiver_);
+    line->addLayout(buttons);
     const std::filesystem::path archive = controller_.directories().archive();
     AppController* hub = &controller_;
     // The desktop's file manager shows the folder; a desktop that cannot open it says nothing here.

@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -129,7 +130,7 @@ QWidget* StripsSection::makeRow(const Strip& strip) {
     nameLabel->setObjectName("StripName");
     nameLine->addWidget(nameLabel);
     if (count)
-        nameLine->addWidget(sectionLabel(QString::number(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
+        nameLine->addWidget(sectionLabel(QLocale().toString(*count), 11, QFont::Medium, SettingsStyle::secondaryText(), body));
     nameLine->addStretch(1);
     body->setAccessibleName(tr("%1, %n images", nullptr, count.value_or(0)).arg(name));
     column->addLayout(nameLine);

@@ -29,6 +29,8 @@ VeilSection::VeilSection(AppController& controller, QWidget* parent) : QWidget(p
     footnote->setFont(SystemFonts::regular(11));
     footnote->setForegroundRole(QPalette::PlaceholderText);
     footnote->setContentsMargins(6, 0, 0, 0);
+    // Wider than the pane on one line in a language that says it at length.
+    footnote->setWordWrap(true);
     column->addWidget(footnote);
 
     // The switches follow the settings changed elsewhere (the veil shortcut, the menu).

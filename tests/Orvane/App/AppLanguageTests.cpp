@@ -1,9 +1,11 @@
 #include "Orvane/App/AppLanguage.h"
+#include "Orvane/Settings/ByteCountText.h"
 
 #include "OrvaneSystem/GuiApplication.h"
 #include "Support/ScratchFolder.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -98,4 +100,50 @@ TEST(AppLanguage, EnglishRunsWithItsOwnPluralForms) {
     };
     EXPECT_EQ(count(1), "1 image on the strip");
     EXPECT_EQ(count(3), "3 images on the strip");
+}
+
+// Sizes, numbers and lists are written in the interface's language, not the desktop's: Qt's own
+// formatters read the default locale, which is the system's until the language is installed.
+TEST(AppLanguage, SizesAndNumbersAreWrittenInTheInterfacesLanguage) {
+    test::ensureGuiApplication();
+    struct Case {
+        const char* localization;
+        const char* system;
+        const char* locale;
+        const char* noBytes;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"vi", "en_US", "vi_VN", "0 byte", "12.345"},
+        {"tr", "en_US", "tr_TR", "0 bayt", "12.345"},
+        {"zh-Hans", "en_US", "zh_CN", "0 字节", "12,345"},
+        {"ja", "C", "ja_JP", "0 バイト", "12,345"},
+        {"hi", "en_US", "hi_IN", "0 बाइट", "12,345"},
+        // The desktop's own locale where it speaks the language, with its country's habits.
+        {"fr", "fr_CA", "fr_CA", "0 octets", "12 345"},
+        {"en", "en_GB", "en_GB", "0 bytes", "12,345"},
+        // The language in the desktop's country where that locale exists.
+        {"en", "de_DE", "en_DE", "0 bytes", "12.345"},
+        {"en", "C", "en_US", "0 bytes", "12,345"},
+    };
+    for (const Case& c : cases) {
+        const QLocale locale = AppLanguages::interfaceLocale(c.localization, QLocale(c.system));
+        EXPECT_EQ(locale.name(), c.locale) << c.localization << " on " << c.system;
+        EXPECT_EQ(locale.formattedDataSize(0, 1, QLocale::DataSizeSIFormat), QString::fromUtf8(c.noBytes))
+            << c.localization << " on " << c.system;
+        EXPECT_EQ(locale.toString(12345).replace(QChar(0x202F), ' ').replace(QChar(0xA0), ' '), c.number)
+            << c.localization << " on " << c.system;
+    }
+}
+
+// What a start in Vietnamese on an English desktop sets (the translations aside, which the
+// installation tests cover).
+TEST(AppLanguage, TheLanguageInUseWritesTheSizesTheSettingsShow) {
+    test::ensureGuiApplication();
+    const QLocale before;
+    AppLanguages::useLocale("vi", QLocale("en_US"));
+    EXPECT_EQ(byteCountText(0), "0 byte");
+    EXPECT_EQ(byteCountText(2'500'000), "2,5 MB");
+    AppLanguages::useLocale(AppLanguages::development, QLocale("en_US"));
+    QLocale::setDefault(before);
 }

@@ -1,3 +1,4 @@
+#include "Orvane/App/AppLanguage.h"
 #include "Orvane/Editor/EditorColors.h"
 #include "Orvane/Editor/EditorDocument.h"
 #include "Orvane/Editor/EditorOutput.h"
@@ -243,14 +244,14 @@ TEST_F(EditorViews, TheFooterTellsWhenTheLookMakesThePictureSmaller) {
     EXPECT_TRUE(v.view.outputNote().isEmpty());
 }
 
-// At the window's size beside the studio's sidebar, in English and French, every control of the
-// toolbar has the room it asks for: none is cut and none lies over the next.
+// At the window's size beside the studio's sidebar, in every language the build ships, every
+// control of the toolbar has the room it asks for: none is cut and none lies over the next.
 TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
-    for (const char* language : {"en", "fr"}) {
-        SCOPED_TRACE(language);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/orvane_%1.qm").arg(language)));
-        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    for (const QString& language : AppLanguages::shippedLocalizations()) {
+        SCOPED_TRACE(language.toStdString());
+        auto translators = AppLanguages::translators(language);
+        ASSERT_TRUE(translators);
+        for (const auto& translator : *translators) QCoreApplication::installTranslator(translator.get());
         EditorDocument document(testing::plainPicture({400, 300}, Qt::red), "/tmp/Shot.png",
                                 std::make_shared<FontTextMeasuring>());
         EditorView::StudioParts studio;
@@ -264,7 +265,11 @@ TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
         view.resize(1220, 780);
         view.show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(view.width(), 1220) << "the toolbar asks for more than the window";
+        // English and French fit the size the window opens at; a language that names the tools at
+        // greater length widens the window to what its toolbar needs (the checks below).
+        if (language == "en" || language == "fr")
+            EXPECT_EQ(view.width(), 1220) << "the toolbar asks for more than the window";
+        EXPECT_GE(view.width(), 1220);
 
         QPushButton* variations = nullptr;
         for (QPushButton* button : view.findChildren<QPushButton*>())
@@ -272,13 +277,16 @@ TEST_F(EditorViews, TheToolbarFitsBesideTheSidebarWithNothingCutOrOverlapping) {
                 variations = button;
         ASSERT_TRUE(variations);
         EXPECT_GE(variations->width(), variations->sizeHint().width()) << variations->text().toStdString();
+        for (const QAbstractButton* button : variations->parentWidget()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->text().isEmpty())
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         std::vector<QRect> places;
         for (QWidget* control : variations->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (control->isVisible()) places.push_back(control->geometry());
         std::ranges::sort(places, {}, &QRect::left);
         for (std::size_t i = 1; i < places.size(); ++i) EXPECT_LT(places[i - 1].right(), places[i].left()) << i;
         EXPECT_LE(places.back().right(), variations->parentWidget()->width());
-        QCoreApplication::removeTranslator(&translator);
+        for (const auto& translator : *translators) QCoreApplication::removeTranslator(translator.get());
     }
 }
 

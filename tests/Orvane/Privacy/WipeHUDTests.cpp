@@ -61,3 +61,26 @@ TEST(WipeHUD, ItShowsTheSymbolMessageAndUndoAsLaidOutAndASecondShowReplacesTheFi
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(second && second->isVisible()) << "gone once faded";
 }
+
+// A language that says more widens the capsule about its centre rather than run the message under the button.
+TEST(WipeHUD, ALongerMessageWidensTheCapsuleAndKeepsItClearOfTheButton) {
+    orvane::testing::ensureWidgetApplication();
+    WipeHUD hud;
+    const QString message = QString::fromUtf8("Se borraron todas las capturas");
+    const QString title = QString::fromUtf8("Deshacer");
+    hud.show(message, title, true, true, [] {});
+    ASSERT_TRUE(hud.panel());
+    const QFontMetrics metrics(SystemFonts::regular(12.5, QFont::DemiBold));
+    const int buttonWidth = QFontMetrics(SystemFonts::regular(12, QFont::DemiBold)).horizontalAdvance(title) + 22;
+    const int width = 38 + metrics.horizontalAdvance(message) + 12 + buttonWidth + 7;
+    ASSERT_GT(width, WipeHUD::capsuleWidth);
+    QScreen& screen = *ScreenUtilities::underMouse();
+    EXPECT_EQ(hud.panel()->geometry(), WipeHUD::frame(screen.geometry(), ScreenUtilities::menuBarHeight(screen), width));
+    const auto labels = hud.panel()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    auto* button = hud.panel()->findChild<QPushButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(width - buttonWidth - 7, 7, buttonWidth, 26));
+    EXPECT_LT(labels[1]->geometry().right(), button->x());
+    EXPECT_EQ(WipeHUD::frame(QRect(0, 0, 1920, 1080), 24, 300), QRect(810, 34, 300, 40));
+}

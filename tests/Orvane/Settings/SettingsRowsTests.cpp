@@ -114,6 +114,9 @@ TEST(FlowLayout, WrapsStrictlyPastTheLimitAndNeverBeforeARowsFirstItem) {
         {"without a width one row", {{40, 10}, {55, 12}, {70, 8}}, infinite, {{0, 0}, {46, 0}, {107, 0}}, {177, 12}},
         {"the widest row without its trailing spacing", {{30, 10}, {30, 10}, {80, 10}}, 70, {{0, 0}, {36, 0}, {0, 16}},
          {80, 26}},
+        // A hidden widget measures nothing and takes no spacing: the row starts at its next.
+        {"a hidden item takes no room", {{0, 0}, {40, 10}, {0, 0}, {30, 10}}, 100, {{0, 0}, {0, 0}, {46, 0}, {46, 0}},
+         {76, 10}},
     };
     for (const auto& c : cases) {
         const auto arrangement = FlowLayout::arrange(c.sizes, c.limit, 6);
