@@ -179,14 +179,45 @@ double pixelsPerPoint(const QTransform& device) {
     return std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
 }
 
-// Draws a device-pixel picture at its device position, whatever the painter's transform.
-void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1) {
+// Draws a device-pixel picture at its device position, whatever the painter's transform; only its
+// part `inked` (picture pixels) when given, where the rest is clear.
+void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1, QRect inked = {}) {
+    if (!inked.isNull() && inked.isEmpty()) return;
     painter.save();
     const double ratio = painter.device()->devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(at, picture);
+    if (inked.isNull() || inked == picture.rect()) painter.drawImage(at, picture);
+    else painter.drawImage(at + inked.topLeft(), picture, inked);
     painter.restore();
+}
+
+// The smallest rectangle of a premultiplied picture outside which every pixel is clear; an empty
+// one (not null) when all of it is. A layer as large as the window (the wire under its fade) is
+// mostly clear, and blending its clear pixels into every repaint it reaches cost as much as the
+// breathing glow drawn over them.
+QRect inkedRect(const QImage& picture) {
+    const int w = picture.width(), h = picture.height();
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
+    const auto clearRow = [&](int y) {
+        const QRgb* line = row(y);
+        return std::all_of(line, line + w, [](QRgb pixel) { return qAlpha(pixel) == 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && clearRow(top)) ++top;
+    if (top > bottom) return QRect(0, 0, 0, 0);
+    while (clearRow(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = row(y);
+        int x = 0;
+        while (x < left && qAlpha(line[x]) == 0) ++x;
+        left = x;
+        x = w - 1;
+        while (x > right && qAlpha(line[x]) == 0) --x;
+        right = x;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The outline a layer's shadow is cast from: its shadow path, else its rounded bounds when it has
@@ -391,6 +422,8 @@ struct LayerRenderer::Group {
     bool banded = false;
     QRect area;
     QImage picture;
+    // The part of the picture that is not clear (null: not known, all of it is drawn).
+    QRect inked;
     bool reusable = false;
     // Whether a part of the picture (or of the two below) was drawn stretched or placed a fraction
     // of a pixel off, as parts are while they move.
@@ -520,6 +553,7 @@ void LayerRenderer::sumCounts(const Counts& column) {
     counts_.groupsReused += column.groupsReused;
     counts_.groupsPainted += column.groupsPainted;
     counts_.groupPixels += column.groupPixels;
+    counts_.picturePixelsDrawn += column.picturePixelsDrawn;
     counts_.stale |= column.stale;
 }
 
@@ -887,6 +921,8 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
             blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
             blend.drawImage(0, 0, group.with);
             blend.end();
+            group.inked = QRect();
+            counts_.picturePixelsDrawn += qint64(area.width()) * area.height();
             drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
             return;
         }
@@ -901,6 +937,7 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.transform = local;
         const int approximated = approximations_;
         group.picture = paintGroup(painter, layer, state, time, moving, area, local);
+        group.inked = inkedRect(group.picture);
         // A part drawn stretched or a fraction of a pixel off inside it (a card whose hang just
         // stopped swinging) is in this picture too: reused at rest, the picture would keep that
         // part so once the frame the part owes has repainted it, until the layer changes again.
@@ -911,7 +948,8 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         counts_.groupPixels += qint64(area.width()) * area.height();
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
-    drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+    counts_.picturePixelsDrawn += qint64(group.inked.width()) * group.inked.height();
+    drawOnDevice(painter, area.topLeft(), group.picture, state.opacity, group.inked);
 }
 
 QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time,
