@@ -895,6 +895,39 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         painter.restore();
         return;
     }
+    // The picture of a layer whose one fading sublayer is drawn as a blend of two (see below), at
+    // that sublayer's opacity now.
+    const auto blendFader = [&] {
+        const LayerState faded = group.fader->presentation(time);
+        QPainter blend(&group.picture);
+        blend.setCompositionMode(QPainter::CompositionMode_Source);
+        blend.drawImage(0, 0, group.without);
+        // Source at an opacity: the opacity's share of one and the rest of the other.
+        blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
+        blend.drawImage(0, 0, group.with);
+        blend.end();
+        group.inked = QRect();
+    };
+    // Turning while that sublayer fades (a breathing card that sways in a breeze): the blend is
+    // drawn turned, as a still picture is while it turns, and painted afresh once the layer
+    // settles; its outline is not filled, clipped and wiped again at every frame of the swing.
+    if (!reuse && current && moving && group.fader && group.complete && !group.without.isNull() &&
+        group.picture.size() == group.without.size() && group.steadyFrames < 2 &&
+        !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible() && !layer.mask() &&
+        !layer.animatesContent(time) && onlyFadingSublayer(layer, time) == group.fader) {
+        ++counts_.groupsReused;
+        ++approximations_;
+        blendFader();
+        const double ratio = painter.device()->devicePixelRatioF();
+        painter.save();
+        painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setOpacity(painter.opacity() * state.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        counts_.picturePixelsDrawn += qint64(group.picture.width()) * group.picture.height();
+        painter.drawImage(QPointF(0, 0), group.picture);
+        painter.restore();
+        return;
+    }
     // Still but for one sublayer that only fades (a card's breathing light inside its rounded
     // glass), and where it was: the layer's picture grows in proportion to that sublayer's
     // opacity, so a blend of the two pictures made without it and with it at full opacity is the
@@ -913,15 +946,7 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
             } else {
                 ++counts_.groupsReused;
             }
-            const LayerState faded = fader->presentation(time);
-            QPainter blend(&group.picture);
-            blend.setCompositionMode(QPainter::CompositionMode_Source);
-            blend.drawImage(0, 0, group.without);
-            // Source at an opacity: the opacity's share of one and the rest of the other.
-            blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
-            blend.drawImage(0, 0, group.with);
-            blend.end();
-            group.inked = QRect();
+            blendFader();
             counts_.picturePixelsDrawn += qint64(area.width()) * area.height();
             drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
             return;

@@ -202,6 +202,19 @@ std::shared_ptr<Layer> wideScene() {
     return root;
 }
 
+// The share of pixels of which a channel differs by more than `levels`.
+double shareDiffering(const QImage& a, const QImage& b, int levels) {
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                          std::abs(qAlpha(p) - qAlpha(q))}) > levels)
+                ++differing;
+        }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
 // A clear frame of that many points at that many pixels a point.
 QImage clearFrame(QSize points, int scale) {
     QImage frame(points * scale, QImage::Format_ARGB32_Premultiplied);
@@ -516,6 +529,46 @@ TEST(LayerRenderer, AGroupWithOneSublayerThatOnlyFadesIsABlendOfTwoPictures) {
             time.clock().advance(1.0 / 15);
         }
     }
+}
+
+// The same card swaying while its light breathes: through the swing its picture is the blend of
+// the two, drawn turned, with nothing painted afresh, and close to a fresh painting; once the
+// swing ends it is painted afresh, sharp, and looks as a fresh one.
+TEST(LayerRenderer, AGroupWhoseOneSublayerFadesIsDrawnTurnedFromItsBlendWhileItSways) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const auto root = scene();
+    const auto card = root->sublayers()[1];
+    const auto light = Layer::make();
+    light->setFrame({-6, 40, 132, 56});
+    light->setContents(checkerboard({33, 14}));
+    card->addSublayer(light);
+    BasicAnimation breathe("opacity", 1.0, 0.45, 0.85);
+    breathe.autoreverses = true;
+    breathe.repeatCount = Animation::endless;
+    light->addAnimation(breathe, "breathe");
+    QImage frame = clearFrame({220, 140}, 2);
+    LayerRenderer window;
+    const auto step = [&] {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 30);
+    };
+    for (int k = 0; k < 4; ++k) step();
+    card->addAnimation(BasicAnimation("transform.rotation.z", 0.03, 0.0, 0.5), "sway");
+    for (int k = 0; k < 14; ++k) {
+        window.renderInto(frame, *root, time.clock().now());
+        EXPECT_EQ(window.lastCounts().groupsPainted, 0) << "frame " << k << " of the swing";
+        LayerRenderer fresh;
+        // Drawn turned from a picture made upright, its edges resampled.
+        EXPECT_LE(shareDiffering(frame, fresh.renderImage(*root, {220, 140}, 2, time.clock().now()), 12), 0.03)
+            << "frame " << k << " of the swing";
+        time.clock().advance(1.0 / 30);
+    }
+    time.clock().advance(0.2);
+    for (int k = 0; k < 4; ++k) step();
+    window.renderInto(frame, *root, time.clock().now());
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {220, 140}, 2, time.clock().now())), 3);
 }
 
 TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {
