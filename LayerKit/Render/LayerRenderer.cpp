@@ -153,14 +153,20 @@ const Layer* onlyFadingSublayer(const Layer& layer, double time) {
     return fading;
 }
 
-// What a layer and its sublayers may cover, in its bounds space.
-QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
+// What a layer itself may cover, its shadow with it, in its bounds space.
+QRectF ownExtentOf(const Layer& layer, const LayerState& state) {
     QRectF extent = state.bounds;
     if (state.shadowOpacity > 0) {
         const double reach = state.shadowRadius * 1.5 + 1;
         const QRectF outline = layer.shadowPath() ? layer.shadowPath()->boundingRect() : state.bounds;
         extent |= outline.adjusted(-reach, -reach, reach, reach).translated(state.shadowOffset);
     }
+    return extent;
+}
+
+// What a layer and its sublayers may cover, in its bounds space.
+QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
+    QRectF extent = ownExtentOf(layer, state);
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : layer.sublayers()) {
         const LayerState inner = sublayer->presentation(time);
@@ -659,22 +665,27 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     slot->device = device;
     slot->area = state.hidden || state.opacity <= 0
                      ? QRect()
-                     : device.mapRect(extentOf(layer, state, time)).toAlignedRect().adjusted(-2, -2, 2, 2);
+                     : device.mapRect(ownExtentOf(layer, state)).toAlignedRect().adjusted(-2, -2, 2, 2);
     slot->sublayers.clear();
     for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
     slot->mask = layer.mask().get();
-    damage += slot->area;
     // Columns only copy what the layer draws; what is tied to this thread is done here, now.
     if (!state.hidden && state.opacity > 0 && layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
-    // What lies below is repainted with it; their footprints are refreshed for the next frame.
+    // What lies below is repainted with it; their footprints are refreshed for the next frame, and
+    // where they reach, found on the way, is where the layer reaches beyond its own extent: each
+    // level of a moving card measuring all of its subtree again cost the depth of the tree times
+    // its size at every frame.
+    Footprint& footprint = *slot;
     for (const auto& sublayer : layer.sublayers()) {
         QRegion inside;
         collectDamage(*sublayer, device, time, inside);
+        if (!footprint.area.isNull() && !layer.masksToBounds()) footprint.area |= footprints_[sublayer.get()]->area;
     }
     if (layer.mask()) {
         QRegion inside;
         collectDamage(*layer.mask(), device, time, inside);
     }
+    damage += footprint.area;
 }
 
 void LayerRenderer::forget(const Layer* layer) {
