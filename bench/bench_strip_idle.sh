@@ -10,7 +10,8 @@
 # measured with the breeze and under Reduce Motion (breathing alone).
 # Targets: hidden and Low Power under 0.5 % of one core and no frame, breathing under 3 %, drop
 # frames p95 under 8 ms, the first frame of a drop after 12 new captures under 33 ms.
-# ORVANE_BENCH_SCALE=2 measures the strip at two device pixels a point.
+# ORVANE_BENCH_SCALE=2 measures the strip at two device pixels a point; ORVANE_BENCH_ONLY=breathing
+# measures only the strip of one lantern.
 # Usage: bench/bench_strip_idle.sh [build folder]   (needs xvfb-run, dbus-run-session and sqlite3)
 set -euo pipefail
 
@@ -98,6 +99,8 @@ measure_shown() { # <label>
 
 echo "bench_strip_idle: $lanterns lanterns, scale ${QT_SCALE_FACTOR}, ${seconds} s each; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+drops=()
+if [ "${ORVANE_BENCH_ONLY:-}" != breathing ]; then
 # First run: power as usual. The lanterns hang one by one; the oldest, at capacity, breathes.
 start_app balanced
 wait_until_hanging "$work/shot.png"
@@ -131,7 +134,6 @@ drop() { # <label>: shows the hidden strip, waits for it to come to rest and pri
     drops+=("$(printf '  %-42s %d frames, median %s ms, p95 %s ms, slowest %s ms' "$1" "$count" "$(pick 50)" \
         "$(pick 95)" "$(echo "$times" | tail -1)")")
 }
-drops=()
 start_app power-saver
 wait_for 10 at_rest
 measure "strip hidden, Low Power"
@@ -156,6 +158,7 @@ drop "drop after 12 new captures"
 first_new=$(grep 'strip frame' "$work/orvane.log" | sed -n "$(( before + 1 ))p" | sed 's/.*frame \([0-9.]*\) ms.*/\1/')
 drops+=("$(printf '  %-42s %s ms' "first frame of that drop" "$first_new")")
 stop_app
+fi
 
 # Last, a strip of one lantern, which breathes in view: with the breeze, then under Reduce Motion,
 # which keeps the breeze away and leaves the breathing. A world of its own: a new data folder, and
@@ -170,7 +173,7 @@ breathing_alone() { # <label>
     measure_shown "$1"
     stop_app
 }
-kill "$DB_PID" 2>/dev/null && wait "$DB_PID" 2>/dev/null || true
+if [ -n "${DB_PID:-}" ]; then kill "$DB_PID" 2>/dev/null && wait "$DB_PID" 2>/dev/null || true; fi
 unset DB_PID
 rm -rf "$XDG_DATA_HOME/Orvane"
 capacity 1
@@ -179,7 +182,7 @@ mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
 printf '[org/gnome/desktop/interface]\nenable-animations=false\n' > "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 GSETTINGS_BACKEND=keyfile breathing_alone "one lantern breathing, Reduce Motion"
 
-echo "  resident memory: $(( rss / 1024 )) MiB"
+[ -z "${rss:-}" ] || echo "  resident memory: $(( rss / 1024 )) MiB"
 if command -v copyq >/dev/null; then
     # Installed but not running is no failure: the figure says so and the drop figures follow.
     copyq_rss=$(pgrep -x copyq | head -1 | xargs -r -I{} awk '/^VmRSS/ {print $2}' /proc/{}/status || true)

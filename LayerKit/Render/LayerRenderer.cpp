@@ -153,14 +153,20 @@ const Layer* onlyFadingSublayer(const Layer& layer, double time) {
     return fading;
 }
 
-// What a layer and its sublayers may cover, in its bounds space.
-QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
+// What a layer itself may cover, its shadow with it, in its bounds space.
+QRectF ownExtentOf(const Layer& layer, const LayerState& state) {
     QRectF extent = state.bounds;
     if (state.shadowOpacity > 0) {
         const double reach = state.shadowRadius * 1.5 + 1;
         const QRectF outline = layer.shadowPath() ? layer.shadowPath()->boundingRect() : state.bounds;
         extent |= outline.adjusted(-reach, -reach, reach, reach).translated(state.shadowOffset);
     }
+    return extent;
+}
+
+// What a layer and its sublayers may cover, in its bounds space.
+QRectF extentOf(const Layer& layer, const LayerState& state, double time) {
+    QRectF extent = ownExtentOf(layer, state);
     if (layer.masksToBounds()) return extent;
     for (const auto& sublayer : layer.sublayers()) {
         const LayerState inner = sublayer->presentation(time);
@@ -179,14 +185,45 @@ double pixelsPerPoint(const QTransform& device) {
     return std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
 }
 
-// Draws a device-pixel picture at its device position, whatever the painter's transform.
-void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1) {
+// Draws a device-pixel picture at its device position, whatever the painter's transform; only its
+// part `inked` (picture pixels) when given, where the rest is clear.
+void drawOnDevice(QPainter& painter, QPointF at, const QImage& picture, double opacity = 1, QRect inked = {}) {
+    if (!inked.isNull() && inked.isEmpty()) return;
     painter.save();
     const double ratio = painter.device()->devicePixelRatioF();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(at, picture);
+    if (inked.isNull() || inked == picture.rect()) painter.drawImage(at, picture);
+    else painter.drawImage(at + inked.topLeft(), picture, inked);
     painter.restore();
+}
+
+// The smallest rectangle of a premultiplied picture outside which every pixel is clear; an empty
+// one (not null) when all of it is. A layer as large as the window (the wire under its fade) is
+// mostly clear, and blending its clear pixels into every repaint it reaches cost as much as the
+// breathing glow drawn over them.
+QRect inkedRect(const QImage& picture) {
+    const int w = picture.width(), h = picture.height();
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
+    const auto clearRow = [&](int y) {
+        const QRgb* line = row(y);
+        return std::all_of(line, line + w, [](QRgb pixel) { return qAlpha(pixel) == 0; });
+    };
+    int top = 0, bottom = h - 1;
+    while (top <= bottom && clearRow(top)) ++top;
+    if (top > bottom) return QRect(0, 0, 0, 0);
+    while (clearRow(bottom)) --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = row(y);
+        int x = 0;
+        while (x < left && qAlpha(line[x]) == 0) ++x;
+        left = x;
+        x = w - 1;
+        while (x > right && qAlpha(line[x]) == 0) --x;
+        right = x;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The outline a layer's shadow is cast from: its shadow path, else its rounded bounds when it has
@@ -391,6 +428,8 @@ struct LayerRenderer::Group {
     bool banded = false;
     QRect area;
     QImage picture;
+    // The part of the picture that is not clear (null: not known, all of it is drawn).
+    QRect inked;
     bool reusable = false;
     // Whether a part of the picture (or of the two below) was drawn stretched or placed a fraction
     // of a pixel off, as parts are while they move.
@@ -520,6 +559,7 @@ void LayerRenderer::sumCounts(const Counts& column) {
     counts_.groupsReused += column.groupsReused;
     counts_.groupsPainted += column.groupsPainted;
     counts_.groupPixels += column.groupPixels;
+    counts_.picturePixelsDrawn += column.picturePixelsDrawn;
     counts_.stale |= column.stale;
 }
 
@@ -625,22 +665,27 @@ void LayerRenderer::collectDamage(const Layer& layer, const QTransform& outside,
     slot->device = device;
     slot->area = state.hidden || state.opacity <= 0
                      ? QRect()
-                     : device.mapRect(extentOf(layer, state, time)).toAlignedRect().adjusted(-2, -2, 2, 2);
+                     : device.mapRect(ownExtentOf(layer, state)).toAlignedRect().adjusted(-2, -2, 2, 2);
     slot->sublayers.clear();
     for (const auto& sublayer : layer.sublayers()) slot->sublayers.push_back(sublayer.get());
     slot->mask = layer.mask().get();
-    damage += slot->area;
     // Columns only copy what the layer draws; what is tied to this thread is done here, now.
     if (!state.hidden && state.opacity > 0 && layer.drawsContent()) layer.prepareContent(state, pixelsPerPoint(device));
-    // What lies below is repainted with it; their footprints are refreshed for the next frame.
+    // What lies below is repainted with it; their footprints are refreshed for the next frame, and
+    // where they reach, found on the way, is where the layer reaches beyond its own extent: each
+    // level of a moving card measuring all of its subtree again cost the depth of the tree times
+    // its size at every frame.
+    Footprint& footprint = *slot;
     for (const auto& sublayer : layer.sublayers()) {
         QRegion inside;
         collectDamage(*sublayer, device, time, inside);
+        if (!footprint.area.isNull() && !layer.masksToBounds()) footprint.area |= footprints_[sublayer.get()]->area;
     }
     if (layer.mask()) {
         QRegion inside;
         collectDamage(*layer.mask(), device, time, inside);
     }
+    damage += footprint.area;
 }
 
 void LayerRenderer::forget(const Layer* layer) {
@@ -861,6 +906,39 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         painter.restore();
         return;
     }
+    // The picture of a layer whose one fading sublayer is drawn as a blend of two (see below), at
+    // that sublayer's opacity now.
+    const auto blendFader = [&] {
+        const LayerState faded = group.fader->presentation(time);
+        QPainter blend(&group.picture);
+        blend.setCompositionMode(QPainter::CompositionMode_Source);
+        blend.drawImage(0, 0, group.without);
+        // Source at an opacity: the opacity's share of one and the rest of the other.
+        blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
+        blend.drawImage(0, 0, group.with);
+        blend.end();
+        group.inked = QRect();
+    };
+    // Turning while that sublayer fades (a breathing card that sways in a breeze): the blend is
+    // drawn turned, as a still picture is while it turns, and painted afresh once the layer
+    // settles; its outline is not filled, clipped and wiped again at every frame of the swing.
+    if (!reuse && current && moving && group.fader && group.complete && !group.without.isNull() &&
+        group.picture.size() == group.without.size() && group.steadyFrames < 2 &&
+        !sameTransform(linearOf(group.transform), linear) && group.transform.isInvertible() && !layer.mask() &&
+        !layer.animatesContent(time) && onlyFadingSublayer(layer, time) == group.fader) {
+        ++counts_.groupsReused;
+        ++approximations_;
+        blendFader();
+        const double ratio = painter.device()->devicePixelRatioF();
+        painter.save();
+        painter.setWorldTransform(group.transform.inverted() * device * QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.setOpacity(painter.opacity() * state.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        counts_.picturePixelsDrawn += qint64(group.picture.width()) * group.picture.height();
+        painter.drawImage(QPointF(0, 0), group.picture);
+        painter.restore();
+        return;
+    }
     // Still but for one sublayer that only fades (a card's breathing light inside its rounded
     // glass), and where it was: the layer's picture grows in proportion to that sublayer's
     // opacity, so a blend of the two pictures made without it and with it at full opacity is the
@@ -879,14 +957,8 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
             } else {
                 ++counts_.groupsReused;
             }
-            const LayerState faded = fader->presentation(time);
-            QPainter blend(&group.picture);
-            blend.setCompositionMode(QPainter::CompositionMode_Source);
-            blend.drawImage(0, 0, group.without);
-            // Source at an opacity: the opacity's share of one and the rest of the other.
-            blend.setOpacity(faded.hidden ? 0 : std::clamp(faded.opacity, 0.0, 1.0));
-            blend.drawImage(0, 0, group.with);
-            blend.end();
+            blendFader();
+            counts_.picturePixelsDrawn += qint64(area.width()) * area.height();
             drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
             return;
         }
@@ -901,6 +973,7 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         group.transform = local;
         const int approximated = approximations_;
         group.picture = paintGroup(painter, layer, state, time, moving, area, local);
+        group.inked = inkedRect(group.picture);
         // A part drawn stretched or a fraction of a pixel off inside it (a card whose hang just
         // stopped swinging) is in this picture too: reused at rest, the picture would keep that
         // part so once the frame the part owes has repainted it, until the layer changes again.
@@ -911,7 +984,8 @@ void LayerRenderer::drawGroup(QPainter& painter, const Layer& layer, const Layer
         counts_.groupPixels += qint64(area.width()) * area.height();
         group.reusable = !owner.expired() && !subtreeAnimatesContent(layer, time, true);
     }
-    drawOnDevice(painter, area.topLeft(), group.picture, state.opacity);
+    counts_.picturePixelsDrawn += qint64(group.inked.width()) * group.inked.height();
+    drawOnDevice(painter, area.topLeft(), group.picture, state.opacity, group.inked);
 }
 
 QImage LayerRenderer::paintGroup(const QPainter& painter, const Layer& layer, const LayerState& state, double time,

@@ -69,6 +69,9 @@ public:
         int groupsPainted = 0;
         // Device pixels of the group pictures painted.
         qint64 groupPixels = 0;
+        // Device pixels of finished group pictures drawn into the frame, before the repaint's clip:
+        // only the part of a picture that is not clear is drawn.
+        qint64 picturePixelsDrawn = 0;
         // Layers renderInto looked at to find what changed: a still subtree is passed over whole.
         int layersExamined = 0;
         // Where a group's picture made at another scale was drawn stretched, as a layer that just

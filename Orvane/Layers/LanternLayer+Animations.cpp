@@ -37,9 +37,11 @@ constexpr double lightStep = 2.0 / 255;
 
 // A flare is over in a second or so and is drawn at up to its curve's own 30 values a second.
 constexpr double flareFrames = 30;
-// A breath takes 1.7 s from crest to crest and never ends: 15 frames a second draw 25 steps of
-// it, which read as one slow swell, at half the cost of a frame for every value of the curve.
-constexpr double breathFrames = 15;
+// A breath takes 1.7 s from crest to crest and never ends: 12 frames a second draw 20 steps of
+// it, none moving the glow or the dim veil by more than five levels of 255 where the curve is
+// steepest, which read as one slow swell; every frame of a breath repaints the glow's whole square,
+// at two pixels a point a quarter of a million of them, so the rate is most of its cost.
+constexpr double breathFrames = 12;
 
 // The frames a second a light curve needs at its steepest: enough that no frame moves an opacity by
 // more than two levels of 255, at most `most` and at least 10. A breathing lantern alone on a

@@ -202,6 +202,19 @@ std::shared_ptr<Layer> wideScene() {
     return root;
 }
 
+// The share of pixels of which a channel differs by more than `levels`.
+double shareDiffering(const QImage& a, const QImage& b, int levels) {
+    long differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                          std::abs(qAlpha(p) - qAlpha(q))}) > levels)
+                ++differing;
+        }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
 // A clear frame of that many points at that many pixels a point.
 QImage clearFrame(QSize points, int scale) {
     QImage frame(points * scale, QImage::Format_ARGB32_Premultiplied);
@@ -410,6 +423,66 @@ TEST(LayerRenderer, WhatChangesBelowALayerThatShowsNothingIsNotRepainted) {
     EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, time.clock().now())), 3);
 }
 
+// A layer as large as the window kept as one picture (the strip's wire under its fade mask) holds
+// a thin line and is clear elsewhere: a light that breathes below the line repaints its own
+// rectangle through that picture, and only the picture's part that is not clear is drawn there,
+// whether the light lies under the line, beside it or nowhere near it; each frame looks as a fresh
+// one. A picture clear all over is not drawn at all.
+TEST(LayerRenderer, AWindowWidePictureIsDrawnIntoARepaintOnlyWhereItIsNotClear) {
+    orvane::test::ensureGuiApplication();
+    struct Case {
+        const char* name;
+        QRectF light;
+        bool line;
+    };
+    for (const Case& c : {Case{"a light across the line", {200, 0, 120, 90}, true},
+                          Case{"a light below the line", {200, 40, 120, 90}, true},
+                          Case{"a light over a clear picture", {200, 0, 120, 90}, false}}) {
+        orvane::test::ManualAnimationTime time;
+        const auto root = Layer::make();
+        root->setFrame({0, 0, 600, 140});
+        const auto holder = Layer::make();
+        holder->setFrame(root->bounds());
+        const auto fade = GradientLayer::make();
+        fade->setFrame(root->bounds());
+        fade->setStartPoint({0, 0.5});
+        fade->setEndPoint({1, 0.5});
+        fade->setColors({QColor(0, 0, 0, 0), Qt::black, Qt::black, QColor(0, 0, 0, 0)});
+        fade->setLocations({0, 0.2, 0.8, 1});
+        holder->setMask(fade);
+        const auto wire = Layer::make();
+        wire->setFrame({0, 6, 600, 2});
+        wire->setBackgroundColor(QColor(255, 196, 128, 200));
+        wire->setHidden(!c.line);
+        holder->addSublayer(wire);
+        root->addSublayer(holder);
+        const auto light = Layer::make();
+        light->setFrame(c.light);
+        light->setBackgroundColor(QColor(255, 170, 90, 160));
+        BasicAnimation breathe("opacity", 1.0, 0.45, 0.85);
+        breathe.autoreverses = true;
+        breathe.repeatCount = Animation::endless;
+        light->addAnimation(breathe, "breathe");
+        root->addSublayer(light);
+        QImage frame = clearFrame({600, 140}, 2);
+        LayerRenderer window;
+        for (int k = 0; k < 8; ++k) {
+            window.renderInto(frame, *root, time.clock().now());
+            if (k >= 1) {
+                // The line's rows at two pixels a point, where the fade lets it show, and a pixel
+                // each side for its edges.
+                const qint64 drawn = window.lastCounts().picturePixelsDrawn;
+                if (c.line) EXPECT_LE(drawn, 1200 * 6) << c.name << ", frame " << k;
+                else EXPECT_EQ(drawn, 0) << c.name << ", frame " << k;
+            }
+            LayerRenderer fresh;
+            ASSERT_LE(largestDifference(frame, fresh.renderImage(*root, {600, 140}, 2, time.clock().now())), 3)
+                << c.name << ", frame " << k;
+            time.clock().advance(1.0 / 15);
+        }
+    }
+}
+
 // A card's light breathes inside its rounded glass, under a badge and the glass's border: while
 // that one sublayer only fades, the card's picture is a blend of two made once, and each frame
 // looks as a fresh one. A light that moves as it fades, draws two things, or fades beside another
@@ -456,6 +529,46 @@ TEST(LayerRenderer, AGroupWithOneSublayerThatOnlyFadesIsABlendOfTwoPictures) {
             time.clock().advance(1.0 / 15);
         }
     }
+}
+
+// The same card swaying while its light breathes: through the swing its picture is the blend of
+// the two, drawn turned, with nothing painted afresh, and close to a fresh painting; once the
+// swing ends it is painted afresh, sharp, and looks as a fresh one.
+TEST(LayerRenderer, AGroupWhoseOneSublayerFadesIsDrawnTurnedFromItsBlendWhileItSways) {
+    orvane::test::ensureGuiApplication();
+    orvane::test::ManualAnimationTime time;
+    const auto root = scene();
+    const auto card = root->sublayers()[1];
+    const auto light = Layer::make();
+    light->setFrame({-6, 40, 132, 56});
+    light->setContents(checkerboard({33, 14}));
+    card->addSublayer(light);
+    BasicAnimation breathe("opacity", 1.0, 0.45, 0.85);
+    breathe.autoreverses = true;
+    breathe.repeatCount = Animation::endless;
+    light->addAnimation(breathe, "breathe");
+    QImage frame = clearFrame({220, 140}, 2);
+    LayerRenderer window;
+    const auto step = [&] {
+        window.renderInto(frame, *root, time.clock().now());
+        time.clock().advance(1.0 / 30);
+    };
+    for (int k = 0; k < 4; ++k) step();
+    card->addAnimation(BasicAnimation("transform.rotation.z", 0.03, 0.0, 0.5), "sway");
+    for (int k = 0; k < 14; ++k) {
+        window.renderInto(frame, *root, time.clock().now());
+        EXPECT_EQ(window.lastCounts().groupsPainted, 0) << "frame " << k << " of the swing";
+        LayerRenderer fresh;
+        // Drawn turned from a picture made upright, its edges resampled.
+        EXPECT_LE(shareDiffering(frame, fresh.renderImage(*root, {220, 140}, 2, time.clock().now()), 12), 0.03)
+            << "frame " << k << " of the swing";
+        time.clock().advance(1.0 / 30);
+    }
+    time.clock().advance(0.2);
+    for (int k = 0; k < 4; ++k) step();
+    window.renderInto(frame, *root, time.clock().now());
+    LayerRenderer fresh;
+    EXPECT_LE(largestDifference(frame, fresh.renderImage(*root, {220, 140}, 2, time.clock().now())), 3);
 }
 
 TEST(LayerRenderer, GroupPicturesLetGoAreMadeAgainOnlyWhereTheNextFramesNeedThem) {

@@ -323,7 +323,7 @@ TEST_F(LanternLayers, LightCurvesIgniteWithAndWithoutTheFadeIn) {
 }
 
 // A breath's light turns slowly at its brightest and dimmest: the strip repaints less often
-// there, and where it is steepest 15 times a second, each frame a few levels of 255 from the last.
+// there, and where it is steepest 12 times a second, each frame a few levels of 255 from the last.
 TEST_F(LanternLayers, ABreathAsksForFramesOnlyAsOftenAsItsLightMoves) {
     const auto lantern = layer(visual(LanternKind::image, GlowPolicy::glow(9, true)));
     layerkit::FrameClock clock([] {});
@@ -337,8 +337,8 @@ TEST_F(LanternLayers, ABreathAsksForFramesOnlyAsOftenAsItsLightMoves) {
             largest = std::max(largest, std::abs(light->presentation(next).opacity - light->presentation(t).opacity));
         t = next;
     }
-    // At its steepest the light asks for 15 frames a second: 26 over a breath.
-    EXPECT_LE(frames, 24);
+    // At its steepest the light asks for 12 frames a second: 20 over a breath.
+    EXPECT_LE(frames, 20);
     EXPECT_GE(frames, 12);
     EXPECT_LE(largest, 5.0 / 255);
 }
@@ -355,7 +355,7 @@ TEST_F(LanternLayers, BreathingStartsOnceAndLowPowerAtTheFirstAskKeepsItOff) {
     for (const layerkit::Layer* light : {lantern->glow().get(), lantern->dim().get()}) {
         const double rate = light->animation("breathe")->framesPerSecond;
         EXPECT_GE(rate, 10);
-        EXPECT_LE(rate, 15);
+        EXPECT_LE(rate, 12);
     }
     lantern->ignite("ignite", true, 1.6, 0.9);
     EXPECT_EQ(lantern->glow()->animation("ignite")->framesPerSecond, 30);

@@ -54,12 +54,12 @@ TEST_F(StripAtRest, NothingThatMovesMeansNoFrameInAMinute) {
 }
 
 // The oldest lantern of a full strip breathes: the strip is drawn as often as its light changes
-// by a level or two of 255, at most 15 times a second, not at the screen's rate.
+// by a level or two of 255, at most 12 times a second, not at the screen's rate.
 TEST_F(StripAtRest, ABreathingLanternIsDrawnOnlyAsOftenAsItsLightMoves) {
     const auto view = shownStrip(GlowPolicy::glow(5, true));
     const long frames = framesOver(*view, 60);
     EXPECT_GE(frames, 5 * 60);
-    EXPECT_LE(frames, 15 * 60);
+    EXPECT_LE(frames, 12 * 60);
 }
 
 // The frames of a breathing lantern paint no picture afresh: its card's is a blend of two kept
