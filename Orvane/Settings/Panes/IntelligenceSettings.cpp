@@ -101,16 +101,10 @@ QWidget* IntelligenceSettings::textSection() {
     // The hub follows the setting: switched on, every image still unread is sent to be read.
     recognition_ = new ToggleRow(tr("Recognize text on this computer"),
                                  tr("Vietnamese and English, in the background. Needed for search and copying text."),
-                                 {[hub] { return hub && hub->settings().textRecognitionEnabled(); },
-                                  [hub](const bool& on) {
-                                      if (hub) hub->settings().setTextRecognitionEnabled(on);
-                                  }},
+                                 bindSetting(hub->settings(), Setting::textRecognitionEnabled),
                                  true);
     joinLines_ = new ToggleRow(tr("Join lines into one paragraph when copying text"), std::nullopt,
-                               {[hub] { return hub && hub->settings().joinRecognizedLines(); },
-                                [hub](const bool& on) {
-                                    if (hub) hub->settings().setJoinRecognizedLines(on);
-                                }},
+                               bindSetting(hub->settings(), Setting::joinRecognizedLines),
                                false);
     return new SettingsSection(tr("Text in images"), {recognition_, joinLines_}, this);
 }
