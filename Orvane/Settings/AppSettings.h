@@ -143,7 +143,7 @@ public:
     static const std::vector<std::string>& defaultSensitiveKinds();
 
     // The store behind the settings, for the keys that are no setting of this object
-    // ("captureShortcut" is read afresh for every capture).
+    // (captureShortcutKey is read afresh for every capture).
     QSettings& defaults() const { return defaults_; }
 
     // The kinds named in `sensitiveKinds`; unknown names are skipped.

@@ -103,10 +103,7 @@ QWidget* StripPane::showingSection(AppController& controller) {
 
     // The same recorder as the Shortcuts pane's first row: stored, the hub registers the hot keys afresh.
     toggleRecorder_ = new ShortcutRecorder(
-        {[hub]() -> std::optional<KeyCombo> { return hub ? hub->settings().toggleShortcut() : std::nullopt; },
-         [hub](const std::optional<KeyCombo>& combo) {
-             if (hub) hub->settings().setToggleShortcut(combo);
-         }},
+        bindSetting(hub->settings(), Setting::toggleShortcut),
         AppController::toggleKey, [hub] { if (hub) hub->registerHotKeys(); },
         [hub](std::uint32_t id) { if (hub) hub->releaseHotKey(id); });
     connect(&controller.settings(), &AppSettings::toggleShortcutChanged, toggleRecorder_, &ShortcutRecorder::refresh);
