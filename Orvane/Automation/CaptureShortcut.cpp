@@ -5,7 +5,7 @@
 namespace orvane {
 
 std::optional<std::string> captureShortcutName(QSettings& defaults) {
-    const QVariant stored = defaults.value("captureShortcut");
+    const QVariant stored = defaults.value(captureShortcutKey);
     if (!stored.isValid() || stored.typeId() != QMetaType::QString) return std::nullopt;
     const std::string text = stored.toString().toStdString();
     const auto first = text.find_first_not_of(" \t");

@@ -26,7 +26,7 @@ std::string storedID(QSettings& defaults, const char* key, bool anyText) {
 } // namespace
 
 FolderCloudDatabase::Identity CloudIdentity::load(QSettings& defaults, const std::filesystem::path& keys) {
-    return {storedID(defaults, "premium.cloud.userID", true), storedID(defaults, "premium.cloud.deviceID", false),
+    return {storedID(defaults, userKey, true), storedID(defaults, deviceKey, false),
             accountName(), std::make_shared<CloudKeyring>(keys)};
 }
 

@@ -12,9 +12,13 @@ class AppSettings;
 
 // Who this installation is in the cloud folder.
 struct CloudIdentity {
-    // The user's owner name, made once under "premium.cloud.userID" (the user copies it to their
-    // other machines), this installation's own id under "premium.cloud.deviceID", the name of the
-    // account, from its full name, and the keys of its shared strips in `keys`.
+    // The stored keys of the two ids, which joining another computer's list rewrites.
+    static constexpr char userKey[] = "premium.cloud.userID";
+    static constexpr char deviceKey[] = "premium.cloud.deviceID";
+
+    // The user's owner name, made once under `userKey` (the user copies it to their other machines),
+    // this installation's own id under `deviceKey`, the name of the account, from its full name, and
+    // the keys of its shared strips in `keys`.
     static FolderCloudDatabase::Identity load(QSettings& defaults, const std::filesystem::path& keys);
     // Where the installation keeps those keys: the data folder's "Cloud Keys".
     static std::filesystem::path keysFolder(const std::filesystem::path& support) { return support / "Cloud Keys"; }

@@ -23,7 +23,7 @@ ContextSettingsSection::ContextSettingsSection(AppController& controller, QWidge
         tr("Remember where captures were taken"),
         tr("The page open in your browser, or the window and document of the app in front. “Return to Where It Was "
            "Taken” goes back there, and search finds captures by page, site or file."),
-        {[settings] { return settings->captureContextEnabled(); }, [settings](const bool& on) { settings->setCaptureContextEnabled(on); }},
+        bindSetting(*settings, Setting::captureContextEnabled),
         true);
     toggle_ = toggle->toggle();
     privacy_ = new QPushButton(tr("Privacy Settings…"));

@@ -142,7 +142,7 @@ void AppController::joinCloudPins(const std::optional<std::string>& chosen, std:
         const auto database = std::dynamic_pointer_cast<FolderCloudDatabase>(self->cloudAccount().database());
         if (!database) return tell(CloudPinsJoin::Outcome::noFolder);
         const fs::path folder = database->root();
-        const std::string device = self->settings_.defaults().value("premium.cloud.deviceID").toString().toStdString();
+        const std::string device = self->settings_.defaults().value(CloudIdentity::deviceKey).toString().toStdString();
         const std::shared_ptr<CloudAccount> shared = self->services_.cloud;
         self->onCloudWorker([self, folder, database, device, chosen, told, shared]() -> std::function<void()> {
             std::error_code error;
@@ -155,7 +155,7 @@ void AppController::joinCloudPins(const std::optional<std::string>& chosen, std:
             return [self, join, told] {
                 if (!self) return;
                 if (join.outcome == CloudPinsJoin::Outcome::joined) {
-                    self->settings_.defaults().setValue("premium.cloud.userID", QString::fromStdString(join.user));
+                    self->settings_.defaults().setValue(CloudIdentity::userKey, QString::fromStdString(join.user));
                     self->settings_.defaults().sync();
                     // This computer's pins go to the list it joined at once, not at the next start.
                     if (self->settings_.iCloudSyncEnabled()) self->syncCloud(true);

@@ -461,11 +461,8 @@ void RulesList::rebuild() {
                 "Rules",
                 "Rules on the text, labels or secrets in an image run only when Orvane reads the text.",
                 "Rules list: why text recognition matters"),
-            {[settings] { return settings->textRecognitionEnabled(); },
-             [settings, controller](const bool& on) {
-                 settings->setTextRecognitionEnabled(on);
-                 if (controller) controller->analyzeNewLanterns();
-             }},
+            bindSetting(*settings, Setting::textRecognitionEnabled,
+                        [controller] { if (controller) controller->analyzeNewLanterns(); }),
             false, this);
         column->addWidget(recognition_);
     }

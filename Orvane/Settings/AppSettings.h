@@ -14,11 +14,110 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QSettings;
 
 namespace orvane {
+
+// Every persisted setting, once: X(name, Name, type, stored form, default, bounds).
+// - name is the getter and the stored key; `setName` is the setter and `nameChanged` the signal
+//   (declared below for moc, which cannot see generated signals; the table names each one, so a
+//   missing one does not compile, and a test checks there is no other).
+// - The stored form says how a stored value is read back; what is written follows from the type
+//   (see AppSettings.cpp). Bool: "true"/"false", anything else is the default. Flag: off unless the
+//   text begins with Y, T or a non-zero digit. Number: a whole number, else the default.
+//   LeadingNumber: the leading digits of a text, else 0. Text, List: as stored. Date, Data: only the
+//   typed value. Choice: the case's raw text. Shortcut: JSON data, empty data for none (the user
+//   cleared it), the default for anything else.
+// - Bounds keep a number within what its picker offers, on reading and on assignment, since a value
+//   outside would break its consumers (an empty basket, a negative count, a division by zero).
+// - Defaults are expressions read in the constructor, in the table's order: hangCopiedLinks follows
+//   clipboardHistoryEnabled until it is stored.
+// languageModelAddress is the base address of a local OpenAI-compatible model server and
+// languageModelName the model's name there; an empty address means no language model.
+// roadmapServer is the roadmap service's base address; empty means no roadmap. cloudFolder is the
+// folder a file-sync service mirrors, where pinned lanterns and shared strips are kept; "~/" stands
+// for the home folder, and empty means no cloud at all.
+#define ORVANE_APP_SETTINGS(X) \
+    X(revealOnHover,           RevealOnHover,           bool,                       Bool,          true,                               Unbounded)       \
+    X(peekOnNewCapture,        PeekOnNewCapture,        bool,                       Bool,          true,                               Unbounded)       \
+    X(revealOverFullScreen,    RevealOverFullScreen,    bool,                       Bool,          false,                              Unbounded)       \
+    X(toggleShortcut,          ToggleShortcut,          std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultToggle,            Unbounded)       \
+    X(clipboardShortcut,       ClipboardShortcut,       std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultClipboard,         Unbounded)       \
+    X(searchShortcut,          SearchShortcut,          std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultSearch,            Unbounded)       \
+    X(lanternSize,             LanternSize,             LanternSize,                Choice,        LanternSize::medium,                Unbounded)       \
+    X(capacity,                Capacity,                std::int64_t,               Number,        25,                                 Unbounded)       \
+    X(captureAnimation,        CaptureAnimation,        CaptureAnimation,           Choice,        CaptureAnimation::fly,              Unbounded)       \
+    X(soundEnabled,            SoundEnabled,            bool,                       Bool,          true,                               Unbounded)       \
+    X(seasonalLight,           SeasonalLight,           bool,                       Bool,          true,                               Unbounded)       \
+    X(pinnedPlacement,         PinnedPlacement,         PinnedPlacement,            Choice,        PinnedPlacement::front,             Unbounded)       \
+    X(inboxEnabled,            InboxEnabled,            bool,                       Flag,          false,                              Unbounded)       \
+    X(inboxPrompted,           InboxPrompted,           bool,                       Flag,          false,                              Unbounded)       \
+    X(loginOfferedVersion,     LoginOfferedVersion,     std::optional<std::string>, Text,          std::nullopt,                       Unbounded)       \
+    X(loginItemDeclined,       LoginItemDeclined,       bool,                       Flag,          false,                              Unbounded)       \
+    X(recordingsOnStrip,       RecordingsOnStrip,       bool,                       Bool,          true,                               Unbounded)       \
+    X(hangCopiedImages,        HangCopiedImages,        bool,                       Flag,          false,                              Unbounded)       \
+    X(copyNewScreenshots,      CopyNewScreenshots,      bool,                       Flag,          false,                              Unbounded)       \
+    X(takeDownAfterDrop,       TakeDownAfterDrop,       bool,                       Flag,          false,                              Unbounded)       \
+    X(swipeFromMenuBar,        SwipeFromMenuBar,        bool,                       Bool,          true,                               Unbounded)       \
+    X(inboxFolderBookmark,     InboxFolderBookmark,     std::optional<Bytes>,       Data,          std::nullopt,                       Unbounded)       \
+    X(watchedFolders,          WatchedFolders,          std::vector<std::string>,   List,          std::vector<std::string>{},         Unbounded)       \
+    X(basketDays,              BasketDays,              std::int64_t,               Number,        7,                                  Within(1, 30))   \
+    X(clipboardHistoryEnabled, ClipboardHistoryEnabled, bool,                       Bool,          true,                               Unbounded)       \
+    X(hangCopiedLinks,         HangCopiedLinks,         bool,                       Bool,          clipboardHistoryEnabled_,           Unbounded)       \
+    X(copyOfferedVersion,      CopyOfferedVersion,      std::optional<std::string>, Text,          std::nullopt,                       Unbounded)       \
+    X(zoomOnHover,             ZoomOnHover,             bool,                       Flag,          false,                              Unbounded)       \
+    X(clipboardStorage,        ClipboardStorage,        ClipboardStorage,           Choice,        ClipboardStorage::encrypted,        Unbounded)       \
+    X(clipboardLimit,          ClipboardLimit,          std::int64_t,               Number,        100,                                Within(20, 500)) \
+    X(excludedApps,            ExcludedApps,            std::vector<std::string>,   List,          defaultExcludedApps(),              Unbounded)       \
+    X(clipboardPausedUntil,    ClipboardPausedUntil,    std::optional<Date>,        Date,          std::nullopt,                       Unbounded)       \
+    X(textRecognitionEnabled,  TextRecognitionEnabled,  bool,                       Bool,          true,                               Unbounded)       \
+    X(joinRecognizedLines,     JoinRecognizedLines,     bool,                       Flag,          false,                              Unbounded)       \
+    X(sensitiveKinds,          SensitiveKinds,          std::vector<std::string>,   List,          defaultSensitiveKinds(),            Unbounded)       \
+    X(redactionStyle,          RedactionStyle,          std::string,                Text,          "blur",                             Unbounded)       \
+    X(beautifyPreset,          BeautifyPreset,          std::string,                Text,          "gradient",                         Unbounded)       \
+    X(smartDropEnabled,        SmartDropEnabled,        bool,                       Bool,          true,                               Unbounded)       \
+    X(quickPasteShortcut,      QuickPasteShortcut,      std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultQuickPaste,        Unbounded)       \
+    X(autoPaste,               AutoPaste,               bool,                       Flag,          false,                              Unbounded)       \
+    X(clustersEnabled,         ClustersEnabled,         bool,                       Bool,          true,                               Unbounded)       \
+    X(hideFromScreenSharing,   HideFromScreenSharing,   bool,                       Bool,          true,                               Unbounded)       \
+    X(spotlightEnabled,        SpotlightEnabled,        bool,                       Bool,          true,                               Unbounded)       \
+    X(smartTitlesEnabled,      SmartTitlesEnabled,      bool,                       Bool,          true,                               Unbounded)       \
+    X(languageModelAddress,    LanguageModelAddress,    std::string,                Text,          "",                                 Unbounded)       \
+    X(languageModelName,       LanguageModelName,       std::string,                Text,          "",                                 Unbounded)       \
+    X(roadmapServer,           RoadmapServer,           std::string,                Text,          "",                                 Unbounded)       \
+    X(notchAnnounce,           NotchAnnounce,           bool,                       Flag,          false,                              Unbounded)       \
+    X(focusQuietStrip,         FocusQuietStrip,         bool,                       Flag,          false,                              Unbounded)       \
+    X(focusPausesClipboard,    FocusPausesClipboard,    bool,                       Flag,          false,                              Unbounded)       \
+    X(riverEnabled,            RiverEnabled,            bool,                       Bool,          true,                               Unbounded)       \
+    X(riverDays,               RiverDays,               std::int64_t,               Number,        365,                                Unbounded)       \
+    X(secretShieldEnabled,     SecretShieldEnabled,     bool,                       Bool,          true,                               Unbounded)       \
+    X(translationTarget,       TranslationTarget,       std::string,                Text,          "",                                 Unbounded)       \
+    X(captureContextEnabled,   CaptureContextEnabled,   bool,                       Flag,          false,                              Unbounded)       \
+    X(watchFramesPerSecond,    WatchFramesPerSecond,    std::int64_t,               Number,        1,                                  Within(1, 5))    \
+    X(brandPresetsJSON,        BrandPresetsJSON,        std::string,                Text,          "",                                 Unbounded)       \
+    X(selectedBrandPreset,     SelectedBrandPreset,     std::string,                Text,          "",                                 Unbounded)       \
+    X(editorLookJSON,          EditorLookJSON,          std::string,                Text,          "",                                 Unbounded)       \
+    X(veilOn,                  VeilOn,                  bool,                       Flag,          false,                              Unbounded)       \
+    X(veilShortcut,            VeilShortcut,            std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultVeil,              Unbounded)       \
+    X(veilWhenWatched,         VeilWhenWatched,         bool,                       Bool,          true,                               Unbounded)       \
+    X(privateApps,             PrivateApps,             std::vector<std::string>,   List,          PrivacyRules::defaultPrivateApps(), Unbounded)       \
+    X(privateFromApps,         PrivateFromApps,         bool,                       Bool,          true,                               Unbounded)       \
+    X(privateFromContent,      PrivateFromContent,      bool,                       Bool,          true,                               Unbounded)       \
+    X(appLockEnabled,          AppLockEnabled,          bool,                       Flag,          false,                              Unbounded)       \
+    X(appLockIdleMinutes,      AppLockIdleMinutes,      std::int64_t,               Number,        15,                                 Unbounded)       \
+    X(wipeShortcut,            WipeShortcut,            std::optional<KeyCombo>,    Shortcut,      KeyCombo::defaultWipe,              Unbounded)       \
+    X(privateLifetimeMinutes,  PrivateLifetimeMinutes,  std::int64_t,               LeadingNumber, 0,                                  Unbounded)       \
+    X(excludeFromBackups,      ExcludeFromBackups,      bool,                       Flag,          false,                              Unbounded)       \
+    X(scrubMetadata,           ScrubMetadata,           bool,                       Bool,          true,                               Unbounded)       \
+    X(iCloudSyncEnabled,       ICloudSyncEnabled,       bool,                       Flag,          false,                              Unbounded)       \
+    X(cloudFolder,             CloudFolder,             std::string,                Text,          "~/Orvane Cloud",                   Unbounded)       \
+    X(checkForUpdates,         CheckForUpdates,         bool,                       Bool,          true,                               Unbounded)
+
+// How a setting's value is handed in and out: small values by value, the rest by reference.
+template <class T> using SettingValue = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
 // The raw names of the kinds, in the same order.
 std::vector<std::string> sensitiveKindRawNames(const std::vector<SensitiveKind>& kinds);
@@ -27,10 +126,6 @@ std::vector<std::string> sensitiveKindRawNames(const std::vector<SensitiveKind>&
 // default for a missing or malformed value; from then on reads come from memory, and every
 // assignment writes its key at once. Each setting has its own change signal, emitted only when
 // an assignment changes the value. Used on the main thread only.
-//
-// Three numbers are kept to the ranges their pickers offer, since a stored value outside them
-// would break their consumers: `basketDays` 1 to 30, `clipboardLimit` 20 to 500,
-// `watchFramesPerSecond` 1 to 5.
 class AppSettings : public QObject {
     Q_OBJECT
 
@@ -44,167 +139,21 @@ public:
     static void writeShortcut(QSettings& defaults, const std::optional<KeyCombo>& combo, const QString& key);
 
     static const std::vector<std::string>& defaultExcludedApps();
+    // Every kind, by its raw name.
+    static const std::vector<std::string>& defaultSensitiveKinds();
 
     // The store behind the settings, for the keys that are no setting of this object
-    // ("captureShortcut" is read afresh for every capture).
+    // (captureShortcutKey is read afresh for every capture).
     QSettings& defaults() const { return defaults_; }
 
     // The kinds named in `sensitiveKinds`; unknown names are skipped.
     std::set<SensitiveKind> enabledSensitiveKinds() const;
 
-    bool revealOnHover() const { return revealOnHover_; }
-    void setRevealOnHover(bool value);
-    bool peekOnNewCapture() const { return peekOnNewCapture_; }
-    void setPeekOnNewCapture(bool value);
-    bool revealOverFullScreen() const { return revealOverFullScreen_; }
-    void setRevealOverFullScreen(bool value);
-    const std::optional<KeyCombo>& toggleShortcut() const { return toggleShortcut_; }
-    void setToggleShortcut(const std::optional<KeyCombo>& value);
-    const std::optional<KeyCombo>& clipboardShortcut() const { return clipboardShortcut_; }
-    void setClipboardShortcut(const std::optional<KeyCombo>& value);
-    const std::optional<KeyCombo>& searchShortcut() const { return searchShortcut_; }
-    void setSearchShortcut(const std::optional<KeyCombo>& value);
-    LanternSize lanternSize() const { return lanternSize_; }
-    void setLanternSize(LanternSize value);
-    std::int64_t capacity() const { return capacity_; }
-    void setCapacity(std::int64_t value);
-    CaptureAnimation captureAnimation() const { return captureAnimation_; }
-    void setCaptureAnimation(CaptureAnimation value);
-    bool soundEnabled() const { return soundEnabled_; }
-    void setSoundEnabled(bool value);
-    bool seasonalLight() const { return seasonalLight_; }
-    void setSeasonalLight(bool value);
-    PinnedPlacement pinnedPlacement() const { return pinnedPlacement_; }
-    void setPinnedPlacement(PinnedPlacement value);
-    bool inboxEnabled() const { return inboxEnabled_; }
-    void setInboxEnabled(bool value);
-    bool inboxPrompted() const { return inboxPrompted_; }
-    void setInboxPrompted(bool value);
-    const std::optional<std::string>& loginOfferedVersion() const { return loginOfferedVersion_; }
-    void setLoginOfferedVersion(const std::optional<std::string>& value);
-    bool loginItemDeclined() const { return loginItemDeclined_; }
-    void setLoginItemDeclined(bool value);
-    bool recordingsOnStrip() const { return recordingsOnStrip_; }
-    void setRecordingsOnStrip(bool value);
-    bool hangCopiedImages() const { return hangCopiedImages_; }
-    void setHangCopiedImages(bool value);
-    bool copyNewScreenshots() const { return copyNewScreenshots_; }
-    void setCopyNewScreenshots(bool value);
-    bool takeDownAfterDrop() const { return takeDownAfterDrop_; }
-    void setTakeDownAfterDrop(bool value);
-    bool swipeFromMenuBar() const { return swipeFromMenuBar_; }
-    void setSwipeFromMenuBar(bool value);
-    const std::optional<Bytes>& inboxFolderBookmark() const { return inboxFolderBookmark_; }
-    void setInboxFolderBookmark(const std::optional<Bytes>& value);
-    const std::vector<std::string>& watchedFolders() const { return watchedFolders_; }
-    void setWatchedFolders(const std::vector<std::string>& value);
-    std::int64_t basketDays() const { return basketDays_; }
-    void setBasketDays(std::int64_t value);
-    bool clipboardHistoryEnabled() const { return clipboardHistoryEnabled_; }
-    void setClipboardHistoryEnabled(bool value);
-    bool hangCopiedLinks() const { return hangCopiedLinks_; }
-    void setHangCopiedLinks(bool value);
-    const std::optional<std::string>& copyOfferedVersion() const { return copyOfferedVersion_; }
-    void setCopyOfferedVersion(const std::optional<std::string>& value);
-    bool zoomOnHover() const { return zoomOnHover_; }
-    void setZoomOnHover(bool value);
-    ClipboardStorage clipboardStorage() const { return clipboardStorage_; }
-    void setClipboardStorage(ClipboardStorage value);
-    std::int64_t clipboardLimit() const { return clipboardLimit_; }
-    void setClipboardLimit(std::int64_t value);
-    const std::vector<std::string>& excludedApps() const { return excludedApps_; }
-    void setExcludedApps(const std::vector<std::string>& value);
-    const std::optional<Date>& clipboardPausedUntil() const { return clipboardPausedUntil_; }
-    void setClipboardPausedUntil(const std::optional<Date>& value);
-    bool textRecognitionEnabled() const { return textRecognitionEnabled_; }
-    void setTextRecognitionEnabled(bool value);
-    bool joinRecognizedLines() const { return joinRecognizedLines_; }
-    void setJoinRecognizedLines(bool value);
-    const std::vector<std::string>& sensitiveKinds() const { return sensitiveKinds_; }
-    void setSensitiveKinds(const std::vector<std::string>& value);
-    const std::string& redactionStyle() const { return redactionStyle_; }
-    void setRedactionStyle(const std::string& value);
-    const std::string& beautifyPreset() const { return beautifyPreset_; }
-    void setBeautifyPreset(const std::string& value);
-    bool smartDropEnabled() const { return smartDropEnabled_; }
-    void setSmartDropEnabled(bool value);
-    const std::optional<KeyCombo>& quickPasteShortcut() const { return quickPasteShortcut_; }
-    void setQuickPasteShortcut(const std::optional<KeyCombo>& value);
-    bool autoPaste() const { return autoPaste_; }
-    void setAutoPaste(bool value);
-    bool clustersEnabled() const { return clustersEnabled_; }
-    void setClustersEnabled(bool value);
-    bool hideFromScreenSharing() const { return hideFromScreenSharing_; }
-    void setHideFromScreenSharing(bool value);
-    bool spotlightEnabled() const { return spotlightEnabled_; }
-    void setSpotlightEnabled(bool value);
-    bool smartTitlesEnabled() const { return smartTitlesEnabled_; }
-    void setSmartTitlesEnabled(bool value);
-    // The base address of a local OpenAI-compatible model server, and the model's name there;
-    // an empty address means no language model.
-    const std::string& languageModelAddress() const { return languageModelAddress_; }
-    void setLanguageModelAddress(const std::string& value);
-    const std::string& languageModelName() const { return languageModelName_; }
-    void setLanguageModelName(const std::string& value);
-    // The roadmap service's base address; empty means no roadmap.
-    const std::string& roadmapServer() const { return roadmapServer_; }
-    void setRoadmapServer(const std::string& value);
-    bool notchAnnounce() const { return notchAnnounce_; }
-    void setNotchAnnounce(bool value);
-    bool focusQuietStrip() const { return focusQuietStrip_; }
-    void setFocusQuietStrip(bool value);
-    bool focusPausesClipboard() const { return focusPausesClipboard_; }
-    void setFocusPausesClipboard(bool value);
-    bool riverEnabled() const { return riverEnabled_; }
-    void setRiverEnabled(bool value);
-    std::int64_t riverDays() const { return riverDays_; }
-    void setRiverDays(std::int64_t value);
-    bool secretShieldEnabled() const { return secretShieldEnabled_; }
-    void setSecretShieldEnabled(bool value);
-    const std::string& translationTarget() const { return translationTarget_; }
-    void setTranslationTarget(const std::string& value);
-    bool captureContextEnabled() const { return captureContextEnabled_; }
-    void setCaptureContextEnabled(bool value);
-    std::int64_t watchFramesPerSecond() const { return watchFramesPerSecond_; }
-    void setWatchFramesPerSecond(std::int64_t value);
-    const std::string& brandPresetsJSON() const { return brandPresetsJSON_; }
-    void setBrandPresetsJSON(const std::string& value);
-    const std::string& selectedBrandPreset() const { return selectedBrandPreset_; }
-    void setSelectedBrandPreset(const std::string& value);
-    const std::string& editorLookJSON() const { return editorLookJSON_; }
-    void setEditorLookJSON(const std::string& value);
-    bool veilOn() const { return veilOn_; }
-    void setVeilOn(bool value);
-    const std::optional<KeyCombo>& veilShortcut() const { return veilShortcut_; }
-    void setVeilShortcut(const std::optional<KeyCombo>& value);
-    bool veilWhenWatched() const { return veilWhenWatched_; }
-    void setVeilWhenWatched(bool value);
-    const std::vector<std::string>& privateApps() const { return privateApps_; }
-    void setPrivateApps(const std::vector<std::string>& value);
-    bool privateFromApps() const { return privateFromApps_; }
-    void setPrivateFromApps(bool value);
-    bool privateFromContent() const { return privateFromContent_; }
-    void setPrivateFromContent(bool value);
-    bool appLockEnabled() const { return appLockEnabled_; }
-    void setAppLockEnabled(bool value);
-    std::int64_t appLockIdleMinutes() const { return appLockIdleMinutes_; }
-    void setAppLockIdleMinutes(std::int64_t value);
-    const std::optional<KeyCombo>& wipeShortcut() const { return wipeShortcut_; }
-    void setWipeShortcut(const std::optional<KeyCombo>& value);
-    std::int64_t privateLifetimeMinutes() const { return privateLifetimeMinutes_; }
-    void setPrivateLifetimeMinutes(std::int64_t value);
-    bool excludeFromBackups() const { return excludeFromBackups_; }
-    void setExcludeFromBackups(bool value);
-    bool scrubMetadata() const { return scrubMetadata_; }
-    void setScrubMetadata(bool value);
-    bool iCloudSyncEnabled() const { return iCloudSyncEnabled_; }
-    void setICloudSyncEnabled(bool value);
-    // The folder a file-sync service mirrors, where pinned lanterns and shared strips are kept; "~/"
-    // stands for the home folder, and empty means no cloud at all.
-    const std::string& cloudFolder() const { return cloudFolder_; }
-    void setCloudFolder(const std::string& value);
-    bool checkForUpdates() const { return checkForUpdates_; }
-    void setCheckForUpdates(bool value);
+#define ORVANE_SETTING_ACCESSORS(name, Name, Type, Form, Default, Bounds)                                  \
+    SettingValue<Type> name() const { return name##_; }                                                    \
+    void set##Name(SettingValue<Type> value);
+    ORVANE_APP_SETTINGS(ORVANE_SETTING_ACCESSORS)
+#undef ORVANE_SETTING_ACCESSORS
 
 signals:
     void revealOnHoverChanged();
@@ -252,8 +201,8 @@ signals:
     void spotlightEnabledChanged();
     void smartTitlesEnabledChanged();
     void languageModelAddressChanged();
-    void roadmapServerChanged();
     void languageModelNameChanged();
+    void roadmapServerChanged();
     void notchAnnounceChanged();
     void focusQuietStripChanged();
     void focusPausesClipboardChanged();
@@ -283,84 +232,38 @@ signals:
     void checkForUpdatesChanged();
 
 private:
-    bool revealOnHover_;
-    bool peekOnNewCapture_;
-    bool revealOverFullScreen_;
-    std::optional<KeyCombo> toggleShortcut_;
-    std::optional<KeyCombo> clipboardShortcut_;
-    std::optional<KeyCombo> searchShortcut_;
-    LanternSize lanternSize_;
-    std::int64_t capacity_;
-    CaptureAnimation captureAnimation_;
-    bool soundEnabled_;
-    bool seasonalLight_;
-    PinnedPlacement pinnedPlacement_;
-    bool inboxEnabled_;
-    bool inboxPrompted_;
-    std::optional<std::string> loginOfferedVersion_;
-    bool loginItemDeclined_;
-    bool recordingsOnStrip_;
-    bool hangCopiedImages_;
-    bool copyNewScreenshots_;
-    bool takeDownAfterDrop_;
-    bool swipeFromMenuBar_;
-    std::optional<Bytes> inboxFolderBookmark_;
-    std::vector<std::string> watchedFolders_;
-    std::int64_t basketDays_;
-    bool clipboardHistoryEnabled_;
-    bool hangCopiedLinks_;
-    std::optional<std::string> copyOfferedVersion_;
-    bool zoomOnHover_;
-    ClipboardStorage clipboardStorage_;
-    std::int64_t clipboardLimit_;
-    std::vector<std::string> excludedApps_;
-    std::optional<Date> clipboardPausedUntil_;
-    bool textRecognitionEnabled_;
-    bool joinRecognizedLines_;
-    std::vector<std::string> sensitiveKinds_;
-    std::string redactionStyle_;
-    std::string beautifyPreset_;
-    bool smartDropEnabled_;
-    std::optional<KeyCombo> quickPasteShortcut_;
-    bool autoPaste_;
-    bool clustersEnabled_;
-    bool hideFromScreenSharing_;
-    bool spotlightEnabled_;
-    bool smartTitlesEnabled_;
-    std::string languageModelAddress_;
-    std::string roadmapServer_;
-    std::string languageModelName_;
-    bool notchAnnounce_;
-    bool focusQuietStrip_;
-    bool focusPausesClipboard_;
-    bool riverEnabled_;
-    std::int64_t riverDays_;
-    bool secretShieldEnabled_;
-    std::string translationTarget_;
-    bool captureContextEnabled_;
-    std::int64_t watchFramesPerSecond_;
-    std::string brandPresetsJSON_;
-    std::string selectedBrandPreset_;
-    std::string editorLookJSON_;
-    bool veilOn_;
-    std::optional<KeyCombo> veilShortcut_;
-    bool veilWhenWatched_;
-    std::vector<std::string> privateApps_;
-    bool privateFromApps_;
-    bool privateFromContent_;
-    bool appLockEnabled_;
-    std::int64_t appLockIdleMinutes_;
-    std::optional<KeyCombo> wipeShortcut_;
-    std::int64_t privateLifetimeMinutes_;
-    bool excludeFromBackups_;
-    bool scrubMetadata_;
-    bool iCloudSyncEnabled_;
-    std::string cloudFolder_;
-    bool checkForUpdates_;
+#define ORVANE_SETTING_FIELD(name, Name, Type, Form, Default, Bounds) Type name##_;
+    ORVANE_APP_SETTINGS(ORVANE_SETTING_FIELD)
+#undef ORVANE_SETTING_FIELD
 
     template <class T> void assign(T& field, const T& value, const char* key, void (AppSettings::*changed)());
 
     QSettings& defaults_;
 };
+
+// A setting named as a value, for code that handles any setting alike (a row bound to it, the
+// walk over the table): `Setting::peekOnNewCapture`.
+template <class T> struct SettingRef {
+    using Value = T;
+    const char* key;
+    SettingValue<T> (AppSettings::*get)() const;
+    void (AppSettings::*set)(SettingValue<T>);
+    void (AppSettings::*changed)();
+};
+
+namespace Setting {
+#define ORVANE_SETTING_REF(name, Name, Type, Form, Default, Bounds)                                        \
+    inline constexpr SettingRef<Type> name{#name, &AppSettings::name, &AppSettings::set##Name,             \
+                                           &AppSettings::name##Changed};
+ORVANE_APP_SETTINGS(ORVANE_SETTING_REF)
+#undef ORVANE_SETTING_REF
+} // namespace Setting
+
+// Calls `visit` with every setting's SettingRef, in the table's order.
+template <class Visit> void forEachSetting(Visit&& visit) {
+#define ORVANE_SETTING_VISIT(name, Name, Type, Form, Default, Bounds) visit(Setting::name);
+    ORVANE_APP_SETTINGS(ORVANE_SETTING_VISIT)
+#undef ORVANE_SETTING_VISIT
+}
 
 } // namespace orvane

@@ -25,8 +25,7 @@ ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget*
         tr("Hide secrets when sharing to chat and AI"),
         tr("Passwords, private keys, API keys and tokens are hidden on the copy that goes to a chat, e-mail or AI "
            "assistant, by dragging or quick paste."),
-        {[settings] { return settings->secretShieldEnabled(); },
-         [settings](const bool& on) { settings->setSecretShieldEnabled(on); }},
+        bindSetting(*settings, Setting::secretShieldEnabled),
         false);
     //: Settings section.
     column->addWidget(new SettingsSection(tr("Secret shield"), {row}));

@@ -10,7 +10,7 @@ namespace orvane {
 
 // Which clipboard changes the application records: none while the history is paused, none from an
 // excluded application, none that the copying application marked as concealed, transient or generated.
-// Also which copied files count as fresh captures, and which paths lie in other applications' containers.
+// Also which copied files count as fresh captures.
 namespace ClipboardPolicy {
 
 // Clipboard formats whose presence marks a copy as not to be recorded.
@@ -27,11 +27,6 @@ bool shouldIgnore(const std::vector<std::string>& types, const std::optional<std
                   const std::set<std::string>& excludedApps, const std::optional<Date>& pausedUntil, Date now);
 
 bool isFreshCopiedFile(const std::optional<Date>& creationDate, const std::optional<std::string>& sourceApp, Date now);
-
-// Whether the path lies inside home/Library/Containers or home/Library/Group Containers. Both sides
-// are compared in their canonical form, so ".." steps and symbolic links cannot walk a container's
-// file out of it (or another file into it).
-bool isAppContainerPath(const std::string& path, const std::string& home);
 
 } // namespace ClipboardPolicy
 } // namespace orvane

@@ -9,7 +9,7 @@
 #include <QCryptographicHash>
 #include <QCursor>
 #include <QDateTime>
-#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -156,7 +156,7 @@ struct ClipboardWatcher::Copy {
     bool ignored = false; // paused, excluded, marked, or one of this application's own copies
     bool secret = false;  // ignored because it looked like a secret
     bool files = false;
-    std::vector<fs::path> urls; // the copied files outside other applications' containers
+    std::vector<fs::path> urls; // the copied files
     std::optional<PasteboardBytes> image;
     std::optional<PasteboardText> text;
     std::optional<PasteboardBytes> rtf, html;
@@ -166,7 +166,7 @@ namespace {
 
 // The reading thread's half of a poll: what the copy offers, and only the flavours it will take.
 void readCopy(Pasteboard& pasteboard, ClipboardWatcher::Copy& copy, const ClipboardWatcher::Configuration& config,
-              Date now, const fs::path& home) {
+              Date now) {
     copy.types = pasteboard.types();
     const auto& types = copy.types;
     if (types.empty()) return;
@@ -192,10 +192,7 @@ void readCopy(Pasteboard& pasteboard, ClipboardWatcher::Copy& copy, const Clipbo
         if (urls.empty() || urls.size() > ClipboardWatcher::maxCopiedFiles) return;
         copy.files = true;
         for (auto& url : urls) url = url.lexically_normal();
-        std::erase_if(urls, [&](const fs::path& url) { return ClipboardPolicy::isAppContainerPath(url.string(), home.string()); });
         copy.urls = std::move(urls);
-        if (copy.urls.empty() && imageType && !(copy.app && ClipboardPolicy::fileManagerApps().contains(*copy.app)))
-            copy.image = pasteboard.data(*imageType, imageLimit);
         return;
     }
     if (config.captureImages && imageType && !string) {
@@ -236,7 +233,6 @@ ClipboardWatcher::ClipboardWatcher(std::shared_ptr<Pasteboard> pasteboard, std::
         };
     if (!environment_.secureInputActive) environment_.secureInputActive = [] { return false; };
     if (!environment_.clock) environment_.clock = std::make_shared<SystemClock>();
-    if (environment_.home.empty()) environment_.home = QDir::homePath().toStdString();
     shareConfiguration();
 }
 
@@ -296,8 +292,7 @@ void ClipboardWatcher::stop() {
 void ClipboardWatcher::listen() {
     const int generation = listening_->generation;
     QPointer<ClipboardWatcher> self(this);
-    reads_->start([self, pasteboard = pasteboard_, listening = listening_, generation, clock = environment_.clock,
-                   home = environment_.home] {
+    reads_->start([self, pasteboard = pasteboard_, listening = listening_, generation, clock = environment_.clock] {
         while (listening->generation == generation) {
             if (!pasteboard->announcesChanges()) break;
             listening->heard = true;
@@ -314,7 +309,7 @@ void ClipboardWatcher::listen() {
                 configuration = listening->configuration;
                 copy.app = change->owner ? change->owner : listening->lastOtherApp;
             }
-            readCopy(*pasteboard, copy, configuration, clock->now(), home);
+            readCopy(*pasteboard, copy, configuration, clock->now());
             onGuiThread(self.data(), [self, copy = std::move(copy)]() mutable {
                 if (self) self->takeAnnounced(std::move(copy));
             });
@@ -362,8 +357,8 @@ void ClipboardWatcher::read(std::int64_t change) {
     copy.secureInput = environment_.secureInputActive();
     QPointer<ClipboardWatcher> self(this);
     reads_->start([self, pasteboard = pasteboard_, copy = std::move(copy), config = configuration_,
-                   now = environment_.clock->now(), home = environment_.home]() mutable {
-        readCopy(*pasteboard, copy, config, now, home);
+                   now = environment_.clock->now()]() mutable {
+        readCopy(*pasteboard, copy, config, now);
         onGuiThread(self.data(), [self, copy = std::move(copy)] {
             if (!self) return;
             self->reading_ = false;

@@ -60,7 +60,6 @@ public:
         // X11 has no secure keyboard entry; a desktop that can tell is plugged in here.
         std::function<bool()> secureInputActive;
         std::shared_ptr<const Clock> clock;
-        std::filesystem::path home; // whose app containers are skipped; empty: $HOME
     };
 
     static constexpr const char* ownPasteboardType = "mellix.own";

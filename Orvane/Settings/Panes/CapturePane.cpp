@@ -137,19 +137,12 @@ QWidget* CapturePane::keepRows() {
     auto* copy = new ToggleRow(
         tr("Copy each new screenshot"),
         tr("Every screenshot goes to the clipboard as it hangs, ready to paste. Private captures are never copied."),
-        {[hub] { return hub && hub->settings().copyNewScreenshots(); },
-         [hub](const bool& on) {
-             if (hub) hub->settings().setCopyNewScreenshots(on);
-         }},
+        bindSetting(hub->settings(), Setting::copyNewScreenshots),
         true);
     auto* recordings = new ToggleRow(tr("Screen recordings hang on the strip too"), std::nullopt,
-                                     {[hub] { return hub && hub->settings().recordingsOnStrip(); },
-                                      [hub](const bool& on) {
-                                          if (!hub) return;
-                                          hub->settings().setRecordingsOnStrip(on);
-                                          // The folder sources take the flag when they start.
-                                          hub->restartCaptureSources();
-                                      }},
+                                     // The folder sources take the flag when they start.
+                                     bindSetting(hub->settings(), Setting::recordingsOnStrip,
+                                                 [hub] { if (hub) hub->restartCaptureSources(); }),
                                      false);
     return new SettingsSection(tr("Keep screenshots"), {inbox, folder, copy, recordings}, this);
 }

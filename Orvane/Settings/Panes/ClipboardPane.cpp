@@ -64,21 +64,11 @@ QWidget* ClipboardPane::copiedRows() {
         tr("Keep a history of copied text"),
         tr("Text and hex colors, on the Text line (%1). Styled text keeps its style.")
             .arg(shortcutText(controller_.settings().clipboardShortcut())),
-        {[hub] { return hub && hub->settings().clipboardHistoryEnabled(); },
-         [this, hub](const bool& on) {
-             if (!hub) return;
-             hub->settings().setClipboardHistoryEnabled(on);
-             applyTextLine();
-         }},
+        bindSetting(hub->settings(), Setting::clipboardHistoryEnabled, [this] { applyTextLine(); }),
         true);
     auto* links = new ToggleRow(tr("Keep copied links"),
                                 tr("Each web address with its site, on the Text line. Double-click opens it."),
-                                {[hub] { return hub && hub->settings().hangCopiedLinks(); },
-                                 [this, hub](const bool& on) {
-                                     if (!hub) return;
-                                     hub->settings().setHangCopiedLinks(on);
-                                     applyTextLine();
-                                 }},
+                                bindSetting(hub->settings(), Setting::hangCopiedLinks, [this] { applyTextLine(); }),
                                 false);
     return new SettingsSection(std::nullopt, {images, history, links}, this);
 }

@@ -74,20 +74,14 @@ QWidget* GeneralPane::firstSection(AppController& controller) {
                             }},
                            true);
     sound_ = new ToggleRow(tr("Sound when a capture arrives"), std::nullopt,
-                           {[hub] { return hub && hub->settings().soundEnabled(); },
-                            [hub](const bool& on) {
-                                if (hub) hub->settings().setSoundEnabled(on);
-                            }},
+                           bindSetting(hub->settings(), Setting::soundEnabled),
                            true);
     // The updater hears of the setting only while a feed is ready (the desktop shell follows it).
     const QString updatesNote = Updater::isFeedReady()
                                     ? tr("Once a day Orvane asks its update feed whether a newer version is out. Nothing about you is sent.")
                                     : tr("No update feed is configured in this build, so nothing is asked yet. Nothing about you is sent.");
     updates_ = new ToggleRow(tr("Check for updates automatically"), updatesNote,
-                             {[hub] { return hub && hub->settings().checkForUpdates(); },
-                              [hub](const bool& on) {
-                                  if (hub) hub->settings().setCheckForUpdates(on);
-                              }},
+                             bindSetting(hub->settings(), Setting::checkForUpdates),
                              false);
     return new SettingsSection(std::nullopt, {language_, login_, sound_, updates_}, this);
 }

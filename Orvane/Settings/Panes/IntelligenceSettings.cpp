@@ -1,5 +1,6 @@
 #include "Orvane/Settings/Panes/IntelligenceSettings.h"
 
+#include "Orvane/Automation/CaptureShortcut.h"
 #include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
@@ -101,16 +102,10 @@ QWidget* IntelligenceSettings::textSection() {
     // The hub follows the setting: switched on, every image still unread is sent to be read.
     recognition_ = new ToggleRow(tr("Recognize text on this computer"),
                                  tr("Vietnamese and English, in the background. Needed for search and copying text."),
-                                 {[hub] { return hub && hub->settings().textRecognitionEnabled(); },
-                                  [hub](const bool& on) {
-                                      if (hub) hub->settings().setTextRecognitionEnabled(on);
-                                  }},
+                                 bindSetting(hub->settings(), Setting::textRecognitionEnabled),
                                  true);
     joinLines_ = new ToggleRow(tr("Join lines into one paragraph when copying text"), std::nullopt,
-                               {[hub] { return hub && hub->settings().joinRecognizedLines(); },
-                                [hub](const bool& on) {
-                                    if (hub) hub->settings().setJoinRecognizedLines(on);
-                                }},
+                               bindSetting(hub->settings(), Setting::joinRecognizedLines),
                                false);
     return new SettingsSection(tr("Text in images"), {recognition_, joinLines_}, this);
 }
@@ -181,12 +176,12 @@ QWidget* IntelligenceSettings::automationSection() {
     shortcut_->setFixedWidth(180);
     shortcut_->setPlaceholderText(tr("Shortcut name"));
     shortcut_->setAccessibleName(tr("Run a shortcut for every new capture"));
-    const QVariant stored = controller_.settings().defaults().value("captureShortcut");
+    const QVariant stored = controller_.settings().defaults().value(captureShortcutKey);
     shortcut_->setText(stored.typeId() == QMetaType::QString ? stored.toString() : QString());
     // Every edit is kept, the empty text too: then no shortcut runs.
     connect(shortcut_, &QLineEdit::textEdited, this, [hub](const QString& text) {
         if (!hub) return;
-        hub->settings().defaults().setValue("captureShortcut", text);
+        hub->settings().defaults().setValue(captureShortcutKey, text);
     });
     return new SettingsSection(
         tr("Beautify and automation"),

@@ -18,29 +18,18 @@ MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) :
             ? tr("With the language model you set up. Titles name exported files; search understands “yesterday” or “last week”.")
             : tr("From the first line of text in the image. With a language model set up, captures also get a one-sentence description.");
     titles_ = new ToggleRow(tr("Name and describe captures"), titlesNote,
-                            {[hub] { return hub && hub->settings().smartTitlesEnabled(); },
-                             // The hub follows the setting: analysis catches up, on or off.
-                             [hub](const bool& on) {
-                                 if (hub) hub->settings().setSmartTitlesEnabled(on);
-                             }},
+                            // The hub follows the setting: analysis catches up, on or off.
+                            bindSetting(hub->settings(), Setting::smartTitlesEnabled),
                             true);
     spotlight_ = new ToggleRow(
         tr("Find captures in desktop search"),
         tr("Text in images, titles and apps, in the index on this computer. Turning it off removes them."),
-        {[hub] { return hub && hub->settings().spotlightEnabled(); },
-         [hub](const bool& on) {
-             if (!hub) return;
-             hub->settings().setSpotlightEnabled(on);
-             hub->applySpotlightSetting();
-         }},
+        bindSetting(hub->settings(), Setting::spotlightEnabled, [hub] { if (hub) hub->applySpotlightSetting(); }),
         true);
     smartDrop_ = new ToggleRow(
         tr("Drag out the right copy for each app"),
         tr("Smaller files without metadata for chat and e-mail, sized for AI assistants. The file manager and design apps get the original."),
-        {[hub] { return hub && hub->settings().smartDropEnabled(); },
-         [hub](const bool& on) {
-             if (hub) hub->settings().setSmartDropEnabled(on);
-         }},
+        bindSetting(hub->settings(), Setting::smartDropEnabled),
         false);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -27,12 +27,8 @@ RiverSettingsSection::RiverSettingsSection(AppController& controller, QWidget* p
         new ToggleRow(tr("Let expired captures drift down to the river"),
                       tr("Instead of the Trash, images leaving the basket are kept in Orvane's Archive "
                          "folder, where you can still search them."),
-                      {[hub] { return hub->settings().riverEnabled(); },
-                       [hub](const bool& on) {
-                           hub->settings().setRiverEnabled(on);
-                           // An open river window shows or drops its off state at once.
-                           hub->refreshRiver();
-                       }},
+                      // An open river window shows or drops its off state at once.
+                      bindSetting(hub->settings(), Setting::riverEnabled, [hub] { hub->refreshRiver(); }),
                       true);
     riverToggle_ = toggle->toggle();
     auto* column = new QVBoxLayout(this);

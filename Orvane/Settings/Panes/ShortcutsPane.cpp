@@ -143,10 +143,7 @@ QWidget* ShortcutsPane::shortcutRows(AppController& controller) {
         tr("Paste for me"),
         tr("Sends %1 after you choose. Without the X server's XTest extension, the capture is only copied.")
             .arg(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)),
-        {[hub] { return hub && hub->settings().autoPaste(); },
-         [hub](const bool& on) {
-             if (hub) hub->settings().setAutoPaste(on);
-         }},
+        bindSetting(hub->settings(), Setting::autoPaste),
         false);
     pasteForMe_ = paste->toggle();
     rows.push_back(paste);

@@ -28,17 +28,12 @@ namespace orvane {
 
 namespace {
 
-using Flag = bool (AppSettings::*)() const;
-using SetFlag = void (AppSettings::*)(bool);
-
 // A switch bound to one flag of the settings: stored first, then `apply` runs on the hub.
-Binding<bool> flag(QPointer<AppController> hub, Flag get, SetFlag set, std::function<void(AppController&)> apply) {
-    return {[hub, get] { return hub && (hub->settings().*get)(); },
-            [hub, set, apply = std::move(apply)](const bool& on) {
-                if (!hub) return;
-                (hub->settings().*set)(on);
-                if (apply) apply(*hub);
-            }};
+Binding<bool> flag(QPointer<AppController> hub, const SettingRef<bool>& setting,
+                   std::function<void(AppController&)> apply) {
+    return bindSetting(hub->settings(), setting, [hub, apply = std::move(apply)] {
+        if (hub && apply) apply(*hub);
+    });
 }
 
 void applyReveal(AppController& hub) { hub.applyRevealSettings(); }
@@ -80,14 +75,14 @@ QWidget* StripPane::showingSection(AppController& controller) {
     QPointer<AppController> hub(&controller);
     std::vector<QWidget*> rows{
         new ToggleRow(tr("Drop the strip when pointing at the top of the screen"), std::nullopt,
-                      flag(hub, &AppSettings::revealOnHover, &AppSettings::setRevealOnHover, applyReveal), true),
+                      flag(hub, Setting::revealOnHover, applyReveal), true),
         new ToggleRow(tr("Drop the strip briefly when a capture arrives"), std::nullopt,
-                      flag(hub, &AppSettings::peekOnNewCapture, &AppSettings::setPeekOnNewCapture, applyReveal), true)};
+                      flag(hub, Setting::peekOnNewCapture, applyReveal), true)};
     if (controller.hasNotchedScreen()) {
         notchRow_ = new ToggleRow(
             tr("Announce new captures at the notch"),
             tr("The capture flies into the notch, which shows it for a moment, instead of the strip dropping."),
-            flag(hub, &AppSettings::notchAnnounce, &AppSettings::setNotchAnnounce, applyReveal), true);
+            flag(hub, Setting::notchAnnounce, applyReveal), true);
         // Only a peek can be announced instead: without it the row keeps its value, greyed.
         const auto follow = [row = notchRow_, hub] { if (hub) row->setEnabled(hub->settings().peekOnNewCapture()); };
         follow();
@@ -96,24 +91,19 @@ QWidget* StripPane::showingSection(AppController& controller) {
     }
     // The status menu's button shows these two; the settings' signals refresh it.
     rows.push_back(new ToggleRow(tr("Show even over full-screen apps"), std::nullopt,
-                                 flag(hub, &AppSettings::revealOverFullScreen, &AppSettings::setRevealOverFullScreen,
-                                      applyReveal),
-                                 true));
+                                 flag(hub, Setting::revealOverFullScreen, applyReveal), true));
     rows.push_back(new ToggleRow(tr("Swipe down from the top of the screen to drop the strip"),
                                  tr("Two fingers on the touchpad, with the pointer at the top of the screen; swipe up to raise it."),
-                                 flag(hub, &AppSettings::swipeFromMenuBar, &AppSettings::setSwipeFromMenuBar, {}), true));
+                                 flag(hub, Setting::swipeFromMenuBar, {}), true));
     rows.push_back(new ToggleRow(
         tr("Take a lantern off the strip after dragging it into an app"),
         tr("It waits in the basket; %1 hangs it back. Pinned lanterns stay.")
             .arg(QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText)),
-        flag(hub, &AppSettings::takeDownAfterDrop, &AppSettings::setTakeDownAfterDrop, {}), true));
+        flag(hub, Setting::takeDownAfterDrop, {}), true));
 
     // The same recorder as the Shortcuts pane's first row: stored, the hub registers the hot keys afresh.
     toggleRecorder_ = new ShortcutRecorder(
-        {[hub]() -> std::optional<KeyCombo> { return hub ? hub->settings().toggleShortcut() : std::nullopt; },
-         [hub](const std::optional<KeyCombo>& combo) {
-             if (hub) hub->settings().setToggleShortcut(combo);
-         }},
+        bindSetting(hub->settings(), Setting::toggleShortcut),
         AppController::toggleKey, [hub] { if (hub) hub->registerHotKeys(); },
         [hub](std::uint32_t id) { if (hub) hub->releaseHotKey(id); });
     connect(&controller.settings(), &AppSettings::toggleShortcutChanged, toggleRecorder_, &ShortcutRecorder::refresh);
@@ -174,10 +164,10 @@ QWidget* StripPane::appearanceSection(AppController& controller) {
         new SettingsRow(tr("Effect when capturing"), std::nullopt, true, animationPicker_),
         // The General pane binds the same setting.
         new ToggleRow(tr("Sound when a capture arrives"), std::nullopt,
-                      flag(hub, &AppSettings::soundEnabled, &AppSettings::setSoundEnabled, {}), true),
+                      flag(hub, Setting::soundEnabled, {}), true),
         new ToggleRow(tr("Zoom on hover"),
                       tr("Rest the pointer on a lantern or a text card to see it large in the middle of the screen."),
-                      flag(hub, &AppSettings::zoomOnHover, &AppSettings::setZoomOnHover,
+                      flag(hub, Setting::zoomOnHover,
                            [](AppController& hub) {
                                HoverZoom& zoom = hub.hoverZoom();
                                zoom.setEnabled(hub.settings().zoomOnHover());
@@ -186,9 +176,9 @@ QWidget* StripPane::appearanceSection(AppController& controller) {
                       true),
         new ToggleRow(tr("Group captures taken in a burst"),
                       tr("Captures from one app less than 90 seconds apart hang as one; point at it to fan them out."),
-                      flag(hub, &AppSettings::clustersEnabled, &AppSettings::setClustersEnabled, applyLook), true),
+                      flag(hub, Setting::clustersEnabled, applyLook), true),
         new ToggleRow(tr("Seasonal light"), tr("A warmer red at Tết, moon yellow at Mid-Autumn"),
-                      flag(hub, &AppSettings::seasonalLight, &AppSettings::setSeasonalLight, applyLook), false)};
+                      flag(hub, Setting::seasonalLight, applyLook), false)};
     showChoices(controller);
     return new SettingsSection(tr("Appearance"), rows, this);
 }

@@ -1,11 +1,15 @@
 #include "Orvane/Settings/AppSettings.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
+#include "OrvaneCore/Support/RawEnum.h"
 
 #include "Support/ScratchFolder.h"
 
+#include <QMetaMethod>
 #include <QSettings>
 #include <algorithm>
 #include <fstream>
+#include <set>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -235,4 +239,140 @@ TEST(AppSettings, ValuesSurviveARestartAndNoneRemovesItsKey) {
         later->remove("toggleShortcut");
         EXPECT_EQ(AppSettings(*later).toggleShortcut(), KeyCombo::defaultToggle) << "removing the key restores the default";
     }
+}
+
+namespace {
+
+// Values to store in a setting of type T, the first unlike `fallback`, with the odd ones a stored
+// file must keep: none, empty, texts with the separators of an INI file, bytes that are no text.
+template <class T> std::vector<T> samplesUnlike(const T& fallback) {
+    std::vector<T> values;
+    if constexpr (std::is_same_v<T, bool>) {
+        values = {!fallback, fallback};
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        values = {fallback + 3, 2, 0, -1, 1'000'000};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        values = {R"(a, "b"; c = d \ é)", "", "true", "12"};
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+        values = {std::string("2.1, beta"), std::nullopt, std::string("")};
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        values = {{"one", "two, three"}, {}, {"only, one"}, {"/home/a b/c"}};
+    } else if constexpr (std::is_same_v<T, std::optional<Date>>) {
+        values = {Date{1'700'000'000.25}, std::nullopt, Date{0}};
+    } else if constexpr (std::is_same_v<T, std::optional<Bytes>>) {
+        values = {Bytes{0, 1, '\n', ',', 255}, std::nullopt, Bytes{}};
+    } else if constexpr (std::is_same_v<T, std::optional<KeyCombo>>) {
+        values = {KeyCombo{3, 0x100}, std::nullopt, KeyCombo{122, 0}};
+    } else {
+        static_assert(std::is_enum_v<T>, "a type of the settings table without samples");
+        for (const auto& [value, raw] : RawCases<T>::cases) values.push_back(value);
+    }
+    std::stable_partition(values.begin(), values.end(), [&](const T& value) { return !(value == fallback); });
+    return values;
+}
+
+struct Walk {
+    std::string key;
+    bool same;
+};
+
+// Every setting's value in `a` and in `b`, by key.
+std::vector<Walk> compare(const AppSettings& a, const AppSettings& b) {
+    std::vector<Walk> walks;
+    forEachSetting([&](const auto& setting) {
+        walks.push_back({setting.key, (a.*setting.get)() == (b.*setting.get)()});
+    });
+    return walks;
+}
+
+} // namespace
+
+TEST(AppSettings, EverySettingOfTheTableRoundTripsThroughTheStoredFile) {
+    Store fresh;
+    const AppSettings defaults(*fresh.settings);
+    std::set<std::string> keys;
+    forEachSetting([&](const auto& setting) { EXPECT_TRUE(keys.insert(setting.key).second) << setting.key; });
+    EXPECT_EQ(keys.size(), 74u);
+
+    // Each round stores every setting's next sample; a later start and the same open store read it all back.
+    for (std::size_t round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Store store;
+        AppSettings written(*store.settings);
+        forEachSetting([&](const auto& setting) {
+            const auto samples = samplesUnlike((defaults.*setting.get)());
+            (written.*setting.set)(samples[round % samples.size()]);
+            if (round == 0) {
+                EXPECT_FALSE((written.*setting.get)() == (defaults.*setting.get)())
+                    << setting.key << " kept its default: the round proves nothing for it";
+            }
+        });
+        if (round == 0) {
+            const QStringList stored = store.settings->allKeys();
+            EXPECT_EQ(std::set<std::string>(keys), [&] {
+                std::set<std::string> names;
+                for (const QString& key : stored) names.insert(key.toStdString());
+                return names;
+            }()) << "every setting writes its own key, and no other";
+        }
+        auto later = store.restart();
+        const AppSettings read(*later);
+        const AppSettings reopened(*store.settings);
+        for (const auto& [key, same] : compare(written, read)) EXPECT_TRUE(same) << key << " after a restart";
+        for (const auto& [key, same] : compare(written, reopened)) EXPECT_TRUE(same) << key << " in the open store";
+    }
+}
+
+TEST(AppSettings, EverySettingReadsItsDefaultFromAMissingOrUnreadableValue) {
+    Store fresh;
+    const AppSettings defaults(*fresh.settings);
+    // A value of a type no setting stores, and a text only the texts and lists take as they are.
+    Store odd;
+    Store text;
+    forEachSetting([&](const auto& setting) {
+        odd.settings->setValue(setting.key, QVariantMap{{"a", 1}});
+        text.settings->setValue(setting.key, "garbage");
+    });
+    auto oddLater = odd.restart();
+    auto textLater = text.restart();
+    const AppSettings fromOdd(*oddLater);
+    const AppSettings fromText(*textLater);
+    for (const auto& [key, same] : compare(defaults, fromOdd)) EXPECT_TRUE(same) << key;
+    forEachSetting([&](const auto& setting) {
+        using T = typename std::decay_t<decltype(setting)>::Value;
+        const T value = (fromText.*setting.get)();
+        if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>) {
+            EXPECT_EQ(value, T(std::string("garbage"))) << setting.key;
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            EXPECT_EQ(value, T{"garbage"}) << setting.key;
+        } else {
+            EXPECT_TRUE(value == (defaults.*setting.get)()) << setting.key;
+        }
+    });
+}
+
+TEST(AppSettings, EachSettingSignalsItsOwnChangeAndNoSignalIsOutsideTheTable) {
+    Store store;
+    AppSettings s(*store.settings);
+    std::vector<std::string> heard;
+    std::size_t tabled = 0;
+    forEachSetting([&](const auto& setting) {
+        ++tabled;
+        QObject::connect(&s, setting.changed, [&heard, key = std::string(setting.key)] { heard.push_back(key); });
+    });
+    forEachSetting([&](const auto& setting) {
+        heard.clear();
+        (s.*setting.set)(samplesUnlike((s.*setting.get)()).front());
+        EXPECT_EQ(heard, std::vector<std::string>{setting.key});
+    });
+    const QMetaObject& meta = AppSettings::staticMetaObject;
+    std::size_t declared = 0;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Signal) {
+            ++declared;
+            const std::string name = meta.method(i).name().toStdString();
+            EXPECT_TRUE(name.ends_with("Changed") && store.settings->contains(QString::fromStdString(name.substr(0, name.size() - 7))))
+                << name << " names no setting that was written";
+        }
+    EXPECT_EQ(declared, tabled);
 }

@@ -1,3 +1,4 @@
+#include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Panes/SensitiveChip.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
@@ -5,16 +6,19 @@
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/WidgetApplication.h"
+#include "Support/ScratchFolder.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QLayout>
 #include <QPushButton>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 using namespace orvane;
 using namespace orvane::testing;
@@ -94,6 +98,33 @@ TEST(SettingsRows, ASwitchAndAChipShowTheirBindingAndHandItEveryChange) {
     chip.click();
     EXPECT_FALSE(on) << "two taps leave it as it was";
     EXPECT_FALSE(chip.isChecked());
+}
+
+TEST(SettingsRows, ARowBoundByNamingASettingStoresEachFlipBeforeItIsAppliedAndGoesInertWithTheSettings) {
+    ensureWidgetApplication();
+    ScratchFolder folder;
+    QSettings store(QString::fromStdString((folder / "Orvane.conf").string()), QSettings::IniFormat);
+    auto settings = std::make_unique<AppSettings>(store);
+    std::vector<bool> applied; // the stored value each time the change is applied
+    ToggleRow row("Seasonal light", std::nullopt,
+                  bindSetting(*settings, Setting::seasonalLight, [&] { applied.push_back(settings->seasonalLight()); }),
+                  false);
+    EXPECT_TRUE(row.toggle()->isChecked());
+    row.toggle()->click();
+    EXPECT_FALSE(settings->seasonalLight());
+    EXPECT_EQ(store.value("seasonalLight").toBool(), false);
+    EXPECT_EQ(applied, std::vector<bool>{false});
+    settings->setSeasonalLight(true);
+    row.hide();
+    row.show();
+    EXPECT_TRUE(row.toggle()->isChecked()) << "a value changed elsewhere shows when the row is shown";
+
+    settings.reset();
+    row.toggle()->click();
+    EXPECT_EQ(applied.size(), 1u) << "nothing is stored or applied once the settings are gone";
+    row.hide();
+    row.show();
+    EXPECT_FALSE(row.toggle()->isChecked());
 }
 
 TEST(FlowLayout, WrapsStrictlyPastTheLimitAndNeverBeforeARowsFirstItem) {

@@ -1,11 +1,8 @@
 #include "OrvaneCore/Clipboard/ClipboardPolicy.h"
 
-#include "TestSupport/TemporaryDirectory.h"
-
 #include <gtest/gtest.h>
 
 using namespace orvane;
-namespace fs = std::filesystem;
 
 TEST(ClipboardPolicy, IgnoresPausesExcludedAppsAndMarkedCopies) {
     const Date now{1000};
@@ -59,27 +56,4 @@ TEST(ClipboardPolicy, FreshCopiedFilesAreAtMostThirtySecondsOld) {
         EXPECT_EQ(ClipboardPolicy::isFreshCopiedFile(created, "org.gnome.Screenshot", now), fresh);
     EXPECT_FALSE(ClipboardPolicy::isFreshCopiedFile(now, "com.apple.finder", now));
     EXPECT_TRUE(ClipboardPolicy::isFreshCopiedFile(now, std::nullopt, now));
-}
-
-TEST(ClipboardPolicy, ContainerPathsCompareCanonically) {
-    TemporaryDirectory home;
-    const fs::path containers = home / "Library/Containers";
-    fs::create_directories(containers / "com.example.app/Data");
-    fs::create_directories(home / "Library/ContainersBackup");
-    fs::create_directories(home / "Pictures");
-    fs::create_directory_symlink(containers / "com.example.app/Data", home / "Pictures/linked");
-    const std::string h = home.path().string();
-    const std::vector<std::pair<std::string, bool>> cases{
-        {containers.string(), false},
-        {(containers / "com.example.app/Data/shot.png").string(), true},
-        {(home / "Library/Group Containers/group.x/a.png").string(), true},
-        {(home / "Library/ContainersBackup/a.png").string(), false},
-        {(home / "Pictures/a.png").string(), false},
-        // The raw text would pass a plain prefix test; the real places do not (or do).
-        {(containers / "../../Pictures/a.png").string(), false},
-        {(home / "Pictures/linked/shot.png").string(), true},
-        {(home / "Pictures/../Library/Containers/x/y.png").string(), true},
-    };
-    for (const auto& [path, inside] : cases) EXPECT_EQ(ClipboardPolicy::isAppContainerPath(path, h), inside) << path;
-    EXPECT_TRUE(ClipboardPolicy::isAppContainerPath((containers / "x/y.png").string(), h + "/"));
 }

@@ -100,7 +100,6 @@ protected:
         environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
         environment.secureInputActive = [this] { return secureInput; };
         environment.clock = clock;
-        environment.home = folder / "home";
         watcher = std::make_unique<ClipboardWatcher>(pasteboard, front, configuration, environment);
         watcher->setOnIgnored([this] { ++ignored; });
         watcher->start();
@@ -250,10 +249,9 @@ TEST_F(WatcherTest, ImageLimitsHoldAtTheirEdges) {
     EXPECT_FALSE(ClipboardWatcher::pngData("not an image"));
 }
 
-TEST_F(WatcherTest, CopiedFilesMustBeFreshFewAndOutsideContainers) {
+TEST_F(WatcherTest, CopiedFilesMustBeFreshAndFew) {
     std::vector<fs::path> ten;
     for (int i = 0; i < 11; ++i) ten.push_back(freshImageFile("shot " + std::to_string(i) + ".png"));
-    const fs::path eleventh = ten.back();
     pasteboard->copy({}, ten);
     EXPECT_TRUE(images(0).empty()); // eleven files: nothing
     ten.pop_back();
@@ -273,12 +271,6 @@ TEST_F(WatcherTest, CopiedFilesMustBeFreshFewAndOutsideContainers) {
     pasteboard->copy({}, {freshImageFile("stale.png")});
     EXPECT_TRUE(images(0).empty());
     clock->at = clock->at.adding(-31);
-
-    fs::create_directories(folder / "home/Library/Containers/app");
-    const fs::path contained = folder / "home/Library/Containers/app/in.png";
-    fs::copy_file(eleventh, contained);
-    pasteboard->copy({}, {contained});
-    EXPECT_TRUE(images(0).empty());
 
     auto configuration = watcher->configuration();
     configuration.captureImages = false;
@@ -430,7 +422,6 @@ TEST_F(WatcherTest, EveryAnnouncedCopyIsReadInOrderAndBelongsToTheApplicationTha
     ClipboardWatcher::Environment environment;
     environment.mouseLocation = [] { return CaptureOrigin::Cursor{12, 34}; };
     environment.clock = clock;
-    environment.home = folder / "home";
     watcher = std::make_unique<ClipboardWatcher>(announcing, front, configuration, environment);
     watcher->start();
     announcing->copy({{{{"text/plain", "one"}}, "org.gnome.Terminal"},

@@ -45,7 +45,6 @@ protected:
         configuration.imageDirectory = session.folder() / "data/Orvane/Clipboard";
         ClipboardWatcher::Environment environment;
         environment.mouseLocation = [] { return CaptureOrigin::Cursor{1, 2}; };
-        environment.home = session.folder() / "home";
         watcher = std::make_unique<ClipboardWatcher>(pasteboard, nullptr, configuration, environment);
         watcher->setOnIgnored([this] { ++ignored; });
         watcher->start();
