@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 TEST(SourceLeftovers, NoSourceHoldsAnotherPlatformsMarksOrFolders) {
     const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
     ASSERT_TRUE(fs::is_directory(root / "OrvaneCore")) << root;
-    const std::vector<std::string> leftovers{"// MARK:"};
+    const std::vector<std::string> leftovers{"// MARK:", "Library/Containers"};
     std::vector<std::string> found;
     for (const char* folder : {"Orvane", "OrvaneCore", "OrvaneSystem", "LayerKit", "cloud", "bench", "tests"})
         for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
