@@ -18,7 +18,7 @@ TEST(SourceLeftovers, NoSourceHoldsAnotherPlatformsMarksOrFolders) {
         for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
             const auto extension = file.path().extension();
             if (extension != ".cpp" && extension != ".h") continue;
-            if (file.path() == fs::path(__FILE__)) continue;
+            if (file.path().filename() == fs::path(__FILE__).filename()) continue;
             std::ifstream in(file.path());
             int number = 0;
             for (std::string line; std::getline(in, line);) {
