@@ -14,7 +14,7 @@ namespace orvane {
 
 ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(parent) {
     sections_ = {
-        new BrandKitSection(controller, this),
+        new BrandKitSection(controller.brandKit(), this),
         new AskSettingsSection(controller, this),
         new ShieldSettingsSection(controller, this),
         new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), this),
