@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 class QContextMenuEvent;
 class QLabel;
@@ -20,7 +22,6 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
 class AppSettings;
 class RulesFeature;
 class SwitchToggle;
@@ -77,7 +78,20 @@ class RulesList : public QWidget {
     Q_OBJECT
 
 public:
-    RulesList(AppController& controller, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
+    // The strips a rule may send captures to, as the list needs them.
+    struct Context {
+        // The user's strips, and the same with the main strip first.
+        std::function<std::vector<Strip>()> strips;
+        std::function<std::vector<Strip>()> allStrips;
+        // Stores a new strip and brings the strips' menus and keys up to date.
+        std::function<void(const Strip&)> addStrip;
+        // Runs `changed` after each change of the strips, for as long as `receiver` lives.
+        std::function<void(QObject* receiver, std::function<void()> changed)> whenStripsChange;
+        // After the list's switch of text recognition: reads the captures not read yet, when it is on.
+        std::function<void()> readNewCaptures;
+    };
+
+    RulesList(Context context, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
               QWidget* parent = nullptr);
     // The desktop's dialogs and the user's shortcuts folder behind the editor.
     static RuleEditor::Services desktopServices(QWidget* dialogParent);
@@ -106,7 +120,7 @@ private:
     void rebuild();
     void rebuildMenu();
 
-    AppController& controller_;
+    Context context_;
     AppSettings& settings_;
     RulesFeature& feature_;
     RuleEditor::Services services_;

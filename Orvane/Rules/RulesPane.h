@@ -1,17 +1,26 @@
 #pragma once
+#include "Orvane/Rules/RulesList.h"
+
 #include <QWidget>
 
 namespace orvane {
 
-class AppController;
-class RulesList;
+class AppSettings;
+class RulesFeature;
 
 // The settings window's Rules pane: the list of the running application's rules, over its settings.
 class RulesPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RulesPane(AppController& controller, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        // The rules' slot holds the feature for the whole run; a test hub may hold something else there.
+        RulesFeature* feature = nullptr;
+        RulesList::Context strips;
+    };
+
+    explicit RulesPane(Context context, QWidget* parent = nullptr);
     RulesList* list() const { return list_; }
 
 private:
