@@ -9,8 +9,8 @@
 
 namespace orvane {
 
-// The views live inside the hub's windows, which go before the hub does; each callback still
-// checks, as a view may be made in a test that lets the hub go first.
+// Each callback asks whether the hub is still there: a view may outlive it, as one closing while
+// the application quits does.
 
 AskSettingsSection::Context askSectionContext(AppController& hub) {
     QPointer<AppController> self(&hub);
