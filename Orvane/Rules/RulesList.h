@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Rules/RuleEditor.h"
+#include "Orvane/Rules/RuleStrips.h"
 #include "OrvaneCore/Model/Strip.h"
 #include "OrvaneCore/Rules/CaptureRule.h"
 #include "OrvaneCore/Rules/RuleTemplate.h"
@@ -78,18 +79,7 @@ class RulesList : public QWidget {
     Q_OBJECT
 
 public:
-    // The strips a rule may send captures to, as the list needs them.
-    struct Context {
-        // The user's strips, and the same with the main strip first.
-        std::function<std::vector<Strip>()> strips;
-        std::function<std::vector<Strip>()> allStrips;
-        // Stores a new strip and brings the strips' menus and keys up to date.
-        std::function<void(const Strip&)> addStrip;
-        // Runs `changed` after each change of the strips, for as long as `receiver` lives.
-        std::function<void(QObject* receiver, std::function<void()> changed)> whenStripsChange;
-        // After the list's switch of text recognition: reads the captures not read yet, when it is on.
-        std::function<void()> readNewCaptures;
-    };
+    using Context = RuleStrips;
 
     RulesList(Context context, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
               QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "Orvane/Rules/RulesPane.h"
 
 #include "Orvane/Rules/RulesFeature.h"
+#include "Orvane/Rules/RulesList.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
 
 #include <QVBoxLayout>

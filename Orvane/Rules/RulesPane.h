@@ -1,5 +1,5 @@
 #pragma once
-#include "Orvane/Rules/RulesList.h"
+#include "Orvane/Rules/RuleStrips.h"
 
 #include <QWidget>
 
@@ -7,6 +7,7 @@ namespace orvane {
 
 class AppSettings;
 class RulesFeature;
+class RulesList;
 
 // The settings window's Rules pane: the list of the running application's rules, over its settings.
 class RulesPane : public QWidget {
@@ -17,7 +18,7 @@ public:
         AppSettings* settings = nullptr;
         // The rules' slot holds the feature for the whole run; a test hub may hold something else there.
         RulesFeature* feature = nullptr;
-        RulesList::Context strips;
+        RuleStrips strips;
     };
 
     explicit RulesPane(Context context, QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "Orvane/Settings/Panes/PrivacyReportSection.h"
 
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/FeatureViews.h"
+#include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/AppSettings.h"

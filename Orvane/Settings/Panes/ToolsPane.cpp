@@ -4,7 +4,7 @@
 #include "Orvane/Brand/BrandKitSection.h"
 #include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/FeatureViews.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
 #include "Orvane/Translate/TranslateSettingsSection.h"
 #include "Orvane/Watch/WatchSettingsSection.h"

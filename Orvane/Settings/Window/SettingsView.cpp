@@ -1,7 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/FeatureViews.h"
+#include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Layers/DarkScrollBar.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"

@@ -1,8 +1,8 @@
 // What the Tools pane says of asking the captures: that nothing leaves this computer only while
 // the language model's server is on it, and what the model's address now stored allows.
 #include "Orvane/Ask/AskSettingsSection.h"
-#include "Orvane/Hub/FeatureViews.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "Orvane/Context/ContextFeature.h"
 #include "Orvane/Context/ContextSettingsSection.h"
-#include "Orvane/Hub/FeatureViews.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"

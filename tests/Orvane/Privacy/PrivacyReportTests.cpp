@@ -1,7 +1,7 @@
 // The privacy report of a running hub: its counts, the room its folders take, the features on, the
 // network contacts of the last 30 days, its plain text, and the section that shows and copies it.
-#include "Orvane/Hub/FeatureViews.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PrivacyReportSources.h"
 
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Settings/ByteCountText.h"

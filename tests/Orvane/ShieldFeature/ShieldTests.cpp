@@ -1,4 +1,4 @@
-#include "Orvane/Hub/FeatureViews.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/ShieldFeature/ShieldedClipboard.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"

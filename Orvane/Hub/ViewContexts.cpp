@@ -1,6 +1,9 @@
-#include "Orvane/Hub/FeatureViews.h"
-
+// The windows, panes and sections of features outside the hub, each handed only what it shows or
+// changes, made here of the running hub.
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/PaneContexts.h"
+#include "Orvane/Hub/PrivacyReportSources.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 
 #include <QPointer>
@@ -49,9 +52,9 @@ PrivacyReport::Sources privacyReportSources(AppController& hub) {
     return sources;
 }
 
-RulesList::Context rulesListContext(AppController& hub) {
+RuleStrips ruleStrips(AppController& hub) {
     QPointer<AppController> self(&hub);
-    RulesList::Context context;
+    RuleStrips context;
     context.strips = [self] { return self ? self->strips() : std::vector<Strip>{}; };
     context.allStrips = [self] { return self ? self->allStrips() : std::vector<Strip>{}; };
     context.addStrip = [self](const Strip& strip) {
@@ -71,7 +74,7 @@ RulesList::Context rulesListContext(AppController& hub) {
 }
 
 RulesPane::Context rulesPaneContext(AppController& hub) {
-    return {&hub.settings(), hub.rulesFeature(), rulesListContext(hub)};
+    return {&hub.settings(), hub.rulesFeature(), ruleStrips(hub)};
 }
 
 RoadmapPane::Context roadmapPaneContext(AppController& hub) {
