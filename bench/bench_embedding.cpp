@@ -5,8 +5,7 @@
 // events meanwhile (a frame is 16 ms). Then the ranking of 500 candidates of a question against a
 // pool of 10,000 similarities, as retrieval hands them over: the 95th percentile of 300 rankings.
 #include "Orvane/Ask/AskFeature.h"
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Hub/WholeHub.h"
 #include "OrvaneCore/Assistant/AskQuery.h"
 #include "OrvaneCore/Assistant/AskRanker.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"

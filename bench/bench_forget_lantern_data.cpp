@@ -3,8 +3,7 @@
 // year of them, on the river): the hub over a real database file, its store holding every lantern.
 // For each, ten captures are trashed one by one; the figures are the main thread's time in the
 // hub's forgetting, and the time until the capture's analysis is gone from the database.
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Hub/WholeHub.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneCore/Database/SQLiteLanternRepository.h"

@@ -1,6 +1,5 @@
 #include "Orvane/Ask/AskSettingsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -11,8 +10,8 @@
 
 namespace orvane {
 
-AskSettingsSection::AskSettingsSection(AppController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller),
+AskSettingsSection::AskSettingsSection(Context context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)),
       row_(new SettingsRow(tr("End a search with “?” and press Return"), QString(), false, nullptr)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -20,7 +19,7 @@ AskSettingsSection::AskSettingsSection(AppController& controller, QWidget* paren
     // The model's fields stand on the same page: an edit there changes what this says at once.
     for (auto changed : {&AppSettings::textRecognitionEnabledChanged, &AppSettings::languageModelAddressChanged,
                          &AppSettings::languageModelNameChanged})
-        connect(&controller.settings(), changed, this, &AskSettingsSection::refresh);
+        connect(context_.settings, changed, this, &AskSettingsSection::refresh);
     refresh();
 }
 
@@ -43,11 +42,11 @@ void AskSettingsSection::showEvent(QShowEvent* event) {
 }
 
 void AskSettingsSection::refresh() {
-    const bool recognition = controller_.settings().textRecognitionEnabled();
+    const bool recognition = context_.settings->textRecognitionEnabled();
     // Only asked when text recognition is on: without it the model cannot change the answer.
-    const bool model = recognition && controller_.askModel() != nullptr;
+    const bool model = recognition && context_.modelAvailable && context_.modelAvailable();
     if (QLabel* label = row_->subtitleLabel()) {
-        label->setText(subtitle(recognition, model, remoteModelHost(controller_.settings().languageModelAddress())));
+        label->setText(subtitle(recognition, model, remoteModelHost(context_.settings->languageModelAddress())));
         label->setVisible(true);
     }
 }

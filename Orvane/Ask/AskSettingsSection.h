@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,7 @@ class QLabel;
 
 namespace orvane {
 
-class AppController;
+class AppSettings;
 class SettingsRow;
 
 // The Tools pane's short word on asking the captures: how to ask, and what answer to expect here
@@ -20,7 +21,13 @@ class AskSettingsSection final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AskSettingsSection(AppController& controller, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        // Whether a language model would answer now.
+        std::function<bool()> modelAvailable;
+    };
+
+    explicit AskSettingsSection(Context context, QWidget* parent = nullptr);
 
     SettingsRow& row() const { return *row_; }
     // The subtitle for these circumstances; `remoteHost` is where the model's server lies when it
@@ -33,7 +40,7 @@ protected:
 private:
     void refresh();
 
-    AppController& controller_;
+    Context context_;
     SettingsRow* row_;
 };
 

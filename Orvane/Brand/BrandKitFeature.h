@@ -50,9 +50,21 @@ class BrandKitFeature final : public QObject, public Feature {
                                                            const QString& message)>
             choosePicture;
         std::function<bool(const std::filesystem::path&)> moveToTrash;
+        // The picture a look's preview shows: the newest image on the strip that may be shown
+        // plainly; none without one.
+        std::function<std::optional<std::filesystem::path>()> samplePicture;
     };
 
     explicit BrandKitFeature(Context context);
+
+    // What the kit's editors and rows reach through the kit: the settings that hold it, its
+    // worker (jobs one after another, off the main thread), an alert, and the preview's picture.
+    AppSettings& settings() const { return *context_.settings; }
+    void startJob(std::function<void()> job) const { context_.background(std::move(job)); }
+    void showAlert(const std::string& message) const { context_.showAlert(message); }
+    std::optional<std::filesystem::path> samplePicture() const {
+        return context_.samplePicture ? context_.samplePicture() : std::nullopt;
+    }
 
     // The stored kit, every look sanitized, the first of each id kept.
     const std::vector<BrandPreset>& presets();

@@ -3,7 +3,6 @@
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Brand/BrandPresetEditor.h"
 #include "Orvane/Brand/BrandTitles.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -28,15 +27,15 @@ constexpr std::size_t presetLimit = BrandKitFeature::limit;
 
 } // namespace
 
-BrandKitSection::BrandKitSection(AppController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+BrandKitSection::BrandKitSection(BrandKitFeature& kit, QWidget* parent)
+    : QWidget(parent), kit_(kit) {
     setObjectName("BrandKitSection");
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(14);
-    connect(&controller.settings(), &AppSettings::selectedBrandPresetChanged, this,
+    connect(&kit.settings(), &AppSettings::selectedBrandPresetChanged, this,
             &BrandKitSection::refresh);
-    connect(&controller.settings(), &AppSettings::beautifyPresetChanged, this, &BrandKitSection::refresh);
+    connect(&kit.settings(), &AppSettings::beautifyPresetChanged, this, &BrandKitSection::refresh);
     reload();
 }
 
@@ -48,11 +47,11 @@ void BrandKitSection::showEvent(QShowEvent* event) {
 }
 
 void BrandKitSection::reload() {
-    BrandKitFeature& kit = controller_.brandKit();
+    BrandKitFeature& kit = kit_;
     kit.normalize();
     presets_ = kit.presets();
     if (!editing_) {
-        const std::string& selected = controller_.settings().selectedBrandPreset();
+        const std::string& selected = kit_.settings().selectedBrandPreset();
         const auto chosen =
             std::ranges::find_if(presets_, [&](const BrandPreset& p) { return p.id.text() == selected; });
         if (chosen != presets_.end())
@@ -64,7 +63,7 @@ void BrandKitSection::reload() {
 }
 
 void BrandKitSection::change(const std::function<void(std::vector<BrandPreset>&)>& edit) {
-    BrandKitFeature& kit = controller_.brandKit();
+    BrandKitFeature& kit = kit_;
     std::vector<BrandPreset> stored = kit.presets();
     edit(stored);
     kit.save(stored);
@@ -73,8 +72,8 @@ void BrandKitSection::change(const std::function<void(std::vector<BrandPreset>&)
 }
 
 void BrandKitSection::refresh() {
-    const std::string& selected = controller_.settings().selectedBrandPreset();
-    std::string rows = controller_.settings().beautifyPreset() + "|" + selected + "|" +
+    const std::string& selected = kit_.settings().selectedBrandPreset();
+    std::string rows = kit_.settings().beautifyPreset() + "|" + selected + "|" +
                        (editing_ ? editing_->text() : std::string()) + "|";
     for (const BrandPreset& p : presets_)
         rows +=
@@ -121,9 +120,9 @@ QWidget* BrandKitSection::choiceButton(bool chosen, bool enabled, std::function<
 
 QWidget* BrandKitSection::builtInRow() {
     const auto look =
-        fromRaw<BeautifyPreset>(controller_.settings().beautifyPreset()).value_or(BeautifyPreset::gradient);
+        fromRaw<BeautifyPreset>(kit_.settings().beautifyPreset()).value_or(BeautifyPreset::gradient);
     const bool chosen =
-        !BrandPresets::preset(controller_.settings().selectedBrandPreset(), presets_, int(presetLimit))
+        !BrandPresets::preset(kit_.settings().selectedBrandPreset(), presets_, int(presetLimit))
              .has_value();
     auto* row = new SettingsRow(tr("Built-in: %1").arg(BeautifyRenderer::title(look)),
                                 tr("Chosen in Settings › Tools."), true,
@@ -154,7 +153,7 @@ QWidget* BrandKitSection::presetRow(const BrandPreset& preset, std::size_t posit
     for (QWidget* button :
          {static_cast<QWidget*>(edit), static_cast<QWidget*>(copy), static_cast<QWidget*>(remove)})
         line->addWidget(button, 0, Qt::AlignVCenter);
-    const bool chosen = used && controller_.settings().selectedBrandPreset() == id.text();
+    const bool chosen = used && kit_.settings().selectedBrandPreset() == id.text();
     line->addWidget(choiceButton(chosen, used, [this, id] { choose(id); }), 0, Qt::AlignVCenter);
     auto* row = new SettingsRow(BrandKitFeature::title(preset), subtitle, true, buttons);
     row->setObjectName("BrandPresetRow");
@@ -183,7 +182,7 @@ void BrandKitSection::showEditor() {
     if (editor_ && editor_->presetID() == shown->id) return;
     if (editor_) editor_->deleteLater();
     editor_ = new BrandPresetEditor(
-        controller_, *shown, [this](const BrandPreset& p) { writeFromEditor(p); }, this);
+        kit_, *shown, [this](const BrandPreset& p) { writeFromEditor(p); }, this);
     column_->addWidget(editor_);
 }
 
@@ -210,7 +209,7 @@ void BrandKitSection::newPreset() {
     if (!made) return;
     editing_ = made;
     // The first preset made becomes the chosen look; a chosen one or the studio's stays.
-    AppSettings& settings = controller_.settings();
+    AppSettings& settings = kit_.settings();
     if (settings.selectedBrandPreset().empty()) settings.setSelectedBrandPreset(made->text());
     refresh();
 }
@@ -254,16 +253,16 @@ void BrandKitSection::deletePreset(const Uuid& id) {
     change([&](std::vector<BrandPreset>& stored) {
         std::erase_if(stored, [&](const BrandPreset& p) { return p.id == id; });
     });
-    AppSettings& settings = controller_.settings();
+    AppSettings& settings = kit_.settings();
     if (settings.selectedBrandPreset() == id.text()) settings.setSelectedBrandPreset("");
     if (editing_ == id) editing_ = presets_.empty() ? std::nullopt : std::optional(presets_.front().id);
     // Against the kit as stored now, so a look saved elsewhere keeps its pictures.
-    controller_.brandKit().prune(presets_);
+    kit_.prune(presets_);
     refresh();
 }
 
 void BrandKitSection::choose(const std::optional<Uuid>& preset) {
-    controller_.settings().setSelectedBrandPreset(preset ? preset->text() : std::string());
+    kit_.settings().setSelectedBrandPreset(preset ? preset->text() : std::string());
     refresh();
 }
 

@@ -14,7 +14,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class BrandKitFeature;
 class BrandPresetEditor;
 
 // The "Brand kit" section of the Tools pane: the built-in look and the person's presets, each to
@@ -25,7 +25,7 @@ class BrandKitSection final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit BrandKitSection(AppController& controller, QWidget* parent = nullptr);
+    explicit BrandKitSection(BrandKitFeature& kit, QWidget* parent = nullptr);
 
     const std::vector<BrandPreset>& presets() const { return presets_; }
     const std::optional<Uuid>& editing() const { return editing_; }
@@ -58,7 +58,7 @@ class BrandKitSection final : public QWidget {
     QWidget* choiceButton(bool chosen, bool enabled, std::function<void()> choose);
     void showEditor();
 
-    AppController& controller_;
+    BrandKitFeature& kit_;
     std::vector<BrandPreset> presets_;
     std::optional<Uuid> editing_;
     QVBoxLayout* column_ = nullptr;

@@ -3,7 +3,6 @@
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Brand/BrandRenderer.h"
 #include "Orvane/Brand/BrandTitles.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
@@ -100,9 +99,9 @@ class PreviewBox final : public QWidget {
 
 } // namespace
 
-BrandPresetEditor::BrandPresetEditor(AppController& controller, BrandPreset preset,
+BrandPresetEditor::BrandPresetEditor(BrandKitFeature& kit, BrandPreset preset,
                                      std::function<void(const BrandPreset&)> write, QWidget* parent)
-    : QWidget(parent), controller_(controller), preset_(std::move(preset)), write_(std::move(write)) {
+    : QWidget(parent), kit_(kit), preset_(std::move(preset)), write_(std::move(write)) {
     setObjectName("BrandPresetEditor");
     pause_ = new QTimer(this);
     pause_->setSingleShot(true);
@@ -151,20 +150,10 @@ std::optional<QImage> BrandPresetEditor::makeSampleImage() {
 }
 
 void BrandPresetEditor::loadSample() {
-    std::optional<std::filesystem::path> newest;
-    std::optional<Date> newestAt;
-    for (const Lantern& lantern : controller_.lanterns()) {
-        // A preview nobody asked for shows only a capture that may be shown plainly.
-        if (lantern.kind != LanternKind::image || controller_.veilLevel(lantern) != VeilLevel::clear) continue;
-        // Among captures of one time the first in the strip's order wins.
-        if (!newestAt || lantern.createdAt > *newestAt) {
-            newestAt = lantern.createdAt;
-            newest = lantern.fileURL;
-        }
-    }
+    const std::optional<std::filesystem::path> newest = kit_.samplePicture();
     const int run = ++sampleRun_;
     QPointer<BrandPresetEditor> self(this);
-    controller_.startBrandKitJob([self, run, newest] {
+    kit_.startJob([self, run, newest] {
         std::optional<QImage> image = newest ? loadImage(*newest, 1200, false) : std::nullopt;
         if (!image) image = makeSampleImage();
         QMetaObject::invokeMethod(
@@ -183,7 +172,7 @@ void BrandPresetEditor::render() {
     const int run = ++renderRun_;
     ++rendersStarted_;
     QPointer<BrandPresetEditor> self(this);
-    controller_.startBrandKitJob([self, run, source = *source_, look = preset_] {
+    kit_.startJob([self, run, source = *source_, look = preset_] {
         std::optional<QImage> drawn = renderBrandLook(source, look);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -500,7 +489,7 @@ QWidget* BrandPresetEditor::logoRow() {
 
 void BrandPresetEditor::chooseBackgroundPicture() {
     QPointer<BrandPresetEditor> self(this);
-    controller_.brandKit().importPicture(
+    kit_.importPicture(
         BrandKitFeature::PictureKind::background, [self](std::optional<std::string> path) {
             if (self && path) self->edit([&](BrandPreset& p) { p.background.imagePath = *path; }, true);
         });
@@ -508,7 +497,7 @@ void BrandPresetEditor::chooseBackgroundPicture() {
 
 void BrandPresetEditor::chooseLogo() {
     QPointer<BrandPresetEditor> self(this);
-    controller_.brandKit().importPicture(
+    kit_.importPicture(
         BrandKitFeature::PictureKind::logo, [self](std::optional<std::string> path) {
             if (self && path) self->edit([&](BrandPreset& p) { p.logoPath = *path; }, true);
         });

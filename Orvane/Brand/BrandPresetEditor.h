@@ -14,7 +14,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class BrandKitFeature;
 
 // The editor of one brand preset under the brand kit's section: a live preview of the look drawn
 // around the newest capture that may be shown plainly (else a built-in sample), then a row per option. Every change goes to
@@ -24,7 +24,7 @@ class BrandPresetEditor final : public QWidget {
     Q_OBJECT
 
   public:
-    BrandPresetEditor(AppController& controller, BrandPreset preset,
+    BrandPresetEditor(BrandKitFeature& kit, BrandPreset preset,
                       std::function<void(const BrandPreset&)> write, QWidget* parent = nullptr);
     ~BrandPresetEditor() override;
 
@@ -68,7 +68,7 @@ class BrandPresetEditor final : public QWidget {
     void chooseBackgroundPicture();
     void chooseLogo();
 
-    AppController& controller_;
+    BrandKitFeature& kit_;
     BrandPreset preset_;
     std::function<void(const BrandPreset&)> write_;
     std::optional<QImage> source_;

@@ -1,17 +1,16 @@
 #include "Orvane/Context/ContextFeature.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 #include "OrvaneSystem/Desktop/BrowserContextReader.h"
 
 namespace orvane {
 
-ContextFeature::ContextFeature(AppController& hub) : hub_(hub) {}
+ContextFeature::ContextFeature(Context context) : context_(std::move(context)) {}
 
 ContextFeature::~ContextFeature() = default;
 
 void ContextFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
-    hub_.returnToSourceMenuItems(menu, lantern);
+    if (context_.menuItems) context_.menuItems(menu, lantern);
 }
 
 } // namespace orvane

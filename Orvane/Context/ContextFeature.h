@@ -1,13 +1,13 @@
 #pragma once
 #include "Orvane/Hub/Feature.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 namespace orvane {
 
-class AppController;
 class BrowserContextReader;
 class SQLiteContextIndex;
 
@@ -15,7 +15,12 @@ class SQLiteContextIndex;
 // both made on first use) and "Return to Where It Was Taken" in a lantern's menu. Main thread only.
 class ContextFeature final : public Feature {
 public:
-    explicit ContextFeature(AppController& hub);
+    struct Context {
+        // "Return to Where It Was Taken" for the lantern, when its context can be returned to.
+        std::function<void(QMenu&, const Lantern&)> menuItems;
+    };
+
+    explicit ContextFeature(Context context);
     ~ContextFeature() override;
 
     void addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>& chosen) override;
@@ -26,7 +31,7 @@ public:
     std::set<std::string> asking;
 
 private:
-    AppController& hub_;
+    Context context_;
 };
 
 } // namespace orvane

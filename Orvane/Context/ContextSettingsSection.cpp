@@ -1,6 +1,5 @@
 #include "Orvane/Context/ContextSettingsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -16,9 +15,9 @@
 
 namespace orvane {
 
-ContextSettingsSection::ContextSettingsSection(AppController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
-    AppSettings* settings = &controller.settings();
+ContextSettingsSection::ContextSettingsSection(Context context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)) {
+    AppSettings* settings = context_.settings;
     auto* toggle = new ToggleRow(
         tr("Remember where captures were taken"),
         tr("The page open in your browser, or the window and document of the app in front. “Return to Where It Was "
@@ -40,7 +39,7 @@ ContextSettingsSection::ContextSettingsSection(AppController& controller, QWidge
 }
 
 void ContextSettingsSection::showBrowserList() {
-    const auto reader = controller_.browserContextReader();
+    const auto reader = context_.browsers ? context_.browsers() : nullptr;
     if (!reader) return;
     if (list_) list_->close();
     list_ = new QDialog(window());
@@ -52,7 +51,7 @@ void ContextSettingsSection::showBrowserList() {
     browsers.merge(reader->denied());
     if (browsers.empty()) column->addWidget(new QLabel(tr("No browser has been asked yet.")));
     for (const std::string& browser : browsers) {
-        auto* allowed = new QCheckBox(QString::fromStdString(controller_.applicationName(browser)));
+        auto* allowed = new QCheckBox(QString::fromStdString(context_.applicationName ? context_.applicationName(browser) : browser));
         allowed->setChecked(reader->permission(browser) == BrowserContextReader::Permission::granted);
         connect(allowed, &QCheckBox::toggled, list_, [reader, browser](bool on) { reader->setPermission(browser, on); });
         column->addWidget(allowed);

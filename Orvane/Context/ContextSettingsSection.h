@@ -3,13 +3,18 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 class QCheckBox;
 
 class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class AppSettings;
+class BrowserContextReader;
 class SwitchToggle;
 
 // "Where captures were taken" in the Tools pane: the switch of `captureContextEnabled` and the
@@ -19,7 +24,15 @@ class ContextSettingsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ContextSettingsSection(AppController& controller, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        // The browsers' answers, as the context feature keeps them; none without the feature.
+        std::function<std::shared_ptr<BrowserContextReader>()> browsers;
+        // An application's name as the desktop shows it, from its id.
+        std::function<std::string(const std::string&)> applicationName;
+    };
+
+    explicit ContextSettingsSection(Context context, QWidget* parent = nullptr);
 
     SwitchToggle* contextToggle() const { return toggle_; }
     QPushButton* privacyButton() const { return privacy_; }
@@ -29,7 +42,7 @@ public:
 private:
     void showBrowserList();
 
-    AppController& controller_;
+    Context context_;
     SwitchToggle* toggle_ = nullptr;
     QPushButton* privacy_ = nullptr;
     QPointer<QDialog> list_;

@@ -1,11 +1,9 @@
 #include "Orvane/DataExtraction/DataExtractionFeature.h"
 
-#include "Orvane/Hub/AppController.h"
-
 namespace orvane {
 
 void DataExtractionFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
-    hub_.dataExtractionMenuItems(menu, lantern);
+    if (context_.menuItems) context_.menuItems(menu, lantern);
 }
 
 } // namespace orvane

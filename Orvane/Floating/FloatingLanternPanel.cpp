@@ -6,7 +6,6 @@
 #include "LayerKit/Layers/Layer.h"
 #include "Orvane/Floating/FloatingLanternView.h"
 #include "Orvane/Floating/FloatingLanterns.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/MacKeyPress.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
 #include "OrvaneCore/Input/KeyCombo.h"
@@ -125,8 +124,8 @@ bool FloatingLanternPanel::handleTranslationKey(const QKeyEvent& event) {
     if (!press || press->modifiers != 0) return false;
     FloatingExtras& extras = content_->extras();
     constexpr std::uint32_t keyT = 17, keySpace = 49;
-    if (press->keyCode == keyT && !event.isAutoRepeat() && extras.canTranslate && owner && owner->controller) {
-        owner->controller->toggleTranslation(*this);
+    if (press->keyCode == keyT && !event.isAutoRepeat() && extras.canTranslate && owner && owner->links) {
+        owner->links->toggleTranslation(*this);
         return true;
     }
     if (press->keyCode == keySpace && extras.translation.is(TranslationPhase::Kind::shown)) {

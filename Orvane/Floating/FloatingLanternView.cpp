@@ -7,10 +7,8 @@
 #include "LayerKit/Layers/ShapeLayer.h"
 #include "Orvane/Floating/FloatingLanternPanel.h"
 #include "Orvane/Floating/FloatingLanterns.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/Colours.h"
 #include "Orvane/Layers/PillLayer.h"
-#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "Orvane/Loupe/FloatingLoupe.h"
 #include "Orvane/Loupe/RulerOverlayLayer.h"
 
@@ -50,9 +48,9 @@ FloatingLanternView::FloatingLanternView(const QImage& image, QSize size, Floati
 
 FloatingLanternView::~FloatingLanternView() = default;
 
-AppController* FloatingLanternView::controller() const {
-    if (!panel_ || !panel_->owner) return nullptr;
-    return panel_->owner->controller.data();
+const FloatingLanternLinks* FloatingLanternView::links() const {
+    if (!panel_ || !panel_->owner || !panel_->owner->links) return nullptr;
+    return &*panel_->owner->links;
 }
 
 void FloatingLanternView::build() {
@@ -125,15 +123,15 @@ void FloatingLanternView::buildLoupe(double scale) {
     card_->insertSublayer(ruler_, std::size_t(controls - layers.begin()));
     loupe_ = std::make_unique<FloatingLoupe>(*this, ruler_);
     loupe_->source = [this]() -> std::optional<FloatingLoupe::Source> {
-        AppController* hub = controller();
+        const FloatingLanternLinks* hub = links();
         const auto lantern = hub && panel_ ? hub->lantern(panel_->lanternID()) : std::nullopt;
         if (!lantern) return std::nullopt;
         return FloatingLoupe::Source{lantern->fileURL, lantern->kind == LanternKind::image};
     };
     loupe_->copy = [this](const std::string& text) {
-        AppController* hub = controller();
+        const FloatingLanternLinks* hub = links();
         if (!hub) return false;
-        hub->copyString(text, std::nullopt);
+        hub->copyText(text);
         return true;
     };
 }
@@ -213,7 +211,7 @@ void FloatingLanternView::updateTranslatedLayer() {
 }
 
 bool FloatingLanternView::handlePillClick(QPointF at) {
-    AppController* hub = controller();
+    const FloatingLanternLinks* hub = links();
     if (!showsControls_ || !panel_ || !hub) return false;
     const auto& pill = extras_.translatePill;
     if (!pill->isHidden() && pill->frame().adjusted(-4, -4, 4, 4).contains(at)) {
@@ -222,14 +220,7 @@ bool FloatingLanternView::handlePillClick(QPointF at) {
     }
     const auto& mic = extras_.micButton;
     if (mic->isHidden() || !mic->frame().adjusted(-3, -3, 3, 3).contains(at)) return false;
-    VoiceNotesFeature* voice = hub->voiceFeature();
-    std::optional<LanternID> recorded;
-    if (voice && voice->recording) {
-        recorded = voice->recording->id;
-        hub->finishVoiceNote();
-    }
-    // Clicked again on the lantern it records, it only stops.
-    if (recorded != panel_->lanternID()) hub->startVoiceNote(panel_->lanternID(), false);
+    hub->toggleVoiceNote(panel_->lanternID());
     return true;
 }
 
@@ -369,7 +360,7 @@ std::unique_ptr<QMenu> FloatingLanternView::makeMenu() {
         if (self) self->flashCopied();
     });
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    if (AppController* hub = controller()) hub->addFloatingTranslationItems(*menu, *panel_);
+    if (const FloatingLanternLinks* hub = links()) hub->addTranslationItems(*menu, *panel_);
     menu->addSeparator();
     QAction* close = menu->addAction(tr("Close"), [panel] {
         if (panel) panel->onClose();

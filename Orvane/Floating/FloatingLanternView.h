@@ -17,8 +17,8 @@ class Layer;
 
 namespace orvane {
 
-class AppController;
 class FloatingLanternPanel;
+struct FloatingLanternLinks;
 class FloatingLoupe;
 class PillLayer;
 class RulerOverlayLayer;
@@ -37,8 +37,8 @@ public:
     FloatingLanternPanel* panel() const { return panel_; }
     const QImage& image() const { return image_; }
     bool showsControls() const { return showsControls_; }
-    // The hub behind the panel's manager; none when any link is gone.
-    AppController* controller() const;
+    // What the panel's manager reaches of the application; none when any link is gone.
+    const FloatingLanternLinks* links() const;
 
     // Hides the hover controls (fading them when they were shown) until the pointer enters again.
     void hideControls();

@@ -1,5 +1,5 @@
 #pragma once
-#include "OrvaneCore/Model/LanternID.h"
+#include "OrvaneCore/Model/Lantern.h"
 
 #include <QImage>
 #include <QObject>
@@ -9,15 +9,31 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+class QMenu;
 class QScreen;
 class QTimer;
 
 namespace orvane {
 
-class AppController;
 class FloatingLanternPanel;
+
+// What a floating lantern reaches of the application beyond its own panel: its lantern as the
+// store has it now, the clipboard, the translation of its picture and voice notes.
+struct FloatingLanternLinks {
+    // None once the lantern has left the store.
+    std::function<std::optional<Lantern>(const LanternID&)> lantern;
+    std::function<void(const std::string&)> copyText;
+    // Starts the translation of the panel's picture, or shows the original again.
+    std::function<void(FloatingLanternPanel&)> toggleTranslation;
+    // The translation's items of the panel's menu, when it has any.
+    std::function<void(QMenu&, FloatingLanternPanel&)> addTranslationItems;
+    // The microphone: ends the note being recorded, then records one for this lantern unless the
+    // note that ended was its own.
+    std::function<void(const LanternID&)> toggleVoiceNote;
+};
 
 // The open floating lanterns, at most one per lantern, oldest first. It sizes and places each new
 // panel, starts its opening and closing motions, and while any is open reads the modifier keys ten
@@ -36,7 +52,8 @@ public:
     std::function<void()> onChange = [] {};
     std::function<std::optional<QRectF>(const LanternID&)> cardFrame = [](const LanternID&) { return std::nullopt; };
     std::function<void(const LanternID&)> copy = [](const LanternID&) {};
-    QPointer<AppController> controller;
+    // None in a manager of its own, as tests make one: the panels then float their pictures alone.
+    std::optional<FloatingLanternLinks> links;
     // An X server cannot keep a window out of screen recordings: the flag is kept and changes nothing.
     bool hideFromCapture = true;
     // The keyboard's modifiers now; the desktop's, unless a test says otherwise.

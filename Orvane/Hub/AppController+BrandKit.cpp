@@ -37,6 +37,21 @@ void AppController::installBrandKit() {
     };
     context.choosePicture = services_.choosePicture;
     context.moveToTrash = services_.moveToTrash;
+    context.samplePicture = [self]() -> std::optional<std::filesystem::path> {
+        if (!self) return std::nullopt;
+        std::optional<std::filesystem::path> newest;
+        std::optional<Date> newestAt;
+        for (const Lantern& lantern : self->lanterns()) {
+            // A preview nobody asked for shows only a capture that may be shown plainly.
+            if (lantern.kind != LanternKind::image || self->veilLevel(lantern) != VeilLevel::clear) continue;
+            // Among captures of one time the first in the strip's order wins.
+            if (!newestAt || lantern.createdAt > *newestAt) {
+                newestAt = lantern.createdAt;
+                newest = lantern.fileURL;
+            }
+        }
+        return newest;
+    };
     premium_->install(PremiumState::Slot::brand, std::make_unique<BrandKitFeature>(std::move(context)));
 }
 

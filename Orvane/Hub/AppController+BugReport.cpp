@@ -1,16 +1,74 @@
 #include "Orvane/Hub/AppController.h"
 
+#include "Orvane/App/WindowRegistry.h"
 #include "Orvane/BugReport/BugReportFeature.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Database/SQLiteContextIndex.h"
 
+#include <QPointer>
+
+#include <algorithm>
 #include <exception>
 
 namespace orvane {
 
 void AppController::installBugReport() {
-    premium_->install(PremiumState::Slot::bugReport, std::make_unique<BugReportFeature>(*this));
+    QPointer<AppController> self(this);
+    BugReportFeature::Context context;
+    context.burstOf = [self](const Lantern& clicked) -> std::optional<std::vector<Lantern>> {
+        if (!self) return std::nullopt;
+        const auto clusters = self->stripClusters();
+        const auto burst = std::ranges::find_if(clusters, [&](const auto& ids) { return std::ranges::count(ids, clicked.id) > 0; });
+        if (burst == clusters.end()) return std::nullopt;
+        std::vector<Lantern> lanterns;
+        for (const LanternID& id : *burst)
+            if (const auto found = std::ranges::find(self->lanterns(), id, &Lantern::id); found != self->lanterns().end())
+                lanterns.push_back(*found);
+        return lanterns;
+    };
+    context.withOwnerFor = [self](const std::vector<Lantern>& lanterns, std::function<void()> action) {
+        if (self) self->withOwnerFor(lanterns, std::move(action));
+    };
+    context.captureContexts = [self](const std::vector<Lantern>& lanterns) {
+        return self ? self->captureContexts(lanterns) : std::unordered_map<LanternID, CaptureContext>{};
+    };
+    context.voiceNotes = [self](const std::vector<LanternID>& ids) {
+        return self ? self->voiceNotes(ids) : std::unordered_map<LanternID, std::string>{};
+    };
+    context.recognisedText = [self](const LanternID& id) { return self ? self->analysisText(id) : std::nullopt; };
+    context.summaryTitle = [self](const LanternID& id) -> std::optional<std::string> {
+        if (!self) return std::nullopt;
+        const auto summary = self->summaries().find(id);
+        if (summary == self->summaries().end()) return std::nullopt;
+        return summary->second.title;
+    };
+    context.thumbnail = [self](const LanternID& id) -> std::optional<QImage> {
+        if (!self) return std::nullopt;
+        const auto known = self->thumbnails().find(id);
+        if (known == self->thumbnails().end()) return std::nullopt;
+        return known->second.image;
+    };
+    context.applicationName = [self](const std::string& id) { return self ? self->applicationName(id) : id; };
+    context.languageModel = [self] { return self ? self->askModel() : nullptr; };
+    context.ownerGate = [self](const std::vector<Lantern>& shown) { return self ? self->ownerGate(shown) : OwnerGate([](std::function<void()>) {}); };
+    context.chooseFolder = [self](const std::string& prompt, const std::string& message) {
+        return self ? self->askForFolder(prompt, message) : std::nullopt;
+    };
+    context.copyText = [self](const std::string& text) {
+        if (self) self->copyString(text, std::nullopt);
+    };
+    context.showAlert = [self](const std::string& message) {
+        if (self) self->showAlert(message);
+    };
+    context.reveal = [self](const std::filesystem::path& file) {
+        if (self) self->revealFile(file);
+    };
+    context.now = [self] { return self ? self->now() : Date{}; };
+    context.present = [self](QWidget* window) {
+        if (self) self->windows().presentTool(window);
+    };
+    premium_->install(PremiumState::Slot::bugReport, std::make_unique<BugReportFeature>(std::move(context)));
 }
 
 std::unordered_map<LanternID, CaptureContext> AppController::captureContexts(const std::vector<Lantern>& lanterns) const {

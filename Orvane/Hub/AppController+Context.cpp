@@ -56,7 +56,12 @@ bool isOpenableDocument(const std::string& path) {
 } // namespace
 
 void AppController::installContext() {
-    premium_->install(PremiumState::Slot::context, std::make_unique<ContextFeature>(*this));
+    QPointer<AppController> self(this);
+    ContextFeature::Context context;
+    context.menuItems = [self](QMenu& menu, const Lantern& lantern) {
+        if (self) self->returnToSourceMenuItems(menu, lantern);
+    };
+    premium_->install(PremiumState::Slot::context, std::make_unique<ContextFeature>(std::move(context)));
 }
 
 ContextFeature* AppController::contextFeature() const {

@@ -13,7 +13,12 @@
 namespace orvane {
 
 void AppController::installDataExtraction() {
-    premium_->install(PremiumState::Slot::data, std::make_unique<DataExtractionFeature>(*this));
+    QPointer<AppController> self(this);
+    DataExtractionFeature::Context context;
+    context.menuItems = [self](QMenu& menu, const Lantern& lantern) {
+        if (self) self->dataExtractionMenuItems(menu, lantern);
+    };
+    premium_->install(PremiumState::Slot::data, std::make_unique<DataExtractionFeature>(std::move(context)));
 }
 
 DataExtractionFeature* AppController::dataExtraction() const {

@@ -41,7 +41,7 @@ namespace {
 // so the window does not outlive it (see presentEditor).
 EditorView::StudioParts studioParts(AppController& controller) {
     EditorView::StudioParts parts;
-    parts.sidebar = [&controller](EditorDocument& document) -> QWidget* { return new StudioSidebar(document, controller); };
+    parts.sidebar = [&controller](EditorDocument& document) -> QWidget* { return new StudioSidebar(document, controller.brandKit()); };
     parts.sidebarWidth = StudioSidebar::fixedWidth;
     parts.sensitivePill = [](EditorDocument& document) -> QWidget* { return new SensitivePill(document); };
     parts.variationsTray = [](EditorDocument& document, std::function<void()> close) -> QWidget* {

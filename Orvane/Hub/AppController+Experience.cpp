@@ -6,6 +6,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "OrvaneSystem/Desktop/MotionPreferences.h"
 #include "OrvaneSystem/Desktop/ScreenUtilities.h"
 
@@ -28,7 +29,29 @@ void AppController::prepareExperience() {
         // A lantern gone from the store copies nothing.
         if (const auto lantern = self->lantern(id)) self->copyLanterns({*lantern});
     };
-    floating_->controller = this;
+    FloatingLanternLinks links;
+    links.lantern = [self](const LanternID& id) { return self ? self->lantern(id) : std::nullopt; };
+    links.copyText = [self](const std::string& text) {
+        if (self) self->copyString(text, std::nullopt);
+    };
+    links.toggleTranslation = [self](FloatingLanternPanel& panel) {
+        if (self) self->toggleTranslation(panel);
+    };
+    links.addTranslationItems = [self](QMenu& menu, FloatingLanternPanel& panel) {
+        if (self) self->addFloatingTranslationItems(menu, panel);
+    };
+    links.toggleVoiceNote = [self](const LanternID& id) {
+        if (!self) return;
+        VoiceNotesFeature* voice = self->voiceFeature();
+        std::optional<LanternID> recorded;
+        if (voice && voice->recording) {
+            recorded = voice->recording->id;
+            self->finishVoiceNote();
+        }
+        // Clicked again on the lantern it records, it only stops.
+        if (recorded != id) self->startVoiceNote(id, false);
+    };
+    floating_->links = std::move(links);
     floating_->reduceMotion = [] { return MotionPreferences::shared().reduceMotion(); };
     applyScreenSharingVisibility();
 }

@@ -12,7 +12,12 @@
 namespace orvane {
 
 void AppController::installSmartActions() {
-    premium_->install(PremiumState::Slot::actions, std::make_unique<SmartActionsFeature>(*this));
+    QPointer<AppController> self(this);
+    SmartActionsFeature::Context context;
+    context.menuItems = [self](QMenu& menu, const Lantern& lantern) {
+        if (self) self->smartActionMenuItems(menu, lantern);
+    };
+    premium_->install(PremiumState::Slot::actions, std::make_unique<SmartActionsFeature>(std::move(context)));
 }
 
 SmartActionsFeature* AppController::smartActions() const {

@@ -31,8 +31,16 @@ void AppController::installSharedStrips() {
     // The cloud as it is now, for the life of the run: the service is made of it once.
     auto database = cloudAccount().database();
     const CloudAccount fixed([database] { return database; });
+    QPointer<AppController> self(this);
+    SharedStripsFeature::Context context;
+    context.start = [self] {
+        if (self) self->startSharedStrips();
+    };
+    context.stripUpdated = [self](const StripUpdate& update) {
+        if (self) self->noteSharedStripUpdate(update);
+    };
     premium_->install(PremiumState::Slot::shared,
-                      std::make_unique<SharedStripsFeature>(*this, database != nullptr,
+                      std::make_unique<SharedStripsFeature>(std::move(context), database != nullptr,
                                                             SharedStripsFeature::loadDeviceID(settings_.defaults()),
                                                             [fixed] { return SharedStripsCloud::service(fixed); }));
 }

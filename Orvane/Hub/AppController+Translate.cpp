@@ -72,7 +72,16 @@ std::string errorText(LineTranslation::Error error) {
 } // namespace
 
 void AppController::installTranslate() {
-    premium_->install(PremiumState::Slot::translate, std::make_unique<TranslateFeature>(*this));
+    QPointer<AppController> self(this);
+    TranslateFeature::Context context;
+    context.translate = [self](const LanternID& id) {
+        if (!self) return;
+        if (const auto lantern = self->lantern(id)) self->translateLantern(*lantern);
+    };
+    context.menuItems = [self](QMenu& menu, const Lantern& lantern) {
+        if (self) self->addTranslateItem(menu, lantern);
+    };
+    premium_->install(PremiumState::Slot::translate, std::make_unique<TranslateFeature>(std::move(context)));
 }
 
 TranslateFeature* AppController::translateFeature() const {

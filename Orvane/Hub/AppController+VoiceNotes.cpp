@@ -38,8 +38,16 @@ QString menuText(const char* english, const char* comment = "Lantern menu") { re
 
 void AppController::installVoiceNotes() {
     auto recorder = services_.voiceRecorder ? services_.voiceRecorder() : std::make_unique<VoiceRecorder>();
-    premium_->install(PremiumState::Slot::voice,
-                      std::make_unique<VoiceNotesFeature>(*this, std::move(recorder), std::make_unique<NotePlayer>()));
+    QPointer<AppController> self(this);
+    VoiceNotesFeature::Context context;
+    context.startNote = [self](const LanternID& id, bool held) {
+        if (self) self->startVoiceNote(id, held);
+    };
+    context.menuItems = [self](QMenu& menu, const Lantern& lantern) {
+        if (self) self->voiceNoteMenuItems(menu, lantern);
+    };
+    premium_->install(PremiumState::Slot::voice, std::make_unique<VoiceNotesFeature>(std::move(context), std::move(recorder),
+                                                                                     std::make_unique<NotePlayer>()));
 }
 
 VoiceNotesFeature* AppController::voiceFeature() const {

@@ -21,6 +21,7 @@
 #include "Orvane/Hub/PictureQueue.h"
 #include "Orvane/Hub/WorkPools.h"
 #include "Orvane/Privacy/OwnerGate.h"
+#include "Orvane/Roadmap/RoadmapAccess.h"
 #include "Orvane/Cloud/RefusedCloudEntries.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "Orvane/Settings/SettingsPane.h"
@@ -656,12 +657,9 @@ public:
     void applyClipboardStorage();
 
     // --- Roadmap (AppController+Roadmap.cpp) ---
-    // What the roadmap pane can show: nothing without a roadmap service address (or with one that
-    // may not be given the key); a wait while the keyring is asked for the identity key, off the
-    // main thread; that the keyring gave none (refused, cancelled or never answered its prompt);
-    // or the model. Asking the state asks the keyring the first time; it changes by
-    // `roadmapChanged` alone.
-    enum class RoadmapAccess { unavailable, askingKey, noKey, ready };
+    // What the roadmap pane can show. Asking the state asks the keyring the first time; it changes
+    // by `roadmapChanged` alone.
+    using RoadmapAccess = orvane::RoadmapAccess;
     RoadmapAccess roadmapAccess();
     // The roadmap pane's model once the key is had, kept for the life of the process while the
     // address stays the same; none in every other state.

@@ -1,7 +1,6 @@
 #include "Orvane/Privacy/PrivacyReport.h"
 
 #include "Orvane/App/Updater.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Tools/BackgroundWork.h"
@@ -62,11 +61,7 @@ std::vector<std::pair<QString, std::filesystem::path>> folders(const OrvaneDirec
     };
 }
 
-std::vector<PrivacyReport::Row> featureRows(const AppController& controller) {
-    const AppSettings& settings = controller.settings();
-    const auto& strips = controller.strips();
-    const bool shared =
-        std::any_of(strips.begin(), strips.end(), [](const Strip& strip) { return strip.isShared(); });
+std::vector<PrivacyReport::Row> featureRows(const AppSettings& settings, bool shared) {
     return {
         {QCoreApplication::translate("PrivacyReport", "Text recognition (on this computer)"),
          onOff(settings.textRecognitionEnabled())},
@@ -82,17 +77,16 @@ std::vector<PrivacyReport::Row> featureRows(const AppController& controller) {
 
 } // namespace
 
-void PrivacyReport::make(AppController& controller, QObject* context,
-                         std::function<void(PrivacyReport)> done) {
+void PrivacyReport::make(const Sources& sources, QObject* context, std::function<void(PrivacyReport)> done) {
     PrivacyReport report;
-    report.features = featureRows(controller);
-    report.network = controller.networkLog().recent(controller.now());
+    report.features = featureRows(*sources.settings, sources.sharesStrips());
+    report.network = sources.contacts(sources.now());
     QPointer<QObject> guard(context);
     // A year of captures is counted on the worker that measures the folders: the main thread
     // neither walks nor waits for the river.
-    runInBackground([guard, report = std::move(report), count = controller.lanternCounter(),
-                     clips = controller.clips().size(), where = controller.settings().clipboardStorage(),
-                     folders = folders(controller.directories()), done = std::move(done)]() mutable {
+    runInBackground([guard, report = std::move(report), count = sources.lanternCounter(),
+                     clips = sources.clipCount(), where = sources.settings->clipboardStorage(),
+                     folders = folders(sources.directories), done = std::move(done)]() mutable {
         report.stored = storedRows(count(), clips, where);
         std::vector<std::int64_t> sizes;
         for (const auto& folder : folders)

@@ -1,4 +1,6 @@
 #pragma once
+#include "OrvaneCore/Capture/OrvaneDirectories.h"
+#include "OrvaneCore/LanternStore.h"
 #include "OrvaneCore/Model/Lantern.h"
 #include "OrvaneCore/Privacy/NetworkLog.h"
 #include "OrvaneCore/Support/Calendar.h"
@@ -14,7 +16,7 @@ class QObject;
 
 namespace orvane {
 
-class AppController;
+class AppSettings;
 
 // What Orvane keeps on this computer, the room it takes, which features that index content or
 // leave the computer are on, and every network contact of the last 30 days, built afresh each time
@@ -32,10 +34,24 @@ struct PrivacyReport {
     std::vector<Row> features;              // on or off
     std::vector<NetworkLog::Entry> network; // newest first
 
-    // Builds the report of the running hub: the features now, the lanterns counted and the folders
-    // measured on a worker. `done` runs on the main thread with the report unless `context` is gone by then.
-    // Never fails: whatever cannot be read counts as zero or empty.
-    static void make(AppController& controller, QObject* context, std::function<void(PrivacyReport)> done);
+    // What the report is made of, each read when it is made.
+    struct Sources {
+        const AppSettings* settings = nullptr;
+        OrvaneDirectories directories;
+        // Whether any of the user's strips is shared.
+        std::function<bool()> sharesStrips;
+        std::function<Date()> now;
+        // The network contacts of the 30 days before that moment, newest first.
+        std::function<std::vector<NetworkLog::Entry>(Date)> contacts;
+        // A count of the lanterns: made on the main thread, run on a worker.
+        std::function<std::function<LanternStore::Counts()>()> lanternCounter;
+        std::function<std::size_t()> clipCount;
+    };
+
+    // Builds the report of the running application: the features now, the lanterns counted and
+    // the folders measured on a worker. `done` runs on the main thread with the report unless
+    // `context` is gone by then. Never fails: whatever cannot be read counts as zero or empty.
+    static void make(const Sources& sources, QObject* context, std::function<void(PrivacyReport)> done);
 
     static QString purposeLabel(NetworkLog::Purpose purpose);
     // A date as the report writes it: the medium date with the short time.

@@ -1,6 +1,5 @@
 #include "Orvane/Roadmap/RoadmapPane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Roadmap/RoadmapClient.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Roadmap/RoadmapView.h"
@@ -25,11 +24,11 @@ void addLine(QWidget* holder, const QString& text) {
 
 } // namespace
 
-RoadmapPane::RoadmapPane(AppController& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
+RoadmapPane::RoadmapPane(Context context, QWidget* parent) : QWidget(parent), context_(std::move(context)) {
     setObjectName("RoadmapPane");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    connect(&hub_, &AppController::roadmapChanged, this, &RoadmapPane::rebuild);
+    context_.whenChanged(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -39,18 +38,18 @@ void RoadmapPane::rebuild() {
         body_->deleteLater();
     }
     QWidget* body = nullptr;
-    switch (hub_.roadmapAccess()) {
-    case AppController::RoadmapAccess::unavailable:
+    switch (context_.access()) {
+    case RoadmapAccess::unavailable:
         body = unavailable();
         break;
-    case AppController::RoadmapAccess::askingKey:
+    case RoadmapAccess::askingKey:
         body = waiting();
         break;
-    case AppController::RoadmapAccess::noKey:
+    case RoadmapAccess::noKey:
         body = noKey();
         break;
-    case AppController::RoadmapAccess::ready:
-        body = new RoadmapView(*hub_.roadmapModel(), this);
+    case RoadmapAccess::ready:
+        body = new RoadmapView(*context_.model(), this);
         break;
     }
     body_ = body;
@@ -63,8 +62,8 @@ QWidget* RoadmapPane::unavailable() {
     holder->setObjectName("RoadmapUnavailable");
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(40, 60, 40, 0);
-    const std::string& address = hub_.settings().roadmapServer();
-    const QString file = hub_.settings().defaults().fileName();
+    const std::string& address = context_.settings->roadmapServer();
+    const QString file = context_.settings->defaults().fileName();
     QString text;
     if (address.empty())
         text = tr("No roadmap service is set up. Its address goes in %1, as the line roadmapServer=https://… under "
@@ -93,7 +92,7 @@ QWidget* RoadmapPane::noKey() {
         "exclamationmark.triangle",
         tr("The keyring gave no identity key for this computer, so the roadmap can’t be shown. Its prompt was closed "
            "or left unanswered, or the keyring stayed locked."),
-        [hub = &hub_] { hub->askRoadmapKey(); }, this);
+        context_.askKey, this);
     parts.view->setObjectName("RoadmapNoKey");
     parts.text->setObjectName("RoadmapNoKeyMessage");
     parts.retry->setObjectName("RoadmapAskKeyAgain");

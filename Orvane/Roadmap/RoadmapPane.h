@@ -1,10 +1,15 @@
 #pragma once
+#include "Orvane/Roadmap/RoadmapAccess.h"
+
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace orvane {
 
-class AppController;
+class AppSettings;
+class RoadmapModel;
 
 // The settings window's Roadmap pane as the hub has it: what is missing without a roadmap service, a
 // wait while the keyring is asked for the identity key, a message with "Try Again" when it gave
@@ -13,7 +18,18 @@ class AppController;
 class RoadmapPane final : public QWidget {
     Q_OBJECT
 public:
-    explicit RoadmapPane(AppController& hub, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        std::function<RoadmapAccess()> access;
+        // The model while the access is ready.
+        std::function<RoadmapModel*()> model;
+        // Asks the keyring again, after it gave no key.
+        std::function<void()> askKey;
+        // Runs `changed` after each change of the access, for as long as `receiver` lives.
+        std::function<void(QObject* receiver, std::function<void()> changed)> whenChanged;
+    };
+
+    explicit RoadmapPane(Context context, QWidget* parent = nullptr);
 
 private:
     void rebuild();
@@ -21,7 +37,7 @@ private:
     QWidget* waiting();
     QWidget* noKey();
 
-    AppController& hub_;
+    Context context_;
     QPointer<QWidget> body_;
 };
 

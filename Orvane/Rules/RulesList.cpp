@@ -1,6 +1,5 @@
 #include "Orvane/Rules/RulesList.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Rules/RuleTitles.h"
 #include "Orvane/Rules/RulesFeature.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -225,12 +224,12 @@ RuleEditor::Services RulesList::desktopServices(QWidget* dialogParent) {
     return services;
 }
 
-RulesList::RulesList(AppController& controller, AppSettings& settings, RulesFeature& feature,
-                     RuleEditor::Services services, QWidget* parent)
-    : QWidget(parent), controller_(controller), settings_(settings), feature_(feature), services_(std::move(services)) {
+RulesList::RulesList(Context context, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
+                     QWidget* parent)
+    : QWidget(parent), context_(std::move(context)), settings_(settings), feature_(feature), services_(std::move(services)) {
     connect(&feature_, &RulesFeature::rulesChanged, this, &RulesList::rebuild);
     connect(&settings_, &AppSettings::textRecognitionEnabledChanged, this, &RulesList::rebuild);
-    connect(&controller_, &AppController::stripsDidChange, this, &RulesList::rebuild);
+    if (context_.whenStripsChange) context_.whenStripsChange(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -252,7 +251,7 @@ bool RulesList::needsRecognitionNote() const {
 RuleDraft RulesList::draft(RuleTemplate which) const {
     const std::string name = RuleTitles::title(which).toStdString();
     if (which != RuleTemplate::figmaToDesign) return {RuleTemplates::rule(which, name), true, std::nullopt};
-    const std::vector<Strip>& strips = controller_.strips();
+    const std::vector<Strip> strips = context_.strips();
     if (const auto design = RuleTemplates::designStrip(strips))
         return {RuleTemplates::rule(which, name, std::nullopt, design->id), true, std::nullopt};
     std::int64_t position = 1;
@@ -277,17 +276,14 @@ void RulesList::saveDraft(const CaptureRule& rule, const std::optional<Strip>& n
                             });
     if (movesThere) {
         // The strip is stored before the rule that sends captures to it.
-        controller_.saveStrip(*newStrip);
-        controller_.reloadStrips();
-        controller_.refreshStripChoices();
-        controller_.registerHotKeys();
+        context_.addStrip(*newStrip);
     }
     feature_.upsert(rule);
 }
 
 void RulesList::edit(RuleDraft draft) {
     if (editor_) editor_->close();
-    std::vector<Strip> strips = controller_.allStrips();
+    std::vector<Strip> strips = context_.allStrips();
     QPointer<RulesList> self(this);
     editor_ = new RuleEditor(
         feature_, std::move(strips), draft.isNew, draft.newStrip, draft.rule,
@@ -344,7 +340,7 @@ void RulesList::rebuild() {
     column->addWidget(explanation);
 
     const auto& rules = feature_.rules();
-    const auto strips = controller_.allStrips();
+    const auto strips = context_.allStrips();
     if (!rules.empty()) {
         list_ = new RuleListWidget(this);
         list_->setObjectName("RulesList");
@@ -453,7 +449,7 @@ void RulesList::rebuild() {
 
     if (needsRecognitionNote()) {
         AppSettings* settings = &settings_;
-        QPointer<AppController> controller(&controller_);
+        const auto readNew = context_.readNewCaptures;
         recognition_ = new ToggleRow(
             QCoreApplication::translate("Rules", "Recognize text on this computer",
                                         "Rules list: switch that turns text recognition on"),
@@ -461,8 +457,7 @@ void RulesList::rebuild() {
                 "Rules",
                 "Rules on the text, labels or secrets in an image run only when Orvane reads the text.",
                 "Rules list: why text recognition matters"),
-            bindSetting(*settings, Setting::textRecognitionEnabled,
-                        [controller] { if (controller) controller->analyzeNewLanterns(); }),
+            bindSetting(*settings, Setting::textRecognitionEnabled, [readNew] { if (readNew) readNew(); }),
             false, this);
         column->addWidget(recognition_);
     }

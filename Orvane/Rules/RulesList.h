@@ -1,5 +1,6 @@
 #pragma once
 #include "Orvane/Rules/RuleEditor.h"
+#include "Orvane/Rules/RuleStrips.h"
 #include "OrvaneCore/Model/Strip.h"
 #include "OrvaneCore/Rules/CaptureRule.h"
 #include "OrvaneCore/Rules/RuleTemplate.h"
@@ -7,8 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 class QContextMenuEvent;
 class QLabel;
@@ -20,7 +23,6 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
 class AppSettings;
 class RulesFeature;
 class SwitchToggle;
@@ -77,7 +79,9 @@ class RulesList : public QWidget {
     Q_OBJECT
 
 public:
-    RulesList(AppController& controller, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
+    using Context = RuleStrips;
+
+    RulesList(Context context, AppSettings& settings, RulesFeature& feature, RuleEditor::Services services,
               QWidget* parent = nullptr);
     // The desktop's dialogs and the user's shortcuts folder behind the editor.
     static RuleEditor::Services desktopServices(QWidget* dialogParent);
@@ -106,7 +110,7 @@ private:
     void rebuild();
     void rebuildMenu();
 
-    AppController& controller_;
+    Context context_;
     AppSettings& settings_;
     RulesFeature& feature_;
     RuleEditor::Services services_;

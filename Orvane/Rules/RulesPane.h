@@ -1,9 +1,12 @@
 #pragma once
+#include "Orvane/Rules/RuleStrips.h"
+
 #include <QWidget>
 
 namespace orvane {
 
-class AppController;
+class AppSettings;
+class RulesFeature;
 class RulesList;
 
 // The settings window's Rules pane: the list of the running application's rules, over its settings.
@@ -11,7 +14,14 @@ class RulesPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RulesPane(AppController& controller, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        // The rules' slot holds the feature for the whole run; a test hub may hold something else there.
+        RulesFeature* feature = nullptr;
+        RuleStrips strips;
+    };
+
+    explicit RulesPane(Context context, QWidget* parent = nullptr);
     RulesList* list() const { return list_; }
 
 private:

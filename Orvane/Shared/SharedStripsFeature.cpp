@@ -1,6 +1,5 @@
 #include "Orvane/Shared/SharedStripsFeature.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Shared/SharedStripPickerDelegate.h"
 #include "Orvane/Shared/StripShareWindow.h"
 #include "OrvaneCore/Support/Uuid.h"
@@ -10,18 +9,22 @@
 
 namespace orvane {
 
-SharedStripsFeature::SharedStripsFeature(AppController& hub, bool available, std::string id,
+SharedStripsFeature::SharedStripsFeature(Context context, bool available, std::string id,
                                          std::function<std::shared_ptr<SharedStripService>()> service)
-    : isAvailable(available), deviceID(std::move(id)), hub_(hub), makeService_(std::move(service)) {}
+    : isAvailable(available), deviceID(std::move(id)), context_(std::move(context)), makeService_(std::move(service)) {}
 
 SharedStripsFeature::~SharedStripsFeature() {
     // Its buttons reach the hub, which goes with the feature.
     delete picker.data();
 }
 
-void SharedStripsFeature::start() { hub_.startSharedStrips(); }
+void SharedStripsFeature::start() {
+    if (context_.start) context_.start();
+}
 
-void SharedStripsFeature::stripUpdated(const StripUpdate& update) { hub_.noteSharedStripUpdate(update); }
+void SharedStripsFeature::stripUpdated(const StripUpdate& update) {
+    if (context_.stripUpdated) context_.stripUpdated(update);
+}
 
 std::string SharedStripsFeature::loadDeviceID(QSettings& defaults) {
     constexpr const char* key = "premium.sharedStrips.deviceID";

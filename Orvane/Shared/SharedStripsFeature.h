@@ -22,7 +22,6 @@ class QSettings;
 
 namespace orvane {
 
-class AppController;
 class SharedStripPickerDelegate;
 class SharedStripService;
 class StripShareWindow;
@@ -33,8 +32,15 @@ class StripShareWindow;
 // written by the sync pass on its worker, under the lock.
 class SharedStripsFeature final : public Feature {
 public:
+    struct Context {
+        // Reads the ledgers on the cloud's worker, then brings the shared strips up to date.
+        std::function<void()> start;
+        // Notes what a store update means for the shared strips: a pass may have to post it.
+        std::function<void(const StripUpdate&)> stripUpdated;
+    };
+
     // `service` makes the shared-strip service on first use.
-    SharedStripsFeature(AppController& hub, bool isAvailable, std::string deviceID,
+    SharedStripsFeature(Context context, bool isAvailable, std::string deviceID,
                         std::function<std::shared_ptr<SharedStripService>()> service);
     ~SharedStripsFeature() override;
 
@@ -84,7 +90,7 @@ public:
     bool takeIncoming(const std::filesystem::path& file);
 
 private:
-    AppController& hub_;
+    Context context_;
     std::function<std::shared_ptr<SharedStripService>()> makeService_;
     mutable std::mutex mutex_;
     std::shared_ptr<SharedStripService> service_;

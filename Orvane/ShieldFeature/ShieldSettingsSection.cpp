@@ -1,6 +1,5 @@
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
@@ -14,12 +13,12 @@
 
 namespace orvane {
 
-ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget* parent)
-    : QWidget(parent), controller_(controller) {
+ShieldSettingsSection::ShieldSettingsSection(Context context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    AppSettings* settings = &controller.settings();
+    AppSettings* settings = context_.settings;
     //: Settings.
     auto* row = new ToggleRow(
         tr("Hide secrets when sharing to chat and AI"),
@@ -42,7 +41,7 @@ ShieldSettingsSection::ShieldSettingsSection(AppController& controller, QWidget*
 
 void ShieldSettingsSection::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (ShieldFeature* shield = controller_.shield()) shield->migrateSensitiveKinds(controller_.settings());
+    if (ShieldFeature* shield = context_.shield ? context_.shield() : nullptr) shield->migrateSensitiveKinds(*context_.settings);
 }
 
 } // namespace orvane

@@ -1,9 +1,12 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+
 namespace orvane {
 
-class AppController;
+class AppSettings;
+class ShieldFeature;
 
 // The settings section that turns the secret shield on and off. Showing it runs the one-time
 // addition of the secret kind.
@@ -11,13 +14,19 @@ class ShieldSettingsSection final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ShieldSettingsSection(AppController& controller, QWidget* parent = nullptr);
+    struct Context {
+        AppSettings* settings = nullptr;
+        // The shield's feature; none where the hub holds no shield.
+        std::function<ShieldFeature*()> shield;
+    };
+
+    explicit ShieldSettingsSection(Context context, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppController& controller_;
+    Context context_;
 };
 
 } // namespace orvane

@@ -1,11 +1,9 @@
 #include "Orvane/SmartActions/SmartActionsFeature.h"
 
-#include "Orvane/Hub/AppController.h"
-
 namespace orvane {
 
 void SmartActionsFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
-    hub_.smartActionMenuItems(menu, lantern);
+    if (context_.menuItems) context_.menuItems(menu, lantern);
 }
 
 } // namespace orvane

@@ -2,18 +2,22 @@
 #include "Orvane/Hub/Feature.h"
 #include "OrvaneCore/Analysis/ImageInsights.h"
 
-#include <unordered_map>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 namespace orvane {
-
-class AppController;
 
 // The insights of analysed images, kept per lantern for the run, and the "Actions" section they
 // give a lantern's menu. An entry goes when its lantern is analysed again. Main thread only.
 class SmartActionsFeature final : public Feature {
 public:
-    explicit SmartActionsFeature(AppController& hub) : hub_(hub) {}
+    struct Context {
+        // The "Actions" section of the lantern's insights; nothing for a lantern without any.
+        std::function<void(QMenu&, const Lantern&)> menuItems;
+    };
+
+    explicit SmartActionsFeature(Context context) : context_(std::move(context)) {}
 
     void addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>& chosen) override;
 
@@ -24,7 +28,7 @@ public:
     std::uint64_t lastTicket = 0;
 
 private:
-    AppController& hub_;
+    Context context_;
 };
 
 } // namespace orvane

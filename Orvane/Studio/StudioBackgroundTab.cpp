@@ -189,7 +189,7 @@ void StudioBackgroundTab::showPane(StudioSidebar::BackgroundTab pane) {
     delete pictures_;
     pictures_ = nullptr;
     if (pane == Pane::pictures) {
-        pictures_ = new StudioPicturesPane(sidebar_.document(), sidebar_.controller());
+        pictures_ = new StudioPicturesPane(sidebar_.document(), sidebar_.brandKit());
         layout()->addWidget(pictures_);
     }
     if (pane == Pane::paintings && isVisible()) requestLandscapes();

@@ -2,7 +2,6 @@
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Editor/EditorDocument.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Studio/LookThumbnail.h"
 #include "Orvane/Studio/StudioButton.h"
@@ -100,8 +99,8 @@ QToolButton* lookLinkButton(const QString& text) {
 
 } // namespace
 
-StudioLooksRow::StudioLooksRow(EditorDocument& document, AppController& controller, QWidget* parent)
-    : QWidget(parent), document_(document), controller_(controller),
+StudioLooksRow::StudioLooksRow(EditorDocument& document, BrandKitFeature& kit, QWidget* parent)
+    : QWidget(parent), document_(document), kit_(kit),
       defaultLook_(BrandPreset::named(tr("Default", "Studio look").toStdString())) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +143,7 @@ StudioLooksRow::StudioLooksRow(EditorDocument& document, AppController& controll
 
     connect(&document_, &EditorDocument::stateChanged, this, &StudioLooksRow::refresh);
     // Looks kept or dropped in the brand kit's settings show here at once.
-    connect(&controller_.settings(), &AppSettings::brandPresetsJSONChanged, this, &StudioLooksRow::reload);
+    connect(&kit_.settings(), &AppSettings::brandPresetsJSONChanged, this, &StudioLooksRow::reload);
     reload();
 }
 
@@ -154,7 +153,7 @@ void StudioLooksRow::showEvent(QShowEvent* event) {
 }
 
 void StudioLooksRow::reload() {
-    saved_ = controller_.brandKit().presets();
+    saved_ = kit_.presets();
     rebuildTiles();
     refresh();
 }
@@ -240,10 +239,10 @@ void StudioLooksRow::choose(const std::optional<BrandPreset>& look) {
 void StudioLooksRow::save() {
     const std::optional<BrandPreset> look = document_.state().look;
     if (!look) return;
-    BrandKitFeature& kit = controller_.brandKit();
+    BrandKitFeature& kit = kit_;
     std::vector<BrandPreset> stored = kit.presets();
     if (stored.size() >= std::size_t(lookLimit)) {
-        controller_.showAlert(
+        kit_.showAlert(
             tr("You can keep up to 6 looks. Delete one in the editor or in Settings › Tools first.").toStdString());
         return;
     }
@@ -261,7 +260,7 @@ void StudioLooksRow::save() {
 void StudioLooksRow::updateChosen() {
     const std::optional<BrandPreset> look = document_.state().look;
     if (!look) return;
-    BrandKitFeature& kit = controller_.brandKit();
+    BrandKitFeature& kit = kit_;
     std::vector<BrandPreset> stored = kit.presets();
     const auto entry = std::ranges::find_if(stored, [&](const BrandPreset& p) { return p.id == look->id; });
     if (entry == stored.end()) return;
@@ -271,7 +270,7 @@ void StudioLooksRow::updateChosen() {
 }
 
 void StudioLooksRow::deleteLook(const Uuid& id) {
-    BrandKitFeature& kit = controller_.brandKit();
+    BrandKitFeature& kit = kit_;
     std::vector<BrandPreset> stored = kit.presets();
     std::erase_if(stored, [&](const BrandPreset& p) { return p.id == id; });
     kit.save(stored);

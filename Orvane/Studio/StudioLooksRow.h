@@ -12,7 +12,7 @@ class QMenu;
 
 namespace orvane {
 
-class AppController;
+class BrandKitFeature;
 class EditorDocument;
 class StudioButton;
 
@@ -25,7 +25,7 @@ class StudioButton;
 class StudioLooksRow final : public QWidget {
     Q_OBJECT
 public:
-    StudioLooksRow(EditorDocument& document, AppController& controller, QWidget* parent = nullptr);
+    StudioLooksRow(EditorDocument& document, BrandKitFeature& kit, QWidget* parent = nullptr);
 
     const std::vector<BrandPreset>& saved() const { return saved_; }
     // The default look of this row: one for as long as the row lives, so its tile shows as chosen
@@ -55,7 +55,7 @@ private:
     StudioButton* makeTile(const std::optional<BrandPreset>& look, const QString& title);
 
     EditorDocument& document_;
-    AppController& controller_;
+    BrandKitFeature& kit_;
     std::vector<BrandPreset> saved_;
     BrandPreset defaultLook_;
     QAbstractButton* save_ = nullptr;

@@ -3,7 +3,6 @@
 
 #include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Editor/EditorDocument.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Studio/StudioStyle.h"
 #include "Orvane/Studio/SwatchButton.h"
 #include "Orvane/Symbols/Symbols.h"
@@ -71,9 +70,9 @@ struct StudioPicturesPane::Run {
     }
 };
 
-StudioPicturesPane::StudioPicturesPane(EditorDocument& document, AppController& controller,
+StudioPicturesPane::StudioPicturesPane(EditorDocument& document, BrandKitFeature& kit,
                                        std::shared_ptr<SceneGenerating> generator, QWidget* parent)
-    : QWidget(parent), document_(document), controller_(controller),
+    : QWidget(parent), document_(document), kit_(kit),
       generator_(generator ? std::move(generator) : std::make_shared<ImagePlaygroundSceneGenerator>()) {
     setObjectName("StudioPicturesPane");
     setFont(StudioStyle::font(12));
@@ -145,7 +144,7 @@ void StudioPicturesPane::refresh() {
 
 void StudioPicturesPane::choosePicture() {
     QPointer<StudioPicturesPane> self(this);
-    controller_.brandKit().importPicture(BrandKitFeature::PictureKind::background,
+    kit_.importPicture(BrandKitFeature::PictureKind::background,
                                          [self](std::optional<std::string> path) {
                                              // Cancelled, or the kit has told the user what failed.
                                              if (self && path) self->applyPicture(*path);
@@ -214,7 +213,7 @@ void StudioPicturesPane::runEnded(bool withError) {
 
 void StudioPicturesPane::useScene(const QImage& scene) {
     QPointer<StudioPicturesPane> self(this);
-    const std::filesystem::path folder = controller_.brandKit().brandFolder();
+    const std::filesystem::path folder = kit_.brandFolder();
     runInBackground([self, scene, folder] {
         std::optional<std::string> path;
         try {

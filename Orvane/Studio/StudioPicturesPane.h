@@ -14,7 +14,7 @@ class QGridLayout;
 
 namespace orvane {
 
-class AppController;
+class BrandKitFeature;
 class EditorDocument;
 class SceneGenerating;
 class SwatchButton;
@@ -30,7 +30,7 @@ public:
     static constexpr int sceneLimit = 4;
 
     // Without a generator, the machine's own.
-    StudioPicturesPane(EditorDocument& document, AppController& controller,
+    StudioPicturesPane(EditorDocument& document, BrandKitFeature& kit,
                        std::shared_ptr<SceneGenerating> generator = nullptr, QWidget* parent = nullptr);
     ~StudioPicturesPane() override;
 
@@ -67,7 +67,7 @@ private:
     void runEnded(bool withError);
 
     EditorDocument& document_;
-    AppController& controller_;
+    BrandKitFeature& kit_;
     std::shared_ptr<SceneGenerating> generator_;
     bool canGenerate_ = false;
     bool generating_ = false;

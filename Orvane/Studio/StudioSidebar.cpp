@@ -1,7 +1,6 @@
 #include "Orvane/Studio/StudioSidebar.h"
 
 #include "Orvane/Editor/EditorDocument.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Tools/SegmentedPicker.h"
@@ -10,6 +9,7 @@
 #include "Orvane/Studio/StudioFrameTab.h"
 #include "Orvane/Studio/StudioLooksRow.h"
 #include "Orvane/Studio/StudioStyle.h"
+#include "Orvane/Brand/BrandKitFeature.h"
 #include "Orvane/Brand/BrandTitles.h"
 
 #include <QFrame>
@@ -27,8 +27,8 @@ constexpr const char* editorChoice = "editor";
 
 } // namespace
 
-StudioSidebar::StudioSidebar(EditorDocument& document, AppController& controller, QWidget* parent)
-    : QWidget(parent), document_(document), controller_(controller) {
+StudioSidebar::StudioSidebar(EditorDocument& document, BrandKitFeature& kit, QWidget* parent)
+    : QWidget(parent), document_(document), kit_(kit) {
     setObjectName("StudioSidebar");
     setFixedWidth(fixedWidth);
     // The window's background one level down, as a side column is.
@@ -45,7 +45,7 @@ StudioSidebar::StudioSidebar(EditorDocument& document, AppController& controller
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(16);
-    looks_ = new StudioLooksRow(document_, controller_);
+    looks_ = new StudioLooksRow(document_, kit_);
     column->addWidget(looks_);
     // The column's width inside its margins.
     constexpr int pickerWidth = fixedWidth - 2 * 14;
@@ -128,7 +128,7 @@ QWidget* StudioSidebar::makeFooter() {
     row->addWidget(footerSwitch_);
     row->addWidget(footerLabel_);
     row->addStretch(1);
-    AppSettings& settings = controller_.settings();
+    AppSettings& settings = kit_.settings();
     auto follow = [this, &settings] {
         const QSignalBlocker quiet(footerSwitch_);
         footerSwitch_->setChecked(settings.selectedBrandPreset() == editorChoice);

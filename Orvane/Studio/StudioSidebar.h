@@ -13,7 +13,7 @@ class QScrollArea;
 
 namespace orvane {
 
-class AppController;
+class BrandKitFeature;
 class EditorDocument;
 class SegmentedPicker;
 class StudioBackgroundTab;
@@ -42,10 +42,10 @@ public:
     static constexpr int fixedWidth = 264;
     static constexpr double dimmedOpacity = 0.55;
 
-    StudioSidebar(EditorDocument& document, AppController& controller, QWidget* parent = nullptr);
+    StudioSidebar(EditorDocument& document, BrandKitFeature& kit, QWidget* parent = nullptr);
 
     EditorDocument& document() const { return document_; }
-    AppController& controller() const { return controller_; }
+    BrandKitFeature& brandKit() const { return kit_; }
 
     // The look every control shows: the document's, or the default look while it has none.
     BrandPreset look() const;
@@ -81,7 +81,7 @@ private:
     QWidget* makeFooter();
 
     EditorDocument& document_;
-    AppController& controller_;
+    BrandKitFeature& kit_;
     Tab tab_ = Tab::background;
     BackgroundTab backgroundTab_ = BackgroundTab::gradients;
     QScrollArea* scroller_ = nullptr;

@@ -1,6 +1,5 @@
 #include "Orvane/Translate/TranslateFeature.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Tools/BackgroundWork.h"
 #include "Orvane/Translate/TranslationLanguageName.h"
 #include "OrvaneSystem/Assistant/LineTranslator.h"
@@ -12,16 +11,16 @@ namespace orvane {
 
 TranslateFeature::TranslateFeature(Fetch fetch) : fetch_(std::move(fetch)) {}
 
-TranslateFeature::TranslateFeature(AppController& hub, Fetch fetch) : hub_(&hub), fetch_(std::move(fetch)) {}
+TranslateFeature::TranslateFeature(Context context, Fetch fetch) : context_(std::move(context)), fetch_(std::move(fetch)) {}
 
 bool TranslateFeature::handleKey(const QKeyEvent&, const std::optional<LanternID>& target) {
-    if (!hub_ || !target) return false;
-    if (const auto lantern = hub_->lantern(*target)) hub_->translateLantern(*lantern);
+    if (!context_.translate || !target) return false;
+    context_.translate(*target);
     return true;
 }
 
 void TranslateFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
-    if (hub_) hub_->addTranslateItem(menu, lantern);
+    if (context_.menuItems) context_.menuItems(menu, lantern);
 }
 
 TranslateFeature::Fetch TranslateFeature::installedLanguages() {

@@ -9,8 +9,6 @@
 
 namespace orvane {
 
-class AppController;
-
 // Image translation's feature object: the languages this computer translates into, fetched once
 // a run from the installed Apertium pairs and sorted by their names in the interface language.
 // The list stays once filled; a fetch that finds none leaves it empty so the next request tries
@@ -22,9 +20,16 @@ public:
     // The language codes some installed pair translates into, in any order; called off the main thread.
     using Fetch = std::function<QStringList()>;
 
+    struct Context {
+        // Translates the lantern's picture (T on the strip).
+        std::function<void(const LanternID&)> translate;
+        // "Translate…" in the lantern's menu, when the lantern can be translated.
+        std::function<void(QMenu&, const Lantern&)> menuItems;
+    };
+
     explicit TranslateFeature(Fetch fetch = installedLanguages());
     // The hub's feature: T on the strip and the lantern menu's item reach its translation.
-    explicit TranslateFeature(AppController& hub, Fetch fetch = installedLanguages());
+    explicit TranslateFeature(Context context, Fetch fetch = installedLanguages());
 
     // Apertium's installed pairs' target languages.
     static Fetch installedLanguages();
@@ -44,7 +49,7 @@ signals:
     void languagesChanged();
 
 private:
-    QPointer<AppController> hub_;
+    Context context_;
     Fetch fetch_;
     QStringList languages_;
     bool loading_ = false;

@@ -1,6 +1,5 @@
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "OrvaneSystem/Media/NotePlayer.h"
 #include "OrvaneSystem/Media/VoiceRecorder.h"
 
@@ -9,9 +8,10 @@
 
 namespace orvane {
 
-VoiceNotesFeature::VoiceNotesFeature(AppController& hub, std::unique_ptr<VoiceRecorder> recorder,
+VoiceNotesFeature::VoiceNotesFeature(Context context, std::unique_ptr<VoiceRecorder> recorder,
                                      std::unique_ptr<NotePlayer> player)
-    : recorder(std::move(recorder)), player(std::move(player)), hub_(&hub), storing_(std::make_unique<QThreadPool>()) {
+    : recorder(std::move(recorder)), player(std::move(player)), context_(std::move(context)),
+      storing_(std::make_unique<QThreadPool>()) {
     storing_->setMaxThreadCount(1);
 }
 
@@ -21,18 +21,18 @@ VoiceNotesFeature::~VoiceNotesFeature() {
 }
 
 bool VoiceNotesFeature::handleKey(const QKeyEvent&, const std::optional<LanternID>& target) {
-    if (!hub_ || !target) return false;
+    if (!context_.startNote || !target) return false;
     // The press after a repeat's release: the key is still held.
     if (releaseTimer && releaseTimer->isActive()) {
         releaseTimer->stop();
         return true;
     }
-    hub_->startVoiceNote(*target, true);
+    context_.startNote(*target, true);
     return true;
 }
 
 void VoiceNotesFeature::addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>&) {
-    if (hub_) hub_->voiceNoteMenuItems(menu, lantern);
+    if (context_.menuItems) context_.menuItems(menu, lantern);
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -14,7 +15,6 @@ class QTimer;
 
 namespace orvane {
 
-class AppController;
 class NotePlayer;
 class VoiceRecorder;
 
@@ -31,7 +31,14 @@ public:
         bool isHeld = false;
     };
 
-    VoiceNotesFeature(AppController& hub, std::unique_ptr<VoiceRecorder> recorder, std::unique_ptr<NotePlayer> player);
+    struct Context {
+        // Starts recording a note for the lantern; `held` while V is down.
+        std::function<void(const LanternID&, bool held)> startNote;
+        // "Record Voice Note", "Play Voice Note" and their kin for the lantern.
+        std::function<void(QMenu&, const Lantern&)> menuItems;
+    };
+
+    VoiceNotesFeature(Context context, std::unique_ptr<VoiceRecorder> recorder, std::unique_ptr<NotePlayer> player);
     ~VoiceNotesFeature() override;
 
     std::unordered_set<LanternID> ids;
@@ -55,7 +62,7 @@ public:
     void addMenuItems(QMenu& menu, const Lantern& lantern, const std::vector<Lantern>& chosen) override;
 
 private:
-    QPointer<AppController> hub_;
+    Context context_;
     std::unique_ptr<QThreadPool> storing_;
 };
 

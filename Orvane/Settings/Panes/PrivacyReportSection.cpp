@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Panes/PrivacyReportSection.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -80,7 +81,7 @@ void PrivacyReportSection::showEvent(QShowEvent* event) {
 
 void PrivacyReportSection::build() {
     const int building = ++building_;
-    PrivacyReport::make(controller_, this, [this, building](PrivacyReport report) {
+    PrivacyReport::make(privacyReportSources(controller_), this, [this, building](PrivacyReport report) {
         if (building == building_) present(std::move(report));
     });
 }

@@ -4,6 +4,7 @@
 #include "Orvane/Brand/BrandKitSection.h"
 #include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
 #include "Orvane/Translate/TranslateSettingsSection.h"
 #include "Orvane/Watch/WatchSettingsSection.h"
@@ -14,11 +15,11 @@ namespace orvane {
 
 ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(parent) {
     sections_ = {
-        new BrandKitSection(controller, this),
-        new AskSettingsSection(controller, this),
-        new ShieldSettingsSection(controller, this),
+        new BrandKitSection(controller.brandKit(), this),
+        new AskSettingsSection(askSectionContext(controller), this),
+        new ShieldSettingsSection(shieldSectionContext(controller), this),
         new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), this),
-        new ContextSettingsSection(controller, this),
+        new ContextSettingsSection(contextSectionContext(controller), this),
         new WatchSettingsSection(controller.settings(), this),
     };
     auto* column = new QVBoxLayout(this);

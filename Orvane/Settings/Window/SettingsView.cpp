@@ -1,6 +1,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Layers/DarkScrollBar.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
@@ -233,10 +234,10 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         if (controller_) return new ShortcutsPane(*controller_);
         return new UnavailablePane;
     case SettingsPane::rules:
-        if (controller_) return new RulesPane(*controller_);
+        if (controller_) return new RulesPane(rulesPaneContext(*controller_));
         return new UnavailablePane;
     case SettingsPane::roadmap:
-        if (controller_) return new RoadmapPane(*controller_);
+        if (controller_) return new RoadmapPane(roadmapPaneContext(*controller_));
         return new QWidget;
     default:
         return new UnavailablePane;

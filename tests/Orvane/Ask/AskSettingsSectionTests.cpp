@@ -2,6 +2,7 @@
 // the language model's server is on it, and what the model's address now stored allows.
 #include "Orvane/Ask/AskSettingsSection.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ TEST(AskSettingsSection, TheWordFollowsTheModelsAddressAsItIsStored) {
     };
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
     h.hub->start();
-    AskSettingsSection section(*h.hub);
+    AskSettingsSection section(askSectionContext(*h.hub));
     const auto said = [&] { return section.row().subtitleLabel()->text(); };
     EXPECT_TRUE(said().startsWith("Shows the images most likely to hold the answer")) << said().toStdString();
     h.settings->setLanguageModelAddress("https://models.example.net");

@@ -33,7 +33,7 @@ struct SectionHub : Hub {
     }
 
     std::unique_ptr<BrandKitSection> show() {
-        auto section = std::make_unique<BrandKitSection>(*hub);
+        auto section = std::make_unique<BrandKitSection>(hub->brandKit());
         section->resize(760, 900);
         section->show();
         settle();

@@ -1,6 +1,7 @@
 #include "Orvane/Context/ContextFeature.h"
 #include "Orvane/Context/ContextSettingsSection.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
@@ -179,7 +180,7 @@ TEST(ContextFeature, TheFirstCaptureInABrowserAsksAndTheAnswersAreKeptSorted) {
     EXPECT_TRUE(NonModalAlert::open().empty()) << "a refused browser is not asked again";
 
     // Allowed later from the settings: the next capture keeps the page, without its password.
-    ContextSettingsSection section(hub);
+    ContextSettingsSection section(contextSectionContext(hub));
     section.privacyButton()->click();
     ASSERT_TRUE(section.browserList());
     const auto boxes = section.browserList()->findChildren<QCheckBox*>();
@@ -219,7 +220,7 @@ TEST(ContextFeature, APageFirstReadWithoutItsTitleIsReadAgainUntilItHasOne) {
 TEST(ContextFeature, TheSettingsSwitchFollowsTheSetting) {
     ContextHub h("");
     auto& hub = h.start();
-    ContextSettingsSection section(hub);
+    ContextSettingsSection section(contextSectionContext(hub));
     section.show();
     EXPECT_FALSE(section.contextToggle()->isChecked());
     section.contextToggle()->click();

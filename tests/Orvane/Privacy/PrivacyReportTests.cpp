@@ -1,6 +1,7 @@
 // The privacy report of a running hub: its counts, the room its folders take, the features on, the
 // network contacts of the last 30 days, its plain text, and the section that shows and copies it.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PrivacyReportSources.h"
 
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Settings/ByteCountText.h"
@@ -33,7 +34,7 @@ struct ReportHub : Hub {
     PrivacyReport report() {
         std::optional<PrivacyReport> made;
         QObject context;
-        PrivacyReport::make(*hub, &context, [&](PrivacyReport report) { made = std::move(report); });
+        PrivacyReport::make(privacyReportSources(*hub), &context, [&](PrivacyReport report) { made = std::move(report); });
         EXPECT_TRUE(serveUntil([&] { return made.has_value(); }));
         return made.value_or(PrivacyReport{});
     }

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Rules/RulesFeature.h"
 #include "Orvane/Rules/RulesList.h"
 #include "OrvaneCore/Database/OrvaneDatabase.h"
@@ -331,7 +332,7 @@ TEST(RulesFeature, RulesPastTheMostAreSetAsideAndKeptAndAHugeWordListIsCutAndSai
 
     RuleEditor::Services services;
     services.background = [](std::function<void()> job) { job(); };
-    RulesList pane(*h.hub, *h.settings, feature, services);
+    RulesList pane(ruleStrips(*h.hub), *h.settings, feature, services);
     EXPECT_EQ(pane.counter()->text(), "20 of 20 rules");
     ASSERT_TRUE(pane.storedNote());
     const std::string note = pane.storedNote()->text().toStdString();

@@ -1,4 +1,5 @@
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Rules/RulesFeature.h"
 #include "Orvane/Rules/RulesList.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
@@ -44,7 +45,7 @@ struct ListWorld {
         RuleEditor::Services services;
         services.listShortcuts = [] { return std::vector<std::string>{}; };
         services.background = [](std::function<void()> job) { job(); };
-        pane = std::make_unique<RulesList>(*h.hub, *h.settings, feature(), services);
+        pane = std::make_unique<RulesList>(ruleStrips(*h.hub), *h.settings, feature(), services);
         pane->resize(560, 600);
         pane->show();
         return *pane;

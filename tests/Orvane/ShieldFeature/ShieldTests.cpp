@@ -1,3 +1,4 @@
+#include "Orvane/Hub/ToolSectionContexts.h"
 #include "Orvane/ShieldFeature/ShieldFeature.h"
 #include "Orvane/ShieldFeature/ShieldedClipboard.h"
 #include "Orvane/ShieldFeature/ShieldSettingsSection.h"
@@ -137,7 +138,7 @@ TEST(ShieldFeature, TheSecretKindJoinsOnceForThoseWhoHadTokens) {
 TEST(ShieldFeature, TheSettingsSectionTurnsTheShieldOffAndItsShowingAddsTheSecretKind) {
     ShieldHub h("sensitiveKinds=token\n");
     AppController& hub = h.start();
-    ShieldSettingsSection section(hub);
+    ShieldSettingsSection section(shieldSectionContext(hub));
     section.show();
     EXPECT_EQ(h.settings->sensitiveKinds(), (std::vector<std::string>{"token", "secret"}));
     auto* row = section.findChild<ToggleRow*>();

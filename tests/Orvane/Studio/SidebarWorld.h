@@ -18,7 +18,7 @@ struct SidebarWorld : Hub {
     SidebarWorld() : Hub("textRecognitionEnabled=false\nscrubMetadata=false\n") { started(); }
 
     std::unique_ptr<StudioSidebar> show() {
-        auto sidebar = std::make_unique<StudioSidebar>(document, *hub);
+        auto sidebar = std::make_unique<StudioSidebar>(document, hub->brandKit());
         sidebar->resize(264, 900);
         sidebar->show();
         QCoreApplication::processEvents();

@@ -29,7 +29,7 @@ struct RowWorld : Hub {
     RowWorld() : Hub("textRecognitionEnabled=false\nscrubMetadata=false\n") { started(); }
 
     std::unique_ptr<StudioLooksRow> show() {
-        auto row = std::make_unique<StudioLooksRow>(document, *hub);
+        auto row = std::make_unique<StudioLooksRow>(document, hub->brandKit());
         row->resize(236, 100);
         row->show();
         QCoreApplication::processEvents();

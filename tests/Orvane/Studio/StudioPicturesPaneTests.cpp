@@ -56,7 +56,7 @@ struct PicturesWorld : Hub {
         serveUntil([&] { return hub->appliedUpdates() > 0; });
     }
     std::unique_ptr<StudioPicturesPane> pane(std::shared_ptr<SceneGenerating> generator) {
-        auto made = std::make_unique<StudioPicturesPane>(document, *hub, std::move(generator));
+        auto made = std::make_unique<StudioPicturesPane>(document, hub->brandKit(), std::move(generator));
         made->resize(236, 600);
         made->show();
         return made;
@@ -198,7 +198,7 @@ TEST(StudioPicturesPane, AClickedSceneIsWrittenUnderTheNextFreeSceneNameAndBecom
 
 TEST(StudioPicturesPane, EachShowingOfThePaneStartsOver) {
     PicturesWorld world;
-    StudioSidebar sidebar(world.document, *world.hub);
+    StudioSidebar sidebar(world.document, world.hub->brandKit());
     sidebar.show();
     sidebar.setBackgroundTab(StudioSidebar::BackgroundTab::pictures);
     StudioPicturesPane* first = sidebar.backgroundPanes()->picturesPane();
