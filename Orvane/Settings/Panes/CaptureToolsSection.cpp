@@ -1,8 +1,8 @@
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +20,9 @@ constexpr int mostWatchedRegions = 3;
 
 } // namespace
 
-CaptureToolsSection::CaptureToolsSection(AppController& controller, QWidget* parent)
+CaptureToolsSection::CaptureToolsSection(CaptureControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), timeline_(new QTimer(this)) {
-    QPointer<AppController> hub(&controller);
+    QPointer<CaptureControls> hub(&controller);
     scrolling_ = new QPushButton(tr("Start…"));
     connect(scrolling_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->startScrollingCapture();

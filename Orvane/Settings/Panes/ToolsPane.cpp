@@ -1,26 +1,10 @@
 #include "Orvane/Settings/Panes/ToolsPane.h"
 
-#include "Orvane/Ask/AskSettingsSection.h"
-#include "Orvane/Brand/BrandKitSection.h"
-#include "Orvane/Context/ContextSettingsSection.h"
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/ShieldFeature/ShieldSettingsSection.h"
-#include "Orvane/Translate/TranslateSettingsSection.h"
-#include "Orvane/Watch/WatchSettingsSection.h"
-
 #include <QVBoxLayout>
 
 namespace orvane {
 
-ToolsPane::ToolsPane(AppController& controller, QWidget* parent) : QWidget(parent) {
-    sections_ = {
-        new BrandKitSection(controller, this),
-        new AskSettingsSection(controller, this),
-        new ShieldSettingsSection(controller, this),
-        new TranslateSettingsSection(controller.settings(), TranslateFeature::installedLanguages(), this),
-        new ContextSettingsSection(controller, this),
-        new WatchSettingsSection(controller.settings(), this),
-    };
+ToolsPane::ToolsPane(std::vector<QWidget*> sections, QWidget* parent) : QWidget(parent), sections_(std::move(sections)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);

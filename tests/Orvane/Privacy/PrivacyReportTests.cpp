@@ -2,6 +2,7 @@
 // network contacts of the last 30 days, its plain text, and the section that shows and copies it.
 #include "Orvane/Hub/HubFixture.h"
 
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Settings/Panes/PrivacyReportSection.h"
@@ -159,7 +160,7 @@ TEST(PrivacyReport, CountsSizesFeaturesAndTheContactsOfExactlyThirtyDays) {
 TEST(PrivacyReport, TheSectionOffersCopyReportOnlyOnceBuiltAndCopiesItsPlainText) {
     ReportHub h("clipboardStorage=memory\n");
     auto& hub = h.start();
-    PrivacyReportSection section(hub);
+    PrivacyReportSection section(settingsFaces(hub).privacy);
     EXPECT_FALSE(section.report());
     section.show();
     EXPECT_FALSE(section.copyButton()->isVisible()) << "nothing to copy yet";
@@ -190,7 +191,7 @@ TEST(PrivacyReport, AModelOnAnotherComputerIsListedAndNamedInsteadOfRunningHere)
         const Date now = h.clock->now();
         h.log.entries = {{now.adding(-60), Purpose::languageModel, "models.example.net"}};
         auto& hub = h.start();
-        PrivacyReportSection section(hub);
+        PrivacyReportSection section(settingsFaces(hub).privacy);
         section.show();
         ASSERT_TRUE(serveUntil([&] { return section.report().has_value(); }));
         EXPECT_TRUE(PrivacyReport::text(*section.report(), now, utc)
