@@ -2,6 +2,7 @@
 
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Preview/QuickLookSource.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
@@ -25,7 +26,8 @@ void WindowRegistry::showSettings(SettingsPane pane) {
     if (settings_) {
         settings_->showPane(pane);
     } else {
-        settings_ = std::make_unique<SettingsView>(pane, controller_);
+        settings_ = std::make_unique<SettingsView>(
+            pane, controller_ ? settingsPaneMaker(*controller_) : SettingsView::PaneMaker{});
         settings_->setWindowTitle(SettingsView::tr("Orvane Settings"));
         settings_->resize(860, 620);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -2,6 +2,7 @@
 #include "Orvane/Hub/AnalysisQueue.h"
 #include "Orvane/Hub/AskCard.h"
 #include "Orvane/Hub/AutomaticCopies.h"
+#include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Hub/LanternDragData.h"
 #include "Orvane/Hub/FoldedClipTexts.h"
 #include "Orvane/Hub/LanternFinder.h"
@@ -931,7 +932,8 @@ public:
     // Lets one global shortcut go until the hot keys are next registered (while a new one is typed).
     void releaseHotKey(std::uint32_t id);
     // The global hot keys' ids.
-    enum HotKeyID : std::uint32_t { toggleKey = 1, clipboardKey, nextStripKey, quickPasteKey, veilKey, wipeKey, putBackKey, searchKey };
+    using HotKeyID = HotKeys::ID;
+    using enum HotKeys::ID;
 
     // --- Several strips (AppController+Strips.cpp) ---
     // The Main Strip first, then the user's.

@@ -5,6 +5,7 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
 #include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ProblemReport.h"
@@ -177,7 +178,7 @@ void HubStatusMenu::wipe() {
 bool HubStatusMenu::isOpenAtLogin() const { return offers_.isOpenAtLogin(); }
 void HubStatusMenu::setOpenAtLogin() { offers_.setOpenAtLogin(); }
 void HubStatusMenu::checkForUpdates() { Updater::shared().checkForUpdates(); }
-void HubStatusMenu::reportProblem() { ProblemReport::compose(hub_.data()); }
+void HubStatusMenu::reportProblem() { ProblemReport::compose(problemReportSettings(hub_.data())); }
 void HubStatusMenu::quit() { terminateApp(); }
 
 QAction* HubStatusMenu::snoozedMenuItem(QObject* parent) { return hub_ ? hub_->snoozedMenuItem(parent) : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "Orvane/App/AppEnvironment.h"
 #include "Orvane/Hub/DesktopShell.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/QuietModes.h"
 #include "Orvane/Security/PasswordDialog.h"
 #include "Orvane/Settings/AppSettings.h"
@@ -98,7 +99,7 @@ void RunningHub::startScrollingCapture() { controller_->startScrollingCapture();
 void RunningHub::revealLantern(const LanternID& id) { controller_->revealLantern(id); }
 
 void RunningHub::applyFocusFilter(bool quietStrip, bool pauseClipboard) {
-    OrvaneFocusFilter{quietStrip, pauseClipboard}.perform(*controller_);
+    OrvaneFocusFilter{quietStrip, pauseClipboard}.perform(settingsFaces(*controller_).hub);
 }
 
 void RunningHub::hangFiles(const std::vector<std::filesystem::path>& files) {

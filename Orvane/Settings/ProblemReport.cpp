@@ -1,7 +1,6 @@
 #include "Orvane/Settings/ProblemReport.h"
 
 #include "Orvane/App/AppLanguage.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Tools/BackgroundWork.h"
 #include "OrvaneCore/Log/RollingLogFile.h"
@@ -83,16 +82,13 @@ std::string percentEncoded(const std::string& text, const QByteArray& kept = {})
 
 bool ProblemReport::isComposing() { return composing; }
 
-void ProblemReport::compose(const AppController* controller) { compose(controller, Ports{}); }
+void ProblemReport::compose(std::vector<std::string> settingsSummary) { compose(std::move(settingsSummary), Ports{}); }
 
-void ProblemReport::compose(const AppController* controller, Ports ports) {
+void ProblemReport::compose(std::vector<std::string> settingsSummary, Ports ports) {
     if (composing) return;
     composing = true;
     auto summary = systemSummary();
-    if (controller) {
-        const auto settings = settingsSummary(*controller);
-        summary.insert(summary.end(), settings.begin(), settings.end());
-    }
+    summary.insert(summary.end(), settingsSummary.begin(), settingsSummary.end());
     // The handlers are asked of the desktop and the log is read from disk: neither on the main thread.
     QPointer<QCoreApplication> application(QCoreApplication::instance());
     runInBackground([application, ports = std::move(ports), summary = std::move(summary)] {
@@ -116,10 +112,6 @@ std::vector<std::string> ProblemReport::systemSummary() {
             "Displays: " + displays(),
             "Language " + orUnknown(language) + ", region " + region(),
             "Reduce Motion " + onOff(MotionPreferences::shared().reduceMotion())};
-}
-
-std::vector<std::string> ProblemReport::settingsSummary(const AppController& controller) {
-    return {settingsLine(controller.lanterns().size(), controller.settings())};
 }
 
 std::string ProblemReport::settingsLine(std::size_t lanterns, const AppSettings& s) {

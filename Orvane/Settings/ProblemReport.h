@@ -8,7 +8,6 @@ class QScreen;
 
 namespace orvane {
 
-class AppController;
 class AppSettings;
 
 // "Report a Problem…": a new e-mail in the user's own mail application, filled with a short
@@ -24,14 +23,13 @@ public:
         std::function<void(const std::string& link)> open = ProblemReport::openLink;
     };
 
-    // Builds the report and opens the mail a moment later; ignored while a report is being made.
-    // The settings line is left out without a controller.
-    static void compose(const AppController* controller);
-    static void compose(const AppController* controller, Ports ports);
+    // Builds the report with the lines that sum up the settings (none leaves them out) and opens
+    // the mail a moment later; ignored while a report is being made.
+    static void compose(std::vector<std::string> settingsSummary);
+    static void compose(std::vector<std::string> settingsSummary, Ports ports);
     static bool isComposing();
 
     static std::vector<std::string> systemSummary();
-    static std::vector<std::string> settingsSummary(const AppController& controller);
     static std::string settingsLine(std::size_t lanterns, const AppSettings& settings);
     // Whether the default mail handler is the default web browser (a web mail), which takes far
     // shorter links; asks the desktop, so never on the main thread.

@@ -1,7 +1,7 @@
 #include "Orvane/Settings/QuietModes.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,7 +16,7 @@ QString OrvaneFocusFilter::subtitle() const {
     return pieces.join(QStringLiteral(" \u00B7 "));
 }
 
-void OrvaneFocusFilter::perform(AppController& controller) const {
+void OrvaneFocusFilter::perform(SettingsHub& controller) const {
     AppSettings& settings = controller.settings();
     settings.setFocusQuietStrip(quietStrip);
     settings.setFocusPausesClipboard(pauseClipboard);

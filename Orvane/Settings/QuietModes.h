@@ -3,7 +3,7 @@
 
 namespace orvane {
 
-class AppController;
+class SettingsHub;
 
 // A Focus's wish for quiet, handed over by whatever keeps the desktop's do-not-disturb state (a
 // desktop's switch or the user's script, through the intent SetFocusFilter). The values are
@@ -21,7 +21,7 @@ struct OrvaneFocusFilter {
 
     // Stores both values and applies them at once to the strip's reveal and the clipboard watcher.
     // Main thread only.
-    void perform(AppController& controller) const;
+    void perform(SettingsHub& controller) const;
 };
 
 } // namespace orvane

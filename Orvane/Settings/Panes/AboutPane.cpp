@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/AboutPane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Panes/Acknowledgements.h"
 #include "Orvane/Settings/ProblemReport.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,13 +52,14 @@ QWidget* privacySection(QWidget* parent) {
     return new SettingsSection(AboutPane::tr("Privacy"), {new SettingsRow(statement, std::nullopt, false, nullptr)}, parent);
 }
 
-// Composes the report in the user's mail application; the settings line comes from the
-// controller when there is one.
-QWidget* reportSection(AppController* controller, QWidget* parent) {
+// Composes the report in the user's mail application, with the settings' summary when there is one.
+QWidget* reportSection(AboutPane::SettingsSummary settingsSummary, QWidget* parent) {
     auto* send = new QPushButton(AboutPane::tr("Send Report…"));
     send->setObjectName("SendReport");
     QObject::connect(send, &QPushButton::clicked, send,
-                     [hub = QPointer<AppController>(controller)] { ProblemReport::compose(hub.data()); });
+                     [settingsSummary = std::move(settingsSummary)] {
+                         ProblemReport::compose(settingsSummary ? settingsSummary() : std::vector<std::string>{});
+                     });
     return new SettingsSection(
         AboutPane::tr("Report a problem"),
         {new SettingsRow(AboutPane::tr("Nothing is sent automatically. The report opens in your mail app with the app "
@@ -92,13 +91,13 @@ QString versionPart(const QVariant& value) {
 
 } // namespace
 
-AboutPane::AboutPane(AppController* controller, QWidget* parent) : QWidget(parent) {
+AboutPane::AboutPane(SettingsSummary settingsSummary, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(header(this));
     column->addWidget(privacySection(this));
-    column->addWidget(reportSection(controller, this));
+    column->addWidget(reportSection(std::move(settingsSummary), this));
     column->addWidget(acknowledgementsSection(this));
 }
 

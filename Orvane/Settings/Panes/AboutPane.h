@@ -1,9 +1,11 @@
 #pragma once
 #include <QWidget>
 
-namespace orvane {
+#include <functional>
+#include <string>
+#include <vector>
 
-class AppController;
+namespace orvane {
 
 // The settings window's About page: the name, version and tagline, the privacy statement, the
 // way to report a problem, and the acknowledgements of what Orvane is built on.
@@ -11,8 +13,9 @@ class AboutPane : public QWidget {
     Q_OBJECT
 
 public:
-    // The problem report's settings line comes from the controller; none leaves it out.
-    explicit AboutPane(AppController* controller = nullptr, QWidget* parent = nullptr);
+    // What the problem report says of the settings, read as the report is made; none leaves it out.
+    using SettingsSummary = std::function<std::vector<std::string>()>;
+    explicit AboutPane(SettingsSummary settingsSummary = {}, QWidget* parent = nullptr);
 
     // "<version> (<build>)" as the build named them; a part the build left out reads "0".
     static QString versionText();

@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/CapturePane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Rules/RuleRows.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
@@ -10,7 +9,9 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "OrvaneCore/Model/LanternList.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -73,7 +74,7 @@ bool askToRestore(QWidget* parent) {
 
 } // namespace
 
-CapturePane::CapturePane(AppController& controller, ConfirmRestore confirmRestore, QWidget* parent)
+CapturePane::CapturePane(CaptureControls& controller, ConfirmRestore confirmRestore, QWidget* parent)
     : QWidget(parent), controller_(controller), confirmRestore_(std::move(confirmRestore)) {
     if (!confirmRestore_) confirmRestore_ = [this] { return askToRestore(this); };
     auto* column = new QVBoxLayout(this);
@@ -101,7 +102,7 @@ QWidget* CapturePane::makeBanner() {
 }
 
 QWidget* CapturePane::keepRows() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<CaptureControls> hub(&controller_);
     // The hub takes the screenshot settings over (or gives them back) and stores the switch only
     // when that worked; the switch then shows what holds.
     auto* inbox = new ToggleRow(tr("Let Orvane keep captures instead of the screenshots folder"),
@@ -148,7 +149,7 @@ QWidget* CapturePane::keepRows() {
 }
 
 QWidget* CapturePane::basketRows() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<CaptureControls> hub(&controller_);
     basketPicker_ = new QComboBox;
     basketPicker_->addItem(tr("1 day"), qint64(1));
     basketPicker_->addItem(tr("7 days"), qint64(7));
@@ -176,7 +177,7 @@ QWidget* CapturePane::basketRows() {
 
 QWidget* CapturePane::restoreRows() {
     restore_ = new QPushButton(tr("Restore…"));
-    QPointer<AppController> hub(&controller_);
+    QPointer<CaptureControls> hub(&controller_);
     connect(restore_, &QPushButton::clicked, this, [this, hub] {
         if (confirmRestore_() && hub) hub->turnOffInbox();
     });

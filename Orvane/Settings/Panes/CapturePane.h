@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class CaptureControls;
 class CaptureToolsSection;
 class SwitchToggle;
 
@@ -24,7 +24,7 @@ public:
     // Asks whether to give the screenshot settings back; true for "Restore".
     using ConfirmRestore = std::function<bool()>;
 
-    explicit CapturePane(AppController& controller, ConfirmRestore confirmRestore = {}, QWidget* parent = nullptr);
+    explicit CapturePane(CaptureControls& controller, ConfirmRestore confirmRestore = {}, QWidget* parent = nullptr);
 
     QWidget* banner() const { return banner_; }
     QLabel* folderPath() const { return folderPath_; }
@@ -45,7 +45,7 @@ private:
     // Everything that follows the settings and the hub's state.
     void refresh();
 
-    AppController& controller_;
+    CaptureControls& controller_;
     ConfirmRestore confirmRestore_;
     QWidget* banner_ = nullptr;
     QLabel* folderPath_ = nullptr;

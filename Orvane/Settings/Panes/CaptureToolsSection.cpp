@@ -1,9 +1,9 @@
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +21,9 @@ constexpr int mostWatchedRegions = 3;
 
 } // namespace
 
-CaptureToolsSection::CaptureToolsSection(AppController& controller, QWidget* parent)
+CaptureToolsSection::CaptureToolsSection(CaptureControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), timeline_(new QTimer(this)) {
-    QPointer<AppController> hub(&controller);
+    QPointer<CaptureControls> hub(&controller);
     scrolling_ = new QPushButton(tr("Start…"));
     connect(scrolling_, &QPushButton::clicked, this, [hub] {
         if (hub) hub->startScrollingCapture();

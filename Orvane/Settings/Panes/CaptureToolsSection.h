@@ -6,7 +6,7 @@ class QTimer;
 
 namespace orvane {
 
-class AppController;
+class CaptureControls;
 class SettingsRow;
 
 // "Capture tools", shared with the status menu: scrolling capture, and watching screen regions
@@ -16,7 +16,7 @@ class CaptureToolsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CaptureToolsSection(AppController& controller, QWidget* parent = nullptr);
+    explicit CaptureToolsSection(CaptureControls& controller, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -26,7 +26,7 @@ public:
     QPushButton* stopAllButton() const { return stopAll_; }
 
 private:
-    AppController& controller_;
+    CaptureControls& controller_;
     QTimer* timeline_;
     QPushButton* scrolling_;
     SettingsRow* watchRow_;

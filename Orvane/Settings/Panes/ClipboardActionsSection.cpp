@@ -1,10 +1,10 @@
 #include "Orvane/Settings/Panes/ClipboardActionsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -14,7 +14,7 @@
 
 namespace orvane {
 
-ClipboardActionsSection::ClipboardActionsSection(AppController& controller, QWidget* parent)
+ClipboardActionsSection::ClipboardActionsSection(ClipboardControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), timeline_(new QTimer(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -54,7 +54,7 @@ void ClipboardActionsSection::refresh() {
     if (!history && !queueRunning) return;
 
     std::vector<QWidget*> rows;
-    QPointer<AppController> hub(&controller_);
+    QPointer<ClipboardControls> hub(&controller_);
     if (history) {
         open_ = new QPushButton(tr("Open"));
         connect(open_, &QPushButton::clicked, this, [hub] {

@@ -6,7 +6,7 @@ class QTimer;
 
 namespace orvane {
 
-class AppController;
+class ClipboardControls;
 
 // The clipboard's actions of the status menu, beside its settings: opening the copied-text history
 // while the strip offers it, and stopping a running paste queue with where it stands. Drawn again
@@ -16,7 +16,7 @@ class ClipboardActionsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ClipboardActionsSection(AppController& controller, QWidget* parent = nullptr);
+    explicit ClipboardActionsSection(ClipboardControls& controller, QWidget* parent = nullptr);
 
     // Draws the section from the hub's state now.
     void refresh();
@@ -25,7 +25,7 @@ public:
     QPushButton* stopButton() const { return stop_; }
 
 private:
-    AppController& controller_;
+    ClipboardControls& controller_;
     QTimer* timeline_;
     QWidget* content_ = nullptr;
     QPushButton* open_ = nullptr;

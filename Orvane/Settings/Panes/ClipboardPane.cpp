@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/ClipboardPane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/ClipboardActionsSection.h"
@@ -9,7 +8,9 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Strip/StripOverlayModel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +28,7 @@ constexpr std::int64_t limitChoices[] = {20, 50, 100, 200, 500};
 
 } // namespace
 
-ClipboardPane::ClipboardPane(AppController& controller, ChooseApplication chooser, QWidget* parent)
+ClipboardPane::ClipboardPane(ClipboardControls& controller, ChooseApplication chooser, QWidget* parent)
     : QWidget(parent), controller_(controller), chooseApplication_(std::move(chooser)) {
     if (!chooseApplication_) chooseApplication_ = [this] { return orvane::chooseApplication(this); };
     column_ = new QVBoxLayout(this);
@@ -51,7 +52,7 @@ ClipboardPane::ClipboardPane(AppController& controller, ChooseApplication choose
 }
 
 QWidget* ClipboardPane::copiedRows() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<ClipboardControls> hub(&controller_);
     auto* images = new ToggleRow(
         tr("Hang copied images"),
         tr("A capture copied to the clipboard, or an image copied in another application, lights up on the strip."),
@@ -74,7 +75,7 @@ QWidget* ClipboardPane::copiedRows() {
 }
 
 void ClipboardPane::applyTextLine() {
-    AppController& hub = controller_;
+    ClipboardControls& hub = controller_;
     // The copied texts leave the strip when nothing offers them any more.
     if (!hub.offersClipboardMode() && hub.stripOverlay().mode() == StripMode::clipboard)
         hub.setStripMode(StripMode::images);
@@ -83,7 +84,7 @@ void ClipboardPane::applyTextLine() {
 }
 
 QWidget* ClipboardPane::historyRows() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<ClipboardControls> hub(&controller_);
     storagePicker_ = new QComboBox;
     storagePicker_->addItem(tr("Encrypted on this computer"), int(ClipboardStorage::encrypted));
     storagePicker_->addItem(tr("Only in memory"), int(ClipboardStorage::memory));
@@ -128,7 +129,7 @@ QWidget* ClipboardPane::historyRows() {
     inMemory->setFont(SettingsStyle::font(13));
     inMemory->setWordWrap(true);
     inMemory->setVisible(controller_.clipHistoryInMemory());
-    connect(&controller_, &AppController::clipHistoryInMemoryChanged, inMemory,
+    connect(&controller_, &ClipboardControls::clipHistoryInMemoryChanged, inMemory,
             [inMemory, hub] { if (hub) inMemory->setVisible(hub->clipHistoryInMemory()); });
 
     auto* box = new QWidget(this);
@@ -158,7 +159,7 @@ void ClipboardPane::showChoices() {
 }
 
 void ClipboardPane::rebuildExcluded() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<ClipboardControls> hub(&controller_);
     std::vector<QWidget*> rows;
     for (const ListedApplication& app : listedApplications(controller_.settings().excludedApps())) {
         auto* remove = new QPushButton(tr("Remove"));

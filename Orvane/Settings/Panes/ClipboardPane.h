@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class ClipboardControls;
 class ClipboardActionsSection;
 class SwitchToggle;
 
@@ -27,7 +27,7 @@ public:
     // The application chooser answers the id of the application picked, or none.
     using ChooseApplication = std::function<std::optional<std::string>()>;
 
-    explicit ClipboardPane(AppController& controller, ChooseApplication chooseApplication = {},
+    explicit ClipboardPane(ClipboardControls& controller, ChooseApplication chooseApplication = {},
                            QWidget* parent = nullptr);
 
     QComboBox* storagePicker() const { return storagePicker_; }
@@ -46,7 +46,7 @@ private:
     // The history and links switches: what the strip offers follows them.
     void applyTextLine();
 
-    AppController& controller_;
+    ClipboardControls& controller_;
     ChooseApplication chooseApplication_;
     QVBoxLayout* column_ = nullptr;
     ClipboardActionsSection* actions_ = nullptr;

@@ -1,10 +1,10 @@
 #include "Orvane/Settings/Panes/FoldersPane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Rules/RuleRows.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Tools/BackgroundWork.h"
 
@@ -30,7 +30,7 @@ QString shortPath(const std::string& path) { return abbreviatedPath(path, QDir::
 
 } // namespace
 
-ScreenshotAppsSection::ScreenshotAppsSection(AppController& controller, FindApps findApps, QWidget* parent)
+ScreenshotAppsSection::ScreenshotAppsSection(CaptureControls& controller, FindApps findApps, QWidget* parent)
     : QWidget(parent), controller_(controller), findApps_(std::move(findApps)), column_(new QVBoxLayout(this)) {
     if (!findApps_) findApps_ = [] { return ScreenshotApps::installed(); };
     column_->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +72,7 @@ void ScreenshotAppsSection::rebuild() {
     content_ = nullptr;
     if (apps_.empty()) return;
     const std::vector<std::string>& watched = controller_.settings().watchedFolders();
-    QPointer<AppController> hub(&controller_);
+    QPointer<CaptureControls> hub(&controller_);
     std::vector<QWidget*> rows;
     for (std::size_t i = 0; i < apps_.size(); ++i) {
         const ScreenshotApp& app = apps_[i];
@@ -106,7 +106,7 @@ void ScreenshotAppsSection::rebuild() {
     column_->addWidget(content_);
 }
 
-FoldersPane::FoldersPane(AppController& controller, ScreenshotAppsSection::FindApps findApps, QWidget* parent)
+FoldersPane::FoldersPane(CaptureControls& controller, ScreenshotAppsSection::FindApps findApps, QWidget* parent)
     : QWidget(parent), controller_(controller), column_(new QVBoxLayout(this)) {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(14);
@@ -114,11 +114,11 @@ FoldersPane::FoldersPane(AppController& controller, ScreenshotAppsSection::FindA
     apps_ = new ScreenshotAppsSection(controller, std::move(findApps), this);
     column_->addWidget(apps_);
     connect(&controller.settings(), &AppSettings::watchedFoldersChanged, this, &FoldersPane::rebuildFolders);
-    connect(&controller, &AppController::folderPresenceChanged, this, &FoldersPane::rebuildFolders);
+    connect(&controller, &CaptureControls::folderPresenceChanged, this, &FoldersPane::rebuildFolders);
 }
 
 void FoldersPane::rebuildFolders() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<CaptureControls> hub(&controller_);
     std::vector<QWidget*> rows;
     const std::vector<std::string>& watched = controller_.settings().watchedFolders();
     for (const std::string& path : watched) {

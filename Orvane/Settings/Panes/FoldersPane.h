@@ -11,7 +11,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class CaptureControls;
 
 // The known screenshot apps installed here, with their save folders, so one can be watched in one
 // click. The search reads other applications' files, so it runs on the thread pool each time the
@@ -22,7 +22,7 @@ class ScreenshotAppsSection : public QWidget {
 public:
     using FindApps = std::function<std::vector<ScreenshotApp>()>;
 
-    ScreenshotAppsSection(AppController& controller, FindApps findApps, QWidget* parent = nullptr);
+    ScreenshotAppsSection(CaptureControls& controller, FindApps findApps, QWidget* parent = nullptr);
 
     const std::vector<ScreenshotApp>& apps() const { return apps_; }
     // Draws the rows from the apps found and the watched folders now.
@@ -37,7 +37,7 @@ protected:
 private:
     void search();
 
-    AppController& controller_;
+    CaptureControls& controller_;
     FindApps findApps_;
     std::vector<ScreenshotApp> apps_;
     QVBoxLayout* column_;
@@ -52,7 +52,7 @@ class FoldersPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FoldersPane(AppController& controller, ScreenshotAppsSection::FindApps findApps = {},
+    explicit FoldersPane(CaptureControls& controller, ScreenshotAppsSection::FindApps findApps = {},
                          QWidget* parent = nullptr);
 
     QPushButton* addFolderButton() const { return addFolder_; }
@@ -62,7 +62,7 @@ public:
 private:
     void rebuildFolders();
 
-    AppController& controller_;
+    CaptureControls& controller_;
     QVBoxLayout* column_;
     QWidget* folders_ = nullptr;
     QPushButton* addFolder_ = nullptr;

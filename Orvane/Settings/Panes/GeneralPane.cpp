@@ -4,7 +4,6 @@
 #include "Orvane/App/Relaunch.h"
 #include "Orvane/App/Updater.h"
 #include "Orvane/Cloud/CloudPinsJoin.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Launcher/CommandLine.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/AppActionsSection.h"
@@ -14,6 +13,7 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -39,7 +39,7 @@ QString rawText(PinnedPlacement placement) {
 
 } // namespace
 
-GeneralPane::GeneralPane(AppController* controller, QWidget* parent)
+GeneralPane::GeneralPane(GeneralControls* controller, QWidget* parent)
     : QWidget(parent),
       defaults_(std::make_unique<QSettings>(QString::fromStdString(AppDelegate::defaultSettingsFile().string()),
                                             QSettings::IniFormat)) {
@@ -64,13 +64,13 @@ GeneralPane::GeneralPane(AppController* controller, QWidget* parent)
 
 GeneralPane::~GeneralPane() = default;
 
-QWidget* GeneralPane::firstSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* GeneralPane::firstSection(GeneralControls& controller) {
+    QPointer<GeneralControls> hub(&controller);
     // The switch always ends showing the login item as it really is, whatever the flip did.
     login_ = new ToggleRow(tr("Open at login"), std::nullopt,
-                           {[hub] { return hub && hub->loginSwitch().isOn && hub->loginSwitch().isOn(); },
+                           {[hub] { return hub && hub->opensAtLogin(); },
                             [hub](const bool&) {
-                                if (hub && hub->loginSwitch().flip) hub->loginSwitch().flip();
+                                if (hub) hub->flipOpenAtLogin();
                             }},
                            true);
     sound_ = new ToggleRow(tr("Sound when a capture arrives"), std::nullopt,
@@ -86,8 +86,8 @@ QWidget* GeneralPane::firstSection(AppController& controller) {
     return new SettingsSection(std::nullopt, {language_, login_, sound_, updates_}, this);
 }
 
-QWidget* GeneralPane::placementSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* GeneralPane::placementSection(GeneralControls& controller) {
+    QPointer<GeneralControls> hub(&controller);
     placement_ = new QComboBox;
     placement_->addItem(tr("At the start"), rawText(PinnedPlacement::front));
     placement_->addItem(tr("Where they were"), rawText(PinnedPlacement::inPlace));
@@ -106,8 +106,8 @@ QWidget* GeneralPane::placementSection(AppController& controller) {
                                {new SettingsRow(tr("Place pinned lanterns"), std::nullopt, false, placement_)}, this);
 }
 
-QWidget* GeneralPane::presentingSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* GeneralPane::presentingSection(GeneralControls& controller) {
+    QPointer<GeneralControls> hub(&controller);
     // X11 hands the whole screen to any program that asks, so no window can keep itself out of a
     // shared screen or a screenshot: the row says so, with no switch that could never turn on, and
     // points to the veil.
@@ -133,8 +133,8 @@ QWidget* GeneralPane::presentingSection(AppController& controller) {
     return new SettingsSection(tr("Presenting"), {screenSharing_, quiet}, this);
 }
 
-QWidget* GeneralPane::cloudSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* GeneralPane::cloudSection(GeneralControls& controller) {
+    QPointer<GeneralControls> hub(&controller);
     hub_ = hub;
     cloud_ = new ToggleRow(tr("Sync pinned lanterns through the cloud folder"),
                            tr("Kept in your cloud folder, which a sync service such as Syncthing shares. Off by default."),

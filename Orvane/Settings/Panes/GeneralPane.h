@@ -16,7 +16,7 @@ class QSettings;
 
 namespace orvane {
 
-class AppController;
+class GeneralControls;
 class LanguageRow;
 class SettingsRow;
 class ToggleRow;
@@ -30,7 +30,7 @@ class GeneralPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GeneralPane(AppController* controller = nullptr, QWidget* parent = nullptr);
+    explicit GeneralPane(GeneralControls* controller = nullptr, QWidget* parent = nullptr);
     ~GeneralPane() override;
 
     LanguageRow* languageRow() const { return language_; }
@@ -54,10 +54,10 @@ public:
     void setFolderPicker(std::function<QString(QWidget*, const QString&)> picker) { pickFolder_ = std::move(picker); }
 
 private:
-    QWidget* firstSection(AppController& controller);
-    QWidget* placementSection(AppController& controller);
-    QWidget* presentingSection(AppController& controller);
-    QWidget* cloudSection(AppController& controller);
+    QWidget* firstSection(GeneralControls& controller);
+    QWidget* placementSection(GeneralControls& controller);
+    QWidget* presentingSection(GeneralControls& controller);
+    QWidget* cloudSection(GeneralControls& controller);
 
     std::unique_ptr<QSettings> defaults_;
     LanguageRow* language_;
@@ -71,7 +71,7 @@ private:
     SettingsRow* cloudFolder_ = nullptr;
     QPushButton* chooseCloudFolder_ = nullptr;
     std::function<QString(QWidget*, const QString&)> pickFolder_;
-    QPointer<AppController> hub_;
+    QPointer<GeneralControls> hub_;
     SettingsRow* cloudPins_ = nullptr;
     QPushButton* joinPins_ = nullptr;
     std::function<std::optional<std::string>(QWidget*, const std::vector<std::pair<std::string, QString>>&)> pickUser_;

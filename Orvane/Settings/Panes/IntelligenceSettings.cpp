@@ -1,7 +1,6 @@
 #include "Orvane/Settings/Panes/IntelligenceSettings.h"
 
 #include "Orvane/Automation/CaptureShortcut.h"
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Panes/LanguageModelSection.h"
@@ -10,6 +9,7 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "OrvaneCore/Analysis/SensitiveKind.h"
 #include "OrvaneCore/Editor/BeautifyPreset.h"
@@ -82,7 +82,7 @@ std::vector<std::string> IntelligenceSettings::withKind(std::vector<std::string>
     return kinds;
 }
 
-IntelligenceSettings::IntelligenceSettings(AppController& controller, QWidget* parent)
+IntelligenceSettings::IntelligenceSettings(SettingsHub& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     extras_ = new MacExtrasSection(controller, this);
     languageModel_ = new LanguageModelSection(controller, this);
@@ -98,7 +98,7 @@ IntelligenceSettings::IntelligenceSettings(AppController& controller, QWidget* p
 }
 
 QWidget* IntelligenceSettings::textSection() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<SettingsHub> hub(&controller_);
     // The hub follows the setting: switched on, every image still unread is sent to be read.
     recognition_ = new ToggleRow(tr("Recognize text on this computer"),
                                  tr("Vietnamese and English, in the background. Needed for search and copying text."),
@@ -111,7 +111,7 @@ QWidget* IntelligenceSettings::textSection() {
 }
 
 QWidget* IntelligenceSettings::sensitiveSection() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<SettingsHub> hub(&controller_);
     auto* kinds = new QWidget;
     auto* stack = new QVBoxLayout(kinds);
     stack->setContentsMargins(12, 10, 12, 10);
@@ -163,7 +163,7 @@ QWidget* IntelligenceSettings::sensitiveSection() {
 }
 
 QWidget* IntelligenceSettings::automationSection() {
-    QPointer<AppController> hub(&controller_);
+    QPointer<SettingsHub> hub(&controller_);
     preset_ = new QComboBox;
     for (const auto& [preset, raw] : RawCases<BeautifyPreset>::cases) preset_->addItem(presetTitle(preset), rawText(raw));
     preset_->setAccessibleName(tr("Preset for Shift-drag and “Beautify & Copy”"));

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace orvane {
 
-class AppController;
+class SettingsHub;
 class LanguageModelSection;
 class MacExtrasSection;
 class SensitiveChip;
@@ -23,7 +23,7 @@ class IntelligenceSettings : public QWidget {
     Q_OBJECT
 
 public:
-    explicit IntelligenceSettings(AppController& controller, QWidget* parent = nullptr);
+    explicit IntelligenceSettings(SettingsHub& controller, QWidget* parent = nullptr);
 
     // Switching a kind on puts it last; off removes every copy of it. Other names, known or not,
     // keep their order.
@@ -46,7 +46,7 @@ private:
     QWidget* automationSection();
     void showStoredChoices();
 
-    AppController& controller_;
+    SettingsHub& controller_;
     std::vector<QWidget*> sections_;
     ToggleRow* recognition_ = nullptr;
     ToggleRow* joinLines_ = nullptr;

@@ -1,9 +1,10 @@
 #include "Orvane/Settings/Panes/LanguageModelSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneSystem/Assistant/LanguageModelServerCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ QLineEdit* field(const QString& placeholder, const QString& name) {
 
 } // namespace
 
-LanguageModelSection::LanguageModelSection(AppController& controller, QWidget* parent)
+LanguageModelSection::LanguageModelSection(SettingsHub& controller, QWidget* parent)
     : QWidget(parent), controller_(controller),
       address_(field(QStringLiteral("http://127.0.0.1:8080"), tr("Server address"))),
       model_(field(tr("Model name"), tr("Model"))), check_(new QPushButton(tr("Check"))) {

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class SettingsHub;
 struct LanguageModelServerCheck;
 
 // The language model Orvane answers and describes with: the address of an OpenAI-compatible
@@ -20,7 +20,7 @@ class LanguageModelSection final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LanguageModelSection(AppController& controller, QWidget* parent = nullptr);
+    explicit LanguageModelSection(SettingsHub& controller, QWidget* parent = nullptr);
 
     QLineEdit* addressField() const { return address_; }
     QLineEdit* modelField() const { return model_; }
@@ -36,7 +36,7 @@ private:
     void forgetCheck();
     void startCheck();
 
-    AppController& controller_;
+    SettingsHub& controller_;
     QLineEdit* address_;
     QLineEdit* model_;
     QPushButton* check_;

@@ -1,12 +1,13 @@
 #include "Orvane/Settings/Panes/LockSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/Panes/MinuteChoiceLabel.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -14,14 +15,14 @@
 
 namespace orvane {
 
-LockSection::LockSection(AppController& controller, QWidget* parent)
+LockSection::LockSection(PrivacyControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuild();
     AppSettings& settings = controller.settings();
     for (auto changed : {&AppSettings::appLockEnabledChanged, &AppSettings::appLockIdleMinutesChanged})
         connect(&settings, changed, this, &LockSection::rebuild, Qt::QueuedConnection);
-    connect(&controller, &AppController::privacyChanged, this, &LockSection::rebuild, Qt::QueuedConnection);
+    connect(&controller, &PrivacyControls::privacyChanged, this, &LockSection::rebuild, Qt::QueuedConnection);
 }
 
 void LockSection::rebuild() {
@@ -49,7 +50,7 @@ QWidget* LockSection::lockRows() {
                                  ? tr("Locks when the screen locks, the computer sleeps, the screen saver starts, and when "
                                       "Orvane opens. Locked, every capture and copied text is veiled.")
                                  : tr("This computer has no login password, so there is nothing to unlock with.");
-    AppController* controller = &controller_;
+    PrivacyControls* controller = &controller_;
     auto* toggle = new ToggleRow(
         title, subtitle,
         {[controller, available] { return available && controller->settings().appLockEnabled(); },
@@ -80,7 +81,7 @@ QWidget* LockSection::lockRows() {
 
 QWidget* LockSection::lockNowRow() {
     lockNowButton_ = nullptr;
-    AppController* controller = &controller_;
+    PrivacyControls* controller = &controller_;
     if (controller_.isLocked()) {
         lockNowButton_ = new QPushButton(tr("Unlock Orvane…"));
         connect(lockNowButton_, &QPushButton::clicked, this, [controller] { controller->authenticate(); });

@@ -7,7 +7,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 class SwitchToggle;
 
 // The application lock's rows of the settings: the lock switch (by what can confirm the owner),
@@ -18,7 +18,7 @@ class LockSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LockSection(AppController& controller, QWidget* parent = nullptr);
+    explicit LockSection(PrivacyControls& controller, QWidget* parent = nullptr);
 
     SwitchToggle* lockToggle() const { return lockToggle_; }
     QComboBox* idlePicker() const { return idlePicker_; }
@@ -30,7 +30,7 @@ private:
     QWidget* lockRows();
     QWidget* lockNowRow();
 
-    AppController& controller_;
+    PrivacyControls& controller_;
     QVBoxLayout* layout_;
     QWidget* content_ = nullptr;
     SwitchToggle* lockToggle_ = nullptr;

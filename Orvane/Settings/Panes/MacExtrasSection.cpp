@@ -1,20 +1,20 @@
 #include "Orvane/Settings/Panes/MacExtrasSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace orvane {
 
-MacExtrasSection::MacExtrasSection(AppController& controller, QWidget* parent) : QWidget(parent) {
-    QPointer<AppController> hub(&controller);
+MacExtrasSection::MacExtrasSection(SettingsHub& controller, QWidget* parent) : QWidget(parent) {
+    QPointer<SettingsHub> hub(&controller);
     // The model that writes descriptions is the language model the user pointed Orvane at.
     const QString titlesNote =
-        controller.askModel()
+        controller.hasLanguageModel()
             ? tr("With the language model you set up. Titles name exported files; search understands “yesterday” or “last week”.")
             : tr("From the first line of text in the image. With a language model set up, captures also get a one-sentence description.");
     titles_ = new ToggleRow(tr("Name and describe captures"), titlesNote,

@@ -3,7 +3,7 @@
 
 namespace orvane {
 
-class AppController;
+class SettingsHub;
 class ToggleRow;
 
 // "On this computer": the three switches for work done on the device itself, namely titles and
@@ -13,7 +13,7 @@ class MacExtrasSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MacExtrasSection(AppController& controller, QWidget* parent = nullptr);
+    explicit MacExtrasSection(SettingsHub& controller, QWidget* parent = nullptr);
 
     ToggleRow* titlesRow() const { return titles_; }
     ToggleRow* spotlightRow() const { return spotlight_; }

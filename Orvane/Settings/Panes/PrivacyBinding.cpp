@@ -1,11 +1,12 @@
 #include "Orvane/Settings/Panes/PrivacyBinding.h"
 
-#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
 
 namespace orvane {
 
-Binding<bool> privacyBinding(AppController& controller, bool PrivacyChoices::*choice) {
-    AppController* hub = &controller;
+Binding<bool> privacyBinding(PrivacyControls& controller, bool PrivacyChoices::*choice) {
+    PrivacyControls* hub = &controller;
     return {[hub, choice] { return hub->privacyChoices().*choice; },
             [hub, choice](const bool& on) {
                 PrivacyChoices next = hub->privacyChoices();

@@ -4,11 +4,11 @@
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 
 // A switch bound to one of the guarded privacy choices: it shows the setting and hands every change
 // to the hub, which asks for the owner first when the application is locked and the change would
 // protect less.
-Binding<bool> privacyBinding(AppController& controller, bool PrivacyChoices::*choice);
+Binding<bool> privacyBinding(PrivacyControls& controller, bool PrivacyChoices::*choice);
 
 } // namespace orvane

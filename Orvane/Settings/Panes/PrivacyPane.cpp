@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/PrivacyPane.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/LockSection.h"
@@ -12,12 +11,13 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QVBoxLayout>
 
 namespace orvane {
 
-PrivacyPane::PrivacyPane(AppController& controller, std::function<std::optional<std::string>()> chooseApp,
+PrivacyPane::PrivacyPane(PrivacyControls& controller, std::function<std::optional<std::string>()> chooseApp,
                          QWidget* parent)
     : QWidget(parent) {
     if (!chooseApp) chooseApp = [this] { return chooseApplication(window()); };
@@ -32,8 +32,8 @@ PrivacyPane::PrivacyPane(AppController& controller, std::function<std::optional<
     column->addWidget(report_ = new PrivacyReportSection(controller, this));
 }
 
-QWidget* PrivacyPane::sharingSection(AppController& controller) {
-    AppController* hub = &controller;
+QWidget* PrivacyPane::sharingSection(PrivacyControls& controller) {
+    PrivacyControls* hub = &controller;
     auto* row =
         new ToggleRow(tr("Remove location and device details"),
                       tr("Copies, shares and drags into other apps leave without GPS, camera model or serial "

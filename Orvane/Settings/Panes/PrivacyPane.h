@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 class LockSection;
 class PrivacyReportSection;
 class PrivateCapturesSection;
@@ -24,7 +24,7 @@ class PrivacyPane : public QWidget {
 
   public:
     // `chooseApp` asks the user for an application to make private; none: the desktop's dialog.
-    explicit PrivacyPane(AppController& controller,
+    explicit PrivacyPane(PrivacyControls& controller,
                          std::function<std::optional<std::string>()> chooseApp = {},
                          QWidget* parent = nullptr);
 
@@ -36,7 +36,7 @@ class PrivacyPane : public QWidget {
     PrivacyReportSection* report() const { return report_; }
 
   private:
-    QWidget* sharingSection(AppController& controller);
+    QWidget* sharingSection(PrivacyControls& controller);
 
     VeilSection* veil_;
     PrivateCapturesSection* privateCaptures_;

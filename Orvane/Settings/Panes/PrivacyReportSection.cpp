@@ -1,10 +1,9 @@
 #include "Orvane/Settings/Panes/PrivacyReportSection.h"
 
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/PrivacyReportSources.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "OrvaneSystem/Assistant/OpenAICompatibleLanguageModel.h"
 
@@ -44,7 +43,7 @@ QWidget* networkSection(const std::vector<NetworkLog::Entry>& entries) {
 
 } // namespace
 
-PrivacyReportSection::PrivacyReportSection(AppController& controller, QWidget* parent)
+PrivacyReportSection::PrivacyReportSection(PrivacyControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), column_(new QVBoxLayout(this)) {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(8);
@@ -81,7 +80,7 @@ void PrivacyReportSection::showEvent(QShowEvent* event) {
 
 void PrivacyReportSection::build() {
     const int building = ++building_;
-    PrivacyReport::make(privacyReportSources(controller_), this, [this, building](PrivacyReport report) {
+    controller_.makePrivacyReport(this, [this, building](PrivacyReport report) {
         if (building == building_) present(std::move(report));
     });
 }

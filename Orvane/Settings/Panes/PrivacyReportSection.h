@@ -11,7 +11,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 
 // The privacy report at the foot of the privacy settings: built afresh each time the section is
 // shown (a small progress indicator until then), its four groups and footnote, and "Copy Report",
@@ -20,7 +20,7 @@ class PrivacyReportSection : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PrivacyReportSection(AppController& controller, QWidget* parent = nullptr);
+    explicit PrivacyReportSection(PrivacyControls& controller, QWidget* parent = nullptr);
 
     const std::optional<PrivacyReport>& report() const { return report_; }
     QPushButton* copyButton() const { return copyButton_; }
@@ -34,7 +34,7 @@ class PrivacyReportSection : public QWidget {
     void build();
     void present(PrivacyReport report);
 
-    AppController& controller_;
+    PrivacyControls& controller_;
     QVBoxLayout* column_;
     QPushButton* copyButton_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/PrivateCapturesSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/PrivacyBinding.h"
@@ -8,6 +7,8 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
 
 #include <QDir>
 #include <QIcon>
@@ -18,7 +19,7 @@
 
 namespace orvane {
 
-PrivateCapturesSection::PrivateCapturesSection(AppController& controller,
+PrivateCapturesSection::PrivateCapturesSection(PrivacyControls& controller,
                                                std::function<std::optional<std::string>()> chooseApp,
                                                QWidget* parent)
     : QWidget(parent), controller_(controller), chooseApp_(std::move(chooseApp)),

@@ -11,7 +11,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 class SettingsRow;
 class SwitchToggle;
 
@@ -24,7 +24,7 @@ class PrivateCapturesSection : public QWidget {
 
   public:
     // `chooseApp` asks the user for an application and answers its id, or none when cancelled.
-    PrivateCapturesSection(AppController& controller, std::function<std::optional<std::string>()> chooseApp,
+    PrivateCapturesSection(PrivacyControls& controller, std::function<std::optional<std::string>()> chooseApp,
                            QWidget* parent = nullptr);
 
     // Adds the application chosen by the user at the end of the list, unless it is listed already.
@@ -41,7 +41,7 @@ class PrivateCapturesSection : public QWidget {
   private:
     void rebuild();
 
-    AppController& controller_;
+    PrivacyControls& controller_;
     std::function<std::optional<std::string>()> chooseApp_;
     QVBoxLayout* layout_;
     QWidget* content_ = nullptr;

@@ -1,14 +1,16 @@
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Model/LanternID.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Tools/BackgroundWork.h"
+#include "OrvaneCore/Capture/OrvaneDirectories.h"
 #include "OrvaneSystem/Support/DiskUsage.h"
 
 #include <QComboBox>
@@ -20,9 +22,9 @@
 
 namespace orvane {
 
-RiverSettingsSection::RiverSettingsSection(AppController& controller, QWidget* parent)
+RiverSettingsSection::RiverSettingsSection(CaptureControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
-    AppController* hub = &controller;
+    CaptureControls* hub = &controller;
     auto* toggle =
         new ToggleRow(tr("Let expired captures drift down to the river"),
                       tr("Instead of the Trash, images leaving the basket are kept in Orvane's Archive "
@@ -44,7 +46,7 @@ QWidget* RiverSettingsSection::daysRow() {
     daysPicker_->addItem(tr("Forever"), qint64(dayChoices[2]));
     daysPicker_->setAccessibleName(tr("Keep on the river"));
     showDays();
-    AppController* hub = &controller_;
+    CaptureControls* hub = &controller_;
     connect(daysPicker_, &QComboBox::activated, this, [this, hub](int index) {
         const std::int64_t days = daysPicker_->itemData(index).toLongLong();
         // The hub trims the river as soon as the days change: captures past the new limit go at once.
@@ -81,7 +83,7 @@ QWidget* RiverSettingsSection::usageRow() {
     buttons->addWidget(viewRiver_);
     line->addLayout(buttons);
     const std::filesystem::path archive = controller_.directories().archive();
-    AppController* hub = &controller_;
+    CaptureControls* hub = &controller_;
     // The desktop's file manager shows the folder; a desktop that cannot open it says nothing here.
     connect(openFolder_, &QPushButton::clicked, this, [hub, archive] { hub->openCapturesFolder(archive); });
     connect(viewRiver_, &QPushButton::clicked, this, [hub] { hub->showRiver(std::nullopt); });

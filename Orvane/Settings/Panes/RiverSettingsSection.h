@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class CaptureControls;
 class SwitchToggle;
 
 // The river's settings in the capture pane: whether expired captures drift down to the river, how
@@ -20,7 +20,7 @@ class RiverSettingsSection : public QWidget {
     Q_OBJECT
 
   public:
-    explicit RiverSettingsSection(AppController& controller, QWidget* parent = nullptr);
+    explicit RiverSettingsSection(CaptureControls& controller, QWidget* parent = nullptr);
 
     // The river's days by the picker's order: 3 months, 1 year, forever (0).
     static constexpr std::int64_t dayChoices[] = {90, 365, 0};
@@ -46,7 +46,7 @@ class RiverSettingsSection : public QWidget {
     void measure();
     void showUsage();
 
-    AppController& controller_;
+    CaptureControls& controller_;
     SwitchToggle* riverToggle_ = nullptr;
     QComboBox* daysPicker_ = nullptr;
     QLabel* usageLabel_ = nullptr;

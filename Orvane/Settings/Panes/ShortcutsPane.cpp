@@ -1,11 +1,12 @@
 #include "Orvane/Settings/Panes/ShortcutsPane.h"
 
-#include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
@@ -27,26 +28,26 @@ struct ShortcutRow {
     const char* subtitle; // none when null
     Getter get;
     Setter set;
-    AppController::HotKeyID id;
+    HotKeys::ID id;
 };
 
 const ShortcutRow shortcutTable[] = {
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Show or hide the strip"), nullptr, &AppSettings::toggleShortcut,
-     &AppSettings::setToggleShortcut, AppController::toggleKey},
+     &AppSettings::setToggleShortcut, HotKeys::toggleKey},
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Open the clipboard tab"), nullptr, &AppSettings::clipboardShortcut,
-     &AppSettings::setClipboardShortcut, AppController::clipboardKey},
+     &AppSettings::setClipboardShortcut, HotKeys::clipboardKey},
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Search the strip"),
      QT_TRANSLATE_NOOP("ShortcutsPane", "Words in screenshots, copied text and links. Return copies the newest match."),
-     &AppSettings::searchShortcut, &AppSettings::setSearchShortcut, AppController::searchKey},
+     &AppSettings::searchShortcut, &AppSettings::setSearchShortcut, HotKeys::searchKey},
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Paste a capture at the cursor"),
      QT_TRANSLATE_NOOP("ShortcutsPane", "The five newest fan out by the pointer; press 1 to 5."),
-     &AppSettings::quickPasteShortcut, &AppSettings::setQuickPasteShortcut, AppController::quickPasteKey},
+     &AppSettings::quickPasteShortcut, &AppSettings::setQuickPasteShortcut, HotKeys::quickPasteKey},
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Veil captures"),
      QT_TRANSLATE_NOOP("ShortcutsPane", "Blurs every lantern until you rest the pointer on it."),
-     &AppSettings::veilShortcut, &AppSettings::setVeilShortcut, AppController::veilKey},
+     &AppSettings::veilShortcut, &AppSettings::setVeilShortcut, HotKeys::veilKey},
     {QT_TRANSLATE_NOOP("ShortcutsPane", "Wipe everything"),
      QT_TRANSLATE_NOOP("ShortcutsPane", "Strips, basket and copied text to the Trash, with 5 seconds to undo."),
-     &AppSettings::wipeShortcut, &AppSettings::setWipeShortcut, AppController::wipeKey},
+     &AppSettings::wipeShortcut, &AppSettings::setWipeShortcut, HotKeys::wipeKey},
 };
 
 // The keys and gestures of the strip, with what each does; the keys a person presses are written as
@@ -90,7 +91,7 @@ const std::vector<Gesture>& stripGestureRows() {
 
 } // namespace
 
-ShortcutsPane::ShortcutsPane(AppController& controller, QWidget* parent) : QWidget(parent) {
+ShortcutsPane::ShortcutsPane(SettingsHub& controller, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -113,11 +114,11 @@ ShortcutsPane::ShortcutsPane(AppController& controller, QWidget* parent) : QWidg
         });
 }
 
-QWidget* ShortcutsPane::shortcutRows(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* ShortcutsPane::shortcutRows(SettingsHub& controller) {
+    QPointer<SettingsHub> hub(&controller);
     std::vector<QWidget*> rows;
     for (const ShortcutRow& row : shortcutTable) {
-        const AppController::HotKeyID id = row.id;
+        const HotKeys::ID id = row.id;
         Binding<std::optional<KeyCombo>> combo{
             [hub, get = row.get]() -> std::optional<KeyCombo> {
                 return hub ? (hub->settings().*get)() : std::nullopt;
@@ -127,7 +128,7 @@ QWidget* ShortcutsPane::shortcutRows(AppController& controller) {
                 // Stored, the hub registers the hot keys afresh by itself.
                 (hub->settings().*set)(value);
                 // The strip's controls name the clipboard shortcut.
-                if (id == AppController::clipboardKey) hub->configureStripOverlay();
+                if (id == HotKeys::clipboardKey) hub->configureStripOverlay();
             }};
         auto* recorder = new ShortcutRecorder(
             std::move(combo), id, [hub] { if (hub) hub->registerHotKeys(); },

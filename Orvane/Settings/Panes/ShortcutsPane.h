@@ -5,7 +5,7 @@
 
 namespace orvane {
 
-class AppController;
+class SettingsHub;
 class ShortcutRecorder;
 class SwitchToggle;
 
@@ -15,14 +15,14 @@ class ShortcutsPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ShortcutsPane(AppController& controller, QWidget* parent = nullptr);
+    explicit ShortcutsPane(SettingsHub& controller, QWidget* parent = nullptr);
 
     // In the order of the rows: show or hide, clipboard, search, quick paste, veil, wipe.
     const std::vector<ShortcutRecorder*>& recorders() const { return recorders_; }
     SwitchToggle* pasteForMe() const { return pasteForMe_; }
 
 private:
-    QWidget* shortcutRows(AppController& controller);
+    QWidget* shortcutRows(SettingsHub& controller);
     QWidget* gestureRows();
 
     std::vector<ShortcutRecorder*> recorders_;

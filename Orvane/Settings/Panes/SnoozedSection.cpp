@@ -1,8 +1,9 @@
 #include "Orvane/Settings/Panes/SnoozedSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Model/Lantern.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,7 +12,7 @@
 
 namespace orvane {
 
-SnoozedSection::SnoozedSection(AppController& controller, QWidget* parent)
+SnoozedSection::SnoozedSection(StripControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -39,7 +40,7 @@ void SnoozedSection::refresh() {
     title_.clear();
     if (snoozed.empty()) return;
 
-    QPointer<AppController> hub(&controller_);
+    QPointer<StripControls> hub(&controller_);
     std::vector<QWidget*> widgets;
     for (std::size_t i = 0; i < snoozed.size(); ++i) {
         auto* light = new QPushButton(tr("Light Now"));

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class StripControls;
 
 // The snoozed lanterns with a button each to light one again now, as the status menu lists them.
 // Shows nothing while nothing sleeps. Its owner calls refresh as the hub's state moves.
@@ -15,7 +15,7 @@ class SnoozedSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SnoozedSection(AppController& controller, QWidget* parent = nullptr);
+    explicit SnoozedSection(StripControls& controller, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -24,7 +24,7 @@ public:
     const std::vector<QPushButton*>& lightButtons() const { return lightButtons_; }
 
 private:
-    AppController& controller_;
+    StripControls& controller_;
     QWidget* content_ = nullptr;
     QString title_;
     std::vector<QPushButton*> lightButtons_;

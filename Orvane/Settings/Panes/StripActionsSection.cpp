@@ -1,9 +1,9 @@
 #include "Orvane/Settings/Panes/StripActionsSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/Panes/SnoozedSection.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -16,12 +16,12 @@
 namespace orvane {
 
 // The buttons and the count take the status menu's own words for the same actions.
-StripActionsSection::StripActionsSection(AppController& controller, QWidget* parent)
+StripActionsSection::StripActionsSection(StripControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), timeline_(new QTimer(this)), toggle_(new QPushButton),
       putBack_(new QPushButton(QCoreApplication::translate("orvane::StatusItemController", "Put Back"))),
       removeAll_(new QPushButton(QCoreApplication::translate("orvane::StatusItemController", "Remove All"))),
       search_(new QPushButton(tr("Search…"))) {
-    QPointer<AppController> hub(&controller);
+    QPointer<StripControls> hub(&controller);
     connect(toggle_, &QPushButton::clicked, this, [this, hub] {
         if (!hub) return;
         hub->toggleStrip();

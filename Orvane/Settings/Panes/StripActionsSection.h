@@ -6,7 +6,7 @@ class QTimer;
 
 namespace orvane {
 
-class AppController;
+class StripControls;
 class SettingsRow;
 class SnoozedSection;
 
@@ -17,7 +17,7 @@ class StripActionsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StripActionsSection(AppController& controller, QWidget* parent = nullptr);
+    explicit StripActionsSection(StripControls& controller, QWidget* parent = nullptr);
 
     // Draws the section from the hub's state now.
     void refresh();
@@ -30,7 +30,7 @@ public:
     SnoozedSection* snoozed() const { return snoozed_; }
 
 private:
-    AppController& controller_;
+    StripControls& controller_;
     QTimer* timeline_;
     SettingsRow* countRow_ = nullptr;
     QPushButton* toggle_;

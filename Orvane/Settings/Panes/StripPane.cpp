@@ -1,6 +1,6 @@
 #include "Orvane/Settings/Panes/StripPane.h"
 
-#include "Orvane/Hub/AppController.h"
+#include "Orvane/Hub/HotKeyID.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/LanternSizeTitle.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
@@ -11,6 +11,7 @@
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "OrvaneCore/Model/CapacitySetting.h"
@@ -29,20 +30,20 @@ namespace orvane {
 namespace {
 
 // A switch bound to one flag of the settings: stored first, then `apply` runs on the hub.
-Binding<bool> flag(QPointer<AppController> hub, const SettingRef<bool>& setting,
-                   std::function<void(AppController&)> apply) {
+Binding<bool> flag(QPointer<StripControls> hub, const SettingRef<bool>& setting,
+                   std::function<void(StripControls&)> apply) {
     return bindSetting(hub->settings(), setting, [hub, apply = std::move(apply)] {
         if (hub && apply) apply(*hub);
     });
 }
 
-void applyReveal(AppController& hub) { hub.applyRevealSettings(); }
+void applyReveal(StripControls& hub) { hub.applyRevealSettings(); }
 // The hub lays its lanterns out afresh, for the capacity too, as it applies its appearance.
-void applyLook(AppController& hub) { hub.applyAppearance(); }
+void applyLook(StripControls& hub) { hub.applyAppearance(); }
 
 } // namespace
 
-StripPane::StripPane(AppController* controller, QWidget* parent) : QWidget(parent), preview_(new StripPreview(this)) {
+StripPane::StripPane(StripControls* controller, QWidget* parent) : QWidget(parent), preview_(new StripPreview(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -71,8 +72,8 @@ StripPane::StripPane(AppController* controller, QWidget* parent) : QWidget(paren
         connect(&settings, changed, this, [this, controller] { showChoices(*controller); });
 }
 
-QWidget* StripPane::showingSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* StripPane::showingSection(StripControls& controller) {
+    QPointer<StripControls> hub(&controller);
     std::vector<QWidget*> rows{
         new ToggleRow(tr("Drop the strip when pointing at the top of the screen"), std::nullopt,
                       flag(hub, Setting::revealOnHover, applyReveal), true),
@@ -104,15 +105,15 @@ QWidget* StripPane::showingSection(AppController& controller) {
     // The same recorder as the Shortcuts pane's first row: stored, the hub registers the hot keys afresh.
     toggleRecorder_ = new ShortcutRecorder(
         bindSetting(hub->settings(), Setting::toggleShortcut),
-        AppController::toggleKey, [hub] { if (hub) hub->registerHotKeys(); },
+        HotKeys::toggleKey, [hub] { if (hub) hub->registerHotKeys(); },
         [hub](std::uint32_t id) { if (hub) hub->releaseHotKey(id); });
     connect(&controller.settings(), &AppSettings::toggleShortcutChanged, toggleRecorder_, &ShortcutRecorder::refresh);
     rows.push_back(new SettingsRow(tr("Shortcut to show or hide the strip"), std::nullopt, false, toggleRecorder_));
     return new SettingsSection(tr("Showing the strip"), rows, this);
 }
 
-QWidget* StripPane::sizePicker(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* StripPane::sizePicker(StripControls& controller) {
+    QPointer<StripControls> hub(&controller);
     auto* picker = new QWidget;
     // At least as wide as in English, wider where a size's name is longer.
     picker->setMinimumWidth(200);
@@ -137,8 +138,8 @@ QWidget* StripPane::sizePicker(AppController& controller) {
     return picker;
 }
 
-QWidget* StripPane::appearanceSection(AppController& controller) {
-    QPointer<AppController> hub(&controller);
+QWidget* StripPane::appearanceSection(StripControls& controller) {
+    QPointer<StripControls> hub(&controller);
     capacityPicker_ = new QComboBox;
     capacityPicker_->setAccessibleName(tr("Lanterns to keep"));
     capacityPicker_->addItem(tr("Fit the screen"), qint64(0));
@@ -168,7 +169,7 @@ QWidget* StripPane::appearanceSection(AppController& controller) {
         new ToggleRow(tr("Zoom on hover"),
                       tr("Rest the pointer on a lantern or a text card to see it large in the middle of the screen."),
                       flag(hub, Setting::zoomOnHover,
-                           [](AppController& hub) {
+                           [](StripControls& hub) {
                                HoverZoom& zoom = hub.hoverZoom();
                                zoom.setEnabled(hub.settings().zoomOnHover());
                                if (!zoom.isEnabled()) zoom.hide();
@@ -184,7 +185,7 @@ QWidget* StripPane::appearanceSection(AppController& controller) {
 }
 
 // A stored value no choice names selects none.
-void StripPane::showChoices(AppController& controller) {
+void StripPane::showChoices(StripControls& controller) {
     const AppSettings& settings = controller.settings();
     const std::size_t size = settings.lanternSize() == LanternSize::small    ? 0
                              : settings.lanternSize() == LanternSize::medium ? 1

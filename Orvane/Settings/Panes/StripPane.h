@@ -6,7 +6,7 @@ class QComboBox;
 
 namespace orvane {
 
-class AppController;
+class StripControls;
 class ShortcutRecorder;
 class StripActionsSection;
 class StripPreview;
@@ -21,7 +21,7 @@ class StripPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StripPane(AppController* controller = nullptr, QWidget* parent = nullptr);
+    explicit StripPane(StripControls* controller = nullptr, QWidget* parent = nullptr);
 
     StripPreview* preview() const { return preview_; }
     StripActionsSection* actions() const { return actions_; }
@@ -35,11 +35,11 @@ public:
     QComboBox* animationPicker() const { return animationPicker_; }
 
 private:
-    QWidget* showingSection(AppController& controller);
-    QWidget* appearanceSection(AppController& controller);
-    QWidget* sizePicker(AppController& controller);
+    QWidget* showingSection(StripControls& controller);
+    QWidget* appearanceSection(StripControls& controller);
+    QWidget* sizePicker(StripControls& controller);
     // The pickers and segments show the stored values.
-    void showChoices(AppController& controller);
+    void showChoices(StripControls& controller);
 
     StripPreview* preview_;
     StripActionsSection* actions_ = nullptr;

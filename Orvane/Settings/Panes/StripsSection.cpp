@@ -1,13 +1,16 @@
 #include "Orvane/Settings/Panes/StripsSection.h"
 
-#include "Orvane/Hub/AppController.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "Orvane/Strip/StripChoice.h"
 #include "Orvane/Settings/ApplicationNames.h"
 #include "Orvane/Settings/Panes/FlowLayout.h"
 #include "Orvane/Settings/Rows/ElidedLabel.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
+#include "Orvane/Strip/StripOverlayModel.h"
 #include "Orvane/Symbols/Symbols.h"
+#include "OrvaneCore/Model/Strip.h"
 #include "OrvaneSystem/HotKeys/KeyComboQt.h"
 
 #include <QHBoxLayout>
@@ -64,14 +67,14 @@ protected:
 
 } // namespace
 
-StripsSection::StripsSection(AppController& controller, QWidget* parent)
+StripsSection::StripsSection(StripControls& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), layout_(new QVBoxLayout(this)) {
     setObjectName("StripsSection");
     layout_->setContentsMargins(0, 0, 0, 0);
-    connect(&controller_, &AppController::stripsDidChange, this, &StripsSection::reload);
+    connect(&controller_, &StripControls::stripsDidChange, this, &StripsSection::reload);
     // Counts and the strip on screen change with the hub's updates.
     connect(&controller_.stripOverlay(), &StripOverlayModel::stripChoicesChanged, this, &StripsSection::rebuild);
-    connect(&controller_, &AppController::updateApplied, this, &StripsSection::rebuild);
+    connect(&controller_, &StripControls::updateApplied, this, &StripsSection::rebuild);
     reload();
 }
 

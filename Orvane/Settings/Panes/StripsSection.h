@@ -10,7 +10,7 @@ class QVBoxLayout;
 
 namespace orvane {
 
-class AppController;
+class StripControls;
 
 // The "Strips" section of the Strip pane: the Main Strip and each of the user's strips with its
 // image count and the applications whose captures go to it; which strip is on screen, showing
@@ -21,7 +21,7 @@ class StripsSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StripsSection(AppController& controller, QWidget* parent = nullptr);
+    explicit StripsSection(StripControls& controller, QWidget* parent = nullptr);
 
     const std::vector<Strip>& strips() const { return strips_; }
     // The row's button of that text for the strip (Show, Add App…, Rename…, Delete Strip…, New Strip…);
@@ -41,7 +41,7 @@ private:
     // The hub's list read again from the repository, then its tabs.
     void reloadHub();
 
-    AppController& controller_;
+    StripControls& controller_;
     std::vector<Strip> strips_;
     QVBoxLayout* layout_;
     QWidget* section_ = nullptr;

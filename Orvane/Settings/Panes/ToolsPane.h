@@ -5,8 +5,6 @@
 
 namespace orvane {
 
-class AppController;
-
 // The settings of the optional tools in one place: each tool brings its own section, stacked here
 // in a fixed order. A tool this build does not have yet keeps its place with its title and a note
 // that it is not available.
@@ -14,9 +12,10 @@ class ToolsPane : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ToolsPane(AppController& controller, QWidget* parent = nullptr);
+    // The sections are the tools' own, made where the tools are (Orvane/Hub/SettingsHub.h).
+    explicit ToolsPane(std::vector<QWidget*> sections, QWidget* parent = nullptr);
 
-    // The six sections, top to bottom.
+    // The sections, top to bottom.
     const std::vector<QWidget*>& sections() const { return sections_; }
 
 private:

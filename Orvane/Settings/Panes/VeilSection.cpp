@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/VeilSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Layers/SystemFonts.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/PrivacyBinding.h"
@@ -9,13 +8,14 @@
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
 #include "Orvane/Settings/Panes/ShortcutText.h"
+#include "Orvane/Settings/SettingsHub.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace orvane {
 
-VeilSection::VeilSection(AppController& controller, QWidget* parent) : QWidget(parent) {
+VeilSection::VeilSection(PrivacyControls& controller, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -41,7 +41,7 @@ VeilSection::VeilSection(AppController& controller, QWidget* parent) : QWidget(p
     connect(&settings, &AppSettings::veilShortcutChanged, footnote, showShortcut);
 }
 
-QWidget* VeilSection::veilRows(AppController& controller) {
+QWidget* VeilSection::veilRows(PrivacyControls& controller) {
     auto* veil = new ToggleRow(tr("Veil captures until pointed at"),
                                tr("Every lantern and copied text shows blurred. Rest the pointer on one to see it; the "
                                   "others stay veiled."),

@@ -3,7 +3,7 @@
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 class SwitchToggle;
 
 // The privacy settings of the veil: the veil switch, the veil while the screen may be watched
@@ -14,13 +14,13 @@ class VeilSection : public QWidget {
     Q_OBJECT
 
 public:
-    explicit VeilSection(AppController& controller, QWidget* parent = nullptr);
+    explicit VeilSection(PrivacyControls& controller, QWidget* parent = nullptr);
 
     SwitchToggle* veilToggle() const { return veilToggle_; }
     SwitchToggle* watchedToggle() const { return watchedToggle_; }
 
 private:
-    QWidget* veilRows(AppController& controller);
+    QWidget* veilRows(PrivacyControls& controller);
 
     SwitchToggle* veilToggle_ = nullptr;
     SwitchToggle* watchedToggle_ = nullptr;

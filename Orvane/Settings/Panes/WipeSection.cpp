@@ -1,6 +1,5 @@
 #include "Orvane/Settings/Panes/WipeSection.h"
 
-#include "Orvane/Hub/AppController.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/Panes/MinuteChoiceLabel.h"
 #include "Orvane/Settings/Panes/PrivacyBinding.h"
@@ -9,6 +8,8 @@
 #include "Orvane/Settings/Rows/SettingsSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
+#include "Orvane/Settings/SettingsHub.h"
+#include "OrvaneCore/Privacy/PrivacyChoices.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
 
 #include <QComboBox>
@@ -18,17 +19,17 @@
 
 namespace orvane {
 
-WipeSection::WipeSection(AppController& controller, QWidget* parent) : QWidget(parent) {
+WipeSection::WipeSection(PrivacyControls& controller, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new SettingsSection(
         tr("Wipe"), {wipeRow(controller), lifetimeRow(controller), backupRow(controller)}, this));
 }
 
-QWidget* WipeSection::wipeRow(AppController& controller) {
+QWidget* WipeSection::wipeRow(PrivacyControls& controller) {
     //: Wipes at once, with 5 seconds to undo
     wipeButton_ = new QPushButton(tr("Wipe Now"));
-    AppController* hub = &controller;
+    PrivacyControls* hub = &controller;
     // A wipe still inside its undo time ignores the press.
     connect(wipeButton_, &QPushButton::clicked, this, [hub] { hub->askToWipe(); });
     const auto subtitle = [hub] {
@@ -43,12 +44,12 @@ QWidget* WipeSection::wipeRow(AppController& controller) {
     return row;
 }
 
-QWidget* WipeSection::lifetimeRow(AppController& controller) {
+QWidget* WipeSection::lifetimeRow(PrivacyControls& controller) {
     lifetimePicker_ = new QComboBox;
     for (std::int64_t minutes : PrivacyRules::lifetimeChoices)
         lifetimePicker_->addItem(minuteChoiceLabel(minutes), qint64(minutes));
     lifetimePicker_->setAccessibleName(tr("Private captures go to the Trash after"));
-    AppController* hub = &controller;
+    PrivacyControls* hub = &controller;
     const auto showLifetime = [this, hub] {
         selectMinuteChoice(*lifetimePicker_, hub->settings().privateLifetimeMinutes());
     };
@@ -67,8 +68,8 @@ QWidget* WipeSection::lifetimeRow(AppController& controller) {
                            lifetimePicker_);
 }
 
-QWidget* WipeSection::backupRow(AppController& controller) {
-    AppController* hub = &controller;
+QWidget* WipeSection::backupRow(PrivacyControls& controller) {
+    PrivacyControls* hub = &controller;
     auto* row =
         new ToggleRow(tr("Keep Orvane out of backups"),
                       tr("Captures, pins, the river and the database are not backed up. The system screenshot "

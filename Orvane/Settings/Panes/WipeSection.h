@@ -6,7 +6,7 @@ class QPushButton;
 
 namespace orvane {
 
-class AppController;
+class PrivacyControls;
 class SwitchToggle;
 
 // The Wipe section of the privacy settings: "Wipe Now" with the wipe's shortcut, how long private
@@ -17,16 +17,16 @@ class WipeSection : public QWidget {
     Q_OBJECT
 
   public:
-    explicit WipeSection(AppController& controller, QWidget* parent = nullptr);
+    explicit WipeSection(PrivacyControls& controller, QWidget* parent = nullptr);
 
     QPushButton* wipeButton() const { return wipeButton_; }
     QComboBox* lifetimePicker() const { return lifetimePicker_; }
     SwitchToggle* backupToggle() const { return backupToggle_; }
 
   private:
-    QWidget* wipeRow(AppController& controller);
-    QWidget* lifetimeRow(AppController& controller);
-    QWidget* backupRow(AppController& controller);
+    QWidget* wipeRow(PrivacyControls& controller);
+    QWidget* lifetimeRow(PrivacyControls& controller);
+    QWidget* backupRow(PrivacyControls& controller);
 
     QPushButton* wipeButton_ = nullptr;
     QComboBox* lifetimePicker_ = nullptr;

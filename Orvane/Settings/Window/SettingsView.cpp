@@ -1,22 +1,11 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
-#include "Orvane/Hub/AppController.h"
-#include "Orvane/Hub/PaneContexts.h"
 #include "Orvane/Layers/DarkScrollBar.h"
 
 #include "Orvane/Settings/Panes/AboutPane.h"
-#include "Orvane/Settings/Panes/CapturePane.h"
-#include "Orvane/Settings/Panes/ClipboardPane.h"
-#include "Orvane/Settings/Panes/FoldersPane.h"
 #include "Orvane/Settings/Panes/GeneralPane.h"
-#include "Orvane/Settings/Panes/IntelligenceSettings.h"
-#include "Orvane/Settings/Panes/PrivacyPane.h"
-#include "Orvane/Settings/Panes/ShortcutsPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
-#include "Orvane/Settings/Panes/ToolsPane.h"
 #include "Orvane/Settings/Panes/UnavailablePane.h"
-#include "Orvane/Roadmap/RoadmapPane.h"
-#include "Orvane/Rules/RulesPane.h"
 #include "Orvane/Settings/Window/SettingsPanes.h"
 #include "Orvane/Settings/Window/SettingsStyle.h"
 #include "Orvane/Settings/Window/SidebarRow.h"
@@ -74,8 +63,8 @@ bool containsFolded(const QString& text, const std::string& foldedQuery) {
 
 } // namespace
 
-SettingsView::SettingsView(SettingsPane pane, AppController* controller, QWidget* parent)
-    : QWidget(parent), pane_(pane), controller_(controller) {
+SettingsView::SettingsView(SettingsPane pane, PaneMaker makePane, QWidget* parent)
+    : QWidget(parent), pane_(pane), paneMaker_(std::move(makePane)) {
     setObjectName("SettingsView");
     setPalette(SettingsStyle::palette());
     setAutoFillBackground(true);
@@ -199,48 +188,14 @@ void SettingsView::refreshSidebar() {
 }
 
 QWidget* SettingsView::makePane(SettingsPane pane) {
+    if (paneMaker_)
+        if (QWidget* made = paneMaker_(pane)) return made;
     switch (pane) {
-    case SettingsPane::general:
-        return new GeneralPane(controller_);
-    case SettingsPane::strip:
-        return new StripPane(controller_);
-    case SettingsPane::about:
-        return new AboutPane(controller_);
-    case SettingsPane::capture:
-        if (controller_) return new CapturePane(*controller_);
-        return new UnavailablePane;
-    case SettingsPane::privacy:
-        if (controller_) return new PrivacyPane(*controller_);
-        return new UnavailablePane;
-    case SettingsPane::clipboard:
-        if (controller_) return new ClipboardPane(*controller_);
-        return new UnavailablePane;
-    case SettingsPane::tools:
-        if (controller_) {
-            // The intelligence settings come first, as siblings of the tools' sections.
-            auto* tools = new QWidget;
-            auto* column = new QVBoxLayout(tools);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(14);
-            column->addWidget(new IntelligenceSettings(*controller_, tools));
-            column->addWidget(new ToolsPane(*controller_, tools));
-            return tools;
-        }
-        return new UnavailablePane;
-    case SettingsPane::folders:
-        if (controller_) return new FoldersPane(*controller_);
-        return new UnavailablePane;
-    case SettingsPane::shortcuts:
-        if (controller_) return new ShortcutsPane(*controller_);
-        return new UnavailablePane;
-    case SettingsPane::rules:
-        if (controller_) return new RulesPane(rulesPaneContext(*controller_));
-        return new UnavailablePane;
-    case SettingsPane::roadmap:
-        if (controller_) return new RoadmapPane(roadmapPaneContext(*controller_));
-        return new QWidget;
-    default:
-        return new UnavailablePane;
+    case SettingsPane::general: return new GeneralPane;
+    case SettingsPane::strip: return new StripPane;
+    case SettingsPane::about: return new AboutPane;
+    case SettingsPane::roadmap: return new QWidget;
+    default: return new UnavailablePane;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -12,7 +13,6 @@ class QScrollArea;
 
 namespace orvane {
 
-class AppController;
 class SidebarRow;
 
 // The settings window: a sidebar with a search field and the list of panes, and a scrolling
@@ -22,9 +22,11 @@ class SettingsView : public QWidget {
     Q_OBJECT
 
 public:
-    // With the hub, the panes show and change what it holds (the strips); without, the panes whose
-    // controls act through it say they are not available.
-    explicit SettingsView(SettingsPane pane, AppController* controller = nullptr, QWidget* parent = nullptr);
+    // Makes a pane that shows and changes what the running application holds (the hub's
+    // Orvane/Hub/SettingsHub.h). Without it, the panes whose controls act through the hub say they
+    // are not available.
+    using PaneMaker = std::function<QWidget*(SettingsPane)>;
+    explicit SettingsView(SettingsPane pane, PaneMaker makePane = {}, QWidget* parent = nullptr);
 
     // The panes whose title or search terms contain the search text, ignoring case and
     // diacritics, in sidebar order; every pane for a text of blanks.
@@ -56,7 +58,7 @@ private:
     QWidget* makePane(SettingsPane pane);
 
     SettingsPane pane_;
-    AppController* controller_ = nullptr;
+    PaneMaker paneMaker_;
     QLineEdit* search_ = nullptr;
     std::map<SettingsPane, SidebarRow*> rows_;
     QWidget* groupSeparator_ = nullptr;

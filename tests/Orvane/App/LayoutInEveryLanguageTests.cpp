@@ -4,6 +4,7 @@
 #include "Orvane/App/OnboardingView.h"
 #include "Orvane/Basket/BasketView.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverView.h"
@@ -259,7 +260,7 @@ TEST(LayoutInEveryLanguage, EverySettingsPaneShowsItsTextsWholeAtTheWindowsSize)
         ASSERT_TRUE(language.loaded()) << localization.toStdString();
         for (SettingsPane pane : allSettingsPanes)
             for (const QSize size : {QSize(860, 620), QSize(760, 520)}) {
-                SettingsView view(pane, &hub);
+                SettingsView view(pane, settingsPaneMaker(hub));
                 view.resize(size);
                 view.show();
                 expectWhole(view, localization,

@@ -3,6 +3,7 @@
 #include "PrivacyFixture.h"
 
 #include "Orvane/Hub/PrivacyState.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/LanternLayer.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
@@ -255,7 +256,7 @@ TEST(Privacy, WhileLockedAChangeThatProtectsLessWaitsForTheOwner) {
 TEST(Privacy, TheSettingsLockSwitchWhileLockedAsksForTheOwnerAndRefusedStaysOn) {
     PrivacyHub h("appLockEnabled=true\n");
     auto& hub = h.startWith({});
-    LockSection section(hub);
+    LockSection section(settingsFaces(hub).privacy);
     ASSERT_TRUE(section.lockToggle()->isChecked());
     ASSERT_TRUE(section.lockNowButton());
     EXPECT_EQ(section.lockNowButton()->text(), "Unlock Orvane…");
@@ -278,7 +279,7 @@ TEST(Privacy, TheSettingsLockSwitchWhileLockedAsksForTheOwnerAndRefusedStaysOn) 
 TEST(Privacy, TheIdlePickerShowsAStoredTimeItDoesNotOfferAmongItsChoices) {
     PrivacyHub h("appLockEnabled=true\nappLockIdleMinutes=30\n");
     auto& hub = h.startWith({});
-    LockSection section(hub);
+    LockSection section(settingsFaces(hub).privacy);
     QComboBox& picker = *section.idlePicker();
     std::vector<qint64> offered;
     for (int i = 0; i < picker.count(); ++i) offered.push_back(picker.itemData(i).toLongLong());

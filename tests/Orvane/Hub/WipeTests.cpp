@@ -3,6 +3,7 @@
 #include "PrivacyFixture.h"
 
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Privacy/WipeHUD.h"
 #include "Orvane/Settings/Panes/VeilSection.h"
 #include "Orvane/Settings/Panes/WipeSection.h"
@@ -163,7 +164,7 @@ TEST(Wipe, TheWipeShortcutWipesAndQuittingCommitsThePendingWipe) {
 TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisDesktopCanTell) {
     WipeHub h;
     auto& hub = h.prepare();
-    VeilSection section(hub);
+    VeilSection section(settingsFaces(hub).privacy);
     EXPECT_FALSE(section.veilToggle()->isChecked());
     EXPECT_TRUE(section.watchedToggle()->isChecked());
     hub.toggleVeil();
@@ -173,7 +174,7 @@ TEST(Wipe, ThePrivacyPaneWipesAndItsVeilSwitchesFollowTheSettingsAndSayWhatThisD
     const auto labels = section.findChildren<QLabel*>();
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text().contains("only a display mirroring"); }));
     EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* l) { return l->text() == "Shortcut Ctrl+Alt+H, or Veil Captures in the Orvane icon’s menu."; }));
-    WipeSection wipe(hub);
+    WipeSection wipe(settingsFaces(hub).privacy);
     wipe.wipeButton()->click();
     EXPECT_EQ(h.shownNames(), NameList{"kept.png"});
     EXPECT_TRUE(hub.hasPendingWipe());

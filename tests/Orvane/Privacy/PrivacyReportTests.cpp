@@ -3,6 +3,7 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Hub/PrivacyReportSources.h"
 
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Privacy/PrivacyReport.h"
 #include "Orvane/Settings/ByteCountText.h"
 #include "Orvane/Settings/Panes/PrivacyReportSection.h"
@@ -160,7 +161,7 @@ TEST(PrivacyReport, CountsSizesFeaturesAndTheContactsOfExactlyThirtyDays) {
 TEST(PrivacyReport, TheSectionOffersCopyReportOnlyOnceBuiltAndCopiesItsPlainText) {
     ReportHub h("clipboardStorage=memory\n");
     auto& hub = h.start();
-    PrivacyReportSection section(hub);
+    PrivacyReportSection section(settingsFaces(hub).privacy);
     EXPECT_FALSE(section.report());
     section.show();
     EXPECT_FALSE(section.copyButton()->isVisible()) << "nothing to copy yet";
@@ -191,7 +192,7 @@ TEST(PrivacyReport, AModelOnAnotherComputerIsListedAndNamedInsteadOfRunningHere)
         const Date now = h.clock->now();
         h.log.entries = {{now.adding(-60), Purpose::languageModel, "models.example.net"}};
         auto& hub = h.start();
-        PrivacyReportSection section(hub);
+        PrivacyReportSection section(settingsFaces(hub).privacy);
         section.show();
         ASSERT_TRUE(serveUntil([&] { return section.report().has_value(); }));
         EXPECT_TRUE(PrivacyReport::text(*section.report(), now, utc)

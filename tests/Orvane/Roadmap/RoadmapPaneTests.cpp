@@ -8,6 +8,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Support/FakeRoadmapService.h"
 
 #include <QLabel>
@@ -85,7 +86,7 @@ TEST(RoadmapPane, ThePaneShowsAtOnceWhileTheKeyringIsAskedOffTheMainThreadAndThe
     ensureApplication();
     FakeRoadmapService service;
     RoadmapHub hub(service.address());
-    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     EXPECT_TRUE(view.detail()->findChild<QWidget*>("RoadmapKeyWait")) << "the pane says it waits for the keyring";
     EXPECT_FALSE(view.detail()->findChild<RoadmapView*>());
     ASSERT_TRUE(serveUntil([&] { return hub.askCount() == 1; }));
@@ -103,7 +104,7 @@ TEST(RoadmapPane, ThePaneShowsAtOnceWhileTheKeyringIsAskedOffTheMainThreadAndThe
     EXPECT_EQ(hub.contacts, (std::vector<std::pair<NetworkLog::Purpose, std::string>>{
                                 {NetworkLog::Purpose::roadmap, "127.0.0.1"}}));
 
-    SettingsView again(SettingsPane::roadmap, hub.world.hub.get());
+    SettingsView again(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     EXPECT_TRUE(showsLabel(*again.detail(), "Sticky Notes Beside Captures")) << "the last content at once, while it reloads";
     EXPECT_EQ(hub.world.hub->roadmapModel(), model);
     EXPECT_EQ(hub.askCount(), 1) << "the key had is kept for the run";
@@ -118,7 +119,7 @@ TEST(RoadmapPane, AKeyringThatGivesNoKeyIsSaidAndTryAgainAsksItAgain) {
     FakeRoadmapService service;
     RoadmapHub hub(service.address());
     hub.answer(std::nullopt);
-    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     QLabel* message = nullptr;
     ASSERT_TRUE(serveUntil([&] { return (message = view.detail()->findChild<QLabel*>("RoadmapNoKeyMessage")) != nullptr; }));
     EXPECT_TRUE(message->text().contains("keyring")) << message->text().toStdString();
@@ -143,7 +144,7 @@ TEST(RoadmapPane, WithoutAnAddressTheKeyMayGoToThePaneSaysWhereTheAddressGoes) {
     for (const auto& [server, said] : cases) {
         RoadmapHub hub(server);
         EXPECT_EQ(hub.world.hub->roadmapModel(), nullptr) << server;
-        SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+        SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
         EXPECT_FALSE(view.detail()->findChild<RoadmapView*>()) << server;
         EXPECT_FALSE(view.detail()->findChild<UnavailablePane*>()) << server;
         EXPECT_FALSE(view.detail()->findChild<QWidget*>("RoadmapKeyWait")) << server;
@@ -192,7 +193,7 @@ TEST(RoadmapPane, ALongRoadmapMakesItsRowsAsTheyComeIntoViewAndAnOpenedRowAlone)
     service.answer("/roadmap", 200, largeRoadmap(6000));
     RoadmapHub hub(service.address());
     hub.answer("key");
-    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     view.resize(860, 620);
     view.show();
     // Equal interest: the newest first.
@@ -240,7 +241,7 @@ TEST(RoadmapPane, ARoadmapLargerThanAnyIsRefusedWithAClearMessage) {
     service.answer("/roadmap", 200, largeRoadmap(1) + std::string(static_cast<std::size_t>(RoadmapClient::maximumReplyBytes), ' '));
     RoadmapHub hub(service.address());
     hub.answer("key");
-    SettingsView view(SettingsPane::roadmap, hub.world.hub.get());
+    SettingsView view(SettingsPane::roadmap, settingsPaneMaker(*hub.world.hub));
     QLabel* message = nullptr;
     ASSERT_TRUE(serveUntil([&] { return (message = view.detail()->findChild<QLabel*>("RoadmapFailureMessage")) != nullptr; }, 20000));
     EXPECT_TRUE(message->text().contains("larger than 16")) << message->text().toStdString();

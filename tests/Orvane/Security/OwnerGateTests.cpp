@@ -9,6 +9,7 @@
 #include "Orvane/Automation/OrvaneIntents.h"
 #include "Orvane/Cloud/CloudPinsJoin.h"
 #include "Orvane/Floating/FloatingLanterns.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Layers/NonModalAlert.h"
 #include "Orvane/Security/GuardedAction.h"
 #include "OrvaneCore/Privacy/PrivacyScreen.h"
@@ -197,7 +198,7 @@ TEST(OwnerGate, UnderTheLockEveryGuardedActionFromEveryPlaceAsksTheOwnerFirstAnd
          [&] { return h.menuEntry(second, "Remove All on the Left"); }, [&] { return !onStrip(first); }},
         {GuardedAction::removeAllFromStrip, "the settings' Remove All",
          [&] {
-             auto section = std::make_shared<StripActionsSection>(hub);
+             auto section = std::make_shared<StripActionsSection>(settingsFaces(hub).strip);
              return [section] { section->removeAllButton()->click(); };
          },
          [&] { return !onStrip(first); }},

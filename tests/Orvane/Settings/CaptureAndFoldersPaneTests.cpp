@@ -2,6 +2,7 @@
 // settings, the pickers write only their choices, and every change goes through the hub.
 #include "Orvane/Hub/HubFixture.h"
 
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/AppActionsSection.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
 #include "Orvane/Settings/Panes/CaptureToolsSection.h"
@@ -58,11 +59,11 @@ TEST(CapturePane, TheBasketPickerShowsTheStoredDaysAndWritesOnlyItsChoices) {
         {"", "7 days"}, {"basketDays=1\n", "1 day"}, {"basketDays=3\n", ""}, {"basketDays=45\n", "30 days"}};
     for (const auto& [ini, shown] : cases) {
         Hub h(ini);
-        CapturePane pane(h.started(), [] { return false; });
+        CapturePane pane(settingsFaces(h.started()).captures, [] { return false; });
         EXPECT_EQ(pane.basketPicker()->currentText(), shown) << ini;
     }
     Hub h("basketDays=3\n");
-    CapturePane pane(h.started(), [] { return false; });
+    CapturePane pane(settingsFaces(h.started()).captures, [] { return false; });
     QStringList choices;
     for (int i = 0; i < pane.basketPicker()->count(); ++i) choices << pane.basketPicker()->itemText(i);
     EXPECT_EQ(choices, (QStringList{"1 day", "7 days", "30 days"}));
@@ -76,7 +77,7 @@ TEST(CapturePane, TheInboxBannerAndFolderFollowTheSettingsAndRestoreAsksFirst) {
     auto& hub = h.started();
     bool answer = false;
     int asked = 0;
-    CapturePane pane(hub, [&] {
+    CapturePane pane(settingsFaces(hub).captures, [&] {
         ++asked;
         return answer;
     });
@@ -108,7 +109,7 @@ TEST(CapturePane, TheInboxBannerAndFolderFollowTheSettingsAndRestoreAsksFirst) {
 TEST(CapturePane, TurningRecordingsOnOrOffStartsTheFolderSourcesAfresh) {
     Hub h;
     auto& hub = h.started();
-    CapturePane pane(hub, [] { return false; });
+    CapturePane pane(settingsFaces(hub).captures, [] { return false; });
     ToggleRow* recordings = nullptr;
     for (ToggleRow* row : pane.findChildren<ToggleRow*>())
         if (row->titleLabel()->text() == "Screen recordings hang on the strip too") recordings = row;
@@ -122,7 +123,7 @@ TEST(CapturePane, TurningRecordingsOnOrOffStartsTheFolderSourcesAfresh) {
 TEST(CaptureToolsSection, StartOpensTheRegionSelectionAndACancelledOneWatchesNothing) {
     Hub h;
     auto& hub = h.started();
-    CaptureToolsSection section(hub);
+    CaptureToolsSection section(settingsFaces(hub).captures);
     EXPECT_EQ(section.watchRow()->titleLabel()->text(), "Watch a Screen Region…");
     EXPECT_EQ(section.watchButton()->text(), "Start…");
     EXPECT_TRUE(section.watchButton()->isEnabled());
@@ -143,7 +144,7 @@ TEST(CaptureToolsSection, StartOpensTheRegionSelectionAndACancelledOneWatchesNot
 TEST(FoldersPane, AddFolderWaitsBelowThreeAndStopWatchingTakesAFolderOut) {
     Hub h;
     auto& hub = h.started();
-    FoldersPane pane(hub, [] { return std::vector<ScreenshotApp>{}; });
+    FoldersPane pane(settingsFaces(hub).captures, [] { return std::vector<ScreenshotApp>{}; });
     const QString note =
         "Up to 3 folders, such as Flameshot's or an export folder. Removing a lantern never deletes the file there.";
     EXPECT_EQ(rowsOf(*pane.folderSection()), (std::vector<std::pair<QString, QString>>{{note, "Add Folder…"}}));
@@ -169,7 +170,7 @@ TEST(FoldersPane, AWatchedFolderDeletedShowsAsMissingAndIsWatchedAgainOnceMadeAg
     const fs::path shots = h.folder / "Shots";
     fs::create_directories(shots);
     hub.watchFolder(shots);
-    FoldersPane pane(hub, [] { return std::vector<ScreenshotApp>{}; });
+    FoldersPane pane(settingsFaces(hub).captures, [] { return std::vector<ScreenshotApp>{}; });
     const auto subtitle = [&] {
         for (const SettingsRow* row : pane.folderSection()->findChildren<SettingsRow*>())
             if (row->titleLabel()->text() == "Shots") return row->subtitleLabel()->text();
@@ -203,7 +204,7 @@ TEST(FoldersPane, ScreenshotAppsAreWatchedInOneClickAndOnlyTheSamePathCountsAsWa
         {"com.skitch.skitch", "Skitch", "/apps/skitch.desktop", std::nullopt},
     };
     QWidget window;
-    auto* pane = new FoldersPane(hub, [apps] { return apps; }, &window);
+    auto* pane = new FoldersPane(settingsFaces(hub).captures, [apps] { return apps; }, &window);
     ScreenshotAppsSection& section = *pane->screenshotApps();
     EXPECT_TRUE(section.findChildren<SettingsRow*>().isEmpty()) << "nothing before the search answers";
     window.show();
@@ -229,7 +230,7 @@ TEST(FoldersPane, ScreenshotAppsAreWatchedInOneClickAndOnlyTheSamePathCountsAsWa
 
 TEST(ToolsPane, SixSectionsStandInTheirOrderAndNoneIsMissing) {
     Hub h;
-    ToolsPane pane(h.started());
+    ToolsPane pane(toolsSections(h.started()));
     QStringList titles;
     for (QWidget* section : pane.sections()) {
         const auto* title = section->findChild<QLabel*>("SectionTitle");
@@ -244,7 +245,7 @@ TEST(ToolsPane, SixSectionsStandInTheirOrderAndNoneIsMissing) {
 
 TEST(ToolsPane, ASearchForASectionsTitleScrollsTheSettingsWindowToIt) {
     Hub h;
-    SettingsView view(SettingsPane::general, &h.started());
+    SettingsView view(SettingsPane::general, settingsPaneMaker(h.started()));
     view.resize(760, 520);
     view.show();
     auto* detail = view.findChild<QScrollArea*>();

@@ -5,6 +5,7 @@
 #include "Orvane/Settings/Window/SettingsView.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/PasteQueue/PasteQueueFeature.h"
 #include "Orvane/Settings/Panes/ClipboardActionsSection.h"
 #include "Orvane/Settings/Panes/ClipboardPane.h"
@@ -65,7 +66,7 @@ TEST(ClipboardPane, TheHistoryKeptInMemoryForWantOfAKeyIsSaidWhereThePersonLooks
         ASSERT_TRUE(serveUntil([&] { return world.hub->appliedUpdates() > 0 && world.madeRepositories.size() == 1; }));
         EXPECT_EQ(serveUntil([&] { return world.hub->clipHistoryInMemory(); }, fellBack ? 5000 : 300), fellBack);
 
-        SettingsView view(SettingsPane::clipboard, world.hub.get());
+        SettingsView view(SettingsPane::clipboard, settingsPaneMaker(*world.hub));
         EXPECT_EQ(saysInMemory(view), fellBack);
         if (fellBack) EXPECT_NE(view.findChild<QLabel*>("ClipHistoryInMemory")->text().indexOf("until Orvane quits"), -1);
     }
@@ -82,13 +83,13 @@ TEST(ClipboardPane, PickersShowTheStoredChoiceAndWriteOnlyTheirOwn) {
     };
     for (const auto& c : cases) {
         Hub h(c.ini);
-        ClipboardPane pane(h.started());
+        ClipboardPane pane(settingsFaces(h.started()).clipboard);
         EXPECT_EQ(pane.storagePicker()->currentText(), c.storage) << c.ini;
         EXPECT_EQ(pane.limitPicker()->currentText(), c.limit) << c.ini;
     }
     Hub h("clipboardStorage=memory\n");
     auto& hub = h.started();
-    ClipboardPane pane(hub);
+    ClipboardPane pane(settingsFaces(hub).clipboard);
     QStringList limits;
     for (int i = 0; i < pane.limitPicker()->count(); ++i) limits << pane.limitPicker()->itemText(i);
     EXPECT_EQ(limits, (QStringList{"20", "50", "100", "200", "500"}));
@@ -102,7 +103,7 @@ TEST(ClipboardPane, PickersShowTheStoredChoiceAndWriteOnlyTheirOwn) {
 TEST(ClipboardPane, PauseStartsFifteenMinutesAndResumeEndsThem) {
     Hub h;
     auto& hub = h.started();
-    ClipboardPane pane(hub);
+    ClipboardPane pane(settingsFaces(hub).clipboard);
     EXPECT_EQ(pane.pauseButton()->text(), "Pause");
     pane.pauseButton()->click();
     ASSERT_TRUE(h.settings->clipboardPausedUntil());
@@ -119,7 +120,7 @@ TEST(ClipboardPane, PauseStartsFifteenMinutesAndResumeEndsThem) {
 TEST(ClipboardPane, ApplicationsNeverRecordedAreNamedAddedAndRemovedEverywhere) {
     Hub h;
     std::optional<std::string> chosen;
-    ClipboardPane pane(h.started(), [&] { return chosen; });
+    ClipboardPane pane(settingsFaces(h.started()).clipboard, [&] { return chosen; });
     const auto rows = excludedRows(pane);
     const std::size_t stored = h.settings->excludedApps().size();
     // Each application once, however many of its builds the list names, and none by a Mac's id.
@@ -155,7 +156,7 @@ TEST(ClipboardActionsSection, ShowsOnlyWhatThereIsAndFollowsARunningPasteQueue) 
     Hub h("clipboardHistoryEnabled=false\nhangCopiedLinks=false\n");
     auto& hub = h.started();
     QWidget window;
-    auto* shown = new ClipboardActionsSection(hub, &window);
+    auto* shown = new ClipboardActionsSection(settingsFaces(hub).clipboard, &window);
     ClipboardActionsSection& section = *shown;
     window.show();
     EXPECT_TRUE(section.isHidden());

@@ -3,6 +3,7 @@
 #include "Orvane/Settings/Panes/GeneralPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Rows/SettingsRow.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
 #include "Orvane/Settings/Rows/ToggleRow.h"
@@ -34,7 +35,7 @@ TEST(GeneralPane, TheLoginSwitchShowsTheItemAsItIsAfterEveryFlip) {
                             ++flips;
                             if (item || installed) item = !item;
                         }});
-    GeneralPane pane(&hub);
+    GeneralPane pane(&settingsFaces(hub).general);
     SwitchToggle* toggle = pane.loginRow()->toggle();
     EXPECT_FALSE(toggle->isChecked());
     toggle->click();
@@ -54,7 +55,7 @@ TEST(GeneralPane, TheLoginSwitchShowsTheItemAsItIsAfterEveryFlip) {
 TEST(GeneralPane, SyncWithoutACloudFolderIsStoredThenTurnedBackOffWithItsReason) {
     Hub h;
     AppController& hub = h.started();
-    GeneralPane pane(&hub);
+    GeneralPane pane(&settingsFaces(hub).general);
     SwitchToggle* toggle = pane.cloudRow()->toggle();
     toggle->click();
     EXPECT_FALSE(h.settings->iCloudSyncEnabled());
@@ -70,7 +71,7 @@ TEST(GeneralPane, TheCloudFolderRowShowsTheFolderInForceAndStoresTheOneChosen) {
     HubServices services = h.services();
     services.homeFolder = h.folder.path();
     h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
-    GeneralPane pane(h.hub.get());
+    GeneralPane pane(&settingsFaces(*h.hub).general);
     const auto shown = [&] { return pane.cloudFolderRow()->subtitleLabel()->text(); };
     EXPECT_EQ(shown(), (h.folder / "Orvane Cloud").string().c_str()) << "the default, in the home folder";
     QString answer, started;
@@ -101,11 +102,11 @@ TEST(GeneralPane, ThePlacementPickerReadsAnyStoredTextAndWritesItsChoice) {
     for (const auto& [stored, shown] : std::vector<std::pair<std::string, QString>>{
              {"", "At the start"}, {"pinnedPlacement=inPlace\n", "Where they were"}, {"pinnedPlacement=aside\n", "At the start"}}) {
         Hub h(stored);
-        GeneralPane pane(&h.started());
+        GeneralPane pane(&settingsFaces(h.started()).general);
         EXPECT_EQ(pane.placementPicker()->currentText(), shown) << stored;
     }
     Hub h;
-    GeneralPane pane(&h.started());
+    GeneralPane pane(&settingsFaces(h.started()).general);
     QComboBox* picker = pane.placementPicker();
     picker->setCurrentIndex(1);
     emit picker->activated(1);
@@ -116,7 +117,7 @@ TEST(GeneralPane, ThePlacementPickerReadsAnyStoredTextAndWritesItsChoice) {
 
 TEST(GeneralPane, RowsStoreTheirSettingsAndTheQuietModeRowCopiesTheCommandThatTurnsItOn) {
     Hub h;
-    GeneralPane pane(&h.started());
+    GeneralPane pane(&settingsFaces(h.started()).general);
     EXPECT_TRUE(pane.soundRow()->toggle()->isChecked());
     pane.soundRow()->toggle()->click();
     pane.updatesRow()->toggle()->click();
@@ -134,7 +135,7 @@ TEST(GeneralPane, RowsStoreTheirSettingsAndTheQuietModeRowCopiesTheCommandThatTu
 // cannot be turned on, whatever is stored, and says why and what covers captures instead.
 TEST(GeneralPane, HidingFromScreenSharingIsUnavailableHereAndSaysWhatProtectsInstead) {
     Hub h("hideFromScreenSharing=true\n");
-    GeneralPane pane(&h.started());
+    GeneralPane pane(&settingsFaces(h.started()).general);
     SettingsRow* row = pane.screenSharingRow();
     // No switch that could never turn on.
     EXPECT_EQ(row->accessory(), nullptr);
@@ -153,7 +154,7 @@ TEST(GeneralPane, JoiningThePinsInTheFolderOffersThePeopleThereAndSaysWhichItJoi
     h.cloud = std::make_shared<CloudAccount>(CloudAccount::folder(
         [shared] { return shared; }, FolderCloudDatabase::Identity{"B0000000-0000-4000-8000-00000000000B", device, "This", nullptr}));
     AppController& hub = h.started();
-    GeneralPane pane(&hub);
+    GeneralPane pane(&settingsFaces(hub).general);
     const auto said = [&] { return pane.cloudPinsRow()->subtitleLabel()->text().toStdString(); };
     const auto press = [&] {
         const std::string before = said();
@@ -201,7 +202,7 @@ TEST(GeneralPane, LockedTheSyncSwitchWaitsForTheOwnerAndShowsWhatIsInForce) {
         hub.authenticate();
         h.answerOwner(true);
     }
-    GeneralPane pane(&hub);
+    GeneralPane pane(&settingsFaces(hub).general);
     SwitchToggle* toggle = pane.cloudRow()->toggle();
     hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
     const std::size_t asked = h.ownerAsked.size();

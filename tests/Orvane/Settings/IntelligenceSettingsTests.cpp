@@ -5,6 +5,7 @@
 #include "Orvane/Settings/Panes/LanguageModelSection.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/MacExtrasSection.h"
 #include "Orvane/Settings/Panes/SensitiveChip.h"
 #include "Orvane/Settings/Rows/SwitchToggle.h"
@@ -78,7 +79,7 @@ TEST(IntelligenceSettings, AChipSwitchedOnGoesLastAndSwitchedOffTakesEveryCopy) 
 
 TEST(IntelligenceSettings, AFreshProfileShowsEveryChipOnAndTheChipsStoreTheirKinds) {
     Hub h;
-    IntelligenceSettings settings(h.started());
+    IntelligenceSettings settings(settingsFaces(h.started()).hub);
     EXPECT_EQ(chipTitles(settings),
               (std::vector<QString>{"E-mail addresses", "Card numbers", "Phone numbers", "API keys and tokens (sk-…, ghp_…)",
                                     "Passwords and private keys", "Faces"}));
@@ -105,12 +106,12 @@ TEST(IntelligenceSettings, PickersMarkTheStoredLookOrNoneForAValueOfElsewhere) {
     };
     for (const auto& c : cases) {
         Hub h(c.ini);
-        IntelligenceSettings settings(h.started());
+        IntelligenceSettings settings(settingsFaces(h.started()).hub);
         EXPECT_EQ(settings.redactionPicker()->currentText(), c.redaction) << c.ini;
         EXPECT_EQ(settings.presetPicker()->currentText(), c.preset) << c.ini;
     }
     Hub h("beautifyPreset=brand-3F2A\n");
-    IntelligenceSettings settings(h.started());
+    IntelligenceSettings settings(settingsFaces(h.started()).hub);
     QComboBox* preset = settings.presetPicker();
     EXPECT_EQ(preset->count(), 4);
     emit preset->activated(2);
@@ -120,7 +121,7 @@ TEST(IntelligenceSettings, PickersMarkTheStoredLookOrNoneForAValueOfElsewhere) {
 
 TEST(IntelligenceSettings, TheShortcutNameIsKeptOnEveryEditTheEmptyOneToo) {
     Hub h;
-    IntelligenceSettings settings(h.started());
+    IntelligenceSettings settings(settingsFaces(h.started()).hub);
     QLineEdit* field = settings.shortcutField();
     EXPECT_EQ(field->placeholderText(), "Shortcut name");
     for (QChar letter : QString("Ren")) type(field, Qt::Key(letter.toUpper().unicode()), letter);
@@ -140,7 +141,7 @@ TEST(IntelligenceSettings, TheTitlesNoteTellsWhetherAModelCanDescribeCaptures) {
         };
         h.hub = std::make_unique<AppController>(*h.settings, std::move(services));
         h.hub->start();
-        MacExtrasSection extras(*h.hub);
+        MacExtrasSection extras(settingsFaces(*h.hub).hub);
         EXPECT_TRUE(extras.titlesRow()->subtitleLabel()->text().startsWith(
             ready ? "With the language model you set up." : "From the first line of text in the image."))
             << ready;
@@ -153,7 +154,7 @@ TEST(IntelligenceSettings, TheTitlesNoteTellsWhetherAModelCanDescribeCaptures) {
 TEST(IntelligenceSettings, TheLanguageModelFieldsAreStoredAndTheCheckSaysWhetherTheServerAnswers) {
     test::FakeModelServer server;
     Hub h;
-    IntelligenceSettings pane(h.started());
+    IntelligenceSettings pane(settingsFaces(h.started()).hub);
     LanguageModelSection& section = *pane.languageModel();
     const std::string models = R"({"object":"list","data":[{"id":"tiny","object":"model"},{"id":"other"}]})";
     const struct {
@@ -205,7 +206,7 @@ TEST(IntelligenceSettings, TheLanguageModelFieldsAreStoredAndTheCheckSaysWhether
 // The answer shows below the button: pressing it leaves the pane where it was and the keyboard on it.
 TEST(IntelligenceSettings, CheckingTheServerKeepsThePaneWhereItWasAndTheKeyboardOnTheButton) {
     Hub h;
-    SettingsView view(SettingsPane::tools, &h.started());
+    SettingsView view(SettingsPane::tools, settingsPaneMaker(h.started()));
     view.resize(860, 620);
     view.show();
     view.activateWindow();
@@ -224,7 +225,7 @@ TEST(IntelligenceSettings, CheckingTheServerKeepsThePaneWhereItWasAndTheKeyboard
 
 TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {
     Hub h;
-    IntelligenceSettings settings(h.started());
+    IntelligenceSettings settings(settingsFaces(h.started()).hub);
     const std::vector<ToggleRow*> rows{settings.recognitionRow(), settings.extras()->titlesRow(),
                                        settings.extras()->spotlightRow(), settings.extras()->smartDropRow()};
     for (ToggleRow* row : rows) {
@@ -240,7 +241,7 @@ TEST(IntelligenceSettings, SwitchesStoreTheirSettings) {
 
 TEST(IntelligenceSettings, TheWheelOverAPickerScrollsThePaneAndLeavesTheLookAsItWas) {
     Hub h;
-    SettingsView view(SettingsPane::tools, &h.started());
+    SettingsView view(SettingsPane::tools, settingsPaneMaker(h.started()));
     view.resize(860, 620);
     view.show();
     QComboBox* preset = view.findChild<IntelligenceSettings*>()->presetPicker();

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/SettingsPane.h"
 #include "Orvane/Settings/Window/SettingsView.h"
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -46,7 +47,7 @@ TEST(LiveControls, EveryDisabledControlOfTheSettingsWaitsForAStateThePersonCanCh
     orvane::testing::Hub h;
     std::set<std::string> disabled;
     for (const auto& [pane, raw] : RawCases<SettingsPane>::cases) {
-        SettingsView view(pane, &h.started());
+        SettingsView view(pane, settingsPaneMaker(h.started()));
         view.resize(900, 700);
         view.show();
         QCoreApplication::processEvents();

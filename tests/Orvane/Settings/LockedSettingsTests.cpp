@@ -5,6 +5,7 @@
 #include "PickerChoice.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/CapturePane.h"
 #include "Orvane/Settings/Panes/ClipboardPane.h"
 #include "Orvane/Settings/Panes/RiverSettingsSection.h"
@@ -37,8 +38,8 @@ TEST(LockedSettings, TheFoldersOfCapturesOpenOnlyForTheOwner) {
     AppController& hub = *h.hub;
     hub.start();
     ASSERT_TRUE(hub.isLocked());
-    RiverSettingsSection river(hub);
-    CapturePane capture(hub, [] { return false; });
+    RiverSettingsSection river(settingsFaces(hub).captures);
+    CapturePane capture(settingsFaces(hub).captures, [] { return false; });
     for (QPushButton* button : {river.openFolderButton(), buttonStarting(capture, "Show in")}) {
         ASSERT_TRUE(button);
         const std::size_t asked = h.ownerAsked.size();
@@ -59,9 +60,9 @@ TEST(LockedSettings, TheFoldersOfCapturesOpenOnlyForTheOwner) {
 TEST(LockedSettings, AShorterKeepingLimitWaitsForTheOwnerAndALongerOneIsMadeAtOnce) {
     Hub h("appLockEnabled=true\nriverDays=365\nbasketDays=7\nclipboardLimit=200\n");
     AppController& hub = h.started();
-    RiverSettingsSection river(hub);
-    CapturePane capture(hub, [] { return false; });
-    ClipboardPane clipboard(hub);
+    RiverSettingsSection river(settingsFaces(hub).captures);
+    CapturePane capture(settingsFaces(hub).captures, [] { return false; });
+    ClipboardPane clipboard(settingsFaces(hub).clipboard);
     struct Case {
         const char* what;
         QComboBox* picker;

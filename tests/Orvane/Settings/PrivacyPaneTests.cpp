@@ -4,6 +4,7 @@
 #include "EnglishTexts.h"
 #include "Orvane/Hub/PrivacyFixture.h"
 
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/LockSection.h"
 #include "Orvane/Settings/Panes/MinuteChoiceLabel.h"
 #include "Orvane/Settings/Panes/PrivacyPane.h"
@@ -30,7 +31,7 @@ struct PaneHub : PrivacyFixture {
 
     PrivacyPane& open() {
         startWith({"one.png"});
-        pane = std::make_unique<PrivacyPane>(*hub, [this] { return chosenApp; });
+        pane = std::make_unique<PrivacyPane>(settingsFaces(*hub).privacy, [this] { return chosenApp; });
         return *pane;
     }
     std::optional<std::string> chosenApp;

@@ -106,10 +106,10 @@ TEST(ProblemReport, OneMailPerReportWithTwelveLogLinesForAWebMailAndFortyOtherwi
             return std::vector<std::string>{"a log line"};
         };
         ports.open = [&opened](const std::string& link) { opened.push_back(link); };
-        ProblemReport::compose(nullptr, ports);
+        ProblemReport::compose({}, ports);
         EXPECT_TRUE(ProblemReport::isComposing());
         // A second press while the log is read changes nothing.
-        ProblemReport::compose(nullptr, ports);
+        ProblemReport::compose({}, ports);
         waitForMail(opened, 1);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_FALSE(ProblemReport::isComposing());

@@ -3,6 +3,7 @@
 #include "Orvane/Settings/QuietModes.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(FocusFilter, KeepsTheStripUpAndPausesTheClipboardUntilItEndsThenTheUsersOwn
     h.settings->setClipboardPausedUntil(ownPause);
     hub.updateClipboardWatcher();
 
-    OrvaneFocusFilter{true, true}.perform(hub);
+    OrvaneFocusFilter{true, true}.perform(settingsFaces(hub).hub);
     EXPECT_EQ(hub.reveal().settings(), (RevealSettings{false, false, false}));
     ASSERT_TRUE(h.clipboard->configuration.pausedUntil);
     EXPECT_EQ(h.clipboard->configuration.pausedUntil->secondsSince1970, std::numeric_limits<double>::max());
@@ -46,7 +47,7 @@ TEST(FocusFilter, KeepsTheStripUpAndPausesTheClipboardUntilItEndsThenTheUsersOwn
     AppSettings again(*h.defaults);
     EXPECT_TRUE(again.focusQuietStrip() && again.focusPausesClipboard());
 
-    OrvaneFocusFilter{false, false}.perform(hub);
+    OrvaneFocusFilter{false, false}.perform(settingsFaces(hub).hub);
     EXPECT_EQ(hub.reveal().settings(), (RevealSettings{true, true, false}));
     EXPECT_EQ(h.clipboard->configuration.pausedUntil, std::optional(ownPause));
     EXPECT_FALSE(h.settings->focusQuietStrip() || h.settings->focusPausesClipboard());
@@ -55,7 +56,7 @@ TEST(FocusFilter, KeepsTheStripUpAndPausesTheClipboardUntilItEndsThenTheUsersOwn
 TEST(FocusFilter, ANewCaptureUnderAQuietFocusTakesItsPlaceWithoutTheStripEverComingDown) {
     Hub h;
     AppController& hub = h.started();
-    OrvaneFocusFilter{true, false}.perform(hub);
+    OrvaneFocusFilter{true, false}.perform(settingsFaces(hub).hub);
     h.surface->calls.clear();
     const auto lantern = hub.hangCapture(h.capture("quiet.png"));
     ASSERT_TRUE(lantern);

@@ -1,6 +1,7 @@
 // The river's section of the capture pane over a hub whose store keeps an Archive folder: the
 // switch, the days kept (and the trim a shorter time makes at once), and what the river holds.
 #include "EnglishTexts.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "PickerChoice.h"
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/Settings/ByteCountText.h"
@@ -61,7 +62,7 @@ struct RiverHub : Hub {
 TEST(RiverSettings, AShorterTimeOnTheRiverTrimsAtOnceAndForeverKeepsEverything) {
     RiverHub h("riverDays=365\n");
     auto& hub = h.startWithRiver({{"old.png", 120}, {"month.png", 40}, {"today.png", 0}});
-    RiverSettingsSection section(hub);
+    RiverSettingsSection section(settingsFaces(hub).captures);
     QComboBox& picker = *section.daysPicker();
     std::vector<QString> labels;
     for (int i = 0; i < picker.count(); ++i)
@@ -99,7 +100,7 @@ TEST(RiverSettings, TheUsageLineCountsTheRiversCapturesAndTheBlocksOfItsFolder) 
     ASSERT_EQ(::pwrite(descriptor, "x", 1, 64 << 20), 1);
     ::close(descriptor);
 
-    RiverSettingsSection section(hub);
+    RiverSettingsSection section(settingsFaces(hub).captures);
     EXPECT_EQ(section.usageLabel()->text(), "On the river now: …");
     section.show();
     ASSERT_TRUE(serveUntil([&] { return section.usageLabel()->text() != "On the river now: …"; }));
@@ -118,7 +119,7 @@ TEST(RiverSettings, AnEmptyRiverReadsNoCapturesAndTheFormattersZero) {
     RiverHub h;
     useEnglishTexts();
     auto& hub = h.startWithRiver({});
-    RiverSettingsSection section(hub);
+    RiverSettingsSection section(settingsFaces(hub).captures);
     section.show();
     ASSERT_TRUE(serveUntil([&] { return section.usageLabel()->text() != "On the river now: …"; }));
     EXPECT_EQ(section.usageLabel()->text(), "On the river now: 0 captures · " + byteCountText(0));

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 using namespace orvane;
 using namespace orvane::testing;
 
@@ -177,4 +181,24 @@ TEST(WindowRegistry, KeepsOneSettingsWindowAndSwitchesItsPane) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->pane(), tools);
     EXPECT_EQ(window->searchField()->text(), "about") << "the search survives a close and a switch";
+}
+
+// A pane is handed the face of what it shows and changes; one that reached for the hub itself could
+// reach everything, and every change to the hub's header would rebuild the whole settings window.
+TEST(SettingsWindow, NoPaneSectionOrWindowOfTheSettingsReachesTheHubItself) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    ASSERT_TRUE(fs::is_directory(root / "Orvane" / "Settings" / "Panes")) << root;
+    std::vector<std::string> reaching;
+    for (const auto& file : fs::recursive_directory_iterator(root / "Orvane" / "Settings")) {
+        if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("Hub/AppController.h") != std::string::npos ||
+            text.str().find("AppController&") != std::string::npos ||
+            text.str().find("AppController*") != std::string::npos)
+            reaching.push_back(fs::relative(file.path(), root).string());
+    }
+    EXPECT_EQ(reaching, std::vector<std::string>{});
 }

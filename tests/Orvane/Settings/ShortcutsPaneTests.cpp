@@ -2,6 +2,7 @@
 // the hot keys following every change.
 #include "Orvane/Hub/HubFixture.h"
 
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
 #include "Orvane/Settings/Panes/ShortcutsPane.h"
 #include "Orvane/Settings/Panes/StripPane.h"
@@ -67,7 +68,7 @@ TEST(ShortcutRecorder, OnlyKeysThatMakeAShortcutEndTheRecording) {
     for (const auto& c : cases) {
         Hub h;
         auto& hub = h.started();
-        ShortcutsPane pane(hub);
+        ShortcutsPane pane(settingsFaces(hub).hub);
         ShortcutRecorder& recorder = *pane.recorders().front();
         recorder.changeButton()->click();
         ASSERT_TRUE(recorder.isRecording());
@@ -90,7 +91,7 @@ TEST(ShortcutRecorder, OnlyKeysThatMakeAShortcutEndTheRecording) {
 TEST(ShortcutRecorder, EveryWayOutOfARecordingRegistersTheHotKeysOnceAndTheWindowsKeysWaitMeanwhile) {
     Hub h;
     auto& hub = h.started();
-    auto pane = std::make_unique<ShortcutsPane>(hub);
+    auto pane = std::make_unique<ShortcutsPane>(settingsFaces(hub).hub);
     ShortcutRecorder& veil = *pane->recorders()[4];
     int fired = 0;
     auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), pane.get());
@@ -125,7 +126,7 @@ TEST(ShortcutRecorder, EveryWayOutOfARecordingRegistersTheHotKeysOnceAndTheWindo
 TEST(ShortcutsPane, RowsNameTheirShortcutsAndRemovingOneKeepsItRemoved) {
     Hub h("wipeShortcut=@ByteArray()\n");
     auto& hub = h.started();
-    SettingsView view(SettingsPane::shortcuts, &hub);
+    SettingsView view(SettingsPane::shortcuts, settingsPaneMaker(hub));
     auto* pane = view.detail()->findChild<ShortcutsPane*>();
     ASSERT_TRUE(pane);
     const auto& recorders = pane->recorders();
@@ -158,8 +159,8 @@ TEST(ShortcutsPane, RowsNameTheirShortcutsAndRemovingOneKeepsItRemoved) {
 TEST(ShortcutsPane, TheStripPanesRecorderAndTheRowShowOneShortcut) {
     Hub h;
     auto& hub = h.started();
-    StripPane strip(&hub);
-    ShortcutsPane pane(hub);
+    StripPane strip(&settingsFaces(hub).strip);
+    ShortcutsPane pane(settingsFaces(hub).hub);
     ASSERT_TRUE(strip.toggleRecorder());
     strip.toggleRecorder()->startRecording();
     EXPECT_FALSE(h.hotKeys.contains(AppController::toggleKey));

@@ -4,6 +4,7 @@
 #include "Orvane/Settings/Panes/StripPane.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/EnglishTexts.h"
 #include "Orvane/Settings/Panes/ShortcutRecorder.h"
 #include "Orvane/Settings/Panes/SnoozedSection.h"
@@ -58,7 +59,7 @@ const QString drop = "Drop the strip when pointing at the top of the screen", pe
 
 TEST(StripPane, AFreshProfileShowsTheDefaultsAndNoNotchRowWithoutANotchedScreen) {
     Hub h;
-    StripPane pane(&h.started());
+    StripPane pane(&settingsFaces(h.started()).strip);
     const struct {
         QString title;
         bool on;
@@ -112,7 +113,7 @@ TEST(StripPane, EachSwitchStoresItsKeyAndTheHubAppliesItAtOnce) {
     };
     for (const auto& c : cases) {
         Hub h;
-        StripPane pane(&h.started());
+        StripPane pane(&settingsFaces(h.started()).strip);
         ToggleRow* row = toggleRow(pane, c.title);
         ASSERT_TRUE(row);
         const bool was = row->toggle()->isChecked();
@@ -126,7 +127,7 @@ TEST(StripPane, EachSwitchStoresItsKeyAndTheHubAppliesItAtOnce) {
 
 TEST(StripPane, ThePickersStoreTheirChoiceAndTheStripIsLaidOutAgain) {
     Hub h;
-    StripPane pane(&h.started());
+    StripPane pane(&settingsFaces(h.started()).strip);
     h.surface->calls.clear();
     pane.capacityPicker()->activated(0);
     EXPECT_EQ(h.defaults->value("capacity").toLongLong(), 0) << "Fit the screen";
@@ -151,7 +152,7 @@ TEST(StripPane, ThePickersStoreTheirChoiceAndTheStripIsLaidOutAgain) {
 
 TEST(StripPane, RemovingTheShortcutStoresEmptyDataAndLetsTheHotKeyGo) {
     Hub h;
-    StripPane pane(&h.started());
+    StripPane pane(&settingsFaces(h.started()).strip);
     ASSERT_TRUE(h.hotKeys.contains(AppController::toggleKey));
     pane.toggleRecorder()->removeButton()->click();
     ASSERT_TRUE(h.defaults->contains("toggleShortcut"));
@@ -163,7 +164,7 @@ TEST(StripPane, RemovingTheShortcutStoresEmptyDataAndLetsTheHotKeyGo) {
 TEST(StripPane, TheNotchRowStandsThirdWhereAScreenHasANotchAndIsGreyedWithoutThePeek) {
     Hub h("peekOnNewCapture=false\nnotchAnnounce=true\n");
     h.notch = QRectF(700, 0, 200, 32);
-    StripPane pane(&h.started());
+    StripPane pane(&settingsFaces(h.started()).strip);
     ASSERT_TRUE(pane.notchRow());
     EXPECT_EQ(sectionTitles(pane.notchRow()).mid(0, 4),
               (QStringList{drop, peek, notch, "Show even over full-screen apps"}));
@@ -178,7 +179,7 @@ TEST(StripActions, TheCountAndButtonsFollowTheStripAndRemoveAllLeavesThePinned) 
     Hub h;
     useEnglishTexts();
     auto& hub = h.started();
-    StripActionsSection section(hub);
+    StripActionsSection section(settingsFaces(hub).strip);
     EXPECT_EQ(section.countRow()->titleLabel()->text(), "0 images on the strip");
     EXPECT_FALSE(section.removeAllButton()->isEnabled());
     EXPECT_FALSE(section.putBackButton()->isEnabled());
@@ -222,7 +223,7 @@ TEST(StripActions, SnoozedLanternsAreListedWithTheirWakeAndLightNowLightsOne) {
     h.hub->start();
     ASSERT_TRUE(serveUntil([&] { return h.hub->appliedUpdates() > 0; }));
     AppController& hub = *h.hub;
-    StripActionsSection section(hub);
+    StripActionsSection section(settingsFaces(hub).strip);
     EXPECT_TRUE(section.snoozed()->lightButtons().empty());
     EXPECT_TRUE(section.snoozed()->title().isEmpty()) << "nothing asleep: no section";
 

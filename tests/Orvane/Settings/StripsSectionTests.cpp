@@ -1,5 +1,6 @@
 // The Strips section of the Strip pane, over a hub with its strips in memory.
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Hub/SettingsHub.h"
 #include "Orvane/Settings/Panes/StripPane.h"
 #include "Orvane/Settings/Panes/StripsSection.h"
 #include "Orvane/Settings/Rows/ElidedLabel.h"
@@ -27,7 +28,7 @@ bool shows(const StripsSection& section, const QString& text) {
 TEST(StripsSection, TheMainStripAloneHasItsRowAndNewStripOnly) {
     Hub h;
     auto& hub = h.started();
-    StripPane pane(&hub);
+    StripPane pane(&settingsFaces(hub).strip);
     ASSERT_NE(pane.strips(), nullptr);
     const StripsSection& section = *pane.strips();
     EXPECT_TRUE(shows(section, "Main Strip"));
@@ -51,7 +52,7 @@ TEST(StripsSection, ShowSwitchesStripsAndAppsBelongToOneStripAtATime) {
     Hub h;
     h.strips = {{StripID("A"), "A", 1, {"org.example.Mail"}, std::nullopt}, {StripID("B"), "B", 2, {}, std::nullopt}};
     auto& hub = h.started();
-    StripsSection section(hub);
+    StripsSection section(settingsFaces(hub).strip);
     EXPECT_TRUE(shows(section, "No apps assigned"));
     ASSERT_NE(section.button(StripID("B"), "Show"), nullptr);
     EXPECT_NE(section.button(StripID("B"), "Delete Strip…"), nullptr);
@@ -82,7 +83,7 @@ TEST(StripsSection, ALongNameEndsInAnEllipsisAndLeavesItsButtonsInTheWindow) {
     const std::string longName(60, 'W');
     h.strips = {{StripID("A"), longName + " and more", 1, {}, std::nullopt}};
     auto& hub = h.started();
-    SettingsView window(SettingsPane::strip, &hub);
+    SettingsView window(SettingsPane::strip, settingsPaneMaker(hub));
     window.resize(860, 640);
     window.show();
     auto* section = window.findChild<StripsSection*>();

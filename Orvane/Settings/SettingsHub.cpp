@@ -1,0 +1,7 @@
+#include "Orvane/Settings/SettingsHub.h"
+
+namespace orvane {
+
+SettingsHub::~SettingsHub() = default;
+
+} // namespace orvane
