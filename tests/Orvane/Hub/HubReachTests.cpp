@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // Relative to the source root. The settings window's panes still take the hub while they are
 // given narrower parts of their own.
-const std::vector<std::string> mayIncludeTheHub = {"Orvane/Hub/", "Orvane/App/", "Orvane/main.cpp", "Orvane/Settings/"};
+const std::vector<std::string> mayIncludeTheHub = {"Orvane/Hub/", "Orvane/App/", "Orvane/main.cpp"};
 // The benchmarks that time the hub's own operations build it whole, through this header alone.
 constexpr const char* wholeHubForBenchmarks = "Orvane/Hub/WholeHub.h";
 
