@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <cmath>
 #include <numbers>
@@ -42,6 +43,15 @@ constexpr double ruleDashes = 0.7;
 
 std::size_t codePoints(const std::string& text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
+// cousins: the slashed zero, curly quotes.
+std::string plain(std::string character) {
+    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
+    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
+    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
+    return character;
 }
 
 double centre(const PixelBox& box) { return box.x + box.width / 2; }
@@ -204,6 +214,132 @@ bool smallL(const QImage& page, double left, double right, double top, double ba
     return head.first < stem.first - reach && head.second <= stem.second + reach;
 }
 
+// The rows, from y0 up to y1, in which a cell's columns from x0 up to x1 have ink.
+std::vector<bool> inkRows(const QImage& page, int x0, int x1, int y0, int y1, int dark) {
+    std::vector<bool> rows;
+    for (int y = y0; y < y1; ++y) {
+        bool ink = false;
+        if (y >= 0 && y < page.height()) {
+            const uchar* row = page.constScanLine(y);
+            for (int x = std::max(0, x0); x < std::min(page.width(), x1) && !ink; ++x) ink = row[x] < dark;
+        }
+        rows.push_back(ink);
+    }
+    return rows;
+}
+
+// The first and the last row that has ink, or none.
+std::optional<std::pair<int, int>> inkExtent(const std::vector<bool>& rows) {
+    const auto first = std::find(rows.begin(), rows.end(), true);
+    if (first == rows.end()) return std::nullopt;
+    const auto last = std::find(rows.rbegin(), rows.rend(), true);
+    return std::pair{int(first - rows.begin()), int(rows.rend() - last) - 1};
+}
+
+// Whether what the engine read as an S is a dollar sign: the dollar's stroke stands out of the
+// letter above and below, in the middle of the cell, where an S's curves end level with the rest.
+bool dollar(const QImage& page, double left, double right, double top, double height, int dark) {
+    const double width = right - left;
+    const int y0 = int(std::floor(top - 0.25 * height)), y1 = int(std::ceil(top + 1.25 * height));
+    const int m0 = int(std::lround(left + 0.42 * width)), m1 = int(std::lround(right - 0.42 * width));
+    if (m1 <= m0) return false;
+    const auto middle = inkExtent(inkRows(page, m0, m1, y0, y1, dark));
+    std::vector<bool> sides = inkRows(page, int(std::lround(left + 0.1 * width)), int(std::lround(left + 0.3 * width)), y0, y1, dark);
+    const std::vector<bool> right_ = inkRows(page, int(std::lround(right - 0.3 * width)), int(std::lround(right - 0.1 * width)), y0, y1, dark);
+    for (std::size_t i = 0; i < sides.size(); ++i) sides[i] = sides[i] || right_[i];
+    const auto letter = inkExtent(sides);
+    if (!middle || !letter) return false;
+    const double stub = 0.05 * height;
+    return letter->first - middle->first >= stub && middle->second - letter->second >= stub;
+}
+
+// Whether what the engine read as a 9, a 6 or a copyright sign is a zero: a zero's ink is closed on
+// both sides all the way down, where a 9 is open at the lower left and a 6 at the upper right.
+bool zero(const QImage& page, double left, double right, double top, double height, int dark) {
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(page.width(), int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top - 0.1 * height))), y1 = std::min(page.height(), int(std::ceil(top + 1.1 * height)));
+    std::vector<std::pair<int, int>> spans;
+    int inkLeft = x1, inkRight = x0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        std::pair<int, int> span{x1, x0 - 1};
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) span.first = std::min(span.first, x), span.second = std::max(span.second, x);
+        spans.push_back(span);
+        if (span.second >= span.first) inkLeft = std::min(inkLeft, span.first), inkRight = std::max(inkRight, span.second);
+    }
+    const auto rows = [&] {
+        std::vector<bool> out;
+        for (const auto& span : spans) out.push_back(span.second >= span.first);
+        return out;
+    }();
+    const auto extent = inkExtent(rows);
+    if (!extent || extent->second - extent->first < 8 || inkRight - inkLeft < 4) return false;
+    // A digit is as tall as a capital: the small o is no zero.
+    if (double(extent->second - extent->first) < 0.55 * height) return false;
+    const int tall = extent->second - extent->first;
+    const double reach = 0.3 * double(inkRight - inkLeft);
+    for (int y = extent->first + int(0.15 * tall); y <= extent->second - int(0.15 * tall); ++y) {
+        const auto& span = spans[std::size_t(y)];
+        if (span.second < span.first || span.first > inkLeft + reach || span.second < inkRight - reach) return false;
+    }
+    return true;
+}
+
+// The character a fixed-pitch font draws in a cell, where the engine's reading is one of the
+// characters it confuses with another of like shape.
+std::string checkedCharacter(const QImage& page, const std::string& character, double left, double right,
+                             const RecognizedLine& line, int dark) {
+    const double top = line.box.y, height = line.box.height;
+    if (character == "L" && smallL(page, left, right, top, line.baseline, dark)) return "l";
+    if (character == "S" && dollar(page, left, right, top, height, dark)) return "$";
+    if ((character == "9" || character == "6" || character == "\xC2\xA9") && zero(page, left, right, top, height, dark))
+        return "0";
+    return character;
+}
+
+// How well `reading` fits the cell's ink, where a check of its shape can tell it from the characters
+// of like shape: 2 where the check finds it, 0 where the check finds the other, else 1.
+int fitOf(const QImage& page, const std::string& reading, double left, double right, const RecognizedLine& line, int dark) {
+    const double top = line.box.y, height = line.box.height;
+    if (reading == "$" || reading == "S") {
+        const bool drawn = dollar(page, left, right, top, height, dark);
+        return reading == "$" ? (drawn ? 2 : 0) : (drawn ? 0 : 1);
+    }
+    if (reading == "0" || reading == "9" || reading == "6") {
+        const bool drawn = zero(page, left, right, top, height, dark);
+        return reading == "0" ? (drawn ? 2 : 0) : (drawn ? 0 : 1);
+    }
+    return 1;
+}
+
+// The engine at times reads one character as two, their boxes one over the other in one cell
+// ("$%" for a %, "90" for a 0): of each run of such glyphs, the one the cell's ink is drawn as, or
+// else the one whose box covers most of the cell.
+std::vector<const RecognizedGlyph*> oneForEachCell(const QImage& page, const Grid& grid, const RecognizedLine& line,
+                                                   const std::vector<const RecognizedGlyph*>& glyphs, int dark) {
+    const auto columnOf = [&](const RecognizedGlyph* glyph) { return std::lround(centre(glyph->box) / grid.pitch - grid.phase); };
+    std::vector<const RecognizedGlyph*> out;
+    for (std::size_t i = 0; i < glyphs.size();) {
+        std::size_t end = i + 1;
+        while (end < glyphs.size() && codePoints(glyphs[i]->text) == 1 && codePoints(glyphs[end]->text) == 1 &&
+               columnOf(glyphs[end]) == columnOf(glyphs[i]))
+            ++end;
+        const long column = columnOf(glyphs[i]);
+        const double left = (double(column) + grid.phase - 0.5) * grid.pitch, right = left + grid.pitch;
+        const RecognizedGlyph* best = glyphs[i];
+        int bestScore = -1;
+        for (std::size_t k = i; k < end && end - i > 1; ++k) {
+            const int score = fitOf(page, plain(glyphs[k]->text), left, right, line, dark);
+            if (score > bestScore || (score == bestScore && glyphs[k]->box.width > best->box.width))
+                best = glyphs[k], bestScore = score;
+        }
+        out.push_back(best);
+        i = end;
+    }
+    return out;
+}
+
 // Whether the middle of a cell, over the height of its line, has any ink: the strokes of the
 // characters either side reach into its edges, never into its middle.
 bool inkIn(const QImage& page, double left, double right, double top, double bottom, int dark) {
@@ -214,15 +350,6 @@ bool inkIn(const QImage& page, double left, double right, double top, double bot
         for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
     }
     return count >= inkPixels;
-}
-
-// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
-// cousins: the slashed zero, curly quotes.
-std::string plain(std::string character) {
-    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
-    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
-    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
-    return character;
 }
 
 std::vector<std::string> charactersOf(const std::string& text) {
@@ -368,6 +495,9 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             for (const auto& glyph : line.glyphs)
                 if (glyph.word == w) glyphs.push_back(&glyph);
             if (glyphs.empty()) continue;
+            const PixelBox& box = line.words[w];
+            const long spanned = spannedCells(box, grid.pitch);
+            if (long(glyphs.size()) > spanned) glyphs = oneForEachCell(page, grid, line, glyphs, levels.ink);
             std::vector<std::string> characters;
             for (const auto* glyph : glyphs) {
                 // One cell for each character of what the engine read as one.
@@ -381,8 +511,6 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             }
             // The word's ink runs from the cell of its first character to that of its last, whatever
             // the engine made of the characters' own places.
-            const PixelBox& box = line.words[w];
-            const long spanned = spannedCells(box, grid.pitch);
             const long first = std::lround(centre(box) / grid.pitch - grid.phase - double(spanned - 1) / 2);
             const long last = first + spanned - 1;
             if (spanned == long(characters.size())) {
@@ -439,9 +567,7 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
                     inWord = false;
                 }
             }
-            text += character == "L" && smallL(page, cellLeft(at), cellLeft(at + 1), line.box.y, line.baseline, levels.ink)
-                        ? std::string("l")
-                        : plain(character);
+            text += checkedCharacter(page, plain(character), cellLeft(at), cellLeft(at + 1), line, levels.ink);
             extend(at);
             column = at + 1;
         }
