@@ -116,14 +116,21 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
     const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
     if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
     const int base = int(std::lround(baseline));
-    // A thin stroke, with paper below it: the background of a line drawn in reverse below this
-    // one is no underscore.
+    const int thickest = int(std::ceil(strokeThickness * lineHeight));
+    // A line drawn in reverse below this one (a pager's prompt) is dark across this cell and the
+    // cells either side from the row it starts on; an underscore is dark across its own cell only.
+    const int wide0 = int(std::lround(2 * left - right)), wide1 = int(std::lround(2 * right - left));
+    int band = base + int(std::ceil(strokeDepth * lineHeight)) + thickest + 2;
+    for (int y = base + 1; y < band; ++y)
+        if (darkShare(page, y, wide0, wide1, levels.stroke) >= 0.9) band = y;
+    // A thin stroke, with paper below it, or else the reversed line: the reversed line's own
+    // background is no underscore, but a stroke that starts above it is.
     bool stroke = false;
-    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && !stroke; ++y) {
+    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && y < band && !stroke; ++y) {
         if (darkShare(page, y, x0, x1, levels.stroke) < strokeCover) continue;
         int end = y;
-        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
-        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2;
+        while (end - y <= thickest && end < band && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
+        stroke = end - y <= thickest && (end == band || darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2);
         y = end;
     }
     if (!stroke) return false;
@@ -286,6 +293,27 @@ bool zero(const QImage& page, double left, double right, double top, double heig
     return true;
 }
 
+// Whether a tick high in the cell leans, its top to the left of its foot, as a backquote does; a
+// fixed-pitch font draws its apostrophe upright. None where the cell has no such tick.
+std::optional<bool> leaning(const QImage& page, double left, double right, double top, double height, int dark) {
+    // Within the cell's middle, above the small letters: its neighbours' strokes reach no further.
+    const int x0 = std::max(0, int(std::lround(left + 0.1 * (right - left)))), x1 = std::min(page.width(), int(std::lround(right - 0.1 * (right - left))));
+    const int y0 = std::max(0, int(std::floor(top - 0.1 * height))), y1 = std::min(page.height(), int(std::ceil(top + 0.5 * height)));
+    std::vector<double> middles;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        double sum = 0;
+        int count = 0;
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) sum += x, ++count;
+        if (count) middles.push_back(sum / count);
+        else if (!middles.empty()) break;
+    }
+    // A backquote is a few pixels of the screen across, one or two per row.
+    if (middles.size() < 3) return std::nullopt;
+    return middles.back() - middles.front() >= 0.1 * (right - left);
+}
+
 // The character a fixed-pitch font draws in a cell, where the engine's reading is one of the
 // characters it confuses with another of like shape.
 std::string checkedCharacter(const QImage& page, const std::string& character, double left, double right,
@@ -293,6 +321,8 @@ std::string checkedCharacter(const QImage& page, const std::string& character, d
     const double top = line.box.y, height = line.box.height;
     if (character == "L" && smallL(page, left, right, top, line.baseline, dark)) return "l";
     if (character == "S" && dollar(page, left, right, top, height, dark)) return "$";
+    if (character == "'" || character == "`")
+        if (const auto leans = leaning(page, left, right, top, height, dark)) return *leans ? "`" : "'";
     if ((character == "9" || character == "6" || character == "\xC2\xA9") && zero(page, left, right, top, height, dark))
         return "0";
     return character;

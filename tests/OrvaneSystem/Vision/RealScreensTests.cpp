@@ -26,7 +26,7 @@ TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     // Reached: 84 % of lines of a shell script in Nimbus Mono on a dark terminal at 11 points, and
     // 92 % of the cells of a table in Firefox.
     constexpr double leastCodeShare = 0.8, leastTableShare = 0.88;
-    // And of all of them together. Reached: 95.4 % of 262 lines and 96.4 % of 252 cells.
+    // And of all of them together. Reached: 95.8 % of 262 lines and 96.4 % of 252 cells.
     constexpr double leastCode = 0.95, leastCells = 0.95;
     std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0;
     for (const corpus::Screen& screen : corpus::screens(screens)) {
