@@ -34,7 +34,7 @@ constexpr double emptyAbove = 0.04;
 // The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
 constexpr int inkPixels = 3;
 // What the engine makes of a bar of a drawn table, and in how many rows at least bars stand.
-constexpr std::string_view misreadBars = "|+[]{}()1lIij!t";
+constexpr std::string_view misreadBars = "|+[]{}()1lIij!t4";
 constexpr int barRows = 3;
 // A rule's band of dashes covers this share of its line at least, in at most this share of its height.
 constexpr double ruleCover = 0.4;
@@ -320,7 +320,7 @@ std::string checkedCharacter(const QImage& page, const std::string& character, d
                              const RecognizedLine& line, int dark) {
     const double top = line.box.y, height = line.box.height;
     if (character == "L" && smallL(page, left, right, top, line.baseline, dark)) return "l";
-    if (character == "S" && dollar(page, left, right, top, height, dark)) return "$";
+    if ((character == "S" || character == "\xC2\xA7") && dollar(page, left, right, top, height, dark)) return "$";
     if (character == "'" || character == "`")
         if (const auto leans = leaning(page, left, right, top, height, dark)) return *leans ? "`" : "'";
     if ((character == "9" || character == "6" || character == "\xC2\xA9") && zero(page, left, right, top, height, dark))
@@ -501,17 +501,44 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             const long from = std::lround(line.box.x / grid.pitch - grid.phase);
             const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
             const double top = line.box.y - 0.1 * height, bottom = line.box.y + 1.1 * height;
-            std::vector<std::pair<long, std::string>> read;
-            std::size_t next = 0;
-            bool fits = true;
-            for (long column = from - 1; column <= to && fits; ++column) {
-                if (underscoreAt(column)) read.emplace_back(column, "_");
-                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
-                    if (next == characters.size()) fits = false;
-                    else read.emplace_back(column, characters[next++]);
+            // A column whose only ink is a speck on the baseline: a full stop the engine left out,
+            // as it does between the digits of a number.
+            const auto fullStop = [&](long column) {
+                const double left = cellLeft(column), right = cellLeft(column + 1);
+                return line.baseline > 0 && !inkIn(page, left, right, top, line.baseline - 0.3 * height, levels.ink) &&
+                       !inkIn(page, left, right, line.baseline + 0.1 * height, bottom, levels.ink);
+            };
+            // And one whose only ink is a tick high in the cell: a quote, upright or leaning.
+            const auto tick = [&](long column) -> std::optional<std::string> {
+                const double left = cellLeft(column), right = cellLeft(column + 1);
+                if (!(line.baseline > 0) || inkIn(page, left, right, line.box.y + 0.5 * height, line.baseline + 0.1 * height, levels.ink))
+                    return std::nullopt;
+                const auto leans = leaning(page, left, right, line.box.y, height, levels.ink);
+                if (!leans) return std::nullopt;
+                return *leans ? "`" : "'";
+            };
+            // Where the ink's columns outnumber the characters, once more with such columns as what
+            // their ink draws.
+            for (int pass = 0; pass < 2 && cells.empty(); ++pass) {
+                std::vector<std::pair<long, std::string>> read;
+                std::size_t next = 0;
+                bool fits = true, more = false;
+                for (long column = from - 1; column <= to && fits; ++column) {
+                    if (underscoreAt(column)) read.emplace_back(column, "_");
+                    else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
+                        const std::string* expected = next < characters.size() ? &characters[next] : nullptr;
+                        if (pass == 1 && (!expected || *expected != ".") && fullStop(column)) read.emplace_back(column, ".");
+                        else if (const auto quote = pass == 1 && (!expected || (*expected != "'" && *expected != "`"))
+                                                        ? tick(column)
+                                                        : std::nullopt)
+                            read.emplace_back(column, *quote);
+                        else if (next == characters.size()) fits = false, more = true;
+                        else read.emplace_back(column, characters[next++]);
+                    }
                 }
+                if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
+                else if (!more) break;
             }
-            if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
         }
         const bool byInk = !cells.empty();
         if (!byInk && !keepsPitch) continue;
