@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <regex>
 
 namespace orvane::CodeReconstructor {
 
@@ -152,6 +153,20 @@ double linePitch(const std::vector<Row>& rows) {
     return gaps[(gaps.size() - 1) / 4];
 }
 
+// Whether a row is the prompt a pager (less, more, man) shows below the text it pages through:
+// what the pager says, never part of the code. Its reverse video reads poorly, and the cursor
+// after it as an underscore or a bar.
+bool isPagerPrompt(const std::string& text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t') s += c;
+    while (!s.empty() && (s.back() == '_' || s.back() == '|')) s.pop_back();
+    if (s == ":" || s.starts_with("--More--") || s.starts_with("--Less--")) return true;
+    if (s.ends_with("(END)") || s.ends_with("(END")) return true;
+    static const std::regex position(R"((^|\s)(lines \d+-\d+(/\d+)?|byte \d+(/\d+)?)( \(?\d+%\)?)?( \(press h for help or q to quit\))?\s*[_|]?$)");
+    return text.find("(press h for help or q to quit)") != std::string::npos || std::regex_search(text, position);
+}
+
 } // namespace
 
 std::string reconstruct(const std::vector<TextLine>& lines) {
@@ -161,6 +176,7 @@ std::string reconstruct(const std::vector<TextLine>& lines) {
     const double w = characterWidth(rows);
     stripLineNumbers(rows, w);
     std::erase_if(rows, [](const Row& r) { return r.text.empty() && !r.isNumberedBlank; });
+    if (rows.size() > 1 && isPagerPrompt(rows.back().text)) rows.pop_back();
     if (rows.empty()) return "";
 
     std::optional<double> margin;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <cmath>
 #include <numbers>
@@ -33,7 +34,7 @@ constexpr double emptyAbove = 0.04;
 // The fewest dark pixels that make a mark, on the enlarged page: a full stop has a dozen.
 constexpr int inkPixels = 3;
 // What the engine makes of a bar of a drawn table, and in how many rows at least bars stand.
-constexpr std::string_view misreadBars = "|+[]{}()1lIij!t";
+constexpr std::string_view misreadBars = "|+[]{}()1lIij!t4";
 constexpr int barRows = 3;
 // A rule's band of dashes covers this share of its line at least, in at most this share of its height.
 constexpr double ruleCover = 0.4;
@@ -42,6 +43,15 @@ constexpr double ruleDashes = 0.7;
 
 std::size_t codePoints(const std::string& text) {
     return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
+// cousins: the slashed zero, curly quotes.
+std::string plain(std::string character) {
+    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
+    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
+    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
+    return character;
 }
 
 double centre(const PixelBox& box) { return box.x + box.width / 2; }
@@ -106,14 +116,21 @@ bool underscoreIn(const QImage& page, double left, double right, double baseline
     const int x0 = int(std::lround(left + 0.2 * (right - left))), x1 = int(std::lround(right - 0.2 * (right - left)));
     if (x1 - x0 < 2 || !(lineHeight > 0)) return false;
     const int base = int(std::lround(baseline));
-    // A thin stroke, with paper below it: the background of a line drawn in reverse below this
-    // one is no underscore.
+    const int thickest = int(std::ceil(strokeThickness * lineHeight));
+    // A line drawn in reverse below this one (a pager's prompt) is dark across this cell and the
+    // cells either side from the row it starts on; an underscore is dark across its own cell only.
+    const int wide0 = int(std::lround(2 * left - right)), wide1 = int(std::lround(2 * right - left));
+    int band = base + int(std::ceil(strokeDepth * lineHeight)) + thickest + 2;
+    for (int y = base + 1; y < band; ++y)
+        if (darkShare(page, y, wide0, wide1, levels.stroke) >= 0.9) band = y;
+    // A thin stroke, with paper below it, or else the reversed line: the reversed line's own
+    // background is no underscore, but a stroke that starts above it is.
     bool stroke = false;
-    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && !stroke; ++y) {
+    for (int y = base + 1; y <= base + int(std::ceil(strokeDepth * lineHeight)) && y < band && !stroke; ++y) {
         if (darkShare(page, y, x0, x1, levels.stroke) < strokeCover) continue;
         int end = y;
-        while (end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
-        stroke = end - y <= int(std::ceil(strokeThickness * lineHeight)) && darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2;
+        while (end - y <= thickest && end < band && darkShare(page, end, x0, x1, levels.stroke) >= strokeCover) ++end;
+        stroke = end - y <= thickest && (end == band || darkShare(page, end, x0, x1, levels.stroke) < strokeCover / 2);
         y = end;
     }
     if (!stroke) return false;
@@ -204,6 +221,155 @@ bool smallL(const QImage& page, double left, double right, double top, double ba
     return head.first < stem.first - reach && head.second <= stem.second + reach;
 }
 
+// The rows, from y0 up to y1, in which a cell's columns from x0 up to x1 have ink.
+std::vector<bool> inkRows(const QImage& page, int x0, int x1, int y0, int y1, int dark) {
+    std::vector<bool> rows;
+    for (int y = y0; y < y1; ++y) {
+        bool ink = false;
+        if (y >= 0 && y < page.height()) {
+            const uchar* row = page.constScanLine(y);
+            for (int x = std::max(0, x0); x < std::min(page.width(), x1) && !ink; ++x) ink = row[x] < dark;
+        }
+        rows.push_back(ink);
+    }
+    return rows;
+}
+
+// The first and the last row that has ink, or none.
+std::optional<std::pair<int, int>> inkExtent(const std::vector<bool>& rows) {
+    const auto first = std::find(rows.begin(), rows.end(), true);
+    if (first == rows.end()) return std::nullopt;
+    const auto last = std::find(rows.rbegin(), rows.rend(), true);
+    return std::pair{int(first - rows.begin()), int(rows.rend() - last) - 1};
+}
+
+// Whether what the engine read as an S is a dollar sign: the dollar's stroke stands out of the
+// letter above and below, in the middle of the cell, where an S's curves end level with the rest.
+bool dollar(const QImage& page, double left, double right, double top, double height, int dark) {
+    const double width = right - left;
+    const int y0 = int(std::floor(top - 0.25 * height)), y1 = int(std::ceil(top + 1.25 * height));
+    const int m0 = int(std::lround(left + 0.42 * width)), m1 = int(std::lround(right - 0.42 * width));
+    if (m1 <= m0) return false;
+    const auto middle = inkExtent(inkRows(page, m0, m1, y0, y1, dark));
+    std::vector<bool> sides = inkRows(page, int(std::lround(left + 0.1 * width)), int(std::lround(left + 0.3 * width)), y0, y1, dark);
+    const std::vector<bool> right_ = inkRows(page, int(std::lround(right - 0.3 * width)), int(std::lround(right - 0.1 * width)), y0, y1, dark);
+    for (std::size_t i = 0; i < sides.size(); ++i) sides[i] = sides[i] || right_[i];
+    const auto letter = inkExtent(sides);
+    if (!middle || !letter) return false;
+    const double stub = 0.05 * height;
+    return letter->first - middle->first >= stub && middle->second - letter->second >= stub;
+}
+
+// Whether what the engine read as a 9, a 6 or a copyright sign is a zero: a zero's ink is closed on
+// both sides all the way down, where a 9 is open at the lower left and a 6 at the upper right.
+bool zero(const QImage& page, double left, double right, double top, double height, int dark) {
+    const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(page.width(), int(std::ceil(right)));
+    const int y0 = std::max(0, int(std::floor(top - 0.1 * height))), y1 = std::min(page.height(), int(std::ceil(top + 1.1 * height)));
+    std::vector<std::pair<int, int>> spans;
+    int inkLeft = x1, inkRight = x0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        std::pair<int, int> span{x1, x0 - 1};
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) span.first = std::min(span.first, x), span.second = std::max(span.second, x);
+        spans.push_back(span);
+        if (span.second >= span.first) inkLeft = std::min(inkLeft, span.first), inkRight = std::max(inkRight, span.second);
+    }
+    const auto rows = [&] {
+        std::vector<bool> out;
+        for (const auto& span : spans) out.push_back(span.second >= span.first);
+        return out;
+    }();
+    const auto extent = inkExtent(rows);
+    if (!extent || extent->second - extent->first < 8 || inkRight - inkLeft < 4) return false;
+    // A digit is as tall as a capital: the small o is no zero.
+    if (double(extent->second - extent->first) < 0.55 * height) return false;
+    const int tall = extent->second - extent->first;
+    const double reach = 0.3 * double(inkRight - inkLeft);
+    for (int y = extent->first + int(0.15 * tall); y <= extent->second - int(0.15 * tall); ++y) {
+        const auto& span = spans[std::size_t(y)];
+        if (span.second < span.first || span.first > inkLeft + reach || span.second < inkRight - reach) return false;
+    }
+    return true;
+}
+
+// Whether a tick high in the cell leans, its top to the left of its foot, as a backquote does; a
+// fixed-pitch font draws its apostrophe upright. None where the cell has no such tick.
+std::optional<bool> leaning(const QImage& page, double left, double right, double top, double height, int dark) {
+    // Within the cell's middle, above the small letters: its neighbours' strokes reach no further.
+    const int x0 = std::max(0, int(std::lround(left + 0.1 * (right - left)))), x1 = std::min(page.width(), int(std::lround(right - 0.1 * (right - left))));
+    const int y0 = std::max(0, int(std::floor(top - 0.1 * height))), y1 = std::min(page.height(), int(std::ceil(top + 0.5 * height)));
+    std::vector<double> middles;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = page.constScanLine(y);
+        double sum = 0;
+        int count = 0;
+        for (int x = x0; x < x1; ++x)
+            if (row[x] < dark) sum += x, ++count;
+        if (count) middles.push_back(sum / count);
+        else if (!middles.empty()) break;
+    }
+    // A backquote is a few pixels of the screen across, one or two per row.
+    if (middles.size() < 3) return std::nullopt;
+    return middles.back() - middles.front() >= 0.1 * (right - left);
+}
+
+// The character a fixed-pitch font draws in a cell, where the engine's reading is one of the
+// characters it confuses with another of like shape.
+std::string checkedCharacter(const QImage& page, const std::string& character, double left, double right,
+                             const RecognizedLine& line, int dark) {
+    const double top = line.box.y, height = line.box.height;
+    if (character == "L" && smallL(page, left, right, top, line.baseline, dark)) return "l";
+    if ((character == "S" || character == "\xC2\xA7") && dollar(page, left, right, top, height, dark)) return "$";
+    if (character == "'" || character == "`")
+        if (const auto leans = leaning(page, left, right, top, height, dark)) return *leans ? "`" : "'";
+    if ((character == "9" || character == "6" || character == "\xC2\xA9") && zero(page, left, right, top, height, dark))
+        return "0";
+    return character;
+}
+
+// How well `reading` fits the cell's ink, where a check of its shape can tell it from the characters
+// of like shape: 2 where the check finds it, 0 where the check finds the other, else 1.
+int fitOf(const QImage& page, const std::string& reading, double left, double right, const RecognizedLine& line, int dark) {
+    const double top = line.box.y, height = line.box.height;
+    if (reading == "$" || reading == "S") {
+        const bool drawn = dollar(page, left, right, top, height, dark);
+        return reading == "$" ? (drawn ? 2 : 0) : (drawn ? 0 : 1);
+    }
+    if (reading == "0" || reading == "9" || reading == "6") {
+        const bool drawn = zero(page, left, right, top, height, dark);
+        return reading == "0" ? (drawn ? 2 : 0) : (drawn ? 0 : 1);
+    }
+    return 1;
+}
+
+// The engine at times reads one character as two, their boxes one over the other in one cell
+// ("$%" for a %, "90" for a 0): of each run of such glyphs, the one the cell's ink is drawn as, or
+// else the one whose box covers most of the cell.
+std::vector<const RecognizedGlyph*> oneForEachCell(const QImage& page, const Grid& grid, const RecognizedLine& line,
+                                                   const std::vector<const RecognizedGlyph*>& glyphs, int dark) {
+    const auto columnOf = [&](const RecognizedGlyph* glyph) { return std::lround(centre(glyph->box) / grid.pitch - grid.phase); };
+    std::vector<const RecognizedGlyph*> out;
+    for (std::size_t i = 0; i < glyphs.size();) {
+        std::size_t end = i + 1;
+        while (end < glyphs.size() && codePoints(glyphs[i]->text) == 1 && codePoints(glyphs[end]->text) == 1 &&
+               columnOf(glyphs[end]) == columnOf(glyphs[i]))
+            ++end;
+        const long column = columnOf(glyphs[i]);
+        const double left = (double(column) + grid.phase - 0.5) * grid.pitch, right = left + grid.pitch;
+        const RecognizedGlyph* best = glyphs[i];
+        int bestScore = -1;
+        for (std::size_t k = i; k < end && end - i > 1; ++k) {
+            const int score = fitOf(page, plain(glyphs[k]->text), left, right, line, dark);
+            if (score > bestScore || (score == bestScore && glyphs[k]->box.width > best->box.width))
+                best = glyphs[k], bestScore = score;
+        }
+        out.push_back(best);
+        i = end;
+    }
+    return out;
+}
+
 // Whether the middle of a cell, over the height of its line, has any ink: the strokes of the
 // characters either side reach into its edges, never into its middle.
 bool inkIn(const QImage& page, double left, double right, double top, double bottom, int dark) {
@@ -214,15 +380,6 @@ bool inkIn(const QImage& page, double left, double right, double top, double bot
         for (int x = std::max(0, x0); x < std::min(page.width(), x1); ++x) count += row[x] < dark;
     }
     return count >= inkPixels;
-}
-
-// What a fixed-pitch font draws that the engine, trained on print, reads as its typographic
-// cousins: the slashed zero, curly quotes.
-std::string plain(std::string character) {
-    if (character == "\xC3\x98" || character == "\xC3\xB8") return "0";
-    if (character == "\xE2\x80\x98" || character == "\xE2\x80\x99") return "'";
-    if (character == "\xE2\x80\x9C" || character == "\xE2\x80\x9D") return "\"";
-    return character;
 }
 
 std::vector<std::string> charactersOf(const std::string& text) {
@@ -344,17 +501,44 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             const long from = std::lround(line.box.x / grid.pitch - grid.phase);
             const long to = std::lround((line.box.x + line.box.width) / grid.pitch - grid.phase);
             const double top = line.box.y - 0.1 * height, bottom = line.box.y + 1.1 * height;
-            std::vector<std::pair<long, std::string>> read;
-            std::size_t next = 0;
-            bool fits = true;
-            for (long column = from - 1; column <= to && fits; ++column) {
-                if (underscoreAt(column)) read.emplace_back(column, "_");
-                else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
-                    if (next == characters.size()) fits = false;
-                    else read.emplace_back(column, characters[next++]);
+            // A column whose only ink is a speck on the baseline: a full stop the engine left out,
+            // as it does between the digits of a number.
+            const auto fullStop = [&](long column) {
+                const double left = cellLeft(column), right = cellLeft(column + 1);
+                return line.baseline > 0 && !inkIn(page, left, right, top, line.baseline - 0.3 * height, levels.ink) &&
+                       !inkIn(page, left, right, line.baseline + 0.1 * height, bottom, levels.ink);
+            };
+            // And one whose only ink is a tick high in the cell: a quote, upright or leaning.
+            const auto tick = [&](long column) -> std::optional<std::string> {
+                const double left = cellLeft(column), right = cellLeft(column + 1);
+                if (!(line.baseline > 0) || inkIn(page, left, right, line.box.y + 0.5 * height, line.baseline + 0.1 * height, levels.ink))
+                    return std::nullopt;
+                const auto leans = leaning(page, left, right, line.box.y, height, levels.ink);
+                if (!leans) return std::nullopt;
+                return *leans ? "`" : "'";
+            };
+            // Where the ink's columns outnumber the characters, once more with such columns as what
+            // their ink draws.
+            for (int pass = 0; pass < 2 && cells.empty(); ++pass) {
+                std::vector<std::pair<long, std::string>> read;
+                std::size_t next = 0;
+                bool fits = true, more = false;
+                for (long column = from - 1; column <= to && fits; ++column) {
+                    if (underscoreAt(column)) read.emplace_back(column, "_");
+                    else if (inkIn(page, cellLeft(column), cellLeft(column + 1), top, bottom, levels.ink)) {
+                        const std::string* expected = next < characters.size() ? &characters[next] : nullptr;
+                        if (pass == 1 && (!expected || *expected != ".") && fullStop(column)) read.emplace_back(column, ".");
+                        else if (const auto quote = pass == 1 && (!expected || (*expected != "'" && *expected != "`"))
+                                                        ? tick(column)
+                                                        : std::nullopt)
+                            read.emplace_back(column, *quote);
+                        else if (next == characters.size()) fits = false, more = true;
+                        else read.emplace_back(column, characters[next++]);
+                    }
                 }
+                if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
+                else if (!more) break;
             }
-            if (fits && next == characters.size() && !read.empty()) cells = std::move(read);
         }
         const bool byInk = !cells.empty();
         if (!byInk && !keepsPitch) continue;
@@ -368,6 +552,9 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             for (const auto& glyph : line.glyphs)
                 if (glyph.word == w) glyphs.push_back(&glyph);
             if (glyphs.empty()) continue;
+            const PixelBox& box = line.words[w];
+            const long spanned = spannedCells(box, grid.pitch);
+            if (long(glyphs.size()) > spanned) glyphs = oneForEachCell(page, grid, line, glyphs, levels.ink);
             std::vector<std::string> characters;
             for (const auto* glyph : glyphs) {
                 // One cell for each character of what the engine read as one.
@@ -381,8 +568,6 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
             }
             // The word's ink runs from the cell of its first character to that of its last, whatever
             // the engine made of the characters' own places.
-            const PixelBox& box = line.words[w];
-            const long spanned = spannedCells(box, grid.pitch);
             const long first = std::lround(centre(box) / grid.pitch - grid.phase - double(spanned - 1) / 2);
             const long last = first + spanned - 1;
             if (spanned == long(characters.size())) {
@@ -439,9 +624,7 @@ void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& li
                     inWord = false;
                 }
             }
-            text += character == "L" && smallL(page, cellLeft(at), cellLeft(at + 1), line.box.y, line.baseline, levels.ink)
-                        ? std::string("l")
-                        : plain(character);
+            text += checkedCharacter(page, plain(character), cellLeft(at), cellLeft(at + 1), line, levels.ink);
             extend(at);
             column = at + 1;
         }

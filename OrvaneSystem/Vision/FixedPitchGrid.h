@@ -26,7 +26,10 @@ std::optional<Grid> find(const std::vector<RecognizedLine>& lines);
 // Rewrites the lines whose characters keep the grid: each character in its column, a blank for
 // each empty column between them, an underscore where an empty column has a stroke below the
 // baseline and nothing above it on `page` (dark text on light, Format_Grayscale8, in the lines'
-// pixels); their words and box are then those of the columns. Other lines are left as they are.
+// pixels); their words and box are then those of the columns. Where the engine reads one of a pair
+// of characters of like shape (S and $, 9 or 6 and 0, L and l), or two glyphs over one cell, the
+// cell's own ink decides, as it does for a full stop or a quote the engine left out of a line. Other
+// lines are left as they are.
 void place(const QImage& page, const Grid& grid, std::vector<RecognizedLine>& lines);
 
 } // namespace FixedPitchGrid

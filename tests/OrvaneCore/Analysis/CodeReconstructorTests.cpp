@@ -1,6 +1,7 @@
 #include "OrvaneCore/Analysis/CodeReconstructor.h"
 
 #include "OrvaneCore/Analysis/TableReconstructor.h"
+#include "OrvaneCore/Support/UnicodeText.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,24 @@ TEST(CodeReconstructor, BoxesFromADamagedAnalysisNeitherThrowNorBloat) {
         // The columns of a block are cut from the box positions alone.
         EXPECT_NO_THROW(TableReconstructor::table({{{"a", box}, {"b", box}}, {{"c", box}, {"d", {0.1, 0.8, 0.1, 0.02}}}}));
     }
+}
+
+TEST(CodeReconstructor, APagersPromptBelowTheCodeIsNoCode) {
+    // What less, more and man show on their last line, as the engine reads it in reverse video
+    // with the cursor after it; the same words in the code, or a last line of code, stay.
+    struct Case { std::string last; bool prompt; };
+    const Case cases[] = {{"pack.c (END)", true},       {"Beck.c (EN D", true},   {"debounce.js (END)_", true},
+                          {":", true},                  {"--More--(42%)", true},  {"lines 1-34/40 85%", true},
+                          {"backup.sh lines 1-25/31 80%", true},
+                          {" Manual page ls(1) line 1 (press h for help or q to quit)", true},
+                          {"}", false},                 {"return END;", false},   {"x = a ? b : c;", false},
+                          {"print(\"lines 1-2\")", false}};
+    for (const auto& c : cases) {
+        const std::vector<TextLine> lines{piece("int main() {", 0, 0), piece("return 0;", 4, 1), piece(c.last, 0, 2)};
+        const std::string code = CodeReconstructor::reconstruct(lines);
+        EXPECT_EQ(code.find(trimmingBlanks(c.last)) == std::string::npos, c.prompt) << c.last << "\n" << code;
+        EXPECT_TRUE(code.starts_with("int main() {\n    return 0;")) << code;
+    }
+    // A capture of the prompt alone is what it is.
+    EXPECT_EQ(CodeReconstructor::reconstruct({piece("pack.c (END)", 0, 0)}), "pack.c (END)");
 }

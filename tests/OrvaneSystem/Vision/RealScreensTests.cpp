@@ -23,11 +23,11 @@ class RealScreens : public ::testing::Test {
 
 TEST_F(RealScreens, CodeIsCopiedLineForLineAndTablesCellForCell) {
     // The least share of lines right of each capture of code, and of cells of each table.
-    // Reached: 63 % of lines of a shell script in Nimbus Mono, whose dollar signs read as S, and 50 %
-    // of the cells of df in a dark terminal at 11 points, whose zeros read as nines.
-    constexpr double leastCodeShare = 0.55, leastTableShare = 0.45;
-    // And of all of them together. Reached: 92 % of 262 lines and 90 % of 252 cells; the aim is 95.
-    constexpr double leastCode = 0.88, leastCells = 0.86;
+    // Reached: 84 % of lines of a shell script in Nimbus Mono on a dark terminal (11 and 13 points),
+    // and 92 % of the cells of a table in Firefox and of sqlite3's grids.
+    constexpr double leastCodeShare = 0.8, leastTableShare = 0.88;
+    // And of all of them together. Reached: 94.8 % of 307 lines and 96.1 % of 280 cells.
+    constexpr double leastCode = 0.94, leastCells = 0.95;
     std::size_t codeRight = 0, codeTotal = 0, cellRight = 0, cellTotal = 0;
     for (const corpus::Screen& screen : corpus::screens(screens)) {
         SCOPED_TRACE(screen.name);
