@@ -297,7 +297,7 @@ void AppController::refreshAskSources() {
     const auto reveil = [&](AskCard& card) {
         for (auto& source : card.sources) source.veil = privacy_->screen.veilLevel(source.isPrivate, now);
     };
-    RiverWindowController* riverWindowNow = riverWindow();
+    RiverWindowController* riverWindowNow = river() ? river()->window() : nullptr;
     QPointer<RiverModel> riverModel = riverWindowNow ? &riverWindowNow->model() : nullptr;
     if (stripOverlay_->askCard()) stripOverlay_->modifyAskCard(reveil);
     if (riverModel && riverModel->askCard()) {

@@ -14,6 +14,7 @@
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
@@ -125,7 +126,8 @@ void AppController::refreshPrivacy() {
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.
-    if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
+    if (RiverWindowController* window = river() ? river()->window() : nullptr)
+        window->model().setPrivacyEpoch(window->model().privacyEpoch() + 1);
     refreshAskSources();
     emit privacyChanged();
 }

@@ -10,6 +10,7 @@
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
@@ -110,7 +111,7 @@ AppController::~AppController() {
     *ending_ = true;
     pools_->waitForDone();
     basketPictureQueue_.reset();
-    riverPictureQueue_.reset();
+    if (RiverFeature* feature = river()) feature->stopPictures();
     // The window goes before the overlay model it shows.
     services_.surface.reset();
 }

@@ -799,73 +799,15 @@ public:
     void applyBasketSearch(std::uint64_t asked, std::unordered_set<LanternID> found);
 
     // --- The river (AppController+River.cpp) ---
-    // The river feature in its slot, and its open window (none while closed).
+    // The river feature in its slot: its list, its window and what the user does there.
     RiverFeature* river() const;
-    RiverWindowController* riverWindow() const;
-    // The river's captures as the store lists them now, newest first.
-    std::vector<Lantern> riverLanterns() const;
     // How many lanterns are on the river, counted where the store holds them: none copied.
     std::int64_t riverCount() const;
-    // Opens the river window (while locked only after the owner confirmed), selected and scrolled
-    // to this lantern when it is on the river, its search dropped when that hides it.
+    // The feature's own, for the many who open the river or change what it shows.
     void showRiver(const std::optional<LanternID>& lantern);
-    // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
-    QAction* riverMenuItem(QObject* parent);
-    // The river's list read again on a worker, then an open window brought up to date: neither
-    // the start nor a change of the river copies a year of river on the main thread.
-    void readRiver();
-    // The river's list as last read; what its search reads of it is folded again when asked.
-    void setRiverLanterns(RiverFeature& feature, LanternList lanterns);
-    void letGoOfRiverList(LanternList lanterns);
-    // The open window's model follows the river, its settings and its search.
     void refreshRiver();
-    // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only. A worker walks the river
-    // newest first, a stretch at a time, until a page of matches is found or the river ends, and
-    // hands each stretch's matches over as it goes; the window asks for the next page as it
-    // scrolls near the end of what it shows. Each key's answer is shown unless a newer key's is in.
-    void searchRiver();
-    // The search with this ticket looks for nothing: every capture shows.
-    void showWholeRiver(std::uint64_t ticket);
-    // The river's next page of matches, asked by the window scrolled near the end of its cards.
-    void moreRiverMatches();
-    // How many matches a walk of the river's search looks for before it stops until asked again.
-    static constexpr std::size_t riverMatchesPage = 200;
-    // A key of the river's search has not been answered yet.
-    bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
-    RiverWindowController& makeRiverWindow();
-    // A question typed in the river's field; other text does nothing.
-    void askRiver(const std::string& text);
-    // Shows the answer when it answers the question asked last; an older one is dropped.
-    void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
-    // A card's picture, made on a worker, the card asked for last first: the thumbnail, veiled as
-    // the privacy screen says. A card gone before it came drops it.
-    void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
-    void dropRiverPicture(const LanternID& id);
-    static std::string riverPictureKey(const LanternID& id, VeilLevel level);
-
-    // --- River actions (AppController+RiverActions.cpp) ---
-    // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
-    // selects it alone.
-    void riverClick(const LanternID& id, Qt::KeyboardModifiers modifiers);
-    std::shared_ptr<QMenu> riverMenu(const LanternID& id);
-    // The river window's keys; false for a key it leaves to the window.
-    bool handleRiverKey(const QKeyEvent& event);
-    std::vector<LanternDragData::Producer> riverDragWriters(const LanternID& id, bool beautified);
-    void finishRiverDrag(Qt::DropAction action, QPoint point);
-    void quickLookRiver(const std::vector<LanternID>& ids);
-    void copyRiverLanterns(const std::vector<LanternID>& ids);
-    void showRiverLanternsInFinder(const std::vector<LanternID>& ids);
+    // Lights river lanterns again on the current strip, one after another.
     void lightAgain(const std::vector<LanternID>& ids);
-    void trashRiverLanterns(const std::vector<LanternID>& ids);
-    // The open preview follows the river's selection.
-    void syncRiverQuickLook();
-    // Asks the owner, with `then` to run once confirmed, when any lantern is sealed; whether it asked.
-    bool authenticateIfSealed(const std::vector<Lantern>& lanterns, std::function<void()> then);
-    // The river window's lanterns with these ids, in their order; ids it does not hold are skipped.
-    std::vector<Lantern> riverLookup(const std::vector<LanternID>& ids) const;
-    // The selected ids the river shows, in display order.
-    std::vector<LanternID> selectedRiverIDs() const;
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
@@ -1682,8 +1624,6 @@ private:
     bool summarizing_ = false;
     // Whether the store loaded in this run: only then does its set of ids say what is gone.
     bool storeLoaded_ = false;
-    // Counts the river's reads, so a list read on a worker never replaces one read after it.
-    std::uint64_t riverReads_ = 0;
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
@@ -1718,7 +1658,6 @@ private:
     void installPasteQueue();
     void installWatch();
     void installRiver();
-    void connectRiverHooks(RiverModel& model);
     void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
@@ -1820,32 +1759,6 @@ private:
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
     static constexpr std::size_t basketPicturesKeptClosed = 40;
     std::unordered_set<LanternID> basketInReach_;
-    // The river cards' pictures, and the card waiting for each (by lantern and veil).
-    std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
-    // The river's newest search key, read by the worker before it asks the indexes.
-    std::shared_ptr<std::atomic<std::uint64_t>> newestRiverSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
-    std::uint64_t answeredRiverSearch_ = 0;
-    // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
-    std::shared_ptr<LanternFinder::FoldedList> riverCandidates_;
-    // The walk whose matches the window shows: its key, what it looks for, the list it walks and
-    // how far down it the indexes were asked; whether a worker is walking it now.
-    struct RiverWalk {
-        std::uint64_t ticket = 0;
-        LanternFinder::Query query;
-        std::shared_ptr<LanternFinder::FoldedList> candidates;
-        std::size_t next = 0;
-        bool walking = false;
-    };
-    RiverWalk riverWalk_;
-    // Asks a worker to walk the river's search from that place until `wanted` more matches are found.
-    void walkRiver(std::uint64_t ticket, LanternFinder::Query query, std::shared_ptr<LanternFinder::FoldedList> candidates,
-                   std::size_t from, std::size_t wanted, std::chrono::steady_clock::time_point askedAt);
-    // One stretch of a walk: the matches among the candidates [from, next), and whether it stopped.
-    void applyRiverStretch(std::uint64_t ticket, const LanternFinder::Query& query,
-                           const std::shared_ptr<LanternFinder::FoldedList>& candidates, std::size_t from,
-                           std::size_t next, bool stopped, std::unordered_set<LanternID> matches,
-                           std::chrono::steady_clock::time_point askedAt);
-    std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     // The captures the basket's newest search asked the index about.

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/River/RiverFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "OrvaneSystem/FakeModelServer.h"
@@ -502,7 +503,7 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), "mode images"), h.surface->calls.end());
     EXPECT_EQ(h.store->currentStrip(), StripID("work"));
     EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
-    EXPECT_FALSE(hub.riverWindow());
+    EXPECT_FALSE(hub.river()->window());
 }
 
 TEST(Summaries, ARiverItemOpensTheRiverOnItAndARevealEndsWithTheUpdatesOnTheirWay) {
@@ -520,8 +521,8 @@ TEST(Summaries, ARiverItemOpensTheRiverOnItAndARevealEndsWithTheUpdatesOnTheirWa
     h.store->takeDown({drifted.id}, RemovalDisposition::basket, false);
     ASSERT_EQ(h.store->sendToRiver({drifted.id}), 1);
     hub.revealLantern(drifted.id);
-    ASSERT_TRUE(hub.riverWindow());
-    EXPECT_EQ(hub.riverWindow()->model().selection(), std::unordered_set<LanternID>{drifted.id});
+    ASSERT_TRUE(hub.river()->window());
+    EXPECT_EQ(hub.river()->window()->model().selection(), std::unordered_set<LanternID>{drifted.id});
 
     const Lantern here = h.hang("here.png", {});
     ASSERT_TRUE(serveUntil(allApplied));
