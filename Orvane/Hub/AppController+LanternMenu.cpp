@@ -9,6 +9,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/LanternIDs.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -86,7 +87,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     guarded(menuText("Save to Desktop"), GuardedAction::saveCaptures, [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
     if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
-    if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
+    if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozing_->menuItem(clicked, *menu));
     add(clicked.isPinned() ? menuText("Unpin") : menuText("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },
         QKeySequence(Qt::Key_P));
     menu->addAction(privateToggleItem(*menu, targets));

@@ -11,6 +11,7 @@
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
@@ -79,6 +80,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
     installRiver();
+    installSnooze();
     installShield();
     installPasteQueue();
     installWatch();
@@ -180,7 +182,7 @@ void AppController::start() {
 
     rebuildDamagedSpotlightIndex();
     startPresence();
-    startSnoozeWatch();
+    snoozing_->start();
     updateCloudSync();
     connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
     connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);

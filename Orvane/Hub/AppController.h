@@ -109,6 +109,7 @@ class TranslateFeature;
 class PremiumState;
 class QuickPasteController;
 class RiverFeature;
+class SnoozeFeature;
 class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
@@ -1165,28 +1166,14 @@ public:
     PreviewPanel& ensurePreviewPanel();
 
     // --- Snoozing (AppController+Snooze.cpp) ---
-    // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
-    // a separator, then "When I Open" and the running applications. Disabled for a pinned lantern.
-    QAction* snoozeMenuItem(const Lantern& lantern, QMenu& menu);
-    // Snoozes and reschedules, or says why not (a pinned lantern stays lit).
+    // The snoozing feature: its menus, its wake-up timer and the sleepers as last read.
+    SnoozeFeature& snoozing() const { return *snoozing_; }
+    // The feature's own, for the many who snooze or list and wake the sleepers.
     void snooze(const Lantern& lantern, const WakeCondition& until);
-    // Reads the snoozed lanterns again and sets the one timer for the earliest dated wake.
-    void rescheduleSnoozeTimer();
-    // Lights every lantern due now (or waiting for `app`), then reschedules.
-    void wakeDueLanterns(const std::optional<std::string>& app);
     void lightAgainNow(const LanternID& id);
-    // Once at start: applications coming to the front, the computer waking, and a first check.
-    void startSnoozeWatch();
-    // "Lanterns to Light Again (n)" for the status menu, owned by `parent`; none when nothing sleeps.
-    QAction* snoozedMenuItem(QObject* parent);
-    const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
-    // How a snoozed lantern is named in lists: its summary's title, else its file's name; a sealed
-    // one only as a private capture.
+    const std::vector<Lantern>& snoozedLanterns() const;
     QString snoozedName(const Lantern& lantern) const;
-    // When it lights again, for the settings' list: "When … opens", or the date and time in the
-    // user's locale; empty without a wake.
     QString snoozedWakeText(const Lantern& lantern) const;
-    QTimer* snoozeTimer() const { return snoozeTimer_; }
 
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
@@ -1744,10 +1731,10 @@ private:
     // The open "Edit Text" window, which deletes itself as it closes.
     QPointer<QWidget> noteEditor_;
     void openNoteEditor(const ClipText& text);
-    // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
+    // The user's calendar, in which snooze times and read dates are reckoned.
     Calendar calendar() const;
-    std::vector<Lantern> snoozed_;
-    QTimer* snoozeTimer_ = nullptr;
+    void installSnooze();
+    std::unique_ptr<SnoozeFeature> snoozing_;
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
