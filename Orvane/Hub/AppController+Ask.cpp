@@ -118,7 +118,7 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
 
     AskRetrieval::Inputs inputs;
     inputs.query = query;
-    for (const auto& [id, summary] : summaries_)
+    for (const auto& [id, summary] : summaries())
         if (!summary.title.empty()) inputs.titles.emplace(id, summary.title);
     inputs.readers = AskRetrieval::Readers::over(services_.analysis, services_.embeddings);
     if (auto embedder = services_.embedder) {

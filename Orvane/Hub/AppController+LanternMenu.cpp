@@ -201,8 +201,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
         menu.addAction(menuText("Copy Text"), copying([lantern](AppController& hub) { hub.copyText(lantern); }))
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
-    const auto summary = summaries_.find(lantern.id);
-    if (summary != summaries_.end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
+    const auto summary = summaries().find(lantern.id);
+    if (summary != summaries().end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
         menu.addAction(menuText("Copy Description"), copying([lantern, description = summary->second.altText](AppController& hub) {
             hub.copyString(description, lantern.id);
         }));

@@ -15,6 +15,7 @@
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
@@ -364,7 +365,7 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
 
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
     // A private capture keeps its recognised text, but nothing made from it may be shown or found.
-    for (const auto& id : ids) summaries_.erase(id);
+    summarizer_->forget(ids);
     // On the worker that saves summaries, after any save of these lanterns already asked.
     if (services_.summaries)
         pools_->start(WorkPools::Kind::desktopSearch, [index = services_.summaries, ids] {

@@ -27,8 +27,8 @@ void AppController::installSnooze() {
         return thumbnail == thumbnails_.end() ? nullptr : &thumbnail->second.image;
     };
     context.title = [this](const LanternID& id) {
-        const auto summary = summaries_.find(id);
-        return summary == summaries_.end() ? std::string() : summary->second.title;
+        const auto summary = summaries().find(id);
+        return summary == summaries().end() ? std::string() : summary->second.title;
     };
     context.appDisplayName = services_.appDisplayName;
     context.showAlert = [this](const std::string& message) { showAlert(message); };

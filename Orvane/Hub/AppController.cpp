@@ -12,6 +12,7 @@
 #include "Orvane/Hub/PremiumState.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
@@ -81,6 +82,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
     installRiver();
     installSnooze();
+    installSummaries();
     installShield();
     installPasteQueue();
     installWatch();
@@ -126,7 +128,7 @@ void AppController::start() {
     applyAppearance();
     configureStripOverlay();
     configureStripTabs();
-    loadSummaries();
+    summarizer_->start();
     if (services_.inboxFolder)
         services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));
     reconcileInbox();

@@ -110,6 +110,7 @@ class PremiumState;
 class QuickPasteController;
 class RiverFeature;
 class SnoozeFeature;
+class SummariesFeature;
 class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
@@ -671,13 +672,10 @@ public:
     void askRoadmapKey();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
-    // Every known title and description, by lantern.
-    const std::unordered_map<LanternID, LanternSummary>& summaries() const { return summaries_; }
-    bool summarizing() const { return summarizing_; }
-    // Queues titles (then desktop-search items) of analysed lanterns, each at most once a run, and
-    // makes them one after another.
-    void queueSummaries(const std::vector<LanternID>& ids);
-    void summarizeNext();
+    // The summaries' feature: every known title and description, and the queue that makes them.
+    SummariesFeature& summarizer() const;
+    // Its list, by lantern, for the many who name a lantern by its title.
+    const std::unordered_map<LanternID, LanternSummary>& summaries() const;
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
@@ -1599,16 +1597,12 @@ private:
     // --- Summaries and desktop-search items ---
     // The language model when titles may use it and it can be asked now; else none.
     std::shared_ptr<LanguageModel> availableModel() const;
-    void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
-    void loadSummaries();
+    void installSummaries();
     // What the hub keeps in memory about lanterns that are gone.
     void dropForgotten(const std::vector<LanternID>& gone, bool notesKept = false);
     void removeSpotlightItems(const std::vector<LanternID>& gone);
     void showOnStrip(const LanternID& id);
-    std::unordered_map<LanternID, LanternSummary> summaries_;
-    std::deque<LanternID> summaryQueue_;
-    std::unordered_set<LanternID> summaryTried_;
-    bool summarizing_ = false;
+    std::unique_ptr<SummariesFeature> summarizer_;
     // Whether the store loaded in this run: only then does its set of ids say what is gone.
     bool storeLoaded_ = false;
 

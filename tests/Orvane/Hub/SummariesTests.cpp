@@ -2,6 +2,7 @@
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
 #include "Orvane/River/RiverFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "OrvaneSystem/FakeModelServer.h"
@@ -144,8 +145,8 @@ struct SummaryHub : Hub {
 
     // Queues the lanterns and serves the event loop until the queue is done with them.
     bool summarize(const std::vector<LanternID>& ids) {
-        hub->queueSummaries(ids);
-        return serveUntil([&] { return !hub->summarizing(); });
+        hub->summarizer().queue(ids);
+        return serveUntil([&] { return !hub->summarizer().summarizing(); });
     }
 
     std::vector<std::string> itemTitles() {
@@ -231,16 +232,16 @@ TEST(Summaries, TheModelNamesScreenshotsOneAtATimeWithWhatTheScreenshotHolds) {
     const Lantern first = h.hang("first.png", invoiceLines, {ContentTag::document, ContentTag::chart}, "org.gnome.Evince");
     const Lantern second = h.hang("second.png", invoiceLines);
     h.model->held = true;
-    hub.queueSummaries({first.id, second.id});
+    hub.summarizer().queue({first.id, second.id});
     ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(hub.summarizing());
+    EXPECT_TRUE(hub.summarizer().summarizing());
     {
         std::lock_guard lock(h.model->mutex);
         h.model->held = false;
     }
     h.model->released.notify_all();
-    ASSERT_TRUE(serveUntil([&] { return hub.summaries().size() == 2 && !hub.summarizing(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().size() == 2 && !hub.summarizer().summarizing(); }));
 
     EXPECT_EQ(h.model->mostAtOnce, 1);
     EXPECT_EQ(h.model->prompts[0].rfind("Text in the screenshot:\nQuarterly invoice 2024\nAcme Corporation\n"
@@ -340,7 +341,7 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
 
     // Made private while the model was naming it.
     h.model->held = true;
-    hub.queueSummaries({hidden.id, later.id, shown.id});
+    hub.summarizer().queue({hidden.id, later.id, shown.id});
     ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
     h.store->markPrivate({later.id}, true);
     {
@@ -348,7 +349,7 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
         h.model->held = false;
     }
     h.model->released.notify_all();
-    ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(shown.id) && !hub.summarizing(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(shown.id) && !hub.summarizer().summarizing(); }));
 
     EXPECT_EQ(hub.summaries().size(), 1u);
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
@@ -641,7 +642,7 @@ TEST(Summaries, TextWithASecretNeverReachesTheModel) {
         hub.hangCapture(h.capture("plain.png"));
         ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
         const Lantern plain = named(hub.lanterns(), "plain.png");
-        ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(plain.id) && !hub.summarizing(); }));
+        ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(plain.id) && !hub.summarizer().summarizing(); }));
 
         for (const auto& request : server.requests()) EXPECT_EQ(request.find("4111"), std::string::npos);
         ASSERT_EQ(server.requests().size(), 1u);
