@@ -16,6 +16,7 @@
 #include "Orvane/VideoTools/VideoHoverPreview.h"
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
@@ -242,7 +243,6 @@ void AppController::idleCheck() {
 // --- Settings and start-up ---
 
 void AppController::startPrivacy() {
-    privacy_->watchDetector = services_.watchDetector;
     applyPrivacySettings(true);
     installPrivacyObservers();
     applyBackupExclusion();
@@ -286,7 +286,7 @@ void AppController::applyPrivacySettings(bool atLaunch) {
     }
     rescheduleIdleTimer();
     rescheduleBurn();
-    updateWatchTimer();
+    veilWatch_->update();
     refreshPrivacy();
 }
 

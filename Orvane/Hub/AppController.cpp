@@ -13,6 +13,7 @@
 #include "Orvane/River/RiverFeature.h"
 #include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
@@ -83,6 +84,7 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     installRiver();
     installSnooze();
     installSummaries();
+    installVeilWatch();
     installShield();
     installPasteQueue();
     installWatch();
@@ -397,7 +399,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     forgetLanternData();
     if (const auto* lit = change.as<StripChange::Lit>()) {
         // A new capture may be the moment someone started watching: asked at once.
-        watchTick(true);
+        veilWatch_->tick(true);
         followNewLantern(lit->id);
     }
 }

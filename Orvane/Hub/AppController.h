@@ -111,6 +111,7 @@ class QuickPasteController;
 class RiverFeature;
 class SnoozeFeature;
 class SummariesFeature;
+class VeilWatch;
 class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
@@ -611,11 +612,8 @@ public:
     // --- Veil and screen watching (AppController+Veil.cpp) ---
     // The veil switch, flipped by its shortcut and menu item.
     void toggleVeil();
-    // The watch runs every second while the veil follows the screen being watched, else it stops
-    // and the screen counts as unwatched.
-    void updateWatchTimer();
-    // Asks the detector (while the strip is hidden only every fifth tick unless forced).
-    void watchTick(bool force);
+    // The watch of whether someone may see the screen, which the veil follows when asked to.
+    VeilWatch& veilWatch() const { return *veilWatch_; }
     // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
     void storeVeils(const std::vector<Lantern>& lanterns);
     void storeVeils(const std::vector<LanternID>& ids);
@@ -1404,6 +1402,8 @@ private:
     void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
     void writePrivacyChoices(const PrivacyChoices& choices);
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
+    void installVeilWatch();
+    std::unique_ptr<VeilWatch> veilWatch_;
     void showWipeHUD();
     void dismissWipeHUD();
     // A capsule without Undo while a committed wipe's files still go, and one that says it is done.
