@@ -133,6 +133,15 @@ class AppSettings;
 // The hub of the running application, on the main thread only. It keeps a copy of the store's
 // current strip, turns every capture into a lantern on the right strip, applies the store's updates
 // one at a time, and hands what the strip window draws to its StripSurface.
+//
+// How a feature is added: it lives in its own folder, derives from Feature, owns its fields,
+// timers, queues and windows, and is handed a Context of callbacks for exactly what it reaches of
+// the hub (RiverFeature, SnoozeFeature, SummariesFeature, VeilWatch show the form). The hub builds
+// that Context once, in the feature's AppController+Feature.cpp, holds the object (in a
+// PremiumState slot where the hooks below should reach it), and hands it the store's updates
+// through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
+// surface and the work pools reach it only as its Context gives them. What crosses features stays
+// here.
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
