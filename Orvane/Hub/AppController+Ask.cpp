@@ -118,7 +118,7 @@ std::shared_ptr<std::atomic<bool>> AppController::runAsk(const std::string& text
 
     AskRetrieval::Inputs inputs;
     inputs.query = query;
-    for (const auto& [id, summary] : summaries_)
+    for (const auto& [id, summary] : summaries())
         if (!summary.title.empty()) inputs.titles.emplace(id, summary.title);
     inputs.readers = AskRetrieval::Readers::over(services_.analysis, services_.embeddings);
     if (auto embedder = services_.embedder) {
@@ -297,7 +297,7 @@ void AppController::refreshAskSources() {
     const auto reveil = [&](AskCard& card) {
         for (auto& source : card.sources) source.veil = privacy_->screen.veilLevel(source.isPrivate, now);
     };
-    RiverWindowController* riverWindowNow = riverWindow();
+    RiverWindowController* riverWindowNow = river() ? river()->window() : nullptr;
     QPointer<RiverModel> riverModel = riverWindowNow ? &riverWindowNow->model() : nullptr;
     if (stripOverlay_->askCard()) stripOverlay_->modifyAskCard(reveil);
     if (riverModel && riverModel->askCard()) {

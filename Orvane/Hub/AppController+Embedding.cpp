@@ -183,7 +183,7 @@ void AppController::embedNext() {
     const LanternID id = ask->pending.front();
     ask->pending.pop_front();
     std::optional<std::string> title;
-    if (const auto found = summaries_.find(id); found != summaries_.end()) title = found->second.title;
+    if (const auto found = summaries().find(id); found != summaries().end()) title = found->second.title;
 
     QPointer<AppController> self(this);
     pools_->start(WorkPools::Kind::embedding, [self, id, title, model = *model, index, analysis = services_.analysis,

@@ -1,7 +1,7 @@
 #include "Orvane/Hub/AppController.h"
-
 #include "Orvane/Ask/AskFeature.h"
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
 #include "OrvaneCore/Privacy/PrivacyRules.h"
@@ -65,7 +65,7 @@ void AppController::analyzeNewLanterns(const std::vector<Lantern>& basketPart) {
     // A capture a rule or a shared strip hung on a strip not shown is read as soon as one here.
     std::ranges::for_each(services_.store->takeHungElsewhere(), sortOut);
     // Also with nothing new: the summaries skip what they already made or tried.
-    queueSummaries(known);
+    summarizer_->queue(known);
     if (fresh.empty() || !services_.analyzeImage) return;
     if (!analysisQueue_)
         analysisQueue_ = std::make_unique<AnalysisQueue>(
@@ -122,7 +122,7 @@ void AppController::analysisWritten(const LanternID& id) {
     markPrivateFromContent(id);
     // The private check is done: an automatic copy that waited for it goes now, or not at all.
     endCopyWait(id);
-    queueSummaries({id});
+    summarizer_->queue({id});
     queueEmbedding(id);
     rules_.runAfterAnalysis(id);
     refreshVisual(id);

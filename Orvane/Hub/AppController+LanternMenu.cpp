@@ -9,6 +9,7 @@
 #include "Orvane/Floating/FloatingLanterns.h"
 #include "Orvane/Hub/HubText.h"
 #include "Orvane/Hub/LanternIDs.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Strip/StripView.h"
 #include "OrvaneCore/Database/SQLiteAnalysisIndex.h"
@@ -86,7 +87,7 @@ std::shared_ptr<QMenu> AppController::lanternContextMenu(StripView& view, const 
     guarded(menuText("Save to Desktop"), GuardedAction::saveCaptures, [clicked](AppController& hub) { hub.saveToDesktop(clicked); });
     if (QAction* share = shareMenuItem(*menu, targets)) menu->addAction(share);
     menu->addSeparator();
-    if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozeMenuItem(clicked, *menu));
+    if (clicked.state == LanternState::lit && !clicked.isPinned()) menu->addAction(snoozing_->menuItem(clicked, *menu));
     add(clicked.isPinned() ? menuText("Unpin") : menuText("Pin"), [clicked](AppController& hub) { hub.togglePin(clicked); },
         QKeySequence(Qt::Key_P));
     menu->addAction(privateToggleItem(*menu, targets));
@@ -200,8 +201,8 @@ void AppController::addCopyItems(QMenu& menu, const Lantern& lantern) {
         menu.addAction(menuText("Copy Text"), copying([lantern](AppController& hub) { hub.copyText(lantern); }))
             ->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     }
-    const auto summary = summaries_.find(lantern.id);
-    if (summary != summaries_.end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
+    const auto summary = summaries().find(lantern.id);
+    if (summary != summaries().end() && !summary->second.altText.empty() && settings_.smartTitlesEnabled()) {
         menu.addAction(menuText("Copy Description"), copying([lantern, description = summary->second.altText](AppController& hub) {
             hub.copyString(description, lantern.id);
         }));

@@ -75,7 +75,7 @@ void AppController::pastePayload(const PasteQueueItem& item, std::function<void(
     }
     const bool newPreview = clear && !image && chosen.kind != LanternKind::file && services_.thumbnail;
     std::string detail = chosen.fileURL.stem().string();
-    if (const auto summary = summaries_.find(chosen.id); summary != summaries_.end() && !summary->second.title.empty())
+    if (const auto summary = summaries().find(chosen.id); summary != summaries().end() && !summary->second.title.empty())
         detail = summary->second.title;
     auto thumbnail = services_.thumbnail;
     // What is pasted is what a copy would hand out: the scrubbed copy where scrubbing applies.

@@ -14,6 +14,9 @@
 #include "Orvane/QuickPaste/QuickPasteController.h"
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/VideoTools/VideoHoverPreview.h"
+#include "Orvane/River/RiverFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "Orvane/Shared/SharedStripsFeature.h"
@@ -125,7 +128,8 @@ void AppController::refreshPrivacy() {
     endUnclearPreviews();
     updateBasketPanel();
     // The river's cards decide their veils afresh.
-    if (RiverWindowController* river = riverWindow()) river->model().setPrivacyEpoch(river->model().privacyEpoch() + 1);
+    if (RiverWindowController* window = river() ? river()->window() : nullptr)
+        window->model().setPrivacyEpoch(window->model().privacyEpoch() + 1);
     refreshAskSources();
     emit privacyChanged();
 }
@@ -239,7 +243,6 @@ void AppController::idleCheck() {
 // --- Settings and start-up ---
 
 void AppController::startPrivacy() {
-    privacy_->watchDetector = services_.watchDetector;
     applyPrivacySettings(true);
     installPrivacyObservers();
     applyBackupExclusion();
@@ -283,7 +286,7 @@ void AppController::applyPrivacySettings(bool atLaunch) {
     }
     rescheduleIdleTimer();
     rescheduleBurn();
-    updateWatchTimer();
+    veilWatch_->update();
     refreshPrivacy();
 }
 
@@ -362,7 +365,7 @@ void AppController::writePrivacyChoices(const PrivacyChoices& choices) {
 
 void AppController::forgetDerivedData(const std::vector<LanternID>& ids) {
     // A private capture keeps its recognised text, but nothing made from it may be shown or found.
-    for (const auto& id : ids) summaries_.erase(id);
+    summarizer_->forget(ids);
     // On the worker that saves summaries, after any save of these lanterns already asked.
     if (services_.summaries)
         pools_->start(WorkPools::Kind::desktopSearch, [index = services_.summaries, ids] {

@@ -27,7 +27,7 @@ std::vector<ReportEntry> AppController::reportEntries(const std::vector<Lantern>
             if (services_.contexts) entry.context = services_.contexts->context(lantern.id);
         } catch (const std::exception&) {
         }
-        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end())
+        if (const auto summary = summaries().find(lantern.id); summary != summaries().end())
             entry.title = summary->second.title;
         if (const auto note = notes.find(lantern.id); note != notes.end()) entry.note = note->second;
         entries.push_back(std::move(entry));

@@ -148,7 +148,7 @@ void AppController::openInMaps(const std::string& address) const {
 void AppController::addToCalendar(const DetectedDate& date, const Lantern& lantern, const std::vector<SmartAction>& actions) {
     std::optional<std::string> title;
     if (settings_.smartTitlesEnabled())
-        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end()) title = summary->second.title;
+        if (const auto summary = summaries().find(lantern.id); summary != summaries().end()) title = summary->second.title;
     std::optional<std::string> location;
     for (const SmartAction& action : actions)
         if (const auto* address = std::get_if<SmartAction::Address>(&action.value)) {

@@ -1,6 +1,7 @@
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Settings/AppSettings.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/VoiceNotes/VoiceNotesFeature.h"
 #include "OrvaneCore/Analysis/SensitiveDataDetector.h"
 #include "OrvaneCore/Analysis/SmartName.h"
@@ -23,29 +24,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::size_t textTitleWords = 8;
-
-// What one summary is made from: the application's name from the main thread, the rest read on the worker.
-struct SummaryInput {
-    LanternID id;
-    std::string text;
-    std::vector<std::string> lines;
-    std::vector<std::string> tags;
-    std::optional<std::string> appName;
-    // None: the title comes from the recognised text alone.
-    std::shared_ptr<LanguageModel> model;
-};
-
-// Blocks while the model answers, so it runs off the main thread.
-std::optional<LanternSummary> makeSummary(const SummaryInput& input) {
-    if (input.model)
-        if (auto answer = OnDeviceSummarizer::summarize(*input.model, input.text, input.tags, input.appName))
-            return LanternSummary{input.id, answer->title, answer->description, LanternSummary::Origin::model};
-    if (auto title = SmartName::title(input.lines, textTitleWords))
-        return LanternSummary{input.id, *title, "", LanternSummary::Origin::text};
-    return std::nullopt;
-}
-
 // The indexes a forgetting job holds on to while it runs.
 struct HeldIndexes {
     std::shared_ptr<SQLiteSummaryIndex> summaries;
@@ -65,15 +43,6 @@ void removeRecordings(const std::filesystem::path& folder, const std::vector<std
 
 } // namespace
 
-void AppController::loadSummaries() {
-    if (!services_.summaries) return;
-    try {
-        summaries_ = services_.summaries->all();
-    } catch (const std::exception&) {
-        summaries_.clear();
-    }
-}
-
 std::shared_ptr<LanguageModel> AppController::availableModel() const {
     if (!settings_.smartTitlesEnabled() || !services_.languageModel) return nullptr;
     auto model = services_.languageModel({settings_.languageModelAddress(), settings_.languageModelName()});
@@ -81,114 +50,26 @@ std::shared_ptr<LanguageModel> AppController::availableModel() const {
     return model;
 }
 
-void AppController::queueSummaries(const std::vector<LanternID>& ids) {
-    if (!settings_.smartTitlesEnabled() && !settings_.spotlightEnabled()) return;
-    const bool modelAvailable = availableModel() != nullptr;
-    for (const LanternID& id : ids) {
-        if (summaryTried_.contains(id)) continue;
-        const auto known = summaries_.find(id);
-        // A title taken from the text gives way to the model's once the model can be asked.
-        const bool wanted =
-            known == summaries_.end() || (modelAvailable && known->second.origin == LanternSummary::Origin::text);
-        if (!wanted) continue;
-        summaryTried_.insert(id);
-        summaryQueue_.push_back(id);
-    }
-    summarizeNext();
-}
-
-void AppController::summarizeNext() {
-    while (!summarizing_ && !summaryQueue_.empty()) {
-        const LanternID id = summaryQueue_.front();
-        summaryQueue_.pop_front();
-        std::optional<Lantern> lantern;
-        try {
-            lantern = services_.store->lantern(id);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (!lantern || lantern->isPrivate() || !services_.analysis) continue;
-
-        summarizing_ = true;
-        SummaryInput input{id, {}, {}, {}, std::nullopt, availableModel()};
-        if (lantern->sourceApp && services_.appDisplayName) input.appName = services_.appDisplayName(*lantern->sourceApp);
-        // The analysis is read on the worker: a catch-up through a year of captures waited on the
-        // database once a summary on the main thread.
-        QPointer<AppController> self(this);
-        pools_->start(WorkPools::Kind::languageModel, [self, input = std::move(input), lantern = *lantern,
-                                                       index = services_.analysis]() mutable {
-            std::optional<LanternAnalysis> analysis;
-            try {
-                analysis = index->analysis(input.id);
-            } catch (const std::exception&) {
-            }
-            std::optional<LanternSummary> summary;
-            if (analysis) {
-                // Text holding a private kind of secret is titled on this machine, never sent to the
-                // model, also when the setting leaves such a capture unmarked.
-                if (PrivacyRules::hasPrivateContent(SensitiveDataDetector::detect(analysis->lines, PrivacyRules::privateKinds())))
-                    input.model = nullptr;
-                input.text = analysis->text();
-                for (const auto& line : analysis->lines) input.lines.push_back(line.text);
-                for (ContentTag tag : analysis->tags) input.tags.emplace_back(toRaw(tag));
-                std::sort(input.tags.begin(), input.tags.end());
-                summary = makeSummary(input);
-            }
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, lantern, summary = std::move(summary), analysed = analysis.has_value()] {
-                    if (!self) return;
-                    if (analysed) {
-                        self->finishSummary(lantern, summary);
-                    } else {
-                        self->summarizing_ = false;
-                        self->summarizeNext();
-                    }
-                },
-                Qt::QueuedConnection);
-        });
-    }
-}
-
-void AppController::finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary) {
-    // The model may take long: a lantern made private or removed meanwhile keeps neither a
-    // summary nor an item.
-    std::optional<Lantern> now;
-    try {
-        now = services_.store->lantern(lantern.id);
-    } catch (const std::exception&) {
-        now = lantern;
-    }
-    std::vector<Lantern> toIndex;
-    std::optional<LanternSummary> toSave;
-    if (now && !now->isPrivate()) {
-        if (summary) {
-            if (services_.summaries) toSave = summary;
-            summaries_.insert_or_assign(lantern.id, *summary);
-        }
-        toIndex.push_back(*now);
-    }
-    QPointer<AppController> self(this);
-    const auto next = [self] {
-        if (!self) return;
-        self->summarizing_ = false;
-        self->summarizeNext();
+void AppController::installSummaries() {
+    SummariesFeature::Context context;
+    context.store = services_.store;
+    context.analysis = services_.analysis;
+    context.index = services_.summaries;
+    context.model = [this] { return availableModel(); };
+    context.wanted = [this] { return settings_.smartTitlesEnabled() || settings_.spotlightEnabled(); };
+    context.appDisplayName = services_.appDisplayName;
+    context.work = [pools = pools_.get()](WorkPools::Kind kind, std::function<void()> job) {
+        pools->start(kind, std::move(job));
     };
-    if (!toSave) {
-        indexForSpotlight(toIndex, next);
-        return;
-    }
-    // Written on a worker, then indexed: the item's title is the saved summary's. The worker is the
-    // one a capture made private removes its summary on, after any save already asked.
-    pools_->start(WorkPools::Kind::desktopSearch, [self, index = services_.summaries, toSave = *toSave, toIndex, next] {
-        try {
-            index->save(toSave);
-        } catch (const std::exception&) {
-        }
-        QMetaObject::invokeMethod(
-            self.data(), [self, toIndex, next] { if (self) self->indexForSpotlight(toIndex, next); }, Qt::QueuedConnection);
-    });
+    context.indexItems = [this](const std::vector<Lantern>& lanterns, std::function<void()> done) {
+        indexForSpotlight(lanterns, std::move(done));
+    };
+    summarizer_ = std::make_unique<SummariesFeature>(std::move(context));
 }
+
+SummariesFeature& AppController::summarizer() const { return *summarizer_; }
+
+const std::unordered_map<LanternID, LanternSummary>& AppController::summaries() const { return summarizer_->all(); }
 
 namespace {
 
@@ -230,7 +111,7 @@ AppController::spotlightEntry(const Lantern& lantern, const std::unordered_map<L
     }
     if (!analysis) return std::nullopt;
     SpotlightFacts facts{lantern, std::nullopt, std::nullopt};
-    if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end()) facts.summary = summary->second;
+    if (const auto summary = summaries().find(lantern.id); summary != summaries().end()) facts.summary = summary->second;
     if (lantern.sourceApp && services_.appDisplayName) facts.appName = services_.appDisplayName(*lantern.sourceApp);
     return entryOf(facts, *analysis, notes);
 }
@@ -244,7 +125,7 @@ void AppController::indexForSpotlight(const std::vector<Lantern>& lanterns, std:
     for (const auto& lantern : lanterns) {
         if (lantern.kind != LanternKind::image || lantern.isPrivate()) continue;
         SpotlightFacts fact{lantern, std::nullopt, std::nullopt};
-        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end()) fact.summary = summary->second;
+        if (const auto summary = summaries().find(lantern.id); summary != summaries().end()) fact.summary = summary->second;
         if (lantern.sourceApp && services_.appDisplayName) fact.appName = services_.appDisplayName(*lantern.sourceApp);
         facts.push_back(std::move(fact));
     }
@@ -352,9 +233,9 @@ void AppController::sweepLanternData() {
 }
 
 void AppController::dropForgotten(const std::vector<LanternID>& gone, bool notesKept) {
+    summarizer_->forget(gone);
     VoiceNotesFeature* voice = notesKept ? nullptr : voiceFeature();
     for (const LanternID& id : gone) {
-        summaries_.erase(id);
         analyzed_.erase(id);
         if (voice) voice->ids.erase(id);
     }
@@ -420,7 +301,7 @@ void AppController::applySpotlightSetting() {
 
 std::string AppController::suggestedFileName(const Lantern& lantern, const std::string& fileExtension) const {
     if (settings_.smartTitlesEnabled())
-        if (const auto summary = summaries_.find(lantern.id); summary != summaries_.end())
+        if (const auto summary = summaries().find(lantern.id); summary != summaries().end())
             if (auto name = SmartName::fileName(summary->second.title, lantern.createdAt, fileExtension,
                                                 Calendar::current()))
                 return *name;

@@ -1,27 +1,18 @@
-// The veil switch, the watch of whether someone may see the screen, and the veil pictures of the
+// The veil switch, the wiring of the screen watch it follows, and the veil pictures of the
 // strip's and the basket's lanterns.
 #include "Orvane/Hub/AppController.h"
 
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Settings/AppSettings.h"
-#include "OrvaneCore/Capture/ScreenWatchDetecting.h"
+#include "Orvane/Veil/VeilWatch.h"
 #include "OrvaneSystem/Imaging/VeilRenderer.h"
 
 #include <QMetaObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
 
 namespace orvane {
-
-namespace {
-
-constexpr int watchInterval = 1000;
-// While the strip is hidden the detector is asked on every fifth tick only.
-constexpr long long hiddenTickStride = 5;
-
-} // namespace
 
 void AppController::toggleVeil() {
     // Through the settings' one door: while locked, lifting the veil waits for the owner. The
@@ -31,45 +22,24 @@ void AppController::toggleVeil() {
     changePrivacy(next);
 }
 
-void AppController::updateWatchTimer() {
-    PrivacyState& p = *privacy_;
-    if (!p.screen.veilsWhenWatched) {
-        if (p.watchTimer) {
-            p.watchTimer->stop();
-            p.watchTimer->deleteLater();
-            p.watchTimer.clear();
-        }
-        if (p.screen.watched) {
-            p.screen.watched = false;
-            refreshPrivacy();
-        }
-        return;
-    }
-    if (p.watchTimer) return;
-    p.watchTimer = new QTimer(this);
-    p.watchTimer->setInterval(watchInterval);
-    connect(p.watchTimer, &QTimer::timeout, this, [this] { watchTick(false); });
-    p.watchTimer->start();
-    watchTick(true);
-}
-
-void AppController::watchTick(bool force) {
-    PrivacyState& p = *privacy_;
-    if (!p.screen.veilsWhenWatched) return;
-    ++p.watchTicks;
-    if (!force && !services_.surface->isShown() && p.watchTicks % hiddenTickStride != 0) return;
-    // No watched screen region of our own runs here, so sharing and recording are always asked.
-    const auto& detector = p.watchDetector;
-    const bool watched = detector && detector->isWatchedOrMirrored();
-    if (watched == p.screen.watched) return;
-    p.screen.watched = watched;
-    refreshPrivacy();
+void AppController::installVeilWatch() {
+    VeilWatch::Context context;
+    context.detector = services_.watchDetector;
+    context.stripShown = [this] { return services_.surface->isShown(); };
+    context.follows = [this] { return privacy_->screen.veilsWhenWatched; };
+    context.watched = [this] { return privacy_->screen.watched; };
+    context.setWatched = [this](bool watched) {
+        privacy_->screen.watched = watched;
+        refreshPrivacy();
+    };
+    veilWatch_ = std::make_unique<VeilWatch>(std::move(context));
 }
 
 void AppController::storeVeils(const std::vector<Lantern>& lanterns) {
     std::vector<LanternID> ids;
     ids.reserve(lanterns.size());
-    for (const auto& lantern : lanterns) ids.push_back(lantern.id);
+    for (const auto& lantern : lanterns)
+        ids.push_back(lantern.id);
     storeVeils(ids);
 }
 
@@ -88,7 +58,10 @@ void AppController::storeVeils(const std::vector<LanternID>& ids) {
         for (const auto& [id, image] : pending)
             if (auto veil = VeilRenderer::render(image)) rendered.emplace_back(id, std::move(*veil));
         QMetaObject::invokeMethod(
-            self.data(), [self, rendered = std::move(rendered)] { if (self) self->keepVeils(rendered); },
+            self.data(),
+            [self, rendered = std::move(rendered)] {
+                if (self) self->keepVeils(rendered);
+            },
             Qt::QueuedConnection);
     });
 }
@@ -100,8 +73,10 @@ void AppController::keepVeils(const std::vector<std::pair<LanternID, QImage>>& r
         if (thumbnails_.contains(id)) privacy_->veils.insert_or_assign(id, veil);
     if (privacy_->veils.size() > veilLimit) {
         std::unordered_set<LanternID> live;
-        for (const auto& lantern : lanterns_) live.insert(lantern.id);
-        for (const auto& [id, place] : basketPlaces_) live.insert(id);
+        for (const auto& lantern : lanterns_)
+            live.insert(lantern.id);
+        for (const auto& [id, place] : basketPlaces_)
+            live.insert(id);
         // The kept veils looked up one by one in the store's index, not a copy of the whole river.
         for (const auto& [id, veil] : privacy_->veils) {
             if (live.contains(id)) continue;

@@ -10,6 +10,10 @@
 #include "Orvane/Preview/PreviewPanel.h"
 #include "Orvane/Hub/ChosenFolder.h"
 #include "Orvane/Hub/PremiumState.h"
+#include "Orvane/River/RiverFeature.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
+#include "Orvane/Veil/VeilWatch.h"
 #include "Orvane/Hub/PrivacyState.h"
 #include "Orvane/Notes/FloatingNotes.h"
 #include "Orvane/Shared/LanternSharing.h"
@@ -78,6 +82,9 @@ AppController::AppController(AppSettings& settings, HubServices services, QObjec
     retryTimer_->setSingleShot(true);
     connect(retryTimer_, &QTimer::timeout, this, &AppController::retryRefusedCaptures);
     installRiver();
+    installSnooze();
+    installSummaries();
+    installVeilWatch();
     installShield();
     installPasteQueue();
     installWatch();
@@ -110,7 +117,7 @@ AppController::~AppController() {
     *ending_ = true;
     pools_->waitForDone();
     basketPictureQueue_.reset();
-    riverPictureQueue_.reset();
+    if (RiverFeature* feature = river()) feature->stopPictures();
     // The window goes before the overlay model it shows.
     services_.surface.reset();
 }
@@ -123,7 +130,7 @@ void AppController::start() {
     applyAppearance();
     configureStripOverlay();
     configureStripTabs();
-    loadSummaries();
+    summarizer_->start();
     if (services_.inboxFolder)
         services_.inboxFolder->setValue(ChosenFolder::resolve(settings_.inboxFolderBookmark(), services_.logNotice));
     reconcileInbox();
@@ -179,7 +186,7 @@ void AppController::start() {
 
     rebuildDamagedSpotlightIndex();
     startPresence();
-    startSnoozeWatch();
+    snoozing_->start();
     updateCloudSync();
     connect(&settings_, &AppSettings::iCloudSyncEnabledChanged, this, &AppController::updateCloudSync);
     connect(&settings_, &AppSettings::cloudFolderChanged, this, &AppController::updateCloudSync);
@@ -392,7 +399,7 @@ void AppController::actOnChange(const StripUpdate& update, const std::unordered_
     forgetLanternData();
     if (const auto* lit = change.as<StripChange::Lit>()) {
         // A new capture may be the moment someone started watching: asked at once.
-        watchTick(true);
+        veilWatch_->tick(true);
         followNewLantern(lit->id);
     }
 }

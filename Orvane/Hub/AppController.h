@@ -111,6 +111,9 @@ class TranslateFeature;
 class PremiumState;
 class QuickPasteController;
 class RiverFeature;
+class SnoozeFeature;
+class SummariesFeature;
+class VeilWatch;
 class RiverModel;
 class RoadmapModel;
 class RiverWindowController;
@@ -132,6 +135,15 @@ class AppSettings;
 // The hub of the running application, on the main thread only. It keeps a copy of the store's
 // current strip, turns every capture into a lantern on the right strip, applies the store's updates
 // one at a time, and hands what the strip window draws to its StripSurface.
+//
+// How a feature is added: it lives in its own folder, derives from Feature, owns its fields,
+// timers, queues and windows, and is handed a Context of callbacks for exactly what it reaches of
+// the hub (RiverFeature, SnoozeFeature, SummariesFeature, VeilWatch show the form). The hub builds
+// that Context once, in the feature's AppController+Feature.cpp, holds the object (in a
+// PremiumState slot where the hooks below should reach it), and hands it the store's updates
+// through updateFeatures(). The feature never holds the hub: the store, the settings, the strip
+// surface and the work pools reach it only as its Context gives them. What crosses features stays
+// here.
 class AppController final : public QObject, public StripViewDelegate {
     Q_OBJECT
 
@@ -611,11 +623,8 @@ public:
     // --- Veil and screen watching (AppController+Veil.cpp) ---
     // The veil switch, flipped by its shortcut and menu item.
     void toggleVeil();
-    // The watch runs every second while the veil follows the screen being watched, else it stops
-    // and the screen counts as unwatched.
-    void updateWatchTimer();
-    // Asks the detector (while the strip is hidden only every fifth tick unless forced).
-    void watchTick(bool force);
+    // The watch of whether someone may see the screen, which the veil follows when asked to.
+    VeilWatch& veilWatch() const { return *veilWatch_; }
     // Renders, off the main thread, the veils of the lanterns that have a thumbnail and no veil yet.
     void storeVeils(const std::vector<Lantern>& lanterns);
     void storeVeils(const std::vector<LanternID>& ids);
@@ -669,13 +678,10 @@ public:
     void askRoadmapKey();
 
     // --- Summaries and desktop-search items (AppController+Summaries.cpp) ---
-    // Every known title and description, by lantern.
-    const std::unordered_map<LanternID, LanternSummary>& summaries() const { return summaries_; }
-    bool summarizing() const { return summarizing_; }
-    // Queues titles (then desktop-search items) of analysed lanterns, each at most once a run, and
-    // makes them one after another.
-    void queueSummaries(const std::vector<LanternID>& ids);
-    void summarizeNext();
+    // The summaries' feature: every known title and description, and the queue that makes them.
+    SummariesFeature& summarizer() const;
+    // Its list, by lantern, for the many who name a lantern by its title.
+    const std::unordered_map<LanternID, LanternSummary>& summaries() const;
     // Adds or replaces the lanterns' desktop-search items; `done` runs on the main thread once the
     // index has them (at once when the setting is off).
     void indexForSpotlight(const std::vector<Lantern>& lanterns, std::function<void()> done = {});
@@ -798,73 +804,15 @@ public:
     void applyBasketSearch(std::uint64_t asked, std::unordered_set<LanternID> found);
 
     // --- The river (AppController+River.cpp) ---
-    // The river feature in its slot, and its open window (none while closed).
+    // The river feature in its slot: its list, its window and what the user does there.
     RiverFeature* river() const;
-    RiverWindowController* riverWindow() const;
-    // The river's captures as the store lists them now, newest first.
-    std::vector<Lantern> riverLanterns() const;
     // How many lanterns are on the river, counted where the store holds them: none copied.
     std::int64_t riverCount() const;
-    // Opens the river window (while locked only after the owner confirmed), selected and scrolled
-    // to this lantern when it is on the river, its search dropped when that hides it.
+    // The feature's own, for the many who open the river or change what it shows.
     void showRiver(const std::optional<LanternID>& lantern);
-    // "River…" for the status menu while the river holds a capture or is on; owned by `parent`.
-    QAction* riverMenuItem(QObject* parent);
-    // The river's list read again on a worker, then an open window brought up to date: neither
-    // the start nor a change of the river copies a year of river on the main thread.
-    void readRiver();
-    // The river's list as last read; what its search reads of it is folded again when asked.
-    void setRiverLanterns(RiverFeature& feature, LanternList lanterns);
-    void letGoOfRiverList(LanternList lanterns);
-    // The open window's model follows the river, its settings and its search.
     void refreshRiver();
-    // The open window's matches from its field and tag chip (the date words read when smart titles
-    // are on); a sealed private capture is found by its file name only. A worker walks the river
-    // newest first, a stretch at a time, until a page of matches is found or the river ends, and
-    // hands each stretch's matches over as it goes; the window asks for the next page as it
-    // scrolls near the end of what it shows. Each key's answer is shown unless a newer key's is in.
-    void searchRiver();
-    // The search with this ticket looks for nothing: every capture shows.
-    void showWholeRiver(std::uint64_t ticket);
-    // The river's next page of matches, asked by the window scrolled near the end of its cards.
-    void moreRiverMatches();
-    // How many matches a walk of the river's search looks for before it stops until asked again.
-    static constexpr std::size_t riverMatchesPage = 200;
-    // A key of the river's search has not been answered yet.
-    bool riverSearchPending() const { return answeredRiverSearch_ != newestRiverSearch_->load(); }
-    RiverWindowController& makeRiverWindow();
-    // A question typed in the river's field; other text does nothing.
-    void askRiver(const std::string& text);
-    // Shows the answer when it answers the question asked last; an older one is dropped.
-    void applyRiverAnswer(const AskCard& card, const std::string& question, RiverModel& model);
-    // A card's picture, made on a worker, the card asked for last first: the thumbnail, veiled as
-    // the privacy screen says. A card gone before it came drops it.
-    void riverPicture(const Lantern& lantern, std::function<void(std::optional<RiverPicture>)> ready);
-    void dropRiverPicture(const LanternID& id);
-    static std::string riverPictureKey(const LanternID& id, VeilLevel level);
-
-    // --- River actions (AppController+RiverActions.cpp) ---
-    // Ctrl toggles the card, Shift selects the range from the first selected card; a plain click
-    // selects it alone.
-    void riverClick(const LanternID& id, Qt::KeyboardModifiers modifiers);
-    std::shared_ptr<QMenu> riverMenu(const LanternID& id);
-    // The river window's keys; false for a key it leaves to the window.
-    bool handleRiverKey(const QKeyEvent& event);
-    std::vector<LanternDragData::Producer> riverDragWriters(const LanternID& id, bool beautified);
-    void finishRiverDrag(Qt::DropAction action, QPoint point);
-    void quickLookRiver(const std::vector<LanternID>& ids);
-    void copyRiverLanterns(const std::vector<LanternID>& ids);
-    void showRiverLanternsInFinder(const std::vector<LanternID>& ids);
+    // Lights river lanterns again on the current strip, one after another.
     void lightAgain(const std::vector<LanternID>& ids);
-    void trashRiverLanterns(const std::vector<LanternID>& ids);
-    // The open preview follows the river's selection.
-    void syncRiverQuickLook();
-    // Asks the owner, with `then` to run once confirmed, when any lantern is sealed; whether it asked.
-    bool authenticateIfSealed(const std::vector<Lantern>& lanterns, std::function<void()> then);
-    // The river window's lanterns with these ids, in their order; ids it does not hold are skipped.
-    std::vector<Lantern> riverLookup(const std::vector<LanternID>& ids) const;
-    // The selected ids the river shows, in display order.
-    std::vector<LanternID> selectedRiverIDs() const;
 
     // --- Reveal and peek (AppController+Reveal.cpp) ---
     // At the end of start-up: hot keys, floating lanterns, the reveal's watches and timers, and
@@ -1223,28 +1171,14 @@ public:
     PreviewPanel& ensurePreviewPanel();
 
     // --- Snoozing (AppController+Snooze.cpp) ---
-    // "Light Again…" with its submenu, made in `menu`: the preset times that still have a moment,
-    // a separator, then "When I Open" and the running applications. Disabled for a pinned lantern.
-    QAction* snoozeMenuItem(const Lantern& lantern, QMenu& menu);
-    // Snoozes and reschedules, or says why not (a pinned lantern stays lit).
+    // The snoozing feature: its menus, its wake-up timer and the sleepers as last read.
+    SnoozeFeature& snoozing() const { return *snoozing_; }
+    // The feature's own, for the many who snooze or list and wake the sleepers.
     void snooze(const Lantern& lantern, const WakeCondition& until);
-    // Reads the snoozed lanterns again and sets the one timer for the earliest dated wake.
-    void rescheduleSnoozeTimer();
-    // Lights every lantern due now (or waiting for `app`), then reschedules.
-    void wakeDueLanterns(const std::optional<std::string>& app);
     void lightAgainNow(const LanternID& id);
-    // Once at start: applications coming to the front, the computer waking, and a first check.
-    void startSnoozeWatch();
-    // "Lanterns to Light Again (n)" for the status menu, owned by `parent`; none when nothing sleeps.
-    QAction* snoozedMenuItem(QObject* parent);
-    const std::vector<Lantern>& snoozedLanterns() const { return snoozed_; }
-    // How a snoozed lantern is named in lists: its summary's title, else its file's name; a sealed
-    // one only as a private capture.
+    const std::vector<Lantern>& snoozedLanterns() const;
     QString snoozedName(const Lantern& lantern) const;
-    // When it lights again, for the settings' list: "When … opens", or the date and time in the
-    // user's locale; empty without a wake.
     QString snoozedWakeText(const Lantern& lantern) const;
-    QTimer* snoozeTimer() const { return snoozeTimer_; }
 
     // --- Pinned lanterns in the cloud folder (AppController+CloudSync.cpp) ---
     // The cloud of this hub: the services' one, else the cloud folder the settings name.
@@ -1479,6 +1413,8 @@ private:
     void planBurn(double lifetime, std::optional<Date> deadline, bool failed);
     void writePrivacyChoices(const PrivacyChoices& choices);
     void keepVeils(const std::vector<std::pair<LanternID, QImage>>& rendered);
+    void installVeilWatch();
+    std::unique_ptr<VeilWatch> veilWatch_;
     void showWipeHUD();
     void dismissWipeHUD();
     // A capsule without Undo while a committed wipe's files still go, and one that says it is done.
@@ -1672,20 +1608,14 @@ private:
     // --- Summaries and desktop-search items ---
     // The language model when titles may use it and it can be asked now; else none.
     std::shared_ptr<LanguageModel> availableModel() const;
-    void finishSummary(const Lantern& lantern, std::optional<LanternSummary> summary);
-    void loadSummaries();
+    void installSummaries();
     // What the hub keeps in memory about lanterns that are gone.
     void dropForgotten(const std::vector<LanternID>& gone, bool notesKept = false);
     void removeSpotlightItems(const std::vector<LanternID>& gone);
     void showOnStrip(const LanternID& id);
-    std::unordered_map<LanternID, LanternSummary> summaries_;
-    std::deque<LanternID> summaryQueue_;
-    std::unordered_set<LanternID> summaryTried_;
-    bool summarizing_ = false;
+    std::unique_ptr<SummariesFeature> summarizer_;
     // Whether the store loaded in this run: only then does its set of ids say what is gone.
     bool storeLoaded_ = false;
-    // Counts the river's reads, so a list read on a worker never replaces one read after it.
-    std::uint64_t riverReads_ = 0;
 
     // Content analysis.
     std::unique_ptr<AnalysisQueue> analysisQueue_;
@@ -1720,7 +1650,6 @@ private:
     void installPasteQueue();
     void installWatch();
     void installRiver();
-    void connectRiverHooks(RiverModel& model);
     void installRules();
     void installShield();
     std::unique_ptr<PremiumState> premium_;
@@ -1807,10 +1736,10 @@ private:
     // The open "Edit Text" window, which deletes itself as it closes.
     QPointer<QWidget> noteEditor_;
     void openNoteEditor(const ClipText& text);
-    // Snoozing: the lanterns asleep as last read, and the wake-up timer while a dated wake waits.
+    // The user's calendar, in which snooze times and read dates are reckoned.
     Calendar calendar() const;
-    std::vector<Lantern> snoozed_;
-    QTimer* snoozeTimer_ = nullptr;
+    void installSnooze();
+    std::unique_ptr<SnoozeFeature> snoozing_;
 
     // Thumbnails, model answers, keyring look-ups, window contexts and housekeeping, each on
     // threads of its own; the hub's end waits for them.
@@ -1822,32 +1751,6 @@ private:
     static constexpr std::size_t basketPicturesKeptAtMost = 120;
     static constexpr std::size_t basketPicturesKeptClosed = 40;
     std::unordered_set<LanternID> basketInReach_;
-    // The river cards' pictures, and the card waiting for each (by lantern and veil).
-    std::unique_ptr<PictureQueue> riverPictureQueue_ = std::make_unique<PictureQueue>(2);
-    // The river's newest search key, read by the worker before it asks the indexes.
-    std::shared_ptr<std::atomic<std::uint64_t>> newestRiverSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
-    std::uint64_t answeredRiverSearch_ = 0;
-    // The river's lanterns as its search reads them, shared with the worker that asks the indexes.
-    std::shared_ptr<LanternFinder::FoldedList> riverCandidates_;
-    // The walk whose matches the window shows: its key, what it looks for, the list it walks and
-    // how far down it the indexes were asked; whether a worker is walking it now.
-    struct RiverWalk {
-        std::uint64_t ticket = 0;
-        LanternFinder::Query query;
-        std::shared_ptr<LanternFinder::FoldedList> candidates;
-        std::size_t next = 0;
-        bool walking = false;
-    };
-    RiverWalk riverWalk_;
-    // Asks a worker to walk the river's search from that place until `wanted` more matches are found.
-    void walkRiver(std::uint64_t ticket, LanternFinder::Query query, std::shared_ptr<LanternFinder::FoldedList> candidates,
-                   std::size_t from, std::size_t wanted, std::chrono::steady_clock::time_point askedAt);
-    // One stretch of a walk: the matches among the candidates [from, next), and whether it stopped.
-    void applyRiverStretch(std::uint64_t ticket, const LanternFinder::Query& query,
-                           const std::shared_ptr<LanternFinder::FoldedList>& candidates, std::size_t from,
-                           std::size_t next, bool stopped, std::unordered_set<LanternID> matches,
-                           std::chrono::steady_clock::time_point askedAt);
-    std::unordered_map<std::string, std::function<void(std::optional<RiverPicture>)>> riverPictureWaiters_;
     // The basket's newest search key, read by the worker before it asks the index.
     std::shared_ptr<std::atomic<std::uint64_t>> newestBasketSearch_ = std::make_shared<std::atomic<std::uint64_t>>(0);
     // The captures the basket's newest search asked the index about.

@@ -9,6 +9,7 @@
 #include "Orvane/Strip/HoverZoom.h"
 #include "Orvane/Settings/AppSettings.h"
 #include "Orvane/Settings/ProblemReport.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
 #include "OrvaneCore/LanternStore.h"
 
 #include <QMetaObject>
@@ -181,6 +182,6 @@ void HubStatusMenu::checkForUpdates() { Updater::shared().checkForUpdates(); }
 void HubStatusMenu::reportProblem() { ProblemReport::compose(problemReportSettings(hub_.data())); }
 void HubStatusMenu::quit() { terminateApp(); }
 
-QAction* HubStatusMenu::snoozedMenuItem(QObject* parent) { return hub_ ? hub_->snoozedMenuItem(parent) : nullptr; }
+QAction* HubStatusMenu::snoozedMenuItem(QObject* parent) { return hub_ ? hub_->snoozing().statusItem(parent) : nullptr; }
 
 } // namespace orvane

@@ -18,7 +18,6 @@
 
 namespace orvane {
 
-class ScreenWatchDetecting;
 class WipeHUD;
 
 // The running application's privacy, held by the hub for the life of the process and read and
@@ -40,11 +39,6 @@ struct PrivacyState {
     std::vector<LanternID> hiddenFloating;
     // The system's lock, screen-saver and sleep events reach the lock (installed once).
     bool observersInstalled = false;
-
-    // Whether someone may be seeing the screen; asked every second while the veil follows it.
-    std::shared_ptr<ScreenWatchDetecting> watchDetector;
-    QPointer<QTimer> watchTimer;
-    long long watchTicks = 0;
 
     // The lanterns of a wipe that can still be undone; none while no wipe is pending.
     std::optional<std::unordered_set<LanternID>> pendingWipe;

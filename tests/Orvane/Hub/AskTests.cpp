@@ -355,8 +355,8 @@ TEST(Ask, TheRiverAnswersInItsOwnCardAndTheVeilFollowsTheScreenButNeverReachesAR
     ASSERT_EQ(h.store->sendToRiver({taxi.id}), 1);
     ASSERT_TRUE(serveUntil([&] { return hub.river()->lanterns.size() == 1; }));
     hub.showRiver(std::nullopt);
-    ASSERT_TRUE(hub.riverWindow());
-    RiverModel& river = hub.riverWindow()->model();
+    ASSERT_TRUE(hub.river()->window());
+    RiverModel& river = hub.river()->window()->model();
 
     river.setQuery("how much was the taxi fare?");
     river.onSubmit(river.query());

@@ -3,6 +3,8 @@
 #include "PrivacyFixture.h"
 #include "Support/ServeUntil.h"
 
+#include "Orvane/Veil/VeilWatch.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -186,11 +188,11 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     h.answerOwner(true);
     EXPECT_FALSE(h.settings->veilOn());
 
-    EXPECT_FALSE(hub.privacy().watchTimer) << "no watch while the veil does not follow it";
+    EXPECT_FALSE(hub.veilWatch().timer()) << "no watch while the veil does not follow it";
     h.watch->shared = true;
     h.settings->setVeilWhenWatched(true);
-    ASSERT_TRUE(hub.privacy().watchTimer && hub.privacy().watchTimer->isActive());
-    EXPECT_EQ(hub.privacy().watchTimer->interval(), 1000);
+    ASSERT_TRUE(hub.veilWatch().timer() && hub.veilWatch().timer()->isActive());
+    EXPECT_EQ(hub.veilWatch().timer()->interval(), 1000);
     EXPECT_TRUE(hub.privacy().screen.watched) << "asked at once";
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), veiled);
 
@@ -198,15 +200,15 @@ TEST(Veil, TheVeilShortcutFlipsTheSwitchAndWatchingVeilsOnlyWhileTheSettingFollo
     h.surface->shown = false;
     h.watch->shared = false;
     const int asked = h.watch->asked;
-    for (int tick = 0; tick < 10; ++tick) hub.watchTick(false);
+    for (int tick = 0; tick < 10; ++tick) hub.veilWatch().tick(false);
     EXPECT_EQ(h.watch->asked - asked, 2);
     EXPECT_FALSE(hub.privacy().screen.watched);
 
     h.watch->mirrored = true;
-    hub.watchTick(true);
+    hub.veilWatch().tick(true);
     EXPECT_TRUE(hub.privacy().screen.watched);
     h.settings->setVeilWhenWatched(false);
-    EXPECT_FALSE(hub.privacy().watchTimer);
+    EXPECT_FALSE(hub.veilWatch().timer());
     EXPECT_FALSE(hub.privacy().screen.watched) << "turned off: unveiled at once";
     EXPECT_EQ(hub.veilLevel(h.lantern("one.png")), clear);
 }

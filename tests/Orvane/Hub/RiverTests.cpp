@@ -93,11 +93,11 @@ struct RiverHub : Hub {
         for (const auto& name : names) files.push_back(writeImage(folder / "Incoming", name));
         return drift(files);
     }
-    RiverModel& model() const { return hub->riverWindow()->model(); }
+    RiverModel& model() const { return hub->river()->window()->model(); }
     RiverWindowController& open() {
         hub->showRiver(std::nullopt);
-        EXPECT_TRUE(hub->riverWindow());
-        return *hub->riverWindow();
+        EXPECT_TRUE(hub->river()->window());
+        return *hub->river()->window();
     }
     std::vector<std::string> shownNames() const {
         std::vector<std::string> out;
@@ -112,11 +112,11 @@ struct RiverHub : Hub {
     // Types the query and waits for the indexes' answer to be shown.
     void search(const std::string& text) {
         model().setQuery(text);
-        EXPECT_TRUE(serveUntil([&] { return !hub->riverSearchPending(); })) << text;
+        EXPECT_TRUE(serveUntil([&] { return !hub->river()->searchPending(); })) << text;
     }
     bool key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        return hub->handleRiverKey(event);
+        return hub->river()->windowKey(event);
     }
 
     std::shared_ptr<FolderFileSystem> files = std::make_shared<FolderFileSystem>(folder / "Trash");
@@ -197,14 +197,14 @@ TEST(River, OneWindowFollowsTheStoreAndTheStatusMenuOffersItOnlyWithCapturesOrTh
     RiverHub h("capacity=5\ntextRecognitionEnabled=false\nriverEnabled=false\n");
     auto& hub = h.start();
     QObject parent;
-    EXPECT_EQ(hub.riverMenuItem(&parent), nullptr) << "an empty river that is off";
+    EXPECT_EQ(hub.river()->statusItem(&parent), nullptr) << "an empty river that is off";
     h.settings->setRiverEnabled(true);
-    QAction* item = hub.riverMenuItem(&parent);
+    QAction* item = hub.river()->statusItem(&parent);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "River…");
     h.settings->setRiverEnabled(false);
     h.drift(std::vector<std::string>{"a.png", "b.png"});
-    ASSERT_TRUE(hub.riverMenuItem(&parent)) << "a river that holds captures, though off";
+    ASSERT_TRUE(hub.river()->statusItem(&parent)) << "a river that holds captures, though off";
 
     RiverWindowController& window = h.open();
     EXPECT_EQ(h.shownNames(), (std::vector<std::string>{"b.png", "a.png"}));
@@ -212,7 +212,7 @@ TEST(River, OneWindowFollowsTheStoreAndTheStatusMenuOffersItOnlyWithCapturesOrTh
     EXPECT_FALSE(window.view().banner().isHidden());
     EXPECT_TRUE(window.window().isVisible());
     hub.showRiver(std::nullopt);
-    EXPECT_EQ(hub.riverWindow(), &window) << "a second call raises the same window";
+    EXPECT_EQ(hub.river()->window(), &window) << "a second call raises the same window";
 
     // Turn On: the river is on and the window drops its banner.
     window.view().turnOnButton().click();
@@ -228,7 +228,7 @@ TEST(River, OneWindowFollowsTheStoreAndTheStatusMenuOffersItOnlyWithCapturesOrTh
     hub.river()->askedQuery = "what?";
     window.window().close();
     EXPECT_FALSE(hub.river()->askedQuery);
-    ASSERT_TRUE(serveUntil([&] { return !hub.riverWindow(); }));
+    ASSERT_TRUE(serveUntil([&] { return !hub.river()->window(); }));
     h.open();
     EXPECT_EQ(h.model().lanterns().size(), 3u);
 }
@@ -320,7 +320,7 @@ TEST(River, AKeyShowsTheNewestPageOfAYearOfMatchesAndOlderOnesComeAsTheWindowScr
 
     h.search("quarterly");
     const std::vector<LanternID> page = h.model().order();
-    EXPECT_GE(page.size(), AppController::riverMatchesPage);
+    EXPECT_GE(page.size(), RiverFeature::matchesPage);
     EXPECT_LE(page.size(), 2 * std::size_t{1000}) << "the answer holds the newest matches, not the year's";
     for (std::size_t i = 0; i < std::min(page.size(), year.size()); ++i)
         ASSERT_EQ(page[i], year[i].id) << "the newest first, none left out, at " << i;
@@ -373,7 +373,7 @@ TEST(River, AQuestionEditedByOneCharacterDropsItsCardAndALateAnswerIsIgnored) {
     h.model().onSubmit(h.model().query());
     ASSERT_TRUE(serveUntil([&] { return h.model().askCard() && h.model().askCard()->phase != AskCard::Phase::working; }));
     EXPECT_EQ(h.model().askCard()->phase, AskCard::Phase::notFound);
-    EXPECT_FALSE(hub.riverWindow()->view().answerCard().isHidden());
+    EXPECT_FALSE(hub.river()->window()->view().answerCard().isHidden());
 
     // Asked again, then edited before the answer arrives: the card goes and the answer is dropped.
     h.model().onSubmit(h.model().query());
@@ -413,7 +413,7 @@ TEST(RiverActions, ClicksSelectByTheirModifiersAndTheKeysMoveByTheGridsColumns) 
     };
     for (const auto& c : clicks) {
         h.model().setSelection(c.before);
-        hub.riverClick(shown[static_cast<std::size_t>(c.clicked)].id, c.modifiers);
+        hub.river()->click(shown[static_cast<std::size_t>(c.clicked)].id, c.modifiers);
         EXPECT_EQ(h.model().selection(), c.after) << "click on " << c.clicked;
     }
 
@@ -492,7 +492,7 @@ TEST(RiverActions, TheMenuActsOnItsTargetsAndCopiesLeaveScrubbedWhereAsked) {
 
     // A right click on an unselected card makes it the selection; the menu acts on it alone.
     h.model().setSelection({photo.id});
-    auto menu = hub.riverMenu(shot.id);
+    auto menu = hub.river()->menu(shot.id);
     ASSERT_TRUE(menu);
     std::vector<QString> titles;
     for (QAction* action : menu->actions()) {
@@ -522,7 +522,7 @@ TEST(RiverActions, TheMenuActsOnItsTargetsAndCopiesLeaveScrubbedWhereAsked) {
     EXPECT_EQ(copied->exifData().findKey(Exiv2::ExifKey("Exif.GPSInfo.GPSLatitudeRef")), copied->exifData().end());
 
     // Show in Folder hands every target over at once.
-    hub.showRiverLanternsInFinder({shot.id, photo.id});
+    hub.river()->showInFolder({shot.id, photo.id});
     EXPECT_EQ(h.revealed, (std::vector<std::vector<fs::path>>{{shot.fileURL, photo.fileURL}}));
 }
 
@@ -536,20 +536,20 @@ TEST(RiverActions, SealedCapturesLeaveByNoRoadBeforeTheOwnerConfirms) {
     h.open();
 
     // A drag begun on it drags nothing and asks.
-    EXPECT_TRUE(hub.riverDragWriters(hidden, false).empty());
+    EXPECT_TRUE(hub.river()->dragWriters(hidden, false).empty());
     EXPECT_EQ(h.ownerAsked.size(), 1u);
     EXPECT_TRUE(hub.river()->dragging.empty());
     h.answerOwner(false);
     // The file manager waits for the owner too; once confirmed it gets the file.
-    hub.showRiverLanternsInFinder({hidden});
+    hub.river()->showInFolder({hidden});
     EXPECT_TRUE(h.revealed.empty());
     ASSERT_EQ(h.ownerAsked.size(), 2u);
     h.answerOwner(true);
     EXPECT_EQ(h.revealed, (std::vector<std::vector<fs::path>>{{drifted[0].fileURL}}));
     // Open now: the drag hands it out.
-    EXPECT_EQ(hub.riverDragWriters(hidden, false).size(), 1u);
+    EXPECT_EQ(hub.river()->dragWriters(hidden, false).size(), 1u);
     EXPECT_EQ(hub.river()->dragging, std::vector<LanternID>{hidden});
-    hub.finishRiverDrag(Qt::IgnoreAction, QPoint());
+    hub.river()->finishDrag(Qt::IgnoreAction, QPoint());
     EXPECT_TRUE(hub.river()->dragging.empty());
 }
 
@@ -558,19 +558,19 @@ TEST(RiverActions, WhileLockedTheRiverOpensAfterTheOwnerAndGoesAwayWithTheNextLo
     auto& hub = h.start();
     ASSERT_TRUE(hub.isLocked());
     hub.showRiver(std::nullopt);
-    EXPECT_FALSE(hub.riverWindow());
+    EXPECT_FALSE(hub.river()->window());
     ASSERT_EQ(h.ownerAsked, std::vector<std::string>{"unlock Orvane"});
     h.answerOwner(false);
-    EXPECT_FALSE(hub.riverWindow()) << "refused, nothing opens";
+    EXPECT_FALSE(hub.river()->window()) << "refused, nothing opens";
     hub.showRiver(std::nullopt);
     h.answerOwner(true);
-    ASSERT_TRUE(hub.riverWindow());
+    ASSERT_TRUE(hub.river()->window());
     const auto drifted = h.drift(std::vector<std::string>{"a.png"});
 
     // Locked again, the window goes away and a copy asks first; once confirmed it runs.
     hub.lock(LockTrigger::of(LockTrigger::Kind::manual));
-    EXPECT_FALSE(hub.riverWindow()->window().isVisible());
-    hub.copyRiverLanterns({drifted[0].id});
+    EXPECT_FALSE(hub.river()->window()->window().isVisible());
+    hub.river()->copy({drifted[0].id});
     EXPECT_TRUE(h.written.empty());
     EXPECT_EQ(h.ownerAsked.size(), 3u);
     h.answerOwner(true);
@@ -583,7 +583,7 @@ TEST(RiverActions, TwoSelectedCardsDragOutBothFilesAndTheDragsEndLetsThemGo) {
     const auto drifted = h.drift(std::vector<std::string>{"first.png", "second.png"});
     h.open();
     h.model().setSelection({drifted[0].id, drifted[1].id});
-    auto producers = hub.riverDragWriters(drifted[0].id, false);
+    auto producers = hub.river()->dragWriters(drifted[0].id, false);
     ASSERT_EQ(producers.size(), 2u);
     EXPECT_EQ(hub.river()->dragging.size(), 2u);
     LanternDragData data(std::move(producers));
@@ -591,7 +591,7 @@ TEST(RiverActions, TwoSelectedCardsDragOutBothFilesAndTheDragsEndLetsThemGo) {
     std::set<std::string> dragged;
     for (const QUrl& url : data.urls()) dragged.insert(url.toLocalFile().toStdString());
     EXPECT_EQ(dragged, (std::set<std::string>{drifted[0].fileURL.string(), drifted[1].fileURL.string()}));
-    hub.finishRiverDrag(Qt::CopyAction, QPoint(-5000, -5000));
+    hub.river()->finishDrag(Qt::CopyAction, QPoint(-5000, -5000));
     EXPECT_TRUE(hub.river()->dragging.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "OrvaneCore/Support/CalendarMath.h"
 
 #include "Orvane/Hub/HubFixture.h"
+#include "Orvane/Snooze/SnoozeFeature.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -80,7 +81,7 @@ TEST(Snooze, TheSubmenuOffersWhatIsStillAheadAndTheRunningAppsButNotForAPinnedLa
     for (const auto& [now, times] : cases) {
         world.clock->time = at(now);
         QMenu menu;
-        QAction* item = world.hub->snoozeMenuItem(lantern, menu);
+        QAction* item = world.hub->snoozing().menuItem(lantern, menu);
         menu.addAction(item);
         std::vector<std::string> expected{"Light Again…"};
         for (const auto& t : times) expected.push_back("> " + t);
@@ -91,13 +92,13 @@ TEST(Snooze, TheSubmenuOffersWhatIsStillAheadAndTheRunningAppsButNotForAPinnedLa
     // Nothing else running: the separator ends the submenu.
     world.running = {{"orvane", "Orvane", ""}};
     QMenu alone;
-    alone.addAction(world.hub->snoozeMenuItem(lantern, alone));
+    alone.addAction(world.hub->snoozing().menuItem(lantern, alone));
     EXPECT_EQ(SnoozeHub::titles(alone).back(), "> ---");
 
     world.store->pin(lantern.id, 20);
     ASSERT_TRUE(serveUntil([&] { return world.hub->lanterns().front().isPinned(); }));
     QMenu pinned;
-    EXPECT_FALSE(world.hub->snoozeMenuItem(world.hub->lanterns().front(), pinned)->isEnabled());
+    EXPECT_FALSE(world.hub->snoozing().menuItem(world.hub->lanterns().front(), pinned)->isEnabled());
 }
 
 TEST(Snooze, UntilAnAppWritesTheWakeAndOnlyThatAppsActivationLightsItAgain) {
@@ -105,14 +106,14 @@ TEST(Snooze, UntilAnAppWritesTheWakeAndOnlyThatAppsActivationLightsItAgain) {
     world.start();
     const Lantern lantern = world.hang("a.png");
     QMenu menu;
-    world.hub->snoozeMenuItem(lantern, menu)->menu()->actions().back()->trigger();
+    world.hub->snoozing().menuItem(lantern, menu)->menu()->actions().back()->trigger();
 
     ASSERT_TRUE(serveUntil([&] { return !world.isLit(lantern.id); }));
     const auto row = world.repository->row(lantern.id);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->state, LanternState::snoozed);
     EXPECT_EQ(row->wake, WakeCondition::app("xterm"));
-    EXPECT_EQ(world.hub->snoozeTimer(), nullptr) << "no timer waits for an application";
+    EXPECT_EQ(world.hub->snoozing().timer(), nullptr) << "no timer waits for an application";
 
     ASSERT_TRUE(world.activated);
     world.activated("firefox");
@@ -131,26 +132,26 @@ TEST(Snooze, ADatedWakeSetsOneTimerAndLightsAfterItOrAfterTheComputerWakes) {
     const Lantern second = world.hang("b.png");
     QMenu menu;
     // 10:00: "This Afternoon, 17:00" is the second entry.
-    world.hub->snoozeMenuItem(first, menu)->menu()->actions().at(1)->trigger();
+    world.hub->snoozing().menuItem(first, menu)->menu()->actions().at(1)->trigger();
     world.hub->snooze(second, WakeCondition::date(world.clock->now().adding(60)));
     ASSERT_TRUE(serveUntil([&] { return !world.isLit(first.id) && !world.isLit(second.id); }));
 
     EXPECT_EQ(world.repository->row(first.id)->wake, WakeCondition::date(at({2024, 3, 13, 17, 0, 0})));
-    ASSERT_NE(world.hub->snoozeTimer(), nullptr);
-    EXPECT_TRUE(world.hub->snoozeTimer()->isActive());
-    EXPECT_EQ(world.hub->snoozeTimer()->interval(), 60'000);
+    ASSERT_NE(world.hub->snoozing().timer(), nullptr);
+    EXPECT_TRUE(world.hub->snoozing().timer()->isActive());
+    EXPECT_EQ(world.hub->snoozing().timer()->interval(), 60'000);
 
     world.clock->advance(61);
-    QMetaObject::invokeMethod(world.hub->snoozeTimer(), "timeout");
+    QMetaObject::invokeMethod(world.hub->snoozing().timer(), "timeout");
     ASSERT_TRUE(serveUntil([&] { return world.isLit(second.id); }));
     EXPECT_FALSE(world.isLit(first.id));
-    EXPECT_EQ(world.hub->snoozeTimer()->interval(), (7 * 3600 - 61) * 1000);
+    EXPECT_EQ(world.hub->snoozing().timer()->interval(), (7 * 3600 - 61) * 1000);
 
     // The afternoon passed while the computer slept: it lights as the computer wakes.
     world.clock->advance(8 * 3600);
     emit world.systemEvents->didWake();
     EXPECT_TRUE(serveUntil([&] { return world.isLit(first.id); }));
-    EXPECT_EQ(world.hub->snoozeTimer(), nullptr);
+    EXPECT_EQ(world.hub->snoozing().timer(), nullptr);
 }
 
 TEST(Snooze, ThePinnedAndTheVanishedAreRefusedWithAReason) {
@@ -169,7 +170,7 @@ TEST(Snooze, TheStatusItemListsDatedWakesFirstHidesSealedNamesAndLightsARowAtOnc
     SnoozeHub world;
     world.start();
     QObject owner;
-    EXPECT_EQ(world.hub->snoozedMenuItem(&owner), nullptr);
+    EXPECT_EQ(world.hub->snoozing().statusItem(&owner), nullptr);
     const Lantern app = world.hang("by-app.png");
     const Lantern soon = world.hang("soon.png");
     const Lantern later = world.hang("later.png");
@@ -179,7 +180,7 @@ TEST(Snooze, TheStatusItemListsDatedWakesFirstHidesSealedNamesAndLightsARowAtOnc
     world.hub->snooze(soon, WakeCondition::date(at({2024, 3, 13, 17, 0, 0})));
 
     QMenu status;
-    QAction* item = world.hub->snoozedMenuItem(&status);
+    QAction* item = world.hub->snoozing().statusItem(&status);
     ASSERT_NE(item, nullptr);
     status.addAction(item);
     EXPECT_EQ(SnoozeHub::titles(status),

@@ -1,6 +1,8 @@
 #include "Orvane/Hub/HubFixture.h"
 #include "Orvane/App/WindowRegistry.h"
 #include "Orvane/Basket/BasketPanelController.h"
+#include "Orvane/River/RiverFeature.h"
+#include "Orvane/Summaries/SummariesFeature.h"
 #include "Orvane/River/RiverModel.h"
 #include "Orvane/River/RiverWindowController.h"
 #include "OrvaneSystem/FakeModelServer.h"
@@ -143,8 +145,8 @@ struct SummaryHub : Hub {
 
     // Queues the lanterns and serves the event loop until the queue is done with them.
     bool summarize(const std::vector<LanternID>& ids) {
-        hub->queueSummaries(ids);
-        return serveUntil([&] { return !hub->summarizing(); });
+        hub->summarizer().queue(ids);
+        return serveUntil([&] { return !hub->summarizer().summarizing(); });
     }
 
     std::vector<std::string> itemTitles() {
@@ -230,16 +232,16 @@ TEST(Summaries, TheModelNamesScreenshotsOneAtATimeWithWhatTheScreenshotHolds) {
     const Lantern first = h.hang("first.png", invoiceLines, {ContentTag::document, ContentTag::chart}, "org.gnome.Evince");
     const Lantern second = h.hang("second.png", invoiceLines);
     h.model->held = true;
-    hub.queueSummaries({first.id, second.id});
+    hub.summarizer().queue({first.id, second.id});
     ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(hub.summarizing());
+    EXPECT_TRUE(hub.summarizer().summarizing());
     {
         std::lock_guard lock(h.model->mutex);
         h.model->held = false;
     }
     h.model->released.notify_all();
-    ASSERT_TRUE(serveUntil([&] { return hub.summaries().size() == 2 && !hub.summarizing(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().size() == 2 && !hub.summarizer().summarizing(); }));
 
     EXPECT_EQ(h.model->mostAtOnce, 1);
     EXPECT_EQ(h.model->prompts[0].rfind("Text in the screenshot:\nQuarterly invoice 2024\nAcme Corporation\n"
@@ -339,7 +341,7 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
 
     // Made private while the model was naming it.
     h.model->held = true;
-    hub.queueSummaries({hidden.id, later.id, shown.id});
+    hub.summarizer().queue({hidden.id, later.id, shown.id});
     ASSERT_TRUE(serveUntil([&] { std::lock_guard lock(h.model->mutex); return h.model->asked == 1; }));
     h.store->markPrivate({later.id}, true);
     {
@@ -347,7 +349,7 @@ TEST(Summaries, APrivateLanternGetsNeitherSummaryNorItem) {
         h.model->held = false;
     }
     h.model->released.notify_all();
-    ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(shown.id) && !hub.summarizing(); }));
+    ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(shown.id) && !hub.summarizer().summarizing(); }));
 
     EXPECT_EQ(hub.summaries().size(), 1u);
     EXPECT_EQ(h.summaryIndex->all().size(), 1u);
@@ -502,7 +504,7 @@ TEST(Summaries, OpeningAnItemShowsItsLanternWhereItLives) {
     EXPECT_NE(std::find(h.surface->calls.begin(), h.surface->calls.end(), "mode images"), h.surface->calls.end());
     EXPECT_EQ(h.store->currentStrip(), StripID("work"));
     EXPECT_EQ(h.surface->lastVisuals.size(), 1u);
-    EXPECT_FALSE(hub.riverWindow());
+    EXPECT_FALSE(hub.river()->window());
 }
 
 TEST(Summaries, ARiverItemOpensTheRiverOnItAndARevealEndsWithTheUpdatesOnTheirWay) {
@@ -520,8 +522,8 @@ TEST(Summaries, ARiverItemOpensTheRiverOnItAndARevealEndsWithTheUpdatesOnTheirWa
     h.store->takeDown({drifted.id}, RemovalDisposition::basket, false);
     ASSERT_EQ(h.store->sendToRiver({drifted.id}), 1);
     hub.revealLantern(drifted.id);
-    ASSERT_TRUE(hub.riverWindow());
-    EXPECT_EQ(hub.riverWindow()->model().selection(), std::unordered_set<LanternID>{drifted.id});
+    ASSERT_TRUE(hub.river()->window());
+    EXPECT_EQ(hub.river()->window()->model().selection(), std::unordered_set<LanternID>{drifted.id});
 
     const Lantern here = h.hang("here.png", {});
     ASSERT_TRUE(serveUntil(allApplied));
@@ -640,7 +642,7 @@ TEST(Summaries, TextWithASecretNeverReachesTheModel) {
         hub.hangCapture(h.capture("plain.png"));
         ASSERT_TRUE(serveUntil([&] { return hub.analyzed().size() == 2 && !hub.isAnalyzing(); }));
         const Lantern plain = named(hub.lanterns(), "plain.png");
-        ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(plain.id) && !hub.summarizing(); }));
+        ASSERT_TRUE(serveUntil([&] { return hub.summaries().contains(plain.id) && !hub.summarizer().summarizing(); }));
 
         for (const auto& request : server.requests()) EXPECT_EQ(request.find("4111"), std::string::npos);
         ASSERT_EQ(server.requests().size(), 1u);
