@@ -54,9 +54,9 @@ QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calen
     switch (entry.choice) {
     case SnoozeChoice::inAnHour: return QCoreApplication::translate("orvane::AppController", "In an Hour", "Snooze choice");
     case SnoozeChoice::thisEvening:
-        return (entry.tonight ? QCoreApplication::translate("orvane::AppController", "Tonight, ", "Snooze choice") : QCoreApplication::translate("orvane::AppController", "This Afternoon, ", "Snooze choice")) + time;
-    case SnoozeChoice::tomorrowMorning: return QCoreApplication::translate("orvane::AppController", "Tomorrow Morning, ", "Snooze choice") + time;
-    case SnoozeChoice::nextWeek: return QCoreApplication::translate("orvane::AppController", "Next Monday, ", "Snooze choice") + time;
+        return (entry.tonight ? QCoreApplication::translate("orvane::AppController", "Tonight, %1", "Snooze choice: %1 is the time") : QCoreApplication::translate("orvane::AppController", "This Afternoon, %1", "Snooze choice: %1 is the time")).arg(time);
+    case SnoozeChoice::tomorrowMorning: return QCoreApplication::translate("orvane::AppController", "Tomorrow Morning, %1", "Snooze choice: %1 is the time").arg(time);
+    case SnoozeChoice::nextWeek: return QCoreApplication::translate("orvane::AppController", "Next Monday, %1", "Snooze choice: %1 is the time").arg(time);
     }
     return time;
 }
@@ -190,8 +190,8 @@ void AppController::startSnoozeWatch() {
 
 QAction* AppController::snoozedMenuItem(QObject* parent) {
     if (snoozed_.empty()) return nullptr;
-    auto* submenu = new QMenu(hubText("Lanterns to Light Again (", "Status menu item, before the count") +
-                                  QString::number(snoozed_.size()) + QStringLiteral(")"),
+    auto* submenu = new QMenu(hubText("Lanterns to Light Again (%1)", "Status menu item: %1 is the count")
+                                  .arg(QLocale().toString(qlonglong(snoozed_.size()))),
                               qobject_cast<QWidget*>(parent));
     QAction* item = submenu->menuAction();
     if (!submenu->parent()) {
@@ -226,9 +226,8 @@ QString AppController::snoozedName(const Lantern& lantern) const {
 QString AppController::snoozedWakeText(const Lantern& lantern) const {
     if (!lantern.wake) return {};
     if (const auto& app = lantern.wake->wakeApp()) {
-        return hubText("When ", "Wake of a snoozed lantern") +
-               QString::fromStdString(services_.appDisplayName ? services_.appDisplayName(*app) : *app) +
-               hubText(" opens", "Wake of a snoozed lantern");
+        return hubText("When %1 opens", "Wake of a snoozed lantern: %1 is the app")
+            .arg(QString::fromStdString(services_.appDisplayName ? services_.appDisplayName(*app) : *app));
     }
     const auto date = lantern.wake->wakeDate();
     const auto parts = date ? partsOf(*date, calendar()) : std::nullopt;
