@@ -27,7 +27,8 @@ namespace {
 // second line.
 QString withSubtitle(const QString& title, const std::string& subtitle) {
     if (subtitle.empty()) return title;
-    return title + " (" + QString::fromStdString(SmartActionText::subtitle(subtitle)) + ")";
+    return QCoreApplication::translate("orvane::AppController", "%1 (%2)", "Smart action: its title, then its subtitle")
+        .arg(title, QString::fromStdString(SmartActionText::subtitle(subtitle)));
 }
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {

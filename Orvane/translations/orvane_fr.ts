@@ -987,6 +987,11 @@
         <source>Only the date, purpose and server are noted, never what was sent. Text recognition, titles, translation and questions all run on this computer.</source>
         <translation>Seuls la date, le motif et le serveur sont notés, jamais ce qui a été envoyé. La reconnaissance de texte, les titres, la traduction et les questions s’exécutent tous sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -3067,6 +3072,11 @@
         <source>Next Monday, %1</source>
         <comment>Snooze choice: %1 is the time</comment>
         <translation>Lundi prochain, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

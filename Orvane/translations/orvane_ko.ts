@@ -942,6 +942,11 @@
         <source>Orvane privacy report</source>
         <translation>Orvane 개인 정보 보고서</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -3003,6 +3008,11 @@
         <source>Next Monday, %1</source>
         <comment>Snooze choice: %1 is the time</comment>
         <translation>다음 주 월요일, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -945,6 +945,11 @@
         <source>Orvane privacy report</source>
         <translation>Relatório de privacidade do Orvane</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A line of the report: what, then its value</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>
@@ -3012,6 +3017,11 @@
         <source>Next Monday, %1</source>
         <comment>Snooze choice: %1 is the time</comment>
         <translation>Próxima segunda-feira, %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>Smart action: its title, then its subtitle</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
