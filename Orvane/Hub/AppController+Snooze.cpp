@@ -46,7 +46,8 @@ QString relativeDateTime(Date date, Date now, const Calendar& calendar) {
     const QString time = shortTime(date, calendar);
     if (day == nowDay) return QCoreApplication::translate("orvane::AppController", "Today at %1", "Wake time of a snoozed lantern").arg(time);
     if (day == nowDay.addDays(1)) return QCoreApplication::translate("orvane::AppController", "Tomorrow at %1", "Wake time of a snoozed lantern").arg(time);
-    return QLocale().toString(day, QLocale::ShortFormat) + QStringLiteral(", ") + time;
+    // The language orders the date and the time and writes what stands between them.
+    return QLocale().toString(QDateTime(day, QTime(parts->hour, parts->minute)), QLocale::ShortFormat);
 }
 
 QString timeEntryTitle(const SnoozeMenu::TimeEntry& entry, const Calendar& calendar) {
